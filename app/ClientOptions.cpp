@@ -1,0 +1,62 @@
+#include "ClientOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+bool ParseInt(std::string_view text, int64_t& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--data") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.dataRoot = v;
+        } else if (a == "--scene") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.scene = v;
+        } else if (a == "--frames" || a == "--idle-frames") {
+            const char* v = value(a);
+            int64_t n = 0;
+            if (!v || !ParseInt(v, n) || n < 0) {
+                if (error.empty()) error = std::string(a) + " needs a non-negative number";
+                return false;
+            }
+            (a == "--frames" ? out.frames : out.idleFrames) = n;
+        } else if (a == "--simulate") {
+            out.simulate = true;
+        } else if (a == "--verbose" || a == "-v") {
+            out.verbose = true;
+        } else {
+            error = "unknown option: " + std::string(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ClientOptionsHelp() {
+    return "usage: quillory [options]\n"
+           "  --data DIR         data folder with scenes, templates and configuration (default: assets)\n"
+           "  --scene NAME       scene to start from (default: the first scene of scenes/index)\n"
+           "  --frames N         stop after N frames (default: when the scene chain stops)\n"
+           "  --idle-frames N    frames without a scene change that end the run (default: 120)\n"
+           "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
+           "  --verbose, -v      extra log lines\n"
+           "  --help, -h         this text\n";
+}

@@ -1,0 +1,65 @@
+// The headless client: creates a world, loads the first scene and steps frames.
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "ClientOptions.h"
+#include "Composition.h"
+#include "engine/Clock.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+int main(int argc, char** argv) {
+    ClientOptions opt;
+    std::string error;
+    if (!ParseClientOptions(argc, argv, opt, error)) {
+        std::cerr << error << "\n" << ClientOptionsHelp();
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << ClientOptionsHelp();
+        return 0;
+    }
+    std::unique_ptr<Engine::Clock> clock;
+    if (opt.simulate) {
+        clock = std::make_unique<Engine::ManualClock>();
+    } else {
+        clock = std::make_unique<Engine::SystemClock>();
+    }
+    Engine::World world(std::move(clock));
+    Engine::World::Scope scope(world);
+    world.resources().SetDataRoot(opt.dataRoot);
+    RegisterAllComponents(world.Registry());
+
+    std::string first = opt.scene.empty() ? FirstSceneName(world) : opt.scene;
+    std::cout << "[quillory] data " << opt.dataRoot << ", first scene \"" << first << "\"\n";
+    if (first.empty() || !world.Scenes().LoadSceneImmediate(first)) {
+        std::cerr << "[quillory] cannot load the first scene\n";
+        return 1;
+    }
+
+    const int fps = 60;
+    int64_t lastLoad = world.Scenes().LoadCount();
+    int64_t quietFrames = 0;
+    auto next = std::chrono::steady_clock::now();
+    for (int64_t frame = 0; opt.frames <= 0 || frame < opt.frames; ++frame) {
+        world.Step();
+        if (world.IsQuitting()) break;
+        if (world.Scenes().LoadCount() != lastLoad || world.Scenes().HasPendingLoads()) {
+            lastLoad = world.Scenes().LoadCount();
+            quietFrames = 0;
+        } else if (++quietFrames >= opt.idleFrames) {
+            break;  // the scene chain has stopped
+        }
+        if (!opt.simulate) {
+            next += std::chrono::microseconds(1000000 / fps);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    std::cout << "[quillory] stopped after " << world.TimeData().frameCount << " frames in scene \""
+              << world.Scenes().GetActiveScene().name << "\"\n";
+    return 0;
+}

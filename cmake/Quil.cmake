@@ -1,0 +1,38 @@
+# Every folder with a CMakeLists.txt under the given directory becomes part of the build;
+# folders without one (such as src/match) are searched for nested ones.
+function(quil_add_subdirs dir)
+  set(abs ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  if(EXISTS ${abs}/CMakeLists.txt)
+    add_subdirectory(${dir})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${abs}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child})
+      quil_add_subdirs(${child})
+    endif()
+  endforeach()
+endfunction()
+
+set(QUIL_WARNINGS -Wall -Wextra -Werror)
+
+# quil_library(<name> SOURCES ... [DEPS ...]): one library per folder, headers included
+# by folder-qualified paths from the repository root ("core/CoroutineRunner.h").
+function(quil_library name)
+  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${Q_SOURCES})
+  target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${Q_DEPS})
+endfunction()
+
+# quil_test(<name> LABEL <label> SOURCES ... DEPS ...): one test executable, discovered by CTest.
+function(quil_test name)
+  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${Q_SOURCES})
+  target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} PROPERTIES LABELS "${Q_LABEL}" DISCOVERY_TIMEOUT 60
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,22 @@
+#include "engine/Behaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+void Behaviour::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    world()->RefreshBehaviour(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) { return world()->Routines().Start(std::move(routine), this); }
+
+void Behaviour::StopCoroutine(const RoutineHandle& handle) { world()->Routines().Stop(handle); }
+
+void Behaviour::StopAllCoroutines() { world()->Routines().StopAllOwnedBy(this); }
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+
+namespace Engine {
+
+// Component types that templates may name, with the serialised fields each accepts.
+// The field table is also the whitelist of what template data may set.
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Setter = std::function<void(Component&, const Json&)>;
+    struct Entry {
+        std::string name;
+        Factory create;
+        std::vector<std::pair<std::string, Setter>> fields;
+    };
+
+    template <class T>
+    class Builder {
+    public:
+        explicit Builder(Entry& e) : e_(e) {}
+        template <class M>
+        Builder& Field(std::string name, M T::*member) {
+            e_.fields.emplace_back(std::move(name), [member](Component& c, const Json& j) {
+                j.get_to(static_cast<T&>(c).*member);
+            });
+            return *this;
+        }
+        Builder& Setter(std::string name, std::function<void(T&, const Json&)> fn) {
+            e_.fields.emplace_back(std::move(name),
+                                   [fn = std::move(fn)](Component& c, const Json& j) { fn(static_cast<T&>(c), j); });
+            return *this;
+        }
+
+    private:
+        Entry& e_;
+    };
+
+    template <class T>
+    Builder<T> Register(std::string name) {
+        auto& e = entries_[name];
+        e.name = name;
+        e.create = [] { return std::unique_ptr<Component>(new T()); };
+        e.fields.clear();
+        return Builder<T>(e);
+    }
+
+    const Entry* Find(std::string_view name) const {
+        auto it = entries_.find(std::string(name));
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/GameObject.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::Current().CreateGameObject(std::move(name), parent);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    world()->ActiveChanged(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    World::Scope scope(*world());
+    world()->RegisterComponent(raw);
+}
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+
+}  // namespace Engine

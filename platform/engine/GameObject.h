@@ -1,0 +1,156 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+class Transform;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the current world's active scene (or under `parent`).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    const std::string& name() const override { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    Transform* transform() const { return transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    int32_t layer() const { return layer_; }
+    void SetLayer(int32_t l) { layer_ = l; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    int32_t sceneHandle() const { return scene_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    Component* AddComponentPtr(std::unique_ptr<Component> c) {
+        Component* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    // Depth first, this object first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> c);
+    template <class F>
+    bool Visit(bool includeInactive, F&& f) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int32_t layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int32_t scene_ = 0;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace Engine
+
+#include "engine/Transform.h"
+
+namespace Engine {
+
+template <class F>
+bool GameObject::Visit(bool includeInactive, F&& f) const {
+    if (!includeInactive && !activeInHierarchy_) return false;
+    if (f(*this)) return true;
+    for (Transform* child : transform_->children()) {
+        if (child->gameObject()->Visit(includeInactive, f)) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    Visit(includeInactive, [&](const GameObject& go) { return (found = go.GetComponent<T>()) != nullptr; });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Visit(includeInactive, [&](const GameObject& go) {
+        for (T* c : go.GetComponents<T>()) out.push_back(c);
+        return false;
+    });
+    return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (GameObject* root : roots_) {
+        if (T* c = root->GetComponentInChildren<T>(includeInactive)) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

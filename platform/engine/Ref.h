@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/Object.h"
+
+namespace Engine {
+
+class World;
+Object* ResolveObject(World* world, uint32_t index, uint32_t generation);
+
+// Weak handle to a world object: reads as null once the target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Assign(target); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Assign(static_cast<T*>(other.Get()));
+    }
+
+    T* Get() const {
+        if (!world_) return nullptr;
+        Object* o = ResolveObject(world_, index_, generation_);
+        return o ? cached_ : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    void Reset() { *this = Ref(); }
+
+private:
+    void Assign(T* target) {
+        if (!target) return;
+        const Object* o = target;
+        world_ = o->world();
+        index_ = o->slotIndex();
+        generation_ = o->slotGeneration();
+        cached_ = target;
+    }
+    World* world_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+    T* cached_ = nullptr;
+};
+
+// Engine equality: a destroyed object counts as null.
+template <class T>
+bool IsAlive(const T* obj) {
+    return obj && ResolveObject(obj->world(), obj->slotIndex(), obj->slotGeneration()) != nullptr;
+}
+
+}  // namespace Engine

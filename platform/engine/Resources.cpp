@@ -1,0 +1,130 @@
+#include "engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+Resources::Resources(World& world) : world_(world) {
+    const char* env = std::getenv("QUIL_ASSETS");
+    root_ = env && *env ? env : "assets";
+}
+
+Resources& Resources::Current() { return World::Current().resources(); }
+
+void Resources::SetDataRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    cache_.clear();
+}
+
+bool Resources::Exists(const std::string& path) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(root_ / (path + ".json"), ec);
+}
+
+void Resources::LogBadAsset(const std::string& path, const std::string& why) {
+    Debug::LogError("[Resources] cannot load '" + path + "': " + why);
+}
+
+std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    if (path.find("..") != std::string::npos) {
+        LogBadAsset(path, "path leaves the data folder");
+        return nullptr;
+    }
+    std::ifstream in(root_ / (path + ".json"), std::ios::binary);
+    if (!in) {
+        LogBadAsset(path, "not found");
+        return nullptr;
+    }
+    Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        LogBadAsset(path, "malformed JSON");
+        return nullptr;
+    }
+    auto shared = std::make_shared<const Json>(std::move(doc));
+    cache_[path] = shared;
+    return shared;
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) {
+    auto doc = LoadJson(path);
+    if (!doc) return nullptr;
+    if (!doc->is_object()) {
+        LogBadAsset(path, "a template must be an object");
+        return nullptr;
+    }
+    return std::make_shared<const Template>(Template{path, *doc});
+}
+
+GameObject* Resources::Instantiate(const Template& t, Transform* parent) {
+    return Instantiate(t.root, parent, t.path);
+}
+
+GameObject* Resources::BuildUnwoken(const Json& tree, Transform* parent, const std::string& source) {
+    World::Scope scope(world_);
+    world_.BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = Build(tree, parent, source);
+    } catch (const std::exception& e) {
+        LogBadAsset(source, e.what());
+    }
+    world_.EndBuild();
+    return root;
+}
+
+GameObject* Resources::Instantiate(const Json& tree, Transform* parent, const std::string& source) {
+    World::Scope scope(world_);
+    GameObject* root = BuildUnwoken(tree, parent, source);
+    if (root) world_.WakeTree(root);
+    return IsAlive(root) ? root : nullptr;
+}
+
+GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
+    if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
+    GameObject* go = world_.CreateGameObject(node.value("name", std::string("GameObject")), parent);
+    go->SetLayer(node.value("layer", 0));
+    go->SetTag(node.value("tag", std::string("Untagged")));
+    Transform* t = go->transform();
+    if (auto it = node.find("position"); it != node.end()) t->SetLocalPosition(it->get<glm::vec3>());
+    if (auto it = node.find("rotation"); it != node.end()) t->SetLocalEulerAngles(it->get<glm::vec3>());
+    if (auto it = node.find("scale"); it != node.end()) t->SetLocalScale(it->get<glm::vec3>());
+    if (!node.value("active", true)) go->SetActive(false);
+
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (const auto& cj : *comps) {
+            const std::string type = cj.value("type", std::string());
+            const auto* entry = world_.Registry().Find(type);
+            if (!entry) {
+                Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
+                continue;
+            }
+            auto c = entry->create();
+            for (const auto& [field, setter] : entry->fields) {
+                if (auto f = cj.find(field); f != cj.end()) {
+                    try {
+                        setter(*c, *f);
+                    } catch (const std::exception& e) {
+                        Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
+                                        "': " + e.what());
+                    }
+                }
+            }
+            Component* raw = go->AddComponentPtr(std::move(c));
+            if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
+        }
+    }
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+        for (const auto& k : *kids) Build(k, t, source);
+    }
+    return go;
+}
+
+}  // namespace Engine

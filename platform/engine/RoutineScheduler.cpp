@@ -1,0 +1,285 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+namespace {
+using Promise = Routine::promise_type;
+Promise& P(RoutineState& s) { return s.h.promise(); }
+}  // namespace
+
+bool RoutineHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->done;
+}
+
+RoutineScheduler& RoutineScheduler::Of(const RoutineState&) { return World::Current().Routines(); }
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
+    if (!routine.IsValid()) return {};
+    if (owner && !owner->gameObject()->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the the game object '" + owner->name() +
+                            "' is inactive!",
+                        owner);
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->h = routine.Release();
+    s->h.promise().state = s.get();
+    if (owner) {
+        s->owner = owner;
+        s->hasOwner = true;
+    }
+    routines_.push_back(s);
+    RoutineHandle handle{std::weak_ptr<RoutineState>(s)};
+    World::Scope scope(world_);
+    Resume(s);
+    return handle;
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::StartNested(Routine::Handle h, RoutineState* parent) {
+    auto s = std::make_shared<RoutineState>();
+    s->h = h;
+    h.promise().state = s.get();
+    s->owner = parent->owner;
+    s->hasOwner = parent->hasOwner;
+    // The parent is reachable through the list as a shared pointer.
+    for (auto& r : routines_) {
+        if (r.get() == parent) {
+            s->parent = r;
+            break;
+        }
+    }
+    parent->child = s;
+    routines_.push_back(s);
+    Resume(s);
+    return s;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
+    if (s->done) return;
+    s->running = true;
+    s->h.resume();
+    s->running = false;
+    if (s->stopRequested) {
+        Kill(*s);
+        return;
+    }
+    if (s->h.done()) Finish(s);
+}
+
+void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
+    s->done = true;
+    s->error = P(*s).error;
+    s->h.destroy();
+    s->h = nullptr;
+    dirty_ = true;
+    auto parent = s->parent.lock();
+    if (parent && !parent->done) {
+        parent->child.reset();
+        P(*parent).childError = s->error;
+        P(*parent).wait = WaitKind::None;
+        // A child that ended while its parent was starting it: the parent's awaiter continues at once.
+        if (!parent->running) Resume(parent);
+        return;
+    }
+    if (s->error) {
+        Behaviour* owner = s->owner.Get();
+        Debug::LogException(s->error, owner);
+    }
+}
+
+void RoutineScheduler::Kill(RoutineState& s) {
+    if (s.done) return;
+    if (s.child) Kill(*s.child);
+    if (s.running) {
+        s.stopRequested = true;
+        return;
+    }
+    s.done = true;
+    if (s.h) {
+        s.h.destroy();
+        s.h = nullptr;
+    }
+    dirty_ = true;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (auto s = handle.Lock()) Kill(*s);
+}
+
+void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (!s->done && s->hasOwner && s->owner.Get() == owner) Kill(*s);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (!s->done) Kill(*s);
+    }
+    Compact();
+}
+
+bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame) {
+    if (s.done || s.running) return false;
+    if (s.hasOwner && !s.owner) {
+        Kill(s);
+        return false;
+    }
+    auto& p = P(s);
+    const auto& t = world_.TimeData();
+    if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
+    if (t.frameCount <= p.waitFrame) return false;
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return t.time >= p.waitUntil;
+        case WaitKind::RealSeconds:
+            return t.realtimeSinceStartup >= p.waitUntil;
+        case WaitKind::Custom:
+            return !p.custom->KeepWaiting();
+        case WaitKind::Handle: {
+            auto other = p.waitHandle.lock();
+            return !other || other->done;
+        }
+        case WaitKind::EndOfFrame:
+        case WaitKind::Child:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = routines_[i];
+        bool ready = false;
+        try {
+            ready = Ready(*s, false);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, s->owner.Get());
+            Kill(*s);
+        }
+        if (ready) Resume(s);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = routines_[i];
+        if (Ready(*s, true)) Resume(s);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->done; }),
+                    routines_.end());
+}
+
+size_t RoutineScheduler::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->done; }));
+}
+
+// ---- awaiters ----
+
+void Routine::Awaiter::await_resume() {
+    if (promise->childError) {
+        auto e = promise->childError;
+        promise->childError = nullptr;
+        std::rethrow_exception(e);
+    }
+}
+
+Routine::Awaiter Routine::promise_type::Suspend(WaitKind kind) {
+    wait = kind;
+    waitFrame = World::Current().TimeData().frameCount;
+    return Awaiter{this, false};
+}
+
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Suspend(WaitKind::NextFrame); }
+Routine::Awaiter Routine::promise_type::await_transform(EndOfFrame) { return Suspend(WaitKind::EndOfFrame); }
+
+Routine::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+    auto a = Suspend(WaitKind::ScaledSeconds);
+    waitUntil = World::Current().TimeData().time + w.seconds;
+    return a;
+}
+Routine::Awaiter Routine::promise_type::await_transform(const WaitForSeconds* w) {
+    return await_transform(WaitForSeconds(w ? w->seconds : 0.0f));
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    auto a = Suspend(WaitKind::RealSeconds);
+    waitUntil = World::Current().TimeData().realtimeSinceStartup + w.seconds;
+    return a;
+}
+
+Routine::Awaiter Routine::promise_type::await_transform(CustomYieldInstruction& y) {
+    ownedCustom.reset();
+    if (!y.KeepWaiting()) return Awaiter{this, true};
+    custom = &y;
+    return Suspend(WaitKind::Custom);
+}
+Routine::Awaiter Routine::promise_type::await_transform(CustomYieldInstruction* y) {
+    if (!y) return Suspend(WaitKind::NextFrame);
+    return await_transform(*y);
+}
+Routine::Awaiter Routine::promise_type::await_transform(std::shared_ptr<CustomYieldInstruction> y) {
+    if (!y) return Suspend(WaitKind::NextFrame);
+    struct Holder : CustomYieldInstruction {
+        std::shared_ptr<CustomYieldInstruction> inner;
+        bool KeepWaiting() override { return inner->KeepWaiting(); }
+    };
+    auto h = std::make_unique<Holder>();
+    h->inner = std::move(y);
+    return AwaitOwned(std::move(h));
+}
+
+Routine::Awaiter Routine::promise_type::AwaitOwned(std::unique_ptr<CustomYieldInstruction> y) {
+    if (!y->KeepWaiting()) {
+        ownedCustom.reset();
+        return Awaiter{this, true};
+    }
+    ownedCustom = std::move(y);
+    custom = ownedCustom.get();
+    return Suspend(WaitKind::Custom);
+}
+
+Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
+    if (!nested.IsValid()) return Awaiter{this, true};
+    auto& sched = RoutineScheduler::Of(*state);
+    wait = WaitKind::Child;
+    auto child = sched.StartNested(nested.Release(), state);
+    if (child->done) {
+        state->child.reset();
+        wait = WaitKind::None;
+        return Awaiter{this, true};
+    }
+    return Awaiter{this, false};
+}
+
+Routine::Awaiter Routine::promise_type::await_transform(const RoutineHandle& other) {
+    auto s = other.Lock();
+    if (!s || s->done) return Awaiter{this, true};
+    waitHandle = s;
+    return Suspend(WaitKind::Handle);
+}
+
+}  // namespace Engine

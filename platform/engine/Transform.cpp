@@ -1,0 +1,147 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = glm::quat(glm::radians(d)); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1.0f)) : p;
+}
+
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(const glm::quat& r) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    World* w = world();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    } else {
+        w->RootChanged(gameObject(), false);
+    }
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+    } else {
+        w->RootChanged(gameObject(), true);
+    }
+    // A moved subtree belongs to the scene of its new root.
+    const int32_t scene = parent ? parent->gameObject()->sceneHandle() : gameObject()->sceneHandle();
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject()->scene_ = scene;
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
+        localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                                ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                                ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+    }
+    w->ActiveChanged(gameObject());
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int32_t i) const {
+    return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)] : nullptr;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_) {
+            if (c->gameObject()->name() == part) {
+                next = c;
+                break;
+            }
+        }
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+int32_t Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
+    if (!parent_) {
+        const auto& roots = world()->RootObjects();
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i] == gameObject()) return static_cast<int32_t>(i);
+        }
+        return 0;
+    }
+    auto it = std::find(list.begin(), list.end(), this);
+    return static_cast<int32_t>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int32_t index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int32_t>(parent_->children_.size()));
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+
+TEST(Events, RaiseUsesSnapshot) {
+    Event<int> ev;
+    std::vector<std::string> calls;
+    Event<int>::Token second = 0;
+    ev.Add([&](int) {
+        calls.push_back("first");
+        ev.Add([&](int) { calls.push_back("added"); });
+        ev.Remove(second);
+    });
+    second = ev.Add([&](int) { calls.push_back("second"); });
+    ev.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    ev.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Events, KeyedHandlersRemoveLastAndAddHandlerReplaces) {
+    struct Sub {
+        int hits = 0;
+        void On(int v) { hits += v; }
+    } a, b;
+    Event<int> ev;
+    ev.Add(&a, &Sub::On);
+    ev.Add(&a, &Sub::On);
+    ev.Add(&b, &Sub::On);
+    ev.Raise(1);
+    EXPECT_EQ(a.hits, 2);
+    EXPECT_TRUE(ev.Remove(&a, &Sub::On));
+    ev.Raise(1);
+    EXPECT_EQ(a.hits, 3);
+    EXPECT_EQ(b.hits, 2);
+    auto key = EventKey::Of(&b, &Sub::On);
+    ev.AddHandler(key, [&](int) { b.hits += 100; });
+    ev.AddHandler(key, [&](int) { b.hits += 10; });
+    ev.Raise(1);
+    EXPECT_EQ(b.hits, 12);
+}
+
+TEST(Events, UnguardedRaiseStopsAtThrowingHandler) {
+    Event<> ev;
+    int after = 0;
+    ev.Add([] { throw std::runtime_error("x"); });
+    ev.Add([&] { ++after; });
+    EXPECT_THROW(ev.Raise(), std::runtime_error);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(Tasks, CompletionStatesAndContinuations) {
+    TaskCompletionSource<int> src;
+    auto t = src.GetTask();
+    int seen = 0;
+    t.ContinueWith([&](const Task<int>& done) { seen = done.Result(); });
+    EXPECT_FALSE(t.IsCompleted());
+    EXPECT_TRUE(src.TrySetResult(7));
+    EXPECT_FALSE(src.TrySetCanceled());
+    EXPECT_EQ(seen, 7);
+    EXPECT_TRUE(t.IsCompletedSuccessfully());
+
+    auto c = Task<int>::FromCanceled();
+    EXPECT_TRUE(c.IsCompleted());
+    EXPECT_TRUE(c.IsCanceled());
+    EXPECT_THROW(c.Result(), TaskCanceledError);
+
+    TaskCompletionSource<> v;
+    v.SetException(std::make_exception_ptr(std::runtime_error("bad")));
+    EXPECT_TRUE(v.GetTask().IsFaulted());
+    EXPECT_THROW(v.GetTask().Wait(), std::runtime_error);
+}
+
+TEST(MainThread, QueueDrainsPostsFromOtherThreadsInTheFrame) {
+    Testing::TestWorld tw;
+    int ran = 0;
+    std::thread io([&] {
+        for (int i = 0; i < 3; ++i) tw.world().Queue().Post([&] { ++ran; });
+        tw.world().Queue().Post([] { throw std::runtime_error("bad completion"); });
+    });
+    io.join();
+    EXPECT_EQ(ran, 0);
+    tw.Step();
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(tw.Lines(LogType::Exception).size(), 1u);
+}

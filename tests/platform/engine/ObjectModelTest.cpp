@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Recorder : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void Put(const std::string& hook) {
+        if (log) log->push_back(id + ":" + hook);
+    }
+    void Awake() override { Put("Awake"); }
+    void OnEnable() override { Put("OnEnable"); }
+    void Start() override { Put("Start"); }
+    void Update() override { Put("Update"); }
+    void LateUpdate() override { Put("LateUpdate"); }
+    void OnDisable() override { Put("OnDisable"); }
+    void OnDestroy() override { Put("OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* go, std::vector<std::string>& log, std::string id) {
+    // Fields are set before Awake by building on an inactive object.
+    bool wasActive = go->activeSelf();
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = std::move(id);
+    go->SetActive(wasActive);
+    return r;
+}
+
+struct Counter : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+}  // namespace
+
+TEST(ObjectModel, HookOrderOverTwoFramesAndDestroy) {
+    Testing::TestWorld tw;
+    std::vector<std::string> log;
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, log, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    tw.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate",
+                                             "a:Update", "a:LateUpdate"}));
+    log.clear();
+    tw.world().Destroy(go);
+    EXPECT_TRUE(log.empty());  // deferred to the end of the frame
+    tw.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST(ObjectModel, DestroyedReadsAsNullAndDestroyIsDeferred) {
+    Testing::TestWorld tw;
+    auto* go = GameObject::Create("A");
+    auto* c = go->AddComponent<Counter>();
+    Ref<Counter> ref(c);
+    Ref<GameObject> goRef(go);
+    tw.world().Destroy(go);
+    EXPECT_TRUE(ref);  // still there until the end of the frame
+    tw.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_EQ(ref.Get(), nullptr);
+    // A new object reusing the slot is not mistaken for the old one.
+    auto* other = GameObject::Create("B");
+    EXPECT_FALSE(goRef);
+    EXPECT_TRUE(Ref<GameObject>(other));
+}
+
+TEST(ObjectModel, InactiveObjectDefersAwakeAndSkipsUpdate) {
+    Testing::TestWorld tw;
+    std::vector<std::string> log;
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent->transform());
+    parent->SetActive(false);
+    auto* r = AddRecorder(child, log, "c");
+    tw.Step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    tw.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"}));
+    log.clear();
+    r->SetEnabled(false);
+    tw.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable"}));
+}
+
+TEST(ObjectModel, ExceptionInHookIsLoggedAndFrameGoesOn) {
+    Testing::TestWorld tw;
+    GameObject::Create("Bad")->AddComponent<Thrower>();
+    auto* ok = GameObject::Create("Good")->AddComponent<Counter>();
+    tw.Step(2);
+    EXPECT_EQ(ok->updates, 2);
+    auto errs = tw.Lines(LogType::Exception);
+    ASSERT_EQ(errs.size(), 2u);
+    EXPECT_EQ(errs[0], "std.runtime_error: boom");
+    EXPECT_EQ(tw.logs()[0].context, "Bad");
+}
+
+TEST(ObjectModel, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdate) {
+    Testing::TestWorld tw;
+    std::vector<std::string> log;
+    struct Spawner : Behaviour {
+        std::vector<std::string>* log;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            auto* go = GameObject::Create("New");
+            go->SetActive(false);
+            auto* r = go->AddComponent<Recorder>();
+            r->log = log;
+            r->id = "n";
+            go->SetActive(true);
+        }
+    };
+    auto* s = GameObject::Create("S")->AddComponent<Spawner>();
+    s->log = &log;
+    tw.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Awake", "n:OnEnable"}));
+    tw.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Awake", "n:OnEnable", "n:Start", "n:Update", "n:LateUpdate"}));
+}
+
+TEST(ObjectModel, TransformHierarchyAndLookups) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root");
+    auto* a = GameObject::Create("A", root->transform());
+    auto* b = GameObject::Create("B", a->transform());
+    root->transform()->SetPosition({1, 0, 0});
+    a->transform()->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(root->transform()->Find("A/B"), b->transform());
+    EXPECT_EQ(b->transform()->root(), root->transform());
+    auto* c1 = a->AddComponent<Counter>();
+    auto* c2 = b->AddComponent<Counter>();
+    auto all = root->GetComponentsInChildren<Counter>();
+    EXPECT_EQ(all, (std::vector<Counter*>{c1, c2}));
+    EXPECT_EQ(b->GetComponentInParent<Counter>(), c2);
+    b->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 2u);
+    EXPECT_EQ(tw.world().FindObjectOfType<Counter>(), c1);
+    // Keeping the world position when re-parenting.
+    b->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
+}
+
+TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
+    struct Registry {
+        int value = 0;
+    };
+    Engine::World w1, w2;
+    {
+        World::Scope s(w1);
+        World::Current().Get<Registry>().value = 1;
+    }
+    {
+        World::Scope s(w2);
+        EXPECT_EQ(World::Current().Get<Registry>().value, 0);
+        World::Current().Get<Registry>().value = 2;
+    }
+    World::Scope s(w1);
+    EXPECT_EQ(World::Current().Get<Registry>().value, 1);
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Host : Behaviour {};
+
+Routine Frames(std::vector<int64_t>& seen, int n) {
+    for (int i = 0; i < n; ++i) {
+        seen.push_back(World::Current().TimeData().frameCount);
+        co_await NextFrame{};
+    }
+    seen.push_back(World::Current().TimeData().frameCount);
+}
+
+Routine Seconds(bool& done, float s) {
+    co_await WaitForSeconds(s);
+    done = true;
+}
+
+Routine RealSeconds(bool& done, float s) {
+    co_await WaitForSecondsRealtime(s);
+    done = true;
+}
+
+}  // namespace
+
+TEST(Routines, RunSynchronouslyToFirstWaitThenOncePerFrame) {
+    Testing::TestWorld tw;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    tw.Step();
+    std::vector<int64_t> seen;
+    host->StartCoroutine(Frames(seen, 2));
+    EXPECT_EQ(seen, (std::vector<int64_t>{1}));
+    tw.Step(3);
+    EXPECT_EQ(seen, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST(Routines, StartedInUpdateResumesAtNextFramesRoutineStep) {
+    Testing::TestWorld tw;
+    struct Starter : Behaviour {
+        std::vector<int64_t> seen;
+        bool started = false;
+        void Update() override {
+            if (!started) {
+                started = true;
+                StartCoroutine(Frames(seen, 1));
+            }
+        }
+    };
+    auto* s = GameObject::Create("S")->AddComponent<Starter>();
+    tw.Step();
+    EXPECT_EQ(s->seen, (std::vector<int64_t>{1}));
+    tw.Step();
+    EXPECT_EQ(s->seen, (std::vector<int64_t>{1, 2}));
+}
+
+TEST(Routines, ScaledAndRealtimeWaits) {
+    Testing::TestWorld tw(0.1);
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    bool scaled = false, real = false;
+    host->StartCoroutine(Seconds(scaled, 0.25f));
+    host->StartCoroutine(RealSeconds(real, 0.25f));
+    tw.Step(2);
+    EXPECT_FALSE(scaled);
+    tw.Step();
+    EXPECT_TRUE(scaled);
+    EXPECT_TRUE(real);
+
+    scaled = real = false;
+    Time::SetTimeScale(0);
+    host->StartCoroutine(Seconds(scaled, 0.25f));
+    host->StartCoroutine(RealSeconds(real, 0.25f));
+    tw.Step(5);
+    EXPECT_FALSE(scaled);  // scaled time stands still
+    EXPECT_TRUE(real);
+}
+
+TEST(Routines, WaitUntilIsCheckedOncePerFrame) {
+    Testing::TestWorld tw;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    int checks = 0;
+    bool flag = false, done = false;
+    auto r = [&]() -> Routine {
+        co_await WaitUntil([&] {
+            ++checks;
+            return flag;
+        });
+        done = true;
+    };
+    host->StartCoroutine(r());
+    EXPECT_EQ(checks, 1);
+    tw.Step(3);
+    EXPECT_EQ(checks, 4);
+    flag = true;
+    tw.Step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(checks, 5);
+}
+
+TEST(Routines, NestedRoutineResumesParentWhenItEnds) {
+    Testing::TestWorld tw;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    std::vector<std::string> trace;
+    auto child = [&]() -> Routine {
+        trace.push_back("child-begin");
+        co_await NextFrame{};
+        trace.push_back("child-end");
+    };
+    auto instant = [&]() -> Routine {
+        trace.push_back("instant");
+        co_return;
+    };
+    auto parent = [&]() -> Routine {
+        trace.push_back("parent-begin");
+        co_await child();
+        trace.push_back("parent-after-child");
+        co_await instant();
+        trace.push_back("parent-end");
+    };
+    host->StartCoroutine(parent());
+    EXPECT_EQ(trace, (std::vector<std::string>{"parent-begin", "child-begin"}));
+    tw.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-after-child",
+                                               "instant", "parent-end"}));
+}
+
+TEST(Routines, StopByHandleOnDestroyAndOnDeactivate) {
+    Testing::TestWorld tw;
+    auto* go = GameObject::Create("H");
+    auto* host = go->AddComponent<Host>();
+    std::vector<int64_t> a, b, c;
+    auto h = host->StartCoroutine(Frames(a, 100));
+    host->StopCoroutine(h);
+    EXPECT_FALSE(h.IsRunning());
+    tw.Step(2);
+    EXPECT_EQ(a.size(), 1u);
+
+    host->StartCoroutine(Frames(b, 100));
+    go->SetActive(false);
+    go->SetActive(true);
+    tw.Step(2);
+    EXPECT_EQ(b.size(), 1u);
+
+    host->StartCoroutine(Frames(c, 100));
+    tw.world().Destroy(go);
+    tw.Step(3);
+    EXPECT_EQ(c.size(), 2u);  // resumed once in the frame of the Destroy call
+    EXPECT_EQ(tw.world().Routines().ActiveCount(), 0u);
+}
+
+TEST(Routines, ExceptionEndsOnlyThatRoutineAndIsLogged) {
+    Testing::TestWorld tw;
+    auto* host = GameObject::Create("Owner")->AddComponent<Host>();
+    auto bad = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    };
+    std::vector<int64_t> good;
+    host->StartCoroutine(bad());
+    host->StartCoroutine(Frames(good, 3));
+    tw.Step(3);
+    EXPECT_EQ(good.size(), 4u);
+    ASSERT_EQ(tw.Lines(LogType::Exception).size(), 1u);
+    EXPECT_EQ(tw.Lines(LogType::Exception)[0], "std.runtime_error: routine failed");
+    EXPECT_EQ(tw.logs()[0].context, "Owner");
+}
+
+TEST(Routines, StartOnInactiveObjectIsRefused) {
+    Testing::TestWorld tw;
+    auto* go = GameObject::Create("Off");
+    auto* host = go->AddComponent<Host>();
+    go->SetActive(false);
+    std::vector<int64_t> seen;
+    auto h = host->StartCoroutine(Frames(seen, 1));
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(tw.Lines(LogType::Error).size(), 1u);
+}
+
+TEST(Routines, EndOfFrameRunsAfterLateUpdate) {
+    Testing::TestWorld tw;
+    std::vector<std::string> trace;
+    struct Late : Behaviour {
+        std::vector<std::string>* trace;
+        void LateUpdate() override { trace->push_back("late"); }
+    };
+    auto* l = GameObject::Create("L")->AddComponent<Late>();
+    l->trace = &trace;
+    auto r = [&]() -> Routine {
+        co_await EndOfFrame{};
+        trace.push_back("eof");
+    };
+    l->StartCoroutine(r());
+    tw.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"late", "eof"}));
+}

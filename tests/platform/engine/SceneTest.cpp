@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Probe : Behaviour {
+    int speed = 0;
+    std::string label;
+    bool awokeWithChild = false;
+    void Awake() override { awokeWithChild = transform()->childCount() > 0; }
+};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quil_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_ / "scenes");
+        tw_.world().resources().SetDataRoot(dir_);
+        tw_.world().Registry().Register<Probe>("Probe").Field("speed", &Probe::speed).Field("label", &Probe::label);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(dir_ / rel) << text;
+    }
+    Testing::TestWorld tw_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, TemplateBuildsTreeWithFieldsBeforeAwake) {
+    Write("Thing.json", R"({"name":"Thing","position":[1,2,3],"components":[{"type":"Probe","speed":5,"label":"x"}],
+        "children":[{"name":"Kid","active":false}]})");
+    auto t = tw_.world().resources().LoadTemplate("Thing");
+    ASSERT_TRUE(t);
+    GameObject* go = tw_.world().resources().Instantiate(*t);
+    ASSERT_TRUE(go);
+    auto* p = go->GetComponent<Probe>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->speed, 5);
+    EXPECT_EQ(p->label, "x");
+    EXPECT_TRUE(p->awokeWithChild);
+    EXPECT_EQ(go->transform()->position(), glm::vec3(1, 2, 3));
+    EXPECT_FALSE(go->transform()->Find("Kid")->gameObject()->activeSelf());
+}
+
+TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
+    Write("Bad.json", "{not json");
+    Write("Unknown.json", R"({"name":"U","components":[{"type":"Nope"}]})");
+    EXPECT_FALSE(tw_.world().resources().LoadTemplate("Missing"));
+    EXPECT_FALSE(tw_.world().resources().LoadTemplate("Bad"));
+    auto u = tw_.world().resources().LoadTemplate("Unknown");
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(tw_.world().resources().Instantiate(*u));
+    EXPECT_EQ(tw_.Lines(LogType::Error).size(), 3u);
+    tw_.world().Scenes().LoadScene("NoSuchScene");
+    EXPECT_TRUE(tw_.HasLineContaining("Scene 'NoSuchScene' couldn't be loaded"));
+}
+
+TEST_F(SceneFixture, SingleLoadReplacesSceneButKeepsDontDestroyOnLoad) {
+    Write("scenes/One.json", R"({"objects":[{"name":"Keep","components":[{"type":"Probe","speed":1}]},{"name":"Gone"}]})");
+    Write("scenes/Two.json", R"({"objects":[{"name":"Fresh"}]})");
+    auto& scenes = tw_.world().Scenes();
+    std::vector<std::string> loaded;
+    scenes.sceneLoaded.Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name); });
+    scenes.LoadScene("One");
+    EXPECT_TRUE(loaded.empty());
+    tw_.Step();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"One"}));
+    EXPECT_EQ(scenes.GetActiveScene().name, "One");
+    auto* keep = tw_.world().FindObjectOfType<Probe>();
+    ASSERT_TRUE(keep);
+    keep->speed = 42;
+    tw_.world().DontDestroyOnLoad(keep->gameObject());
+    Ref<GameObject> gone(tw_.world().RootObjects()[1]);
+    auto op = scenes.LoadSceneAsync("Two");
+    ASSERT_TRUE(op);
+    tw_.Step();
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    tw_.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(scenes.GetActiveScene().name, "Two");
+    EXPECT_FALSE(gone);
+    ASSERT_TRUE(tw_.world().FindObjectOfType<Probe>());
+    EXPECT_EQ(tw_.world().FindObjectOfType<Probe>()->speed, 42);
+}
+
+TEST_F(SceneFixture, AsyncActivationWaitsForPermission) {
+    Write("scenes/Held.json", R"({"objects":[]})");
+    auto op = tw_.world().Scenes().LoadSceneAsync("Held");
+    op->allowSceneActivation = false;
+    tw_.Step(5);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    op->allowSceneActivation = true;
+    tw_.Step();
+    EXPECT_TRUE(op->isDone());
+}
