@@ -56,7 +56,8 @@ std::string FormatUnsigned(uint64_t u, std::string_view format);
 std::string Format(std::string_view format, const std::vector<FormatArg>& args);
 template <class... A>
 std::string Format(std::string_view format, A&&... args) {
-    return Format(format, std::vector<FormatArg>{FormatArg(std::forward<A>(args))...});
+    const std::vector<FormatArg> list{FormatArg(std::forward<A>(args))...};
+    return Format(format, list);
 }
 
 class FormatError : public std::exception {
