@@ -1,15 +1,14 @@
-# Every folder with a CMakeLists.txt under the given directory becomes part of the build;
-# folders without one (such as src/match) are searched for nested ones.
+# Every folder with a CMakeLists.txt under the given directory becomes part of the build, nested
+# folders included (src/net and src/net/storage are two libraries).
 function(quil_add_subdirs dir)
-  set(abs ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  set(abs ${PROJECT_SOURCE_DIR}/${dir})
   if(EXISTS ${abs}/CMakeLists.txt)
-    add_subdirectory(${dir})
-    return()
+    add_subdirectory(${abs} ${PROJECT_BINARY_DIR}/${dir})
   endif()
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${abs}/*)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${abs}/*)
   list(SORT children)
   foreach(child ${children})
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child})
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${child})
       quil_add_subdirs(${child})
     endif()
   endforeach()
@@ -17,10 +16,16 @@ endfunction()
 
 set(QUIL_WARNINGS -Wall -Wextra -Werror)
 
-# quil_library(<name> SOURCES ... [DEPS ...]): one library per folder, headers included
-# by folder-qualified paths from the repository root ("core/CoroutineRunner.h").
+# quil_library(<name> SOURCES ... [DEPS ...]): one library per folder; headers are included by
+# folder-qualified paths ("core/CoroutineRunner.h", "engine/World.h").
 function(quil_library name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT Q_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${Q_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${Q_SOURCES})
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
@@ -30,6 +35,9 @@ endfunction()
 # quil_test(<name> LABEL <label> SOURCES ... DEPS ...): one test executable, discovered by CTest.
 function(quil_test name)
   cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  if(NOT Q_SOURCES)
+    return()
+  endif()
   add_executable(${name} ${Q_SOURCES})
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
