@@ -56,6 +56,10 @@ void Debug::SetLogEnabled(bool on) {
     if (World* w = World::CurrentOrNull()) w->Log().enabled = on;
 }
 
+void Debug::Break() {
+    if (World* w = World::CurrentOrNull()) ++w->Log().breakRequests;
+}
+
 std::string Debug::Describe(const std::exception& e) { return DemangledName(typeid(e)) + ": " + e.what(); }
 
 std::string Debug::Describe(std::exception_ptr e) {

@@ -23,6 +23,7 @@ public:
     bool enabled = true;
     bool console = true;
     Event<const LogEntry&> lineWritten;
+    int breakRequests = 0;  // pause requests that only a development run obeys
     void Write(LogType type, std::string message, const Object* context);
 };
 
@@ -36,6 +37,8 @@ public:
     static void LogException(std::exception_ptr e, const Object* context = nullptr);
     static bool LogEnabled();
     static void SetLogEnabled(bool on);
+    // Asks a development run to pause the game.
+    static void Break();
     // Text of an exception as the log prints it: "<type>: <message>".
     static std::string Describe(const std::exception& e);
     static std::string Describe(std::exception_ptr e);

@@ -54,7 +54,12 @@ std::string FormatUnsigned(uint64_t u, std::string_view format);
 // Composite formatting: "{0}", "{1:D2}", "{0,-5}", "{{" and "}}". A malformed format or a missing
 // argument throws FormatError, as the original did.
 std::string Format(std::string_view format, const std::vector<FormatArg>& args);
+// Arguments that are not already a packed argument list.
 template <class... A>
+concept LooseFormatArgs = (!(std::is_same_v<std::remove_cvref_t<A>, std::vector<FormatArg>> || ...));
+
+template <class... A>
+    requires LooseFormatArgs<A...>
 std::string Format(std::string_view format, A&&... args) {
     const std::vector<FormatArg> list{FormatArg(std::forward<A>(args))...};
     return Format(format, list);

@@ -47,8 +47,8 @@ struct Thrower : Behaviour {
 }  // namespace
 
 TEST(ObjectModel, HookOrderOverTwoFramesAndDestroy) {
+    std::vector<std::string> log;  // outlives the world, whose teardown runs hooks
     Testing::TestWorld tw;
-    std::vector<std::string> log;
     auto* go = GameObject::Create("A");
     AddRecorder(go, log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
@@ -81,8 +81,8 @@ TEST(ObjectModel, DestroyedReadsAsNullAndDestroyIsDeferred) {
 }
 
 TEST(ObjectModel, InactiveObjectDefersAwakeAndSkipsUpdate) {
+    std::vector<std::string> log;  // outlives the world, whose teardown runs hooks
     Testing::TestWorld tw;
-    std::vector<std::string> log;
     auto* parent = GameObject::Create("P");
     auto* child = GameObject::Create("C", parent->transform());
     parent->SetActive(false);
@@ -112,8 +112,8 @@ TEST(ObjectModel, ExceptionInHookIsLoggedAndFrameGoesOn) {
 }
 
 TEST(ObjectModel, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdate) {
+    std::vector<std::string> log;  // outlives the world, whose teardown runs hooks
     Testing::TestWorld tw;
-    std::vector<std::string> log;
     struct Spawner : Behaviour {
         std::vector<std::string>* log;
         bool done = false;

@@ -185,8 +185,8 @@ TEST(Routines, StartOnInactiveObjectIsRefused) {
 }
 
 TEST(Routines, EndOfFrameRunsAfterLateUpdate) {
-    Testing::TestWorld tw;
     std::vector<std::string> trace;
+    Testing::TestWorld tw;
     struct Late : Behaviour {
         std::vector<std::string>* trace;
         void LateUpdate() override { trace->push_back("late"); }

@@ -1,0 +1,24 @@
+#include "core/LifetimeEventsRaiser.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Infrastructure::WebSocket {
+
+LifetimeEventsRaiser* LifetimeEventsRaiser::Instance() {
+    auto& w = Engine::World::Current();
+    auto& s = w.Statics<LifetimeEventsRaiser>();
+    if (s.instance) return s.instance.Get();
+    try {
+        auto* go = Engine::GameObject::Create("LifetimeEventsRaiser");
+        s.instance = go->AddComponent<LifetimeEventsRaiser>();
+        w.DontDestroyOnLoad(go);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[Hollwyke] LifetimeEventsRaiser: Instance exception: ") +
+                                Engine::Debug::Describe(e));
+    }
+    return s.instance.Get();
+}
+
+}  // namespace Infrastructure::WebSocket
