@@ -7,12 +7,25 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Ref.h"
+#include "engine/Resources.h"
 
 namespace Engine {
 
 // Component types that templates may name, with the serialised fields each accepts.
 // The field table is also the whitelist of what template data may set.
+// Whether a template reference names a game object or a component on it.
+template <class U>
+Resources::RefTarget ReferenceKind() {
+    if constexpr (std::is_same_v<U, GameObject>) {
+        return {};
+    } else {
+        return [](GameObject* go) -> Object* { return go->GetComponent<U>(); };
+    }
+}
+
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -31,6 +44,17 @@ public:
         Builder& Field(std::string name, M T::*member) {
             e_.fields.emplace_back(std::move(name), [member](Component& c, const Json& j) {
                 j.get_to(static_cast<T&>(c).*member);
+            });
+            return *this;
+        }
+        // A reference to an object of the same template, given as its path from the template's
+        // root ("" for the root itself, "Panel/Bar"); resolved once the whole tree is built.
+        template <class U>
+        Builder& Reference(std::string name, Ref<U> T::*member) {
+            e_.fields.emplace_back(std::move(name), [member](Component& c, const Json& j) {
+                Resources::Current().DeferReference(&c, j.get<std::string>(), [member](Component& owner, Object* target) {
+                    static_cast<T&>(owner).*member = dynamic_cast<U*>(target);
+                }, ReferenceKind<U>());
             });
             return *this;
         }

@@ -67,15 +67,40 @@ GameObject* Resources::Instantiate(const Template& t, Transform* parent) {
     return Instantiate(t.root, parent, t.path);
 }
 
+void Resources::DeferReference(Component* owner, std::string path, RefAssign assign, RefTarget target) {
+    pendingRefs_.push_back(PendingRef{owner, std::move(path), std::move(assign), std::move(target)});
+}
+
+void Resources::ResolveReferences(GameObject* root, const std::string& source) {
+    auto refs = std::move(pendingRefs_);
+    pendingRefs_.clear();
+    if (!root) return;
+    for (auto& r : refs) {
+        Transform* t = r.path.empty() || r.path == "." ? root->transform() : root->transform()->Find(r.path);
+        Object* target = nullptr;
+        if (t) target = r.target ? r.target(t->gameObject()) : static_cast<Object*>(t->gameObject());
+        if (!target) {
+            Debug::LogError("[Resources] reference '" + r.path + "' of " + r.owner->name() + " not found in '" +
+                            source + "'");
+            continue;
+        }
+        r.assign(*r.owner, target);
+    }
+}
+
 GameObject* Resources::BuildUnwoken(const Json& tree, Transform* parent, const std::string& source) {
     World::Scope scope(world_);
     world_.BeginBuild();
+    auto outer = std::move(pendingRefs_);  // a build inside a build keeps its own references
+    pendingRefs_.clear();
     GameObject* root = nullptr;
     try {
         root = Build(tree, parent, source);
     } catch (const std::exception& e) {
         LogBadAsset(source, e.what());
     }
+    ResolveReferences(root, source);
+    pendingRefs_ = std::move(outer);
     world_.EndBuild();
     return root;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -8,7 +10,9 @@
 
 namespace Engine {
 
+class Component;
 class GameObject;
+class Object;
 class Transform;
 class World;
 
@@ -52,7 +56,21 @@ public:
     // Builds without running Awake/OnEnable (the caller wakes the tree with World::WakeTree).
     GameObject* BuildUnwoken(const Json& objectTree, Transform* parent, const std::string& source);
 
+    // Picks the object a reference resolves to on the found game object (null: the game object).
+    using RefTarget = std::function<Object*(GameObject*)>;
+    using RefAssign = std::function<void(Component&, Object*)>;
+    void DeferReference(Component* owner, std::string path, RefAssign assign, RefTarget target);
+
 private:
+    struct PendingRef {
+        Component* owner;
+        std::string path;
+        RefAssign assign;
+        RefTarget target;
+    };
+    void ResolveReferences(GameObject* root, const std::string& source);
+    std::vector<PendingRef> pendingRefs_;
+
     GameObject* Build(const Json& node, Transform* parent, const std::string& source);
     void LogBadAsset(const std::string& path, const std::string& why);
 

@@ -18,6 +18,8 @@ struct Probe : Behaviour {
     int speed = 0;
     std::string label;
     bool awokeWithChild = false;
+    Ref<GameObject> panel;
+    Ref<Probe> other;
     void Awake() override { awokeWithChild = transform()->childCount() > 0; }
 };
 
@@ -29,7 +31,8 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_ / "scenes");
         tw_.world().resources().SetDataRoot(dir_);
-        tw_.world().Registry().Register<Probe>("Probe").Field("speed", &Probe::speed).Field("label", &Probe::label);
+        tw_.world().Registry().Register<Probe>("Probe").Field("speed", &Probe::speed).Field("label", &Probe::label)
+            .Reference("panel", &Probe::panel).Reference("other", &Probe::other);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void Write(const std::string& rel, const std::string& text) {
@@ -55,6 +58,19 @@ TEST_F(SceneFixture, TemplateBuildsTreeWithFieldsBeforeAwake) {
     EXPECT_TRUE(p->awokeWithChild);
     EXPECT_EQ(go->transform()->position(), glm::vec3(1, 2, 3));
     EXPECT_FALSE(go->transform()->Find("Kid")->gameObject()->activeSelf());
+}
+
+TEST_F(SceneFixture, ReferencesResolveByPathAfterTheTreeIsBuilt) {
+    Write("Refs.json", R"({"name":"R","components":[{"type":"Probe","panel":"A/B","other":"C"}],
+        "children":[{"name":"A","children":[{"name":"B"}]},{"name":"C","components":[{"type":"Probe","speed":9,"panel":"x"}]}]})");
+    GameObject* go = tw_.world().resources().Instantiate(*tw_.world().resources().LoadTemplate("Refs"));
+    ASSERT_TRUE(go);
+    auto* p = go->GetComponent<Probe>();
+    ASSERT_TRUE(p->panel);
+    EXPECT_EQ(p->panel->name(), "B");
+    ASSERT_TRUE(p->other);
+    EXPECT_EQ(p->other->speed, 9);
+    EXPECT_TRUE(tw_.HasLineContaining("reference 'x' of C not found"));
 }
 
 TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
