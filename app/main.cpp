@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ClientOptions.h"
-#include "Composition.h"
+#include "bootstrap/Bootstrap.h"
 #include "engine/Clock.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -31,10 +31,9 @@ int main(int argc, char** argv) {
     }
     Engine::World world(std::move(clock));
     Engine::World::Scope scope(world);
-    world.resources().SetDataRoot(opt.dataRoot);
-    RegisterAllComponents(world.Registry());
+    Bootstrap::SetUpWorld(world, opt.dataRoot);
 
-    std::string first = opt.scene.empty() ? FirstSceneName(world) : opt.scene;
+    std::string first = opt.scene.empty() ? Bootstrap::FirstSceneName(world) : opt.scene;
     std::cout << "[quillory] data " << opt.dataRoot << ", first scene \"" << first << "\"\n";
     if (first.empty() || !world.Scenes().LoadSceneImmediate(first)) {
         std::cerr << "[quillory] cannot load the first scene\n";
@@ -50,6 +49,8 @@ int main(int argc, char** argv) {
         if (world.IsQuitting()) break;
         if (world.Scenes().LoadCount() != lastLoad || world.Scenes().HasPendingLoads()) {
             lastLoad = world.Scenes().LoadCount();
+            std::cout << "[quillory] frame " << world.TimeData().frameCount << ": scene \""
+                      << world.Scenes().GetActiveScene().name << "\"\n";
             quietFrames = 0;
         } else if (++quietFrames >= opt.idleFrames) {
             break;  // the scene chain has stopped

@@ -40,6 +40,7 @@ function(quil_test name)
   endif()
   add_executable(${name} ${Q_SOURCES})
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
+  target_compile_definitions(${name} PRIVATE QUIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} PROPERTIES LABELS "${Q_LABEL}" DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -13,6 +13,11 @@ void StorePlatform::SetRuntimePlatform(int32_t code) {
     Engine::World::Current().Statics<StorePlatform>().runtimePlatform = code;
 }
 
+bool StorePlatform::IsEditor() {
+    const int32_t code = RuntimePlatformCode();
+    return code == 0 || code == 7 || code == 16;
+}
+
 StorePlatform::Store StorePlatform::Current() {
     const int32_t code = RuntimePlatformCode();
     if (code == IPhonePlatformCode) return Store::Ios;

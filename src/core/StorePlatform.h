@@ -22,6 +22,8 @@ public:
     // The engine's platform code, with the three Windows Store player codes folded into 19.
     static int32_t RuntimePlatformCode();
     static void SetRuntimePlatform(int32_t code);
+    // The engine's editor players (macOS 0, Windows 7, Linux 16).
+    static bool IsEditor();
 };
 
 }  // namespace Core

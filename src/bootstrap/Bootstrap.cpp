@@ -1,0 +1,73 @@
+#include "bootstrap/Bootstrap.h"
+
+#include "core/CoroutineRunner.h"
+#include "core/FirstSceneController.h"
+#include "core/Loader.h"
+#include "core/RuntimeEventManager.h"
+#include "core/SceneLoader.h"
+#include "economy/InAppController.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "lobby/StorageExplanation.h"
+#include "services/ExpansionFileDownloader.h"
+
+namespace Bootstrap {
+
+void RegisterAllComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Core::CoroutineRunner>("CoroutineRunner");
+    registry.Register<Quillory::RuntimeEventManager>("RuntimeEventManager");
+    registry.Register<Core::SceneLoader>("SceneLoader")
+        .Reference("loadingUI", &Core::SceneLoader::loadingUI)
+        .Field("fadeSpeed", &Core::SceneLoader::fadeSpeed);
+    registry.Register<Core::Loader>("Loader");
+    registry.Register<Core::FirstSceneController>("FirstSceneController");
+    registry.Register<Economy::InAppController>("InAppController");
+    registry.Register<Lobby::StorageExplanation>("StorageExplanation")
+        .Reference("window", &Lobby::StorageExplanation::window);
+}
+
+void RegisterBootSequence() {
+    using Core::Loader;
+    auto& first = Core::FirstSceneController::Hooks();
+    first.initPurchaseController = [] {
+        if (auto* c = Economy::InAppController::Instance()) c->Init();
+    };
+    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+
+    // Step 1: rendering and storage.
+    Loader::AddBootStep(1, "VSyncAndFrameRate", [] {
+        Engine::Time::SetVSyncCount(0);
+        Engine::Time::SetTargetFrameRate(60);
+    });
+    // Step 2: services.
+    Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
+    // Step 4: the sign-in scene.
+    Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
+        if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
+    });
+}
+
+void ConfigurePlatform(const std::filesystem::path& dataRoot) {
+    auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
+    obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
+}
+
+void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot) {
+    Engine::World::Scope scope(world);
+    world.resources().SetDataRoot(dataRoot);
+    RegisterAllComponents(world.Registry());
+    RegisterBootSequence();
+    ConfigurePlatform(dataRoot);
+}
+
+std::string FirstSceneName(Engine::World& world) {
+    auto index = world.resources().LoadJson("scenes/index");
+    if (!index) return {};
+    auto it = index->find("scenes");
+    if (it == index->end() || !it->is_array() || it->empty() || !(*it)[0].is_string()) return {};
+    return (*it)[0].get<std::string>();
+}
+
+}  // namespace Bootstrap

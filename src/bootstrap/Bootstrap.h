@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+class ComponentRegistry;
+class World;
+}  // namespace Engine
+
+namespace Bootstrap {
+
+// Registers every scene component type of every subsystem, so scenes and templates can name them.
+void RegisterAllComponents(Engine::ComponentRegistry& registry);
+// Registers the boot steps, the manager initialisers and the neighbours that the start-up code
+// reaches through interfaces, in their fixed order. Per world: call once after creating it.
+void RegisterBootSequence();
+// Desktop stand-ins of the platform services, configured for a run from `dataRoot`.
+void ConfigurePlatform(const std::filesystem::path& dataRoot);
+// Everything above, for a fresh world reading its assets from `dataRoot`.
+void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot);
+// The first entry of "scenes/index" ({"scenes": [...]}), as the build's scene list.
+std::string FirstSceneName(Engine::World& world);
+
+}  // namespace Bootstrap

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/DontDestroySingletonBehavior.h"
+
+namespace Economy {
+
+// The purchase controller; it lives in the first scene and is initialised once at start-up.
+class InAppController : public Core::DontDestroySingletonBehavior<InAppController> {
+public:
+    // Later calls do nothing.
+    void Init();
+    bool IsInitialized() const { return initialized_; }
+
+private:
+    bool initialized_ = false;
+};
+
+}  // namespace Economy

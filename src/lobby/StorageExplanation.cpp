@@ -1,0 +1,36 @@
+#include "lobby/StorageExplanation.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Lobby {
+
+StorageExplanation* StorageExplanation::Instance() {
+    auto* w = Engine::World::CurrentOrNull();
+    return w ? w->Statics<StorageExplanation>().instance.Get() : nullptr;
+}
+
+void StorageExplanation::Awake() {
+    auto& slot = world()->Statics<StorageExplanation>().instance;
+    if (!slot) slot = this;
+}
+
+void StorageExplanation::OnDestroy() {
+    auto& slot = world()->Statics<StorageExplanation>().instance;
+    if (slot.Get() == this) slot.Reset();
+}
+
+void StorageExplanation::SetVisibiliity(bool visible) {
+    if (window) window->SetActive(visible);
+}
+
+bool StorageExplanation::IsVisible() const { return window && window->activeSelf(); }
+
+void StorageExplanation::HandleContinue() {
+    SetVisibiliity(false);
+    auto cb = std::move(continueCallback_);
+    continueCallback_ = nullptr;
+    if (cb) cb();
+}
+
+}  // namespace Lobby

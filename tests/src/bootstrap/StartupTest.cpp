@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "bootstrap/Bootstrap.h"
+#include "core/Loader.h"
+#include "core/SceneLoader.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+
+// The fixed order of the boot steps and of the manager initialisation; each subsystem adds its
+// entries at its place as it arrives.
+const std::vector<std::string> kBootOrder = {
+    "VSyncAndFrameRate", "LoadingUi", "Storager", "NewCharacterMarkers", "SuggestedFriends", "Localization",
+    "AdvertisingProbe", "WindowsManager", "Matchmaking", "DisableEngineLog", "VersionListCheck", "BackSystem",
+    "SocialAccountBinding", "RealtimeAppId", "TrackingPermission", "LoadAuthorizationScene", "LobbyPopups"};
+const std::vector<std::string> kManagerOrder = {
+    "Analytics", "ConfigSystem", "RemoteConfigs", "Tutorial", "Tokens", "Abilities", "TrophyRoad", "Leaderboards",
+    "BattlePass", "PlayerStatistics", "OnlineStatus", "TaskEventsRelay", "Tasks", "ShopOffers", "MyPlayerInfo",
+    "Tweening", "LocalNotifications", "ChatCallbacks", "RemotePush", "GameModeSlots", "Rewards"};
+
+bool InOrder(const std::vector<std::string>& registered, const std::vector<std::string>& order) {
+    size_t at = 0;
+    for (const auto& name : registered) {
+        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
+        if (it == order.end()) return false;
+        at = static_cast<size_t>(it - order.begin()) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Startup, RegisteredStepsFollowTheFixedOrder) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    std::vector<std::string> steps, managers;
+    for (const auto& step : Core::Loader::Registered().steps) {
+        for (const auto& e : step) steps.push_back(e.name);
+    }
+    for (const auto& e : Core::Loader::Registered().managers) managers.push_back(e.name);
+    EXPECT_TRUE(InOrder(steps, kBootOrder));
+    EXPECT_TRUE(InOrder(managers, kManagerOrder));
+}
+
+TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    std::array<int, 4> at{};
+    int managersAt = -1;
+    for (int step = 1; step <= 4; ++step) {
+        Core::Loader::AddBootStep(step, "probe", [&at, step] { at[step - 1] = Engine::Time::frameCount(); });
+    }
+    Core::Loader::AddManagerInitializer("probe", [&] {
+        managersAt = Engine::Time::frameCount();
+        EXPECT_EQ(tw.world().Scenes().GetActiveScene().name, "AuthorizationScene");
+    });
+    int warmUpEnded = -1;
+    Core::Loader::SetDrawCallWarmUp([&]() -> Engine::Routine {
+        for (int i = 0; i < 4; ++i) co_await Engine::NextFrame{};
+        warmUpEnded = Engine::Time::frameCount();
+    });
+
+    ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate(Bootstrap::FirstSceneName(tw.world())));
+    ASSERT_TRUE(tw.StepUntil([&] { return managersAt > 0; }, 120));
+    EXPECT_EQ(at[1], at[0] + 1);
+    EXPECT_GE(at[2], at[1] + 4);
+    EXPECT_GE(at[2], warmUpEnded);
+    EXPECT_EQ(at[3], at[2] + 1);
+    EXPECT_GE(managersAt, at[3]);  // the scene activates at the end of the requesting frame
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
+    EXPECT_EQ(Engine::Time::vSyncCount(), 0);
+    EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
+    tw.Step(30);
+    EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());
+    EXPECT_FALSE(Core::SceneLoader::Instance()->IsLoadingScreenShown());
+}
