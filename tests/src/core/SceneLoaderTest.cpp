@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/CoroutineRunner.h"
+#include "core/SceneLoader.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "support/TestWorld.h"
+
+using Core::SceneLoader;
+
+namespace {
+
+struct FakeMatch : Core::IMatchControllerProbe {
+    bool exists = false;
+    bool stateSet = false;
+    bool Exists() override { return exists; }
+    bool MatchStateSet() override { return stateSet; }
+};
+
+struct FakeSelections : Core::IGameModeSelections {
+    std::optional<Core::GameModeSelectionView> current;
+    std::optional<Core::GameModeSelectionView> CurrentSelection() override { return current; }
+    void SetCommonSelection(const Core::GameModeSelectionView& s) override { current = s; }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    SceneLoaderTest() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quil_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_ / "scenes");
+        for (const char* s : {"AuthorizationScene", "Lobby", "Arena", "Other"}) {
+            std::ofstream(dir_ / "scenes" / (std::string(s) + ".json")) << R"({"objects":[]})";
+        }
+        tw_.world().resources().SetDataRoot(dir_);
+        auto* go = Engine::GameObject::Create("Loader");
+        go->AddComponent<Core::CoroutineRunner>();
+        auto* ui = Engine::GameObject::Create("LoadingUI", go->transform());
+        ui->SetActive(false);
+        loader_ = go->AddComponent<SceneLoader>();
+        loader_->loadingUI = ui;
+        SceneLoader::Hooks().matchController = &match_;
+        SceneLoader::Hooks().selections = &selections_;
+    }
+    ~SceneLoaderTest() override { std::filesystem::remove_all(dir_); }
+    std::string Active() { return tw_.world().Scenes().GetActiveScene().name; }
+
+    std::filesystem::path dir_;
+    FakeMatch match_;
+    FakeSelections selections_;
+    Testing::TestWorld tw_;
+    SceneLoader* loader_;
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, AuthorizationSceneLoadsWithoutFadingIn) {
+    int calls = 0;
+    loader_->LoadAuthorizationScene([&] { ++calls; });
+    loader_->LoadAuthorizationScene([&] { calls += 100; });  // dropped, callback too
+    EXPECT_TRUE(loader_->IsLoadingScreenShown());
+    EXPECT_FLOAT_EQ(loader_->CoverAlpha(), 1.0f);
+    tw_.Step();
+    EXPECT_EQ(Active(), "AuthorizationScene");  // no fade before the load
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(tw_.StepUntil([&] { return loader_->IsIdle() && !loader_->IsLoadingScreenShown(); }, 60));
+    EXPECT_FLOAT_EQ(loader_->CoverAlpha(), 0.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneLoaderTest, OtherScenesFadeInFirstWhileTheScreenIsHidden) {
+    loader_->LoadScene("Other", 0);
+    EXPECT_FALSE(loader_->IsIdle());
+    tw_.Step(3);
+    EXPECT_NE(Active(), "Other");
+    EXPECT_TRUE(loader_->IsFading());
+    ASSERT_TRUE(tw_.StepUntil([&] { return Active() == "Other"; }, 60));
+    EXPECT_FLOAT_EQ(loader_->CoverAlpha(), 1.0f);
+    ASSERT_TRUE(tw_.StepUntil([&] { return loader_->IsIdle() && !loader_->IsLoadingScreenShown(); }, 60));
+}
+
+TEST_F(SceneLoaderTest, ForceLoadTakesOverAndQueuedLobbyWaits) {
+    bool otherCallback = false;
+    int lobbyEvents = 0;
+    SceneLoader::AddLobbyLoadingHandler([&] { ++lobbyEvents; });
+    loader_->LoadScene("Other", 0, [&] { otherCallback = true; });
+    tw_.Step(2);
+    loader_->ForceLoadScene("Arena");
+    loader_->LoadLobbyQueued();
+    EXPECT_EQ(lobbyEvents, 0);
+    ASSERT_TRUE(tw_.StepUntil([&] { return Active() == "Arena"; }, 60));
+    EXPECT_FALSE(otherCallback);  // that scene never loaded
+    EXPECT_EQ(lobbyEvents, 0);    // the queued lobby waits for the running load to end
+    ASSERT_TRUE(tw_.StepUntil([&] { return Active() == "Lobby"; }, 120));
+    EXPECT_EQ(lobbyEvents, 1);
+}
+
+TEST_F(SceneLoaderTest, MatchLoadWaitsForTheMatchState) {
+    selections_.current = Core::GameModeSelectionView{4, "Arena", 1, "Battle", "Desc", nullptr};
+    int matchEvents = 0;
+    SceneLoader::AddMatchLoadingHandler([&] { ++matchEvents; });
+    match_.exists = true;
+    loader_->LoadMatchScene(false);
+    EXPECT_EQ(matchEvents, 1);
+    ASSERT_TRUE(tw_.StepUntil([&] { return Active() == "Arena"; }, 60));
+    tw_.Step(30);
+    EXPECT_FALSE(loader_->IsIdle());
+    EXPECT_TRUE(loader_->IsLoadingScreenShown());
+    match_.stateSet = true;
+    ASSERT_TRUE(tw_.StepUntil([&] { return loader_->IsIdle() && !loader_->IsLoadingScreenShown(); }, 60));
+}
