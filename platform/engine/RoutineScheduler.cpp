@@ -51,13 +51,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartNested(Routine::Handle h, R
     h.promise().state = s.get();
     s->owner = parent->owner;
     s->hasOwner = parent->hasOwner;
-    // The parent is reachable through the list as a shared pointer.
-    for (auto& r : routines_) {
-        if (r.get() == parent) {
-            s->parent = r;
-            break;
-        }
-    }
+    s->parent = parent->weak_from_this();
     parent->child = s;
     routines_.push_back(s);
     Resume(s);

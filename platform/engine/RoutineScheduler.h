@@ -11,7 +11,7 @@ namespace Engine {
 class Behaviour;
 class World;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle h;
     Ref<Behaviour> owner;
     bool hasOwner = false;
