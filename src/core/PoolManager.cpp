@@ -30,25 +30,20 @@ PoolManager::Statics* PoolManager::FindStatics(Engine::World* world) {
 }
 
 void PoolManager::SetParentForObjects(Engine::Transform* parent) {
-    parentForObjects_ = parent;
+    parentForObjects = parent;
     parentForObjectsSet_ = true;
 }
 
 void PoolManager::SetParentForUIObjects(Engine::Transform* parent) {
-    parentForUIObjects_ = parent;
+    parentForUIObjects = parent;
     parentForUIObjectsSet_ = true;
 }
 
 Engine::Transform* PoolManager::StorageParent(PoolType poolType) const {
     const bool ui = poolType == PoolType::UI;
-    if (ui ? parentForUIObjectsSet_ : parentForObjectsSet_) return (ui ? parentForUIObjects_ : parentForObjects_).Get();
-    return transform();
-}
-
-Engine::Transform* PoolManager::ResolvePath(const std::string& path) const {
-    Engine::Transform* t = transform()->Find(path);
-    if (!t) Engine::Debug::LogError("[PoolManager] no storage parent '" + path + "' below " + name(), this);
-    return t;
+    const auto& ref = ui ? parentForUIObjects : parentForObjects;
+    if (ui ? parentForUIObjectsSet_ : parentForObjectsSet_) return ref.Get();
+    return ref ? ref.Get() : transform();
 }
 
 void PoolManager::Awake() {
@@ -65,9 +60,9 @@ void PoolManager::Awake() {
         records_[Slot(group)] = cached;
         templates_[Slot(group)].clear();
     }
-    if (!parentForObjectsSet_ && !parentForObjectsPath.empty()) SetParentForObjects(ResolvePath(parentForObjectsPath));
-    if (!parentForUIObjectsSet_ && !parentForUIObjectsPath.empty())
-        SetParentForUIObjects(ResolvePath(parentForUIObjectsPath));
+    // Template references are resolved before the manager wakes.
+    if (parentForObjects) parentForObjectsSet_ = true;
+    if (parentForUIObjects) parentForUIObjectsSet_ = true;
     st.Instance = this;
 }
 
@@ -273,9 +268,8 @@ void from_json(const Engine::Json& j, PoolManager::PoolElement& e) {
 void RegisterPoolComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PoolManager>("PoolManager")
         .Field("poolItems", &PoolManager::poolItems)
-        .Setter("parentForObjects", [](PoolManager& m, const Engine::Json& j) { m.parentForObjectsPath = j.get<std::string>(); })
-        .Setter("parentForUIObjects",
-                [](PoolManager& m, const Engine::Json& j) { m.parentForUIObjectsPath = j.get<std::string>(); });
+        .Reference("parentForUIObjects", &PoolManager::parentForUIObjects)
+        .Reference("parentForObjects", &PoolManager::parentForObjects);
     registry.Register<PoolAutoReturn>("PoolAutoReturn").Field("duration", &PoolAutoReturn::duration);
 }
 

@@ -69,12 +69,11 @@ public:
 
     // Serialised.
     std::vector<PoolElement> poolItems;
-    // Storage parents of free instances; unset means the manager's own object.
+    // Storage parents of free instances of pool type Main and UI; unset means the manager's own object.
+    Engine::Ref<Engine::Transform> parentForUIObjects;
+    Engine::Ref<Engine::Transform> parentForObjects;
     void SetParentForObjects(Engine::Transform* parent);
     void SetParentForUIObjects(Engine::Transform* parent);
-    // Paths of the storage parents below the manager's object, resolved when the manager is created.
-    std::string parentForObjectsPath;
-    std::string parentForUIObjectsPath;
 
     template <class T>
     T* Get(PoolRecordGroup group, const std::string& recordName, Engine::Transform* parent) {
@@ -117,11 +116,9 @@ private:
     const PoolElement* FindElement(const std::string& recordName) const;
     Engine::GameObject* CreateInstance(PoolRecordGroup group, const std::string& recordName,
                                        Engine::Transform* parent);
-    Engine::Transform* ResolvePath(const std::string& path) const;
     Engine::Routine PreparePass();
 
-    Engine::Ref<Engine::Transform> parentForObjects_;
-    Engine::Ref<Engine::Transform> parentForUIObjects_;
+    // Set once a storage parent was given, so that a destroyed one is told apart from none.
     bool parentForObjectsSet_ = false;
     bool parentForUIObjectsSet_ = false;
 

@@ -172,6 +172,14 @@ TEST_F(PoolTest, ReturnFreesOnceUnderTheStorageParentAndIgnoresStrangers) {
     m->ReturnToPool("Bullet", go);  // no element names it: nothing happens
     EXPECT_EQ(stranger->transform()->parent(), nullptr);
     EXPECT_TRUE(stranger->activeSelf());
+
+    // A destroyed storage parent leaves a returned instance where it is.
+    tw.world().DestroyImmediate(m->transform()->Find("UIObjects")->gameObject());
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* again = m->Take(PoolRecordGroup::Bullets, "Bullet", holder->transform());
+    m->ReturnToPool(PoolType::UI, "Bullet", again);
+    EXPECT_EQ(again->transform()->parent(), holder->transform());
+    EXPECT_TRUE(m->IsFree("Bullet", again));
 }
 
 TEST_F(PoolTest, MissingTemplatesLogOncePerInstanceAndUnpreparedRecordsGiveNoneSilently) {
