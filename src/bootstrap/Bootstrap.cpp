@@ -3,6 +3,7 @@
 #include "core/CoroutineRunner.h"
 #include "core/FirstSceneController.h"
 #include "core/Loader.h"
+#include "core/PoolManager.h"
 #include "core/RuntimeEventManager.h"
 #include "core/SceneLoader.h"
 #include "economy/InAppController.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
         .Reference("loadingUI", &Core::SceneLoader::loadingUI)
         .Field("fadeSpeed", &Core::SceneLoader::fadeSpeed);
     registry.Register<Core::Loader>("Loader");
+    Core::RegisterPoolComponents(registry);
     registry.Register<Core::FirstSceneController>("FirstSceneController");
     registry.Register<Economy::InAppController>("InAppController");
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
