@@ -1,0 +1,9 @@
+#include "net/storage/IosKeyValueStore.h"
+
+#include "engine/World.h"
+
+namespace Quillory {
+
+IosKeyValueStore& IosKeyValueStore::Instance() { return Engine::World::Current().Get<IosKeyValueStore>(); }
+
+}  // namespace Quillory
