@@ -1,0 +1,48 @@
+#pragma once
+#include <utility>
+
+#include "engine/Event.h"
+
+namespace Quillory {
+
+// A keyed value loaded on first read, cached, and written through on every change.
+template <class T, class TKey>
+class ProgressValue {
+public:
+    ProgressValue(TKey key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
+    virtual ~ProgressValue() = default;
+
+    const TKey& Key() const { return key_; }
+    const T& DefaultValue() const { return default_; }
+    bool IsLoaded() const { return loaded_; }
+
+    const T& Value() {
+        if (!loaded_) {
+            value_ = Load();
+            loaded_ = true;
+        }
+        return value_;
+    }
+    void SetValue(T value) {
+        value_ = std::move(value);
+        loaded_ = true;
+        Save(value_);
+        changed.Raise();
+    }
+    void ResetToDefault() { SetValue(default_); }
+
+    // Raised after every write, once the store has it.
+    Engine::Event<> changed;
+
+protected:
+    virtual T Load() = 0;
+    virtual void Save(const T& value) = 0;
+
+private:
+    TKey key_;
+    T default_;
+    T value_{};
+    bool loaded_ = false;
+};
+
+}  // namespace Quillory
