@@ -18,11 +18,18 @@ void CheckKeyIv(std::span<const uint8_t> key, std::span<const uint8_t> iv) {
 }
 }  // namespace
 
-Aes256Cbc::Aes256Cbc() : ctx_(EVP_CIPHER_CTX_new()) {
-    if (!ctx_) throw CryptoError("cannot create a cipher context");
+Aes256Cbc::Aes256Cbc() : cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)), ctx_(EVP_CIPHER_CTX_new()) {
+    if (!cipher_ || !ctx_) {
+        EVP_CIPHER_free(cipher_);
+        EVP_CIPHER_CTX_free(ctx_);
+        throw CryptoError("cannot create a cipher context");
+    }
 }
 
-Aes256Cbc::~Aes256Cbc() { EVP_CIPHER_CTX_free(ctx_); }
+Aes256Cbc::~Aes256Cbc() {
+    EVP_CIPHER_CTX_free(ctx_);
+    EVP_CIPHER_free(cipher_);
+}
 
 size_t Aes256Cbc::CiphertextSize(size_t plaintextSize) {
     if (plaintextSize > kMaxInput) throw CryptoError("plaintext too large");
@@ -35,7 +42,7 @@ size_t Aes256Cbc::Encrypt(std::span<const uint8_t> key, std::span<const uint8_t>
     const size_t need = CiphertextSize(plaintext.size());
     if (out.size() < need) throw CryptoError("destination too small for the ciphertext");
     int n1 = 0, n2 = 0;
-    const bool ok = EVP_EncryptInit_ex(ctx_, EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
+    const bool ok = EVP_EncryptInit_ex2(ctx_, cipher_, key.data(), iv.data(), nullptr) == 1 &&
                     EVP_EncryptUpdate(ctx_, out.data(), &n1, plaintext.data(), static_cast<int>(plaintext.size())) == 1 &&
                     EVP_EncryptFinal_ex(ctx_, out.data() + n1, &n2) == 1;
     EVP_CIPHER_CTX_reset(ctx_);
@@ -52,7 +59,7 @@ void Aes256Cbc::Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> i
     // EVP may write up to one block more than its input before the padding is removed.
     out.resize(ciphertext.size() + BlockSize);
     int n1 = 0, n2 = 0;
-    const bool ok = EVP_DecryptInit_ex(ctx_, EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
+    const bool ok = EVP_DecryptInit_ex2(ctx_, cipher_, key.data(), iv.data(), nullptr) == 1 &&
                     EVP_DecryptUpdate(ctx_, out.data(), &n1, ciphertext.data(), static_cast<int>(ciphertext.size())) == 1 &&
                     EVP_DecryptFinal_ex(ctx_, out.data() + n1, &n2) == 1;
     EVP_CIPHER_CTX_reset(ctx_);

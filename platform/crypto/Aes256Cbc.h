@@ -5,6 +5,7 @@
 #include <vector>
 
 struct evp_cipher_ctx_st;
+struct evp_cipher_st;
 
 namespace Crypto {
 
@@ -37,6 +38,7 @@ public:
                                  std::span<const uint8_t> ciphertext);
 
 private:
+    evp_cipher_st* cipher_;
     evp_cipher_ctx_st* ctx_;
 };
 

@@ -1,7 +1,9 @@
 #include "crypto/HmacSha1.h"
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 
 #include <climits>
 
@@ -9,14 +11,43 @@
 
 namespace Crypto {
 
+namespace {
+const uint8_t kEmpty = 0;  // a valid pointer for empty ranges
+}
+
+HmacSha1::HmacSha1() : mac_(EVP_MAC_fetch(nullptr, "HMAC", nullptr)), ctx_(mac_ ? EVP_MAC_CTX_new(mac_) : nullptr) {
+    if (!ctx_) {
+        EVP_MAC_free(mac_);
+        throw CryptoError("cannot create an HMAC context");
+    }
+}
+
+HmacSha1::~HmacSha1() {
+    EVP_MAC_CTX_free(ctx_);
+    EVP_MAC_free(mac_);
+}
+
+HmacSha1::Tag HmacSha1::Mac(std::span<const uint8_t> key, std::span<const uint8_t> data) {
+    char digest[] = "SHA1";
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                 OSSL_PARAM_construct_end()};
+    Tag tag{};
+    size_t len = 0;
+    if (EVP_MAC_init(ctx_, key.empty() ? &kEmpty : key.data(), key.size(), params) != 1 ||
+        EVP_MAC_update(ctx_, data.empty() ? &kEmpty : data.data(), data.size()) != 1 ||
+        EVP_MAC_final(ctx_, tag.data(), &len, tag.size()) != 1 || len != Size) {
+        throw CryptoError("HMAC-SHA1 failed");
+    }
+    return tag;
+}
+
 HmacSha1::Tag HmacSha1::Compute(std::span<const uint8_t> key, std::span<const uint8_t> data) {
     if (key.size() > static_cast<size_t>(INT_MAX)) throw CryptoError("HMAC key too large");
     Tag tag{};
     unsigned int len = 0;
-    static const uint8_t kEmpty = 0;  // a valid pointer for empty ranges
-    const uint8_t* k = key.empty() ? &kEmpty : key.data();
-    const uint8_t* d = data.empty() ? &kEmpty : data.data();
-    if (!HMAC(EVP_sha1(), k, static_cast<int>(key.size()), d, data.size(), tag.data(), &len) || len != Size) {
+    if (!HMAC(EVP_sha1(), key.empty() ? &kEmpty : key.data(), static_cast<int>(key.size()),
+              data.empty() ? &kEmpty : data.data(), data.size(), tag.data(), &len) ||
+        len != Size) {
         throw CryptoError("HMAC-SHA1 failed");
     }
     return tag;

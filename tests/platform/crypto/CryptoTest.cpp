@@ -70,6 +70,12 @@ TEST(HmacSha1Test, MatchesRfc2202) {
               "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
     // Empty key and data are valid inputs.
     EXPECT_EQ(Digest::ToHex(HmacSha1::Compute({}, {})), "fbdb1d1b18aa6c08324b7d64b71fb76370690e1d");
+    // A reused instance gives the same tags as the one-shot form, key after key.
+    HmacSha1 h;
+    EXPECT_EQ(Digest::ToHex(h.Mac(Bytes("Jefe"), Bytes("what do ya want for nothing?"))),
+              "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    EXPECT_EQ(h.Mac(std::vector<uint8_t>(80, 0xaa), Bytes("x")), HmacSha1::Compute(std::vector<uint8_t>(80, 0xaa), Bytes("x")));
+    EXPECT_EQ(Digest::ToHex(h.Mac({}, {})), "fbdb1d1b18aa6c08324b7d64b71fb76370690e1d");
 }
 
 TEST(Pbkdf2Test, MatchesRfc6070AndIsPrefixStable) {
