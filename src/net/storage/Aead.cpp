@@ -54,8 +54,8 @@ void Aead::Encrypt(std::span<const uint8_t> plaintext, std::span<uint8_t> destin
         Crypto::SecureRandom::Fill(iv_);
         std::copy(iv_.begin(), iv_.end(), destination.begin() + KeySize);
         const size_t l = aes_.Encrypt(workKey_, iv_, plaintext, destination.subspan(NonceSize));
-        const auto tagKey = Crypto::HmacSha1::Compute(masterKey_, associatedData);
-        const auto tag = Crypto::HmacSha1::Compute(tagKey, destination.first(NonceSize + l));
+        const auto tagKey = hmac_.Mac(masterKey_, associatedData);
+        const auto tag = hmac_.Mac(tagKey, destination.first(NonceSize + l));
         std::copy(tag.begin(), tag.end(), destination.begin() + static_cast<std::ptrdiff_t>(NonceSize + l));
         written = NonceSize + l + TagSize;
     } catch (...) {
@@ -74,8 +74,8 @@ bool Aead::TryDecrypt(std::span<const uint8_t> nonceCiphertextTag, std::span<uin
     if (blob.size() < MinBlobSize) throw ArgumentError("The input is not in a correct format.", "nonceCiphertextTag");
     written = 0;
     const size_t body = blob.size() - TagSize;
-    const auto tagKey = Crypto::HmacSha1::Compute(masterKey_, associatedData);
-    const auto tag = Crypto::HmacSha1::Compute(tagKey, blob.first(body));
+    const auto tagKey = hmac_.Mac(masterKey_, associatedData);
+    const auto tag = hmac_.Mac(tagKey, blob.first(body));
     if (!Crypto::ConstantTime::Equals(tag, blob.subspan(body))) {
         Crypto::ConstantTime::Clear(destination);
         return false;

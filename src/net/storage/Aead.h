@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "crypto/Aes256Cbc.h"
+#include "crypto/HmacSha1.h"
 
 namespace Quillory {
 
@@ -43,6 +44,7 @@ private:
     void ClearWork();
 
     Crypto::Aes256Cbc aes_;
+    Crypto::HmacSha1 hmac_;
     std::vector<uint8_t> masterKey_;
     std::array<uint8_t, KeySize> maskKey_{};
     std::array<uint8_t, KeySize> workKey_{};
