@@ -26,6 +26,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             const char* v = value(a);
             if (!v) return false;
             out.dataRoot = v;
+        } else if (a == "--data-dir") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.dataDir = v;
         } else if (a == "--scene") {
             const char* v = value(a);
             if (!v) return false;
@@ -53,6 +57,8 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
 std::string ClientOptionsHelp() {
     return "usage: quillory [options]\n"
            "  --data DIR         data folder with scenes, templates and configuration (default: assets)\n"
+           "  --data-dir DIR     the client's own data folder (default: $QUILLORY_DATA_DIR, else\n"
+           "                     $XDG_DATA_HOME/quillory, else ~/.local/share/quillory)\n"
            "  --scene NAME       scene to start from (default: the first scene of scenes/index)\n"
            "  --frames N         stop after N frames (default: when the scene chain stops)\n"
            "  --idle-frames N    frames without a scene change that end the run (default: 120)\n"

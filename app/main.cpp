@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "prefs/DataFolder.h"
 
 int main(int argc, char** argv) {
     ClientOptions opt;
@@ -31,7 +32,13 @@ int main(int argc, char** argv) {
     }
     Engine::World world(std::move(clock));
     Engine::World::Scope scope(world);
-    Bootstrap::SetUpWorld(world, opt.dataRoot);
+    const auto dataFolder = Engine::DataFolder::Resolve(opt.dataDir);
+    std::string folderError;
+    if (!Engine::DataFolder::Ensure(dataFolder, folderError)) {
+        std::cerr << "[quillory] cannot use the data folder " << dataFolder << ": " << folderError << "\n";
+        return 1;
+    }
+    Bootstrap::SetUpWorld(world, opt.dataRoot, dataFolder);
 
     std::string first = opt.scene.empty() ? Bootstrap::FirstSceneName(world) : opt.scene;
     std::cout << "[quillory] data " << opt.dataRoot << ", first scene \"" << first << "\"\n";

@@ -146,6 +146,7 @@ void World::Step() {
         if (Object* o = r.Get()) DestroyImmediate(o);
     }
     scenes_->ProcessPending();
+    frameEnded.Raise();
     inFrame_ = false;
 }
 
@@ -419,6 +420,7 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 void World::SetApplicationPause(bool paused) {
     Scope scope(*this);
     ForBehaviours([paused](Behaviour* b) { Guard(b, [b, paused] { b->OnApplicationPause(paused); }); });
+    applicationPaused.Raise(paused);
 }
 
 void World::SetApplicationFocus(bool focused) {
@@ -430,6 +432,7 @@ void World::Quit() {
     Scope scope(*this);
     if (quitting_) return;
     ForBehaviours([](Behaviour* b) { Guard(b, [b] { b->OnApplicationQuit(); }); });
+    applicationQuitting.Raise();
     quitting_ = true;
 }
 

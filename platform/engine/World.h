@@ -112,6 +112,9 @@ public:
     Event<> fixedStepped;   // after FixedUpdate (physics)
     Event<> inputPolled;    // input of this frame
     Event<float> presented; // animation, tweens, audio
+    Event<> frameEnded;     // after the last frame step
+    Event<bool> applicationPaused;
+    Event<> applicationQuitting;
 
     // Object table (used by Ref and the object model).
     Object* Resolve(uint32_t index, uint32_t generation) const {

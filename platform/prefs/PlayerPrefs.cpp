@@ -1,13 +1,16 @@
 #include "prefs/PlayerPrefs.h"
 
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/World.h"
-#include "prefs/PlayerPrefsCommitter.h"
 
 namespace Engine {
 
 PlayerPrefs::~PlayerPrefs() {
+    if (world_) {
+        world_->frameEnded.Remove(frameToken_);
+        world_->applicationPaused.Remove(pauseToken_);
+        world_->applicationQuitting.Remove(quitToken_);
+    }
     if (db_ && PendingChanges() > 0) Commit();
 }
 
@@ -64,9 +67,12 @@ void PlayerPrefs::AttachToWorld() {
     World* world = World::CurrentOrNull();
     if (attached_ || !world || world->IsQuitting()) return;
     attached_ = true;
-    GameObject* go = world->CreateGameObject("PlayerPrefs");
-    world->DontDestroyOnLoad(go);
-    go->AddComponent<PlayerPrefsCommitter>();
+    world_ = world;
+    frameToken_ = world->frameEnded.Add([this] {
+        if (PendingChanges() > 0) Commit();
+    });
+    pauseToken_ = world->applicationPaused.Add([this](bool paused) { OnApplicationPause(paused); });
+    quitToken_ = world->applicationQuitting.Add([this] { OnApplicationQuit(); });
 }
 
 void PlayerPrefs::Changed(const std::string& key) {

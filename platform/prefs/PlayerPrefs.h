@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/Event.h"
 #include "prefs/PrefsDatabase.h"
 
 namespace Engine {
@@ -70,6 +71,10 @@ private:
     bool quitting_ = false;
     bool failing_ = false;  // the last commit failed; logged once until one succeeds
     bool attached_ = false;
+    class World* world_ = nullptr;
+    Event<>::Token frameToken_ = 0;
+    Event<bool>::Token pauseToken_ = 0;
+    Event<>::Token quitToken_ = 0;
     std::unique_ptr<PrefsDatabase> db_;
     std::filesystem::path file_;
 };

@@ -1,6 +1,8 @@
 #include "bootstrap/Bootstrap.h"
 
 #include "core/CoroutineRunner.h"
+#include "core/Defs.h"
+#include "core/IPreferenceTexts.h"
 #include "core/FirstSceneController.h"
 #include "core/Loader.h"
 #include "core/PoolManager.h"
@@ -11,10 +13,48 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "crypto/SecureRandom.h"
 #include "lobby/StorageExplanation.h"
+#include "net/storage/PrefsStorage.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "prefs/PlayerPrefs.h"
 #include "services/ExpansionFileDownloader.h"
 
 namespace Bootstrap {
+
+namespace {
+
+// The client's data folder of this world, when it has one.
+struct WorldFolders {
+    std::optional<std::filesystem::path> data;
+};
+
+// The core's view of the preference texts, through the encrypted store.
+class PrefsTexts : public Core::IPreferenceTexts {
+public:
+    bool HasKey(const std::string& key) override { return Quillory::PrefsStorage::Instance().HasString(key); }
+    std::string GetString(const std::string& key, const std::string& def) override {
+        return Quillory::PrefsStorage::Instance().GetStringOrDefault(key, def);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        Quillory::PrefsStorage::Instance().SetString(key, value);
+    }
+};
+
+void InitializeStorage() {
+    const auto& folder = Engine::World::Current().Get<WorldFolders>().data;
+    if (folder) {
+        Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::DeriveMasterKey(*folder));
+        return;
+    }
+    // No data folder: a key of this run only, as nothing outlives it.
+    std::vector<uint8_t> secret(32);
+    Crypto::SecureRandom::Fill(secret);
+    Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromPassword(secret));
+}
+
+}  // namespace
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Core::CoroutineRunner>("CoroutineRunner");
@@ -43,6 +83,7 @@ void RegisterBootSequence() {
         Engine::Time::SetVSyncCount(0);
         Engine::Time::SetTargetFrameRate(60);
     });
+    Loader::AddBootStep(1, "Storager", &InitializeStorage);
     // Step 2: services.
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     // Step 4: the sign-in scene.
@@ -56,9 +97,13 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
 }
 
-void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot) {
+void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
+                const std::optional<std::filesystem::path>& dataFolder) {
     Engine::World::Scope scope(world);
     world.resources().SetDataRoot(dataRoot);
+    world.Get<WorldFolders>().data = dataFolder;
+    if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
+    Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     ConfigurePlatform(dataRoot);

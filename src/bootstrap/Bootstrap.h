@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -16,8 +17,10 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry);
 void RegisterBootSequence();
 // Desktop stand-ins of the platform services, configured for a run from `dataRoot`.
 void ConfigurePlatform(const std::filesystem::path& dataRoot);
-// Everything above, for a fresh world reading its assets from `dataRoot`.
-void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot);
+// Everything above, for a fresh world reading its assets from `dataRoot`. With a data folder the
+// preference store lives in a file there; without one (tests) it is kept in memory.
+void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
+                const std::optional<std::filesystem::path>& dataFolder = std::nullopt);
 // The first entry of "scenes/index" ({"scenes": [...]}), as the build's scene list.
 std::string FirstSceneName(Engine::World& world);
 

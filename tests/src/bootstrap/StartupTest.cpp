@@ -8,6 +8,7 @@
 #include "core/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "net/storage/Storager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -76,6 +77,7 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     EXPECT_GE(managersAt, at[3]);  // the scene activates at the end of the requesting frame
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(Engine::Time::vSyncCount(), 0);
+    EXPECT_TRUE(Quillory::Storager::Initialized());
     EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
     tw.Step(30);
     EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());
