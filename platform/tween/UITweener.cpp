@@ -37,7 +37,9 @@ void UITweener::Update() {
         return;
     }
     if (now < startTime_) return;
-    float f = factor_ + amountPerDelta() * delta;
+    // Only the part of this frame after the delay counts.
+    const float effective = std::min(delta, static_cast<float>(now - startTime_));
+    float f = factor_ + amountPerDelta() * effective;
     if (style == Style::Loop) {
         if (f > 1.0f) f -= static_cast<float>(static_cast<int32_t>(f));
         if (f < 0.0f) f += 1.0f;
@@ -47,7 +49,7 @@ void UITweener::Update() {
             direction_ = -direction_;
         }
     }
-    if (style == Style::Once && (f >= 1.0f || f <= 0.0f)) {
+    if (style == Style::Once && (direction_ > 0.0f ? f >= 1.0f : f <= 0.0f)) {
         Sample(f, true);
         Finish();
         return;

@@ -180,6 +180,7 @@ void ScrollView::LateUpdate() {
         moving_ = true;
         MoveRelative(momentum_ * dt);
         momentum_ *= std::exp(-dampenStrength * dt);
+        if (glm::length(momentum_) <= kStopSpeed) momentum_ = glm::vec3(0.0f);
         onMomentumMove.Raise();
         if (restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring && !springing_ &&
             glm::length(ConstrainOffset()) > 0.001f) {
