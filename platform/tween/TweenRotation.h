@@ -1,0 +1,18 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/Transform.h"
+#include "tween/UITweener.h"
+
+namespace Tweening {
+
+// Local rotation between two sets of Euler angles in degrees.
+class TweenRotation : public UITweener {
+public:
+    glm::vec3 from{0.0f}, to{0.0f};
+
+protected:
+    void OnUpdate(float t, bool) override { transform()->SetLocalEulerAngles(from + (to - from) * t); }
+};
+
+}  // namespace Tweening

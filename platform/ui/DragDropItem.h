@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "ui/TouchReceiver.h"
+
+namespace Gui {
+
+// An item the player drags; dropped on a container it moves there, elsewhere it returns.
+class DragDropItem : public Engine::Behaviour, public TouchReceiver {
+public:
+    bool isDragging() const { return dragging_; }
+    void OnPress(bool down) override;
+    void OnDrag(const glm::vec2& delta) override;
+    bool HandlesDrag() const override { return true; }
+
+protected:
+    virtual void OnDragDropStart() {}
+    virtual void OnDragDropRelease(Engine::GameObject* surface);
+
+private:
+    bool dragging_ = false;
+    Engine::Ref<Engine::Transform> startParent_;
+    glm::vec3 startPosition_{0.0f};
+};
+
+}  // namespace Gui

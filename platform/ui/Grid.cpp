@@ -1,0 +1,24 @@
+#include "ui/Grid.h"
+
+#include "engine/GameObject.h"
+
+namespace Gui {
+
+void Grid::Reposition() {
+    repositionNow = false;
+    int32_t x = 0, y = 0;
+    for (Engine::Transform* t : transform()->children()) {
+        if (hideInactive && !t->gameObject()->activeSelf()) continue;
+        const glm::vec3 p = t->localPosition();
+        t->SetLocalPosition(arrangement == Arrangement::Horizontal
+                                ? glm::vec3(cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), p.z)
+                                : glm::vec3(cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), p.z));
+        if (++x >= maxPerLine && maxPerLine > 0) {
+            x = 0;
+            ++y;
+        }
+    }
+    onReposition.Raise();
+}
+
+}  // namespace Gui

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "ui/Label.h"
+
+namespace Quillory::UI {
+
+// A label that grows with its text up to a maximum width, then shrinks or clamps its content.
+class LabelClampExtended : public Engine::Behaviour {
+public:
+    int32_t widgetMaxWidth = 100;
+    bool UseEllipsis = false;
+    bool shrink = false;
+    bool NextFrameCallback = false;
+    Engine::Event<> onResize;
+
+    void LateUpdate() override;
+
+private:
+    std::string lastText_;
+    bool raiseNextFrame_ = false;
+    Engine::Ref<Gui::Label> label_;
+};
+
+}  // namespace Quillory::UI

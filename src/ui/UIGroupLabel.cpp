@@ -1,0 +1,25 @@
+#include "ui/UIGroupLabel.h"
+
+#include "engine/GameObject.h"
+#include "localisation/Localization.h"
+
+namespace Quillory::UI {
+
+void UIGroupLabel::SetText(const std::string& text) {
+    _text = text;
+    std::erase_if(_labels, [](const auto& r) { return !r; });
+    if (_labels.empty()) {
+        for (Gui::Label* l : GetComponentsInChildren<Gui::Label>(true)) _labels.emplace_back(l);
+    }
+    for (auto& r : _labels) r->SetText(_text);
+}
+
+void UIGroupLabel::OnEnable() {
+    if (!_key.empty()) {
+        SetText(Localisation::Localization::Get(_key));
+    } else if (!_text.empty()) {
+        SetText(_text);
+    }
+}
+
+}  // namespace Quillory::UI

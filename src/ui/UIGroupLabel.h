@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "ui/Label.h"
+
+namespace Quillory::UI {
+
+// Shows one text on every label of its object and children (collected on the first text).
+class UIGroupLabel : public Engine::Behaviour {
+public:
+    std::vector<Engine::Ref<Gui::Label>> _labels;
+    std::string _text;
+    std::string _key;  // localisation key, empty for none
+
+    const std::string& Text() const { return _text; }
+    void SetText(const std::string& text);
+
+    void OnEnable() override;
+};
+
+}  // namespace Quillory::UI

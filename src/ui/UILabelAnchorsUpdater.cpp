@@ -1,0 +1,23 @@
+#include "ui/UILabelAnchorsUpdater.h"
+
+namespace Quillory::UI {
+
+void UILabelAnchorsUpdater::Start() {
+    if (Gui::Label* l = label.Get()) {
+        token_ = l->AddTextChangedHandler([this] { Run(); });
+        subscribed_ = l;
+    }
+    Run();
+}
+
+void UILabelAnchorsUpdater::OnDestroy() {
+    if (Gui::Label* l = subscribed_.Get()) l->RemoveTextChangedHandler(token_);
+}
+
+void UILabelAnchorsUpdater::Run() {
+    for (auto& r : rectsToUpdate) {
+        if (Gui::Widget* w = r.Get()) w->ResetAndUpdateAnchors();
+    }
+}
+
+}  // namespace Quillory::UI

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "ui/Label.h"
+
+namespace Quillory::UI {
+
+// Re-anchors a list of rectangles whenever a label's text changes.
+class UILabelAnchorsUpdater : public Engine::Behaviour {
+public:
+    Engine::Ref<Gui::Label> label;
+    std::vector<Engine::Ref<Gui::Widget>> rectsToUpdate;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Run();
+
+private:
+    Engine::Ref<Gui::Label> subscribed_;
+    Engine::Event<>::Token token_ = 0;
+};
+
+}  // namespace Quillory::UI

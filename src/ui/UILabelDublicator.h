@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "ui/Label.h"
+
+namespace Quillory::UI {
+
+// Copies a label's text to other labels whenever it changes.
+class UILabelDublicator : public Engine::Behaviour {
+public:
+    Engine::Ref<Gui::Label> mainLabel;
+    std::vector<Engine::Ref<Gui::Label>> listLabelsForDuplicate;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Copy();
+    Engine::Ref<Gui::Label> subscribed_;
+    Engine::Event<>::Token token_ = 0;
+};
+
+}  // namespace Quillory::UI

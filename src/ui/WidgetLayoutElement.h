@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "ui/WidgetLayout.h"
+
+namespace Quillory::UI {
+
+// Re-lays out its layout whenever its object is shown or hidden.
+class WidgetLayoutElement : public Engine::Behaviour {
+public:
+    Engine::Ref<WidgetLayout> widgetLayout;
+
+    void OnEnable() override {
+        if (WidgetLayout* l = widgetLayout.Get()) l->Reposition();
+    }
+    void OnDisable() override {
+        if (WidgetLayout* l = widgetLayout.Get()) l->Reposition();
+    }
+};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/WindowBase.h"
+
+namespace Quillory::UI {
+
+// A window that is on its stack exactly while its object is active.
+class WindowDialog : public WindowBase {
+protected:
+    void Activated() override {
+        WindowBase::Activated();
+        Stack().Push(this);
+    }
+    void Deactivated() override {
+        WindowBase::Deactivated();
+        Stack().Remove(this);
+    }
+};
+
+}  // namespace Quillory::UI
