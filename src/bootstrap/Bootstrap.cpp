@@ -5,6 +5,7 @@
 #include "core/IPreferenceTexts.h"
 #include "core/FirstSceneController.h"
 #include "core/Loader.h"
+#include "core/LoadingContainer.h"
 #include "core/PoolManager.h"
 #include "core/RuntimeEventManager.h"
 #include "core/SceneLoader.h"
@@ -14,12 +15,18 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "crypto/SecureRandom.h"
+#include "localisation/Localization.h"
 #include "lobby/StorageExplanation.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/ExpansionFileDownloader.h"
+#include "ui/BackSystem.h"
+#include "ui/LoadingUi.h"
+#include "ui/ToolkitComponents.h"
+#include "ui/UIDrawCall.h"
+#include "ui/WindowsManager.h"
 
 namespace Bootstrap {
 
@@ -57,11 +64,27 @@ void InitializeStorage() {
 }  // namespace
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
+    Gui::RegisterToolkitComponents(registry);
     registry.Register<Core::CoroutineRunner>("CoroutineRunner");
     registry.Register<Quillory::RuntimeEventManager>("RuntimeEventManager");
     registry.Register<Core::SceneLoader>("SceneLoader")
         .Reference("loadingUI", &Core::SceneLoader::loadingUI)
+        .Reference("loadingMapNameContainer", &Core::SceneLoader::loadingMapNameContainer)
+        .Reference("loadingMapName", &Core::SceneLoader::loadingMapName)
+        .Reference("gameModeLabel", &Core::SceneLoader::gameModeLabel)
+        .Reference("fadeTexture", &Core::SceneLoader::fadeTexture)
         .Field("fadeSpeed", &Core::SceneLoader::fadeSpeed);
+    registry.Register<Core::LoadingContainer>("LoadingContainer")
+        .Reference("mainObject", &Core::LoadingContainer::mainObject)
+        .Reference("mapNameLabel", &Core::LoadingContainer::mapNameLabel)
+        .Reference("gameModeLabel", &Core::LoadingContainer::gameModeLabel)
+        .Reference("descriptionLabel", &Core::LoadingContainer::descriptionLabel)
+        .Reference("labelProgress", &Core::LoadingContainer::labelProgress)
+        .Reference("progressBar", &Core::LoadingContainer::progressBar);
+    registry.Register<Quillory::UI::LoadingUi>("LoadingUi")
+        .Reference("_UIProgressBar", &Quillory::UI::LoadingUi::_UIProgressBar)
+        .Reference("_percentageLabel", &Quillory::UI::LoadingUi::_percentageLabel)
+        .Field("_stagePercents", &Quillory::UI::LoadingUi::_stagePercents);
     registry.Register<Core::Loader>("Loader");
     Core::RegisterPoolComponents(registry);
     registry.Register<Core::FirstSceneController>("FirstSceneController");
@@ -83,9 +106,16 @@ void RegisterBootSequence() {
         Engine::Time::SetVSyncCount(0);
         Engine::Time::SetTargetFrameRate(60);
     });
+    Loader::AddBootStep(1, "LoadingUi", &Quillory::UI::LoadingUi::Create);
     Loader::AddBootStep(1, "Storager", &InitializeStorage);
+    Loader::AddBootStep(1, "Localization", [] {
+        Localisation::Localization::SetLanguage(Localisation::Localization::Language());
+    });
     // Step 2: services.
+    Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
+    Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
+    Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "localisation/Localization.h"
 
 namespace Core {
 
@@ -122,18 +123,40 @@ void SceneLoader::ShowLoadingScreen(bool fade) {
     if (auto* sel = Hooks().selections) s = sel->CurrentSelection();
     if (s && s->gameMode != 0 && s->title && !s->title->empty()) {
         mapNameTitle_ = *s->title;
+        if (loadingMapName) loadingMapName->SetText(mapNameTitle_);
         ShowMapNamePanel();
     } else {
         mapNameTitle_.clear();
+        if (loadingMapName) loadingMapName->SetText("");
         HideMapNamePanel();
     }
     if (fade) StartCoroutine(Fade(true));
     if (loadingUI) loadingUI->SetActive(true);
 }
 
-void SceneLoader::ShowMapNamePanel() { mapPanelShown_ = true; }
+void SceneLoader::ShowMapNamePanel() {
+    if (!loadingMapNameContainer) return;
+    using Localisation::Localization;
+    std::optional<GameModeSelectionView> s;
+    if (auto* sel = Hooks().selections) s = sel->CurrentSelection();
+    loadingMapNameContainer->Show();
+    loadingMapNameContainer->SetGameMode(Localization::Get("key_0070"));
+    std::string description = Localization::Get("key_0657");
+    const int32_t teamSize = s ? s->teamSize : 0;
+    if (teamSize == 1) description += "\n" + Localization::Get("key_0655");
+    if (teamSize == 2) description += "\n" + Localization::Get("key_0656");
+    loadingMapNameContainer->SetDescription(description);
+    loadingMapNameContainer->SetMapName(s && s->description ? *s->description : std::string());
+}
 
-void SceneLoader::HideMapNamePanel() { mapPanelShown_ = false; }
+void SceneLoader::HideMapNamePanel() {
+    if (loadingMapNameContainer) loadingMapNameContainer->Hide();
+}
+
+void SceneLoader::SetCover(float alpha) {
+    coverAlpha_ = alpha;
+    if (fadeTexture) fadeTexture->SetColor(Gui::Color{1.0f, 1.0f, 1.0f, alpha});
+}
 
 void SceneLoader::HideLoadingScreen() {
     if (loadingUI) loadingUI->SetActive(false);
@@ -145,7 +168,7 @@ Engine::Routine SceneLoader::LoadRoutine(std::string sceneName, float delay) {
     loading_ = true;
     const bool fadeIn = sceneName != kAuthorizationScene && !IsLoadingScreenShown();
     if (loadingUI) loadingUI->SetActive(true);
-    coverAlpha_ = 1.0f;
+    SetCover(1.0f);
     while (fading_) co_await Engine::NextFrame{};
     // Fades run as routines of their own: a forced load that stops this one leaves a fade to finish.
     if (fadeIn) co_await StartCoroutine(Fade(true));
@@ -169,13 +192,13 @@ Engine::Routine SceneLoader::LoadRoutine(std::string sceneName, float delay) {
 Engine::Routine SceneLoader::Fade(bool into) {
     fading_ = true;
     const float target = into ? 1.0f : 0.0f;
-    coverAlpha_ = into ? 0.0f : 1.0f;
+    SetCover(into ? 0.0f : 1.0f);
     while (std::fabs(coverAlpha_ - target) > 0.01f) {
         const float step = fadeSpeed * Engine::Time::deltaTime();
-        coverAlpha_ = coverAlpha_ < target ? std::min(target, coverAlpha_ + step) : std::max(target, coverAlpha_ - step);
+        SetCover(coverAlpha_ < target ? std::min(target, coverAlpha_ + step) : std::max(target, coverAlpha_ - step));
         co_await Engine::NextFrame{};
     }
-    coverAlpha_ = target;
+    SetCover(target);
     fading_ = false;
     if (auto* mc = Hooks().matchController; mc && mc->Exists() && Hooks().matchFadeEnded) Hooks().matchFadeEnded();
 }

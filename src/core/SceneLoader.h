@@ -7,6 +7,9 @@
 
 #include "core/DontDestroySingletonBehavior.h"
 #include "core/GameModeSelectionView.h"
+#include "core/LoadingContainer.h"
+#include "ui/Label.h"
+#include "ui/UITexture.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -32,6 +35,10 @@ public:
 
     // Serialised.
     Engine::Ref<Engine::GameObject> loadingUI;
+    Engine::Ref<LoadingContainer> loadingMapNameContainer;
+    Engine::Ref<Gui::Label> loadingMapName;
+    Engine::Ref<Gui::Label> gameModeLabel;
+    Engine::Ref<Gui::UITexture> fadeTexture;
     float fadeSpeed = 10.0f;
 
     void LoadScene(const std::string& sceneName, float delay, Callback callback = nullptr);
@@ -53,6 +60,7 @@ public:
     bool IsFading() const { return fading_; }
     // The fade cover's opacity (white cover over the whole screen).
     float CoverAlpha() const { return coverAlpha_; }
+    const std::string& MapNameTitle() const { return mapNameTitle_; }
 
     static Engine::Event<>::Token AddLobbyLoadingHandler(std::function<void()> h);
     static void RemoveLobbyLoadingHandler(Engine::Event<>::Token t);
@@ -79,8 +87,8 @@ private:
     bool fading_ = false;
     float coverAlpha_ = 0.0f;
     Engine::Event<Engine::Scene, Engine::LoadSceneMode>::Token sceneLoadedToken_ = 0;
+    void SetCover(float alpha);
     std::string mapNameTitle_;
-    bool mapPanelShown_ = false;
 };
 
 }  // namespace Core

@@ -7,6 +7,7 @@
 #include "core/SceneLoader.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "localisation/Localization.h"
 #include "support/TestWorld.h"
 
 using Core::SceneLoader;
@@ -111,4 +112,41 @@ TEST_F(SceneLoaderTest, MatchLoadWaitsForTheMatchState) {
     EXPECT_TRUE(loader_->IsLoadingScreenShown());
     match_.stateSet = true;
     ASSERT_TRUE(tw_.StepUntil([&] { return loader_->IsIdle() && !loader_->IsLoadingScreenShown(); }, 60));
+}
+
+TEST_F(SceneLoaderTest, MapNamePanelDescribesTeamSizes) {
+    using Localisation::Localization;
+    const std::string lang = Localization::Language();
+    Localization::Set(lang, "key_0070", "MODE");
+    Localization::Set(lang, "key_0657", "Survive");
+    Localization::Set(lang, "key_0655", "Solo");
+    Localization::Set(lang, "key_0656", "Duo");
+    auto* panel = Engine::GameObject::Create("Panel", loader_->loadingUI->transform());
+    auto* content = Engine::GameObject::Create("Content", panel->transform());
+    auto label = [&](const char* name) { return Engine::GameObject::Create(name, content->transform())->AddComponent<Gui::Label>(); };
+    auto* c = panel->AddComponent<Core::LoadingContainer>();
+    c->mainObject = content;
+    c->mapNameLabel = label("Map");
+    c->gameModeLabel = label("Mode");
+    c->descriptionLabel = label("Desc");
+    loader_->loadingMapNameContainer = c;
+    loader_->loadingMapName = label("Title");
+
+    struct Case {
+        int32_t teamSize;
+        std::string description;
+    };
+    for (const auto& k : std::vector<Case>{{1, "Survive\nSolo"}, {2, "Survive\nDuo"}, {3, "Survive"}}) {
+        selections_.current = Core::GameModeSelectionView{4, "Arena", k.teamSize, "Battle Royale", "Forest", nullptr};
+        loader_->ShowLoadingScreen(false);
+        EXPECT_TRUE(c->IsShown());
+        EXPECT_EQ(c->descriptionLabel->text(), k.description) << k.teamSize;
+        EXPECT_EQ(c->gameModeLabel->text(), "MODE");
+        EXPECT_EQ(c->mapNameLabel->text(), "Forest");
+        EXPECT_EQ(loader_->loadingMapName->text(), "Battle Royale");
+    }
+    selections_.current->title = "";  // no title: no panel
+    loader_->ShowLoadingScreen(false);
+    EXPECT_FALSE(c->IsShown());
+    EXPECT_EQ(loader_->loadingMapName->text(), "");
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace Gui {
+
+// One batch of a panel's widgets as a renderer would draw it. Headless: it keeps the state only.
+class UIDrawCall : public Engine::Behaviour {
+public:
+    static constexpr int kSpareCount = 20;
+
+    struct Statics {
+        std::vector<Engine::Ref<UIDrawCall>> inactiveList;
+    };
+
+    // The spare draw calls kept for reuse.
+    static std::vector<Engine::Ref<UIDrawCall>>& InactiveList();
+    // Creates the start-up stock of spare draw calls, each on an object kept across scene loads,
+    // pausing one frame after every fifth.
+    static Engine::Routine PrewarmSpares();
+};
+
+}  // namespace Gui
