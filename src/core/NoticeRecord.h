@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace Quillory {
+
+// One in-match notice: three texts, a number and a flag.
+struct NoticeRecord {
+    std::optional<std::string> first;
+    std::string second;
+    std::string third;
+    float number = 3.0f;
+    bool flag = false;
+};
+
+}  // namespace Quillory
