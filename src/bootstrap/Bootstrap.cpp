@@ -2,6 +2,7 @@
 
 #include "core/CoroutineRunner.h"
 #include "core/Defs.h"
+#include "core/HollTime.h"
 #include "core/IPreferenceTexts.h"
 #include "core/FirstSceneController.h"
 #include "core/Loader.h"
@@ -134,6 +135,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     world.Get<WorldFolders>().data = dataFolder;
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
+    Quillory::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     ConfigurePlatform(dataRoot);

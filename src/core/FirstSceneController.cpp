@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/AndroidAppInfo.h"
+#include "core/AppShutdown.h"
 #include "core/Defs.h"
 #include "core/IStorageExplanationWindow.h"
 #include "core/StorePlatform.h"
@@ -107,11 +108,7 @@ Engine::Routine FirstSceneController::WaitForStoragePermissionRequested() {
     IStorageExplanationWindow* window = Hooks().storageExplanation ? Hooks().storageExplanation() : nullptr;
     if (!window) {
         Debug::LogError(Format("{0} => StorageExplanation.Instance: null", kTag));
-        if (Hooks().quitApplication) {
-            Hooks().quitApplication();
-        } else {
-            world()->Quit();
-        }
+        ZAZozidur::AppShutdown::Quit();
         co_return;
     }
 

@@ -20,7 +20,6 @@ public:
         std::function<IStorageExplanationWindow*()> storageExplanation;
         std::function<bool()> isAuthenticated;
         std::function<void()> authenticate;
-        std::function<void()> quitApplication;
     };
     static Statics& Hooks();
 

@@ -1,38 +1,21 @@
 #include "core/VersionController.h"
 
-#include <charconv>
 
 #include "core/AndroidAppInfo.h"
 #include "core/StorePlatform.h"
 #include "core/iOSTools.h"
+#include "engine/NumberConvert.h"
 
 namespace Core {
 
 std::optional<AppVersionNumber> AppVersionNumber::Parse(const std::string& text) {
-    AppVersionNumber v;
-    size_t start = 0;
-    while (true) {
-        size_t dot = text.find('.', start);
-        std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        int32_t n = 0;
-        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (part.empty() || ec != std::errc() || p != part.data() + part.size() || n < 0) return std::nullopt;
-        v.parts.push_back(n);
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    if (v.parts.size() < 2 || v.parts.size() > 4) return std::nullopt;
-    return v;
+    auto parts = Engine::ParseDottedVersion(text);
+    if (!parts) return std::nullopt;
+    return AppVersionNumber{std::move(*parts)};
 }
 
 std::strong_ordering AppVersionNumber::operator<=>(const AppVersionNumber& o) const {
-    const size_t n = std::max(parts.size(), o.parts.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int32_t a = i < parts.size() ? parts[i] : -1;
-        const int32_t b = i < o.parts.size() ? o.parts[i] : -1;
-        if (a != b) return a <=> b;
-    }
-    return std::strong_ordering::equal;
+    return Engine::CompareDottedVersions(parts, o.parts) <=> 0;
 }
 
 std::string AppVersionNumber::ToString() const {
