@@ -426,3 +426,19 @@ TEST_F(RuntimePoolTest, TemplateWithoutTheComponentLogsOnTake) {
     EXPECT_EQ(pool.Take(nullptr, false), nullptr);
     EXPECT_TRUE(tw.HasLine("Some shit happens! Taken pool item == NULL!"));
 }
+
+#include <list>
+
+#include "core/ToPooledList.h"
+
+TEST(ToPooledList, CopiesInOrderIntoARecycledBuffer) {
+    std::list<int> source{3, 1, 2};
+    auto first = Quillory::ToPooledList(source);
+    EXPECT_EQ(first, (std::vector<int>{3, 1, 2}));
+    const int* buffer = first.data();
+    Quillory::ListPool<int>::Instance().Return(std::move(first));
+    auto again = Quillory::ToPooledList(std::vector<int>{7});
+    EXPECT_EQ(again, (std::vector<int>{7}));
+    EXPECT_EQ(again.data(), buffer);  // the returned buffer is reused
+    Quillory::ListPool<int>::Instance().Return(std::move(again));
+}
