@@ -29,8 +29,8 @@ void BM_OurClientRoundTrip(benchmark::State& state) {
     Engine::World world(std::make_unique<Engine::SystemClock>());
     Engine::World::Scope scope(world);
     world.Log().console = false;
-    auto& m = Quillory::Net::WebSocketManager::EnsureInstance();
-    Quillory::Net::AuthorizationState::Current().EnterAuthorized();
+    auto& m = Quillory::WebSocketManager::EnsureInstance();
+    Quillory::AuthorizationState::Current().EnterAuthorized();
     m.SetUrl(server.Url());
     m.Connect();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

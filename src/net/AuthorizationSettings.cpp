@@ -2,7 +2,7 @@
 
 #include "net/NetPreferences.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 std::string AuthorizationSettings::AuthorizationUrl() {
     return NetPreferences::Current().TryGetString(kKey).value_or(std::string());
@@ -12,4 +12,4 @@ void AuthorizationSettings::SetAuthorizationUrl(const std::optional<std::string>
     NetPreferences::Current().SetString(kKey, url.value_or(std::string()));
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The operator-set address of the HTTP sign-in, kept in the preference store.
 class AuthorizationSettings {
@@ -16,4 +16,4 @@ public:
     static bool HasAuthorizationUrl() { return !AuthorizationUrl().empty(); }
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 AuthorizationState& AuthorizationState::Current() { return Engine::World::Current().Get<AuthorizationState>(); }
 
@@ -17,4 +17,4 @@ void AuthorizationState::Leave() {
     Deauthorized.Raise();
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -4,7 +4,7 @@
 
 #include "engine/Event.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // What the socket layer needs of the sign-in, per world: whether the client is authorised, the
 // transitions in and out of that state, and where the socket's connection notices go. The
@@ -34,4 +34,4 @@ private:
     bool authorized_ = false;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "net/NetPreferences.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 namespace {
 FirstLaunchInfo::Statics& S() { return Engine::World::Current().Statics<FirstLaunchInfo>(); }
@@ -23,4 +23,4 @@ bool FirstLaunchInfo::NotLaunchedYet() { return NetPreferences::Current().TryGet
 
 void FirstLaunchInfo::MarkLaunched() { NetPreferences::Current().SetInt32(kKey, 1); }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

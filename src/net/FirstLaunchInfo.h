@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // Whether this is the very first start of the application with a new progress.
 class FirstLaunchInfo {
@@ -24,4 +24,4 @@ public:
     static void MarkLaunched();
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 IdentitySwitch::Statics& IdentitySwitch::S() { return Engine::World::Current().Statics<IdentitySwitch>(); }
 
@@ -23,4 +23,4 @@ bool IdentitySwitch::HasProposed() {
     return S().playerId && !S().playerId->empty() && S().secret && !S().secret->empty();
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

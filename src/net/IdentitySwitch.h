@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // A player id and its secret proposed by an earlier sign-in reply, and the one-shot request to start
 // as a new player that the next HTTP sign-in takes.
@@ -27,4 +27,4 @@ private:
     static Statics& S();
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

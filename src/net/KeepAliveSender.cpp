@@ -6,7 +6,7 @@
 #include "net/ServerEvents.h"
 #include "net/WebSocketManager.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 KeepAliveSender::KeepAliveSender() {
     token_ = AuthorizationState::Current().Authorized.Add([this] { OnAuthorized(); });
@@ -45,4 +45,4 @@ Engine::Routine KeepAliveSender::Countdown() {
     }
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -2,7 +2,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // Sends "keepalive" whenever the client becomes authorised and every 600 s of scaled time after.
 class KeepAliveSender {
@@ -28,4 +28,4 @@ private:
     Engine::Event<>::Token token_ = 0;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

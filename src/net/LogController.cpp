@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "websocket/SocketIoManager.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 namespace {
 LogController::Statics& S() { return Engine::World::Current().Statics<LogController>(); }
@@ -37,4 +37,4 @@ void LogController::OnDestroy() {
     if (S().instance == this) S().instance = nullptr;
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

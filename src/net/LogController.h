@@ -9,7 +9,7 @@ namespace Engine {
 class SocketIoManager;
 }
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The switchable log of the socket layer. Callers build their log texts only when AnyLogEnabled.
 class LogController : public Engine::Behaviour {
@@ -35,4 +35,4 @@ public:
     void OnDestroy() override;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 class NetPreferences::Memory : public Backend {
 public:
@@ -34,4 +34,4 @@ std::optional<std::string> NetPreferences::TryGetString(const std::string& key) 
 void NetPreferences::SetInt32(const std::string& key, int32_t value) { Get().SetInt32(key, value); }
 std::optional<int32_t> NetPreferences::TryGetInt32(const std::string& key) { return Get().TryGetInt32(key); }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

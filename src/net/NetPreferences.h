@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The few stored settings of the connection layer (the operator's sign-in address, the first-launch
 // flag), per world. An in-memory store until the composition hands in the device's preference store.
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Backend> backend_;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -4,7 +4,7 @@
 #include "net/FirstLaunchInfo.h"
 #include "net/SocketDataUtils.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 OfflineModController::Statics& OfflineModController::Hooks() {
     return Engine::World::Current().Statics<OfflineModController>();
@@ -38,4 +38,4 @@ void OfflineModController::U_GoOnline() {
     if (Hooks().restartSession) Hooks().restartSession(true, true);
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

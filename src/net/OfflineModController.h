@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The panel shown while the client plays offline, and the rule that decides whether offline play is
 // offered at all.
@@ -39,4 +39,4 @@ public:
     void OnDestroy() override;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 namespace {
 // Read-only after its first use; holds no game state.
@@ -24,4 +24,4 @@ bool ServerEvents::IsKnown(std::string_view name) { return KnownSet().count(name
 
 std::string_view ServerEvents::Resolve(std::string_view name) { return IsKnown(name) ? name : Unknown; }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The event names of the game-server protocol. A message's Socket.IO event name is one of these;
 // "unknown" is the fallback name for anything else and is never sent or bound.
@@ -210,4 +210,4 @@ public:
     static std::string_view Resolve(std::string_view name);
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

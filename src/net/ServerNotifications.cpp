@@ -2,8 +2,8 @@
 
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 ServerNotifications& ServerNotifications::Instance() { return Engine::World::Current().Get<ServerNotifications>(); }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

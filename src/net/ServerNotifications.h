@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // What a rejected HTTP sign-in said: whether the notice is critical and its time (-1 for none).
 class ServerNotifications {
@@ -23,4 +23,4 @@ private:
     float time_ = -1.0f;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -12,7 +12,7 @@
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 namespace {
 
@@ -415,4 +415,4 @@ std::string SocketDataUtils::ComponentTypeName(const std::type_info& t) {
     return dot == std::string::npos ? full : full.substr(dot + 1);
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

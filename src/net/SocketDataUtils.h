@@ -18,7 +18,7 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // Reading values out of decoded server dictionaries, and small helpers every server-facing feature uses.
 class SocketDataUtils {
@@ -127,12 +127,12 @@ public:
     }
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory
 
 #include "engine/GameObject.h"
 
 template <class T>
-T* Quillory::Net::SocketDataUtils::InstantiateTemplate(const std::string& path, Engine::Transform* parent,
+T* Quillory::SocketDataUtils::InstantiateTemplate(const std::string& path, Engine::Transform* parent,
                                                        bool takeParentLayer, std::optional<int32_t> excepted) {
     Engine::GameObject* go = InstantiateTemplate(path, parent, takeParentLayer, excepted);
     if (!go) return nullptr;

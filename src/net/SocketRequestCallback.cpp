@@ -8,7 +8,7 @@
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 std::shared_ptr<SocketRequestCallback> SocketRequestCallback::Create(std::string eventName, SocketPayload payload) {
     return std::shared_ptr<SocketRequestCallback>(new SocketRequestCallback(std::move(eventName), std::move(payload)));
@@ -115,4 +115,4 @@ void SocketRequestCallback::Stop() {
     resend_ = Engine::RoutineHandle();
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -8,7 +8,7 @@
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // A persistent request: sent as soon as the client is authorised, sent again when it times out,
 // after every re-authorisation and (when asked) on an error reply, until a good reply arrives or the
@@ -58,4 +58,4 @@ private:
     Engine::RoutineHandle resend_;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

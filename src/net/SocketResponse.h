@@ -3,7 +3,7 @@
 
 #include "net/WebSocketCallback.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The result of a request: the received dictionary, the sent payload and the attachments.
 struct SocketResponse {
@@ -12,4 +12,4 @@ struct SocketResponse {
     SocketAttachments Attachments;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 namespace {
 SocketTimedEvents::Statics& S() { return Engine::World::Current().Statics<SocketTimedEvents>(); }
@@ -67,4 +67,4 @@ void SocketTimedEvents::Check() {
     }
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -6,7 +6,7 @@
 
 #include "engine/Event.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // One tracked request.
 struct TimedEvent {
@@ -53,4 +53,4 @@ private:
     bool disposed_ = false;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -6,7 +6,7 @@
 
 #include "engine/Json.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 using SocketPayload = std::shared_ptr<Engine::Json>;
 using SocketAttachments = std::vector<std::vector<uint8_t>>;
@@ -32,4 +32,4 @@ private:
     std::shared_ptr<const Fn> fn_;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

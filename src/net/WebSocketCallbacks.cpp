@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "net/ServerEvents.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 WebSocketCallbacks::Statics& WebSocketCallbacks::S() { return Engine::World::Current().Statics<WebSocketCallbacks>(); }
 
@@ -69,4 +69,4 @@ void WebSocketCallbacks::Compact() {
     }
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -6,7 +6,7 @@
 
 #include "net/WebSocketCallback.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The persistent handlers of server events, by event name, per world. A name's list is made on its
 // first registration and kept; a callback is listed at most once per name.
@@ -37,4 +37,4 @@ private:
     static void Compact();
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

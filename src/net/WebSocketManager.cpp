@@ -13,7 +13,7 @@
 #include "websocket/SocketIoManager.h"
 #include "websocket/WebSocketUrl.h"
 
-namespace Quillory::Net {
+namespace Quillory {
 
 using Engine::Json;
 
@@ -293,4 +293,4 @@ Engine::Routine WebSocketManager::Watchdog() {
     }
 }
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

@@ -19,7 +19,7 @@ class SocketIoManager;
 struct SocketIoPacket;
 }  // namespace Engine
 
-namespace Quillory::Net {
+namespace Quillory {
 
 // The client's one connection to the game server: named messages with a request id and the session
 // id, replies matched by both, persistent handlers per event name, and a one-second watchdog that
@@ -102,4 +102,4 @@ private:
     std::string refusedUrl_;
 };
 
-}  // namespace Quillory::Net
+}  // namespace Quillory

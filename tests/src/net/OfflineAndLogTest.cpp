@@ -7,9 +7,9 @@
 #include "net/OfflineModController.h"
 #include "support/TestWorld.h"
 
-using Quillory::Net::FirstLaunchInfo;
-using Quillory::Net::LogController;
-using Quillory::Net::OfflineModController;
+using Quillory::FirstLaunchInfo;
+using Quillory::LogController;
+using Quillory::OfflineModController;
 
 TEST(OfflineModControllerTest, OfferedFromLevelTwoExceptOnTheFirstLaunch) {
     struct Case {
@@ -63,7 +63,7 @@ TEST(FirstLaunchInfoTest, PlayerIdIsReadOncePerRun) {
     EXPECT_FALSE(FirstLaunchInfo::HadPlayerIdAtStart());
     FirstLaunchInfo::MarkLaunched();
     EXPECT_FALSE(FirstLaunchInfo::IsFirstLaunch());
-    EXPECT_EQ(Quillory::Net::NetPreferences::Current().TryGetInt32(FirstLaunchInfo::kKey), 1);
+    EXPECT_EQ(Quillory::NetPreferences::Current().TryGetInt32(FirstLaunchInfo::kKey), 1);
 }
 
 TEST(LogControllerTest, WritesOnlyWhenDuplicatedToConsole) {

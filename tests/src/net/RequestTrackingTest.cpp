@@ -10,12 +10,12 @@
 #include "support/TestWorld.h"
 
 using Engine::Json;
-using Quillory::Net::AuthorizationState;
-using Quillory::Net::KeepAliveSender;
-using Quillory::Net::SocketRequestCallback;
-using Quillory::Net::SocketTimedEvents;
-using Quillory::Net::TimedEvent;
-using Quillory::Net::WebSocketManager;
+using Quillory::AuthorizationState;
+using Quillory::KeepAliveSender;
+using Quillory::SocketRequestCallback;
+using Quillory::SocketTimedEvents;
+using Quillory::TimedEvent;
+using Quillory::WebSocketManager;
 
 namespace {
 

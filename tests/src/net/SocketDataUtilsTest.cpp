@@ -9,8 +9,8 @@
 #include "support/TestWorld.h"
 
 using Engine::Json;
-using Quillory::Net::ServerEvents;
-using Quillory::Net::SocketDataUtils;
+using Quillory::ServerEvents;
+using Quillory::SocketDataUtils;
 
 TEST(ServerEventsTest, TableAndPreAuthorizationNames) {
     EXPECT_EQ(ServerEvents::AllNames.size(), 93u);
@@ -136,8 +136,8 @@ TEST(SocketDataUtilsTest, SetLayerKeepsExceptedLayerButVisitsChildren) {
 
 TEST(SocketDataUtilsTest, SharedStateHolders) {
     Testing::TestWorld tw;
-    using Quillory::Net::IdentitySwitch;
-    using Quillory::Net::ServerNotifications;
+    using Quillory::IdentitySwitch;
+    using Quillory::ServerNotifications;
     EXPECT_FALSE(IdentitySwitch::Take());
     IdentitySwitch::Request();
     EXPECT_TRUE(IdentitySwitch::Take());

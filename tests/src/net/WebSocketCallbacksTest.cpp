@@ -4,10 +4,10 @@
 #include "support/TestWorld.h"
 
 using Engine::Json;
-using Quillory::Net::SocketAttachments;
-using Quillory::Net::SocketPayload;
-using Quillory::Net::WebSocketCallback;
-using Quillory::Net::WebSocketCallbacks;
+using Quillory::SocketAttachments;
+using Quillory::SocketPayload;
+using Quillory::WebSocketCallback;
+using Quillory::WebSocketCallbacks;
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "websocket/SocketIoManager.h"
 
 using Engine::Json;
-using Quillory::Net::AuthorizationState;
-using Quillory::Net::SocketAttachments;
-using Quillory::Net::SocketPayload;
-using Quillory::Net::WebSocketCallback;
-using Quillory::Net::WebSocketCallbacks;
-using Quillory::Net::WebSocketManager;
+using Quillory::AuthorizationState;
+using Quillory::SocketAttachments;
+using Quillory::SocketPayload;
+using Quillory::WebSocketCallback;
+using Quillory::WebSocketCallbacks;
+using Quillory::WebSocketManager;
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(WebSocketManagerTest, AReplyOnALaterConnectionReachesOnlyPersistentHandle
 }
 
 TEST_F(WebSocketManagerTest, UnauthorisedIncomingEventsAreSkippedButClearTheirTimeout) {
-    Quillory::Net::LogController::SetDuplicateToConsole(true);
+    Quillory::LogController::SetDuplicateToConsole(true);
     Open(false);
     auto& progress = Record("update_progress");
     auto& auth = Record("auth");
