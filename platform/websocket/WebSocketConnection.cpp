@@ -1,0 +1,294 @@
+#include "websocket/WebSocketConnection.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+
+#include "engine/World.h"
+#include "websocket/IoService.h"
+
+namespace Engine {
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+namespace {
+constexpr auto kConnectTimeout = std::chrono::seconds(10);
+constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+// Until the protocol above says how often the peer speaks, a silent peer ends the connection after this.
+constexpr auto kInitialIdleTimeout = std::chrono::seconds(30);
+constexpr size_t kMaxMessage = 16u * 1024u * 1024u;
+}  // namespace
+
+// Main-thread side: handlers and the state the game sees.
+struct WebSocketConnection::Front {
+    Handlers handlers;
+    State state = State::Idle;
+    bool silenced = false;  // Close or destruction: no more handlers
+};
+
+class WebSocketConnection::SessionBase {
+public:
+    virtual ~SessionBase() = default;
+    virtual void Start(const WebSocketUrl& url, std::string target) = 0;
+    virtual void Send(std::string data, bool binary) = 0;
+    virtual void Close(bool graceful) = 0;
+    virtual void SetIdle(std::chrono::milliseconds idle) = 0;
+};
+
+namespace {
+
+using Front = WebSocketConnection::Front;
+using State = WebSocketConnection::State;
+
+template <class Stream>
+class Session final : public WebSocketConnection::SessionBase,
+                      public std::enable_shared_from_this<Session<Stream>> {
+public:
+    static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    Session(IoService& io, MainThreadQueue& queue, std::weak_ptr<Front> front)
+        : ioc_(io.Context()), resolver_(io.Context()), ws_(MakeStream(io)), queue_(queue), front_(std::move(front)) {}
+
+    void Start(const WebSocketUrl& url, std::string target) override {
+        net::post(ioc_, [self = this->shared_from_this(), url, target = std::move(target)]() mutable {
+            self->url_ = url;
+            self->target_ = std::move(target);
+            self->resolver_.async_resolve(
+                url.host, std::to_string(url.port),
+                [self](beast::error_code ec, tcp::resolver::results_type results) { self->OnResolve(ec, results); });
+        });
+    }
+
+    void Send(std::string data, bool binary) override {
+        net::post(ioc_, [self = this->shared_from_this(), data = std::move(data), binary]() mutable {
+            if (self->closing_ || self->finished_) return;
+            self->outbox_.emplace_back(std::move(data), binary);
+            self->Pump();
+        });
+    }
+
+    void Close(bool graceful) override {
+        net::post(ioc_, [self = this->shared_from_this(), graceful] {
+            if (self->finished_) return;
+            if (graceful && self->open_) {
+                self->closing_ = true;
+                self->Pump();
+            } else {
+                self->closing_ = true;
+                self->Abort();
+            }
+        });
+    }
+
+    void SetIdle(std::chrono::milliseconds idle) override {
+        net::post(ioc_, [self = this->shared_from_this(), idle] {
+            self->idle_ = idle;
+            if (self->open_) self->ApplyTimeouts();
+        });
+    }
+
+private:
+    static websocket::stream<Stream> MakeStream(IoService& io) {
+        if constexpr (kSecure) {
+            return websocket::stream<Stream>(io.Context(), io.TlsContext());
+        } else {
+            return websocket::stream<Stream>(io.Context());
+        }
+    }
+
+    void OnResolve(beast::error_code ec, const tcp::resolver::results_type& results) {
+        if (ec) return Finish("resolve: " + ec.message(), true);
+        if (closing_) return Finish("closed", false);
+        beast::get_lowest_layer(ws_).expires_after(kConnectTimeout);
+        beast::get_lowest_layer(ws_).async_connect(
+            results, [self = this->shared_from_this()](beast::error_code e, const tcp::endpoint&) {
+                self->OnConnect(e);
+            });
+    }
+
+    void OnConnect(beast::error_code ec) {
+        if (ec) return Finish("connect: " + ec.message(), true);
+        if constexpr (kSecure) {
+            auto& tls = ws_.next_layer();
+            if (!SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str())) {
+                return Finish("tls: cannot set the server name", true);
+            }
+            tls.set_verify_callback(ssl::host_name_verification(url_.host));
+            beast::get_lowest_layer(ws_).expires_after(kHandshakeTimeout);
+            tls.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code e) {
+                if (e) return self->Finish("tls: " + e.message(), true);
+                self->Upgrade();
+            });
+        } else {
+            Upgrade();
+        }
+    }
+
+    void Upgrade() {
+        beast::get_lowest_layer(ws_).expires_never();
+        ApplyTimeouts();
+        ws_.read_message_max(kMaxMessage);
+        ws_.set_option(websocket::stream_base::decorator(
+            [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "quillory"); }));
+        ws_.async_handshake(url_.HostHeader(), target_, [self = this->shared_from_this()](beast::error_code e) {
+            self->OnHandshake(e);
+        });
+    }
+
+    void ApplyTimeouts() {
+        websocket::stream_base::timeout t{};
+        t.handshake_timeout = kHandshakeTimeout;
+        t.idle_timeout = idle_;
+        t.keep_alive_pings = false;
+        ws_.set_option(t);
+    }
+
+    void OnHandshake(beast::error_code ec) {
+        if (ec) return Finish("handshake: " + ec.message(), true);
+        open_ = true;
+        Post([](Front& f) {
+            f.state = State::Open;
+            if (f.handlers.opened) f.handlers.opened();
+        });
+        Read();
+        Pump();
+    }
+
+    void Read() {
+        ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) {
+                const bool clean = ec == websocket::error::closed;
+                return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
+            }
+            std::string data = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            const bool binary = self->ws_.got_binary();
+            self->Post([data = std::move(data), binary](Front& f) mutable {
+                if (f.handlers.message) f.handlers.message(std::move(data), binary);
+            });
+            self->Read();
+        });
+    }
+
+    void Pump() {
+        if (writing_ || !open_ || finished_) return;
+        if (!outbox_.empty()) {
+            writing_ = true;
+            ws_.binary(outbox_.front().second);
+            ws_.async_write(net::buffer(outbox_.front().first),
+                            [self = this->shared_from_this()](beast::error_code ec, size_t) {
+                                self->writing_ = false;
+                                if (ec) return self->Finish("write: " + ec.message(), true);
+                                self->outbox_.pop_front();
+                                self->Pump();
+                            });
+            return;
+        }
+        if (closing_ && !closeSent_) {
+            closeSent_ = true;
+            writing_ = true;
+            ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
+                self->writing_ = false;
+                self->Finish("closed", false);
+                self->Abort();
+            });
+        }
+    }
+
+    void Abort() {
+        beast::error_code ec;
+        resolver_.cancel();
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
+        beast::get_lowest_layer(ws_).socket().close(ec);
+        if (!open_) Finish("closed", false);
+    }
+
+    void Finish(const std::string& reason, bool error) {
+        if (finished_) return;
+        finished_ = true;
+        open_ = false;
+        outbox_.clear();
+        Post([reason, error](Front& f) {
+            f.state = State::Closed;
+            if (f.handlers.closed) f.handlers.closed(reason, error);
+        });
+    }
+
+    template <class F>
+    void Post(F&& fn) {
+        queue_.Post([front = front_, fn = std::forward<F>(fn)]() mutable {
+            auto f = front.lock();
+            if (!f || f->silenced) return;
+            fn(*f);
+        });
+    }
+
+    net::io_context& ioc_;
+    tcp::resolver resolver_;
+    websocket::stream<Stream> ws_;
+    MainThreadQueue& queue_;
+    std::weak_ptr<Front> front_;
+    WebSocketUrl url_;
+    std::string target_;
+    beast::flat_buffer buffer_;
+    std::deque<std::pair<std::string, bool>> outbox_;
+    std::chrono::milliseconds idle_ = std::chrono::duration_cast<std::chrono::milliseconds>(kInitialIdleTimeout);
+    bool open_ = false;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool closeSent_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+WebSocketConnection::WebSocketConnection(World& world) : world_(world), front_(std::make_shared<Front>()) {}
+
+WebSocketConnection::~WebSocketConnection() {
+    front_->silenced = true;
+    if (session_) session_->Close(false);
+}
+
+void WebSocketConnection::Open(const WebSocketUrl& url, std::string target, Handlers handlers) {
+    if (front_->state != State::Idle) return;
+    front_->handlers = std::move(handlers);
+    front_->state = State::Connecting;
+    IoService& io = IoService::Of(world_);
+    if (url.secure) {
+        session_ = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(io, world_.Queue(), front_);
+    } else {
+        session_ = std::make_shared<Session<beast::tcp_stream>>(io, world_.Queue(), front_);
+    }
+    session_->Start(url, std::move(target));
+}
+
+void WebSocketConnection::SendText(std::string text) {
+    if (session_ && front_->state != State::Closed) session_->Send(std::move(text), false);
+}
+
+void WebSocketConnection::SendBinary(std::vector<uint8_t> bytes) {
+    if (session_ && front_->state != State::Closed) session_->Send(std::string(bytes.begin(), bytes.end()), true);
+}
+
+void WebSocketConnection::Close() {
+    front_->silenced = true;
+    if (front_->state != State::Idle) front_->state = State::Closed;
+    if (session_) session_->Close(true);
+}
+
+void WebSocketConnection::SetIdleTimeout(std::chrono::milliseconds timeout) {
+    if (session_) session_->SetIdle(timeout);
+}
+
+WebSocketConnection::State WebSocketConnection::state() const { return front_->state; }
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "net/ServerNotifications.h"
+
+#include "engine/World.h"
+
+namespace Quillory {
+
+ServerNotifications& ServerNotifications::Instance() { return Engine::World::Current().Get<ServerNotifications>(); }
+
+}  // namespace Quillory

@@ -1,0 +1,157 @@
+'use strict';
+// The local game server for tests and the run script: a socket.io 4 server on loopback, namespace
+// "/sio", scripted over standard input with one JSON command per line. It reports on standard output,
+// one JSON object per line: {"type":"listening","port":N} once, then connections, received events,
+// disconnections and {"type":"ok","seq":S} after each command that carries a "seq".
+//
+// Commands:
+//   {"cmd":"reply","event":E,"replyEvent":R?,"data":{..}?,"echo":bool?,"delayMs":N?,"times":N?,
+//    "binary":[base64..]?,"noReqId":bool?}   answer event E (or "*" for any) with R (default E);
+//                                              the reply carries the request's "req_id" unless noReqId
+//   {"cmd":"clear"}                            forget every reply rule
+//   {"cmd":"push","event":E,"data":any,"binary":[base64..]?}   emit to every connected client
+//   {"cmd":"raw","frame":"text"} / {"cmd":"rawBinary","base64":".."}   one raw WebSocket frame
+//   {"cmd":"drop"}                             close every client's transport without a goodbye
+//   {"cmd":"disconnect"}                       server-side Socket.IO disconnect of every client
+//   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
+//   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
+//   {"cmd":"close"}                            stop the server and exit
+const http = require('http');
+const readline = require('readline');
+const { Server } = require('socket.io');
+
+function arg(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+const host = '127.0.0.1';
+const port = Number(arg('--port', '0'));
+const pingInterval = Number(arg('--ping-interval', '25000'));
+const pingTimeout = Number(arg('--ping-timeout', '20000'));
+let reporting = !process.argv.includes('--quiet');
+
+function out(obj) {
+  process.stdout.write(JSON.stringify(obj) + '\n');
+}
+
+const httpServer = http.createServer((req, res) => {
+  res.writeHead(200, { 'content-type': 'text/plain' });
+  res.end('quillory dev server\n');
+});
+const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: 16 * 1024 * 1024 });
+const sio = io.of('/sio');
+let rules = [];
+
+function buffersOf(list) {
+  return (list || []).map((b) => Buffer.from(b, 'base64'));
+}
+
+function ruleFor(event) {
+  const i = rules.findIndex((r) => r.event === event || r.event === '*');
+  if (i < 0) return null;
+  const r = rules[i];
+  if (r.times !== undefined) {
+    r.times -= 1;
+    if (r.times <= 0) rules.splice(i, 1);
+  }
+  return r;
+}
+
+sio.on('connection', (socket) => {
+  if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
+  socket.onAny((event, ...args) => {
+    const payload = args.length > 0 ? args[0] : undefined;
+    if (reporting) {
+      const binary = args.slice(1).filter((a) => Buffer.isBuffer(a)).map((b) => b.toString('base64'));
+      out({ type: 'event', event, data: payload === undefined ? null : payload, binary });
+    }
+    const rule = ruleFor(event);
+    if (!rule) return;
+    const reply = Object.assign({}, rule.echo && payload && typeof payload === 'object' ? payload : {}, rule.data || {});
+    if (!rule.noReqId && payload && typeof payload === 'object' && payload.req_id !== undefined) {
+      reply.req_id = payload.req_id;
+    }
+    const send = () => socket.emit(rule.replyEvent || event, reply, ...buffersOf(rule.binary));
+    if (rule.delayMs) setTimeout(send, rule.delayMs);
+    else send();
+  });
+  socket.on('disconnect', (reason) => {
+    if (reporting) out({ type: 'disconnected', id: socket.id, reason });
+  });
+});
+
+function eachWebSocket(fn) {
+  for (const [, socket] of sio.sockets) {
+    const transport = socket.conn && socket.conn.transport;
+    if (transport && transport.socket) fn(transport.socket, socket);
+  }
+}
+
+function run(c) {
+  switch (c.cmd) {
+    case 'reply':
+      rules.push(c);
+      break;
+    case 'clear':
+      rules = [];
+      break;
+    case 'push':
+      sio.emit(c.event, c.data === undefined ? {} : c.data, ...buffersOf(c.binary));
+      break;
+    case 'raw':
+      eachWebSocket((ws) => ws.send(String(c.frame)));
+      break;
+    case 'rawBinary':
+      eachWebSocket((ws) => ws.send(Buffer.from(c.base64 || '', 'base64')));
+      break;
+    case 'drop':
+      for (const [, socket] of sio.sockets) socket.conn.close();
+      break;
+    case 'disconnect':
+      sio.disconnectSockets(true);
+      break;
+    case 'closeMidFrame':
+      eachWebSocket((ws) => {
+        const tcp = ws._socket;
+        if (!tcp) return;
+        tcp.write(Buffer.concat([Buffer.from([0x81, 0x7e, 0x01, 0x00]), Buffer.from('42/sio,["auth",{"req')]));
+        setTimeout(() => tcp.destroy(), 20);
+      });
+      break;
+    case 'report':
+      reporting = !!c.on;
+      break;
+    case 'close':
+      io.close();
+      httpServer.close();
+      process.exit(0);
+      break;
+    default:
+      out({ type: 'error', message: 'unknown command ' + c.cmd });
+  }
+}
+
+readline.createInterface({ input: process.stdin }).on('line', (line) => {
+  if (!line.trim()) return;
+  let c;
+  try {
+    c = JSON.parse(line);
+  } catch (e) {
+    out({ type: 'error', message: 'bad command line' });
+    return;
+  }
+  try {
+    run(c);
+  } catch (e) {
+    out({ type: 'error', message: String(e && e.message) });
+  }
+  if (c.seq !== undefined) out({ type: 'ok', seq: c.seq });
+}).on('close', () => {
+  // The test that started us has gone: stop.
+  process.exit(0);
+});
+
+httpServer.listen(port, host, () => {
+  out({ type: 'listening', port: httpServer.address().port });
+});
