@@ -1,5 +1,7 @@
 #include "net/SocketDataUtils.h"
 
+#include "engine/NumberConvert.h"
+
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -209,55 +211,9 @@ bool SocketDataUtils::TryGetValue(const Json* dict, std::string_view key, const 
 }
 
 bool SocketDataUtils::TryParseInt(std::string_view text, int32_t& out) {
-    out = 0;
-    std::string t = Trim(text);
-    if (t.empty()) return false;
-    bool neg = false;
-    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
-        neg = true;
-        t = Trim(std::string_view(t).substr(1, t.size() - 2));
-    }
-    auto takeSign = [&](bool leading) {
-        if (t.empty()) return false;
-        const char c = leading ? t.front() : t.back();
-        if (c != '+' && c != '-') return false;
-        if (c == '-') neg = !neg;
-        t = leading ? t.substr(1) : t.substr(0, t.size() - 1);
-        t = Trim(t);
-        return true;
-    };
-    const bool leading = takeSign(true);
-    if (!leading) takeSign(false);
-    if (t.empty()) return false;
-    std::string digits;
-    bool seenDigit = false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits += c;
-            seenDigit = true;
-        } else if (c == ',' && seenDigit) {
-            continue;
-        } else if (c == '.') {
-            // A fraction is allowed only when it is all zeros.
-            for (size_t j = i + 1; j < t.size(); ++j) {
-                if (t[j] != '0') return false;
-            }
-            break;
-        } else {
-            return false;
-        }
-    }
-    if (digits.empty()) return false;
-    int64_t v = 0;
-    for (char c : digits) {
-        v = v * 10 + (c - '0');
-        if (v > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) return false;
-    }
-    if (neg) v = -v;
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
-    out = static_cast<int32_t>(v);
-    return true;
+    const auto v = Engine::ParseIntegerAnyStyle<int32_t>(text);
+    out = v.value_or(0);
+    return v.has_value();
 }
 
 Json SocketDataUtils::ToObjectKeyDictionary(const Json* dict) {
