@@ -17,6 +17,8 @@
 #include "engine/World.h"
 #include "crypto/SecureRandom.h"
 #include "localisation/Localization.h"
+#include "net/LogController.h"
+#include "net/OfflineModController.h"
 #include "lobby/StorageExplanation.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
@@ -90,6 +92,10 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::RegisterPoolComponents(registry);
     registry.Register<Core::FirstSceneController>("FirstSceneController");
     registry.Register<Economy::InAppController>("InAppController");
+    registry.Register<Quillory::LogController>("LogController");
+    registry.Register<Quillory::OfflineModController>("OfflineModController")
+        .Reference("offlineWindowHolder", &Quillory::OfflineModController::offlineWindowHolder)
+        .Reference("offlineButtonHolder", &Quillory::OfflineModController::offlineButtonHolder);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
