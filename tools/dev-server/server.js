@@ -16,9 +16,11 @@
 //   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
+// ./progress.js adds the progress protocol (its commands are listed there).
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
+const progress = require('./progress');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -34,6 +36,7 @@ let reporting = !process.argv.includes('--quiet');
 function out(obj) {
   process.stdout.write(JSON.stringify(obj) + '\n');
 }
+progress.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
   res.writeHead(200, { 'content-type': 'text/plain' });
@@ -60,6 +63,7 @@ function ruleFor(event) {
 
 sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
+  progress.attach(socket);
   socket.onAny((event, ...args) => {
     const payload = args.length > 0 ? args[0] : undefined;
     if (reporting) {
@@ -128,6 +132,7 @@ function run(c) {
       process.exit(0);
       break;
     default:
+      if (progress.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }
