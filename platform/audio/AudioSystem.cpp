@@ -56,6 +56,7 @@ void AudioSystem::PlayOneShot(const std::string& path, glm::vec3 position) {
     in.position = position;
     in.state = PlaybackState::Starting;
     in.released = true;
+    in.oneShot = true;
     instances_.emplace(id, std::move(in));
     order_.push_back(id);
     Record(AudioOp::OneShot, id, path, {}, 0.0f, position);
@@ -166,7 +167,9 @@ void AudioSystem::Advance(float seconds) {
             case PlaybackState::Sustaining: {
                 in.elapsed += seconds;
                 auto len = lengths_.find(in.path);
-                if (len != lengths_.end() && in.elapsed >= len->second) in.state = PlaybackState::Stopped;
+                if (len != lengths_.end() ? in.elapsed >= len->second : in.oneShot && in.elapsed >= oneShotSeconds) {
+                    in.state = PlaybackState::Stopped;
+                }
                 break;
             }
             case PlaybackState::Stopping:

@@ -64,7 +64,9 @@ public:
     // Stand-in settings.
     std::string musicPrefix = "event:/Music/";
     float fadeOutSeconds = 0.1f;
-    // How long a started event plays before it ends on its own; events without a length loop.
+    // How long a started event plays before it ends on its own. Instances of events without a
+    // length loop until stopped; one-shots of them end after oneShotSeconds.
+    float oneShotSeconds = 1.0f;
     void SetEventLength(const std::string& path, float seconds) { lengths_[path] = seconds; }
 
     // What was asked, in order.
@@ -100,6 +102,7 @@ private:
         std::string path;
         PlaybackState state = PlaybackState::Stopped;
         bool released = false;
+        bool oneShot = false;
         float elapsed = 0.0f;
         float fadeLeft = 0.0f;
         std::unordered_map<std::string, float> parameters;
