@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 using Audio::AudioOp;
@@ -28,24 +29,14 @@ using Quillory::Sound::InLobbyInterfaceSoundsController;
 namespace {
 
 // A data folder of its own for assets a test writes.
+// A data root of the test's own; assets are written by path without extension.
 class DataDir {
 public:
-    DataDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("quil-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(path_);
-        Engine::Resources::Current().SetDataRoot(path_);
-    }
-    ~DataDir() { std::filesystem::remove_all(path_); }
-    void Write(const std::string& rel, const std::string& text) {
-        auto file = path_ / (rel + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    DataDir() : dir_("quil-sounds") { Engine::Resources::Current().SetDataRoot(dir_.path()); }
+    void Write(const std::string& rel, const std::string& text) { dir_.Write(rel + ".json", text); }
 
 private:
-    std::filesystem::path path_;
+    Testing::TempDir dir_;
 };
 
 template <class T>
