@@ -1,16 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 #include "progress/ItemParams.h"
+#include "progress/NotImplementedError.h"
 
 namespace Quillory {
-
-class NotImplementedError : public std::logic_error {
-public:
-    NotImplementedError() : std::logic_error("The method or operation is not implemented.") {}
-};
 
 // An item that owns other items.
 class IContainerItem {

@@ -86,18 +86,14 @@ concept HasMemberTable = requires {
 
 }  // namespace DataSystem
 
-namespace Quillory {
-
+namespace nlohmann {
 // JSON form of every record with a member table; a record may finish itself in OnDeserialized.
 template <DataSystem::HasMemberTable T>
-void to_json(Engine::Json& j, const T& value) {
-    T::Members().Write(value, j);
-}
-
-template <DataSystem::HasMemberTable T>
-void from_json(const Engine::Json& j, T& value) {
-    T::Members().Read(value, j);
-    if constexpr (requires { value.OnDeserialized(); }) value.OnDeserialized();
-}
-
-}  // namespace Quillory
+struct adl_serializer<T, void> {
+    static void to_json(ordered_json& j, const T& value) { T::Members().Write(value, j); }
+    static void from_json(const ordered_json& j, T& value) {
+        T::Members().Read(value, j);
+        if constexpr (requires { value.OnDeserialized(); }) value.OnDeserialized();
+    }
+};
+}  // namespace nlohmann
