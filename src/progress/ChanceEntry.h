@@ -2,16 +2,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/IObjectWithWeight.h"
 #include "progress/MemberTable.h"
 
 namespace Quillory {
 
 // A weighted choice of the shop configuration; its weight is `chance`.
-struct ChanceEntry {
+struct ChanceEntry : QuilloryServer::IObjectWithWeight {
     int32_t chance = 0;
 
     // The weight of a weighted choice.
-    int32_t Weight() const { return chance; }
+    int32_t Weight() const override { return chance; }
 
     static const DataSystem::MemberTable<ChanceEntry>& Members() {
         static const auto table = DataSystem::MemberTable<ChanceEntry>()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IntInterval.h"
 #include "progress/Consts.h"
 #include "progress/EnumText.h"
 #include "progress/ItemParams.h"
@@ -84,6 +85,13 @@ struct ParseRule<Quillory::ItemParamsPtr> {
 template <>
 struct ParseRule<std::vector<Quillory::ItemParamsPtr>> {
     static ParseResult<std::vector<Quillory::ItemParamsPtr>> Parse(const std::optional<std::string>& text);
+};
+
+template <>
+struct ParseRule<ZAZozidur::IntInterval> {
+    static ParseResult<ZAZozidur::IntInterval> Parse(const std::optional<std::string>& text) {
+        return {ZAZozidur::IntInterval::Parse(text).value_or(ZAZozidur::IntInterval()), true};
+    }
 };
 
 // Enumerations: a value name in exact letter case, or a number taken as the value; any other text

@@ -121,6 +121,8 @@ TEST(TableParser, ItemListsAndEnums) {
     EXPECT_EQ(text[0]->Count(), 5);
     EXPECT_EQ(text[2]->Id(), -1);
     EXPECT_TRUE(TableParser::ParseItemParamsText(std::nullopt).empty());
+    auto interval = TableParser::GetParser<ZAZozidur::IntInterval>()(std::string("3-7"));
+    EXPECT_EQ(interval.value, ZAZozidur::IntInterval(3, 7));
     EXPECT_EQ(TableParser::ParseEnumIgnoreCase<ItemRarity>("superRARE"), ItemRarity::SuperRare);
     EXPECT_EQ(TableParser::ParseEnumIgnoreCase<ItemRarity>("nope"), std::nullopt);
 }
