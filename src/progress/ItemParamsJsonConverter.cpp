@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "progress/AnyStyleNumber.h"
+#include "engine/AnyStyleNumber.h"
 
 namespace Quillory {
 
@@ -41,11 +41,11 @@ ItemParamsPtr ItemParamsJsonConverter::Parse(const std::optional<std::string>& t
         rest.remove_prefix(colon + 1);
     }
     if (parts.empty()) return ItemParams::Create(-1);
-    auto id = AnyStyleNumber::ParseInt32(parts[0]);
+    auto id = Engine::AnyStyleNumber::ParseInt32(parts[0]);
     if (!id) return ItemParams::Create(0);
-    auto count = parts.size() > 1 ? AnyStyleNumber::ParseInt32(parts[1]) : std::nullopt;
+    auto count = parts.size() > 1 ? Engine::AnyStyleNumber::ParseInt32(parts[1]) : std::nullopt;
     if (!count) return ItemParams::Create(*id);
-    auto owner = parts.size() > 2 ? AnyStyleNumber::ParseInt32(parts[2]) : std::nullopt;
+    auto owner = parts.size() > 2 ? Engine::AnyStyleNumber::ParseInt32(parts[2]) : std::nullopt;
     auto result = ItemParams::Create(*id, *count);
     if (owner) result->SetOwner(*owner);
     return result;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "progress/AnyStyleNumber.h"
+#include "engine/AnyStyleNumber.h"
 
 namespace DataSystem::Parsing {
 
-using Quillory::AnyStyleNumber;
+using Engine::AnyStyleNumber;
 
 bool Parser::TryParseInt(const std::optional<std::string>& text, int32_t& value) {
     auto v = text ? AnyStyleNumber::ParseInt32(*text) : std::nullopt;

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "progress/AnyStyleNumber.h"
+#include "engine/AnyStyleNumber.h"
 #include "progress/Parser.h"
 
-using namespace Quillory;
+
+using Engine::AnyStyleNumber;
 using DataSystem::Parsing::Parser;
 
 TEST(AnyStyleNumber, Integers) {

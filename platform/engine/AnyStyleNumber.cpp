@@ -1,11 +1,11 @@
-#include "progress/AnyStyleNumber.h"
+#include "engine/AnyStyleNumber.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace Quillory {
+namespace Engine {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::optional<double> AnyStyleNumber::ParseDouble(std::string_view text) { retur
 
 std::optional<float> AnyStyleNumber::ParseFloat(std::string_view text) { return ToFloating<float>(text); }
 
-}  // namespace Quillory
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Quillory {
+namespace Engine {
 
 // Culture-invariant parsing with the permissive "any number style": surrounding white space, a
 // leading or trailing sign, parentheses for a negative value, the group separator ",", the decimal
@@ -18,4 +18,4 @@ public:
     static std::optional<float> ParseFloat(std::string_view text);
 };
 
-}  // namespace Quillory
+}  // namespace Engine
