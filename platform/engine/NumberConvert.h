@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/AnyStyleNumber.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -101,88 +102,17 @@ std::optional<To> CheckedIntegerCast(From v) {
     return static_cast<To>(v);
 }
 
-// Integer parsing with every number style allowed, invariant culture: white space around, a
-// leading or trailing sign, parentheses for a negative value, "," thousands separators, a decimal
-// point with a zero fraction, an exponent and the currency sign "¤".
+// Integer parsing with every number style allowed, invariant culture (see AnyStyleNumber).
 template <class I>
 std::optional<I> ParseIntegerAnyStyle(std::string_view s) {
     static_assert(std::is_integral_v<I>);
-    constexpr std::string_view currency = "\xC2\xA4";
-    size_t i = 0;
-    const size_t n = s.size();
-    auto skipWhite = [&] {
-        while (i < n && detail::IsWhite(s[i])) ++i;
-    };
-    bool negative = false, sign = false, paren = false, currencySeen = false;
-    skipWhite();
-    for (bool progress = true; progress && i < n;) {
-        progress = false;
-        if (!sign && !paren && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            sign = progress = true;
-            ++i;
-        } else if (!sign && !paren && s[i] == '(') {
-            negative = paren = progress = true;
-            ++i;
-        } else if (!currencySeen && s.substr(i, currency.size()) == currency) {
-            currencySeen = progress = true;
-            i += currency.size();
-        }
-        if (progress) skipWhite();
+    if constexpr (std::is_same_v<I, int32_t>) {
+        return AnyStyleNumber::ParseInt32(s);
+    } else {
+        const auto wide = AnyStyleNumber::ParseInt64(s);
+        if (!wide) return std::nullopt;
+        return CheckedIntegerCast<I, int64_t>(*wide);
     }
-    std::string digits;
-    int64_t exp10 = 0;
-    bool anyDigit = false;
-    while (i < n && (detail::IsDigit(s[i]) || (s[i] == ',' && anyDigit))) {
-        if (s[i] != ',') {
-            digits += s[i];
-            anyDigit = true;
-        }
-        ++i;
-    }
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && detail::IsDigit(s[i])) {
-            digits += s[i++];
-            --exp10;
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        size_t j = i + 1;
-        bool expNegative = false;
-        if (j < n && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
-        if (j < n && detail::IsDigit(s[j])) {
-            int64_t e = 0;
-            while (j < n && detail::IsDigit(s[j])) {
-                if (e < 100000) e = e * 10 + (s[j] - '0');
-                ++j;
-            }
-            exp10 += expNegative ? -e : e;
-            i = j;
-        }
-    }
-    for (bool progress = true; progress && i < n;) {
-        progress = false;
-        if (detail::IsWhite(s[i])) {
-            ++i;
-            progress = true;
-        } else if (!sign && !paren && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            sign = progress = true;
-            ++i;
-        } else if (paren && s[i] == ')') {
-            paren = false;
-            sign = progress = true;  // closed: no further sign allowed
-            ++i;
-        } else if (!currencySeen && s.substr(i, currency.size()) == currency) {
-            currencySeen = progress = true;
-            i += currency.size();
-        }
-    }
-    if (i != n || paren) return std::nullopt;
-    return detail::Compose<I>(digits, exp10, negative);
 }
 
 // Integer parsing of the "Integer" style: white space around and a leading sign only.

@@ -1,6 +1,19 @@
 #include "bootstrap/Bootstrap.h"
 
 #include "core/CoroutineRunner.h"
+#include "core/DeactivateSelf.h"
+#include "core/GameInterfaceMusicController.h"
+#include "core/InGameInterfaceSoundsController.h"
+#include "core/InLobbyInterfaceSoundsController.h"
+#include "core/ObjectActivator.h"
+#include "core/PlaySound.h"
+#include "core/PlayerSoundsController.h"
+#include "core/SampleIdentifierComponent.h"
+#include "core/TouchManager.h"
+#include "core/TransformReseter.h"
+#include "core/TransformSync.h"
+#include "core/Settings.h"
+#include "core/StoredOption.h"
 #include "core/Defs.h"
 #include "core/HollTime.h"
 #include "core/IPreferenceTexts.h"
@@ -21,6 +34,8 @@
 #include "net/OfflineModController.h"
 #include "lobby/StorageExplanation.h"
 #include "net/storage/PrefsStorage.h"
+#include "net/storage/StoredBool.h"
+#include "net/storage/StoredFloat.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "prefs/PlayerPrefs.h"
@@ -90,6 +105,17 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
         .Field("_stagePercents", &Quillory::UI::LoadingUi::_stagePercents);
     registry.Register<Core::Loader>("Loader");
     Core::RegisterPoolComponents(registry);
+    Core::DeactivateSelf::Register(registry);
+    Core::GameInterfaceMusicController::Register(registry);
+    Core::InGameInterfaceSoundsController::Register(registry);
+    Quillory::Sound::InLobbyInterfaceSoundsController::Register(registry);
+    Core::ObjectActivator::Register(registry);
+    Core::PlaySound::Register(registry);
+    Core::PlayerSoundsController::Register(registry);
+    Core::SampleIdentifierComponent::Register(registry);
+    Core::TouchManager::Register(registry);
+    Core::TransformReseter::Register(registry);
+    Core::TransformSync::Register(registry);
     registry.Register<Core::FirstSceneController>("FirstSceneController");
     registry.Register<Economy::InAppController>("InAppController");
     registry.Register<Quillory::LogController>("LogController");
@@ -141,6 +167,20 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     world.Get<WorldFolders>().data = dataFolder;
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
+    Core::Settings::SetStoredValues({
+        [](std::string key, bool def) {
+            return std::make_unique<Core::StoredOption<Quillory::StoredBool, bool>>(std::move(key), def);
+        },
+        [](std::string key, float def, int32_t multiplier) {
+            return std::make_unique<Core::StoredOption<Quillory::StoredFloat, float>>(std::move(key), def, multiplier);
+        },
+    });
+    Core::SceneLoader::Hooks().matchFadeEnded = [] {
+        if (auto* music = Core::GameInterfaceMusicController::Instance()) {
+            music->PlayStartMatch();
+            music->PlayBattleMusic();
+        }
+    };
     Quillory::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();

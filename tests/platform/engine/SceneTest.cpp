@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -26,20 +27,13 @@ struct Probe : Behaviour {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quil_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_ / "scenes");
-        tw_.world().resources().SetDataRoot(dir_);
+        tw_.world().resources().SetDataRoot(dir_.path());
         tw_.world().Registry().Register<Probe>("Probe").Field("speed", &Probe::speed).Field("label", &Probe::label)
             .Reference("panel", &Probe::panel).Reference("other", &Probe::other);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(dir_ / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { dir_.Write(rel, text); }
+    Testing::TempDir dir_;
     Testing::TestWorld tw_;
-    std::filesystem::path dir_;
 };
 
 }  // namespace

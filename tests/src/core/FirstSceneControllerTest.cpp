@@ -11,6 +11,7 @@
 #include "services/AndroidDevice.h"
 #include "services/ExpansionFileDownloader.h"
 #include "services/RuntimePermissions.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 using Core::FirstSceneController;
@@ -31,11 +32,8 @@ struct Window : Core::IStorageExplanationWindow {
 class FirstSceneTest : public ::testing::Test {
 protected:
     FirstSceneTest() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quil_first_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::ofstream(dir_ / "scenes" / "Loader.json") << R"({"objects":[]})";
-        tw_.world().resources().SetDataRoot(dir_);
+        dir_.Write("scenes/Loader.json", R"({"objects":[]})");
+        tw_.world().resources().SetDataRoot(dir_.path());
         obb_ = (dir_ / "main.obb").string();
         Services::ExpansionFileDownloader::Get()->mainObbPath = obb_;
         FirstSceneController::Hooks().storageExplanation = [this]() -> Core::IStorageExplanationWindow* {
@@ -43,14 +41,13 @@ protected:
         };
         FirstSceneController::Hooks().initPurchaseController = [this] { ++purchaseInits_; };
     }
-    ~FirstSceneTest() override { std::filesystem::remove_all(dir_); }
     void Start() { Engine::GameObject::Create("First")->AddComponent<FirstSceneController>(); }
     void CreateObb() { std::ofstream(obb_) << "obb"; }
     std::string Active() { return tw_.world().Scenes().GetActiveScene().name; }
     Services::RuntimePermissions& Perms() { return Services::RuntimePermissions::Current(); }
     int Fetches() { return Services::ExpansionFileDownloader::Get()->fetchRequests; }
 
-    std::filesystem::path dir_;
+    Testing::TempDir dir_;
     std::string obb_;
     Window window_;
     bool hasWindow_ = true;

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 using namespace Core;
@@ -53,8 +54,6 @@ Json Record(const std::string& name, const std::string& path, int threshold = 10
 class PoolTest : public ::testing::Test {
 protected:
     PoolTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quil-pools-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         Write(root / "Pools/Bullet.json", {{"name", "Bullet"}, {"components", {{{"type", "Probe"}, {"value", 7}}}}});
         Write(root / "Pools/Spark.json", {{"name", "Spark"}, {"components", {{{"type", "Probe"}}}}});
         Write(root / "Pools/Rocket.json",
@@ -78,11 +77,6 @@ protected:
         reg.Register<DealerHolder>("DealerHolder").Field("dealer", &DealerHolder::dealer);
         runner = GameObject::Create("Runner")->AddComponent<CoroutineRunner>();
     }
-    ~PoolTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-
     PoolManager* MakeManager(Json extra = Json::object()) {
         Json comp = {{"type", "PoolManager"}};
         comp.update(extra);
@@ -93,8 +87,9 @@ protected:
         return go ? go->GetComponent<PoolManager>() : nullptr;
     }
 
+    Testing::TempDir dir_{"quil-pools"};
     Testing::TestWorld tw;
-    std::filesystem::path root;
+    std::filesystem::path root = dir_.path();
     std::filesystem::path shippedRoot;
     CoroutineRunner* runner = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "localisation/Localization.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 using Core::SceneLoader;
@@ -30,13 +31,10 @@ struct FakeSelections : Core::IGameModeSelections {
 class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quil_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_ / "scenes");
         for (const char* s : {"AuthorizationScene", "Lobby", "Arena", "Other"}) {
-            std::ofstream(dir_ / "scenes" / (std::string(s) + ".json")) << R"({"objects":[]})";
+            dir_.Write("scenes/" + std::string(s) + ".json", R"({"objects":[]})");
         }
-        tw_.world().resources().SetDataRoot(dir_);
+        tw_.world().resources().SetDataRoot(dir_.path());
         auto* go = Engine::GameObject::Create("Loader");
         go->AddComponent<Core::CoroutineRunner>();
         auto* ui = Engine::GameObject::Create("LoadingUI", go->transform());
@@ -46,10 +44,9 @@ protected:
         SceneLoader::Hooks().matchController = &match_;
         SceneLoader::Hooks().selections = &selections_;
     }
-    ~SceneLoaderTest() override { std::filesystem::remove_all(dir_); }
     std::string Active() { return tw_.world().Scenes().GetActiveScene().name; }
 
-    std::filesystem::path dir_;
+    Testing::TempDir dir_;
     FakeMatch match_;
     FakeSelections selections_;
     Testing::TestWorld tw_;

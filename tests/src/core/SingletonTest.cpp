@@ -9,6 +9,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace Quillory::Testing {
@@ -40,11 +41,10 @@ TEST(DontDestroySingleton, DuplicateIsReportedSkippedAndRemoved) {
 
 TEST(DontDestroySingleton, RootIsRenamedKeptAcrossLoadsAndReplacedWhenDestroyed) {
     ::Testing::TestWorld tw;
-    auto dir = std::filesystem::temp_directory_path() / "quil_singleton_scenes";
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes" / "WithManager.json")
-        << R"({"objects":[{"name":"Managers","children":[{"name":"M","components":[{"type":"Manager"}]}]}]})";
-    tw.world().resources().SetDataRoot(dir);
+    ::Testing::TempDir dir;
+    dir.Write("scenes/WithManager.json",
+              R"({"objects":[{"name":"Managers","children":[{"name":"M","components":[{"type":"Manager"}]}]}]})");
+    tw.world().resources().SetDataRoot(dir.path());
     tw.world().Registry().Register<Manager>("Manager");
 
     tw.world().Scenes().LoadSceneImmediate("WithManager");
@@ -66,7 +66,6 @@ TEST(DontDestroySingleton, RootIsRenamedKeptAcrossLoadsAndReplacedWhenDestroyed)
     EXPECT_EQ(Manager::Instance(), nullptr);
     auto* fresh = Engine::GameObject::Create("Fresh")->AddComponent<Manager>();
     EXPECT_EQ(Manager::Instance(), fresh);
-    std::filesystem::remove_all(dir);
 }
 
 namespace {

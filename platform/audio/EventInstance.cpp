@@ -1,0 +1,44 @@
+#include "audio/EventInstance.h"
+
+#include "audio/AudioSystem.h"
+#include "engine/World.h"
+
+namespace Audio {
+
+AudioSystem* EventInstance::System() const {
+    // Only the owning world's system; the pointer is compared, never followed, unless it is current.
+    if (!world_ || id_ == 0 || Engine::World::CurrentOrNull() != world_) return nullptr;
+    return world_->Find<AudioSystem>();
+}
+
+bool EventInstance::IsValid() const {
+    AudioSystem* s = System();
+    return s && s->Exists(id_);
+}
+
+void EventInstance::Start() const {
+    if (AudioSystem* s = System()) s->StartInstance(id_);
+}
+
+void EventInstance::Stop(StopMode mode) const {
+    if (AudioSystem* s = System()) s->StopInstance(id_, mode);
+}
+
+void EventInstance::Release() const {
+    if (AudioSystem* s = System()) s->ReleaseInstance(id_);
+}
+
+PlaybackState EventInstance::GetPlaybackState() const {
+    AudioSystem* s = System();
+    return s ? s->StateOf(id_) : PlaybackState::Stopped;
+}
+
+void EventInstance::SetParameterByName(const std::string& name, float value) const {
+    if (AudioSystem* s = System()) s->SetInstanceParameter(id_, name, value);
+}
+
+void EventInstance::AttachTo(Engine::GameObject* object) const {
+    if (AudioSystem* s = System()) s->AttachInstance(id_, object);
+}
+
+}  // namespace Audio

@@ -1,0 +1,14 @@
+#include "services/ImpactFeedback.h"
+
+#include "engine/World.h"
+
+namespace Services {
+
+ImpactFeedback& ImpactFeedback::Current() { return Engine::World::Current().Get<ImpactFeedback>(); }
+
+void ImpactFeedback::Impact(ImpactStyle style) {
+    if (!available) return;
+    impulses.push_back({style, Engine::World::Current().TimeData().realtimeSinceStartup});
+}
+
+}  // namespace Services
