@@ -10,6 +10,7 @@
 #include "progress/KeptDictionarySlot.h"
 #include "progress/KeptListSlot.h"
 #include "progress/MyPlayerInfo.h"
+#include "progress/ProgressSlotFactory.h"
 #include "progress/SelfClearedProgress.h"
 
 namespace Quillory {
@@ -31,6 +32,7 @@ ProgressSlotRegistry::Statics& ProgressSlotRegistry::S() {
 // The slot class of every id. The slots whose content model belongs to a later feature keep their
 // data tree as it is until that feature's class takes their place here.
 std::unique_ptr<Slot> ProgressSlotRegistry::CreateSlot(ProgressSlotId id) {
+    if (auto slot = ProgressSlotFactory::Create(id)) return slot;
     switch (id) {
         case ProgressSlotId::Tutorials:
         case ProgressSlotId::UtilityIds:

@@ -93,7 +93,7 @@ TEST_F(SlotsTest, RegistryAppliesOnlyKnownSlotsAndBuildsHashTables) {
     ProgressSlotRegistry::ApplyServerSlots(
         Json{{"version_slot", "1.0.7"}, {"3", {{"10", 50}}}, {"99", {{"a", 1}}}, {"x", {{"a", 1}}}, {"1", "bad shape"}});
     EXPECT_EQ(prefs().GetStringOrEmpty("SlotData_currency"), R"({"10":50})");
-    EXPECT_EQ(ProgressSlotRegistry::PlayerInfoSlot().Data(), Json::object());
+    EXPECT_EQ(ProgressSlotRegistry::PlayerInfoSlot().Data(), (Json{{"a", 0}, {"n", ""}}));
 
     EXPECT_EQ(ProgressSlotRegistry::SlotHashes(std::nullopt), Json::object());
     EXPECT_EQ(ProgressSlotRegistry::SlotHashes(std::set<std::string>{}), (Json{{"version_slot", "1.0.7"}}));
