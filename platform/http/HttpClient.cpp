@@ -244,6 +244,10 @@ void HttpClient::Abort(uint64_t id) {
     });
 }
 
+void HttpClient::Cancel(uint64_t id) {
+    if (pending_.erase(id) && worker_) worker_->RequestAbort(id);
+}
+
 void HttpClient::AbortAll() {
     std::vector<uint64_t> ids;
     for (const auto& [id, done] : pending_) ids.push_back(id);

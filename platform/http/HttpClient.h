@@ -29,6 +29,8 @@ public:
     // Ends the request: its completion reports an abort at the next drain. Unknown ids do nothing.
     void Abort(uint64_t id);
     void AbortAll();
+    // Ends the request without reporting it (its owner is going away).
+    void Cancel(uint64_t id);
     size_t InFlight() const { return pending_.size(); }
     bool IsInFlight(uint64_t id) const { return pending_.count(id) != 0; }
 

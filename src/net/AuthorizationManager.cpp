@@ -118,7 +118,7 @@ AuthorizationManager::~AuthorizationManager() {
     notices.SocketReconnecting.Remove(reconnectingToken_);
     notices.SocketError.Remove(errorToken_);
     if (watchdog_) w->Routines().Stop(watchdog_);
-    if (httpRequest_) Engine::HttpClient::Of(*w).Abort(httpRequest_);
+    if (httpRequest_) Engine::HttpClient::Of(*w).Cancel(httpRequest_);
 }
 
 std::string AuthorizationManager::AuthorizationUrl() {
