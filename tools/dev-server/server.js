@@ -16,9 +16,11 @@
 //   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
+// With --game, ./auth.js adds the sign-in and server time (its commands are listed there).
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
+const auth = require('./auth');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -34,8 +36,10 @@ let reporting = !process.argv.includes('--quiet');
 function out(obj) {
   process.stdout.write(JSON.stringify(obj) + '\n');
 }
+auth.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
+  if (auth.handleHttp(req, res)) return;
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });
@@ -60,6 +64,7 @@ function ruleFor(event) {
 
 sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
+  auth.attach(socket);
   socket.onAny((event, ...args) => {
     const payload = args.length > 0 ? args[0] : undefined;
     if (reporting) {
@@ -128,6 +133,7 @@ function run(c) {
       process.exit(0);
       break;
     default:
+      if (auth.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }
