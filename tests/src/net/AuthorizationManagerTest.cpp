@@ -70,7 +70,8 @@ TEST_F(AuthorizationManagerTest, RetryLaterThreeTimesIsForbiddenAndCritical) {
     ASSERT_TRUE(server.Command(Json{{"cmd", "auth_http"}, {"err_code", 4000}, {"times", 3}}));
     auth().Restart();
     ASSERT_TRUE(UntilState(States::AuthorizationForbidden));
-    EXPECT_EQ(Reports("http_auth"), 3u);
+    // The server's report of a request can trail its answer.
+    EXPECT_TRUE(Until([&] { return Reports("http_auth") == 3u; }));
     EXPECT_TRUE(ServerNotifications::Instance().IsCritical());
     Testing::StepRealtimeFor(tw, std::chrono::milliseconds(1500));
     EXPECT_EQ(Reports("http_auth"), 3u);  // no automatic retry
