@@ -33,6 +33,7 @@
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
 #include "lobby/StorageExplanation.h"
+#include "social/friends/RemoveFriend.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StoredBool.h"
 #include "net/storage/StoredFloat.h"
@@ -167,6 +168,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     world.Get<WorldFolders>().data = dataFolder;
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
+    Quillory::RemoveFriend::RegisterSignInAnswer();
     Core::Settings::SetStoredValues({
         [](std::string key, bool def) {
             return std::make_unique<Core::StoredOption<Quillory::StoredBool, bool>>(std::move(key), def);

@@ -1,31 +1,29 @@
 #include "net/NetPreferences.h"
 
 #include "engine/World.h"
+#include "net/storage/PrefsStorage.h"
 
 namespace Quillory {
 
-class NetPreferences::Memory : public Backend {
+// The device's encrypted store.
+class NetPreferences::Encrypted : public Backend {
 public:
-    void SetString(const std::string& key, const std::string& value) override { strings_[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override { PrefsStorage::Instance().SetString(key, value); }
     std::optional<std::string> TryGetString(const std::string& key) override {
-        auto it = strings_.find(key);
-        return it == strings_.end() ? std::nullopt : std::optional<std::string>(it->second);
+        std::string v;
+        return PrefsStorage::Instance().TryGetString(key, v) ? std::optional<std::string>(v) : std::nullopt;
     }
-    void SetInt32(const std::string& key, int32_t value) override { ints_[key] = value; }
+    void SetInt32(const std::string& key, int32_t value) override { PrefsStorage::Instance().SetInt32(key, value); }
     std::optional<int32_t> TryGetInt32(const std::string& key) override {
-        auto it = ints_.find(key);
-        return it == ints_.end() ? std::nullopt : std::optional<int32_t>(it->second);
+        int32_t v = 0;
+        return PrefsStorage::Instance().TryGetInt32(key, v) ? std::optional<int32_t>(v) : std::nullopt;
     }
-
-private:
-    std::unordered_map<std::string, std::string> strings_;
-    std::unordered_map<std::string, int32_t> ints_;
 };
 
 NetPreferences& NetPreferences::Current() { return Engine::World::Current().Get<NetPreferences>(); }
 
 NetPreferences::Backend& NetPreferences::Get() {
-    if (!backend_) backend_ = std::make_shared<Memory>();
+    if (!backend_) backend_ = std::make_shared<Encrypted>();
     return *backend_;
 }
 

@@ -8,7 +8,7 @@
 namespace Quillory {
 
 // The few stored settings of the connection layer (the operator's sign-in address, the first-launch
-// flag), per world. An in-memory store until the composition hands in the device's preference store.
+// flag), per world, kept in the encrypted store unless another backend is handed in.
 class NetPreferences {
 public:
     class Backend {
@@ -30,7 +30,7 @@ public:
     std::optional<int32_t> TryGetInt32(const std::string& key);
 
 private:
-    class Memory;
+    class Encrypted;
     Backend& Get();
     std::shared_ptr<Backend> backend_;
 };

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "http/HttpClient.h"
 #include "net/AuthorizationState.h"
 #include "net/LogController.h"
 #include "net/ServerEvents.h"
@@ -128,6 +129,8 @@ void WebSocketManager::Connect() {
 }
 
 void WebSocketManager::Close() {
+    // Closing the connection also ends every HTTP request (the sign-in, the reachability probe).
+    if (auto* http = world()->Find<Engine::HttpClient>()) http->AbortAll();
     if (!manager_) return;
     auto pending = std::move(pendingTasks_);
     pendingTasks_.clear();

@@ -657,6 +657,12 @@ void ProgressSyncManager::ResendAfter(const std::string& serverIndex) {
             return;
         }
     } else if (!found) {
+        if (!pending_.empty()) {
+            Engine::Debug::LogWarning("[ProgressSyncManager] the server's last command " + serverIndex +
+                                      " is not pending; " + std::to_string(pending_.size()) +
+                                      " pending commands are dropped (last valid " +
+                                      GetLastValidIndex(MyPlayerInfo::PlayerId()) + ", first " + pending_[0].index + ")");
+        }
         ClearPendingCommands();
         SetSendingAllowed(true);
         return;

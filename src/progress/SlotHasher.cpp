@@ -86,14 +86,16 @@ int SlotHasher::CompareKeyAsString(std::string_view a, std::string_view b) {
 void SlotHasher::Walk(const Engine::Json& value, std::string& out) {
     switch (value.type()) {
         case Engine::Json::value_t::object: {
-            std::vector<const std::string*> keys;
-            keys.reserve(value.size());
-            for (auto it = value.begin(); it != value.end(); ++it) keys.push_back(&it.key());
-            std::sort(keys.begin(), keys.end(),
-                      [](const std::string* x, const std::string* y) { return CompareKeyAsString(*x, *y) < 0; });
-            for (const std::string* k : keys) {
-                out += *k;
-                Walk(value.at(*k), out);
+            // Entries by pointer: a lookup by key would be linear in an ordered dictionary.
+            std::vector<std::pair<const std::string*, const Engine::Json*>> entries;
+            entries.reserve(value.size());
+            for (auto it = value.begin(); it != value.end(); ++it) entries.emplace_back(&it.key(), &it.value());
+            std::sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
+                return CompareKeyAsString(*x.first, *y.first) < 0;
+            });
+            for (const auto& [key, child] : entries) {
+                out += *key;
+                Walk(*child, out);
             }
             break;
         }

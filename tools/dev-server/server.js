@@ -16,10 +16,12 @@
 //   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
-// ./progress.js adds the progress protocol (its commands are listed there).
+// With --game, ./auth.js adds the sign-in and server time (its commands are listed there).
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
+const auth = require('./auth');
+// ./progress.js adds the progress protocol (its commands are listed there).
 const progress = require('./progress');
 
 function arg(name, fallback) {
@@ -36,9 +38,11 @@ let reporting = !process.argv.includes('--quiet');
 function out(obj) {
   process.stdout.write(JSON.stringify(obj) + '\n');
 }
+auth.setReporter((obj) => reporting && out(obj));
 progress.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
+  if (auth.handleHttp(req, res)) return;
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });
@@ -63,6 +67,7 @@ function ruleFor(event) {
 
 sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
+  auth.attach(socket);
   progress.attach(socket);
   socket.onAny((event, ...args) => {
     const payload = args.length > 0 ? args[0] : undefined;
@@ -132,6 +137,7 @@ function run(c) {
       process.exit(0);
       break;
     default:
+      if (auth.run(c)) break;
       if (progress.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }

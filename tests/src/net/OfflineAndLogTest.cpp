@@ -5,6 +5,8 @@
 #include "net/LogController.h"
 #include "net/NetPreferences.h"
 #include "net/OfflineModController.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
 #include "support/TestWorld.h"
 
 using Quillory::FirstLaunchInfo;
@@ -23,6 +25,7 @@ TEST(OfflineModControllerTest, OfferedFromLevelTwoExceptOnTheFirstLaunch) {
     };
     for (const auto& c : cases) {
         Testing::TestWorld tw;
+        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(1)));
         OfflineModController::Hooks().playerLevel = [&] { return c.level; };
         FirstLaunchInfo::SetLocalPlayerIdSource([&] { return c.playerId; });
         if (c.launchedBefore) FirstLaunchInfo::MarkLaunched();
@@ -56,6 +59,7 @@ TEST(OfflineModControllerTest, PanelFollowsTheOfflineFlagAndButtons) {
 
 TEST(FirstLaunchInfoTest, PlayerIdIsReadOncePerRun) {
     Testing::TestWorld tw;
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(1)));
     std::string id;
     FirstLaunchInfo::SetLocalPlayerIdSource([&] { return id; });
     EXPECT_TRUE(FirstLaunchInfo::IsFirstLaunch());

@@ -162,6 +162,7 @@ TEST_F(RequestTrackingTest, ErrorReplyWithoutResendStops) {
     auto request = SocketRequestCallback::Create("check_binded_id");
     request->Send();
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !request->IsActive(); }));
+    ASSERT_TRUE(server.WaitEvents("check_binded_id", 1));  // the server's report can trail its answer
     EXPECT_EQ(server.CountEvents("check_binded_id"), 1u);
 }
 

@@ -39,12 +39,17 @@ int main(int argc, char** argv) {
         else if (a == "--device") device = argv[i + 1];
     }
     Testing::TestWorld tw;
-    tw.world().Log().console = true;
+    tw.world().Log().lineWritten.Add([](const Engine::LogEntry& e) {
+        if (e.type != Engine::LogType::Log) std::fprintf(stderr, "client: %s\n", e.message.c_str());
+    });
     std::filesystem::create_directories(data);
     if (!Engine::PlayerPrefs::Current().Open(std::filesystem::path(data) / Engine::PlayerPrefs::DefaultFileName)) return 2;
     if (!Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(1))) return 2;
+    // As the sign-in scene: nothing is sent in a run before the first sign-in has loaded the
+    // pending list and re-sent it.
+    bool synchronized = false;
     auto& hooks = ProgressSyncManager::GetHooks();
-    hooks.isFullySynchronized = [] { return true; };
+    hooks.isFullySynchronized = [&synchronized] { return synchronized; };
     hooks.deviceUniqueId = [device] { return device; };
     hooks.restartSession = [](bool, bool) {
         std::fprintf(stderr, "session restart asked for\n");
@@ -81,9 +86,10 @@ int main(int argc, char** argv) {
             if (auth.IsAuthorized() && !resent && manager.LastCommandIndex()) {
                 manager.ResendAfter(*manager.LastCommandIndex());
                 resent = true;
+                synchronized = true;
             }
             int issued = prefs.GetInt32OrDefault("rel.issued", 0);
-            if (issued < target && rng() % 2 == 0) {
+            if (synchronized && issued < target && rng() % 2 == 0) {
                 const int k = std::min<int>(1 + static_cast<int>(rng() % 4), target - issued);
                 // The issued count is stored first, so that it is committed with the commands.
                 prefs.SetInt32("rel.issued", issued + k);

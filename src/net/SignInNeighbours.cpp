@@ -1,0 +1,31 @@
+#include "net/SignInNeighbours.h"
+
+#include <array>
+
+#include "crypto/Digest.h"
+#include "crypto/SecureRandom.h"
+#include "engine/World.h"
+#include "net/storage/PrefsStorage.h"
+
+namespace Quillory {
+
+SignInNeighbours& SignInNeighbours::Current() { return Engine::World::Current().Get<SignInNeighbours>(); }
+
+std::string SignInNeighbours::DeviceUniqueId() {
+    if (deviceUniqueId) return deviceUniqueId();
+    auto& prefs = PrefsStorage::Instance();
+    std::string id;
+    if (prefs.TryGetString(kDeviceIdKey, id) && !id.empty()) return id;
+    std::array<uint8_t, 16> bytes{};
+    Crypto::SecureRandom::Fill(bytes);
+    id = Crypto::Digest::ToHex(bytes);
+    prefs.SetString(kDeviceIdKey, id);
+    return id;
+}
+
+bool SignInNeighbours::PoorMatchConnection() const {
+    if (!realtimeRoomExists || !realtimeRoomExists()) return true;
+    return realtimePingMs && realtimePingMs() > 1000;
+}
+
+}  // namespace Quillory
