@@ -263,7 +263,7 @@ TEST_F(SyncManagerTest, FullSlotConfigurationAddsSlotData) {
     M().SendCommand(Json::object(), ProgressCommand::SetNick, {&ProgressSlotRegistry::PlayerInfoSlot()});
     M().SendCommand(Json::object(), ProgressCommand::SpendCurrency, {&Currency()});
     EXPECT_EQ((*M().PendingCommands()[0].message)["s"], (Json{{"3", {{"10", 50}}}}));
-    EXPECT_EQ((*M().PendingCommands()[1].message)["s"], (Json{{"1", {{"n", "Tom"}}}}));
+    EXPECT_EQ((*M().PendingCommands()[1].message)["s"], (Json{{"1", {{"a", 0}, {"n", "Tom"}}}}));
     EXPECT_FALSE(M().PendingCommands()[2].message->contains("s"));
     EXPECT_EQ(M().FullSlotCommands().size(), 1u);
 
