@@ -1,5 +1,8 @@
 #include "progress/ProgressSlotFactory.h"
 
+#include "progress/BattlePassSlot.h"
+#include "progress/CurrencySlot.h"
+#include "progress/ItemsSlot.h"
 #include "progress/LevelingSlot.h"
 #include "progress/PlayerInfoSlot.h"
 #include "progress/PlayerStatisticsSlot.h"
@@ -11,6 +14,12 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
     switch (id) {
         case ProgressSlotId::PlayerInfo:
             return Slot::Create<PlayerInfoSlot>();
+        case ProgressSlotId::Items:
+            return Slot::Create<ItemsSlot>();
+        case ProgressSlotId::Currency:
+            return Slot::Create<CurrencySlot>();
+        case ProgressSlotId::BattlePass:
+            return Slot::Create<BattlePassSlot>();
         case ProgressSlotId::Leveling:
             return Slot::Create<LevelingSlot>();
         case ProgressSlotId::PlayerStatistics:
