@@ -7,6 +7,8 @@
 #include "progress/PlayerInfoSlot.h"
 #include "progress/PlayerStatisticsSlot.h"
 #include "progress/TrophySlot.h"
+#include "progress/UtilityDictionarySlot.h"
+#include "progress/UtilityIdsSlot.h"
 
 namespace Quillory {
 
@@ -26,6 +28,10 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<PlayerStatisticsSlot>();
         case ProgressSlotId::Trophy:
             return Slot::Create<TrophySlot>();
+        case ProgressSlotId::UtilityDictionary:
+            return Slot::Create<UtilityDictionarySlot>();
+        case ProgressSlotId::UtilityIds:
+            return Slot::Create<UtilityIdsSlot>();
         default:
             return nullptr;
     }
