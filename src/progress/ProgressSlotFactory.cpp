@@ -1,6 +1,8 @@
 #include "progress/ProgressSlotFactory.h"
 
+#include "progress/AbilitiesSlot.h"
 #include "progress/BattlePassSlot.h"
+#include "progress/ChestsOpenHistorySlot.h"
 #include "progress/CurrencySlot.h"
 #include "progress/ItemsSlot.h"
 #include "progress/LevelingSlot.h"
@@ -32,6 +34,10 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<UtilityDictionarySlot>();
         case ProgressSlotId::UtilityIds:
             return Slot::Create<UtilityIdsSlot>();
+        case ProgressSlotId::EquippedAbilities:
+            return Slot::Create<AbilitiesSlot>();
+        case ProgressSlotId::ChestsOpenHistory:
+            return Slot::Create<ChestsOpenHistorySlot>();
         default:
             return nullptr;
     }
