@@ -17,6 +17,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "net/AuthorizationState.h"
+#include "net/SessionRestart.h"
+#include "net/SignInNeighbours.h"
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
@@ -129,7 +131,7 @@ std::string ProgressSyncManager::NextIndex() {
     if (!suffix_) {
         if (!prefs.HasString(kSuffixKey)) {
             const auto& f = S().hooks.deviceUniqueId;
-            std::string device = f ? f() : std::string();
+            std::string device = f ? f() : SignInNeighbours::Current().DeviceUniqueId();
             if (device.empty()) device = RandomDeviceId();
             prefs.SetString(kSuffixKey, device);
         }
@@ -524,7 +526,7 @@ void ProgressSyncManager::OnUpdateProgressReply(const Json* reply, const SocketP
         auto restart = [](bool reset, bool autoSignIn) {
             const auto& f = S().hooks.restartSession;
             if (f) f(reset, autoSignIn);
-            else Engine::Debug::LogError("[ProgressSyncManager] no session restart is wired");
+            else SessionRestart::Restart(reset, autoSignIn);
         };
         if (code == 1402) {
             keptCallbacks_.clear();
@@ -620,6 +622,7 @@ Engine::Routine ProgressSyncManager::LastCommandRoutine(uint64_t generation) {
                                     " times; restarting the session");
             const auto& f = S().hooks.restartSession;
             if (f) f(false, true);
+            else SessionRestart::Restart(false, true);
             co_return;
         }
         Engine::Debug::LogWarning("[ProgressSyncManager] get_last_command failed; trying again");

@@ -40,9 +40,9 @@ public:
     struct Hooks {
         // The sign-in scene has fully synchronised the progress (nothing is sent before).
         std::function<bool()> isFullySynchronized;
-        // Session restart: reset the authorisation, sign in automatically.
+        // Session restart: reset the authorisation, sign in automatically (SessionRestart by default).
         std::function<void(bool resetAuthorization, bool autoSignIn)> restartSession;
-        // The device's unique identifier (the first index suffix); a random id by default.
+        // The device's unique identifier (the first index suffix); the sign-in's by default.
         std::function<std::string()> deviceUniqueId;
         // The current text of the "CommandsWithFullSlots" configuration.
         std::function<std::string()> fullSlotConfigText;
