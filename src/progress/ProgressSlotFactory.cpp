@@ -4,6 +4,7 @@
 #include "progress/BattlePassSlot.h"
 #include "progress/ChestsOpenHistorySlot.h"
 #include "progress/CurrencySlot.h"
+#include "progress/GameTasksProgressSlot.h"
 #include "progress/ItemsSlot.h"
 #include "progress/LevelingSlot.h"
 #include "progress/PlayerInfoSlot.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<AbilitiesSlot>();
         case ProgressSlotId::ChestsOpenHistory:
             return Slot::Create<ChestsOpenHistorySlot>();
+        case ProgressSlotId::GameTasksProgress:
+            return Slot::Create<GameTasksProgressSlot>();
         default:
             return nullptr;
     }
