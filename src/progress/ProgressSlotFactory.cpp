@@ -5,6 +5,7 @@
 #include "progress/ChestsOpenHistorySlot.h"
 #include "progress/CurrencySlot.h"
 #include "progress/GameTasksProgressSlot.h"
+#include "progress/GameTasksSystemSlot.h"
 #include "progress/ItemsSlot.h"
 #include "progress/LevelingSlot.h"
 #include "progress/PlayerInfoSlot.h"
@@ -41,6 +42,8 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<ChestsOpenHistorySlot>();
         case ProgressSlotId::GameTasksProgress:
             return Slot::Create<GameTasksProgressSlot>();
+        case ProgressSlotId::GameTasksSystem:
+            return Slot::Create<GameTasksSystemSlot>();
         default:
             return nullptr;
     }

@@ -61,3 +61,40 @@ TEST_F(GameTaskSlotsTest, SystemTreeOmitsDefaults) {
     EXPECT_EQ(back._lastDayRefreshDailyTask, -1);
     EXPECT_EQ(back._lastDayGenerateDailyTasks, 0);
 }
+
+#include "progress/GameTasksSystemSlot.h"
+
+TEST_F(GameTaskSlotsTest, SystemSlotTaskListsSettingsAndStorages) {
+    auto slot = Slot::Create<GameTasksSystemSlot>();
+    EXPECT_EQ(slot->Data(), Json::object());
+    EXPECT_TRUE(slot->SetCurrentTasks(2, {"a", "b"}));
+    EXPECT_FALSE(slot->SetCurrentTasks(2, {"a", "b"}));
+    EXPECT_FALSE(slot->SetCurrentTasks(2, {}));
+    EXPECT_TRUE(slot->RefreshDailyTask("a", "c", 9));
+    EXPECT_EQ(slot->GetCurrentTasks(2), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(slot->Record()._lastDayRefreshDailyTask, 9);
+    EXPECT_FALSE(slot->ReplaceCurrentTask("b", "a", 2));  // a was used: b stays removed
+    EXPECT_EQ(slot->GetCurrentTasks(2), (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(slot->ClearUsedTasks(2));
+    EXPECT_EQ(slot->GetUsedTasks(2), (std::vector<std::string>{"c"}));
+    EXPECT_FALSE(slot->ClearUsedTasks(3));
+
+    EXPECT_FALSE(slot->SetSetting("k", std::nullopt));
+    EXPECT_TRUE(slot->SetSetting("k", Json(1)));
+    EXPECT_TRUE(slot->SetSetting("k", std::nullopt));
+    EXPECT_TRUE(slot->AddStorageValue("s", Json(3)));
+    EXPECT_FALSE(slot->AddStorageValue("s", Json(3)));
+    EXPECT_TRUE(slot->RemoveStorageValue("s", Json(3)));
+    EXPECT_FALSE(slot->GetStorageValues("s"));
+    EXPECT_FALSE(slot->ResetDailyGifts());
+    slot->SetLastIndexOpenedDailyGifts(1);
+    EXPECT_TRUE(slot->ResetDailyGifts());
+    EXPECT_FALSE(slot->SetLastDayGenerateDailyTasks(0));
+    EXPECT_TRUE(slot->SetLastDayGenerateDailyTasks(4));
+    EXPECT_FALSE(slot->SetLastDayGenerateDailyTasks(4));
+
+    const Json tree = slot->Data();
+    auto copy = Slot::Create<GameTasksSystemSlot>();
+    copy->Apply(tree);
+    EXPECT_EQ(copy->Data(), tree);
+}
