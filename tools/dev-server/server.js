@@ -16,6 +16,7 @@
 //   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
+//   configuration commands: see config.js
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
@@ -42,6 +43,7 @@ const httpServer = http.createServer((req, res) => {
 const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: 16 * 1024 * 1024 });
 const sio = io.of('/sio');
 let rules = [];
+const config = require('./config')(sio, out);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -128,6 +130,7 @@ function run(c) {
       process.exit(0);
       break;
     default:
+      if (config.command(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }
