@@ -33,6 +33,8 @@
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
 #include "lobby/StorageExplanation.h"
+#include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
 #include "social/friends/RemoveFriend.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StoredBool.h"
@@ -150,6 +152,9 @@ void RegisterBootSequence() {
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
+    // Managers, once the sign-in scene has loaded: the configuration before its typed values.
+    Loader::AddManagerInitializer("ConfigSystem", &Quillory::ConfigSystem::Init);
+    Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
