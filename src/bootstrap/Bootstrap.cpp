@@ -42,6 +42,15 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "prefs/PlayerPrefs.h"
+#include "progress/AbilitiesBelongingToCatsConfig.h"
+#include "progress/AbilityParametersTable.h"
+#include "progress/CharactersBalanceConfig.h"
+#include "progress/CharactersInfoConfig.h"
+#include "progress/CharactersLevelingConfig.h"
+#include "progress/CharactersRanksConfig.h"
+#include "progress/InGameAbilitiesConfig.h"
+#include "progress/MetaUnlockingConfig.h"
+#include "progress/PlayerLevelingBalance.h"
 #include "services/ExpansionFileDownloader.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
@@ -161,6 +170,22 @@ void RegisterBootSequence() {
     });
 }
 
+// The typed readers of the remote configuration rows whose value types exist.
+void RegisterConfigValueTypes() {
+    using Quillory::RemoteConfigs;
+    using Row = RemoteConfigs::Row;
+    RemoteConfigs::SetValueType<Quillory::CharactersBalanceConfig>(Row::CharactersBalance);
+    RemoteConfigs::SetValueType<Quillory::CharactersRanksConfig>(Row::CharactersRanks);
+    RemoteConfigs::SetValueType<Quillory::CharactersLevelingConfig>(Row::CharactersLeveling);
+    RemoteConfigs::SetValueType<Quillory::CharactersInfoConfig>(Row::CharactersInfo);
+    RemoteConfigs::SetValueType<Quillory::PlayerLevelingBalance>(Row::PlayerLeveling);
+    RemoteConfigs::SetValueType<Quillory::AbilitiesBelongingToCatsConfig>(Row::AbilitiesConfig);
+    RemoteConfigs::SetValueType<Quillory::AbilitiesBelongingToCatsConfig>(Row::TestAbilitiesBelongingToCats);
+    RemoteConfigs::SetValueType<Quillory::InGameAbilitiesConfig>(Row::AbilitiesInfo);
+    RemoteConfigs::SetValueType<Quillory::AbilityParametersTable>(Row::AbilitiesParameters);
+    RemoteConfigs::SetValueType<Quillory::MetaUnlockingConfig>(Row::MetaUnlocking);
+}
+
 void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
@@ -191,6 +216,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
+    RegisterConfigValueTypes();
     ConfigurePlatform(dataRoot);
 }
 
