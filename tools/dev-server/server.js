@@ -22,6 +22,8 @@ const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
 const auth = require('./auth');
+// ./progress.js adds the progress protocol (its commands are listed there).
+const progress = require('./progress');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -38,6 +40,7 @@ function out(obj) {
   process.stdout.write(JSON.stringify(obj) + '\n');
 }
 auth.setReporter((obj) => reporting && out(obj));
+progress.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
@@ -67,6 +70,7 @@ function ruleFor(event) {
 sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
   auth.attach(socket);
+  progress.attach(socket);
   socket.onAny((event, ...args) => {
     const payload = args.length > 0 ? args[0] : undefined;
     if (reporting) {
@@ -137,6 +141,7 @@ function run(c) {
     default:
       if (auth.run(c)) break;
       if (config.command(c)) break;
+      if (progress.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }

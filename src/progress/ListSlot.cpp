@@ -1,0 +1,12 @@
+#include "progress/ListSlot.h"
+
+#include "progress/SlotApplyGuard.h"
+
+namespace Quillory {
+
+void ListSlot::Apply(const Engine::Json& value) {
+    if (!value.is_array()) return;
+    SlotApplyGuard::Run(*this, [this](const Engine::Json& v) { ApplyList(v); }, value);
+}
+
+}  // namespace Quillory

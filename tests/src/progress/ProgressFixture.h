@@ -1,0 +1,41 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/CoroutineRunner.h"
+#include "engine/GameObject.h"
+#include "net/storage/PrefsStorage.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "progress/MyPlayerInfo.h"
+#include "progress/ProgressSyncManager.h"
+#include "support/TestWorld.h"
+
+// A world with an initialised store, the shared routine runner, a signed-in player "p1", device
+// "device-abc" and the manager's hooks recorded.
+class ProgressFixture : public ::testing::Test {
+protected:
+    struct Restart {
+        bool resetAuthorization;
+        bool autoSignIn;
+    };
+
+    void SetUp() override {
+        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
+        Quillory::MyPlayerInfo::SetPlayerId("p1");
+        auto& hooks = Quillory::ProgressSyncManager::GetHooks();
+        hooks.isFullySynchronized = [this] { return synchronized; };
+        hooks.deviceUniqueId = [] { return std::string("device-abc"); };
+        hooks.restartSession = [this](bool reset, bool autoSignIn) { restarts.push_back({reset, autoSignIn}); };
+        hooks.fullSlotConfigText = [this] { return fullSlotConfig; };
+    }
+
+    Quillory::PrefsStorage& prefs() { return Quillory::PrefsStorage::Instance(); }
+
+    Testing::TestWorld tw;
+    bool synchronized = true;
+    std::string fullSlotConfig;
+    std::vector<Restart> restarts;
+};

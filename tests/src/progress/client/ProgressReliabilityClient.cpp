@@ -1,0 +1,113 @@
+// A client process for the reliability test: signs in (stand-in), issues numbered progress
+// commands in random batches and lone commands until it has issued --target of them, re-sends
+// after every reconnection as the sign-in flow does, and exits 0 once the server has confirmed
+// everything. The test kills it at random moments and starts it again over the same data folder.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "DevServer.h"
+#include "core/CoroutineRunner.h"
+#include "engine/GameObject.h"
+#include "net/AuthorizationState.h"
+#include "net/WebSocketManager.h"
+#include "net/storage/PrefsStorage.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "prefs/PlayerPrefs.h"
+#include "progress/MyPlayerInfo.h"
+#include "progress/ProgressSlotRegistry.h"
+#include "progress/ProgressSyncManager.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory;
+
+int main(int argc, char** argv) {
+    std::string url, data, player = "local", device = "rel-device";
+    int target = 1000;
+    unsigned seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--url") url = argv[i + 1];
+        else if (a == "--data") data = argv[i + 1];
+        else if (a == "--target") target = std::atoi(argv[i + 1]);
+        else if (a == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (a == "--device") device = argv[i + 1];
+    }
+    Testing::TestWorld tw;
+    tw.world().Log().lineWritten.Add([](const Engine::LogEntry& e) {
+        if (e.type != Engine::LogType::Log) std::fprintf(stderr, "client: %s\n", e.message.c_str());
+    });
+    std::filesystem::create_directories(data);
+    if (!Engine::PlayerPrefs::Current().Open(std::filesystem::path(data) / Engine::PlayerPrefs::DefaultFileName)) return 2;
+    if (!Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(1))) return 2;
+    // As the sign-in scene: nothing is sent in a run before the first sign-in has loaded the
+    // pending list and re-sent it.
+    bool synchronized = false;
+    auto& hooks = ProgressSyncManager::GetHooks();
+    hooks.isFullySynchronized = [&synchronized] { return synchronized; };
+    hooks.deviceUniqueId = [device] { return device; };
+    hooks.restartSession = [](bool, bool) {
+        std::fprintf(stderr, "session restart asked for\n");
+        std::exit(3);
+    };
+    tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
+    MyPlayerInfo::SetPlayerId(player);
+    ProgressSlotRegistry::EnsureInitialized();
+    auto& manager = ProgressSyncManager::Instance();
+    auto& socket = WebSocketManager::EnsureInstance();
+    socket.SetUrl(url);
+    socket.Connect();
+
+    auto& prefs = PrefsStorage::Instance();
+    auto& auth = AuthorizationState::Current();
+    std::mt19937 rng(seed ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    bool resent = false;
+    Slot* stats = &ProgressSlotRegistry::PlayerStatisticsSlot();
+
+    const bool finished = Testing::StepRealtimeUntil(
+        tw,
+        [&] {
+            // The sign-in stand-in: authorised while the socket is open; sending waits for the
+            // server's last index after every (re)connection.
+            if (socket.IsOpen() && !auth.IsAuthorized()) {
+                ProgressSyncManager::SetSendingAllowed(false);
+                resent = false;
+                auth.EnterAuthorized();
+            } else if (!socket.IsOpen() && auth.IsAuthorized()) {
+                auth.Leave();
+                ProgressSyncManager::SetSendingAllowed(false);
+                resent = false;
+            }
+            if (auth.IsAuthorized() && !resent && manager.LastCommandIndex()) {
+                manager.ResendAfter(*manager.LastCommandIndex());
+                resent = true;
+                synchronized = true;
+            }
+            int issued = prefs.GetInt32OrDefault("rel.issued", 0);
+            if (synchronized && issued < target && rng() % 2 == 0) {
+                const int k = std::min<int>(1 + static_cast<int>(rng() % 4), target - issued);
+                // The issued count is stored first, so that it is committed with the commands.
+                prefs.SetInt32("rel.issued", issued + k);
+                if (k == 1 && rng() % 2 == 0) {
+                    manager.SendCommand(Engine::Json{{"n", issued + 1}}, ProgressCommand::UpdatePlayerStatistic, {stats});
+                } else {
+                    manager.BeginChanges(ProgressOperation::Test);
+                    for (int j = 1; j <= k; ++j) {
+                        manager.SendCommand(Engine::Json{{"n", issued + j}}, ProgressCommand::UpdatePlayerStatistic,
+                                            {stats});
+                    }
+                    manager.EndChanges();
+                }
+            }
+            return prefs.GetInt32OrDefault("rel.issued", 0) >= target && manager.PendingCommands().empty() && resent;
+        },
+        std::chrono::seconds(240));
+    prefs.Save();
+    std::printf("%s\n", finished ? "done" : "timeout");
+    return finished ? 0 : 1;
+}

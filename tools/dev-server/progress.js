@@ -1,0 +1,219 @@
+'use strict';
+// The progress side of the local game server: "update_progress" (single commands and snapshots),
+// "get_last_command", "progress_status" and "logging_slot_fail". Each player's accepted commands
+// are kept in order, in memory and as one JSON line per command in <data>/progress-<player>.jsonl
+// (--data DIR; a fresh temporary folder by default).
+//
+// The player of a connection is the id of its last successful "auth" reply, else the handshake
+// query's "player_id", else "local". An index must be 8 lower-case hex digits and not accepted
+// before; when the player's device is known (the "device_id" of its "auth" request, or the command
+// below) it must also be crc32(device + n) for a counter n above the last accepted one.
+//
+// Commands (through server.js's standard input):
+//   {"cmd":"progress_reject","code":N,"times":N?}   the next update_progress replies carry err_code N
+//   {"cmd":"progress_silent","on":bool}             update_progress is neither applied nor answered
+//   {"cmd":"progress_status","enabled":N|null,"err_code":N?}   the progress_status answer
+//   {"cmd":"progress_last_command","err_code":N?,"silent":bool?,"times":N?}   script get_last_command
+//   {"cmd":"progress_device","player":P,"device":D} the device suffix of a player's indices
+//   {"cmd":"progress_log","player":P?}              reports {"type":"progress_log","player":P,"log":[..]}
+//   {"cmd":"progress_reset"}                        forget scripts, logs and devices
+// Reports: {"type":"progress_update","player":P,"i":I,"code":N} and {"type":"slot_fail",...}.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const ERR_BAD_INDEX = 1601;
+
+function arg(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+let dataDir = arg('--data', '');
+let out = () => {};
+let players = new Map(); // id -> {log: [], indices: Set, lastN: number, device: string|null, lastIndex: string, lastDevice: string}
+let devices = new Map(); // player -> device
+let rejects = [];
+let silent = false;
+let status = { enabled: 1 };
+let lastCommandScript = [];
+
+const CRC_TABLE = (() => {
+  const t = new Uint32Array(256);
+  for (let n = 0; n < 256; n++) {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    t[n] = c >>> 0;
+  }
+  return t;
+})();
+
+function crc32(text) {
+  const bytes = Buffer.from(text, 'utf8');
+  let c = 0xffffffff;
+  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, '0');
+}
+
+function folder() {
+  if (!dataDir) dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillory-dev-'));
+  fs.mkdirSync(dataDir, { recursive: true });
+  return dataDir;
+}
+
+function logFile(player) {
+  return path.join(folder(), 'progress-' + String(player).replace(/[^A-Za-z0-9_.-]/g, '_') + '.jsonl');
+}
+
+function state(player) {
+  let s = players.get(player);
+  if (!s) {
+    s = { log: [], indices: new Set(), lastN: 0, lastIndex: '', lastDevice: '' };
+    // A restarted server continues the player's log from its file.
+    try {
+      for (const line of fs.readFileSync(logFile(player), 'utf8').split('\n')) {
+        if (!line.trim()) continue;
+        const e = JSON.parse(line);
+        s.log.push(e);
+        s.indices.add(e.i);
+        s.lastIndex = e.i;
+        if (typeof e.n === 'number') s.lastN = e.n;
+      }
+    } catch (e) {
+      // no file yet
+    }
+    players.set(player, s);
+  }
+  return s;
+}
+
+function playerOf(socket) {
+  if (socket.data && socket.data.progressPlayer) return socket.data.progressPlayer;
+  const q = socket.handshake && socket.handshake.query;
+  return (q && q.player_id) || 'local';
+}
+
+// The counter behind an index, or 0 when it does not follow the rule (or no device is known).
+function counterOf(s, device, index) {
+  for (let n = s.lastN + 1; n <= s.lastN + 100000; n++) if (crc32(device + n) === index) return n;
+  return -1;
+}
+
+function take(script) {
+  if (script.length === 0) return null;
+  const s = script[0];
+  s.times = (s.times === undefined ? 1 : s.times) - 1;
+  if (s.times <= 0) script.shift();
+  return s;
+}
+
+function accept(player, s, msg, n) {
+  const entry = { i: msg.i, n, id: msg.id, p: msg.p === undefined ? {} : msg.p };
+  s.log.push(entry);
+  s.indices.add(msg.i);
+  s.lastIndex = msg.i;
+  if (n > 0) s.lastN = n;
+  s.lastDevice = devices.get(player) || '';
+  fs.appendFileSync(logFile(player), JSON.stringify(entry) + '\n');
+}
+
+function onUpdate(socket, msg) {
+  if (silent) return;
+  const p = msg && typeof msg === 'object' ? msg : {};
+  const reply = { req_id: p.req_id, i: p.i };
+  const player = playerOf(socket);
+  const s = state(player);
+  let code = 0;
+  const scripted = take(rejects);
+  if (scripted) code = Number(scripted.code);
+  const index = typeof p.i === 'string' ? p.i : '';
+  let n = 0;
+  if (code === 0) {
+    if (!/^[0-9a-f]{8}$/.test(index) || s.indices.has(index)) code = ERR_BAD_INDEX;
+    else if (devices.has(player)) {
+      n = counterOf(s, devices.get(player), index);
+      if (n < 0) code = ERR_BAD_INDEX;
+    }
+  }
+  if (code === 0) accept(player, s, p, n);
+  else if (scripted && scripted.ci) reply.ci = scripted.ci;
+  reply.err_code = code;
+  out({ type: 'progress_update', player, i: index, code });
+  socket.emit('update_progress', reply);
+}
+
+function attach(socket) {
+  socket.onAnyOutgoing((event, payload) => {
+    if (event === 'auth' && payload && typeof payload === 'object' && !payload.err_code && payload.id) {
+      socket.data.progressPlayer = String(payload.id);
+    }
+  });
+  socket.on('auth', (payload) => {
+    if (payload && typeof payload === 'object' && typeof payload.device_id === 'string') {
+      socket.data.progressDevice = payload.device_id;
+    }
+  });
+  socket.on('update_progress', (msg) => onUpdate(socket, msg));
+  socket.on('get_last_command', (payload) => {
+    const p = payload && typeof payload === 'object' ? payload : {};
+    const script = take(lastCommandScript);
+    if (script && script.silent) return;
+    if (script && script.err_code !== undefined) {
+      socket.emit('get_last_command', { req_id: p.req_id, err_code: Number(script.err_code) });
+      return;
+    }
+    const s = state(playerOf(socket));
+    socket.emit('get_last_command', { req_id: p.req_id, index: s.lastIndex, device_id: s.lastDevice });
+  });
+  socket.on('progress_status', (payload) => {
+    const p = payload && typeof payload === 'object' ? payload : {};
+    const reply = { req_id: p.req_id };
+    if (status.err_code !== undefined) reply.err_code = status.err_code;
+    if (status.enabled !== null && status.enabled !== undefined) reply.enabled = status.enabled;
+    socket.emit('progress_status', reply);
+  });
+  socket.on('logging_slot_fail', (payload) => {
+    out({ type: 'slot_fail', player: playerOf(socket), data: payload === undefined ? null : payload });
+  });
+}
+
+function run(c) {
+  switch (c.cmd) {
+    case 'progress_reject':
+      rejects.push({ code: c.code, times: c.times, ci: c.ci });
+      return true;
+    case 'progress_silent':
+      silent = !!c.on;
+      return true;
+    case 'progress_status':
+      status = { enabled: c.enabled, err_code: c.err_code };
+      return true;
+    case 'progress_last_command':
+      lastCommandScript.push(Object.assign({}, c));
+      return true;
+    case 'progress_device':
+      devices.set(String(c.player), String(c.device));
+      return true;
+    case 'progress_log': {
+      const player = c.player === undefined ? 'local' : String(c.player);
+      out({ type: 'progress_log', player, log: state(player).log });
+      return true;
+    }
+    case 'progress_reset':
+      players = new Map();
+      devices = new Map();
+      rejects = [];
+      silent = false;
+      status = { enabled: 1 };
+      lastCommandScript = [];
+      return true;
+    default:
+      return false;
+  }
+}
+
+function setReporter(fn) {
+  out = fn;
+}
+
+module.exports = { attach, run, setReporter, crc32 };
