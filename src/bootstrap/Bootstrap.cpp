@@ -42,6 +42,9 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "prefs/PlayerPrefs.h"
+#include "progress/MyPlayerInfo.h"
+#include "progress/ProgressSyncManager.h"
+#include "net/SignInNeighbours.h"
 #include "progress/AbilitiesBelongingToCatsConfig.h"
 #include "progress/AbilityParametersTable.h"
 #include "progress/CharactersBalanceConfig.h"
@@ -162,7 +165,15 @@ void RegisterBootSequence() {
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
     // Managers, once the sign-in scene has loaded: the configuration before its typed values.
-    Loader::AddManagerInitializer("ConfigSystem", &Quillory::ConfigSystem::Init);
+    Loader::AddManagerInitializer("ConfigSystem", [] {
+        Quillory::ConfigSystem::Init();
+        // The progress stream re-reads its full-slot rules whenever they are delivered.
+        Quillory::ConfigSystem::AddConfigReceived([](const Quillory::ConfigDescriptor& d) {
+            if (d.ConfigId() == Quillory::ConfigId::CommandsWithFullSlots) {
+                Quillory::ProgressSyncManager::Instance().OnConfigReceived(static_cast<int32_t>(d.ConfigId()));
+            }
+        });
+    });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
@@ -199,6 +210,11 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     Quillory::RemoveFriend::RegisterSignInAnswer();
+    Quillory::MyPlayerInfo::RegisterIdentitySource();
+    Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
+        return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);
+    };
     Core::Settings::SetStoredValues({
         [](std::string key, bool def) {
             return std::make_unique<Core::StoredOption<Quillory::StoredBool, bool>>(std::move(key), def);
