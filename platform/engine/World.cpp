@@ -52,7 +52,18 @@ World::~World() {
     Scope scope(*this);
     quitting_ = true;
     routines_->StopAll();
-    while (!roots_.empty()) DestroyGameObjectNow(roots_.back());
+    // Teardown hooks may create objects; after a few rounds the rest goes without hooks.
+    for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+        auto roots = roots_;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+            if (IsAlive(*it)) DestroyGameObjectNow(*it);
+        }
+    }
+    while (!roots_.empty()) {
+        GameObject* go = roots_.back();
+        roots_.pop_back();
+        ReleaseSubtree(go);
+    }
     routines_->StopAll();
     for (auto it = slotOrder_.rbegin(); it != slotOrder_.rend(); ++it) slots_[*it].reset();
     slots_.clear();

@@ -33,6 +33,8 @@
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
 #include "lobby/StorageExplanation.h"
+#include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
 #include "social/friends/RemoveFriend.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StoredBool.h"
@@ -40,6 +42,18 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "prefs/PlayerPrefs.h"
+#include "progress/MyPlayerInfo.h"
+#include "progress/ProgressSyncManager.h"
+#include "net/SignInNeighbours.h"
+#include "progress/AbilitiesBelongingToCatsConfig.h"
+#include "progress/AbilityParametersTable.h"
+#include "progress/CharactersBalanceConfig.h"
+#include "progress/CharactersInfoConfig.h"
+#include "progress/CharactersLevelingConfig.h"
+#include "progress/CharactersRanksConfig.h"
+#include "progress/InGameAbilitiesConfig.h"
+#include "progress/MetaUnlockingConfig.h"
+#include "progress/PlayerLevelingBalance.h"
 #include "services/ExpansionFileDownloader.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
@@ -150,10 +164,37 @@ void RegisterBootSequence() {
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
+    // Managers, once the sign-in scene has loaded: the configuration before its typed values.
+    Loader::AddManagerInitializer("ConfigSystem", [] {
+        Quillory::ConfigSystem::Init();
+        // The progress stream re-reads its full-slot rules whenever they are delivered.
+        Quillory::ConfigSystem::AddConfigReceived([](const Quillory::ConfigDescriptor& d) {
+            if (d.ConfigId() == Quillory::ConfigId::CommandsWithFullSlots) {
+                Quillory::ProgressSyncManager::Instance().OnConfigReceived(static_cast<int32_t>(d.ConfigId()));
+            }
+        });
+    });
+    Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
     });
+}
+
+// The typed readers of the remote configuration rows whose value types exist.
+void RegisterConfigValueTypes() {
+    using Quillory::RemoteConfigs;
+    using Row = RemoteConfigs::Row;
+    RemoteConfigs::SetValueType<Quillory::CharactersBalanceConfig>(Row::CharactersBalance);
+    RemoteConfigs::SetValueType<Quillory::CharactersRanksConfig>(Row::CharactersRanks);
+    RemoteConfigs::SetValueType<Quillory::CharactersLevelingConfig>(Row::CharactersLeveling);
+    RemoteConfigs::SetValueType<Quillory::CharactersInfoConfig>(Row::CharactersInfo);
+    RemoteConfigs::SetValueType<Quillory::PlayerLevelingBalance>(Row::PlayerLeveling);
+    RemoteConfigs::SetValueType<Quillory::AbilitiesBelongingToCatsConfig>(Row::AbilitiesConfig);
+    RemoteConfigs::SetValueType<Quillory::AbilitiesBelongingToCatsConfig>(Row::TestAbilitiesBelongingToCats);
+    RemoteConfigs::SetValueType<Quillory::InGameAbilitiesConfig>(Row::AbilitiesInfo);
+    RemoteConfigs::SetValueType<Quillory::AbilityParametersTable>(Row::AbilitiesParameters);
+    RemoteConfigs::SetValueType<Quillory::MetaUnlockingConfig>(Row::MetaUnlocking);
 }
 
 void ConfigurePlatform(const std::filesystem::path& dataRoot) {
@@ -169,6 +210,11 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     Quillory::RemoveFriend::RegisterSignInAnswer();
+    Quillory::MyPlayerInfo::RegisterIdentitySource();
+    Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
+        return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);
+    };
     Core::Settings::SetStoredValues({
         [](std::string key, bool def) {
             return std::make_unique<Core::StoredOption<Quillory::StoredBool, bool>>(std::move(key), def);
@@ -186,6 +232,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
+    RegisterConfigValueTypes();
     ConfigurePlatform(dataRoot);
 }
 

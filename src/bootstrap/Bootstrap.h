@@ -15,6 +15,8 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry);
 // Registers the boot steps, the manager initialisers and the neighbours that the start-up code
 // reaches through interfaces, in their fixed order. Per world: call once after creating it.
 void RegisterBootSequence();
+// The value types of the remote configuration rows whose readers exist.
+void RegisterConfigValueTypes();
 // Desktop stand-ins of the platform services, configured for a run from `dataRoot`.
 void ConfigurePlatform(const std::filesystem::path& dataRoot);
 // Everything above, for a fresh world reading its assets from `dataRoot`. With a data folder the

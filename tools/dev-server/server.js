@@ -17,6 +17,7 @@
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
 // With --game, ./auth.js adds the sign-in and server time (its commands are listed there).
+// ./config.js adds the configuration subscription (its commands are listed there).
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
@@ -49,6 +50,7 @@ const httpServer = http.createServer((req, res) => {
 const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: 16 * 1024 * 1024 });
 const sio = io.of('/sio');
 let rules = [];
+const config = require('./config')(sio, out);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -138,6 +140,7 @@ function run(c) {
       break;
     default:
       if (auth.run(c)) break;
+      if (config.command(c)) break;
       if (progress.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }

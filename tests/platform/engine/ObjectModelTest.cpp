@@ -177,3 +177,14 @@ TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
     World::Scope s(w1);
     EXPECT_EQ(World::Current().Get<Registry>().value, 1);
 }
+
+TEST(ObjectModel, TeardownEndsEvenWhenHooksKeepCreatingObjects) {
+    struct Respawner : Behaviour {
+        void OnDestroy() override { GameObject::Create("Again")->AddComponent<Respawner>(); }
+    };
+    {
+        Testing::TestWorld tw;
+        GameObject::Create("First")->AddComponent<Respawner>();
+    }
+    SUCCEED();
+}

@@ -8,7 +8,10 @@
 #include "core/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
+#include "progress/CharactersBalanceConfig.h"
+#include "progress/PlayerLevelingBalance.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -78,6 +81,9 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(Engine::Time::vSyncCount(), 0);
     EXPECT_TRUE(Quillory::Storager::Initialized());
+    // The managers made the configuration registry with the typed readers of the shipped documents.
+    EXPECT_TRUE(Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>());
+    EXPECT_TRUE(Quillory::RemoteConfigs::PlayerLeveling<Quillory::PlayerLevelingBalance>());
     EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
     tw.Step(30);
     EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());

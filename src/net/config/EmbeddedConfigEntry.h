@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "net/config/ConfigId.h"
+
+namespace Quillory {
+
+// One shipped default document: its id, its JSON text and the text's hash.
+class EmbeddedConfigEntry {
+public:
+    EmbeddedConfigEntry() = default;
+    // Computes the hash of the text.
+    EmbeddedConfigEntry(Quillory::ConfigId id, std::string json);
+    EmbeddedConfigEntry(Quillory::ConfigId id, std::string json, std::string hash)
+        : _configId(id), _configJson(std::move(json)), _configHash(std::move(hash)) {}
+
+    Quillory::ConfigId ConfigId() const { return _configId; }
+    const std::string& ConfigJson() const { return _configJson; }
+    const std::string& ConfigHash() const { return _configHash; }
+
+    // The first 8 bytes of the SHA-256 of the text's UTF-8 bytes, as 16 lower-case hex digits.
+    static std::string Hash(std::string_view text);
+
+private:
+    Quillory::ConfigId _configId = Quillory::ConfigId::None;
+    std::string _configJson;
+    std::string _configHash;
+};
+
+}  // namespace Quillory

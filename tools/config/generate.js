@@ -1,0 +1,273 @@
+'use strict';
+// The shipped default configuration documents, from this one source, written as the four platform
+// sets assets/config/EmbeddedConfig.{Android,Amazon,Ios,Test}.json (identical content, each entry
+// with its JSON text and hash). Deterministic: `node tools/config/generate.js` rewrites the sets,
+// `--check` exits 1 when a written set differs from what this source gives.
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+// ConfigId values and enumerator names, ascending; the document name is "<name>_v_<version>".
+const CONFIG_IDS = [
+  [1, 'CharactersBalance'], [2, 'CharactersRanks'], [3, 'CharactersLeveling'], [4, 'CharactersInfo'],
+  [5, 'AbilitiesBelongingToCats'], [6, 'AbilitiesInfo'], [7, 'AbilitiesParameters'], [8, 'BattleRewardTrophies'],
+  [9, 'BattleRewardTokens'], [10, 'PlayerLeveling'], [11, 'TrophyRoadRewards'], [12, 'TrophyRoadSeasons'],
+  [13, 'BattlePass'], [14, 'CommandsWithFullSlots'], [15, 'QuestsSystem'], [16, 'Clans'], [17, 'ShopOffersCommon'],
+  [18, 'ShopCalendaryOffers'], [19, 'ShopFastOffers'], [20, 'ShopDailyOffers'], [21, 'ShopDailyOffersEvents'],
+  [22, 'ShopResourcesOffers'], [23, 'ShopProducts'], [24, 'ShopOffersLobbySlotsConfig'],
+  [25, 'ShopOffersBannersConfig'], [26, 'ShopOffersStyle'], [27, 'ShopOffersLobbySlotsStyle'],
+  [28, 'ShopOffersBannersStyle'], [40, 'TapRewards'], [41, 'GameModes'], [42, 'Tutorials'], [43, 'MetaUnlocking'],
+  [53, 'TestAbilitiesBelongingToCats'], [54, 'InHouseAnalytics'], [55, 'LocalNotifications'], [73, 'BadConnection'],
+  [74, 'BadWords'],
+];
+const VERSIONS = { TrophyRoadRewards: '2' };
+const PLATFORMS = [['Amazon', 1], ['Android', 2], ['Ios', 3], ['Test', 4]];
+
+function documentName(name) {
+  return name + '_v_' + (VERSIONS[name] || '1');
+}
+
+function hashOf(text) {
+  return crypto.createHash('sha256').update(text, 'utf8').digest('hex').slice(0, 16);
+}
+
+// The characters of the first road, in display order, with their main ability and base stats.
+// Archer is the starting cat; Rocat is the tutorial bot.
+const CATS = [
+  { name: 'Archer', id: 9002, ability: 'ConeShoot', rarity: 1, role: 'Damager', info: [3, 2, 3, 4],
+    stats: { health: 100, moveSpeed: 4, damage: 20, fireRate: 1, bulletSpeed: 12, bulletDistance: 10, reloadSpeed: 2, ammoSlots: 3 } },
+  { name: 'Bomber', id: 10002, ability: 'SelfExplode', rarity: 1, role: 'Tank', info: [4, 3, 2, 2],
+    stats: { health: 130, moveSpeed: 3.6, damage: 30, fireRate: 0.7, bulletSpeed: 8, bulletDistance: 6, reloadSpeed: 2.5, ammoSlots: 2 } },
+  { name: 'Damager', id: 5002, ability: 'LethargicBlast', rarity: 2, role: 'Damager', info: [4, 2, 3, 3],
+    stats: { health: 95, moveSpeed: 4.2, damage: 24, fireRate: 1.1, bulletSpeed: 11, bulletDistance: 8, reloadSpeed: 1.8, ammoSlots: 3 } },
+  { name: 'Sam', id: 44002, ability: 'KatanaDance', rarity: 2, role: 'Assassin', info: [4, 2, 4, 1],
+    stats: { health: 110, moveSpeed: 4.6, damage: 34, fireRate: 1.3, bulletSpeed: 14, bulletDistance: 3, reloadSpeed: 1.5, ammoSlots: 3 } },
+  { name: 'Necro', id: 38002, ability: 'AvengingSpirit', rarity: 3, role: 'Support', info: [2, 3, 3, 4],
+    stats: { health: 105, moveSpeed: 4, damage: 18, fireRate: 1, bulletSpeed: 9, bulletDistance: 9, reloadSpeed: 2, ammoSlots: 4 } },
+  { name: 'Rocat', id: 28002, ability: 'AirStrike', rarity: 3, role: 'Sniper', info: [3, 1, 2, 5],
+    stats: { health: 85, moveSpeed: 3.8, damage: 40, fireRate: 0.6, bulletSpeed: 16, bulletDistance: 14, reloadSpeed: 2.8, ammoSlots: 2 } },
+];
+const LEVELS = 10;
+
+// Rounded to two decimals, so the texts stay short and the same on every machine.
+function r2(v) {
+  return Math.round(v * 100) / 100;
+}
+
+function charactersBalance() {
+  const parameters = {};
+  for (const cat of CATS) {
+    const levels = {};
+    for (let level = 1; level <= LEVELS; ++level) {
+      const grow = 1 + 0.05 * (level - 1);
+      const s = cat.stats;
+      levels[String(level)] = {
+        health: r2(s.health * grow), moveSpeed: s.moveSpeed, damage: r2(s.damage * grow), fireRate: s.fireRate,
+        bulletSpeed: s.bulletSpeed, bulletDistance: s.bulletDistance, reloadSpeed: s.reloadSpeed,
+        avgDps: r2(s.damage * grow * s.fireRate), ammoSlots: s.ammoSlots, ammoForShoot: 1, minReloadForShoot: 1,
+      };
+    }
+    parameters[cat.name] = { parameters: levels };
+  }
+  return { parameters };
+}
+
+function charactersRanks() {
+  const thresholds = [10, 25, 45, 70, 100, 140, 190, 250, 320];
+  const parameters = {};
+  thresholds.forEach((t, i) => { parameters[String(i + 1)] = t; });
+  return { maxRank: 10, ranks: { parameters } };
+}
+
+function charactersLeveling() {
+  const parameters = {};
+  for (let level = 1; level <= LEVELS; ++level) {
+    parameters[String(level)] = { cardsToUpgrade: 10 * level, coinsToUpgrade: 50 * level * level, expReward: 20 * level };
+  }
+  return { maxLevel: LEVELS, levels: { parameters } };
+}
+
+function charactersInfo() {
+  const parameters = {};
+  for (const cat of CATS) {
+    const [attack, health, mobility, range] = cat.info;
+    parameters[cat.name] = { rarity: cat.rarity, role: cat.role, attack, health, mobility, range, rawModificators: {} };
+  }
+  return { parameters };
+}
+
+// Three ability levels per cat with distinct first names: the main ability, then two empty slots.
+function abilityLevels(index, cat) {
+  const a = (2 * index) % 8 + 1;
+  return { '1': [cat.ability], '2': ['EmptyAbilities' + a], '3': ['EmptyAbilities' + (a + 1)] };
+}
+
+function abilitiesBelonging() {
+  const parameters = {};
+  CATS.forEach((cat, i) => { parameters[cat.name] = abilityLevels(i, cat); });
+  return { parameters };
+}
+
+function abilitiesInfo() {
+  const parameters = {};
+  CATS.forEach((cat, i) => {
+    parameters[cat.ability] = { Price: 100 + 50 * i, Damage: cat.stats.damage * 2, DamagePointsMultiplier: 100, RSpeed: 10 };
+  });
+  for (let n = 1; n <= 8; ++n) {
+    parameters['EmptyAbilities' + n] = { Price: 10 * n, Damage: 0, DamagePointsMultiplier: 0, RSpeed: 0 };
+  }
+  return { parameters };
+}
+
+const TROPHIES_BY_PLACE = [8, 6, 4, 2, 0, -1, -2, -3, -4, -5];
+
+function battleRewardTrophies() {
+  const range = { rangeMin: 0, rangeMax: -1, placesRewards: TROPHIES_BY_PLACE };
+  return { modeSetupRanges: { solo: { '0': range }, duo: { '0': { ...range, placesRewards: [6, 4, 2, 0, -1, -2, -3, -4, -5, -6] } } } };
+}
+
+function battleRewardTokens() {
+  const setup = {
+    tokens: [20, 16, 12, 10, 8, 6, 4, 3, 2, 1],
+    divTokens: [5, 4, 3, 2, 2, 1, 1, 0, 0, 0],
+    passTokens: [10, 8, 6, 5, 4, 3, 2, 2, 1, 1],
+  };
+  return {
+    rankUp: 1, mvp: 1, tokensGettingLimit: 200, tokensRestoringTime: 3600, tokensRestoringCount: 20,
+    modeSetupRewards: { solo: setup, duo: setup },
+  };
+}
+
+function playerLeveling() {
+  const parameters = {};
+  for (let level = 1; level <= 5; ++level) parameters[String(level)] = { exp: 100 * level, gems: level, cards: 5 * level };
+  return { maxLevel: 5, levels: { parameters } };
+}
+
+// The game-mode unlock (1009) sits on the road, so modes open at 60 trophies.
+function trophyRoadRewards() {
+  return {
+    r: { '10': '1001:100', '30': '2004:20:9002', '60': '1009:1', '100': '2001:20', '150': '10002:1', '220': '1006:1' },
+    l: { '0': 1, '100': 2, '220': 3 },
+    th: 500,
+    c: 0,
+  };
+}
+
+function trophyRoadSeasons() {
+  return { s: [{ i: 1, s: '2024-01-01T00:00:00', r: { '20': '1001:50', '80': '2001:10' } }] };
+}
+
+function shopProducts() {
+  return {
+    itemProducts: { '1': '1001:100', '2': '2001:10', '3': '4006:1' },
+    randomProducts: {},
+    generatedProducts: {},
+  };
+}
+
+function tapRewards() {
+  return {
+    Cats: { RotationCount: 3, RefreshInterval: 14400, Rewards: ['1001:10', '2001:1', '2004:2:9002'] },
+    GameSlots: { Rewards: [] },
+  };
+}
+
+function gameModes() {
+  return {
+    si: { '0': { m: ['BattleRoyaleSolo'], t: '00:00:00' } },
+    mi: {
+      BattleRoyaleSolo: { gm: 'BattleRoyale', m: 'BattleRoyale_aership2_final2', a: 1, tcn: 'Solo', p: 10, awb: 1, bss: 0, tbm: 0, ago: 0 },
+    },
+    t: '01.01.2024/00:00',
+  };
+}
+
+function documents() {
+  const byName = {
+    CharactersBalance: charactersBalance(),
+    CharactersRanks: charactersRanks(),
+    CharactersLeveling: charactersLeveling(),
+    CharactersInfo: charactersInfo(),
+    AbilitiesBelongingToCats: abilitiesBelonging(),
+    AbilitiesInfo: abilitiesInfo(),
+    AbilitiesParameters: { parameters: {} },
+    BattleRewardTrophies: battleRewardTrophies(),
+    BattleRewardTokens: battleRewardTokens(),
+    PlayerLeveling: playerLeveling(),
+    TrophyRoadRewards: trophyRoadRewards(),
+    TrophyRoadSeasons: trophyRoadSeasons(),
+    BattlePass: { t: 10, lbp: [] },
+    CommandsWithFullSlots: {},
+    QuestsSystem: { qd: { qd: 0, cq: 0, qs: [] }, qs: { qm: 0, qs: [] }, qbp: { tr: 0, qs: [] }, dg: { to: 0, rs: [] }, bg: { rs: [] } },
+    Clans: { l: 5 },
+    ShopOffersCommon: { updateTimeUTC: '11:00', _cohorts: { NotPaying: ':0', Minnows: '0:10', Dolphins: '10:20', Whales: '20:' } },
+    ShopCalendaryOffers: { slotsCount: 0, offers: {} },
+    ShopFastOffers: { rotationSettings: { updateHours: {} }, rawOffersRotation: {}, offers: {} },
+    ShopDailyOffers: {
+      cardsSlots: {}, cardsSelectionsCount: {}, cardPrice: {}, cardsDrop: {}, cardsBonuses: {}, dailyOffers: {},
+      dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
+    },
+    ShopDailyOffersEvents: {},
+    ShopResourcesOffers: { chests: {}, gems: {}, coins: {} },
+    ShopProducts: shopProducts(),
+    ShopOffersLobbySlotsConfig: { parameters: {} },
+    ShopOffersBannersConfig: { parameters: {} },
+    ShopOffersStyle: { parameters: {} },
+    ShopOffersLobbySlotsStyle: { parameters: {} },
+    ShopOffersBannersStyle: {},
+    TapRewards: tapRewards(),
+    GameModes: gameModes(),
+    Tutorials: {},
+    MetaUnlocking: { parameters: { BP: 3, Offers: 2, DivChest: 5 } },
+    TestAbilitiesBelongingToCats: abilitiesBelonging(),
+    InHouseAnalytics: { enable: 0 },
+    LocalNotifications: { CountInDay: 2, parsedNotificationsParams: {} },
+    BadConnection: {
+      parameters: { enable: 0, firstLevel: 300, fixFirstLevel: 200, secondLevel: 600, fixSecondLevel: 400, timeBeforeChangeLevel: 5, mmTimeout: 30 },
+    },
+    BadWords: { parameters: { Words: [], Symbols: [] } },
+  };
+  return CONFIG_IDS.map(([id, name]) => {
+    const text = JSON.stringify(byName[name]);
+    return { id, name, documentName: documentName(name), text, hash: hashOf(text) };
+  });
+}
+
+function platformSet(platform, code) {
+  const asset = {
+    name: 'EmbeddedConfig.' + platform,
+    components: [{
+      type: 'EmbeddedConfig',
+      _configPlatform: code,
+      Configs: documents().map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
+    }],
+  };
+  return JSON.stringify(asset, null, 1) + '\n';
+}
+
+const OUT_DIR = path.join(__dirname, '..', '..', 'assets', 'config');
+
+function main() {
+  const check = process.argv.includes('--check');
+  let stale = 0;
+  for (const [platform, code] of PLATFORMS) {
+    const file = path.join(OUT_DIR, 'EmbeddedConfig.' + platform + '.json');
+    const text = platformSet(platform, code);
+    if (check) {
+      const current = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+      if (current !== text) {
+        process.stderr.write('stale: ' + file + '\n');
+        stale += 1;
+      }
+    } else {
+      fs.mkdirSync(OUT_DIR, { recursive: true });
+      fs.writeFileSync(file, text);
+    }
+  }
+  process.exit(stale ? 1 : 0);
+}
+
+module.exports = { CONFIG_IDS, documentName, hashOf, documents, OUT_DIR };
+
+if (require.main === module) main();
