@@ -8,6 +8,7 @@
 #include "progress/GameTasksSystemSlot.h"
 #include "progress/ItemsSlot.h"
 #include "progress/LevelingSlot.h"
+#include "progress/OfferSlotsSlot.h"
 #include "progress/PlayerInfoSlot.h"
 #include "progress/PlayerStatisticsSlot.h"
 #include "progress/TrophySlot.h"
@@ -44,6 +45,8 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<GameTasksProgressSlot>();
         case ProgressSlotId::GameTasksSystem:
             return Slot::Create<GameTasksSystemSlot>();
+        case ProgressSlotId::OfferSlots:
+            return Slot::Create<OfferSlotsSlot>();
         default:
             return nullptr;
     }
