@@ -42,6 +42,12 @@ function(quil_test name)
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
   target_compile_definitions(${name} PRIVATE QUIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS "${Q_LABEL}" DISCOVERY_TIMEOUT 60
+  # Tests against the local game server wait in real time: run them one at a time, so the load of
+  # other tests cannot stretch their waits past their limits.
+  set(serial FALSE)
+  if("quil_devserver" IN_LIST Q_DEPS)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS "${Q_LABEL}" RUN_SERIAL ${serial} DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -127,7 +127,7 @@ TEST_F(RequestTrackingTest, PersistentRequestResendsUntilAGoodReply) {
     // An error reply is re-sent after a back-off; a good one stops the request.
     ASSERT_TRUE(server.Reply("get_player_social_info", Json{{"err_code", 3}}, Json{{"times", 1}}));
     ASSERT_TRUE(server.Reply("get_player_social_info", Json{{"ok", true}}));
-    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !request->IsActive(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !request->IsActive(); }, std::chrono::seconds(20)));
     const size_t sends = server.CountEvents("get_player_social_info");
     EXPECT_GE(sends, 3u);
     // Deauthorisation and re-authorisation no longer re-send a stopped request.

@@ -348,6 +348,7 @@ TEST_F(SyncManagerServerTest, AFailingLastCommandRequestIsRetriedThenRestartsThe
     AuthorizationState::Current().EnterAuthorized();
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !restarts.empty(); }, std::chrono::seconds(8)));
     EXPECT_FALSE(M().LastCommandIndex().has_value());
+    ASSERT_TRUE(server.WaitEvents("get_last_command", 4));  // the server's report can trail its answer
     EXPECT_EQ(server.CountEvents("get_last_command"), 4u);  // the first sign-in's, then three tries
 
     restarts.clear();
