@@ -9,12 +9,6 @@ namespace {
 
 using ChestAndAbilitySlotsTest = ProgressFixture;
 
-template <class T>
-std::unique_ptr<T> Fresh(const Json& tree) {
-    auto slot = Slot::Create<T>();
-    slot->Apply(tree);
-    return slot;
-}
 
 }  // namespace
 

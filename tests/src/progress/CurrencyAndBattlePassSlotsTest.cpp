@@ -12,12 +12,6 @@ namespace {
 
 using CurrencyAndBattlePassSlotsTest = ProgressFixture;
 
-template <class T>
-std::unique_ptr<T> Fresh(const Json& tree) {
-    auto slot = Slot::Create<T>();
-    slot->Apply(tree);
-    return slot;
-}
 
 }  // namespace
 

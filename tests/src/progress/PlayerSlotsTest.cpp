@@ -13,12 +13,6 @@ namespace {
 
 using PlayerSlotsTest = ProgressFixture;
 
-template <class T>
-std::unique_ptr<T> Fresh(const Json& tree) {
-    auto slot = Slot::Create<T>();
-    slot->Apply(tree);
-    return slot;
-}
 
 ItemParams Trophies(int32_t id, int32_t count, int32_t owner) {
     auto p = ItemParams::Create(id, count);

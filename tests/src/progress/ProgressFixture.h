@@ -10,6 +10,7 @@
 #include "net/storage/Storager.h"
 #include "progress/MyPlayerInfo.h"
 #include "progress/ProgressSyncManager.h"
+#include "progress/Slot.h"
 #include "support/TestWorld.h"
 
 // A world with an initialised store, the shared routine runner, a signed-in player "p1", device
@@ -39,3 +40,11 @@ protected:
     std::string fullSlotConfig;
     std::vector<Restart> restarts;
 };
+
+// A slot of type T made fresh and given the tree, as the registry does on a server delivery.
+template <class T>
+std::unique_ptr<T> Fresh(const Engine::Json& tree) {
+    auto slot = Quillory::Slot::Create<T>();
+    slot->Apply(tree);
+    return slot;
+}
