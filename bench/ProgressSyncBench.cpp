@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"

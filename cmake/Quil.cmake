@@ -16,6 +16,33 @@ endfunction()
 
 set(QUIL_WARNINGS -Wall -Wextra -Werror)
 
+
+# The heavy standard and third-party headers (cmake/PrecompiledHeaders.h), precompiled once for the
+# libraries (quil_pch) and once for the tests (quil_test_pch, with GoogleTest), and reused by every
+# target of that kind. Project headers stay out, so that a missing include still fails to compile.
+option(QUIL_PCH "Precompile the heavy common headers" ON)
+# GCC 12 loses the system-header mark of code read from a precompiled header, and then reports its
+# known false out-of-bounds copies inside libstdc++'s strings (GCC bugs 105329, 105651) as ours.
+if(QUIL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUIL_WARNINGS -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+endif()
+
+function(quil_pch_targets)
+  if(NOT QUIL_PCH)
+    return()
+  endif()
+  add_library(quil_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_compile_options(quil_pch PRIVATE ${QUIL_WARNINGS})
+  target_precompile_headers(quil_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaders.h)
+  if(QUIL_BUILD_TESTS)
+    add_library(quil_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_compile_options(quil_test_pch PRIVATE ${QUIL_WARNINGS})
+    target_compile_definitions(quil_test_pch PRIVATE QUIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_link_libraries(quil_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(quil_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TestPrecompiledHeaders.h)
+  endif()
+endfunction()
+
 # quil_library(<name> SOURCES ... [DEPS ...]): one library per folder; headers are included by
 # folder-qualified paths ("core/CoroutineRunner.h", "engine/World.h").
 function(quil_library name)
@@ -28,26 +55,40 @@ function(quil_library name)
   endif()
   add_library(${name} STATIC ${Q_SOURCES})
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
+  if(TARGET quil_pch)
+    target_precompile_headers(${name} REUSE_FROM quil_pch)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
-# quil_test(<name> LABEL <label> SOURCES ... DEPS ...): one test executable, discovered by CTest.
+# quil_test(<name> LABEL <label> SOURCES ... DEPS ... [SERVER_SUITES <suite>...]): one test executable,
+# discovered by CTest. The suites that start the local game server wait in real time: they share one
+# lock (and the label <label>_server), so they run one at a time while every other test runs in
+# parallel beside them. A server started from a suite not listed here fails its test (see
+# tests/support/DevServer.cpp).
 function(quil_test name)
-  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS;SERVER_SUITES" ${ARGN})
   if(NOT Q_SOURCES)
     return()
   endif()
   add_executable(${name} ${Q_SOURCES})
   target_compile_options(${name} PRIVATE ${QUIL_WARNINGS})
   target_compile_definitions(${name} PRIVATE QUIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
-  # Tests against the local game server wait in real time: run them one at a time, so the load of
-  # other tests cannot stretch their waits past their limits.
-  set(serial FALSE)
-  if("quil_devserver" IN_LIST Q_DEPS)
-    set(serial TRUE)
+  if(TARGET quil_test_pch)
+    target_precompile_headers(${name} REUSE_FROM quil_test_pch)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS "${Q_LABEL}" RUN_SERIAL ${serial} DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
+  set(common DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set(parallel_filter "")
+  if(Q_SERVER_SUITES)
+    list(TRANSFORM Q_SERVER_SUITES APPEND ".*" OUTPUT_VARIABLE patterns)
+    list(JOIN patterns ":" filter)
+    gtest_discover_tests(${name} TEST_FILTER "${filter}" ${common}
+                         PROPERTIES LABELS ${Q_LABEL}_server RESOURCE_LOCK quil_devserver
+                                    ENVIRONMENT QUIL_TEST_CLASS=server)
+    set(parallel_filter TEST_FILTER "-${filter}")
+  endif()
+  gtest_discover_tests(${name} ${parallel_filter} ${common}
+                       PROPERTIES LABELS "${Q_LABEL}" ENVIRONMENT QUIL_TEST_CLASS=parallel)
 endfunction()

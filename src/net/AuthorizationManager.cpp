@@ -214,7 +214,7 @@ void AuthorizationManager::StartQuiet() {
 }
 
 Engine::Routine AuthorizationManager::Watchdog() {
-    const Engine::WaitForSeconds period{WatchdogSeconds};
+    const Engine::WaitForSeconds period{WatchdogSeconds * S().shortWaitScale};
     co_await period;
     for (;;) {
         if (state_ != AuthorizationStates::Authorized) {
@@ -289,7 +289,7 @@ void AuthorizationManager::TryAuthorize() {
 void AuthorizationManager::SendSocketAuth() {
     auto* ws = WebSocketManager::Instance();
     if (!ws || !ws->IsOpen()) {
-        RetryAfter(0.5f);
+        RetryAfter(0.5f * S().shortWaitScale);
         return;
     }
     auto& n = SignInNeighbours::Current();
@@ -362,11 +362,11 @@ void AuthorizationManager::OnSocketAuthReply(const Engine::Json* data) {
             return;
         }
         SetState(AuthorizationStates::AuthorizationRevoked);
-        RetryAfter(1.0f);
+        RetryAfter(1.0f * S().shortWaitScale);
         return;
     }
     SetState(AuthorizationStates::Unauthorized);
-    RetryAfter(1.0f);
+    RetryAfter(1.0f * S().shortWaitScale);
 }
 
 void AuthorizationManager::OnExpiredSession(const Engine::Json* data) {
@@ -382,12 +382,12 @@ void AuthorizationManager::OnSocketDisconnect() {
 }
 
 void AuthorizationManager::OnSocketReconnecting() {
-    if (state_ != AuthorizationStates::AuthorizationForbidden && state_ != AuthorizationStates::Paused) RetryAfter(1.0f);
+    if (state_ != AuthorizationStates::AuthorizationForbidden && state_ != AuthorizationStates::Paused) RetryAfter(1.0f * S().shortWaitScale);
 }
 
 void AuthorizationManager::OnSocketError() {
     if (state_ == AuthorizationStates::QuietAuth || state_ == AuthorizationStates::WaitQuietAuthResponse) {
-        quietFailureDelay_ = 1.0f;
+        quietFailureDelay_ = 1.0f * S().shortWaitScale;
         Pause();
         S().QuietAuthorizationFailed.Raise();
     }
@@ -432,7 +432,7 @@ void AuthorizationManager::SendHttpAuth() {
         body = SignInCodec::Encode(fields);
     } catch (const SignInCodecError& e) {
         Engine::Debug::LogError(std::string("[AuthorizationManager.SendHttpAuth] ") + e.what());
-        RetryAfter(1.0f);
+        RetryAfter(1.0f * S().shortWaitScale);
         return;
     }
     const std::string url = AuthorizationUrl();
@@ -464,7 +464,7 @@ void AuthorizationManager::OnHttpAuthReply(const Engine::HttpResponse& response)
     }
     if (!response.hasResponse) {
         if (AnyLog()) Log("http auth failed: " + response.error);
-        RetryAfter(1.0f);
+        RetryAfter(1.0f * S().shortWaitScale);
         return;
     }
     if (!response.IsSuccess()) {
@@ -477,7 +477,7 @@ void AuthorizationManager::OnHttpAuthReply(const Engine::HttpResponse& response)
         reply = SignInCodec::Decode(response.body);
     } catch (const SignInCodecError& e) {
         Engine::Debug::LogError(std::string("[AuthorizationManager.OnHttpAuthReply] ") + e.what());
-        RetryAfter(1.0f);
+        RetryAfter(1.0f * S().shortWaitScale);
         return;
     }
     if (AnyLog()) Log("http auth reply " + SecretMask::MaskedDump(reply));
@@ -500,7 +500,7 @@ void AuthorizationManager::OnHttpAuthReply(const Engine::HttpResponse& response)
             accountBlocked_ = true;
             S().AccountBlocked.Raise();
         } else {
-            RetryAfter(1.0f);
+            RetryAfter(1.0f * S().shortWaitScale);
         }
         return;
     }

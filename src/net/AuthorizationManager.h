@@ -46,6 +46,9 @@ public:
         std::string defaultAuthorizationUrl = kDefaultAuthorizationUrl;
         // The wait after the server's "retry later" answer.
         float retryLaterSeconds = RetryLaterSeconds;
+        // Scales the watchdog's period and the short retry waits; tests against a local server
+        // shorten them, the game keeps 1.
+        float shortWaitScale = 1.0f;
     };
 
     static constexpr int32_t ErrorTokenRevoked = 1419;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "engine/Json.h"
 #include "http/HttpClient.h"
 #include "support/TestWorld.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 #include "websocket/SocketIoManager.h"
 

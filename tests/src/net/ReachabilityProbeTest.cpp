@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "core/InternetReachabilityChecker.h"
 #include "net/HttpReachabilityProbe.h"
 #include "net/InternetReachabilityProbe.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "engine/Time.h"
 #include "net/AuthorizationState.h"
 #include "net/KeepAliveSender.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "net/AuthorizationManager.h"
 #include "net/LogController.h"
 #include "net/WebSocketManager.h"
@@ -27,6 +27,7 @@ protected:
         Quillory::AuthorizationManager::SetDefaultAuthorizationUrl("http://127.0.0.1:" + std::to_string(server.Port()) +
                                                                   "/auth_v2/");
         Quillory::AuthorizationManager::S().retryLaterSeconds = 0.2f;
+        Quillory::AuthorizationManager::S().shortWaitScale = 0.1f;
         auth().Authorized().Add([this] { ++authorizedCount; });
         auth().Deauthorized().Add([this] { ++deauthorizedCount; });
     }

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "ProgressFixture.h"
 #include "core/Defs.h"
 #include "crypto/Crc32.h"

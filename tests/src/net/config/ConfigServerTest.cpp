@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "core/Singleton.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "DevServer.h"
+#include "support/DevServer.h"
 #include "core/CoroutineRunner.h"
 #include "engine/GameObject.h"
 #include "net/AuthorizationState.h"

@@ -1,4 +1,4 @@
-#include "DevServer.h"
+#include "support/DevServer.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/TestWorld.h"
@@ -19,6 +20,12 @@ namespace Testing {
 using Engine::Json;
 
 DevServer::DevServer(std::vector<std::string> extraArgs) {
+    // CTest runs server tests under a shared lock and marks every other test; a server started by a
+    // test outside the lock would run in parallel with the rest and see its real-time waits stretched.
+    if (const char* cls = std::getenv("QUIL_TEST_CLASS"); cls && std::string(cls) != "server") {
+        std::fprintf(stderr, "DevServer: this test starts the local game server; list its suite in SERVER_SUITES\n");
+        return;
+    }
     signal(SIGPIPE, SIG_IGN);
     const std::filesystem::path script = std::filesystem::path(QUIL_SOURCE_DIR) / "tools" / "dev-server" / "server.js";
     int inPipe[2], outPipe[2];

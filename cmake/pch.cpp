@@ -1,0 +1,1 @@
+// The unit that builds the shared precompiled headers (cmake/Quil.cmake).
