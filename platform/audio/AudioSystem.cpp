@@ -140,6 +140,14 @@ void AudioSystem::AttachInstance(uint64_t id, Engine::GameObject* object) {
     Record(AudioOp::Attach, id, it->second.path, object ? object->name() : std::string(), 0.0f, it->second.position);
 }
 
+void AudioSystem::PlaceInstance(uint64_t id, const glm::vec3& position) {
+    auto it = instances_.find(id);
+    if (it == instances_.end()) return;
+    it->second.attached = nullptr;
+    it->second.position = position;
+    Record(AudioOp::Place, id, it->second.path, {}, 0.0f, position);
+}
+
 void AudioSystem::FreeIfDone(uint64_t id) {
     auto it = instances_.find(id);
     if (it == instances_.end() || !it->second.released || it->second.state != PlaybackState::Stopped) return;

@@ -30,6 +30,7 @@ enum class AudioOp : int32_t {
     UnmuteMusic = 10,
     MuteSounds = 11,
     UnmuteSounds = 12,
+    Place = 13,
 };
 
 // One thing the game asked of the audio system.
@@ -96,6 +97,7 @@ public:
     PlaybackState StateOf(uint64_t id) const;
     void SetInstanceParameter(uint64_t id, const std::string& name, float value);
     void AttachInstance(uint64_t id, Engine::GameObject* object);
+    void PlaceInstance(uint64_t id, const glm::vec3& position);
 
 private:
     struct Instance {

@@ -41,4 +41,18 @@ void EventInstance::AttachTo(Engine::GameObject* object) const {
     if (AudioSystem* s = System()) s->AttachInstance(id_, object);
 }
 
+void EventInstance::Set3DAttributes(const glm::vec3& position) const {
+    if (AudioSystem* s = System()) s->PlaceInstance(id_, position);
+}
+
+float EventInstance::GetParameterByName(const std::string& name) const {
+    AudioSystem* s = System();
+    return s ? s->ParameterOf(*this, name).value_or(0.0f) : 0.0f;
+}
+
+std::string EventInstance::GetPath() const {
+    AudioSystem* s = System();
+    return s ? s->PathOf(*this).value_or(std::string()) : std::string();
+}
+
 }  // namespace Audio

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 
 namespace Engine {
@@ -30,6 +31,12 @@ public:
     void SetParameterByName(const std::string& name, float value) const;
     // The instance follows the object's position.
     void AttachTo(Engine::GameObject* object) const;
+    // Places the instance once (and stops following an attached object).
+    void Set3DAttributes(const glm::vec3& position) const;
+    // The parameter's last set value (0 when never set or the instance is gone).
+    float GetParameterByName(const std::string& name) const;
+    // The event path ("" once the instance is gone).
+    std::string GetPath() const;
 
     bool operator==(const EventInstance&) const = default;
 

@@ -116,3 +116,59 @@ TEST(AudioSystem, HandleOfAnotherWorldDoesNothing) {
     EXPECT_TRUE(inA.IsValid());
     EXPECT_EQ(AudioSystem::Current().PlayCount("event:/UI/a"), 0);
 }
+
+TEST(AudioSystem, StopStatesByModeAndMomentWithFade) {
+    // Steps of a tenth of a second against a 0.25 s fade-out.
+    struct Case {
+        const char* what;
+        bool startFirst;
+        int stepsBeforeStop;
+        StopMode mode;
+        PlaybackState right;
+        PlaybackState afterTwo;
+        PlaybackState afterThree;
+    };
+    const Case cases[] = {
+        {"fade from playing", true, 1, StopMode::AllowFadeout, PlaybackState::Stopping, PlaybackState::Stopping,
+         PlaybackState::Stopped},
+        {"fade while starting", true, 0, StopMode::AllowFadeout, PlaybackState::Stopping, PlaybackState::Stopping,
+         PlaybackState::Stopped},
+        {"immediate from playing", true, 1, StopMode::Immediate, PlaybackState::Stopped, PlaybackState::Stopped,
+         PlaybackState::Stopped},
+        {"fade of a never started instance", false, 1, StopMode::AllowFadeout, PlaybackState::Stopped,
+         PlaybackState::Stopped, PlaybackState::Stopped},
+    };
+    for (const auto& c : cases) {
+        Testing::TestWorld tw(0.1);
+        auto& audio = AudioSystem::Current();
+        audio.fadeOutSeconds = 0.25f;
+        auto loop = audio.CreateInstance("event:/Weapons/flame_loop");
+        if (c.startFirst) loop.Start();
+        tw.Step(c.stepsBeforeStop);
+        loop.Stop(c.mode);
+        EXPECT_EQ(loop.GetPlaybackState(), c.right) << c.what;
+        tw.Step(2);
+        EXPECT_EQ(loop.GetPlaybackState(), c.afterTwo) << c.what;
+        tw.Step();
+        EXPECT_EQ(loop.GetPlaybackState(), c.afterThree) << c.what;
+        EXPECT_TRUE(loop.IsValid()) << c.what;  // not released: kept, stopped
+    }
+}
+
+TEST(AudioSystem, PlacedInstanceStopsFollowingAndReadsBack) {
+    Testing::TestWorld tw;
+    auto& audio = AudioSystem::Current();
+    auto* go = Engine::GameObject::Create("Turret");
+    auto shot = audio.CreateInstance("event:/Weapons/shot");
+    shot.SetParameterByName("Characters", 2.0f);
+    shot.AttachTo(go);
+    shot.Set3DAttributes({1, 0, 2});
+    go->transform()->SetPosition({9, 9, 9});
+    tw.Step();
+    EXPECT_EQ(audio.PositionOf(shot), glm::vec3(1, 0, 2));
+    EXPECT_EQ(shot.GetParameterByName("Characters"), 2.0f);
+    EXPECT_EQ(shot.GetParameterByName("Other"), 0.0f);
+    EXPECT_EQ(shot.GetPath(), "event:/Weapons/shot");
+    shot.Release();
+    EXPECT_EQ(shot.GetPath(), "");
+}

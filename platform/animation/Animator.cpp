@@ -1,0 +1,361 @@
+#include "animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/AnimationEventReceiver.h"
+#include "animation/AnimatorClock.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+
+namespace Animation {
+
+using Type = AnimatorControllerParameterType;
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+int32_t Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;  // FNV-1a: stable across runs and worlds
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+void Animator::Warn(const std::string& text) const {
+    if (logWarnings) Engine::Debug::LogWarning("[Animator] " + text, this);
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    controller_ = std::move(controller);
+    Rebind();
+}
+
+void Animator::Rebind() {
+    needsRebind_ = false;
+    ++epoch_;
+    params_.clear();
+    layers_.clear();
+    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    if (!graph) return;
+    for (const auto& p : graph->parameters) {
+        Param q;
+        q.def = p;
+        q.hash = StringToHash(p.name);
+        q.f = p.defaultFloat;
+        q.i = p.defaultInt;
+        q.b = p.defaultBool;
+        params_.push_back(std::move(q));
+    }
+    for (size_t li = 0; li < graph->layers.size(); ++li) {
+        const auto& gl = graph->layers[li];
+        Layer l;
+        l.weight = li == 0 ? 1.0f : gl.defaultWeight;
+        l.state = gl.defaultState.empty() ? (gl.states.empty() ? -1 : 0) : gl.FindState(StringToHash(gl.defaultState));
+        for (const auto& s : gl.states) {
+            std::vector<std::unique_ptr<StateMachineBehaviour>> own;
+            for (const auto& make : s.behaviours) own.push_back(make());
+            l.behaviours.push_back(std::move(own));
+        }
+        layers_.push_back(std::move(l));
+    }
+}
+
+Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
+    for (auto& p : params_) {
+        if (p.hash != id) continue;
+        if (p.def.type == type) return &p;
+        if (warn) Warn("parameter '" + p.def.name + "' is of another type");
+        return nullptr;
+    }
+    if (warn) {
+        if (!controller_) {
+            Warn("no controller is playing");
+        } else {
+            Warn(name.empty() ? "parameter hash " + std::to_string(id) + " does not exist"
+                              : "parameter '" + std::string(name) + "' does not exist");
+        }
+    }
+    return nullptr;
+}
+
+const Animator::Param* Animator::FindParam(int32_t id) const {
+    for (const auto& p : params_) {
+        if (p.hash == id) return &p;
+    }
+    return nullptr;
+}
+
+void Animator::SetFloat(int32_t id, float v, std::string_view name) {
+    if (Param* p = FindParam(id, Type::Float, name, true)) p->f = v;
+}
+void Animator::SetInteger(int32_t id, int32_t v, std::string_view name) {
+    if (Param* p = FindParam(id, Type::Int, name, true)) p->i = v;
+}
+void Animator::SetBool(int32_t id, bool v, std::string_view name) {
+    if (Param* p = FindParam(id, Type::Bool, name, true)) p->b = v;
+}
+void Animator::SetTrigger(int32_t id, std::string_view name) {
+    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = true;
+}
+void Animator::ResetTrigger(int32_t id, std::string_view name) {
+    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = false;
+}
+float Animator::GetFloat(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p && p->def.type == Type::Float ? p->f : 0.0f;
+}
+int32_t Animator::GetInteger(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p && p->def.type == Type::Int ? p->i : 0;
+}
+bool Animator::GetBool(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p && (p->def.type == Type::Bool || p->def.type == Type::Trigger) ? p->b : false;
+}
+bool Animator::HasParameter(std::string_view name) const { return FindParam(StringToHash(name)) != nullptr; }
+
+const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
+    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
+    return &graph->layers[static_cast<size_t>(layer)];
+}
+
+bool Animator::HasState(int32_t layer, int32_t stateHash) const {
+    const auto* gl = GraphLayer(layer);
+    return gl && gl->FindState(stateHash) >= 0;
+}
+
+void Animator::Play(std::string_view stateName, int32_t layer, std::optional<float> normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> normalizedTime) {
+    if (layer < 0) {
+        for (int32_t i = 0; i < layerCount(); ++i) {
+            if (HasState(i, stateHash)) {
+                layer = i;
+                break;
+            }
+        }
+    }
+    if (layer < 0 || !HasState(layer, stateHash)) {
+        Warn("state could not be found (hash " + std::to_string(stateHash) + ")");
+        return;
+    }
+    layers_[static_cast<size_t>(layer)].pendingPlay = std::make_pair(GraphLayer(layer)->FindState(stateHash), normalizedTime);
+}
+
+int32_t Animator::GetLayerIndex(std::string_view name) const {
+    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    if (!graph) return -1;
+    for (size_t i = 0; i < graph->layers.size(); ++i) {
+        if (graph->layers[i].name == name) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int32_t layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return layers_[static_cast<size_t>(layer)].weight;
+}
+
+void Animator::SetLayerWeight(int32_t layer, float weight) {
+    if (layer <= 0 || layer >= layerCount()) return;  // the base layer stays at 1
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+std::shared_ptr<AnimationClip> Animator::CurrentClip(int32_t layer) const {
+    const auto* gl = GraphLayer(layer);
+    if (!gl || layer >= layerCount()) return nullptr;
+    const int32_t s = layers_[static_cast<size_t>(layer)].state;
+    if (s < 0) return nullptr;
+    return controller_->Resolve(gl->states[static_cast<size_t>(s)].motion);
+}
+
+float Animator::StateLength(int32_t layer) const {
+    auto clip = CurrentClip(layer);
+    // A state without a clip lasts one second.
+    return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
+}
+
+float Animator::StateSpeed(int32_t layer) const {
+    const auto* gl = GraphLayer(layer);
+    const int32_t s = layers_[static_cast<size_t>(layer)].state;
+    if (!gl || s < 0) return 0.0f;
+    const auto& st = gl->states[static_cast<size_t>(s)];
+    const float multiplier = st.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(st.speedParameter));
+    return st.speed * multiplier * speed;
+}
+
+AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
+    AnimatorStateInfo info;
+    const auto* gl = GraphLayer(layer);
+    if (!gl || layer >= layerCount()) return info;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (l.state < 0) return info;
+    const auto& st = gl->states[static_cast<size_t>(l.state)];
+    info.shortNameHash = StringToHash(st.name);
+    info.fullPathHash = StringToHash(gl->name + "." + st.name);
+    info.length = StateLength(layer);
+    info.normalizedTime = static_cast<float>(l.time / info.length);
+    info.speed = st.speed;
+    info.speedMultiplier = st.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(st.speedParameter));
+    auto clip = CurrentClip(layer);
+    info.loop = clip && clip->isLooping();
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const { return InfoFor(layer); }
+
+bool Animator::ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const {
+    if (t.conditions.empty() && !t.hasExitTime) return false;
+    if (t.hasExitTime && InfoFor(layer).normalizedTime < t.exitTime) return false;
+    for (const auto& c : t.conditions) {
+        const Param* p = FindParam(StringToHash(c.parameter));
+        if (!p) return false;
+        const float v = p->def.type == Type::Int ? static_cast<float>(p->i) : p->f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = p->b; break;
+            case AnimatorConditionMode::IfNot: ok = !p->b; break;
+            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = p->def.type == Type::Int && p->i == static_cast<int32_t>(c.threshold); break;
+            case AnimatorConditionMode::NotEqual: ok = p->def.type == Type::Int && p->i != static_cast<int32_t>(c.threshold); break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
+    for (const auto& c : t.conditions) {
+        for (auto& p : params_) {
+            if (p.def.type == Type::Trigger && p.def.name == c.parameter) p.b = false;
+        }
+    }
+}
+
+bool Animator::TryTransitions(int32_t layer) {
+    const auto* gl = GraphLayer(layer);
+    Layer& l = layers_[static_cast<size_t>(layer)];
+    if (!gl || l.state < 0) return false;
+    auto take = [&](const AnimatorStateTransition& t, bool fromAny) {
+        const int32_t dest = gl->FindState(StringToHash(t.destination));
+        if (dest < 0 || (fromAny && dest == l.state && !t.canTransitionToSelf)) return false;
+        if (!ConditionsHold(t, layer)) return false;
+        ConsumeTriggers(t);
+        Exit(layer);
+        Enter(layer, dest, t.offset);
+        return true;
+    };
+    for (const auto& t : gl->anyStateTransitions) {
+        if (take(t, true)) return true;
+    }
+    const auto transitions = gl->states[static_cast<size_t>(l.state)].transitions;  // a copy: entering may not change it, but stay safe
+    for (const auto& t : transitions) {
+        if (take(t, false)) return true;
+    }
+    return false;
+}
+
+void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
+    Layer& l = layers_[static_cast<size_t>(layer)];
+    l.state = state;
+    l.entered = true;
+    l.time = double(normalizedTime) * StateLength(layer);
+    l.fireFrom = l.time;
+    l.fireStart = true;
+    const AnimatorStateInfo info = InfoFor(layer);
+    for (auto& b : l.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
+}
+
+void Animator::Exit(int32_t layer) {
+    Layer& l = layers_[static_cast<size_t>(layer)];
+    if (!l.entered || l.state < 0) return;
+    const AnimatorStateInfo info = InfoFor(layer);
+    l.entered = false;
+    for (auto& b : l.behaviours[static_cast<size_t>(l.state)]) b->OnStateExit(*this, info, layer);
+}
+
+void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
+    bool handled = false;
+    for (AnimationEventReceiver* r : gameObject()->GetComponents<AnimationEventReceiver>()) handled = r->OnAnimationEvent(e) || handled;
+    if (!handled) {
+        Engine::Debug::LogError("[Animator] AnimationEvent '" + e.functionName + "' of clip '" + clipName + "' has no receiver",
+                                this);
+    }
+}
+
+void Animator::FireEvents(int32_t layer, double from, double to, bool includeStart) {
+    auto clip = CurrentClip(layer);
+    if (!clip || clip->events().empty() || clip->length() <= 0.0f || to < from) return;
+    if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
+    const double len = clip->length();
+    const auto events = clip->events();  // a receiver may add events to the clip
+    const uint64_t epoch = epoch_;
+    auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
+    const int64_t firstPass = clip->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
+    const int64_t lastPass = clip->isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000) : 0;
+    for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
+        for (const auto& e : events) {
+            if (!due(double(pass) * len + e.time)) continue;
+            Deliver(e, clip->name());
+            // The controller was replaced or the state changed underneath: this pass is over.
+            if (epoch != epoch_) return;
+        }
+    }
+}
+
+void Animator::Advance(float seconds) {
+    if (!controller_ || !controller_->Graph()) return;
+    const uint64_t epoch = epoch_;
+    for (int32_t li = 0; li < layerCount(); ++li) {
+        {
+            Layer& l = layers_[static_cast<size_t>(li)];
+            if (l.pendingPlay) {
+                auto [state, t] = *l.pendingPlay;
+                l.pendingPlay.reset();
+                if (state != l.state || !l.entered || t) {
+                    Exit(li);
+                    Enter(li, state, t.value_or(0.0f));
+                }
+            }
+            if (!l.entered && l.state >= 0) Enter(li, l.state, 0.0f);
+            if (l.state < 0) continue;
+        }
+        TryTransitions(li);
+        if (epoch != epoch_) return;
+        Layer& l = layers_[static_cast<size_t>(li)];
+        const double from = l.fireStart ? l.fireFrom : l.time;
+        const bool includeStart = l.fireStart;
+        l.fireStart = false;
+        l.time += double(seconds) * StateSpeed(li);
+        FireEvents(li, from, l.time, includeStart);
+        if (epoch != epoch_) return;
+        Layer& after = layers_[static_cast<size_t>(li)];
+        const AnimatorStateInfo info = InfoFor(li);
+        for (auto& b : after.behaviours[static_cast<size_t>(after.state)]) {
+            b->OnStateUpdate(*this, info, li);
+            if (epoch != epoch_) return;
+        }
+    }
+}
+
+void Animator::OnEnable() {
+    if (!registered_) {
+        registered_ = true;
+        AnimatorClock::Of(*world()).Add(this);
+    }
+    if (needsRebind_) Rebind();
+}
+
+void Animator::OnDisable() {
+    // Deactivating the object (not disabling the component) resets states and parameters.
+    if (!keepAnimatorStateOnDisable && !gameObject()->activeInHierarchy()) needsRebind_ = true;
+}
+
+}  // namespace Animation

@@ -1,0 +1,119 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "animation/AnimatorController.h"
+#include "animation/AnimatorStateInfo.h"
+#include "engine/Behaviour.h"
+
+namespace Animation {
+
+enum class AnimatorUpdateMode : int32_t { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
+
+// A state machine on a scene object, advanced once per frame in the presentation step. Each layer
+// plays one state at a time; clip events are delivered to the object's AnimationEventReceiver
+// components (a layer of weight 0 other than the base layer fires none).
+class Animator : public Engine::Behaviour {
+public:
+    Animator();
+    ~Animator() override;
+
+    static int32_t StringToHash(std::string_view name);
+
+    std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController() const { return controller_; }
+    // Parameters take their defaults and every layer goes to its default state.
+    void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
+
+    void SetFloat(std::string_view name, float v) { SetFloat(StringToHash(name), v, name); }
+    void SetFloat(int32_t id, float v, std::string_view name = {});
+    void SetInteger(std::string_view name, int32_t v) { SetInteger(StringToHash(name), v, name); }
+    void SetInteger(int32_t id, int32_t v, std::string_view name = {});
+    void SetBool(std::string_view name, bool v) { SetBool(StringToHash(name), v, name); }
+    void SetBool(int32_t id, bool v, std::string_view name = {});
+    // A trigger stays set until a transition uses it or it is reset.
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name), name); }
+    void SetTrigger(int32_t id, std::string_view name = {});
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name), name); }
+    void ResetTrigger(int32_t id, std::string_view name = {});
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int32_t id) const;
+    int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int32_t GetInteger(int32_t id) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int32_t id) const;
+    int32_t parameterCount() const { return static_cast<int32_t>(params_.size()); }
+    bool HasParameter(std::string_view name) const;
+
+    // Switches to the state at the next update. Layer -1: the first layer that has the state.
+    // Without a time, the current state keeps its time and another starts from 0.
+    void Play(std::string_view stateName, int32_t layer = -1, std::optional<float> normalizedTime = std::nullopt);
+    void Play(int32_t stateHash, int32_t layer = -1, std::optional<float> normalizedTime = std::nullopt);
+
+    int32_t layerCount() const { return static_cast<int32_t>(layers_.size()); }
+    int32_t GetLayerIndex(std::string_view name) const;
+    float GetLayerWeight(int32_t layer) const;
+    void SetLayerWeight(int32_t layer, float weight);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
+    // The clip the layer's current state plays (after overrides), or null.
+    std::shared_ptr<AnimationClip> CurrentClip(int32_t layer) const;
+    bool HasState(int32_t layer, int32_t stateHash) const;
+
+    float speed = 1.0f;
+    bool logWarnings = true;
+    bool keepAnimatorStateOnDisable = false;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // One frame of the state machine: pending plays, transitions, time, events, behaviours.
+    void Advance(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Param {
+        AnimatorControllerParameter def;
+        int32_t hash = 0;
+        float f = 0.0f;
+        int32_t i = 0;
+        bool b = false;
+    };
+    struct Layer {
+        float weight = 0.0f;
+        int32_t state = -1;
+        bool entered = false;
+        double time = 0.0;  // seconds into the state, unwrapped
+        double fireFrom = 0.0;
+        bool fireStart = false;  // events at the entry time are still due
+        std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+    };
+
+    Param* FindParam(int32_t id, AnimatorControllerParameterType type, std::string_view name, bool warn);
+    const Param* FindParam(int32_t id) const;
+    void Rebind();
+    const AnimatorControllerLayer* GraphLayer(int32_t layer) const;
+    float StateLength(int32_t layer) const;
+    float StateSpeed(int32_t layer) const;
+    AnimatorStateInfo InfoFor(int32_t layer) const;
+    bool ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const;
+    void ConsumeTriggers(const AnimatorStateTransition& t);
+    bool TryTransitions(int32_t layer);
+    void Enter(int32_t layer, int32_t state, float normalizedTime);
+    void Exit(int32_t layer);
+    void FireEvents(int32_t layer, double from, double to, bool includeStart);
+    void Deliver(const AnimationEvent& e, const std::string& clipName);
+    void Warn(const std::string& text) const;
+
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    std::vector<Param> params_;
+    std::vector<Layer> layers_;
+    bool registered_ = false;
+    bool needsRebind_ = false;
+    uint64_t epoch_ = 0;  // bumped when the layers are rebuilt
+};
+
+}  // namespace Animation

@@ -1,0 +1,32 @@
+#include "animation/AnimatorClock.h"
+
+#include "animation/Animator.h"
+#include "engine/World.h"
+
+namespace Animation {
+
+AnimatorClock& AnimatorClock::Of(Engine::World& world) {
+    auto& c = world.Get<AnimatorClock>();
+    if (!c.hooked_) {
+        c.hooked_ = true;
+        Engine::World* w = &world;
+        // The world outlives its per-world objects, so the handler never sees a destroyed clock.
+        world.presented.Add([&c, w](float) { c.Advance(*w); });
+    }
+    return c;
+}
+
+void AnimatorClock::Add(Animator* animator) { animators_.emplace_back(animator); }
+
+void AnimatorClock::Advance(Engine::World& world) {
+    std::erase_if(animators_, [](const Engine::Ref<Animator>& r) { return !r; });
+    const auto& time = world.TimeData();
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n && i < animators_.size(); ++i) {
+        Animator* a = animators_[i].Get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        a->Advance(static_cast<float>(a->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime));
+    }
+}
+
+}  // namespace Animation

@@ -1,0 +1,12 @@
+#include "animation/AnimatorStateInfo.h"
+
+#include "animation/Animator.h"
+
+namespace Animation {
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    const int32_t h = Animator::StringToHash(name);
+    return h == shortNameHash || h == fullPathHash;
+}
+
+}  // namespace Animation

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Animation {
+
+class AnimationClip;
+class AnimatorController;
+
+// What a state machine runs: a controller, or an override controller over one.
+class RuntimeAnimatorController {
+public:
+    virtual ~RuntimeAnimatorController() = default;
+    std::string name;
+    virtual const AnimatorController* Graph() const = 0;
+    // The clip to play for a state's own clip.
+    virtual std::shared_ptr<AnimationClip> Resolve(const std::shared_ptr<AnimationClip>& clip) const { return clip; }
+    virtual std::vector<std::shared_ptr<AnimationClip>> animationClips() const = 0;
+};
+
+}  // namespace Animation

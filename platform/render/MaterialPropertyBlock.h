@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "render/Color.h"
+#include "render/Shader.h"
+
+namespace Render {
+
+// Named property values by property identifier; also the storage of a material's properties.
+// Integers are kept as floats, colours as vectors, textures by asset name.
+class MaterialPropertyBlock {
+public:
+    void SetFloat(int32_t id, float v) { floats_[id] = v; }
+    void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
+    void SetInt(int32_t id, int32_t v) { SetFloat(id, static_cast<float>(v)); }
+    void SetInt(std::string_view name, int32_t v) { SetInt(Shader::PropertyToID(name), v); }
+    void SetVector(int32_t id, const glm::vec4& v) { vectors_[id] = v; }
+    void SetVector(std::string_view name, const glm::vec4& v) { SetVector(Shader::PropertyToID(name), v); }
+    void SetColor(int32_t id, const Color& c) { SetVector(id, c.ToVector()); }
+    void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
+    void SetTexture(int32_t id, std::string texture) { textures_[id] = std::move(texture); }
+    void SetTexture(std::string_view name, std::string texture) { SetTexture(Shader::PropertyToID(name), std::move(texture)); }
+
+    // Missing values read as zero (or an empty texture name).
+    float GetFloat(int32_t id) const;
+    float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+    int32_t GetInt(int32_t id) const { return static_cast<int32_t>(GetFloat(id)); }
+    int32_t GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
+    glm::vec4 GetVector(int32_t id) const;
+    glm::vec4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+    Color GetColor(int32_t id) const { return Color::FromVector(GetVector(id)); }
+    Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+    std::string GetTexture(int32_t id) const;
+    std::string GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+
+    bool HasFloat(int32_t id) const { return floats_.count(id) > 0; }
+    bool HasVector(int32_t id) const { return vectors_.count(id) > 0; }
+    bool HasTexture(int32_t id) const { return textures_.count(id) > 0; }
+    bool Has(int32_t id) const { return HasFloat(id) || HasVector(id) || HasTexture(id); }
+    bool isEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
+    void Clear();
+
+    bool operator==(const MaterialPropertyBlock&) const = default;
+
+private:
+    std::unordered_map<int32_t, float> floats_;
+    std::unordered_map<int32_t, glm::vec4> vectors_;
+    std::unordered_map<int32_t, std::string> textures_;
+};
+
+}  // namespace Render

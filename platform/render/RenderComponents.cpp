@@ -1,0 +1,57 @@
+#include "render/RenderComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "render/Camera.h"
+#include "render/LineRenderer.h"
+#include "render/MaterialLibrary.h"
+#include "render/MeshRenderer.h"
+#include "render/SkinnedMeshRenderer.h"
+
+namespace Render {
+
+namespace {
+template <class R>
+void RendererFields(Engine::ComponentRegistry::Builder<R>& b) {
+    b.Setter("sharedMaterial", [](R& r, const Engine::Json& j) { r.SetSharedMaterial(MaterialLibrary::Load(j.get<std::string>())); })
+        .Setter("sharedMaterials",
+                [](R& r, const Engine::Json& j) {
+                    std::vector<std::shared_ptr<Material>> ms;
+                    for (const auto& p : j) ms.push_back(MaterialLibrary::Load(p.get<std::string>()));
+                    r.SetSharedMaterials(std::move(ms));
+                })
+        .Setter("enabled", [](R& r, const Engine::Json& j) { r.SetEnabled(j.get<bool>()); })
+        .Setter("localBounds",
+                [](R& r, const Engine::Json& j) {
+                    r.SetLocalBounds(Bounds(j.at("center").get<glm::vec3>(), j.at("size").get<glm::vec3>()));
+                })
+        .Setter("sortingOrder", [](R& r, const Engine::Json& j) { r.sortingOrder = j.get<int32_t>(); })
+        .Setter("sortingLayerName", [](R& r, const Engine::Json& j) { r.sortingLayerName = j.get<std::string>(); });
+}
+}  // namespace
+
+void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
+    auto mesh = registry.Register<MeshRenderer>("MeshRenderer");
+    RendererFields(mesh);
+    auto skinned = registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RendererFields(skinned);
+    auto line = registry.Register<LineRenderer>("LineRenderer");
+    RendererFields(line);
+    line.Setter("positions", [](LineRenderer& l, const Engine::Json& j) { l.SetPositions(j.get<std::vector<glm::vec3>>()); })
+        .Setter("useWorldSpace", [](LineRenderer& l, const Engine::Json& j) { l.useWorldSpace = j.get<bool>(); })
+        .Setter("loop", [](LineRenderer& l, const Engine::Json& j) { l.loop = j.get<bool>(); })
+        .Setter("startWidth", [](LineRenderer& l, const Engine::Json& j) { l.startWidth = j.get<float>(); })
+        .Setter("endWidth", [](LineRenderer& l, const Engine::Json& j) { l.endWidth = j.get<float>(); })
+        .Setter("widthMultiplier", [](LineRenderer& l, const Engine::Json& j) { l.widthMultiplier = j.get<float>(); })
+        .Setter("startColor", [](LineRenderer& l, const Engine::Json& j) { l.startColor = j.get<Color>(); })
+        .Setter("endColor", [](LineRenderer& l, const Engine::Json& j) { l.endColor = j.get<Color>(); });
+    registry.Register<Camera>("Camera")
+        .Setter("orthographic", [](Camera& c, const Engine::Json& j) { c.SetOrthographic(j.get<bool>()); })
+        .Setter("orthographicSize", [](Camera& c, const Engine::Json& j) { c.SetOrthographicSize(j.get<float>()); })
+        .Setter("fieldOfView", [](Camera& c, const Engine::Json& j) { c.SetFieldOfView(j.get<float>()); })
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask);
+}
+
+}  // namespace Render

@@ -1,0 +1,47 @@
+#include "render/Renderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "render/MeshFilter.h"
+
+namespace Render {
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (sharedMaterials_.empty()) {
+        sharedMaterials_.push_back(std::move(m));
+        owned_.push_back(false);
+    } else {
+        sharedMaterials_[0] = std::move(m);
+        owned_[0] = false;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
+    sharedMaterials_ = std::move(ms);
+    owned_.assign(sharedMaterials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (sharedMaterials_.empty() || !sharedMaterials_[0]) return nullptr;
+    return materials()[0];
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    for (size_t i = 0; i < sharedMaterials_.size(); ++i) {
+        if (owned_[i] || !sharedMaterials_[i]) continue;
+        auto copy = std::make_shared<Material>(*sharedMaterials_[i]);
+        copy->SetName(copy->name() + " (Instance)");
+        sharedMaterials_[i] = std::move(copy);
+        owned_[i] = true;
+    }
+    return sharedMaterials_;
+}
+
+Bounds Renderer::localBounds() const {
+    if (auto* filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh) return filter->sharedMesh->bounds();
+    return localBounds_.value_or(Bounds());
+}
+
+Bounds Renderer::bounds() const { return localBounds().Transformed(transform()->localToWorldMatrix()); }
+
+}  // namespace Render

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "render/Bounds.h"
+#include "render/Material.h"
+#include "render/MaterialPropertyBlock.h"
+
+namespace Render {
+
+// Base of everything drawn: materials, sorting, property block and bounds.
+class Renderer : public Engine::Behaviour {
+public:
+    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0]; }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+    // This renderer's own copy of the first material, made on first use (further calls return it).
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+    std::vector<std::shared_ptr<Material>> materials();
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+
+    int32_t sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+
+    // World-space box around what is drawn.
+    virtual Bounds bounds() const;
+    // Box in the object's own space: the mesh filter's mesh bounds, else the set local bounds.
+    virtual Bounds localBounds() const;
+    void SetLocalBounds(const Bounds& b) { localBounds_ = b; }
+
+private:
+    std::vector<std::shared_ptr<Material>> sharedMaterials_;
+    std::vector<bool> owned_;  // per slot: the material is this renderer's own copy
+    MaterialPropertyBlock block_;
+    std::optional<Bounds> localBounds_;
+};
+
+}  // namespace Render

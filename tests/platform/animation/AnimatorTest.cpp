@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "animation/AnimationEventReceiver.h"
+#include "animation/Animator.h"
+#include "animation/AnimatorOverrideController.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "support/TestWorld.h"
+
+using namespace Animation;
+using Type = AnimatorControllerParameterType;
+
+namespace {
+constexpr double kStep = 0.25;
+
+// Records each event with the normalised time of the layer-0 state when it arrived.
+class Recorder : public Engine::Behaviour, public AnimationEventReceiver {
+public:
+    std::vector<std::pair<std::string, float>> got;
+    bool OnAnimationEvent(const AnimationEvent& e) override {
+        if (e.functionName == "Unknown") return false;
+        got.emplace_back(e.functionName, GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime);
+        return true;
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count_if(got.begin(), got.end(), [&](const auto& p) { return p.first == name; }));
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<AnimationClip> idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    std::shared_ptr<AnimationClip> shoot = std::make_shared<AnimationClip>("ShootUpLayer", 0.5f, false);
+    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>();
+    Fixture() {
+        controller->AddParameter("Fire", Type::Trigger);
+        controller->AddParameter("State", Type::Int);
+        controller->AddParameter("ShootSpeedMultiplier", Type::Float);
+        controller->parameters.back().defaultFloat = 1.0f;
+        controller->AddParameter("BlockUsualShoot", Type::Bool);
+        controller->AddLayer("Base Layer", 1.0f);
+        controller->AddState("Idle", idle).transitions.push_back({"Shoot", {{AnimatorConditionMode::If, "Fire", 0}}});
+        auto& s = controller->AddState("Shoot", shoot);
+        s.speedParameter = "ShootSpeedMultiplier";
+        s.transitions.push_back({"Idle", {}, true, 1.0f});
+        controller->AddState("Dead", nullptr);
+        controller->layers[0].anyStateTransitions.push_back({"Dead", {{AnimatorConditionMode::Equals, "State", 3}}});
+        controller->AddLayer("Ability", 0.0f);
+        controller->AddState("AbilityShoot", shoot, 1);
+    }
+    Animator* Make(const char* name = "Char") {
+        auto* go = Engine::GameObject::Create(name);
+        auto* a = go->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(controller);
+        return a;
+    }
+};
+
+bool InState(const Animator* a, const char* state, int32_t layer = 0) {
+    return a->GetCurrentAnimatorStateInfo(layer).IsName(state);
+}
+}  // namespace
+
+TEST(Animator, ParametersByNameAndHashWithWarningsForMistakes) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto* a = f.Make();
+    a->SetInteger(Animator::StringToHash("State"), 2);
+    a->SetFloat("ShootSpeedMultiplier", 0.4f);
+    a->SetBool("BlockUsualShoot", true);
+    EXPECT_EQ(a->GetInteger("State"), 2);
+    EXPECT_FLOAT_EQ(a->GetFloat(Animator::StringToHash("ShootSpeedMultiplier")), 0.4f);
+    EXPECT_TRUE(a->GetBool("BlockUsualShoot"));
+    struct Mistake {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Mistake mistakes[] = {
+        {"unknown name", [&] { a->SetFloat("Nope", 1.0f); }},
+        {"int set as float", [&] { a->SetFloat("State", 1.0f); }},
+        {"bool set as trigger", [&] { a->SetTrigger("BlockUsualShoot"); }},
+    };
+    for (const auto& m : mistakes) {
+        tw.ClearLogs();
+        m.call();
+        EXPECT_EQ(tw.Lines(Engine::LogType::Warning).size(), 1u) << m.what;
+    }
+    EXPECT_EQ(a->GetInteger("State"), 2);
+    a->logWarnings = false;
+    tw.ClearLogs();
+    a->SetFloat("Nope", 1.0f);
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Warning).empty());
+}
+
+TEST(Animator, TriggerIsConsumedByTheTransitionThatUsesItAndWaitsOtherwise) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto* a = f.Make();
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Idle"));
+    a->SetTrigger("Fire");
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Shoot"));
+    EXPECT_FALSE(a->GetBool("Fire"));  // consumed
+    a->SetTrigger("Fire");             // Shoot has no transition on it: it waits
+    tw.Step();
+    EXPECT_TRUE(a->GetBool("Fire"));
+    tw.Step();  // Shoot reached its exit time (0.5 s): back to Idle, where the trigger fires at once
+    EXPECT_TRUE(InState(a, "Idle"));
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Shoot"));
+    EXPECT_FALSE(a->GetBool("Fire"));
+    a->SetTrigger("Fire");
+    a->ResetTrigger("Fire");
+    EXPECT_FALSE(a->GetBool("Fire"));
+    a->SetInteger("State", 3);  // from any state
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Dead"));
+    tw.Step(3);
+    EXPECT_TRUE(InState(a, "Dead"));  // no re-entry while the condition holds
+}
+
+TEST(Animator, ClipEventsFireOncePerPassAtTheirTime) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    f.idle->AddEvent(0.5f, "Half");
+    f.idle->AddEvent(0.0f, "Begin");
+    f.idle->AddEvent(0.3f, "Unknown");
+    auto* a = f.Make();
+    auto* rec = a->gameObject()->AddComponent<Recorder>();
+    tw.Step(10);  // 2.5 s of a 1 s looping clip
+    const std::vector<std::pair<std::string, float>> want = {
+        {"Begin", 0.25f}, {"Half", 0.5f}, {"Begin", 1.0f}, {"Half", 1.5f}, {"Begin", 2.0f}, {"Half", 2.5f}};
+    EXPECT_EQ(rec->got, want);
+    EXPECT_EQ(tw.Lines(Engine::LogType::Error).size(), 3u);  // the unhandled event, once per pass
+
+    // A clip that plays once fires its events once, however long the state lasts.
+    rec->got.clear();
+    f.shoot->AddEvent(0.4f, "ShootEndedEvent");
+    a->Play("Shoot", 0, 0.0f);
+    a->SetFloat("ShootSpeedMultiplier", 0.1f);
+    tw.Step(40);
+    EXPECT_EQ(rec->Count("ShootEndedEvent"), 1);
+}
+
+TEST(Animator, ZeroWeightLayerFiresNoEventsAndPlayPicksTheLayer) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    f.shoot->AddEvent(0.1f, "ShootEvent");
+    auto* a = f.Make();
+    auto* rec = a->gameObject()->AddComponent<Recorder>();
+    EXPECT_EQ(a->GetLayerIndex("Ability"), 1);
+    a->Play("AbilityShoot");
+    tw.Step(2);
+    EXPECT_TRUE(InState(a, "AbilityShoot", 1));
+    EXPECT_EQ(rec->Count("ShootEvent"), 0);
+    a->SetLayerWeight(1, 1.0f);
+    a->Play("AbilityShoot", 1, 0.0f);
+    tw.Step();
+    EXPECT_EQ(rec->Count("ShootEvent"), 1);
+    a->SetLayerWeight(0, 0.0f);  // the base layer stays at 1
+    EXPECT_EQ(a->GetLayerWeight(0), 1.0f);
+    tw.ClearLogs();
+    a->Play("Nowhere");
+    EXPECT_EQ(tw.Lines(Engine::LogType::Warning).size(), 1u);
+}
+
+TEST(Animator, OverrideClipsReplaceLengthsAndEvents) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto over = std::make_shared<AnimatorOverrideController>(f.controller);
+    auto longShoot = std::make_shared<AnimationClip>("Cat_Shoot", 2.0f, false);
+    longShoot->AddEvent(0.8f * longShoot->length(), "ShootEndedEvent");
+    std::vector<ClipPair> pairs;
+    over->GetOverrides(pairs);
+    ASSERT_EQ(pairs.size(), 2u);
+    for (auto& [base, o] : pairs) {
+        if (base->name() == "ShootUpLayer") o = longShoot;
+    }
+    over->ApplyOverrides(pairs);
+    EXPECT_EQ(over->Get("ShootUpLayer"), longShoot);
+    EXPECT_EQ(over->Get("Idle"), nullptr);
+
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(over);
+    auto* rec = a->gameObject()->AddComponent<Recorder>();
+    a->Play("Shoot");
+    tw.Step();
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    tw.Step(6);
+    ASSERT_EQ(rec->Count("ShootEndedEvent"), 1);
+    EXPECT_FLOAT_EQ(rec->got[0].second, 0.875f);  // first frame at or past 1.6 s of 2 s
+    EXPECT_EQ(f.shoot->events().size(), 0u);      // the base clip is untouched
+}
+
+namespace {
+struct Log {
+    std::vector<std::string> lines;
+};
+class ResetOnEnd : public StateMachineBehaviour {
+public:
+    explicit ResetOnEnd(Log* log) : log_(log) {}
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int32_t layer) override {
+        endCalled = false;
+        log_->lines.push_back("enter " + std::to_string(layer));
+    }
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo& info, int32_t) override {
+        log_->lines.push_back("update " + std::to_string(info.normalizedTime));
+        if (!endCalled && info.normalizedTime >= 0.9f) {
+            endCalled = true;
+            a.SetBool("BlockUsualShoot", false);
+        }
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int32_t) override { log_->lines.push_back("exit"); }
+    bool endCalled = false;
+
+private:
+    Log* log_;
+};
+}  // namespace
+
+TEST(Animator, StateBehavioursSeeEnterUpdatesWithNormalisedTimeAndExit) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    Log log;
+    f.controller->layers[0].states[1].behaviours.push_back([&log] { return std::make_unique<ResetOnEnd>(&log); });
+    auto* a = f.Make();
+    auto* b = f.Make("Other");  // its own behaviour instances
+    a->SetBool("BlockUsualShoot", true);
+    a->SetTrigger("Fire");
+    tw.Step(3);
+    const std::vector<std::string> want = {"enter 0", "update 0.500000", "update 1.000000", "exit"};
+    EXPECT_EQ(log.lines, want);
+    EXPECT_FALSE(a->GetBool("BlockUsualShoot"));
+    EXPECT_TRUE(InState(b, "Idle"));
+}
+
+TEST(Animator, DeactivationResetsStateAndParametersButDisablingPauses) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto* a = f.Make();
+    a->SetInteger("State", 3);
+    tw.Step();
+    a->SetEnabled(false);
+    tw.Step(4);
+    const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    a->SetEnabled(true);
+    EXPECT_EQ(a->GetInteger("State"), 3);
+    EXPECT_FLOAT_EQ(before, 0.25f);  // nothing ran while disabled
+    a->gameObject()->SetActive(false);
+    a->gameObject()->SetActive(true);
+    EXPECT_EQ(a->GetInteger("State"), 0);
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Idle"));
+}

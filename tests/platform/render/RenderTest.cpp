@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "render/Camera.h"
+#include "render/GeometryUtility.h"
+#include "render/Gradient.h"
+#include "render/LineRenderer.h"
+#include "render/MeshFilter.h"
+#include "render/MeshRenderer.h"
+#include "support/TestWorld.h"
+
+using namespace Render;
+
+namespace {
+void ExpectVec(glm::vec3 got, glm::vec3 want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+}
+const glm::quat kLookDown = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+}  // namespace
+
+TEST(Camera, WorldToScreenAndBackInBothProjections) {
+    Testing::TestWorld tw;
+    Engine::Screen::SetResolution(1000, 500);  // aspect 2
+    auto* go = Engine::GameObject::Create("Cam");
+    auto* cam = go->AddComponent<Camera>();
+    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+    struct Case {
+        const char* what;
+        bool ortho;
+        glm::vec3 camPos;
+        glm::quat camRot;
+        glm::vec3 world;
+        glm::vec3 screen;
+    };
+    const glm::quat id(1, 0, 0, 0);
+    const Case cases[] = {
+        {"perspective centre", false, {0, 0, 0}, id, {0, 0, 10}, {500, 250, 10}},
+        {"perspective off-centre", false, {0, 0, 0}, id, {10, 5, 10}, {750, 375, 10}},
+        {"perspective from a moved camera", false, {1, 1, -10}, id, {1, 1, 0}, {500, 250, 10}},
+        {"orthographic corner", true, {0, 0, 0}, id, {10, -5, 3}, {1000, 0, 3}},
+        {"orthographic looking down: world z is screen up", true, {0, 10, 0}, kLookDown, {0, 0, 4}, {500, 450, 10}},
+    };
+    for (const auto& c : cases) {
+        cam->SetOrthographic(c.ortho);
+        cam->SetFieldOfView(90.0f);
+        cam->SetOrthographicSize(5.0f);
+        go->transform()->SetPosition(c.camPos);
+        go->transform()->SetRotation(c.camRot);
+        ExpectVec(cam->WorldToScreenPoint(c.world), c.screen, c.what);
+        ExpectVec(cam->ScreenToWorldPoint(c.screen), c.world, c.what);
+    }
+    cam->SetAspect(1.0f);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+    cam->ResetAspect();
+    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+}
+
+TEST(Camera, FrustumAgainstBounds) {
+    Testing::TestWorld tw;
+    Engine::Screen::SetResolution(1000, 500);
+    auto* cam = Engine::GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->SetFieldOfView(90.0f);
+    cam->farClipPlane = 100.0f;
+    struct Case {
+        const char* what;
+        bool ortho;
+        glm::vec3 center;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"ahead", false, {0, 0, 10}, true},
+        {"behind", false, {0, 0, -10}, false},
+        {"past the right edge (half width 20 at 10)", false, {25, 0, 10}, false},
+        {"straddling the right edge", false, {20.4f, 0, 10}, true},
+        {"above the top edge", false, {0, 11.2f, 10}, false},
+        {"beyond the far plane", false, {0, 0, 150}, false},
+        {"before the near plane", false, {0, 0, -0.3f}, false},
+        {"orthographic, touching the top", true, {0, 5.4f, 10}, true},
+        {"orthographic, above the top", true, {0, 5.6f, 10}, false},
+        {"orthographic, wide side visible", true, {10.4f, 0, 10}, true},
+    };
+    for (const auto& c : cases) {
+        cam->SetOrthographic(c.ortho);
+        EXPECT_EQ(GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*cam), Bounds(c.center, glm::vec3(1))),
+                  c.visible)
+            << c.what;
+    }
+}
+
+TEST(Camera, MainIsTheEnabledCameraTaggedMainCamera) {
+    Testing::TestWorld tw;
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<Camera>();
+    auto* mainGo = Engine::GameObject::Create("Main");
+    mainGo->SetTag("MainCamera");
+    auto* main = mainGo->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(Camera::allCameras().size(), 2u);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    main->SetEnabled(true);
+    tw.world().DestroyImmediate(mainGo);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{other});
+}
+
+TEST(Renderer, OwnMaterialIsCopiedOnceAndSharedStaysUntouched) {
+    Testing::TestWorld tw;
+    auto shared = std::make_shared<Material>("Unlit");
+    shared->SetName("Saw");
+    shared->SetFloat("_StartForce", 1.0f);
+    auto* a = Engine::GameObject::Create("A")->AddComponent<MeshRenderer>();
+    auto* b = Engine::GameObject::Create("B")->AddComponent<MeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    auto own = a->material();
+    own->SetFloat("_StartForce", 3.0f);
+    EXPECT_EQ(a->material(), own);
+    EXPECT_EQ(own->name(), "Saw (Instance)");
+    EXPECT_EQ(shared->GetFloat("_StartForce"), 1.0f);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    EXPECT_TRUE(own->HasProperty("_StartForce"));
+    EXPECT_FALSE(own->HasProperty("_MeshOffset"));
+    a->SetSharedMaterial(shared);  // a new shared material is copied again on the next request
+    EXPECT_NE(a->material(), own);
+
+    MaterialPropertyBlock block;
+    block.SetVector("_MainTex_ST", {1, 1, 0.5f, 0});
+    b->SetPropertyBlock(block);
+    MaterialPropertyBlock read;
+    b->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetVector(Shader::PropertyToID("_MainTex_ST")), glm::vec4(1, 1, 0.5f, 0));
+    EXPECT_FALSE(shared->HasProperty("_MainTex_ST"));
+}
+
+TEST(Renderer, WorldBoundsFollowTheTransformAndDecideVisibility) {
+    Testing::TestWorld tw;
+    Engine::Screen::SetResolution(1000, 500);
+    auto* go = Engine::GameObject::Create("Box");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1, -1, -1}, {1, 1, 1}};
+    mesh->RecalculateBounds();
+    go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    auto* r = go->AddComponent<MeshRenderer>();
+    go->transform()->SetPosition({5, 0, 10});
+    go->transform()->SetLocalScale({2, 2, 2});
+    go->transform()->SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    const Bounds b = r->bounds();
+    ExpectVec(b.center, {5, 0, 10}, "centre");
+    ExpectVec(b.extents, {2.8284f, 2, 2.8284f}, "rotated extents");
+
+    auto* cam = Engine::GameObject::Create("Cam")->AddComponent<Camera>();
+    EXPECT_TRUE(GeometryUtility::IsVisibleFrom(*r, *cam));
+    cam->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    EXPECT_FALSE(GeometryUtility::IsVisibleFrom(*r, *cam));
+}
+
+TEST(LineRenderer, PositionsInWorldOrLocalSpaceAndBounds) {
+    Testing::TestWorld tw;
+    auto* go = Engine::GameObject::Create("Line");
+    go->transform()->SetPosition({10, 0, 0});
+    auto* line = go->AddComponent<LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(0, {0, 0, 0});
+    line->SetPosition(1, {0, 0, 4});
+    line->SetPosition(2, {9, 9, 9});  // out of range: ignored
+    line->startWidth = line->endWidth = 0.5f;
+    EXPECT_EQ(line->GetPosition(1), glm::vec3(0, 0, 4));
+    EXPECT_EQ(line->GetPosition(5), glm::vec3(0));
+    ExpectVec(line->bounds().min(), {-0.25f, -0.25f, -0.25f}, "world-space min");
+    line->useWorldSpace = false;
+    EXPECT_EQ(line->WorldPositions()[1], glm::vec3(10, 0, 4));
+    ExpectVec(line->bounds().max(), {10.25f, 0.25f, 4.25f}, "local-space max");
+}
+
+TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
+    Gradient g;
+    g.SetKeys({{Color(1, 0, 0), 0.0f}, {Color(0, 0, 1), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 0.5f}});
+    struct Case {
+        float t;
+        Color expected;
+    };
+    const Case cases[] = {{0.0f, Color(1, 0, 0, 1)}, {0.25f, Color(0.75f, 0, 0.25f, 0.5f)}, {0.75f, Color(0.25f, 0, 0.75f, 0)},
+                          {2.0f, Color(0, 0, 1, 0)}};
+    for (const auto& c : cases) {
+        const Color got = g.Evaluate(c.t);
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.t;
+        EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.t;
+        EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << c.t;
+    }
+    g.mode = GradientMode::Fixed;
+    EXPECT_EQ(g.Evaluate(0.25f).b, 1.0f);  // the next key's colour, no blending
+}
