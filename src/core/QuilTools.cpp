@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "physics/LayerMask.h"
 
 namespace Quillory {
 
@@ -26,6 +27,19 @@ void QuilTools::SetLayerRecursively(Engine::GameObject* object, int32_t layer) {
     if (!object) return;
     object->SetLayer(layer);
     for (Engine::Transform* child : object->transform()->children()) {
+        if (child) SetLayerRecursively(child->gameObject(), layer);
+    }
+}
+
+void QuilTools::SetChildrenLayer(Engine::Transform* transform, const std::string& layerName) {
+    if (!transform) return;
+    const int32_t layer = Engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        // An unknown name is no layer: the objects keep theirs.
+        Engine::Debug::LogError("[QuilTools] SetChildrenLayer: no layer named \"" + layerName + "\"");
+        return;
+    }
+    for (Engine::Transform* child : transform->children()) {
         if (child) SetLayerRecursively(child->gameObject(), layer);
     }
 }

@@ -38,6 +38,8 @@ public:
     static void SetActive(Engine::Behaviour* component, bool active);
     static void SetActive(Engine::Transform* transform, bool active);
     static void SetLayerRecursively(Engine::GameObject* object, int32_t layer);
+    // Every descendant (not the transform's own object) takes the named physics layer.
+    static void SetChildrenLayer(Engine::Transform* transform, const std::string& layerName);
     static void ResetObject(Engine::GameObject* object, Engine::Transform* parent, bool resetScale);
     static void ResetLocal(Engine::Transform* transform);
     static Engine::GameObject* GetHighestParent(Engine::Transform* transform);

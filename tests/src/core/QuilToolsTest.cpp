@@ -5,6 +5,7 @@
 #include "core/QuilTools.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "physics/LayerMask.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;
@@ -142,6 +143,18 @@ TEST(QuilTools, SceneHelpers) {
 
     QuilTools::SetLayerRecursively(root, 7);
     EXPECT_EQ(leaf->layer(), 7);
+    // By name, below the transform only; an unknown name changes nothing and is logged.
+    QuilTools::SetChildrenLayer(root->transform(), "Enemy");
+    EXPECT_EQ(root->layer(), 7);
+    EXPECT_EQ(mid->layer(), Engine::LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(leaf->layer(), Engine::LayerMask::NameToLayer("Enemy"));
+    QuilTools::SetChildrenLayer(mid->transform(), "Water");
+    EXPECT_EQ(mid->layer(), Engine::LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(leaf->layer(), Engine::LayerMask::NameToLayer("Water"));
+    QuilTools::SetChildrenLayer(root->transform(), "NoSuchLayer");
+    EXPECT_EQ(leaf->layer(), Engine::LayerMask::NameToLayer("Water"));
+    EXPECT_TRUE(tw.HasLineContaining("no layer named \"NoSuchLayer\""));
+    QuilTools::SetChildrenLayer(nullptr, "Default");
     QuilTools::SetActive(mid->transform(), false);
     EXPECT_FALSE(leaf->activeInHierarchy());
     QuilTools::SetActive(static_cast<Engine::GameObject*>(nullptr), true);

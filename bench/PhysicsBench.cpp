@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "physics/BoxCollider.h"
+#include "physics/CapsuleCollider.h"
+#include "physics/Physics.h"
+
+namespace {
+// A frame of a match-sized scene: 50 capsules on a floor moving a little, then 100 ray casts.
+void BM_FiftyCapsulesHundredRays(benchmark::State& state) {
+    Engine::World world;
+    Engine::World::Scope scope(world);
+    world.Log().console = false;
+    auto* floor = Engine::GameObject::Create("Floor")->AddComponent<Engine::BoxCollider>();
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->SetSize({100, 1, 100});
+    std::vector<Engine::Transform*> units;
+    for (int i = 0; i < 50; ++i) {
+        auto* go = Engine::GameObject::Create("Unit");
+        go->transform()->SetPosition({static_cast<float>(i % 10) * 4 - 18, 1, static_cast<float>(i / 10) * 4 - 8});
+        go->AddComponent<Engine::CapsuleCollider>();
+        units.push_back(go->transform());
+    }
+    int64_t frame = 0;
+    int64_t hits = 0;
+    for (auto _ : state) {
+        ++frame;
+        const float wobble = static_cast<float>(frame % 20) * 0.01f;
+        for (auto* t : units) t->SetPosition(t->position() + glm::vec3(wobble - 0.1f, 0, 0));
+        world.Step();
+        for (int r = 0; r < 100; ++r) {
+            const float z = static_cast<float>(r % 10) * 1.6f - 8;
+            Engine::RaycastHit hit;
+            hits += Engine::Physics::Raycast({-30, 1, z}, {1, 0, 0.01f * static_cast<float>(r % 7)}, hit, 60);
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_FiftyCapsulesHundredRays);
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+
+#include <glm/glm.hpp>
+
+#include "navigation/NavMeshBuilder.h"
+#include "navigation/NavMeshPath.h"
+#include "navigation/NavigationWorld.h"
+
+namespace Engine::AI {
+
+struct NavMeshHit {
+    glm::vec3 position{std::numeric_limits<float>::infinity()};
+    float distance = std::numeric_limits<float>::infinity();
+    int32_t mask = 0;  // the area bit of the polygon found
+    bool hit = false;
+};
+
+// The navigation queries game code calls, on the current world's mesh.
+class NavMesh {
+public:
+    static constexpr int32_t AllAreas = -1;
+
+    // Builds the current world's mesh from the solid boxes and meshes of its scene.
+    static bool BuildFromScene(int32_t layerMask = -1, const NavMeshBuildSettings& settings = {});
+    // The nearest point of the mesh within maxDistance of source (any area in the mask).
+    static bool SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float maxDistance, int32_t areaMask);
+    // Fills path (cleared first); false and an invalid path when no path starts or ends near the points.
+    static bool CalculatePath(glm::vec3 sourcePosition, glm::vec3 targetPosition, int32_t areaMask, NavMeshPath& path);
+    static NavMeshTriangulation CalculateTriangulation();
+};
+
+}  // namespace Engine::AI

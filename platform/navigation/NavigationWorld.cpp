@@ -1,0 +1,307 @@
+#include "navigation/NavigationWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include "engine/Debug.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "navigation/NavMeshObstacle.h"
+
+namespace Engine::AI {
+
+namespace {
+constexpr int kMaxPolys = 512;
+constexpr int kMaxVertsPerPoly = 6;
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using Compact = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Contours = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using Detail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+using Mesh = std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>>;
+using Query = std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>>;
+
+dtQueryFilter FilterFor(int32_t areaMask) {
+    dtQueryFilter f;
+    f.setIncludeFlags(static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu));
+    f.setExcludeFlags(0);
+    return f;
+}
+}  // namespace
+
+struct NavigationWorld::Impl {
+    Mesh mesh;
+    Query query;
+};
+
+NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) {}
+NavigationWorld::~NavigationWorld() = default;
+
+NavigationWorld& NavigationWorld::Current() { return World::Current().Get<NavigationWorld>(); }
+NavigationWorld& NavigationWorld::Of(World& world) { return world.Get<NavigationWorld>(); }
+
+bool NavigationWorld::HasMesh() const { return impl_->query != nullptr; }
+
+void NavigationWorld::Clear() {
+    impl_->query.reset();
+    impl_->mesh.reset();
+    geometry_ = NavMeshBuilder{};
+    ++version_;
+}
+
+bool NavigationWorld::Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings) {
+    geometry_ = geometry;
+    settings_ = settings;
+    return Rebuild();
+}
+
+void NavigationWorld::AddObstacle(NavMeshObstacle& o) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &o) != obstacles_.end()) return;
+    obstacles_.push_back(&o);
+    if (o.carving()) dirty_ = true;
+}
+
+void NavigationWorld::RemoveObstacle(NavMeshObstacle& o) {
+    auto it = std::find(obstacles_.begin(), obstacles_.end(), &o);
+    if (it == obstacles_.end()) return;
+    obstacles_.erase(it);
+    if (o.carving()) dirty_ = true;
+}
+
+void NavigationWorld::Refresh() {
+    for (NavMeshObstacle* o : obstacles_) {
+        if (o->carving() && glm::distance(o->transform()->position(), o->carvedPosition) > o->carvingMoveThreshold) {
+            dirty_ = true;
+        }
+    }
+    if (dirty_ && !geometry_.empty()) Rebuild();
+    dirty_ = false;
+}
+
+bool NavigationWorld::Rebuild() {
+    dirty_ = false;
+    ++version_;
+    impl_->query.reset();
+    impl_->mesh.reset();
+    const auto& verts = geometry_.vertices();
+    const auto& tris = geometry_.triangles();
+    if (tris.empty()) {
+        Debug::LogError("[Navigation] no geometry to build a navigation mesh from");
+        return false;
+    }
+    const NavMeshBuildSettings& s = settings_;
+    const int nv = static_cast<int>(verts.size() / 3);
+    const int nt = static_cast<int>(tris.size() / 3);
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = s.minRegionCells;
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = kMaxVertsPerPoly;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    Heightfield hf(rcAllocHeightfield());
+    Compact chf(rcAllocCompactHeightfield());
+    Contours cset(rcAllocContourSet());
+    PolyMesh pmesh(rcAllocPolyMesh());
+    Detail dmesh(rcAllocPolyMeshDetail());
+    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
+    bool ok = hf && chf && cset && pmesh && dmesh &&
+              rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+    if (ok) {
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
+        ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *hf, cfg.walkableClimb);
+    }
+    if (ok) {
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
+    }
+    if (ok) {
+        // Carve before eroding, so that agents keep their radius away from obstacles too.
+        std::vector<glm::vec3> poly;
+        for (NavMeshObstacle* o : obstacles_) {
+            if (!o->carving()) continue;
+            float minY = 0, maxY = 0;
+            o->Footprint(poly, minY, maxY);
+            o->carvedPosition = o->transform()->position();
+            rcMarkConvexPolyArea(&ctx, reinterpret_cast<const float*>(poly.data()), static_cast<int>(poly.size()),
+                                 minY - s.agentClimb, maxY, RC_NULL_AREA, *chf);
+        }
+        ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
+             rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+             rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
+             rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
+             rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+    }
+    if (!ok || pmesh->npolys == 0) {
+        Debug::LogError("[Navigation] the geometry gives no walkable navigation mesh");
+        return false;
+    }
+    // Every walkable polygon is area 0 ("Walkable"); its flags are its area's bit.
+    for (int i = 0; i < pmesh->npolys; ++i) {
+        pmesh->areas[i] = 0;
+        pmesh->flags[i] = 1;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    rcVcopy(params.bmin, pmesh->bmin);
+    rcVcopy(params.bmax, pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        Debug::LogError("[Navigation] navigation mesh data could not be created");
+        return false;
+    }
+    Mesh mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Debug::LogError("[Navigation] navigation mesh could not be initialised");
+        return false;
+    }
+    Query query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) {
+        Debug::LogError("[Navigation] navigation mesh query could not be initialised");
+        return false;
+    }
+    impl_->mesh = std::move(mesh);
+    impl_->query = std::move(query);
+    return true;
+}
+
+std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask) {
+    Refresh();
+    if (!impl_->query) return std::nullopt;
+    const dtQueryFilter filter = FilterFor(areaMask);
+    dtPolyRef ref = 0;
+    glm::vec3 nearest(0.0f);
+    if (dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) || !ref) {
+        return std::nullopt;
+    }
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    return NavPoint{nearest, ref, poly->getArea()};
+}
+
+bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_t areaMask, NavPoint& hit) {
+    if (!(maxDistance > 0)) return false;
+    auto p = Nearest(source, glm::vec3(maxDistance), areaMask);
+    if (!p || glm::distance(p->position, source) > maxDistance) return false;
+    hit = *p;
+    return true;
+}
+
+bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
+    path.ClearCorners();
+    const glm::vec3 extents(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
+    auto start = Nearest(source, extents, areaMask);
+    auto end = Nearest(target, extents, areaMask);
+    if (!start || !end) return false;
+    const dtQueryFilter filter = FilterFor(areaMask);
+    dtPolyRef polys[kMaxPolys];
+    int npolys = 0;
+    dtNavMeshQuery& q = *impl_->query;
+    if (dtStatusFailed(q.findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &filter, polys,
+                                  &npolys, kMaxPolys)) ||
+        npolys == 0) {
+        return false;
+    }
+    glm::vec3 goal = end->position;
+    const bool complete = polys[npolys - 1] == end->polygon;
+    if (!complete) q.closestPointOnPoly(polys[npolys - 1], &end->position.x, &goal.x, nullptr);
+    float straight[kMaxPolys * 3];
+    int ncorners = 0;
+    if (dtStatusFailed(q.findStraightPath(&start->position.x, &goal.x, polys, npolys, straight, nullptr, nullptr,
+                                          &ncorners, kMaxPolys, 0))) {
+        return false;
+    }
+    std::vector<glm::vec3> corners;
+    corners.reserve(static_cast<size_t>(ncorners));
+    for (int i = 0; i < ncorners; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    path.Assign(std::move(corners), complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial);
+    return true;
+}
+
+NavPoint NavigationWorld::MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
+    Refresh();
+    if (!impl_->query || !impl_->mesh->isValidPolyRef(from.polygon)) return from;
+    const dtQueryFilter filter = FilterFor(areaMask);
+    glm::vec3 result = from.position;
+    dtPolyRef visited[16];
+    int nvisited = 0;
+    if (dtStatusFailed(impl_->query->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter, &result.x, visited,
+                                                      &nvisited, 16)) ||
+        nvisited == 0) {
+        return from;
+    }
+    NavPoint out{result, visited[nvisited - 1], from.area};
+    float h = result.y;
+    if (dtStatusSucceed(impl_->query->getPolyHeight(out.polygon, &result.x, &h))) out.position.y = h;
+    return out;
+}
+
+NavMeshTriangulation NavigationWorld::CalculateTriangulation() {
+    Refresh();
+    NavMeshTriangulation out;
+    if (!impl_->mesh) return out;
+    const dtNavMesh& mesh = *impl_->mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        const auto base = static_cast<int32_t>(out.vertices.size());
+        for (int v = 0; v < tile->header->vertCount; ++v) {
+            out.vertices.emplace_back(tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]);
+        }
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            for (int k = 2; k < poly.vertCount; ++k) {
+                out.indices.insert(out.indices.end(), {base + poly.verts[0], base + poly.verts[k - 1], base + poly.verts[k]});
+                out.areas.push_back(poly.getArea());
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine::AI

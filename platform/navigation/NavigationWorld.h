@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "navigation/NavMeshBuilder.h"
+#include "navigation/NavMeshPath.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::AI {
+
+class NavMeshObstacle;
+
+// A point on the navigation mesh and the polygon it lies on.
+struct NavPoint {
+    glm::vec3 position{0.0f};
+    uint64_t polygon = 0;
+    int32_t area = 0;
+};
+
+struct NavMeshTriangulation {
+    std::vector<glm::vec3> vertices;
+    std::vector<int32_t> indices;
+    std::vector<int32_t> areas;  // one per triangle
+};
+
+// One world's navigation mesh on Recast/Detour: built from level geometry, rebuilt when a carving
+// obstacle switches or moves, queried for nearest points, paths and movement along the surface.
+class NavigationWorld {
+public:
+    NavigationWorld();
+    ~NavigationWorld();
+    NavigationWorld(const NavigationWorld&) = delete;
+    NavigationWorld& operator=(const NavigationWorld&) = delete;
+
+    static NavigationWorld& Current();
+    static NavigationWorld& Of(World& world);
+
+    // Builds the mesh; false (logged) when the geometry gives no walkable surface.
+    bool Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings = {});
+    void Clear();
+    bool HasMesh() const;
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    // Counts rebuilds, so holders of polygon ids know when to look them up again.
+    uint64_t Version() const { return version_; }
+
+    // Nearest point on the mesh within a box of the given half extents around p.
+    std::optional<NavPoint> Nearest(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask);
+    bool SamplePosition(glm::vec3 source, float maxDistance, int32_t areaMask, NavPoint& hit);
+    bool CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path);
+    // Slides from `from` toward `to` over the mesh surface; the result stays on the mesh.
+    NavPoint MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask);
+    NavMeshTriangulation CalculateTriangulation();
+
+    // Obstacles that carve; a change rebuilds the mesh before the next query.
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    void MarkDirty() { dirty_ = true; }
+    // Rebuilds now when a carving obstacle changed or moved past its threshold.
+    void Refresh();
+
+private:
+    bool Rebuild();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    NavMeshBuildSettings settings_;
+    NavMeshBuilder geometry_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    bool dirty_ = false;
+    uint64_t version_ = 0;
+};
+
+}  // namespace Engine::AI

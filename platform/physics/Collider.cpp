@@ -1,0 +1,30 @@
+#include "physics/Collider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "physics/PhysicsWorld.h"
+
+namespace Engine {
+
+Collider::~Collider() {
+    // Objects released without their hooks (the end of a world) still leave the scene.
+    if (body_ && world()) {
+        if (auto* p = world()->Find<PhysicsWorld>()) p->Remove(*this);
+    }
+}
+
+glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
+    return ClosestPointAt(point, transform()->position(), transform()->rotation());
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(*world()).Add(*this); }
+
+void Collider::OnDisable() { PhysicsWorld::Of(*world()).Remove(*this); }
+
+void Collider::ShapeChanged() {
+    if (body_) PhysicsWorld::Of(*world()).RebuildShape(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,518 @@
+#include "physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "physics/Collider.h"
+#include "physics/ITriggerReceiver.h"
+#include "physics/LayerMask.h"
+
+namespace Engine {
+
+struct ColliderBody {
+    Collider* collider = nullptr;
+    uint64_t seq = 0;
+    size_t index = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    glm::vec3 scale{std::numeric_limits<float>::quiet_NaN()};
+    glm::vec3 position{std::numeric_limits<float>::quiet_NaN()};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+namespace {
+
+btVector3 Bt(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
+glm::vec3 Glm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+btQuaternion Bt(glm::quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+btTransform Pose(glm::vec3 p, glm::quat q) { return btTransform(Bt(q), Bt(p)); }
+
+// GJK ray casts against convex shapes: closer to the exact surface than the default cast.
+constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
+struct Filter {
+    int32_t layerMask = LayerMask::AllLayers;
+    bool hitTriggers = true;
+    const Collider* ignore = nullptr;
+};
+
+const ColliderBody* BodyOf(const btCollisionObject* o) {
+    return o ? static_cast<const ColliderBody*>(o->getUserPointer()) : nullptr;
+}
+
+bool Accepts(const Filter& f, const btBroadphaseProxy* proxy) {
+    const ColliderBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!b || b->collider == f.ignore) return false;
+    if (b->collider->isTrigger() && !f.hitTriggers) return false;
+    return LayerInMask(b->collider->gameObject()->layer(), f.layerMask);
+}
+
+// Nearest hit per body, as Bullet reports them (a mesh reports each triangle crossed).
+struct Nearest {
+    const ColliderBody* body;
+    float fraction;
+    glm::vec3 normal;
+    glm::vec3 point;
+};
+void Keep(std::vector<Nearest>& list, const Nearest& n) {
+    for (auto& e : list) {
+        if (e.body == n.body) {
+            if (n.fraction < e.fraction) e = n;
+            return;
+        }
+    }
+    list.push_back(n);
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const Filter& f, const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to), filter(f) {
+        m_flags = kRayFlags;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(filter, proxy); }
+    Filter filter;
+};
+
+struct AllRay : btCollisionWorld::RayResultCallback {
+    AllRay(const Filter& f, const btVector3& from, const btVector3& to) : filter(f), from(from), to(to) {
+        m_flags = kRayFlags;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(filter, proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 p;
+        p.setInterpolate3(from, to, r.m_hitFraction);
+        Keep(hits, {BodyOf(r.m_collisionObject), r.m_hitFraction, Glm(n), Glm(p)});
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // keep every object in reach
+    }
+    Filter filter;
+    btVector3 from, to;
+    std::vector<Nearest> hits;
+};
+
+struct AllConvex : btCollisionWorld::ConvexResultCallback {
+    explicit AllConvex(const Filter& f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Accepts(filter, proxy)) return false;
+        const ColliderBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return std::find(skip.begin(), skip.end(), b) == skip.end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        Keep(hits, {BodyOf(r.m_hitCollisionObject), r.m_hitFraction, Glm(n), Glm(r.m_hitPointLocal)});
+        return m_closestHitFraction;
+    }
+    Filter filter;
+    std::vector<const ColliderBody*> skip;
+    std::vector<Nearest> hits;
+};
+
+struct ClosestConvex : btCollisionWorld::ClosestConvexResultCallback {
+    ClosestConvex(const Filter& f, const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(filter, proxy); }
+    Filter filter;
+};
+
+// Bodies that the probe touches or penetrates.
+struct Touching : btCollisionWorld::ContactResultCallback {
+    Touching(const Filter& f, const btCollisionObject* probe) : filter(f), probe(probe) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != probe && Accepts(filter, proxy);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        const ColliderBody* body = BodyOf(other);
+        if (body && std::find(found.begin(), found.end(), body) == found.end()) found.push_back(body);
+        return 0;
+    }
+    Filter filter;
+    const btCollisionObject* probe;
+    std::vector<const ColliderBody*> found;
+};
+
+bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->seq; }
+
+struct TriggerPair {
+    Engine::Ref<Collider> a, b;
+};
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+void Deliver(Collider* self, Collider* other, TriggerPhase phase) {
+    Engine::GameObject* go = self->gameObject();
+    if (!go->activeInHierarchy()) return;
+    std::vector<Engine::Ref<Engine::Component>> targets;
+    for (const auto& c : go->components()) {
+        if (dynamic_cast<ITriggerReceiver*>(c.get())) targets.emplace_back(c.get());
+    }
+    Engine::Ref<Collider> otherRef(other);
+    for (auto& ref : targets) {
+        Engine::Component* c = ref.Get();
+        if (!c || !otherRef) continue;
+        auto* receiver = dynamic_cast<ITriggerReceiver*>(c);
+        try {
+            switch (phase) {
+                case TriggerPhase::Enter: receiver->OnTriggerEnter(other); break;
+                case TriggerPhase::Stay: receiver->OnTriggerStay(other); break;
+                case TriggerPhase::Exit: receiver->OnTriggerExit(other); break;
+            }
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e, c);
+        }
+    }
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>();
+    std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+    std::unique_ptr<btCollisionWorld> world =
+        std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), config.get());
+    std::vector<std::unique_ptr<ColliderBody>> bodies;
+    uint64_t nextSeq = 1;
+    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
+    std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
+
+    ~Impl() {
+        for (auto& b : bodies) {
+            world->removeCollisionObject(b->object.get());
+            b->collider->body_ = nullptr;
+        }
+    }
+
+    // How far a cast from origin can still meet anything: the distance to the far side of the
+    // bodies' bounds (casts of infinite length stop there).
+    float Reach(glm::vec3 origin, float extra) const {
+        btVector3 lo, hi;
+        broadphase->getBroadphaseAabb(lo, hi);
+        const glm::vec3 c = Glm((lo + hi) * 0.5f), half = Glm((hi - lo) * 0.5f);
+        return glm::length(origin - c) + glm::length(half) + extra + 1.0f;
+    }
+
+    void Place(ColliderBody& b, bool force) {
+        Engine::Transform* t = b.collider->transform();
+        const glm::vec3 scale = t->lossyScale();
+        const glm::quat rot = t->rotation();
+        const glm::vec3 pos = t->position() + rot * (b.collider->LocalOffset() * scale);
+        if (force || scale != b.scale) {
+            b.scale = scale;
+            Reshape(b);
+        } else if (pos == b.position && rot == b.rotation) {
+            return;
+        }
+        b.position = pos;
+        b.rotation = rot;
+        b.object->setWorldTransform(Pose(pos, rot));
+        world->updateSingleAabb(b.object.get());
+    }
+
+    void Reshape(ColliderBody& b) {
+        auto shape = b.collider->MakeShape(b.scale);
+        b.object->setCollisionShape(shape.get());
+        if (b.object->getBroadphaseHandle()) {
+            world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
+                                                                                  dispatcher.get());
+        }
+        b.shape = std::move(shape);
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return Of(Engine::World::Current()); }
+
+PhysicsWorld& PhysicsWorld::Of(Engine::World& world) {
+    auto& p = world.Get<PhysicsWorld>();
+    if (!p.hooked_) {
+        p.hooked_ = true;
+        p.world_ = &world;
+        world.fixedStepped.Add([&p] { p.Simulate(); });
+    }
+    return p;
+}
+
+size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.body_) return;
+    auto body = std::make_unique<ColliderBody>();
+    body->collider = &c;
+    body->seq = impl_->nextSeq++;
+    body->index = impl_->bodies.size();
+    body->object = std::make_unique<btCollisionObject>();
+    body->object->setUserPointer(body.get());
+    body->scale = c.transform()->lossyScale();
+    impl_->Reshape(*body);
+    const glm::quat rot = c.transform()->rotation();
+    body->rotation = rot;
+    body->position = c.transform()->position() + rot * (c.LocalOffset() * body->scale);
+    body->object->setWorldTransform(Pose(body->position, rot));
+    impl_->world->addCollisionObject(body->object.get());
+    c.body_ = body.get();
+    impl_->bodies.push_back(std::move(body));
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    ColliderBody* b = c.body_;
+    if (!b) return;
+    c.body_ = nullptr;
+    // Pairs of a collider that goes away end without an exit.
+    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
+        if (it->first.first == b->seq || it->first.second == b->seq) {
+            it = impl_->pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    impl_->world->removeCollisionObject(b->object.get());
+    auto& list = impl_->bodies;
+    const size_t i = b->index;
+    if (i + 1 != list.size()) {
+        list[i] = std::move(list.back());
+        list[i]->index = i;
+    }
+    list.pop_back();
+}
+
+void PhysicsWorld::RebuildShape(Collider& c) {
+    if (c.body_) impl_->Place(*c.body_, true);
+}
+
+void PhysicsWorld::SyncOne(Collider& c) {
+    if (c.body_) impl_->Place(*c.body_, false);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto& b : impl_->bodies) impl_->Place(*b, false);
+}
+
+void PhysicsWorld::Simulate() {
+    SyncTransforms();
+    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> now;
+    Filter all;
+    for (auto& b : impl_->bodies) {
+        if (!b->collider->isTrigger()) continue;
+        Touching touching(all, b->object.get());
+        impl_->world->contactTest(b->object.get(), touching);
+        for (const ColliderBody* other : touching.found) {
+            auto key = std::minmax(b->seq, other->seq);
+            const bool first = b->seq < other->seq;
+            now.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+        }
+    }
+    std::vector<TriggerPair> enter, stay, exit;
+    for (auto& [key, pair] : now) {
+        (impl_->pairs.count(key) ? stay : enter).push_back(pair);
+    }
+    for (auto& [key, pair] : impl_->pairs) {
+        if (!now.count(key)) exit.push_back(pair);
+    }
+    impl_->pairs = std::move(now);
+    auto raise = [](std::vector<TriggerPair>& list, TriggerPhase phase) {
+        for (auto& p : list) {
+            Collider* a = p.a.Get();
+            Collider* b = p.b.Get();
+            if (a && b) Deliver(a, b, phase);
+            a = p.a.Get();
+            b = p.b.Get();
+            if (a && b) Deliver(b, a, phase);
+        }
+    };
+    raise(enter, TriggerPhase::Enter);
+    raise(stay, TriggerPhase::Stay);
+    raise(exit, TriggerPhase::Exit);
+}
+
+namespace {
+bool HitTriggers(QueryTriggerInteraction q, bool global) {
+    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && global);
+}
+
+std::vector<RaycastHit> ToHits(std::vector<Nearest>& list, float length) {
+    std::sort(list.begin(), list.end(), [](const Nearest& a, const Nearest& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->seq < b.body->seq;
+    });
+    std::vector<RaycastHit> out;
+    out.reserve(list.size());
+    for (auto& n : list) {
+        RaycastHit h;
+        h.collider = n.body->collider;
+        h.point = n.point;
+        const float len = glm::length(n.normal);
+        h.normal = len > 0 ? n.normal / len : n.normal;
+        h.distance = n.fraction * length;
+        out.push_back(h);
+    }
+    return out;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    const float dl = glm::length(direction);
+    if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return std::nullopt;
+    const glm::vec3 dir = direction / dl;
+    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
+    ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
+    impl_->world->rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit h;
+    h.collider = BodyOf(cb.m_collisionObject)->collider;
+    h.point = Glm(cb.m_hitPointWorld);
+    h.normal = glm::normalize(Glm(cb.m_hitNormalWorld));
+    h.distance = cb.m_closestHitFraction * length;
+    return h;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    const float dl = glm::length(direction);
+    if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return {};
+    const glm::vec3 dir = direction / dl;
+    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
+    AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
+    impl_->world->rayTest(from, to, cb);
+    return ToHits(cb.hits, length);
+}
+
+namespace {
+// Hits of a convex shape swept from one pose along dir: what overlaps at the start first
+// (distance 0, point zero, normal against the sweep), then the rest nearest first.
+std::vector<RaycastHit> SweepAll(btCollisionWorld& world, btCollisionObject& probe, const btConvexShape& shape,
+                                 glm::vec3 origin, glm::quat rot, glm::vec3 dir, float length, const Filter& filter) {
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(Pose(origin, rot));
+    Touching touching(filter, &probe);
+    world.contactTest(&probe, touching);
+    std::sort(touching.found.begin(), touching.found.end(), BySeq);
+    std::vector<RaycastHit> out;
+    for (const ColliderBody* b : touching.found) {
+        RaycastHit h;
+        h.collider = b->collider;
+        h.normal = -dir;
+        out.push_back(h);
+    }
+    if (length > 0) {
+        AllConvex cb(filter);
+        cb.skip = touching.found;
+        world.convexSweepTest(&shape, Pose(origin, rot), Pose(origin + dir * length, rot), cb);
+        auto rest = ToHits(cb.hits, length);
+        out.insert(out.end(), rest.begin(), rest.end());
+    }
+    probe.setCollisionShape(nullptr);
+    return out;
+}
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                    float maxDistance, int32_t layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    const float dl = glm::length(direction);
+    if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance >= 0) || !(radius >= 0)) return {};
+    const glm::vec3 dir = direction / dl;
+    btSphereShape sphere(radius);
+    return SweepAll(*impl_->world, *impl_->probe, sphere, origin, glm::quat(1, 0, 0, 0), dir,
+                    std::min(maxDistance, impl_->Reach(origin, radius)),
+                    Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
+}
+
+std::vector<RaycastHit> PhysicsWorld::BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
+                                                 glm::quat orientation, float maxDistance, int32_t layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    const float dl = glm::length(direction);
+    if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance >= 0)) return {};
+    const glm::vec3 half = glm::abs(halfExtents);
+    btBoxShape box(Bt(half));
+    box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
+    return SweepAll(*impl_->world, *impl_->probe, box, center, orientation, direction / dl,
+                    std::min(maxDistance, impl_->Reach(center, glm::length(half))),
+                    Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
+}
+
+namespace {
+std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, btCollisionObject& probe, btCollisionShape& shape,
+                                             glm::vec3 center, glm::quat rot, const Filter& filter) {
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(Pose(center, rot));
+    Touching touching(filter, &probe);
+    world.contactTest(&probe, touching);
+    probe.setCollisionShape(nullptr);
+    std::sort(touching.found.begin(), touching.found.end(), BySeq);
+    return touching.found;
+}
+}  // namespace
+
+int32_t PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                 std::span<Collider*> results, int32_t layerMask, QueryTriggerInteraction triggers) {
+    auto all = OverlapBox(center, halfExtents, orientation, layerMask, triggers);
+    const size_t n = std::min(all.size(), results.size());
+    std::copy_n(all.begin(), n, results.begin());
+    return static_cast<int32_t>(n);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                                int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    const glm::vec3 half = glm::abs(halfExtents);
+    btBoxShape box(Bt(half));
+    box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
+    std::vector<Collider*> out;
+    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->probe, box, center, orientation,
+                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+        out.push_back(b->collider);
+    }
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms) SyncTransforms();
+    btSphereShape sphere(std::abs(radius));
+    std::vector<Collider*> out;
+    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->probe, sphere, center, glm::quat(1, 0, 0, 0),
+                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+        out.push_back(b->collider);
+    }
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SweepCollider(const Collider& collider, glm::vec3 from, glm::vec3 motion) {
+    const ColliderBody* self = collider.body_;
+    const float length = glm::length(motion);
+    if (!self || !(length > 0) || !self->shape->isConvex()) return std::nullopt;
+    const auto* shape = static_cast<const btConvexShape*>(self->shape.get());
+    const btTransform a = Pose(from, self->rotation), b = Pose(from + motion, self->rotation);
+    ClosestConvex cb(Filter{LayerMask::AllLayers, false, &collider}, a.getOrigin(), b.getOrigin());
+    impl_->world->convexSweepTest(shape, a, b, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit h;
+    h.collider = BodyOf(cb.m_hitCollisionObject)->collider;
+    h.point = Glm(cb.m_hitPointWorld);
+    const glm::vec3 n = Glm(cb.m_hitNormalWorld);
+    h.normal = glm::length(n) > 0 ? glm::normalize(n) : n;
+    h.distance = cb.m_closestHitFraction * length;
+    return h;
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "navigation/NavMesh.h"
+#include "navigation/NavMeshAgent.h"
+#include "navigation/NavMeshObstacle.h"
+#include "physics/BoxCollider.h"
+#include "physics/MeshCollider.h"
+#include "support/TestWorld.h"
+
+using Engine::GameObject;
+using namespace Engine::AI;
+
+namespace {
+
+Engine::BoxCollider* Box(const char* name, glm::vec3 pos, glm::vec3 size) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(pos);
+    auto* c = go->AddComponent<Engine::BoxCollider>();
+    c->SetSize(size);
+    return c;
+}
+
+// A 20 x 20 floor (top at y = 0) extended by a 4 x 4 mesh panel on its +x side, a wall across
+// the middle (x in [-4, 4], z in [-0.5, 0.5]), an unreachable 2 m high platform and a trigger
+// volume that must not count as geometry.
+class NavScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        Box("Wall", {0, 1, 0}, {8, 2, 1});
+        Box("Platform", {-7, 1, 7}, {3, 2, 3});
+        Box("Zone", {0, 1, -7}, {20, 2, 1})->SetIsTrigger(true);
+        auto* panel = GameObject::Create("Panel")->AddComponent<Engine::MeshCollider>();
+        // Wound to face down: the builder turns it up.
+        panel->SetMesh({{10, 0, -2}, {14, 0, -2}, {14, 0, 2}, {10, 0, 2}}, {0, 2, 1, 0, 3, 2});
+        ASSERT_TRUE(NavMesh::BuildFromScene());
+    }
+    Testing::TestWorld tw;
+};
+
+}  // namespace
+
+TEST_F(NavScene, PathAroundTheWallHasItsCornersAtTheWallEndsOffsetByTheAgentRadius) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    const auto& c = path.corners();
+    ASSERT_GE(c.size(), 4u);
+    ASSERT_LE(c.size(), 5u);
+    EXPECT_NEAR(glm::distance(c.front(), glm::vec3(0, 0, -5)), 0.0f, 0.15f);
+    EXPECT_NEAR(glm::distance(c.back(), glm::vec3(0, 0, 5)), 0.0f, 0.15f);
+    // The turning corners round one end of the wall, about the agent radius (0.5) clear of it.
+    const float side = c[1].x > 0 ? 1.0f : -1.0f;
+    for (size_t i = 1; i + 1 < c.size(); ++i) {
+        const glm::vec2 flat(c[i].x, c[i].z);
+        const glm::vec2 onWall = glm::clamp(flat, glm::vec2(-4, -0.5f), glm::vec2(4, 0.5f));
+        EXPECT_NEAR(glm::distance(flat, onWall), 0.5f, 0.2f) << i;
+        EXPECT_GE(c[i].x * side, 4.0f) << i;
+        EXPECT_NEAR(c[i].y, 0.0f, 0.15f) << i;
+    }
+    EXPECT_LT(c[1].z, 0.0f);
+    EXPECT_GT(c[c.size() - 2].z, 0.0f);
+    // The straight line would be 10; around the wall it is about 2 x sqrt(4.5^2 + 4^2) + 2.
+    EXPECT_NEAR(path.Length(), 14.04f, 0.4f);
+
+    // Reused: a second query replaces the corners.
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -8}, {-8, 0, -6}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.corners().size(), 2u);
+    glm::vec3 buffer[1];
+    EXPECT_EQ(path.GetCornersNonAlloc(buffer), 1);
+}
+
+TEST_F(NavScene, UnreachableTargetsGivePartialPathsAndOffMeshSourcesNone) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {-7, 2, 7}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+    EXPECT_NEAR(path.corners().back().y, 0.0f, 0.15f);  // ends on the floor beside the platform
+
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 50}, {0, 0, 5}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    EXPECT_TRUE(path.corners().empty());
+    // An area mask without the walkable area finds nothing.
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, 0b10, path));
+}
+
+TEST_F(NavScene, SamplePositionSnapsWithinTheRadiusAndFailsOutsideIt) {
+    struct Case {
+        const char* what;
+        glm::vec3 source;
+        float radius;
+        bool found;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"above the floor", {2, 1, -5}, 2, true, {2, 0, -5}},
+        {"too high above", {2, 3, -5}, 2, false, {}},
+        {"on the mesh panel", {12, 0.2f, 0}, 1, true, {12, 0, 0}},
+        {"beyond the panel", {16, 0, 0}, 3, true, {13.5f, 0, 0}},
+        {"too far beyond", {16, 0, 0}, 2, false, {}},
+        {"on the platform", {-7, 2.5f, 7}, 1, true, {-7, 2, 7}},
+        {"inside the wall", {2, 0, 0}, 0.5f, false, {}},
+    };
+    for (const auto& c : cases) {
+        NavMeshHit hit;
+        const bool found = NavMesh::SamplePosition(c.source, hit, c.radius, NavMesh::AllAreas);
+        ASSERT_EQ(found, c.found) << c.what;
+        EXPECT_EQ(hit.hit, c.found) << c.what;
+        if (!found) continue;
+        EXPECT_NEAR(glm::distance(hit.position, c.expected), 0.0f, 0.2f) << c.what;
+        EXPECT_NEAR(hit.distance, glm::distance(hit.position, c.source), 1e-4f) << c.what;
+        EXPECT_LE(hit.distance, c.radius) << c.what;
+        EXPECT_EQ(hit.mask, 1) << c.what;
+    }
+    // Inside the wall's footprint the nearest point is on the carved edge, one unit away.
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({2, 0, 0}, hit, 2, NavMesh::AllAreas));
+    EXPECT_NEAR(std::abs(hit.position.z), 1.0f, 0.2f);
+}
+
+TEST_F(NavScene, CarvingObstacleCutsThePathUntilSwitchedOffOrDisabled) {
+    auto* go = GameObject::Create("Barrier");
+    go->transform()->SetPosition({0, 0.5f, -3});
+    auto* obstacle = go->AddComponent<NavMeshObstacle>();
+    obstacle->size = {20, 1, 1};
+    NavMeshPath path;
+    auto status = [&] {
+        NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::AllAreas, path);
+        return path.status();
+    };
+    EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);  // not carving: no effect
+    obstacle->SetCarving(true);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathPartial);
+    go->transform()->SetPosition({0, 0.5f, 3});  // moved: carved again on the other side
+    EXPECT_EQ(status(), NavMeshPathStatus::PathPartial);
+    EXPECT_LT(path.corners().back().z, 3.0f);
+    obstacle->SetEnabled(false);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
+    obstacle->SetEnabled(true);
+    obstacle->SetCarving(false);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavScene, AgentComputesItsPathNextFrameAndWalksAroundTheWall) {
+    auto* go = GameObject::Create("Bot");
+    go->transform()->SetPosition({0, 0, -5});
+    auto* agent = go->AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);  // not known yet
+    tw.Step();
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), 14.0f, 0.5f);
+
+    bool crossedWall = false;
+    int frames = 0;
+    for (; frames < 600 && agent->remainingDistance() > 0.05f; ++frames) {
+        tw.Step();
+        const glm::vec3 p = go->transform()->position();
+        if (std::abs(p.x) < 4.2f && std::abs(p.z) < 0.7f) crossedWall = true;
+        EXPECT_LE(glm::length(agent->velocity()), agent->speed + 1e-3f);
+    }
+    EXPECT_FALSE(crossedWall);
+    EXPECT_LT(frames, 400);  // about 14 units at 3.5 per second
+    EXPECT_NEAR(glm::distance(go->transform()->position(), glm::vec3(0, 0, 5)), 0.0f, 0.2f);
+
+    // Switched off: no path and nothing remaining; on again it can go somewhere else.
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
+    EXPECT_FALSE(agent->SetDestination({0, 0, -5}));
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->SetDestination({3, 0, 5}));
+    agent->SetIsStopped(true);
+    tw.Step(30);
+    EXPECT_NEAR(glm::distance(go->transform()->position(), glm::vec3(0, 0, 5)), 0.0f, 0.2f);
+}
+
+TEST_F(NavScene, TriangulationCoversTheFloorAndThePlatform) {
+    auto tri = NavMesh::CalculateTriangulation();
+    ASSERT_FALSE(tri.indices.empty());
+    EXPECT_EQ(tri.indices.size(), tri.areas.size() * 3);
+    bool floor = false, platform = false;
+    for (const auto& v : tri.vertices) {
+        floor = floor || std::abs(v.y) < 0.2f;
+        platform = platform || std::abs(v.y - 2.0f) < 0.2f;
+    }
+    EXPECT_TRUE(floor);
+    EXPECT_TRUE(platform);
+}
+
+TEST(NavMeshWithoutGeometry, QueriesFailAndTheBuildIsLogged) {
+    Testing::TestWorld tw;
+    EXPECT_FALSE(NavMesh::BuildFromScene());
+    EXPECT_TRUE(tw.HasLineContaining("[Navigation]"));
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 10, NavMesh::AllAreas));
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 0}, NavMesh::AllAreas, path));
+}

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "physics/BoxCollider.h"
+#include "physics/CapsuleCollider.h"
+#include "physics/CharacterController.h"
+#include "physics/ITriggerReceiver.h"
+#include "physics/MeshCollider.h"
+#include "physics/Physics.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/SphereCollider.h"
+#include "support/TestWorld.h"
+
+using Engine::BoxCollider;
+using Engine::CapsuleCollider;
+using Engine::CharacterController;
+using Engine::Collider;
+using Engine::CollisionFlags;
+using Engine::GameObject;
+using Engine::LayerMask;
+using Engine::MeshCollider;
+using Engine::Physics;
+using Engine::QueryTriggerInteraction;
+using Engine::RaycastHit;
+using Engine::SphereCollider;
+
+namespace {
+
+constexpr float kTol = 1e-3f;
+
+GameObject* Make(const std::string& name, glm::vec3 pos, const char* layer = "Default") {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(pos);
+    go->SetLayer(LayerMask::NameToLayer(layer));
+    return go;
+}
+BoxCollider* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, const char* layer = "Default") {
+    auto* c = Make(name, pos, layer)->AddComponent<BoxCollider>();
+    c->SetSize(size);
+    return c;
+}
+SphereCollider* Sphere(const std::string& name, glm::vec3 pos, float r, const char* layer = "Default") {
+    auto* c = Make(name, pos, layer)->AddComponent<SphereCollider>();
+    c->SetRadius(r);
+    return c;
+}
+
+std::string NameOf(const RaycastHit& h) { return h.gameObject() ? h.gameObject()->name() : "<none>"; }
+
+void ExpectVec(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, kTol) << what;
+    EXPECT_NEAR(actual.y, expected.y, kTol) << what;
+    EXPECT_NEAR(actual.z, expected.z, kTol) << what;
+}
+
+// Floor, a wall ahead (+z), an enemy ball to the right (+x), a trigger zone to the left, a
+// player capsule behind and a two-triangle mesh panel far right.
+class PhysicsScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        floor = Box("Floor", {0, -0.5f, 0}, {20, 1, 20}, "Static");
+        wall = Box("Wall", {0, 1, 5}, {2, 2, 1});
+        ball = Sphere("Ball", {3, 1, 0}, 0.5f, "Enemy");
+        zone = Box("Zone", {-3, 1, 0}, {2, 2, 2});
+        zone->SetIsTrigger(true);
+        auto* cap = Make("Player", {0, 1, -4}, "Player")->AddComponent<CapsuleCollider>();
+        player = cap;
+        panel = Make("Panel", {6, 0, 0})->AddComponent<MeshCollider>();
+        panel->SetMesh({{0, 0, -1}, {0, 0, 1}, {0, 2, 1}, {0, 2, -1}}, {0, 1, 2, 0, 2, 3});
+    }
+    Testing::TestWorld tw;
+    BoxCollider* floor = nullptr;
+    BoxCollider* wall = nullptr;
+    SphereCollider* ball = nullptr;
+    BoxCollider* zone = nullptr;
+    CapsuleCollider* player = nullptr;
+    MeshCollider* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PhysicsScene, RaycastReportsTheFirstHitWithPointNormalAndDistance) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin, dir;
+        float maxDistance;
+        int32_t mask;
+        QueryTriggerInteraction triggers;
+        const char* hit;  // nullptr: no hit
+        float distance;
+        glm::vec3 point, normal;
+    };
+    const auto Q = QueryTriggerInteraction::UseGlobal;
+    const int32_t all = Physics::DefaultRaycastLayers;
+    const Case cases[] = {
+        {"down onto the floor", {0, 5, 0}, {0, -1, 0}, Physics::Infinity, all, Q, "Floor", 5, {0, 0, 0}, {0, 1, 0}},
+        {"ahead to the wall", {0, 1, 0}, {0, 0, 2}, 100, all, Q, "Wall", 4.5f, {0, 1, 4.5f}, {0, 0, -1}},
+        {"wall beyond reach", {0, 1, 0}, {0, 0, 1}, 4.4f, all, Q, nullptr, 0, {}, {}},
+        {"right to the ball", {0, 1, 0}, {1, 0, 0}, 100, all, Q, "Ball", 2.5f, {2.5f, 1, 0}, {-1, 0, 0}},
+        {"ball masked out", {0, 1, 0}, {1, 0, 0}, 100, LayerMask::GetMask({"Default", "Player"}), Q, "Panel", 6,
+         {6, 1, 0}, {-1, 0, 0}},
+        {"left into the trigger", {0, 1, 0}, {-1, 0, 0}, 100, all, Q, "Zone", 2, {-2, 1, 0}, {1, 0, 0}},
+        {"trigger ignored", {0, 1, 0}, {-1, 0, 0}, 100, all, QueryTriggerInteraction::Ignore, nullptr, 0, {}, {}},
+        {"back to the capsule", {0, 1, 0}, {0, 0, -1}, 100, all, Q, "Player", 3.5f, {0, 1, -3.5f}, {0, 0, 1}},
+        {"mesh from behind", {8, 1, 0}, {-1, 0, 0}, 100, LayerMask::GetMask({"Default"}), Q, "Panel", 2, {6, 1, 0},
+         {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::Raycast(c.origin, c.dir, hit, c.maxDistance, c.mask, c.triggers);
+        ASSERT_EQ(got, c.hit != nullptr) << c.what;
+        if (!got) {
+            EXPECT_FALSE(hit.collider) << c.what;
+            continue;
+        }
+        EXPECT_EQ(NameOf(hit), c.hit) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, kTol) << c.what;
+        ExpectVec(hit.point, c.point, c.what);
+        ExpectVec(hit.normal, c.normal, c.what);
+    }
+}
+
+TEST_F(PhysicsScene, RaycastAllGivesOneHitPerColliderNearestFirst) {
+    // The ray meets the panel on the diagonal shared by its two triangles: still one hit.
+    auto hits = Physics::RaycastAll(Engine::Ray({-10, 1, 0}, {1, 0, 0}), 100);
+    ASSERT_EQ(hits.size(), 3u);
+    const std::array<std::pair<const char*, float>, 3> expected{{{"Zone", 6}, {"Ball", 12.5f}, {"Panel", 16}}};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_EQ(NameOf(hits[i]), expected[i].first);
+        EXPECT_NEAR(hits[i].distance, expected[i].second, kTol);
+    }
+    auto solid = Physics::RaycastAll({-10, 1, 0}, {1, 0, 0}, 14, Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore);
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_EQ(NameOf(solid[0]), "Ball");
+}
+
+TEST_F(PhysicsScene, LinecastStopsAtItsEnd) {
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Linecast({0, 1, 0}, {0, 1, 10}, hit));
+    EXPECT_EQ(NameOf(hit), "Wall");
+    EXPECT_NEAR(hit.distance, 4.5f, kTol);
+    EXPECT_FALSE(Physics::Linecast({0, 1, 0}, {0, 1, 4.4f}));
+    // Only the layers of the mask block the line.
+    EXPECT_FALSE(Physics::Linecast({0, 1, 0}, {0, 1, 10}, LayerMask::GetMask({"Player", "Enemy"})));
+}
+
+TEST_F(PhysicsScene, SphereAndBoxCastsReportStartOverlapsFirstThenSweepHits) {
+    auto right = Physics::SphereCastAll({0, 1, 0}, 0.5f, {1, 0, 0}, 100, LayerMask::GetMask({"Enemy", "Default"}));
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(NameOf(right[0]), "Ball");
+    EXPECT_NEAR(right[0].distance, 2.0f, kTol);
+    ExpectVec(right[0].point, {2.5f, 1, 0}, "sphere on ball");
+    ExpectVec(right[0].normal, {-1, 0, 0}, "sphere on ball");
+    EXPECT_EQ(NameOf(right[1]), "Panel");
+    EXPECT_NEAR(right[1].distance, 5.5f, kTol);
+
+    // Starting inside the ball and touching the floor: both at distance 0, point zero, normal
+    // against the sweep, in the order the colliders were enabled.
+    auto inside = Physics::SphereCastAll({3, 0.4f, 0}, 0.5f, {0, 0, 1}, 10);
+    ASSERT_EQ(inside.size(), 2u);
+    EXPECT_EQ(NameOf(inside[0]), "Floor");
+    EXPECT_EQ(NameOf(inside[1]), "Ball");
+    for (const auto& h : inside) {
+        EXPECT_EQ(h.distance, 0.0f);
+        EXPECT_EQ(h.point, glm::vec3(0.0f));
+        ExpectVec(h.normal, {0, 0, -1}, "start overlap");
+    }
+
+    // Straight up without a length limit from below the floor meets the floor at once and nothing else.
+    auto up = Physics::SphereCastAll({0, -0.5f, 0}, 0.2f, {0, 1, 0});
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(NameOf(up[0]), "Floor");
+
+    auto box = Physics::BoxCastAll({0, 1, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, glm::quat(1, 0, 0, 0), 100);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(NameOf(box[0]), "Wall");
+    EXPECT_NEAR(box[0].distance, 4.0f, kTol);
+    ExpectVec(box[0].normal, {0, 0, -1}, "box on wall");
+    EXPECT_NEAR(box[0].point.z, 4.5f, kTol);
+    // Turned 90 degrees about y the same box is as deep; a longer box reaches the wall sooner.
+    auto longBox = Physics::BoxCastAll({0, 1, 0}, {0.5f, 0.5f, 1.5f}, {0, 0, 1}, glm::quat(1, 0, 0, 0), 100);
+    ASSERT_EQ(longBox.size(), 1u);
+    EXPECT_NEAR(longBox[0].distance, 3.0f, kTol);
+    auto turned = Physics::BoxCastAll({0, 1, 0}, {1.5f, 0.5f, 0.5f}, {0, 0, 1},
+                                      glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), 100);
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_NEAR(turned[0].distance, 3.0f, kTol);
+}
+
+TEST_F(PhysicsScene, OverlapBoxFillsTheCallersBufferInEnableOrderAndFilters) {
+    std::array<Collider*, 100> buffer{};
+    int32_t n = Physics::OverlapBoxNonAlloc({0, 0.5f, 0}, {4, 1, 6}, buffer);
+    ASSERT_EQ(n, 5);
+    const Collider* expected[] = {floor, wall, ball, zone, player};
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(buffer[static_cast<size_t>(i)], expected[i]) << i;
+
+    n = Physics::OverlapBoxNonAlloc({0, 0.5f, 0}, {4, 1, 6}, buffer, glm::quat(1, 0, 0, 0),
+                                    LayerMask::GetMask({"Player", "Enemy"}));
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(buffer[0], ball);
+    EXPECT_EQ(buffer[1], player);
+    EXPECT_EQ(Physics::OverlapBox({0, 0.5f, 0}, {4, 1, 6}, glm::quat(1, 0, 0, 0), Physics::AllLayers,
+                                  QueryTriggerInteraction::Ignore)
+                  .size(),
+              4u);
+    // A box touching nothing but air.
+    EXPECT_TRUE(Physics::OverlapBox({0, 10, 0}, {1, 1, 1}).empty());
+
+    // More colliders than the buffer holds are cut at its size.
+    for (int i = 0; i < 120; ++i) Sphere("S" + std::to_string(i), {-8.0f + 0.1f * static_cast<float>(i), 5, 8}, 0.2f);
+    n = Physics::OverlapBoxNonAlloc({-2, 5, 8}, {7, 1, 1}, buffer);
+    EXPECT_EQ(n, 100);
+    EXPECT_EQ(buffer[0]->gameObject()->name(), "S0");
+}
+
+TEST_F(PhysicsScene, ClosestPointOnEachShapeAndInsidePointsStay) {
+    struct Case {
+        const char* what;
+        const Collider* collider;
+        glm::vec3 point, expected;
+    };
+    const Case cases[] = {
+        {"box face", wall, {0, 1, 0}, {0, 1, 4.5f}},
+        {"box corner", wall, {5, 5, 10}, {1, 2, 5.5f}},
+        {"inside box", wall, {0.5f, 1, 5}, {0.5f, 1, 5}},
+        {"sphere", ball, {3, 5, 0}, {3, 1.5f, 0}},
+        {"inside sphere", ball, {3.1f, 1, 0}, {3.1f, 1, 0}},
+        {"capsule side", player, {2, 1.2f, -4}, {0.5f, 1.2f, -4}},
+        {"capsule cap", player, {0, 5, -4}, {0, 2, -4}},
+        {"mesh panel", panel, {7, 1, 3}, {6, 1, 1}},
+    };
+    for (const auto& c : cases) ExpectVec(c.collider->ClosestPoint(c.point), c.expected, c.what);
+    // At another pose: the wall box moved to the origin.
+    ExpectVec(Physics::ClosestPoint({0, 0, -3}, *wall, {0, 0, 0}, glm::quat(1, 0, 0, 0)), {0, 0, -0.5f}, "posed");
+}
+
+TEST_F(PhysicsScene, CollidersFollowTheirTransformsScaleAndLayer) {
+    RaycastHit hit;
+    wall->transform()->SetPosition({0, 1, 8});
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, kTol);
+    wall->transform()->SetLocalScale({1, 1, 3});  // 3 units deep now
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, kTol);
+    // A child collider follows its parent.
+    auto* child = Sphere("Child", {0, 0, 0}, 0.5f);
+    child->transform()->SetParent(ball->transform(), false);
+    child->transform()->SetLocalPosition({0, 2, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(NameOf(hit), "Child");
+    EXPECT_NEAR(hit.distance, 6.5f, kTol);
+    // Layers are read at query time.
+    const int32_t enemies = LayerMask::GetMask({"Enemy"});
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100, enemies));
+    wall->gameObject()->SetLayer(LayerMask::NameToLayer("Enemy"));
+    EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100, enemies));
+    // Without automatic syncing a moved collider is where it was until synced.
+    Physics::SetAutoSyncTransforms(false);
+    wall->transform()->SetPosition({0, 1, 20});
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, enemies));
+    EXPECT_NEAR(hit.distance, 6.5f, kTol);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, enemies));
+    EXPECT_NEAR(hit.distance, 18.5f, kTol);
+}
+
+TEST_F(PhysicsScene, DisabledInactiveAndDestroyedCollidersLeaveTheScene) {
+    const glm::vec3 o{0, 1, 0}, d{1, 0, 0};
+    const int32_t enemy = LayerMask::GetMask({"Enemy"});
+    ASSERT_TRUE(Physics::Raycast(o, d, 100, enemy));
+    ball->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(o, d, 100, enemy));
+    ball->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(o, d, 100, enemy));
+    ball->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(o, d, 100, enemy));
+    ball->gameObject()->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(o, d, 100, enemy));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(o, d, hit, 100, enemy));
+    tw.world().DestroyImmediate(ball->gameObject());
+    EXPECT_FALSE(Physics::Raycast(o, d, 100, enemy));
+    EXPECT_FALSE(hit.collider);  // the kept hit reads as none
+    EXPECT_EQ(hit.gameObject(), nullptr);
+    EXPECT_EQ(Engine::PhysicsWorld::Current().BodyCount(), 5u);
+}
+
+TEST_F(PhysicsScene, MalformedMeshIsLoggedAndLeftEmpty) {
+    panel->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2});
+    EXPECT_TRUE(tw.HasLineContaining("malformed mesh"));
+    EXPECT_FALSE(Physics::Raycast({8, 1, 0}, {-1, 0, 0}, 3));
+}
+
+TEST(PhysicsWorlds, EachWorldHasItsOwnScene) {
+    Testing::TestWorld a;
+    Box("Only in A", {0, 0, 0}, {1, 1, 1});
+    {
+        Testing::TestWorld b;
+        EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+        Box("Only in B", {0, 0, 3}, {1, 1, 1});
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(NameOf(hit), "Only in A");
+    EXPECT_FALSE(Physics::Raycast({0, 5, 3}, {0, -1, 0}));
+}
+
+namespace {
+struct TriggerLog : Engine::Behaviour, Engine::ITriggerReceiver {
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider* other) override { events.push_back("enter " + other->gameObject()->name()); }
+    void OnTriggerStay(Collider*) override { ++stays; }
+    void OnTriggerExit(Collider* other) override { events.push_back("exit " + other->gameObject()->name()); }
+    int stays = 0;
+};
+}  // namespace
+
+TEST(PhysicsTriggers, EnterAndExitFireOnceEachOnBothSidesAcrossFrames) {
+    Testing::TestWorld tw(0.02);  // one fixed step per frame
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* zoneLog = zone->gameObject()->AddComponent<TriggerLog>();
+    auto* mover = Sphere("Mover", {-3, 0, 0}, 0.5f);
+    auto* moverLog = mover->gameObject()->AddComponent<TriggerLog>();
+    Box("Wall", {5, 0, 0}, {1, 1, 1});  // far away: never in the zone
+
+    for (int i = 0; i < 60; ++i) {  // from x = -3 to x = +3 through the zone
+        mover->transform()->SetPosition({-3.0f + 0.1f * static_cast<float>(i + 1), 0, 0});
+        tw.Step();
+    }
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Mover", "exit Mover"}));
+    EXPECT_EQ(moverLog->events, (std::vector<std::string>{"enter Zone", "exit Zone"}));
+    // Inside from x = -1.5 to 1.5 (touching counts): about 30 steps, the first being the enter.
+    EXPECT_GE(zoneLog->stays, 25);
+    EXPECT_LE(zoneLog->stays, 31);
+    EXPECT_EQ(zoneLog->stays, moverLog->stays);
+
+    // Disabling inside the zone ends the pair without an exit; enabling again enters again.
+    mover->transform()->SetPosition({0, 0, 0});
+    tw.Step();
+    mover->SetEnabled(false);
+    tw.Step(3);
+    mover->SetEnabled(true);
+    tw.Step();
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Mover", "exit Mover", "enter Mover", "enter Mover"}));
+    // A trigger that is removed while a receiver listens raises nothing more.
+    tw.world().DestroyImmediate(zone->gameObject());
+    tw.Step(2);
+    EXPECT_EQ(moverLog->events.back(), "enter Zone");
+}
+
+TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
+    Testing::TestWorld tw;
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
+    Box("Wall", {0, 1, 5}, {10, 2, 1});  // front face at z = 4.5
+    auto* zone = Box("Zone", {0, 1, -5}, {4, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* go = Make("Hero", {0, 1.1f, 0}, "Player");
+    auto* cc = go->AddComponent<CharacterController>();
+    cc->SetHeight(2);
+    cc->SetRadius(0.5f);
+
+    // Falling onto the floor: grounded, standing just above it.
+    auto flags = cc->Move({0, -1, 0});
+    EXPECT_TRUE(HasFlag(flags, CollisionFlags::Below));
+    EXPECT_TRUE(cc->isGrounded());
+    EXPECT_NEAR(go->transform()->position().y, 1.0f, 0.1f);
+    EXPECT_GE(go->transform()->position().y, 1.0f);
+
+    // Straight into the wall: stops before it, hitting its side.
+    flags = cc->Move({0, 0, 10});
+    EXPECT_TRUE(HasFlag(flags, CollisionFlags::Sides));
+    EXPECT_FALSE(cc->isGrounded());
+    EXPECT_NEAR(go->transform()->position().z, 4.0f, 0.1f);
+    EXPECT_LE(go->transform()->position().z, 4.0f);
+
+    // Diagonally into the wall: the part along it is kept.
+    const float x0 = go->transform()->position().x;
+    cc->Move({2, 0, 2});
+    EXPECT_NEAR(go->transform()->position().x - x0, 2.0f, 0.1f);
+    EXPECT_LE(go->transform()->position().z, 4.0f);
+
+    // Triggers do not stop it; tiny moves are ignored.
+    go->transform()->SetPosition({0, 1.05f, 0});
+    flags = cc->Move({0, 0, -5});
+    EXPECT_EQ(flags, CollisionFlags::None);
+    ExpectVec(go->transform()->position(), {0, 1.05f, -5}, "through the trigger");
+    cc->Move({0.0001f, 0, 0});
+    ExpectVec(go->transform()->position(), {0, 1.05f, -5}, "below the minimum move");
+}
