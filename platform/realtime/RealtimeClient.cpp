@@ -20,16 +20,32 @@ namespace {
 constexpr int32_t kViewsPerActor = 1000;
 constexpr double kTimeSlack = 1e-9;
 
+// Lines about a client go to its own world's log, whichever world is current.
+struct LogScope {
+    explicit LogScope(Engine::World* w) {
+        if (w) scope.emplace(*w);
+    }
+    std::optional<Engine::World::Scope> scope;
+};
+void LogError(Engine::World* w, const std::string& text, const Engine::Object* context = nullptr) {
+    LogScope s(w);
+    Engine::Debug::LogError(text, context);
+}
+void LogWarning(Engine::World* w, const std::string& text, const Engine::Object* context = nullptr) {
+    LogScope s(w);
+    Engine::Debug::LogWarning(text, context);
+}
+
 std::string ActorText(int32_t actor) { return "actor " + std::to_string(actor); }
 
 template <class F>
-void Guarded(const std::string& what, int32_t sender, F&& f) {
+void Guarded(Engine::World* world, const std::string& what, int32_t sender, F&& f) {
     try {
         f();
     } catch (const RealtimeValueError& e) {
-        Engine::Debug::LogError("[Realtime] malformed " + what + " from " + ActorText(sender) + " dropped: " + e.what());
+        LogError(world, "[Realtime] malformed " + what + " from " + ActorText(sender) + " dropped: " + e.what());
     } catch (const std::exception& e) {
-        Engine::Debug::LogError("[Realtime] " + what + " from " + ActorText(sender) + " failed: " + e.what());
+        LogError(world, "[Realtime] " + what + " from " + ActorText(sender) + " failed: " + e.what());
     }
 }
 }  // namespace
@@ -75,7 +91,7 @@ void RealtimeClient::SetSerializationRate(int32_t perSecond) { serializationRate
 
 bool RealtimeClient::ConnectToRegion(const std::string& region, const std::string& appVersion) {
     if (region.empty()) {
-        Engine::Debug::LogError("[Realtime] connect refused: no region given");
+        LogError(world_, "[Realtime] connect refused: no region given");
         return false;
     }
     return Connect(appVersion);
@@ -89,7 +105,7 @@ bool RealtimeClient::ConnectUsingSettings(const ConnectSettings& settings, const
 bool RealtimeClient::Connect(const std::string& appVersion) {
     if (offline_ || state_ != ClientState::Disconnected) return false;
     if (!hub_) {
-        Engine::Debug::LogError("[Realtime] connect refused: no realtime service");
+        LogError(world_, "[Realtime] connect refused: no realtime service");
         return false;
     }
     appVersion_ = appVersion;
@@ -130,7 +146,7 @@ void RealtimeClient::SetOfflineMode(bool on) {
     if (on == offline_) return;
     if (on) {
         if (state_ != ClientState::Disconnected) {
-            Engine::Debug::LogError("[Realtime] offline mode refused while connected");
+            LogError(world_, "[Realtime] offline mode refused while connected");
             return;
         }
         offline_ = true;
@@ -161,7 +177,7 @@ void RealtimeClient::BackendLost(DisconnectCause cause) {
 
 bool RealtimeClient::Join(JoinMode mode, const std::string& name, const RoomOptions& options) {
     if (state_ != ClientState::ConnectedToMaster || !backend_) {
-        Engine::Debug::LogWarning("[Realtime] room request refused: not ready to join");
+        LogWarning(world_, "[Realtime] room request refused: not ready to join");
         return false;
     }
     if (mode != JoinMode::Random && mode != JoinMode::Create && name.empty()) return false;
@@ -285,7 +301,7 @@ void RealtimeClient::SendOutgoingNow() {
 bool RealtimeClient::SendCall(RealtimeView& view, uint8_t code, RealtimeTarget target, RealtimeList args) {
     if (!InRoom()) return false;
     if (view.ViewID() == 0) {
-        Engine::Debug::LogError("[Realtime] call " + std::to_string(code) + " on a view without an id not sent",
+        LogError(world_, "[Realtime] call " + std::to_string(code) + " on a view without an id not sent",
                                 &view);
         return false;
     }
@@ -314,7 +330,7 @@ bool RealtimeClient::SendCall(RealtimeView& view, uint8_t code, RealtimeTarget t
         case RealtimeTarget::Plugin: SendEvent(EventCode::Call, call.Encode(), Audience::Plugin); break;
         case RealtimeTarget::LocalOnly: runHere = true; break;
         case RealtimeTarget::Player:
-            Engine::Debug::LogError("[Realtime] a call to one player needs its actor number", &view);
+            LogError(world_, "[Realtime] a call to one player needs its actor number", &view);
             return false;
     }
     Engine::Ref<RealtimeView> keep(&view);
@@ -338,25 +354,25 @@ bool RealtimeClient::SendCallTo(RealtimeView& view, uint8_t code, int32_t actor,
 
 void RealtimeClient::RunOfflinePlugin(const RemoteCall& call) {
     if (!offlinePlugin_) {
-        Engine::Debug::LogWarning("[Realtime] offline call " + std::to_string(call.code) +
+        LogWarning(world_, "[Realtime] offline call " + std::to_string(call.code) +
                                   " to the plugin dropped: no offline plugin registered");
         return;
     }
     MessageInfo info{localActor_, call.viewId, ServerTime(), call.stamp};
     RealtimeArgs args(call.args, info);
-    Guarded("call " + std::to_string(call.code) + " to the offline plugin", localActor_,
+    Guarded(world_, "call " + std::to_string(call.code) + " to the offline plugin", localActor_,
             [&] { offlinePlugin_(call.code, args); });
 }
 
 void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sentAt) {
     RealtimeView* view = views_.Find(call.viewId);
     if (!view) {
-        Engine::Debug::LogWarning("[Realtime] call " + std::to_string(call.code) + " for unknown view " +
+        LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " for unknown view " +
                                   std::to_string(call.viewId) + " from " + ActorText(sender) + " dropped");
         return;
     }
     if (call.prefix != view->Prefix()) {
-        Engine::Debug::LogWarning("[Realtime] call " + std::to_string(call.code) + " for view " +
+        LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " for view " +
                                   std::to_string(call.viewId) + " with level prefix " + std::to_string(call.prefix) +
                                   " (view has " + std::to_string(view->Prefix()) + ") from " + ActorText(sender) +
                                   " dropped");
@@ -367,11 +383,11 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
         if (!ref.Get()) continue;
-        Guarded("call " + std::to_string(call.code) + " on view " + std::to_string(call.viewId), sender,
+        Guarded(world_, "call " + std::to_string(call.code) + " on view " + std::to_string(call.viewId), sender,
                 [&] { handled = receiver->OnEventFired(call.code, args) || handled; });
     }
     if (!handled && !receivers.empty()) {
-        Engine::Debug::LogWarning("[Realtime] call " + std::to_string(call.code) + " on view " +
+        LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " on view " +
                                   std::to_string(call.viewId) + " from " + ActorText(sender) + " handled by no receiver");
     }
 }
@@ -380,7 +396,7 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
 
 bool RealtimeClient::RegisterView(RealtimeView& view) {
     if (views_.Add(view)) return true;
-    Engine::Debug::LogError("[Realtime] view id " + std::to_string(view.ViewID()) + " is already in use", &view);
+    LogError(world_, "[Realtime] view id " + std::to_string(view.ViewID()) + " is already in use", &view);
     return false;
 }
 
@@ -417,7 +433,7 @@ Engine::GameObject* RealtimeClient::Instantiate(const std::string& prefab, glm::
 Engine::GameObject* RealtimeClient::InstantiateRoomObject(const std::string& prefab, glm::vec3 position,
                                                           glm::quat rotation, RealtimeList data) {
     if (InRoom() && !IsRoomOwner()) {
-        Engine::Debug::LogError("[Realtime] only the room owner creates room objects (\"" + prefab + "\")");
+        LogError(world_, "[Realtime] only the room owner creates room objects (\"" + prefab + "\")");
         return nullptr;
     }
     return InstantiateAs(prefab, position, rotation, std::move(data), true);
@@ -426,18 +442,18 @@ Engine::GameObject* RealtimeClient::InstantiateRoomObject(const std::string& pre
 Engine::GameObject* RealtimeClient::InstantiateAs(const std::string& prefab, glm::vec3 position, glm::quat rotation,
                                                   RealtimeList data, bool roomObject) {
     if (!InRoom()) {
-        Engine::Debug::LogError("[Realtime] instantiating \"" + prefab + "\" needs a room");
+        LogError(world_, "[Realtime] instantiating \"" + prefab + "\" needs a room");
         return nullptr;
     }
     int32_t id = AllocateViewId(roomObject);
     if (id == 0) {
-        Engine::Debug::LogError("[Realtime] no free view id for \"" + prefab + "\"");
+        LogError(world_, "[Realtime] no free view id for \"" + prefab + "\"");
         return nullptr;
     }
     Engine::GameObject* go = BuildPrefab(prefab, position, rotation);
     RealtimeView* view = go ? go->GetComponent<RealtimeView>() : nullptr;
     if (!view) {
-        Engine::Debug::LogError("[Realtime] networked template \"" + prefab + "\" is missing or has no view");
+        LogError(world_, "[Realtime] networked template \"" + prefab + "\" is missing or has no view");
         if (go && world_) world_->DestroyImmediate(go);
         return nullptr;
     }
@@ -464,7 +480,7 @@ void RealtimeClient::DestroyViewObject(RealtimeView& view) {
 bool RealtimeClient::Destroy(RealtimeView& view) {
     if (InRoom()) {
         if (!view.IsMine()) {
-            Engine::Debug::LogWarning("[Realtime] view " + std::to_string(view.ViewID()) +
+            LogWarning(world_, "[Realtime] view " + std::to_string(view.ViewID()) +
                                       " not destroyed: it belongs to " + ActorText(view.EffectiveOwner()));
             return false;
         }
@@ -490,7 +506,7 @@ bool RealtimeClient::RequestOwnership(RealtimeView& view) {
     if (view.IsMine() && view.OwnerActor() == localActor_) return true;
     switch (view.Ownership()) {
         case OwnershipOption::Fixed:
-            Engine::Debug::LogWarning("[Realtime] view " + std::to_string(view.ViewID()) + " has fixed ownership");
+            LogWarning(world_, "[Realtime] view " + std::to_string(view.ViewID()) + " has fixed ownership");
             return false;
         case OwnershipOption::Takeover: {
             int32_t previous = view.OwnerActor();
@@ -554,7 +570,7 @@ void RealtimeClient::Serialise() {
         RealtimeStream stream(true);
         MessageInfo info{localActor_, view->ViewID(), ServerTime(), ServerTimestamp()};
         for (IStreamObserver* o : observers) {
-            Guarded("stream write of view " + std::to_string(view->ViewID()), localActor_,
+            Guarded(world_, "stream write of view " + std::to_string(view->ViewID()), localActor_,
                     [&] { o->OnSerializeView(stream, info); });
         }
         callbacks.streamSerialised.Raise(stream, info);
@@ -698,7 +714,7 @@ void RealtimeClient::HandleEvent(RealtimeMessage& msg) {
             std::string error;
             auto call = RemoteCall::Decode(msg.content, error);
             if (!call) {
-                Engine::Debug::LogError("[Realtime] malformed call from " + ActorText(msg.sender) + " dropped: " + error);
+                LogError(world_, "[Realtime] malformed call from " + ActorText(msg.sender) + " dropped: " + error);
                 return;
             }
             RunCall(*call, msg.sender, msg.sentAt);
@@ -729,7 +745,7 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     const RealtimeValue* time = msg.content.Find(EventKey::Time);
     if (!id || !id->Is(ValueType::Int32) || !values || !values->Is(ValueType::List) || !time ||
         !time->Is(ValueType::Double)) {
-        Engine::Debug::LogError("[Realtime] malformed stream from " + ActorText(msg.sender) + " dropped");
+        LogError(world_, "[Realtime] malformed stream from " + ActorText(msg.sender) + " dropped");
         return;
     }
     RealtimeView* view = views_.Find(id->AsInt32());
@@ -737,7 +753,7 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     RealtimeStream stream(values->AsList());
     MessageInfo info{msg.sender, view->ViewID(), time->AsDouble(), RealtimeHub::Stamp(time->AsDouble())};
     for (IStreamObserver* o : view->Observers()) {
-        Guarded("stream of view " + std::to_string(info.viewId), msg.sender, [&] { o->OnSerializeView(stream, info); });
+        Guarded(world_, "stream of view " + std::to_string(info.viewId), msg.sender, [&] { o->OnSerializeView(stream, info); });
     }
     callbacks.streamSerialised.Raise(stream, info);
 }
@@ -753,18 +769,18 @@ void RealtimeClient::HandleInstantiate(const RealtimeMessage& msg) {
     if (!id || !id->Is(ValueType::Int32) || !prefab || !prefab->Is(ValueType::String) || !pos ||
         !pos->Is(ValueType::Vector3) || !rot || !rot->Is(ValueType::Quaternion) || (data && !data->Is(ValueType::List)) ||
         !room || !room->Is(ValueType::Bool) || (prefix && !prefix->Is(ValueType::Int16))) {
-        Engine::Debug::LogError("[Realtime] malformed instantiation from " + ActorText(msg.sender) + " dropped");
+        LogError(world_, "[Realtime] malformed instantiation from " + ActorText(msg.sender) + " dropped");
         return;
     }
     if (views_.Contains(id->AsInt32())) {
-        Engine::Debug::LogError("[Realtime] instantiation of view " + std::to_string(id->AsInt32()) + " from " +
+        LogError(world_, "[Realtime] instantiation of view " + std::to_string(id->AsInt32()) + " from " +
                                 ActorText(msg.sender) + " dropped: the id is in use");
         return;
     }
     Engine::GameObject* go = BuildPrefab(prefab->AsString(), pos->AsVector3(), rot->AsQuaternion());
     RealtimeView* view = go ? go->GetComponent<RealtimeView>() : nullptr;
     if (!view) {
-        Engine::Debug::LogError("[Realtime] networked template \"" + prefab->AsString() + "\" from " +
+        LogError(world_, "[Realtime] networked template \"" + prefab->AsString() + "\" from " +
                                 ActorText(msg.sender) + " is missing or has no view");
         if (go && world_) world_->DestroyImmediate(go);
         return;
@@ -780,7 +796,7 @@ void RealtimeClient::HandleOwnership(const RealtimeMessage& msg) {
     const RealtimeValue* id = msg.content.Find(EventKey::ViewId);
     const RealtimeValue* owner = msg.content.Find(EventKey::Owner);
     if (!id || !id->Is(ValueType::Int32) || !owner || !owner->Is(ValueType::Int32)) {
-        Engine::Debug::LogError("[Realtime] malformed ownership change from " + ActorText(msg.sender) + " dropped");
+        LogError(world_, "[Realtime] malformed ownership change from " + ActorText(msg.sender) + " dropped");
         return;
     }
     RealtimeView* view = views_.Find(id->AsInt32());

@@ -79,3 +79,27 @@ TEST(RealtimeOffline, PluginCallWithoutCounterpartIsDroppedWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RealtimeHubLifetime, ClientsOutlivingTheHubAreToldItWentAway) {
+    auto hub = std::make_unique<RealtimeHub>();
+    Testing::TestWorld tw;
+    auto& client = RealtimeClient::Of(tw.world());
+    client.UseHub(hub.get());
+    ASSERT_TRUE(client.ConnectToRegion("sa", "0.1"));
+    tw.Step(2);
+    ASSERT_TRUE(client.JoinOrCreateRoom("arena"));
+    tw.Step(2);
+    ASSERT_TRUE(client.InRoom());
+    std::vector<DisconnectCause> causes;
+    client.callbacks.connectionFailed.Add([&](DisconnectCause c) { causes.push_back(c); });
+    hub.reset();
+    client.UseHub(nullptr);
+    tw.Step(2);
+    EXPECT_EQ(causes, (std::vector<DisconnectCause>{DisconnectCause::ServiceUnavailable}));
+    EXPECT_FALSE(client.InRoom());
+    EXPECT_FALSE(client.ConnectToRegion("sa", "0.1"));  // no service to connect to
+}
+
+}  // namespace

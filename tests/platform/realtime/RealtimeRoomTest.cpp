@@ -308,6 +308,7 @@ TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     auto& clash = AddSceneView(rig.World(0), kSceneView, "Clash");
     EXPECT_EQ(C(0).Views().Find(kSceneView), &V(0));
     EXPECT_NE(&clash, &V(0));
+    EXPECT_TRUE(rig.World(0).HasLineContaining("view id 7 is already in use"));
 }
 
 TEST_F(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
