@@ -153,7 +153,7 @@ void RealtimeHub::HandleJoin(int32_t peerId, Peer& peer, RealtimeMessage& msg) {
         case JoinMode::Create:
             if (FindRoom(msg.roomName)) {
                 answer.errorCode = RoomError::RoomAlreadyExists;
-                answer.errorText = "A game with the specified id already exist.";
+                answer.errorText = "A room with this name already exists";
             }
             create = true;
             break;
@@ -161,7 +161,7 @@ void RealtimeHub::HandleJoin(int32_t peerId, Peer& peer, RealtimeMessage& msg) {
             room = FindRoom(msg.roomName);
             if (!room) {
                 answer.errorCode = RoomError::RoomNotFound;
-                answer.errorText = "Game does not exist";
+                answer.errorText = "No room with this name";
             }
             break;
         case JoinMode::JoinOrCreate:
@@ -177,17 +177,17 @@ void RealtimeHub::HandleJoin(int32_t peerId, Peer& peer, RealtimeMessage& msg) {
             }
             if (!room) {
                 answer.errorCode = RoomError::NoRandomMatch;
-                answer.errorText = "No match found";
+                answer.errorText = "No open room to join";
             }
             break;
     }
     if (room && answer.errorCode == 0) {
         if (!room->Options().isOpen) {
             answer.errorCode = RoomError::RoomClosed;
-            answer.errorText = "Game closed";
+            answer.errorText = "Room closed";
         } else if (room->IsFull()) {
             answer.errorCode = RoomError::RoomFull;
-            answer.errorText = "Game full";
+            answer.errorText = "Room full";
         } else if (room->HasUser(msg.userId)) {
             answer.errorCode = RoomError::ActiveUserAlreadyInRoom;
             answer.errorText = "Found an active player with the same user id in the room";
