@@ -1,0 +1,50 @@
+#pragma once
+#include <initializer_list>
+
+#include "realtime/MessageInfo.h"
+#include "realtime/RealtimeTable.h"
+#include "realtime/RealtimeValue.h"
+
+namespace Realtime {
+
+// The argument list of a received call with its delivery information. Every read is checked:
+// a missing or mistyped argument throws RealtimeValueError, which the dispatcher logs.
+class RealtimeArgs {
+public:
+    RealtimeArgs() = default;
+    RealtimeArgs(RealtimeList values, MessageInfo info = {}) : values_(std::move(values)), info_(info) {}
+
+    size_t Count() const { return values_.size(); }
+    bool Empty() const { return values_.empty(); }
+    const RealtimeValue& At(size_t i) const;
+    const RealtimeValue& operator[](size_t i) const { return At(i); }
+    bool Is(size_t i, ValueType t) const { return i < values_.size() && values_[i].Is(t); }
+    // True when the list has exactly these types, in order.
+    bool Matches(std::initializer_list<ValueType> shape) const;
+    // True when the list starts with these types (further values allowed).
+    bool StartsWith(std::initializer_list<ValueType> shape) const;
+
+    bool Bool(size_t i) const { return At(i).AsBool(); }
+    uint8_t Byte(size_t i) const { return At(i).AsByte(); }
+    int16_t Int16(size_t i) const { return At(i).AsInt16(); }
+    int32_t Int32(size_t i) const { return At(i).AsInt32(); }
+    int64_t Int64(size_t i) const { return At(i).AsInt64(); }
+    float Float(size_t i) const { return At(i).AsFloat(); }
+    double Double(size_t i) const { return At(i).AsDouble(); }
+    const std::string& String(size_t i) const { return At(i).AsString(); }
+    glm::vec3 Vector3(size_t i) const { return At(i).AsVector3(); }
+    glm::quat Quaternion(size_t i) const { return At(i).AsQuaternion(); }
+    const ByteArray& Bytes(size_t i) const { return At(i).AsBytes(); }
+    const RealtimeList& List(size_t i) const { return At(i).AsList(); }
+    const RealtimeTable& Table(size_t i) const { return At(i).AsTable(); }
+
+    const RealtimeList& Values() const { return values_; }
+    const MessageInfo& Info() const { return info_; }
+    int32_t Sender() const { return info_.sender; }
+
+private:
+    RealtimeList values_;
+    MessageInfo info_;
+};
+
+}  // namespace Realtime

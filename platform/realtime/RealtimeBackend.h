@@ -1,0 +1,22 @@
+#pragma once
+#include <deque>
+
+#include "realtime/RealtimeMessage.h"
+
+namespace Realtime {
+
+// What a client talks to: the in-process hub or the offline stand-in.
+class RealtimeBackend {
+public:
+    virtual ~RealtimeBackend() = default;
+    // True when Submit answers at once (offline); otherwise answers arrive through Collect.
+    virtual bool Immediate() const = 0;
+    virtual void Submit(RealtimeMessage msg) = 0;
+    // Moves the messages now due for this client to the end of `out`, in delivery order.
+    virtual void Collect(std::deque<RealtimeMessage>& out) = 0;
+    virtual double ServerTime() const = 0;
+    // The client's clock at the start of its frame.
+    virtual void ReportTime(double now) = 0;
+};
+
+}  // namespace Realtime

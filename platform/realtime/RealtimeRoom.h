@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "realtime/RealtimePlayer.h"
+#include "realtime/RoomOptions.h"
+
+namespace Realtime {
+
+// A client's picture of the room it is in: options, properties, players and the owner.
+class RealtimeRoom {
+public:
+    std::string name;
+    RoomOptions options;
+    RealtimeTable properties;
+    std::map<int32_t, RealtimePlayer> players;  // by actor number
+    int32_t ownerActor = -1;
+
+    const RealtimePlayer* Find(int32_t actor) const;
+    RealtimePlayer* Find(int32_t actor);
+    size_t PlayerCount() const { return players.size(); }
+    std::vector<int32_t> Actors() const;
+    // The player after `actor` in actor order, wrapping round; -1 when nobody else is left.
+    int32_t NextActorAfter(int32_t actor) const;
+};
+
+}  // namespace Realtime

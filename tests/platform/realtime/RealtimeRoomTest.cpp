@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include "RealtimeFixture.h"
+#include "realtime/HubRoom.h"
+
+using namespace RealtimeTesting;
+using Realtime::RealtimeTable;
+using Realtime::RealtimeTarget;
+
+namespace {
+
+constexpr int32_t kSceneView = 7;
+
+class RealtimeRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.AttachPlugin();
+        for (int i = 0; i < 3; ++i) AddClient();
+    }
+    void AddClient() {
+        auto& tw = rig.AddClient();
+        UsePrefabs(tw);
+        views.push_back(&AddSceneView(tw, kSceneView));
+    }
+    void JoinAll(size_t count = 3) {
+        for (size_t i = 0; i < count; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "arena"));
+        rig.Step(2);
+    }
+    RealtimeClient& C(size_t i) { return rig.Client(i); }
+    RealtimeView& V(size_t i) { return *views.at(i); }
+    Recorder& R(size_t i) { return *V(i).gameObject()->GetComponent<Recorder>(); }
+    Testing::ScriptedPlugin& Plugin() { return *rig.Plugin("arena"); }
+    void ClearRecords() {
+        for (size_t i = 0; i < views.size(); ++i) R(i).got.clear();
+        Plugin().calls.clear();
+    }
+
+    Testing::TestHub rig;
+    std::vector<RealtimeView*> views;
+};
+
+TEST_F(RealtimeRoomTest, ActorsOwnerAndPluginOfAJoinedRoom) {
+    JoinAll();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(C(i).LocalActor(), static_cast<int32_t>(i + 1));
+        EXPECT_EQ(C(i).RoomOwnerActor(), 1);
+        EXPECT_EQ(C(i).CurrentRoom()->PlayerCount(), 3u);
+    }
+    EXPECT_TRUE(C(0).IsRoomOwner());
+    EXPECT_TRUE(V(0).IsMine());  // scene views belong to the room owner
+    EXPECT_FALSE(V(1).IsMine());
+    EXPECT_EQ(Plugin().joined, (std::vector<int32_t>{1, 2, 3}));
+}
+
+struct TargetCase {
+    RealtimeTarget target;
+    int32_t player;              // for RealtimeTarget::Player
+    int senderAtOnce;            // runs on the sender inside the send
+    std::vector<int> received;   // per client after delivery
+    size_t pluginCalls;
+};
+
+TEST_F(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
+    JoinAll();
+    const std::vector<TargetCase> cases = {
+        {RealtimeTarget::All, 0, 1, {1, 1, 1}, 0},
+        {RealtimeTarget::Others, 0, 0, {1, 0, 1}, 0},
+        {RealtimeTarget::RoomOwner, 0, 0, {1, 0, 0}, 0},
+        {RealtimeTarget::AllKept, 0, 1, {1, 1, 1}, 0},
+        {RealtimeTarget::OthersKept, 0, 0, {1, 0, 1}, 0},
+        {RealtimeTarget::AllViaServer, 0, 0, {1, 1, 1}, 0},
+        {RealtimeTarget::AllViaServerKept, 0, 0, {1, 1, 1}, 0},
+        {RealtimeTarget::SenderViaServer, 0, 0, {0, 1, 0}, 0},
+        {RealtimeTarget::Plugin, 0, 0, {0, 0, 0}, 1},
+        {RealtimeTarget::LocalOnly, 0, 1, {0, 1, 0}, 0},
+        {RealtimeTarget::Player, 3, 0, {0, 0, 1}, 0},
+    };
+    std::vector<std::pair<RealtimeTarget, int32_t>> hooked;
+    C(1).outgoingCall.Add([&](RealtimeView&, uint8_t, RealtimeTarget t, int32_t actor, const RealtimeList&) {
+        hooked.emplace_back(t, actor);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(kRealtimeTargetNames[static_cast<int>(c.target)]));
+        ClearRecords();
+        hooked.clear();
+        RealtimeList args{int32_t(5), std::string("x")};
+        if (c.target == RealtimeTarget::Player) {
+            ASSERT_TRUE(V(1).SendCall(60, c.player, args));
+        } else {
+            ASSERT_TRUE(V(1).SendCall(60, c.target, args));
+        }
+        EXPECT_EQ(static_cast<int>(R(1).got.size()), c.senderAtOnce);
+        rig.Step(2);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(static_cast<int>(R(i).got.size()), c.received[i]) << "client " << i;
+            for (const auto& g : R(i).got) {
+                EXPECT_EQ(g.sender, 2);
+                EXPECT_EQ(g.args, args);
+            }
+        }
+        ASSERT_EQ(Plugin().calls.size(), c.pluginCalls);
+        if (c.pluginCalls) {
+            EXPECT_EQ(Plugin().calls[0].sender, 2);
+            EXPECT_EQ(Plugin().calls[0].call.code, 60);
+            EXPECT_EQ(Plugin().calls[0].call.args, args);
+        }
+        ASSERT_EQ(hooked.size(), 1u);  // the hook sees every call, local delivery included
+        EXPECT_EQ(hooked[0].first, c.target);
+        EXPECT_EQ(hooked[0].second, c.target == RealtimeTarget::Player ? c.player : -1);
+    }
+}
+
+TEST_F(RealtimeRoomTest, CallsKeepSendOrderAndRelayedCallsShareTheServerOrder) {
+    JoinAll();
+    // Between frames: client 2 queues first, but client 0 hands over first (it steps first).
+    V(2).SendCall(1, RealtimeTarget::AllViaServer);
+    V(0).SendCall(2, RealtimeTarget::AllViaServer);
+    for (uint8_t code = 3; code <= 6; ++code) V(0).SendCall(code, RealtimeTarget::Others);
+    rig.Step(2);
+    EXPECT_EQ(R(0).Codes(), (std::vector<int>{2, 1}));
+    // Client 0's whole frame reaches the service before client 2's call.
+    EXPECT_EQ(R(1).Codes(), (std::vector<int>{2, 3, 4, 5, 6, 1}));
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{2, 3, 4, 5, 6, 1}));
+}
+
+TEST_F(RealtimeRoomTest, DeliveryHappensAtTheReceiversNextFrame) {
+    JoinAll();
+    V(1).SendCall(9, RealtimeTarget::Others);
+    EXPECT_TRUE(R(2).got.empty());
+    rig.Step(1);  // client 1 hands it over at its frame's end; client 2 steps after it
+    EXPECT_TRUE(R(0).got.empty());
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{9}));
+    rig.Step(1);
+    EXPECT_EQ(R(0).Codes(), (std::vector<int>{9}));
+}
+
+TEST_F(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
+    JoinAll(2);
+    V(0).SendCall(10, RealtimeTarget::AllKept, {int32_t(1)});
+    V(0).SendCall(11, RealtimeTarget::Others);
+    V(1).SendCall(12, RealtimeTarget::OthersKept, {int32_t(2)});
+    V(0).SendCall(13, RealtimeTarget::AllViaServerKept, {int32_t(3)});
+    auto* unit = ViewOn(C(0).Instantiate("Unit", {1, 2, 3}, glm::quat(1, 0, 0, 0), {std::string("hero")}));
+    ASSERT_NE(unit, nullptr);
+    unit->SendCall(14, RealtimeTarget::AllKept);
+    rig.Step(2);
+
+    C(2).SetLocalPlayerProperties({{"character", std::string("robot")}});
+    std::vector<std::string> enteredWith;
+    C(0).callbacks.playerEntered.Add([&](const RealtimePlayer& p) {
+        const auto* v = p.properties.Find("character");
+        enteredWith.push_back(v ? v->AsString() : "");
+    });
+    ASSERT_TRUE(rig.ConnectAndJoin(2, "arena"));
+    rig.Step(2);
+    // In the order the service took them: client 0's frame first, then client 1's.
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{10, 13, 12}));
+    EXPECT_EQ(R(2).got[1].sender, 1);
+    EXPECT_EQ(R(2).got[2].sender, 2);
+    RealtimeView* copy = C(2).Views().Find(unit->ViewID());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->OwnerActor(), 1);
+    EXPECT_EQ(copy->InstantiationData(), (RealtimeList{std::string("hero")}));
+    EXPECT_EQ(copy->transform()->position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(copy->gameObject()->GetComponent<Recorder>()->Codes(), (std::vector<int>{14}));
+    EXPECT_EQ(enteredWith, (std::vector<std::string>{"robot"}));
+}
+
+TEST_F(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
+    JoinAll();
+    auto* roomObject = ViewOn(C(0).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0)));
+    auto* own = ViewOn(C(0).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_TRUE(roomObject && own);
+    EXPECT_EQ(ViewOn(C(1).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0))), nullptr);  // not the owner
+    const int32_t roomId = roomObject->ViewID(), ownId = own->ViewID();
+    rig.Step(2);
+    std::vector<int32_t> left, owners;
+    for (size_t i = 1; i < 3; ++i) {
+        C(i).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); });
+        C(i).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); });
+    }
+
+    rig.RemoveClient(0);
+    views.erase(views.begin());
+    rig.Step(2);
+    EXPECT_EQ(left, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(owners, (std::vector<int32_t>{2, 2}));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(C(i).RoomOwnerActor(), 2);
+        EXPECT_EQ(C(i).Views().Find(ownId), nullptr);  // the leaver's own object went with it
+        ASSERT_NE(C(i).Views().Find(roomId), nullptr);  // the room's object stays
+    }
+    EXPECT_TRUE(C(0).Views().Find(roomId)->IsMine());
+    EXPECT_FALSE(C(1).Views().Find(roomId)->IsMine());
+    EXPECT_EQ(Plugin().left, (std::vector<int32_t>{1}));
+
+    // The owner may hand the role on; nobody else may.
+    EXPECT_FALSE(C(1).SetRoomOwner(3));
+    EXPECT_TRUE(C(0).SetRoomOwner(3));
+    rig.Step(2);
+    EXPECT_EQ(owners, (std::vector<int32_t>{2, 2, 3, 3}));
+    EXPECT_FALSE(C(0).Views().Find(roomId)->IsMine());
+    EXPECT_TRUE(C(1).Views().Find(roomId)->IsMine());
+}
+
+TEST_F(RealtimeRoomTest, LostConnectionIsReportedAndTheOthersAreTold) {
+    JoinAll();
+    std::vector<std::string> seen;
+    C(1).callbacks.connectionFailed.Add([&](DisconnectCause c) { seen.push_back("failed " + std::to_string(int(c))); });
+    C(1).callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
+    std::vector<int32_t> left;
+    C(2).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); });
+    rig.hub().DropClient(C(1), DisconnectCause::ServerTimeout);
+    rig.Step(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"failed 2", "disconnected"}));
+    EXPECT_EQ(C(1).State(), ClientState::Disconnected);
+    EXPECT_EQ(C(1).LastDisconnectCause(), DisconnectCause::ServerTimeout);
+    EXPECT_EQ(left, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(V(1).SendCall(1, RealtimeTarget::All));  // outside a room nothing is sent
+}
+
+TEST_F(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
+    JoinAll();
+    std::vector<RealtimeTable> seenBy1;
+    C(1).callbacks.playerPropertiesChanged.Add([&](const RealtimePlayer& p, const RealtimeTable& changes) {
+        if (p.actorNumber == 1) seenBy1.push_back(changes);
+    });
+    EXPECT_TRUE(C(0).SetLocalPlayerProperties({{"team", uint8_t(1)}, {"character", std::string("hero")}}));
+    rig.Step(2);
+    EXPECT_TRUE(C(0).SetLocalPlayerProperties(
+        {{"team", uint8_t(1)}, {"character", std::string("robot")}, {"charLevel", int32_t(3)}}));
+    EXPECT_FALSE(C(0).SetLocalPlayerProperties({{"team", uint8_t(1)}}));  // nothing changes, nothing sent
+    rig.Step(2);
+    ASSERT_EQ(Plugin().propertySets.size(), 2u);
+    const RealtimeTable expectChange{{"character", std::string("robot")}, {"charLevel", int32_t(3)}};
+    EXPECT_EQ(Plugin().propertySets[1].changes, expectChange);
+    ASSERT_EQ(seenBy1.size(), 2u);
+    EXPECT_EQ(seenBy1[1], expectChange);
+    EXPECT_EQ(C(2).Player(1)->properties.Size(), 3u);
+
+    // A null removes a key; an expected-value check refuses a stale set everywhere.
+    C(0).SetLocalPlayerProperties({{"charLevel", nullptr}});
+    const RealtimeTable wrong{{"character", std::string("nobody")}};
+    C(1).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &wrong);
+    rig.Step(2);
+    EXPECT_EQ(C(2).Player(1)->properties.Find("charLevel"), nullptr);
+    EXPECT_EQ(C(2).Player(1)->properties.Find("character")->AsString(), "robot");
+    const RealtimeTable right{{"character", std::string("robot")}};
+    C(1).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &right);
+    rig.Step(2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(C(i).Player(1)->properties.Find("character")->AsString(), "ghost");
+
+    std::vector<RealtimeTable> roomSeen;
+    C(2).callbacks.roomPropertiesChanged.Add([&](const RealtimeTable& t) { roomSeen.push_back(t); });
+    C(0).SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(3)}});
+    C(0).SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(3)}});
+    rig.Step(2);
+    ASSERT_EQ(roomSeen.size(), 1u);
+    EXPECT_EQ(C(2).CurrentRoom()->properties.Find("expectedRealPlayersInRoom")->AsInt32(), 3);
+}
+
+TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
+    JoinAll();
+    auto* unit = ViewOn(C(0).Instantiate("Unit", {4, 0, 0}, glm::quat(1, 0, 0, 0), {false, std::string("hero")}));
+    ASSERT_NE(unit, nullptr);
+    const int32_t id = unit->ViewID();
+    EXPECT_EQ(id, 1001);
+    rig.Step(2);
+    std::vector<RealtimeView*> copies{unit, C(1).Views().Find(id), C(2).Views().Find(id)};
+    ASSERT_TRUE(copies[1] && copies[2]);
+    EXPECT_EQ(copies[2]->InstantiationData(), (RealtimeList{false, std::string("hero")}));
+    EXPECT_EQ((std::vector<bool>{copies[0]->IsMine(), copies[1]->IsMine(), copies[2]->IsMine()}),
+              (std::vector<bool>{true, false, false}));
+
+    std::vector<std::pair<size_t, int32_t>> transferred;
+    for (size_t i = 0; i < 3; ++i) {
+        C(i).callbacks.ownershipTransferred.Add(
+            [&, i](RealtimeView&, int32_t previous) { transferred.emplace_back(i, previous); });
+    }
+    EXPECT_FALSE(C(1).TransferOwnership(*copies[1], 2));  // only the owner hands it over
+    EXPECT_TRUE(C(0).TransferOwnership(*copies[0], 2));
+    rig.Step(2);
+    for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 2);
+    EXPECT_EQ(transferred.size(), 3u);
+    EXPECT_TRUE(copies[1]->IsMine());
+
+    // Takeover lets a player take it; request asks the owner.
+    copies[2]->SetOwnership(OwnershipOption::Takeover);
+    EXPECT_TRUE(copies[2]->RequestOwnership());
+    rig.Step(2);
+    for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 3);
+    std::vector<int32_t> asked;
+    C(2).callbacks.ownershipRequested.Add([&](RealtimeView&, int32_t actor) { asked.push_back(actor); });
+    copies[0]->SetOwnership(OwnershipOption::Request);
+    EXPECT_TRUE(copies[0]->RequestOwnership());
+    copies[1]->SetOwnership(OwnershipOption::Fixed);
+    EXPECT_FALSE(copies[1]->RequestOwnership());
+    rig.Step(2);
+    EXPECT_EQ(asked, (std::vector<int32_t>{1}));
+
+    EXPECT_FALSE(C(0).Destroy(*copies[0]));  // not the owner
+    EXPECT_TRUE(C(2).Destroy(*copies[2]));
+    rig.Step(2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(C(i).Views().Find(id), nullptr);
+
+    // Ids are unique among a client's live views.
+    rig.World(0).ClearLogs();
+    auto& clash = AddSceneView(rig.World(0), kSceneView, "Clash");
+    EXPECT_EQ(C(0).Views().Find(kSceneView), &V(0));
+    EXPECT_NE(&clash, &V(0));
+    EXPECT_TRUE(rig.World(0).HasLineContaining("view id 7 is already in use"));
+}
+
+TEST_F(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
+    JoinAll();
+    for (int32_t rate : {20, 10, 30}) {
+        SCOPED_TRACE(rate);
+        auto* unit = ViewOn(C(0).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+        ASSERT_NE(unit, nullptr);
+        C(0).SetSerializationRate(rate);
+        rig.Step(2);
+        auto* writer = unit->gameObject()->GetComponent<Streamer>();
+        auto* reader = C(1).Views().Find(unit->ViewID())->gameObject()->GetComponent<Streamer>();
+        writer->written.clear();
+        reader->read.clear();
+        reader->times.clear();
+        rig.Step(60);  // one second at 60 frames per second
+        EXPECT_EQ(static_cast<int32_t>(writer->written.size()), rate);
+        // The reader sees the owner's values in order, at most the last one still in flight.
+        ASSERT_GE(reader->read.size() + 1, writer->written.size());
+        for (size_t k = 0; k < reader->read.size(); ++k) EXPECT_EQ(reader->read[k], writer->written[0] + int32_t(k));
+        EXPECT_TRUE(std::is_sorted(reader->times.begin(), reader->times.end()));
+        C(0).Destroy(*unit);
+        rig.Step(2);
+    }
+}
+
+TEST_F(RealtimeRoomTest, PausedIncomingQueueHoldsMessagesBack) {
+    JoinAll();
+    C(1).SetIncomingPaused(true);
+    for (uint8_t code = 21; code <= 23; ++code) V(0).SendCall(code, RealtimeTarget::Others);
+    rig.Step(5);
+    EXPECT_TRUE(R(1).got.empty());
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{21, 22, 23}));
+    C(1).SetIncomingPaused(false);
+    rig.Step(1);
+    EXPECT_EQ(R(1).Codes(), (std::vector<int>{21, 22, 23}));
+
+    // Pausing inside a receiver holds the rest of that frame's messages.
+    R(2).got.clear();
+    R(2).onCall = [&](uint8_t code, const RealtimeArgs&) {
+        if (code == 31) C(2).SetIncomingPaused(true);
+    };
+    for (uint8_t code = 31; code <= 33; ++code) V(0).SendCall(code, RealtimeTarget::Others);
+    rig.Step(3);
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{31}));
+    C(2).SetIncomingPaused(false);
+    rig.Step(1);
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{31, 32, 33}));
+}
+
+TEST_F(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
+    JoinAll();
+    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.1, 0.0, 0});
+    V(0).SendCall(41, RealtimeTarget::Others);
+    rig.Step(1);
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{41}));
+    rig.Step(4);
+    EXPECT_TRUE(R(1).got.empty());  // 5 frames < 0.1 s
+    rig.Step(3);
+    EXPECT_EQ(R(1).Codes(), (std::vector<int>{41}));
+
+    // A later message on a faster link never overtakes an earlier one.
+    V(0).SendCall(42, RealtimeTarget::Others);
+    rig.Step(1);
+    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.0, 0.0, 0});
+    V(0).SendCall(43, RealtimeTarget::Others);
+    rig.Step(10);
+    EXPECT_EQ(R(1).Codes(), (std::vector<int>{41, 42, 43}));
+
+    // Loss drops unreliable stream updates only: calls on the lossy link still arrive.
+    auto* unit = ViewOn(C(0).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_NE(unit, nullptr);
+    rig.Step(2);
+    auto* lossy = C(1).Views().Find(unit->ViewID())->gameObject()->GetComponent<Streamer>();
+    auto* clean = C(2).Views().Find(unit->ViewID())->gameObject()->GetComponent<Streamer>();
+    lossy->read.clear();
+    clean->read.clear();
+    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.0, 0.5, 2});
+    R(1).got.clear();
+    V(0).SendCall(44, RealtimeTarget::Others);
+    rig.Step(61);
+    EXPECT_EQ(R(1).Codes(), (std::vector<int>{44}));
+    ASSERT_GE(clean->read.size(), 20u);
+    // Two dropped outright, then every second one of the rest.
+    EXPECT_EQ(lossy->read.size(), (clean->read.size() - 2 + 1) / 2);
+}
+
+TEST_F(RealtimeRoomTest, ServerClockIsSharedAndStampedInMilliseconds) {
+    JoinAll();
+    rig.Step(30);
+    EXPECT_DOUBLE_EQ(C(0).ServerTime(), C(2).ServerTime());
+    EXPECT_EQ(C(1).ServerTimestamp(), static_cast<int32_t>(std::floor(C(1).ServerTime() * 1000.0)));
+    V(0).SendCall(70, RealtimeTarget::Others);
+    const int32_t sentStamp = C(0).ServerTimestamp();
+    int32_t receivedStamp = 0;
+    R(1).onCall = [&](uint8_t, const RealtimeArgs& a) { receivedStamp = a.Info().stamp; };
+    rig.Step(2);
+    EXPECT_EQ(receivedStamp, sentStamp);
+    EXPECT_EQ(RealtimeHub::Stamp(2147483.648), INT32_MIN);  // wraps round in 32 bits
+}
+
+struct Malformed {
+    const char* name;
+    EventContent content;
+    const char* logged;
+};
+
+TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender) {
+    JoinAll();
+    auto good = [](RealtimeList args) {
+        return RemoteCall{kSceneView, 0, 0, 50, std::move(args)}.Encode();
+    };
+    const std::vector<Malformed> cases = {
+        {"view id as text", {{0, std::string("7")}, {2, int32_t(0)}, {5, uint8_t(1)}}, "malformed call from actor 0"},
+        {"no code", {{0, kSceneView}, {2, int32_t(0)}}, "key 5 missing"},
+        {"arguments not a list", {{0, kSceneView}, {2, int32_t(0)}, {5, uint8_t(1)}, {4, int32_t(3)}}, "key 4"},
+        {"prefix of the wrong type", {{0, kSceneView}, {1, int32_t(2)}, {2, int32_t(0)}, {5, uint8_t(1)}}, "key 1"},
+        {"unknown view", {{0, int32_t(999)}, {2, int32_t(0)}, {5, uint8_t(1)}}, "unknown view 999 from actor 0"},
+        {"other level prefix", {{0, kSceneView}, {1, int16_t(3)}, {2, int32_t(0)}, {5, uint8_t(1)}}, "level prefix 3"},
+        {"mistyped arguments", good({std::string("x"), int32_t(1)}), "malformed call 50 on view 7 from actor 0"},
+        {"short arguments", good({int32_t(1)}), "argument 1 missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecords();
+        rig.World(1).ClearLogs();
+        rig.hub().FindRoom("arena")->RaiseEvent(EventCode::Call, c.content);
+        rig.Step(2);
+        for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(R(i).got.empty());
+        EXPECT_TRUE(rig.World(1).HasLineContaining(c.logged));
+    }
+    // A well-formed call from the plugin goes through with actor 0 as its sender.
+    rig.hub().FindRoom("arena")->SendCall(kSceneView, 50, {int32_t(1), std::string("ok")});
+    rig.Step(2);
+    ASSERT_EQ(R(1).got.size(), 1u);
+    EXPECT_EQ(R(1).got[0].sender, 0);
+}
+
+TEST_F(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {
+    rig.AttachPlugin([](Testing::ScriptedPlugin& p) {
+        p.onCall = [](HubRoom& room, int32_t sender, const RemoteCall& call) {
+            // Echo to the sender only, with the sender's actor as the first argument.
+            RealtimeList args{sender};
+            args.insert(args.end(), call.args.begin(), call.args.end());
+            room.SendCall(call.viewId, call.code, std::move(args), {sender});
+        };
+    });
+    JoinAll();
+    V(2).SendCall(8, RealtimeTarget::Plugin, {int32_t(15100)});
+    rig.Step(3);
+    ASSERT_EQ(R(2).got.size(), 1u);
+    EXPECT_EQ(R(2).got[0].sender, 0);
+    EXPECT_EQ(R(2).got[0].args, (RealtimeList{int32_t(3), int32_t(15100)}));
+    EXPECT_TRUE(R(0).got.empty() && R(1).got.empty());
+}
+
+TEST(RealtimeJoin, FailuresCarryTheirErrorCodes) {
+    Testing::TestHub rig;
+    rig.hub().SetAppVersion("0.1");
+    for (int i = 0; i < 5; ++i) rig.AddClient();
+    rig.Client(3).SetAuthUserId("p1");
+    RoomOptions single;
+    single.maxPlayers = 1;
+    ASSERT_TRUE(rig.ConnectAndJoin(0, "full", single));
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "closed"));
+    rig.hub().FindRoom("closed")->SetOpen(false);
+    ASSERT_TRUE(rig.ConnectAndJoin(3, "rejoin"));
+    auto& c = rig.Client(2);
+    c.SetAuthUserId("p1");
+    ASSERT_TRUE(c.ConnectToRegion("sa", "0.1"));
+    rig.Step(3);
+    std::vector<std::pair<std::string, int16_t>> failures;
+    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("join", code); });
+    c.callbacks.roomCreationFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("create", code); });
+    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("random", code); });
+
+    struct Case {
+        std::function<bool()> request;
+        std::pair<std::string, int16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return c.JoinRoom("nowhere"); }, {"join", RoomError::RoomNotFound}},
+        {[&] { return c.JoinRoom("full"); }, {"join", RoomError::RoomFull}},
+        {[&] { return c.JoinOrCreateRoom("closed"); }, {"join", RoomError::RoomClosed}},
+        {[&] { return c.CreateRoom("full"); }, {"create", RoomError::RoomAlreadyExists}},
+        {[&] { return c.JoinRandomRoom(); }, {"random", RoomError::NoRandomMatch}},
+        {[&] { return c.JoinRoom("rejoin"); }, {"join", int16_t(32746)}},
+    };
+    for (const auto& k : cases) {
+        failures.clear();
+        ASSERT_TRUE(k.request());
+        rig.Step(2);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0], k.expected);
+        EXPECT_EQ(c.State(), ClientState::ConnectedToMaster);  // free to try again
+    }
+
+    std::vector<DisconnectCause> refused;
+    rig.Client(4).callbacks.failedToConnect.Add([&](DisconnectCause cause) { refused.push_back(cause); });
+    ASSERT_TRUE(rig.Client(4).ConnectToRegion("sa", "0.2"));
+    rig.Step(2);
+    EXPECT_EQ(refused, (std::vector<DisconnectCause>{DisconnectCause::InvalidVersion}));
+    EXPECT_EQ(rig.Client(4).State(), ClientState::Disconnected);
+    EXPECT_EQ(rig.hub().ConnectedCount(), 4u);
+}
+
+}  // namespace
