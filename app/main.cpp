@@ -7,11 +7,11 @@
 
 #include "ClientOptions.h"
 #include "bootstrap/Bootstrap.h"
-#include "engine/Clock.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
-#include "prefs/DataFolder.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/DataFolder.h"
 
 int main(int argc, char** argv) {
     ClientOptions opt;

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace {
 struct Ticker : Engine::Behaviour {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/World.h"
-#include "navigation/NavMesh.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace {
 // One path query across a 100 x 100 level with a grid of pillars to walk around.

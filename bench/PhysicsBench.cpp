@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "physics/BoxCollider.h"
-#include "physics/CapsuleCollider.h"
-#include "physics/Physics.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 // A frame of a match-sized scene: 50 capsules on a floor moving a little, then 100 ray casts.

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "support/DevServer.h"
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
-#include "progress/MyPlayerInfo.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/ProgressSyncManager.h"
-#include "progress/SlotHasher.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "progress/slots/base/SlotHasher.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "realtime/IRemoteCallReceiver.h"
-#include "realtime/IStreamObserver.h"
-#include "realtime/RealtimeClient.h"
-#include "realtime/RealtimeHub.h"
-#include "realtime/RealtimeView.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+#include "platform/realtime/IStreamObserver.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeView.h"
 
 namespace {
 

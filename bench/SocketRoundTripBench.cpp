@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "support/DevServer.h"
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 

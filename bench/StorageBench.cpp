@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/storage/Storager.h"
 #include "net/storage/StorageKeyDerivation.h"
-#include "prefs/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 // A world with an initialised encrypted store over the in-memory preference store.

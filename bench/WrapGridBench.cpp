@@ -4,9 +4,9 @@
 
 #include <numeric>
 
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "ui/DynamicWrapGrid.h"
 
 namespace {

@@ -43,13 +43,30 @@ function(quil_pch_targets)
   endif()
 endfunction()
 
-# quil_library(<name> SOURCES ... [DEPS ...]): one library per folder; headers are included by
-# folder-qualified paths ("core/CoroutineRunner.h", "engine/World.h").
+# quil_library(<name> [SOURCES ...] [DEPS ...]): one library per folder. A library exports only its
+# own folder's headers, under the path that names its layer: "platform/engine/World.h" for
+# platform/engine, "core/pools/PoolManager.h" for src/core/pools. Each header is linked into
+# build/include/<name>/, so a library sees the headers of the libraries it depends on and no others:
+# an include that points up, or sideways to an undeclared library, does not compile.
 function(quil_library name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" rel "${rel}")
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(headers)
+    file(MAKE_DIRECTORY ${root}/${rel})
+    foreach(h ${headers})
+      get_filename_component(hn ${h} NAME)
+      file(CREATE_LINK ${h} ${root}/${rel}/${hn} SYMBOLIC)
+    endforeach()
+  endif()
   if(NOT Q_SOURCES)
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+    if(headers)
+      target_include_directories(${name} INTERFACE ${root})
+    endif()
     target_link_libraries(${name} INTERFACE ${Q_DEPS})
     return()
   endif()
@@ -58,7 +75,7 @@ function(quil_library name)
   if(TARGET quil_pch)
     target_precompile_headers(${name} REUSE_FROM quil_pch)
   endif()
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 

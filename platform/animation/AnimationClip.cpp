@@ -1,4 +1,4 @@
-#include "animation/AnimationClip.h"
+#include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "animation/AnimationEvent.h"
+#include "platform/animation/AnimationEvent.h"
 
 namespace Animation {
 

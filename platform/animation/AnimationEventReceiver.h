@@ -1,5 +1,5 @@
 #pragma once
-#include "animation/AnimationEvent.h"
+#include "platform/animation/AnimationEvent.h"
 
 namespace Animation {
 

@@ -1,12 +1,12 @@
-#include "animation/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "animation/AnimationEventReceiver.h"
-#include "animation/AnimatorClock.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
+#include "platform/animation/AnimationEventReceiver.h"
+#include "platform/animation/AnimatorClock.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 
 namespace Animation {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "animation/AnimatorController.h"
-#include "animation/AnimatorStateInfo.h"
-#include "engine/Behaviour.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorStateInfo.h"
+#include "platform/engine/Behaviour.h"
 
 namespace Animation {
 

@@ -1,7 +1,7 @@
-#include "animation/AnimatorClock.h"
+#include "platform/animation/AnimatorClock.h"
 
-#include "animation/Animator.h"
-#include "engine/World.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/World.h"
 
 namespace Animation {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class World;

@@ -1,8 +1,8 @@
-#include "animation/AnimatorController.h"
+#include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
 
-#include "animation/Animator.h"
+#include "platform/animation/Animator.h"
 
 namespace Animation {
 

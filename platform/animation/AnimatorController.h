@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "animation/AnimationClip.h"
-#include "animation/RuntimeAnimatorController.h"
-#include "animation/StateMachineBehaviour.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/RuntimeAnimatorController.h"
+#include "platform/animation/StateMachineBehaviour.h"
 
 namespace Animation {
 

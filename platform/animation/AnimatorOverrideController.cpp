@@ -1,4 +1,4 @@
-#include "animation/AnimatorOverrideController.h"
+#include "platform/animation/AnimatorOverrideController.h"
 
 namespace Animation {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "animation/AnimatorController.h"
+#include "platform/animation/AnimatorController.h"
 
 namespace Animation {
 

@@ -1,6 +1,6 @@
-#include "animation/AnimatorStateInfo.h"
+#include "platform/animation/AnimatorStateInfo.h"
 
-#include "animation/Animator.h"
+#include "platform/animation/Animator.h"
 
 namespace Animation {
 

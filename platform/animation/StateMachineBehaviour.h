@@ -1,5 +1,5 @@
 #pragma once
-#include "animation/AnimatorStateInfo.h"
+#include "platform/animation/AnimatorStateInfo.h"
 
 namespace Animation {
 

@@ -1,10 +1,10 @@
-#include "audio/AudioSystem.h"
+#include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace Audio {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "audio/EventInstance.h"
-#include "engine/Ref.h"
+#include "platform/audio/EventInstance.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class GameObject;

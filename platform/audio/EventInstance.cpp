@@ -1,7 +1,7 @@
-#include "audio/EventInstance.h"
+#include "platform/audio/EventInstance.h"
 
-#include "audio/AudioSystem.h"
-#include "engine/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/World.h"
 
 namespace Audio {
 

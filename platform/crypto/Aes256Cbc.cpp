@@ -1,10 +1,10 @@
-#include "crypto/Aes256Cbc.h"
+#include "platform/crypto/Aes256Cbc.h"
 
 #include <openssl/evp.h>
 
 #include <climits>
 
-#include "crypto/CryptoError.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Crypto {
 

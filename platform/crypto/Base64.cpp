@@ -1,4 +1,4 @@
-#include "crypto/Base64.h"
+#include "platform/crypto/Base64.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "crypto/ConstantTime.h"
+#include "platform/crypto/ConstantTime.h"
 
 #include <openssl/crypto.h>
 

@@ -1,4 +1,4 @@
-#include "crypto/Crc32.h"
+#include "platform/crypto/Crc32.h"
 
 #include <zlib.h>
 

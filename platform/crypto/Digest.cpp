@@ -1,8 +1,8 @@
-#include "crypto/Digest.h"
+#include "platform/crypto/Digest.h"
 
 #include <openssl/evp.h>
 
-#include "crypto/CryptoError.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Crypto {
 

@@ -1,4 +1,4 @@
-#include "crypto/HmacSha1.h"
+#include "platform/crypto/HmacSha1.h"
 
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -7,7 +7,7 @@
 
 #include <climits>
 
-#include "crypto/CryptoError.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Crypto {
 

@@ -1,10 +1,10 @@
-#include "crypto/Pbkdf2.h"
+#include "platform/crypto/Pbkdf2.h"
 
 #include <openssl/evp.h>
 
 #include <climits>
 
-#include "crypto/CryptoError.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Crypto {
 

@@ -1,11 +1,11 @@
-#include "crypto/SecureRandom.h"
+#include "platform/crypto/SecureRandom.h"
 
 #include <openssl/rand.h>
 
 #include <algorithm>
 #include <climits>
 
-#include "crypto/CryptoError.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Crypto {
 

@@ -1,4 +1,4 @@
-#include "curves/AnimationCurve.h"
+#include "platform/curves/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

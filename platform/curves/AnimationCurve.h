@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Curves {
 

@@ -1,4 +1,4 @@
-#include "engine/AnyStyleNumber.h"
+#include "platform/engine/AnyStyleNumber.h"
 
 #include <charconv>
 #include <cmath>

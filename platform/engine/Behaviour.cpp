@@ -1,7 +1,7 @@
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace Engine {
 

@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Json.h"
-#include "engine/Ref.h"
-#include "engine/Resources.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 
 namespace Engine {
 

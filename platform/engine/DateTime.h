@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TimeSpan.h"
-#include "engine/WallClock.h"
+#include "platform/engine/TimeSpan.h"
+#include "platform/engine/WallClock.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
-#include "engine/Debug.h"
+#include "platform/engine/Debug.h"
 
 #include <iostream>
 #include <typeinfo>
 
-#include "engine/Object.h"
-#include "engine/TypeName.h"
-#include "engine/World.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Engine {
 

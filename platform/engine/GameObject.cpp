@@ -1,7 +1,7 @@
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 
@@ -89,7 +89,7 @@ private:
 
 }  // namespace Engine
 
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

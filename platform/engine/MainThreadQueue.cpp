@@ -1,6 +1,6 @@
-#include "engine/MainThreadQueue.h"
+#include "platform/engine/MainThreadQueue.h"
 
-#include "engine/Debug.h"
+#include "platform/engine/Debug.h"
 
 namespace Engine {
 

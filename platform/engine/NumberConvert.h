@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/AnyStyleNumber.h"
+#include "platform/engine/AnyStyleNumber.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

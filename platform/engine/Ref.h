@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/Object.h"
+#include "platform/engine/Object.h"
 
 namespace Engine {
 

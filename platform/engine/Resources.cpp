@@ -1,13 +1,13 @@
-#include "engine/Resources.h"
+#include "platform/engine/Resources.h"
 
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/Behaviour.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

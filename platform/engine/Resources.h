@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Engine {
 

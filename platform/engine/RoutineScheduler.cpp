@@ -1,11 +1,11 @@
-#include "engine/RoutineScheduler.h"
+#include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

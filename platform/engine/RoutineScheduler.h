@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
-#include "engine/SceneManager.h"
+#include "platform/engine/SceneManager.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Json.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
 
 namespace Engine {
 

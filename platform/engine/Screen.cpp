@@ -1,6 +1,6 @@
-#include "engine/Screen.h"
+#include "platform/engine/Screen.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Text.h"
+#include "platform/engine/Text.h"
 
 #include <cmath>
 #include <cstdio>

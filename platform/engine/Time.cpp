@@ -1,6 +1,6 @@
-#include "engine/Time.h"
+#include "platform/engine/Time.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

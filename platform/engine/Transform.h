@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "engine/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/TypeName.h"
+#include "platform/engine/TypeName.h"
 
 #include <cxxabi.h>
 

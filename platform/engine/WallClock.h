@@ -4,7 +4,7 @@
 #include <ctime>
 #include <functional>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -1,14 +1,14 @@
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Behaviour.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

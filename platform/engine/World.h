@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Debug.h"
-#include "engine/Event.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/Ref.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Time.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Time.h"
 
 namespace Engine {
 

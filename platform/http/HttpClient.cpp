@@ -1,4 +1,4 @@
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "http/HttpRequest.h"
+#include "platform/http/HttpRequest.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "http/HttpRequest.h"
+#include "platform/http/HttpRequest.h"
 
 namespace Engine {
 

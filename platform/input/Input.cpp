@@ -1,9 +1,9 @@
-#include "input/Input.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Platform {
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Engine {
 class World;

@@ -1,11 +1,11 @@
-#include "localisation/Localization.h"
+#include "platform/localisation/Localization.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 
 namespace Localisation {
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Text.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Text.h"
 
 namespace Localisation {
 

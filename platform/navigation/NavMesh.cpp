@@ -1,6 +1,6 @@
-#include "navigation/NavMesh.h"
+#include "platform/navigation/NavMesh.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Engine::AI {
 

@@ -1,10 +1,10 @@
-#include "navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace Engine::AI {
 

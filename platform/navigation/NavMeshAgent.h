@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "navigation/NavMeshPath.h"
-#include "navigation/NavigationWorld.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/navigation/NavMeshPath.h"
+#include "platform/navigation/NavigationWorld.h"
 
 namespace Engine::AI {
 

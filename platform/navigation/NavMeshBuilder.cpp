@@ -1,11 +1,11 @@
-#include "navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshBuilder.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "physics/BoxCollider.h"
-#include "physics/LayerMask.h"
-#include "physics/MeshCollider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace Engine::AI {
 

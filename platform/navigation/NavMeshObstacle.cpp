@@ -1,10 +1,10 @@
-#include "navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshObstacle.h"
 
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "navigation/NavigationWorld.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/NavigationWorld.h"
 
 namespace Engine::AI {
 

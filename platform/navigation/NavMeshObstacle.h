@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 namespace Engine::AI {
 

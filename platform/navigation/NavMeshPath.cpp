@@ -1,4 +1,4 @@
-#include "navigation/NavMeshPath.h"
+#include "platform/navigation/NavMeshPath.h"
 
 #include <algorithm>
 

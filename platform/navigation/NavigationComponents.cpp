@@ -1,8 +1,8 @@
-#include "navigation/NavigationComponents.h"
+#include "platform/navigation/NavigationComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "navigation/NavMeshAgent.h"
-#include "navigation/NavMeshObstacle.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
 
 namespace Engine::AI {
 

@@ -1,4 +1,4 @@
-#include "navigation/NavigationWorld.h"
+#include "platform/navigation/NavigationWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "navigation/NavMeshObstacle.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/NavMeshObstacle.h"
 
 namespace Engine::AI {
 

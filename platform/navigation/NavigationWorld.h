@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "navigation/NavMeshBuilder.h"
-#include "navigation/NavMeshPath.h"
+#include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshPath.h"
 
 namespace Engine {
 class World;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "render/Color.h"
-#include "render/Gradient.h"
+#include "platform/render/Color.h"
+#include "platform/render/Gradient.h"
 
 namespace Particles {
 

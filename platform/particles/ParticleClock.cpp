@@ -1,9 +1,9 @@
-#include "particles/ParticleClock.h"
+#include "platform/particles/ParticleClock.h"
 
-#include "engine/World.h"
-#include "particles/ParticleSystem.h"
-#include "particles/SwfClipController.h"
-#include "particles/TrailRenderer.h"
+#include "platform/engine/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/SwfClipController.h"
+#include "platform/particles/TrailRenderer.h"
 
 namespace Particles {
 

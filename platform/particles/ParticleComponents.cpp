@@ -1,11 +1,11 @@
-#include "particles/ParticleComponents.h"
+#include "platform/particles/ParticleComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "particles/ParticleSystem.h"
-#include "particles/ParticleSystemRenderer.h"
-#include "particles/SwfClipController.h"
-#include "particles/TrailRenderer.h"
-#include "render/MaterialLibrary.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/ParticleSystemRenderer.h"
+#include "platform/particles/SwfClipController.h"
+#include "platform/particles/TrailRenderer.h"
+#include "platform/render/MaterialLibrary.h"
 
 namespace Particles {
 

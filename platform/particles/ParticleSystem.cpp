@@ -1,11 +1,11 @@
-#include "particles/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/GameObject.h"
-#include "particles/ParticleClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/particles/ParticleClock.h"
 
 namespace Particles {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "particles/MinMaxGradient.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/particles/MinMaxGradient.h"
 
 namespace Particles {
 

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "render/Material.h"
-#include "render/Renderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace Particles {
 

@@ -1,8 +1,8 @@
-#include "particles/SwfClipController.h"
+#include "platform/particles/SwfClipController.h"
 
 #include <algorithm>
 
-#include "particles/ParticleClock.h"
+#include "platform/particles/ParticleClock.h"
 
 namespace Particles {
 

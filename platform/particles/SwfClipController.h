@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 
 namespace Particles {
 

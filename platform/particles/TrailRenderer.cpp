@@ -1,10 +1,10 @@
-#include "particles/TrailRenderer.h"
+#include "platform/particles/TrailRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "particles/ParticleClock.h"
+#include "platform/engine/Transform.h"
+#include "platform/particles/ParticleClock.h"
 
 namespace Particles {
 

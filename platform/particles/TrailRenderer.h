@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "render/Color.h"
-#include "render/Renderer.h"
+#include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 
 namespace Particles {
 

@@ -1,8 +1,8 @@
-#include "physics/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "physics/CapsuleCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
-#include "physics/CharacterController.h"
+#include "platform/physics/CharacterController.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "physics/CapsuleCollider.h"
-#include "physics/PhysicsWorld.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "physics/PhysicsWorld.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
 

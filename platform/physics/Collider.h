@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 class btCollisionShape;
 

@@ -1,4 +1,4 @@
-#include "physics/LayerMask.h"
+#include "platform/physics/LayerMask.h"
 
 #include <array>
 #include <utility>

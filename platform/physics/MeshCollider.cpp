@@ -1,11 +1,11 @@
-#include "physics/MeshCollider.h"
+#include "platform/physics/MeshCollider.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

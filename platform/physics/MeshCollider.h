@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
 class btBvhTriangleMeshShape;
 class btTriangleIndexVertexArray;

@@ -1,7 +1,7 @@
-#include "physics/Physics.h"
+#include "platform/physics/Physics.h"
 
-#include "physics/Collider.h"
-#include "physics/PhysicsWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "physics/LayerMask.h"
-#include "physics/RaycastHit.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
-#include "physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "physics/BoxCollider.h"
-#include "physics/CapsuleCollider.h"
-#include "physics/CharacterController.h"
-#include "physics/MeshCollider.h"
-#include "physics/SphereCollider.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,13 +7,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "physics/Collider.h"
-#include "physics/ITriggerReceiver.h"
-#include "physics/LayerMask.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ITriggerReceiver.h"
+#include "platform/physics/LayerMask.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "physics/RaycastHit.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace Engine {
 class World;

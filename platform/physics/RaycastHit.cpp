@@ -1,7 +1,7 @@
-#include "physics/RaycastHit.h"
+#include "platform/physics/RaycastHit.h"
 
-#include "engine/GameObject.h"
-#include "physics/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 
 namespace Engine {
 

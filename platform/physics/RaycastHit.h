@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class GameObject;

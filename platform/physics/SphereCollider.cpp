@@ -1,8 +1,8 @@
-#include "physics/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "prefs/DataFolder.h"
+#include "platform/prefs/DataFolder.h"
 
 #include <cstdlib>
 #include <system_error>

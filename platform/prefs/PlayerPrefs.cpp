@@ -1,7 +1,7 @@
-#include "prefs/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/Event.h"
-#include "prefs/PrefsDatabase.h"
+#include "platform/engine/Event.h"
+#include "platform/prefs/PrefsDatabase.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsDatabase.h"
 
 #include <sqlite3.h>
 

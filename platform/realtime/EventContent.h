@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "realtime/RealtimeValue.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Realtime {
 

@@ -1,7 +1,7 @@
-#include "realtime/HubConnection.h"
+#include "platform/realtime/HubConnection.h"
 
-#include "realtime/RealtimeClient.h"
-#include "realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeHub.h"
 
 namespace Realtime {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "realtime/RealtimeBackend.h"
+#include "platform/realtime/RealtimeBackend.h"
 
 namespace Realtime {
 

@@ -1,9 +1,9 @@
-#include "realtime/HubRoom.h"
+#include "platform/realtime/HubRoom.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "realtime/RealtimeHub.h"
+#include "platform/engine/Debug.h"
+#include "platform/realtime/RealtimeHub.h"
 
 namespace Realtime {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "realtime/EventContent.h"
-#include "realtime/RealtimeMessage.h"
-#include "realtime/RealtimePlayer.h"
-#include "realtime/RealtimeRoom.h"
-#include "realtime/RoomOptions.h"
-#include "realtime/RoomPlugin.h"
+#include "platform/realtime/EventContent.h"
+#include "platform/realtime/RealtimeMessage.h"
+#include "platform/realtime/RealtimePlayer.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RoomOptions.h"
+#include "platform/realtime/RoomPlugin.h"
 
 namespace Realtime {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "realtime/RealtimeArgs.h"
+#include "platform/realtime/RealtimeArgs.h"
 
 namespace Realtime {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "realtime/MessageInfo.h"
-#include "realtime/RealtimeStream.h"
+#include "platform/realtime/MessageInfo.h"
+#include "platform/realtime/RealtimeStream.h"
 
 namespace Realtime {
 

@@ -1,10 +1,10 @@
-#include "realtime/OfflineBackend.h"
+#include "platform/realtime/OfflineBackend.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "realtime/RealtimeClient.h"
-#include "realtime/RemoteCall.h"
+#include "platform/engine/Debug.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RemoteCall.h"
 
 namespace Realtime {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "realtime/RealtimeBackend.h"
+#include "platform/realtime/RealtimeBackend.h"
 
 namespace Realtime {
 

@@ -1,4 +1,4 @@
-#include "realtime/RealtimeArgs.h"
+#include "platform/realtime/RealtimeArgs.h"
 
 namespace Realtime {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <initializer_list>
 
-#include "realtime/MessageInfo.h"
-#include "realtime/RealtimeTable.h"
-#include "realtime/RealtimeValue.h"
+#include "platform/realtime/MessageInfo.h"
+#include "platform/realtime/RealtimeTable.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Realtime {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <deque>
 
-#include "realtime/RealtimeMessage.h"
+#include "platform/realtime/RealtimeMessage.h"
 
 namespace Realtime {
 

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Event.h"
-#include "realtime/MessageInfo.h"
-#include "realtime/RealtimeCodes.h"
-#include "realtime/RealtimePlayer.h"
-#include "realtime/RealtimeStream.h"
-#include "realtime/RealtimeTable.h"
+#include "platform/engine/Event.h"
+#include "platform/realtime/MessageInfo.h"
+#include "platform/realtime/RealtimeCodes.h"
+#include "platform/realtime/RealtimePlayer.h"
+#include "platform/realtime/RealtimeStream.h"
+#include "platform/realtime/RealtimeTable.h"
 
 namespace Realtime {
 

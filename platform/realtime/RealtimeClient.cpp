@@ -1,18 +1,18 @@
-#include "realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeClient.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "realtime/HubConnection.h"
-#include "realtime/IRemoteCallReceiver.h"
-#include "realtime/IStreamObserver.h"
-#include "realtime/OfflineBackend.h"
-#include "realtime/RealtimeHub.h"
-#include "realtime/RealtimeView.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/HubConnection.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+#include "platform/realtime/IStreamObserver.h"
+#include "platform/realtime/OfflineBackend.h"
+#include "platform/realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeView.h"
 
 namespace Realtime {
 

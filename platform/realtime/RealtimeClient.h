@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "realtime/EventContent.h"
-#include "realtime/RealtimeArgs.h"
-#include "realtime/RealtimeBackend.h"
-#include "realtime/RealtimeCallbacks.h"
-#include "realtime/RealtimeCodes.h"
-#include "realtime/RealtimeMessage.h"
-#include "realtime/RealtimeRoom.h"
-#include "realtime/RealtimeTarget.h"
-#include "realtime/RealtimeViewRegistry.h"
-#include "realtime/RemoteCall.h"
-#include "realtime/RoomOptions.h"
+#include "platform/engine/Event.h"
+#include "platform/realtime/EventContent.h"
+#include "platform/realtime/RealtimeArgs.h"
+#include "platform/realtime/RealtimeBackend.h"
+#include "platform/realtime/RealtimeCallbacks.h"
+#include "platform/realtime/RealtimeCodes.h"
+#include "platform/realtime/RealtimeMessage.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RealtimeTarget.h"
+#include "platform/realtime/RealtimeViewRegistry.h"
+#include "platform/realtime/RemoteCall.h"
+#include "platform/realtime/RoomOptions.h"
 
 namespace Engine {
 class GameObject;

@@ -1,10 +1,10 @@
-#include "realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeHub.h"
 
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "realtime/HubConnection.h"
-#include "realtime/HubRoom.h"
+#include "platform/engine/Debug.h"
+#include "platform/realtime/HubConnection.h"
+#include "platform/realtime/HubRoom.h"
 
 namespace Realtime {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "realtime/RealtimeMessage.h"
-#include "realtime/RoomPlugin.h"
+#include "platform/realtime/RealtimeMessage.h"
+#include "platform/realtime/RoomPlugin.h"
 
 namespace Realtime {
 

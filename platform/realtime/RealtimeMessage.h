@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "realtime/EventContent.h"
-#include "realtime/RealtimeCodes.h"
-#include "realtime/RealtimePlayer.h"
-#include "realtime/RealtimeRoom.h"
-#include "realtime/RoomOptions.h"
+#include "platform/realtime/EventContent.h"
+#include "platform/realtime/RealtimeCodes.h"
+#include "platform/realtime/RealtimePlayer.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RoomOptions.h"
 
 namespace Realtime {
 

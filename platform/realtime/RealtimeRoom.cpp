@@ -1,4 +1,4 @@
-#include "realtime/RealtimeRoom.h"
+#include "platform/realtime/RealtimeRoom.h"
 
 namespace Realtime {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "realtime/RealtimePlayer.h"
-#include "realtime/RoomOptions.h"
+#include "platform/realtime/RealtimePlayer.h"
+#include "platform/realtime/RoomOptions.h"
 
 namespace Realtime {
 

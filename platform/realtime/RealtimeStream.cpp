@@ -1,4 +1,4 @@
-#include "realtime/RealtimeStream.h"
+#include "platform/realtime/RealtimeStream.h"
 
 #include <string>
 

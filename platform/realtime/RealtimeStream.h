@@ -1,5 +1,5 @@
 #pragma once
-#include "realtime/RealtimeValue.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Realtime {
 

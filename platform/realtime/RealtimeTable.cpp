@@ -1,4 +1,4 @@
-#include "realtime/RealtimeTable.h"
+#include "platform/realtime/RealtimeTable.h"
 
 namespace Realtime {
 

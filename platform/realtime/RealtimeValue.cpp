@@ -1,8 +1,8 @@
-#include "realtime/RealtimeValue.h"
+#include "platform/realtime/RealtimeValue.h"
 
 #include <sstream>
 
-#include "realtime/RealtimeTable.h"
+#include "platform/realtime/RealtimeTable.h"
 
 namespace Realtime {
 

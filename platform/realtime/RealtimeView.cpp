@@ -1,11 +1,11 @@
-#include "realtime/RealtimeView.h"
+#include "platform/realtime/RealtimeView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "realtime/IRemoteCallReceiver.h"
-#include "realtime/IStreamObserver.h"
-#include "realtime/RealtimeClient.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+#include "platform/realtime/IStreamObserver.h"
+#include "platform/realtime/RealtimeClient.h"
 
 namespace Realtime {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "realtime/RealtimeTarget.h"
-#include "realtime/RealtimeValue.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/realtime/RealtimeTarget.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Engine {
 class ComponentRegistry;

@@ -1,8 +1,8 @@
-#include "realtime/RealtimeViewRegistry.h"
+#include "platform/realtime/RealtimeViewRegistry.h"
 
 #include <algorithm>
 
-#include "realtime/RealtimeView.h"
+#include "platform/realtime/RealtimeView.h"
 
 namespace Realtime {
 

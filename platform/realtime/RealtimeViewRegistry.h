@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace Realtime {
 

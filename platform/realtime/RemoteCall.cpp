@@ -1,4 +1,4 @@
-#include "realtime/RemoteCall.h"
+#include "platform/realtime/RemoteCall.h"
 
 namespace Realtime {
 

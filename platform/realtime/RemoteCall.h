@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "realtime/EventContent.h"
-#include "realtime/RealtimeValue.h"
+#include "platform/realtime/EventContent.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Realtime {
 

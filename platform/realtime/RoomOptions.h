@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "realtime/RealtimeTable.h"
+#include "platform/realtime/RealtimeTable.h"
 
 namespace Realtime {
 

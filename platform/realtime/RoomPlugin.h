@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "realtime/EventContent.h"
-#include "realtime/RealtimeTable.h"
-#include "realtime/RemoteCall.h"
+#include "platform/realtime/EventContent.h"
+#include "platform/realtime/RealtimeTable.h"
+#include "platform/realtime/RemoteCall.h"
 
 namespace Realtime {
 

@@ -1,4 +1,4 @@
-#include "render/Bounds.h"
+#include "platform/render/Bounds.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "render/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace Render {
 

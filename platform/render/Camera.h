@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "render/Color.h"
-#include "render/Plane.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/render/Color.h"
+#include "platform/render/Plane.h"
 
 namespace Render {
 

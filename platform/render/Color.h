@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Render {
 

@@ -1,9 +1,9 @@
-#include "render/GeometryUtility.h"
+#include "platform/render/GeometryUtility.h"
 
 #include <cmath>
 
-#include "render/Camera.h"
-#include "render/Renderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 
 namespace Render {
 

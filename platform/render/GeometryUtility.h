@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "render/Bounds.h"
-#include "render/Plane.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Plane.h"
 
 namespace Render {
 

@@ -1,4 +1,4 @@
-#include "render/Gradient.h"
+#include "platform/render/Gradient.h"
 
 #include <algorithm>
 

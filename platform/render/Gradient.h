@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/Color.h"
+#include "platform/render/Color.h"
 
 namespace Render {
 

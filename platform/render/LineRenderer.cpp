@@ -1,9 +1,9 @@
-#include "render/LineRenderer.h"
+#include "platform/render/LineRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace Render {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Json.h"
-#include "render/MaterialPropertyBlock.h"
+#include "platform/engine/Json.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace Render {
 

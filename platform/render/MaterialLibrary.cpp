@@ -1,8 +1,8 @@
-#include "render/MaterialLibrary.h"
+#include "platform/render/MaterialLibrary.h"
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 
 namespace Render {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "render/Material.h"
+#include "platform/render/Material.h"
 
 namespace Render {
 

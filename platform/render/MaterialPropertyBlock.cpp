@@ -1,4 +1,4 @@
-#include "render/MaterialPropertyBlock.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace Render {
 

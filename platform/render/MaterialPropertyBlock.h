@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "render/Color.h"
-#include "render/Shader.h"
+#include "platform/render/Color.h"
+#include "platform/render/Shader.h"
 
 namespace Render {
 

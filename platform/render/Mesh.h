@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Bounds.h"
+#include "platform/render/Bounds.h"
 
 namespace Render {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "render/Mesh.h"
+#include "platform/engine/Component.h"
+#include "platform/render/Mesh.h"
 
 namespace Render {
 

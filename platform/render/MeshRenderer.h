@@ -1,5 +1,5 @@
 #pragma once
-#include "render/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace Render {
 

@@ -1,11 +1,11 @@
-#include "render/RenderComponents.h"
+#include "platform/render/RenderComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "render/Camera.h"
-#include "render/LineRenderer.h"
-#include "render/MaterialLibrary.h"
-#include "render/MeshRenderer.h"
-#include "render/SkinnedMeshRenderer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace Render {
 

@@ -1,8 +1,8 @@
-#include "render/Renderer.h"
+#include "platform/render/Renderer.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "render/MeshFilter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/MeshFilter.h"
 
 namespace Render {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "render/Bounds.h"
-#include "render/Material.h"
-#include "render/MaterialPropertyBlock.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace Render {
 

@@ -1,4 +1,4 @@
-#include "render/Shader.h"
+#include "platform/render/Shader.h"
 
 namespace Render {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "render/Mesh.h"
-#include "render/Renderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 
 namespace Render {
 

@@ -1,8 +1,8 @@
-#include "services/AndroidDevice.h"
+#include "platform/services/AndroidDevice.h"
 
 #include <stdexcept>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

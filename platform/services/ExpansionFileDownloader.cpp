@@ -1,6 +1,6 @@
-#include "services/ExpansionFileDownloader.h"
+#include "platform/services/ExpansionFileDownloader.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

@@ -1,8 +1,8 @@
-#include "services/HapticsPlugin.h"
+#include "platform/services/HapticsPlugin.h"
 
 #include <algorithm>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

@@ -1,6 +1,6 @@
-#include "services/ImpactFeedback.h"
+#include "platform/services/ImpactFeedback.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

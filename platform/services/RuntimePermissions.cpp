@@ -1,6 +1,6 @@
-#include "services/RuntimePermissions.h"
+#include "platform/services/RuntimePermissions.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

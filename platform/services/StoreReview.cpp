@@ -1,8 +1,8 @@
-#include "services/StoreReview.h"
+#include "platform/services/StoreReview.h"
 
 #include <stdexcept>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Services {
 

@@ -1,4 +1,4 @@
-#include "tween/Easing.h"
+#include "platform/tween/Easing.h"
 
 #include <algorithm>
 #include <cmath>

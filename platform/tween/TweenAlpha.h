@@ -1,7 +1,7 @@
 #pragma once
-#include "tween/UITweener.h"
-#include "ui/Panel.h"
-#include "ui/Widget.h"
+#include "platform/tween/UITweener.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 
 namespace Tweening {
 

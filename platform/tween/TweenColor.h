@@ -1,7 +1,7 @@
 #pragma once
-#include "tween/UITweener.h"
-#include "ui/Color.h"
-#include "ui/Widget.h"
+#include "platform/tween/UITweener.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Widget.h"
 
 namespace Tweening {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/Transform.h"
-#include "tween/UITweener.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/UITweener.h"
 
 namespace Tweening {
 

@@ -1,9 +1,9 @@
-#include "tween/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
 
 namespace Tweening {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "tween/Easing.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/tween/Easing.h"
 
 namespace Tweening {
 

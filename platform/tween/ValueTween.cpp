@@ -1,9 +1,9 @@
-#include "tween/ValueTween.h"
+#include "platform/tween/ValueTween.h"
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Tweening {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "tween/Easing.h"
+#include "platform/tween/Easing.h"
 
 namespace Engine {
 class World;

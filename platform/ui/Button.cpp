@@ -1,7 +1,7 @@
-#include "ui/Button.h"
+#include "platform/ui/Button.h"
 
-#include "engine/GameObject.h"
-#include "ui/Sprite.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
 
 namespace Gui {
 

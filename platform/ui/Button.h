@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Color.h"
-#include "ui/TouchReceiver.h"
-#include "ui/Widget.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/TouchReceiver.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

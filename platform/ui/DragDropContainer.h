@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 
 namespace Gui {
 

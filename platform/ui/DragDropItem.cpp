@@ -1,8 +1,8 @@
-#include "ui/DragDropItem.h"
+#include "platform/ui/DragDropItem.h"
 
-#include "engine/GameObject.h"
-#include "ui/DragDropContainer.h"
-#include "ui/UICamera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/DragDropContainer.h"
+#include "platform/ui/UICamera.h"
 
 namespace Gui {
 

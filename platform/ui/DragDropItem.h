@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
-#include "ui/TouchReceiver.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchReceiver.h"
 
 namespace Gui {
 

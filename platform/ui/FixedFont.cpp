@@ -1,4 +1,4 @@
-#include "ui/FixedFont.h"
+#include "platform/ui/FixedFont.h"
 
 namespace Gui {
 

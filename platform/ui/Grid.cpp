@@ -1,6 +1,6 @@
-#include "ui/Grid.h"
+#include "platform/ui/Grid.h"
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace Gui {
 

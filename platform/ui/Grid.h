@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 
 namespace Gui {
 

@@ -1,8 +1,8 @@
-#include "ui/Label.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 
-#include "ui/FixedFont.h"
+#include "platform/ui/FixedFont.h"
 
 namespace Gui {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Event.h"
-#include "ui/Widget.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

@@ -1,8 +1,8 @@
-#include "ui/Panel.h"
+#include "platform/ui/Panel.h"
 
-#include "engine/GameObject.h"
-#include "ui/UICamera.h"
-#include "ui/Widget.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Sprite.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Sprite.h"
 
 namespace Gui {
 

@@ -1,11 +1,11 @@
-#include "ui/ScrollView.h"
+#include "platform/ui/ScrollView.h"
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "ui/Panel.h"
-#include "ui/Widget.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "ui/TouchReceiver.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/TouchReceiver.h"
 
 namespace Gui {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/ProgressBar.h"
-#include "ui/TouchReceiver.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TouchReceiver.h"
 
 namespace Gui {
 

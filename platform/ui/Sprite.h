@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Texture.h"
-#include "ui/Widget.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

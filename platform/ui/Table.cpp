@@ -1,10 +1,10 @@
-#include "ui/Table.h"
+#include "platform/ui/Table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "ui/Widget.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

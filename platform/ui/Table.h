@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 
 namespace Gui {
 

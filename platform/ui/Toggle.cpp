@@ -1,7 +1,7 @@
-#include "ui/Toggle.h"
+#include "platform/ui/Toggle.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Gui {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Button.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace Gui {
 

@@ -1,10 +1,10 @@
-#include "ui/ToolkitComponents.h"
+#include "platform/ui/ToolkitComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "ui/Label.h"
-#include "ui/ProgressBar.h"
-#include "ui/Sprite.h"
-#include "ui/UITexture.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UITexture.h"
 
 namespace Gui {
 

@@ -1,11 +1,11 @@
-#include "ui/UICamera.h"
+#include "platform/ui/UICamera.h"
 
-#include "engine/World.h"
-#include "ui/Input.h"
-#include "ui/Panel.h"
-#include "ui/ScrollView.h"
-#include "ui/TouchReceiver.h"
-#include "ui/Widget.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TouchReceiver.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 #include <unordered_map>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 
 namespace Gui {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/Texture.h"
-#include "ui/Widget.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/Widget.h"
 
 namespace Gui {
 

@@ -1,9 +1,9 @@
-#include "ui/Widget.h"
+#include "platform/ui/Widget.h"
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "ui/Panel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Panel.h"
 
 namespace Gui {
 

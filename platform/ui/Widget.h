@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
-#include "ui/Color.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Color.h"
 
 namespace Gui {
 

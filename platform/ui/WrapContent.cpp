@@ -1,11 +1,11 @@
-#include "ui/WrapContent.h"
+#include "platform/ui/WrapContent.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "ui/Panel.h"
-#include "ui/ScrollView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Gui {
 

@@ -1,8 +1,8 @@
-#include "websocket/EngineIoPacket.h"
+#include "platform/websocket/EngineIoPacket.h"
 
 #include <cstdint>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "websocket/IoService.h"
+#include "platform/websocket/IoService.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 

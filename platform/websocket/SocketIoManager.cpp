@@ -1,12 +1,12 @@
-#include "websocket/SocketIoManager.h"
+#include "platform/websocket/SocketIoManager.h"
 
 #include <cctype>
 #include <chrono>
 
-#include "engine/Debug.h"
-#include "engine/World.h"
-#include "websocket/EngineIoPacket.h"
-#include "websocket/WebSocketConnection.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+#include "platform/websocket/EngineIoPacket.h"
+#include "platform/websocket/WebSocketConnection.h"
 
 namespace Engine {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "websocket/SocketIoNamespace.h"
-#include "websocket/SocketIoPacket.h"
-#include "websocket/WebSocketUrl.h"
+#include "platform/websocket/SocketIoNamespace.h"
+#include "platform/websocket/SocketIoPacket.h"
+#include "platform/websocket/WebSocketUrl.h"
 
 namespace Engine {
 

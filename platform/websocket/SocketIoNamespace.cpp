@@ -1,7 +1,7 @@
-#include "websocket/SocketIoNamespace.h"
+#include "platform/websocket/SocketIoNamespace.h"
 
-#include "engine/Debug.h"
-#include "websocket/SocketIoManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/websocket/SocketIoManager.h"
 
 namespace Engine {
 

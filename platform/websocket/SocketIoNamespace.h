@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Json.h"
-#include "websocket/SocketIoPacket.h"
+#include "platform/engine/Json.h"
+#include "platform/websocket/SocketIoPacket.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "websocket/SocketIoPacket.h"
+#include "platform/websocket/SocketIoPacket.h"
 
 #include <cctype>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Engine {
 

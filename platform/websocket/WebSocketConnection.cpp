@@ -1,4 +1,4 @@
-#include "websocket/WebSocketConnection.h"
+#include "platform/websocket/WebSocketConnection.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -9,8 +9,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 
-#include "engine/World.h"
-#include "websocket/IoService.h"
+#include "platform/engine/World.h"
+#include "platform/websocket/IoService.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "websocket/WebSocketUrl.h"
+#include "platform/websocket/WebSocketUrl.h"
 
 namespace Engine {
 

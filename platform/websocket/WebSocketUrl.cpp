@@ -1,4 +1,4 @@
-#include "websocket/WebSocketUrl.h"
+#include "platform/websocket/WebSocketUrl.h"
 
 #include <cctype>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/DontDestroySingletonBehavior.h"
+#include "core/singletons/DontDestroySingletonBehavior.h"
 
 namespace Economy {
 

@@ -1,7 +1,7 @@
 #include "lobby/StorageExplanation.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Lobby {
 

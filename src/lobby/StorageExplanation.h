@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "core/IStorageExplanationWindow.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "core/scene/IStorageExplanationWindow.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Lobby {
 

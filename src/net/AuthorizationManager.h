@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Json.h"
-#include "engine/Routine.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Routine.h"
 #include "net/WebSocketCallback.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "net/AuthorizationState.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Quillory {
 

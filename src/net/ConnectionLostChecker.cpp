@@ -1,7 +1,7 @@
 #include "net/ConnectionLostChecker.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "net/QuietAuthorization.h"
 #include "net/ServerEvents.h"
 #include "net/SessionRestart.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "net/WebSocketCallback.h"
 
 namespace Quillory {

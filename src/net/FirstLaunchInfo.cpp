@@ -1,6 +1,6 @@
 #include "net/FirstLaunchInfo.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/NetPreferences.h"
 
 namespace Quillory {

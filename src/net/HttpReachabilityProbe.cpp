@@ -1,6 +1,6 @@
 #include "net/HttpReachabilityProbe.h"
 
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 namespace Quillory {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IReachabilityProbe.h"
+#include "core/platform/IReachabilityProbe.h"
 
 namespace Quillory {
 

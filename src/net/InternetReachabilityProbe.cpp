@@ -1,8 +1,8 @@
 #include "net/InternetReachabilityProbe.h"
 
-#include "engine/Time.h"
-#include "engine/World.h"
-#include "http/HttpClient.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
 
 namespace Quillory {
 

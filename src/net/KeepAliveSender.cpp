@@ -1,7 +1,7 @@
 #include "net/KeepAliveSender.h"
 
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/ServerEvents.h"
 #include "net/WebSocketManager.h"

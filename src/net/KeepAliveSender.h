@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 
 namespace Quillory {
 

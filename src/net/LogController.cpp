@@ -1,9 +1,9 @@
 #include "net/LogController.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
-#include "websocket/SocketIoManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/websocket/SocketIoManager.h"
 
 namespace Quillory {
 

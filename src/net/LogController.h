@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 namespace Engine {
 class SocketIoManager;

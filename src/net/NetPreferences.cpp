@@ -1,6 +1,6 @@
 #include "net/NetPreferences.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/storage/PrefsStorage.h"
 
 namespace Quillory {

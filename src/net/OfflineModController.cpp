@@ -1,6 +1,6 @@
 #include "net/OfflineModController.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/FirstLaunchInfo.h"
 #include "net/SocketDataUtils.h"
 

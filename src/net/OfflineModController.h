@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory {
 

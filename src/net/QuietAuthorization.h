@@ -1,7 +1,7 @@
 #pragma once
-#include "core/DontDestroySingletonBehavior.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "core/singletons/DontDestroySingletonBehavior.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 
 namespace Quillory {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

@@ -1,9 +1,9 @@
 #include "net/SessionRestart.h"
 
-#include "core/SceneLoader.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "core/scene/SceneLoader.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "crypto/SecureRandom.h"
+#include "platform/crypto/SecureRandom.h"
 #include "net/SocketDataUtils.h"
 
 namespace Quillory {

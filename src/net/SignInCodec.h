@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

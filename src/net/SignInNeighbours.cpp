@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "crypto/Digest.h"
-#include "crypto/SecureRandom.h"
-#include "engine/World.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/engine/World.h"
 #include "net/storage/PrefsStorage.h"
 
 namespace Quillory {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

@@ -1,18 +1,18 @@
 #include "net/SocketDataUtils.h"
 
-#include "engine/NumberConvert.h"
+#include "platform/engine/NumberConvert.h"
 
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <limits>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TypeName.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

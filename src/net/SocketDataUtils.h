@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Engine {
 class Component;
@@ -129,7 +129,7 @@ public:
 
 }  // namespace Quillory
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 template <class T>
 T* Quillory::SocketDataUtils::InstantiateTemplate(const std::string& path, Engine::Transform* parent,

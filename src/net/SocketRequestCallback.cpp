@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"
 

@@ -1,9 +1,9 @@
 #include "net/SocketTimedEvents.h"
 
-#include "engine/Debug.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

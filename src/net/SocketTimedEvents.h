@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Quillory {
 

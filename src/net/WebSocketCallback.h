@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

@@ -2,17 +2,17 @@
 
 #include <limits>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
-#include "http/HttpClient.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
 #include "net/AuthorizationState.h"
 #include "net/LogController.h"
 #include "net/ServerEvents.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
-#include "websocket/SocketIoManager.h"
-#include "websocket/WebSocketUrl.h"
+#include "platform/websocket/SocketIoManager.h"
+#include "platform/websocket/WebSocketUrl.h"
 
 namespace Quillory {
 

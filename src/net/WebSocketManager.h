@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
-#include "engine/Task.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 #include "net/SocketResponse.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"

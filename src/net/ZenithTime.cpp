@@ -3,11 +3,11 @@
 #include <charconv>
 #include <ctime>
 
-#include "core/Defs.h"
-#include "core/HollTime.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "core/settings/Defs.h"
+#include "core/time/HollTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationManager.h"
 #include "net/ServerEvents.h"
 #include "net/SocketDataUtils.h"

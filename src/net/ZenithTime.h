@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/DateTime.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "net/WebSocketCallback.h"
 
 namespace Quillory {

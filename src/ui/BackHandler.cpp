@@ -1,6 +1,6 @@
 #include "ui/BackHandler.h"
 
-#include "engine/Debug.h"
+#include "platform/engine/Debug.h"
 #include "ui/BackSystem.h"
 
 namespace Quillory::UI {

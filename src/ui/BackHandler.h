@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::UI {
 

@@ -1,9 +1,9 @@
 #include "ui/BackSystem.h"
 
-#include "engine/GameObject.h"
-#include "engine/Json.h"
-#include "engine/World.h"
-#include "ui/Input.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Input.h"
 
 namespace Quillory::UI {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "ui/BackHandler.h"
 
 namespace Quillory::UI {

@@ -11,19 +11,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 #include "ui/DynamicWrapGridItem.h"
 #include "ui/DynamicWrapGridReversedList.h"
-#include "ui/Panel.h"
-#include "ui/ScrollView.h"
-#include "ui/WrapContent.h"
-#include "ui/Widget.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WrapContent.h"
+#include "platform/ui/Widget.h"
 #include "ui/WrapGridOrder.h"
 
 namespace Quillory::UI {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 namespace Quillory::UI {
 

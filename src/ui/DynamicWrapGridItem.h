@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 namespace Quillory::UI {
 

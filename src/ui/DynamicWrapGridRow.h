@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "ui/DynamicWrapGridItem.h"
-#include "ui/Table.h"
+#include "platform/ui/Table.h"
 
 namespace Quillory::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/HardwareBackHandler.h"
 
-#include "core/Defs.h"
-#include "engine/Debug.h"
+#include "core/settings/Defs.h"
+#include "platform/engine/Debug.h"
 #include "ui/BackSystem.h"
 
 namespace Quillory::UI {

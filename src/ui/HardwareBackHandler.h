@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 #include "ui/BackHandler.h"
-#include "ui/Button.h"
+#include "platform/ui/Button.h"
 
 namespace Quillory::UI {
 

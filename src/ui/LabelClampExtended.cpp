@@ -1,6 +1,6 @@
 #include "ui/LabelClampExtended.h"
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
 

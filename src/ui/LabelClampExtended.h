@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Label.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Label.h"
 
 namespace Quillory::UI {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Text.h"
 
 namespace Quillory::UI {
 

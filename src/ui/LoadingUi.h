@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/DontDestroySingletonBehavior.h"
-#include "engine/Json.h"
-#include "engine/Ref.h"
-#include "ui/Label.h"
-#include "ui/ProgressBar.h"
+#include "core/singletons/DontDestroySingletonBehavior.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 
 namespace Quillory::UI {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Gui {
 class Widget;

@@ -1,8 +1,8 @@
 #include "ui/UIActionQueue.h"
 
-#include "core/CoroutineRunner.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Quillory::UI {
 

@@ -2,7 +2,7 @@
 #include <deque>
 #include <functional>
 
-#include "engine/Routine.h"
+#include "platform/engine/Routine.h"
 
 namespace Quillory::UI {
 

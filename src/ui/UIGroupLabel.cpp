@@ -1,7 +1,7 @@
 #include "ui/UIGroupLabel.h"
 
-#include "engine/GameObject.h"
-#include "localisation/Localization.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localisation/Localization.h"
 
 namespace Quillory::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/WidgetExtensions.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "ui/UIGroupLabel.h"
 #include "ui/WidgetLayout.h"
 

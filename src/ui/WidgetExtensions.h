@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "ui/Color.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Sprite.h"
-#include "ui/Texture.h"
-#include "ui/UITexture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Text.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/UITexture.h"
 
 namespace Quillory::UI {
 

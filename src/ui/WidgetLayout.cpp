@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Quillory::UI {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Widget.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Widget.h"
 
 namespace Quillory::UI {
 

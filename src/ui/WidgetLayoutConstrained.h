@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "ui/WidgetLayout.h"
 
 namespace Quillory::UI {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/TypeName.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeName.h"
 #include "ui/WindowsManager.h"
 
 namespace Quillory::UI {

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "ui/Button.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "ui/HardwareBackHandler.h"
 #include "ui/WindowComponent.h"
 #include "ui/WindowsStack.h"

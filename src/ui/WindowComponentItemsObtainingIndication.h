@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "ui/WindowComponent.h"
 
 namespace Quillory::UI {

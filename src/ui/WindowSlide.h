@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Ref.h"
+#include "platform/engine/Ref.h"
 #include "ui/SlideContentSource.h"
 #include "ui/SlideSelector.h"
 #include "ui/WindowBase.h"
-#include "ui/Widget.h"
+#include "platform/ui/Widget.h"
 
 namespace Quillory::UI {
 

@@ -1,6 +1,6 @@
 #include "ui/WindowsManager.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "ui/WindowBase.h"
 
 namespace Quillory::UI {

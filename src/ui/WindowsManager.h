@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/FeatureLogger.h"
-#include "engine/Ref.h"
+#include "core/logging/FeatureLogger.h"
+#include "platform/engine/Ref.h"
 #include "ui/WindowsStack.h"
 
 namespace Quillory::UI {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "ui/WindowBase.h"
 
 namespace Quillory::UI {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::UI {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Testing {
 

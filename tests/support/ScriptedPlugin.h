@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "realtime/HubRoom.h"
-#include "realtime/RoomPlugin.h"
+#include "platform/realtime/HubRoom.h"
+#include "platform/realtime/RoomPlugin.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include "support/TestHub.h"
 
-#include "realtime/HubRoom.h"
+#include "platform/realtime/HubRoom.h"
 
 namespace Testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "realtime/RealtimeClient.h"
-#include "realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeHub.h"
 #include "support/ScriptedPlugin.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Resources.h"
+#include "platform/engine/Resources.h"
 
 namespace Testing {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include "net/config/BaseRemoteConfig.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 #include "net/config/ConfigSystem.h"
 
 namespace Quillory {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 #include "net/config/ConfigId.h"
 
 namespace Quillory {

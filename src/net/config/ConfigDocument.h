@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

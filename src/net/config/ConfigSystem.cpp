@@ -4,14 +4,14 @@
 #include <cctype>
 #include <exception>
 
-#include "core/Defs.h"
-#include "core/ListPool.h"
-#include "core/SceneLoader.h"
-#include "core/StorePlatform.h"
-#include "core/VersionController.h"
-#include "engine/Debug.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "core/settings/Defs.h"
+#include "core/collections/ListPool.h"
+#include "core/scene/SceneLoader.h"
+#include "core/platform/StorePlatform.h"
+#include "core/platform/VersionController.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
 #include "net/AuthorizationSettings.h"
 #include "net/AuthorizationState.h"
 #include "net/SocketDataUtils.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/FeatureLogger.h"
-#include "core/Map.h"
-#include "engine/Event.h"
-#include "engine/Json.h"
+#include "core/logging/FeatureLogger.h"
+#include "core/collections/Map.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
 #include "net/WebSocketCallback.h"
 #include "net/config/ConfigDescriptor.h"
 #include "net/config/ConfigId.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 
 namespace Quillory {
 

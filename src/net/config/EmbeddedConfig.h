@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Json.h"
+#include "platform/engine/Json.h"
 #include "net/config/EmbeddedConfigEntry.h"
 
 namespace Quillory {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "crypto/Digest.h"
+#include "platform/crypto/Digest.h"
 
 namespace Quillory {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Event.h"
-#include "engine/Text.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Text.h"
 #include "net/config/BaseRemoteConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "net/storage/JsonSerializationProvider.h"

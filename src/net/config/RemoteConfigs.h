@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IInitializable.h"
-#include "core/Singleton.h"
-#include "engine/Debug.h"
+#include "core/singletons/IInitializable.h"
+#include "core/singletons/Singleton.h"
+#include "platform/engine/Debug.h"
 #include "net/config/ConfigDocument.h"
 #include "net/config/ConfigId.h"
 #include "net/config/RemoteConfig.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "crypto/ConstantTime.h"
-#include "crypto/HmacSha1.h"
-#include "crypto/SecureRandom.h"
+#include "platform/crypto/ConstantTime.h"
+#include "platform/crypto/HmacSha1.h"
+#include "platform/crypto/SecureRandom.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/ObjectDisposedError.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "crypto/Aes256Cbc.h"
-#include "crypto/HmacSha1.h"
+#include "platform/crypto/Aes256Cbc.h"
+#include "platform/crypto/HmacSha1.h"
 
 namespace Quillory {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "crypto/ConstantTime.h"
-#include "crypto/Pbkdf2.h"
+#include "platform/crypto/ConstantTime.h"
+#include "platform/crypto/Pbkdf2.h"
 #include "net/storage/Aead.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/ObjectDisposedError.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "crypto/Aes256Cbc.h"
+#include "platform/crypto/Aes256Cbc.h"
 
 namespace Quillory {
 

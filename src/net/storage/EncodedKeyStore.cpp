@@ -1,6 +1,6 @@
 #include "net/storage/EncodedKeyStore.h"
 
-#include "engine/Debug.h"
+#include "platform/engine/Debug.h"
 #include "net/storage/ArgumentError.h"
 
 namespace Quillory {

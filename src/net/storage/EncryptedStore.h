@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "crypto/Base64.h"
-#include "crypto/CryptoError.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/CryptoError.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/EncodedKeyStore.h"
 #include "net/storage/TypedAeadCodec.h"

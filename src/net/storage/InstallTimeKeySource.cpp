@@ -11,8 +11,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "crypto/SecureRandom.h"
-#include "prefs/DataFolder.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace Quillory {
 

@@ -1,6 +1,6 @@
 #include "net/storage/IosKeyValueStore.h"
 
-#include "engine/World.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Json.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Json.h"
 #include "net/storage/ISerializationProvider.h"
 
 namespace Quillory {

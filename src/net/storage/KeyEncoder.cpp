@@ -1,6 +1,6 @@
 #include "net/storage/KeyEncoder.h"
 
-#include "crypto/Base64.h"
+#include "platform/crypto/Base64.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/Utf8Holder.h"
 

@@ -1,7 +1,7 @@
 #include "net/storage/PlatformPrefsMap.h"
 
-#include "engine/World.h"
-#include "prefs/PlayerPrefs.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Quillory {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/storage/CachedPropertyWithKeyBase.h"
-#include "prefs/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Quillory {
 

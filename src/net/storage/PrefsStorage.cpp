@@ -1,7 +1,7 @@
 #include "net/storage/PrefsStorage.h"
 
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
 #include "net/storage/IosKeyValueStore.h"
 #include "net/storage/Storager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/Event.h"
+#include "platform/engine/Event.h"
 
 namespace Quillory {
 

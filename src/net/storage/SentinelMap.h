@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Debug.h"
+#include "platform/engine/Debug.h"
 #include "net/storage/IMap.h"
 
 namespace Quillory {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "crypto/ConstantTime.h"
-#include "crypto/Pbkdf2.h"
-#include "engine/Debug.h"
+#include "platform/crypto/ConstantTime.h"
+#include "platform/crypto/Pbkdf2.h"
+#include "platform/engine/Debug.h"
 #include "net/storage/InstallTimeKeySource.h"
 
 namespace Quillory::Storing {

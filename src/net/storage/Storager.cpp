@@ -1,7 +1,7 @@
 #include "net/storage/Storager.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "net/storage/Aead.h"
 #include "net/storage/EncryptedStore.h"
 #include "net/storage/IntValueCodec.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "crypto/HmacSha1.h"
-#include "engine/World.h"
+#include "platform/crypto/HmacSha1.h"
+#include "platform/engine/World.h"
 #include "net/SignInNeighbours.h"
 
 namespace Quillory {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "animation/AnimationEventReceiver.h"
-#include "animation/Animator.h"
-#include "animation/AnimatorOverrideController.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "platform/animation/AnimationEventReceiver.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorOverrideController.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 
 using namespace Animation;

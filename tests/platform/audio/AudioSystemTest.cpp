@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "audio/AudioSystem.h"
-#include "engine/GameObject.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 
 using Audio::AudioOp;

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "crypto/Aes256Cbc.h"
-#include "crypto/Base64.h"
-#include "crypto/ConstantTime.h"
-#include "crypto/Crc32.h"
-#include "crypto/CryptoError.h"
-#include "crypto/Digest.h"
-#include "crypto/HmacSha1.h"
-#include "crypto/Pbkdf2.h"
-#include "crypto/SecureRandom.h"
+#include "platform/crypto/Aes256Cbc.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/ConstantTime.h"
+#include "platform/crypto/Crc32.h"
+#include "platform/crypto/CryptoError.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/HmacSha1.h"
+#include "platform/crypto/Pbkdf2.h"
+#include "platform/crypto/SecureRandom.h"
 
 using namespace Crypto;
 

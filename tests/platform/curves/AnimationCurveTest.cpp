@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "curves/AnimationCurve.h"
+#include "platform/curves/AnimationCurve.h"
 
 using Curves::AnimationCurve;
 using Curves::Keyframe;

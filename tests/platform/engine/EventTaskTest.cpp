@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "engine/Event.h"
-#include "engine/Task.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Task.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;

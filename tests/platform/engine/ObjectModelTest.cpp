@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Text.h"
+#include "platform/engine/Text.h"
 
 using namespace Engine;
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "support/DevServer.h"
-#include "engine/Json.h"
-#include "http/HttpClient.h"
+#include "platform/engine/Json.h"
+#include "platform/http/HttpClient.h"
 #include "support/TestWorld.h"
 
 using Engine::HttpClient;

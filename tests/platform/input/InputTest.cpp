@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/Input.h"
+#include "platform/input/Input.h"
 #include "support/TestWorld.h"
 
 using Platform::Input;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "localisation/Localization.h"
+#include "platform/localisation/Localization.h"
 #include "support/TestWorld.h"
 
 using Localisation::Localization;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "navigation/NavMesh.h"
-#include "navigation/NavMeshAgent.h"
-#include "navigation/NavMeshObstacle.h"
-#include "physics/BoxCollider.h"
-#include "physics/MeshCollider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "support/TestWorld.h"
 
 using Engine::GameObject;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "particles/ParticleSystem.h"
-#include "particles/SwfClipController.h"
-#include "particles/TrailRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/SwfClipController.h"
+#include "platform/particles/TrailRenderer.h"
 #include "support/TestWorld.h"
 
 using namespace Particles;

@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "physics/BoxCollider.h"
-#include "physics/CapsuleCollider.h"
-#include "physics/CharacterController.h"
-#include "physics/ITriggerReceiver.h"
-#include "physics/MeshCollider.h"
-#include "physics/Physics.h"
-#include "physics/PhysicsWorld.h"
-#include "physics/SphereCollider.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/ITriggerReceiver.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
 #include "support/TestWorld.h"
 
 using Engine::BoxCollider;

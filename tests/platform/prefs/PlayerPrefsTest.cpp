@@ -9,9 +9,9 @@
 #include <map>
 
 #include "PrefsTestDir.h"
-#include "prefs/DataFolder.h"
-#include "prefs/PlayerPrefs.h"
-#include "prefs/PrefsDatabase.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsDatabase.h"
 #include "support/TestWorld.h"
 
 using Engine::PlayerPrefs;

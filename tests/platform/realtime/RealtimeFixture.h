@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "realtime/IRemoteCallReceiver.h"
-#include "realtime/IStreamObserver.h"
-#include "realtime/RealtimeClient.h"
-#include "realtime/RealtimeView.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+#include "platform/realtime/IStreamObserver.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
 
 namespace RealtimeTesting {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RealtimeFixture.h"
-#include "realtime/HubRoom.h"
+#include "platform/realtime/HubRoom.h"
 
 using namespace RealtimeTesting;
 using Realtime::RealtimeTable;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "realtime/RealtimeArgs.h"
-#include "realtime/RemoteCall.h"
+#include "platform/realtime/RealtimeArgs.h"
+#include "platform/realtime/RemoteCall.h"
 
 using namespace Realtime;
 

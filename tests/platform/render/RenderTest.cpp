@@ -2,14 +2,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "render/Camera.h"
-#include "render/GeometryUtility.h"
-#include "render/Gradient.h"
-#include "render/LineRenderer.h"
-#include "render/MeshFilter.h"
-#include "render/MeshRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GeometryUtility.h"
+#include "platform/render/Gradient.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
 using namespace Render;

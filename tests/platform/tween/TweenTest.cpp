@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
-#include "tween/TweenAlpha.h"
-#include "tween/TweenPosition.h"
-#include "tween/ValueTween.h"
+#include "platform/tween/TweenAlpha.h"
+#include "platform/tween/TweenPosition.h"
+#include "platform/tween/ValueTween.h"
 
 using namespace Tweening;
 using Engine::GameObject;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
-#include "ui/Button.h"
-#include "ui/Input.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/ScrollView.h"
-#include "ui/Sprite.h"
-#include "ui/UICamera.h"
-#include "ui/WrapContent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/WrapContent.h"
 
 using namespace Gui;
 using Engine::GameObject;

@@ -2,7 +2,7 @@
 
 #include "support/DevServer.h"
 #include "support/TestWorld.h"
-#include "websocket/SocketIoManager.h"
+#include "platform/websocket/SocketIoManager.h"
 
 using Engine::Json;
 using Engine::SocketIoManager;

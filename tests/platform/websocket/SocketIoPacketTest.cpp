@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "websocket/EngineIoPacket.h"
-#include "websocket/SocketIoPacket.h"
-#include "websocket/WebSocketUrl.h"
+#include "platform/websocket/EngineIoPacket.h"
+#include "platform/websocket/SocketIoPacket.h"
+#include "platform/websocket/WebSocketUrl.h"
 
 using Engine::Json;
 using Engine::SocketIoPacket;

@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
-#include "core/Loader.h"
-#include "core/SceneLoader.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "core/scene/Loader.h"
+#include "core/scene/SceneLoader.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
-#include "progress/CharactersBalanceConfig.h"
-#include "progress/PlayerLevelingBalance.h"
+#include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/PlayerLevelingBalance.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include <map>
 
-#include "core/AndroidAppInfo.h"
-#include "core/Defs.h"
-#include "core/IPreferenceTexts.h"
-#include "core/ObjectDictionaryCache.h"
-#include "core/OsInfo.h"
-#include "core/PlayerIdentity.h"
-#include "core/StorePlatform.h"
-#include "core/StringDictionaryCache.h"
-#include "core/VersionController.h"
-#include "engine/Screen.h"
-#include "services/AndroidDevice.h"
+#include "core/platform/AndroidAppInfo.h"
+#include "core/settings/Defs.h"
+#include "core/settings/IPreferenceTexts.h"
+#include "core/collections/ObjectDictionaryCache.h"
+#include "core/platform/OsInfo.h"
+#include "core/platform/PlayerIdentity.h"
+#include "core/platform/StorePlatform.h"
+#include "core/collections/StringDictionaryCache.h"
+#include "core/platform/VersionController.h"
+#include "platform/engine/Screen.h"
+#include "platform/services/AndroidDevice.h"
 #include "support/TestWorld.h"
 
 using namespace Core;

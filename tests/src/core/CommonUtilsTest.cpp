@@ -4,9 +4,9 @@
 #include <list>
 
 #include "ScriptedRandom.h"
-#include "core/CommonUtils.h"
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "core/tools/CommonUtils.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Transform.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

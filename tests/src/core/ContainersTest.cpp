@@ -3,13 +3,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/DateJsonConverter.h"
-#include "core/EnumComparer.h"
-#include "core/IntDictionary.h"
-#include "core/IntKeyDictionary.h"
-#include "core/IntValueDictionary.h"
-#include "core/Map.h"
-#include "core/NoticeRecord.h"
+#include "core/time/DateJsonConverter.h"
+#include "core/collections/EnumComparer.h"
+#include "core/collections/IntDictionary.h"
+#include "core/collections/IntKeyDictionary.h"
+#include "core/collections/IntValueDictionary.h"
+#include "core/collections/Map.h"
+#include "core/tools/NoticeRecord.h"
 
 using namespace Quillory;
 

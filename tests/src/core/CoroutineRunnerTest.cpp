@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/CoroutineRunner.h"
-#include "core/WaitForRealSeconds.h"
-#include "engine/Time.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/time/WaitForRealSeconds.h"
+#include "platform/engine/Time.h"
 #include "support/TestWorld.h"
 
 using Core::CoroutineRunner;

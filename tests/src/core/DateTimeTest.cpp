@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/DateTime.h"
+#include "platform/engine/DateTime.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;

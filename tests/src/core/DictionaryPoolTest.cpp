@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "core/DictionaryPool.h"
+#include "core/collections/DictionaryPool.h"
 
 using namespace Quillory;
 

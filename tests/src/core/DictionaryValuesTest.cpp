@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/DictionaryValues.h"
-#include "core/FeatureLogger.h"
+#include "core/collections/DictionaryValues.h"
+#include "core/logging/FeatureLogger.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/CoroutineRunner.h"
-#include "core/FirstSceneController.h"
-#include "core/IStorageExplanationWindow.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "services/AndroidDevice.h"
-#include "services/ExpansionFileDownloader.h"
-#include "services/RuntimePermissions.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/scene/FirstSceneController.h"
+#include "core/scene/IStorageExplanationWindow.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/services/AndroidDevice.h"
+#include "platform/services/ExpansionFileDownloader.h"
+#include "platform/services/RuntimePermissions.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

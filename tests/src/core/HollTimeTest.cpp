@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/HollTime.h"
-#include "core/TimeUnit.h"
-#include "engine/WallClock.h"
+#include "core/time/HollTime.h"
+#include "core/time/TimeUnit.h"
+#include "platform/engine/WallClock.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -2,11 +2,11 @@
 
 #include <regex>
 
-#include "core/CoroutineRunner.h"
-#include "core/InAppReviewFacade.h"
-#include "engine/GameObject.h"
-#include "prefs/PlayerPrefs.h"
-#include "services/StoreReview.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/platform/InAppReviewFacade.h"
+#include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/StoreReview.h"
 #include "support/TestWorld.h"
 
 using Core::InAppReviewFacade;

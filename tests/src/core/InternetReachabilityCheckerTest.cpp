@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/AppShutdown.h"
-#include "core/InternetReachabilityChecker.h"
+#include "core/platform/AppShutdown.h"
+#include "core/platform/InternetReachabilityChecker.h"
 #include "support/TestWorld.h"
 
 using namespace ZAZozidur;

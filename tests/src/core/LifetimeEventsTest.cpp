@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/LifetimeEventsRaiser.h"
-#include "core/RuntimeEventManager.h"
+#include "core/singletons/LifetimeEventsRaiser.h"
+#include "core/singletons/RuntimeEventManager.h"
 #include "support/TestWorld.h"
 
 TEST(LifetimeEvents, PauseThenResumeRaisesTrueThenFalse) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/FeatureLogger.h"
+#include "core/logging/FeatureLogger.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;
@@ -21,8 +21,8 @@ TEST(FeatureLogger, WritesTaggedLinesAtTheirLevelOnlyWhenEnabled) {
     EXPECT_EQ(tw.logs()[2].message, "[Leaderboards] :: 2.5");
 }
 
-#include "core/A.h"
-#include "core/PrefixedLogger.h"
+#include "core/logging/A.h"
+#include "core/logging/PrefixedLogger.h"
 
 TEST(PrefixedLogger, PutsThePrefixAfterTheFeature) {
     Testing::TestWorld tw;

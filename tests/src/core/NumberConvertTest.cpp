@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/NumberConvert.h"
+#include "platform/engine/NumberConvert.h"
 
 using namespace Engine;
 

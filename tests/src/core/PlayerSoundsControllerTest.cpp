@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "audio/AudioSystem.h"
-#include "core/ISoundEntity.h"
-#include "core/PlayerSoundsController.h"
-#include "engine/GameObject.h"
+#include "platform/audio/AudioSystem.h"
+#include "core/sounds/ISoundEntity.h"
+#include "core/sounds/PlayerSoundsController.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 
 using Audio::AudioOp;

@@ -6,17 +6,17 @@
 #include <fstream>
 #include <string>
 
-#include "core/CoroutineRunner.h"
-#include "core/PoolAutoReturn.h"
-#include "core/PoolItemDealer.h"
-#include "core/PoolItemUIDealer.h"
-#include "core/PoolManager.h"
-#include "core/PoolManagerRecords.h"
-#include "core/RuntimePool.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/pools/PoolAutoReturn.h"
+#include "core/pools/PoolItemDealer.h"
+#include "core/pools/PoolItemUIDealer.h"
+#include "core/pools/PoolManager.h"
+#include "core/pools/PoolManagerRecords.h"
+#include "core/pools/RuntimePool.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -424,7 +424,7 @@ TEST_F(RuntimePoolTest, TemplateWithoutTheComponentLogsOnTake) {
 
 #include <list>
 
-#include "core/ToPooledList.h"
+#include "core/collections/ToPooledList.h"
 
 TEST(ToPooledList, CopiesInOrderIntoARecycledBuffer) {
     std::list<int> source{3, 1, 2};

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedRandom.h"
-#include "core/FeatureLogger.h"
-#include "core/QuilTools.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "physics/LayerMask.h"
+#include "core/logging/FeatureLogger.h"
+#include "core/tools/QuilTools.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ScriptedRandom.h"
-#include "core/QuilloryTools.h"
+#include "core/tools/QuilloryTools.h"
 #include "support/TestWorld.h"
 #include <tsl/ordered_map.h>
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/BoxColliderExtension.h"
-#include "core/CoroutineRunner.h"
-#include "core/DeactivateSelf.h"
-#include "core/ObjectActivator.h"
-#include "core/SampleIdentifierComponentChild.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/TransformReseter.h"
-#include "core/TransformSync.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
+#include "core/scene/BoxColliderExtension.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/scene/DeactivateSelf.h"
+#include "core/scene/ObjectActivator.h"
+#include "core/scene/SampleIdentifierComponentChild.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "core/scene/TransformReseter.h"
+#include "core/scene/TransformSync.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
 #include "support/TestWorld.h"
 
 using Engine::GameObject;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/CoroutineRunner.h"
-#include "core/SceneLoader.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "localisation/Localization.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/scene/SceneLoader.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/localisation/Localization.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

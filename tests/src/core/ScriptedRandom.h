@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/RandomSource.h"
+#include "core/tools/RandomSource.h"
 
 namespace Testing {
 

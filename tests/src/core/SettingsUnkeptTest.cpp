@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Settings.h"
+#include "core/settings/Settings.h"
 #include "support/TestWorld.h"
 
 TEST(Settings, WithoutRegisteredStorageOptionsWorkForTheRunAndTheGapIsLogged) {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/DontDestroySingletonBehavior.h"
-#include "core/LazySingleton.h"
-#include "core/Singleton.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "core/singletons/DontDestroySingletonBehavior.h"
+#include "core/singletons/LazySingleton.h"
+#include "core/singletons/Singleton.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/TagSet.h"
-#include "core/TextUtils.h"
+#include "core/tools/TagSet.h"
+#include "core/tools/TextUtils.h"
 
 using namespace ZAZozidur;
 using V = std::vector<std::string>;

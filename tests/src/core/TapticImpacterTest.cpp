@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/RuntimeEventManager.h"
-#include "core/TapticImpacter.h"
-#include "services/HapticsPlugin.h"
-#include "services/ImpactFeedback.h"
+#include "core/singletons/RuntimeEventManager.h"
+#include "core/platform/TapticImpacter.h"
+#include "platform/services/HapticsPlugin.h"
+#include "platform/services/ImpactFeedback.h"
 #include "support/TestWorld.h"
 
 using Core::TapticImpacter;

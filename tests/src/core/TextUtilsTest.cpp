@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/IntInterval.h"
-#include "core/TextUtils.h"
+#include "core/tools/IntInterval.h"
+#include "core/tools/TextUtils.h"
 
 using namespace ZAZozidur;
 using O = std::optional<std::string>;

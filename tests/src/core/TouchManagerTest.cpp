@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/TouchManager.h"
-#include "engine/GameObject.h"
-#include "input/Input.h"
+#include "core/platform/TouchManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "support/TestWorld.h"
 
 using Core::TouchManager;

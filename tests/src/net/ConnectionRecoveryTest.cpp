@@ -1,6 +1,6 @@
 #include "SignInFixture.h"
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "net/ConnectionLostChecker.h"
 #include "net/QuietAuthorization.h"
 #include "net/SignInNeighbours.h"

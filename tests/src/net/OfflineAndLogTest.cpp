@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "net/FirstLaunchInfo.h"
 #include "net/LogController.h"
 #include "net/NetPreferences.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DevServer.h"
-#include "core/InternetReachabilityChecker.h"
+#include "core/platform/InternetReachabilityChecker.h"
 #include "net/HttpReachabilityProbe.h"
 #include "net/InternetReachabilityProbe.h"
 #include "net/WebSocketManager.h"

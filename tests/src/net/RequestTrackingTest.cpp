@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DevServer.h"
-#include "engine/Time.h"
+#include "platform/engine/Time.h"
 #include "net/AuthorizationState.h"
 #include "net/KeepAliveSender.h"
 #include "net/SocketRequestCallback.h"

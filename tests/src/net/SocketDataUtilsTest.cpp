@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "net/IdentitySwitch.h"
 #include "net/ServerEvents.h"
 #include "net/ServerNotifications.h"

@@ -6,7 +6,7 @@
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
 #include "support/TestWorld.h"
-#include "websocket/SocketIoManager.h"
+#include "platform/websocket/SocketIoManager.h"
 
 using Engine::Json;
 using Quillory::AuthorizationState;

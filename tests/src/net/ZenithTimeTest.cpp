@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/CoroutineRunner.h"
-#include "core/Defs.h"
-#include "core/HollTime.h"
-#include "engine/Resources.h"
-#include "core/SceneLoader.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/settings/Defs.h"
+#include "core/time/HollTime.h"
+#include "platform/engine/Resources.h"
+#include "core/scene/SceneLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "net/SessionRestart.h"
 #include "net/ZenithTime.h"
 #include "net/storage/PrefsStorage.h"

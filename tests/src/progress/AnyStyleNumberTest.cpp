@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/AnyStyleNumber.h"
-#include "progress/Parser.h"
+#include "platform/engine/AnyStyleNumber.h"
+#include "progress/data/Parser.h"
 
 
 using Engine::AnyStyleNumber;

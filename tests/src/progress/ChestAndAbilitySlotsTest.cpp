@@ -1,6 +1,6 @@
 #include "ProgressFixture.h"
-#include "progress/AbilitiesSlot.h"
-#include "progress/ChestsOpenHistorySlot.h"
+#include "progress/slots/AbilitiesSlot.h"
+#include "progress/slots/ChestsOpenHistorySlot.h"
 
 using Engine::Json;
 using namespace Quillory;

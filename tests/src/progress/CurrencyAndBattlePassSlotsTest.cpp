@@ -1,9 +1,9 @@
 #include "ProgressFixture.h"
-#include "progress/BattlePassSlot.h"
-#include "progress/CurrencySlot.h"
-#include "progress/ProductSaveData.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/SlotHasher.h"
+#include "progress/slots/BattlePassSlot.h"
+#include "progress/slots/CurrencySlot.h"
+#include "progress/catalog/ProductSaveData.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using namespace Quillory;

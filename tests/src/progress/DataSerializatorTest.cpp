@@ -2,13 +2,14 @@
 
 #include <thread>
 
-#include "progress/CatInfoRow.h"
-#include "progress/CatLevelRow.h"
-#include "progress/ConfigDateTimeConverter.h"
-#include "progress/DataSerializator.h"
-#include "progress/JsonDataSerializationEditorProvider.h"
-#include "progress/NotImplementedError.h"
-#include "progress/StringListSerializationProvider.h"
+#include "progress/catalog/ItemParamsJsonConverter.h"
+#include "progress/config/CatInfoRow.h"
+#include "progress/config/CatLevelRow.h"
+#include "progress/data/ConfigDateTimeConverter.h"
+#include "progress/data/DataSerializator.h"
+#include "progress/data/JsonDataSerializationEditorProvider.h"
+#include "progress/data/NotImplementedError.h"
+#include "progress/data/StringListSerializationProvider.h"
 #include "support/TestWorld.h"
 
 using namespace DataSystem;

@@ -1,6 +1,6 @@
 #include "ProgressFixture.h"
-#include "progress/GameTasksProgressSlot.h"
-#include "progress/GameTasksSaveConverter.h"
+#include "progress/slots/GameTasksProgressSlot.h"
+#include "progress/slots/GameTasksSaveConverter.h"
 
 using Engine::Json;
 using namespace Quillory;
@@ -62,7 +62,7 @@ TEST_F(GameTaskSlotsTest, SystemTreeOmitsDefaults) {
     EXPECT_EQ(back._lastDayGenerateDailyTasks, 0);
 }
 
-#include "progress/GameTasksSystemSlot.h"
+#include "progress/slots/GameTasksSystemSlot.h"
 
 TEST_F(GameTaskSlotsTest, SystemSlotTaskListsSettingsAndStorages) {
     auto slot = Slot::Create<GameTasksSystemSlot>();

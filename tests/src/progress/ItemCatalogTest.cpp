@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "progress/ItemCatalog.h"
-#include "progress/ItemIds.h"
-#include "progress/ItemObtainSource.h"
-#include "progress/ItemRarity.h"
-#include "progress/ItemSpendReason.h"
-#include "progress/ItemsIndexes.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/catalog/ItemIds.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/catalog/ItemRarity.h"
+#include "progress/catalog/ItemSpendReason.h"
+#include "progress/catalog/ItemsIndexes.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

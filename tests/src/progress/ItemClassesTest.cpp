@@ -3,32 +3,33 @@
 #include <limits>
 #include <map>
 
-#include "progress/AbilityItem.h"
-#include "progress/BattlePassItem.h"
-#include "progress/BattlePassLevelStat.h"
-#include "progress/CatCardItem.h"
-#include "progress/CatItem.h"
-#include "progress/CatLevelStat.h"
-#include "progress/CatRankStat.h"
-#include "progress/CatSkinItem.h"
-#include "progress/CharactersInfoConfig.h"
-#include "progress/CharactersLevelingConfig.h"
-#include "progress/CharactersRanksConfig.h"
-#include "progress/ChestItem.h"
-#include "progress/CurrencyItem.h"
-#include "progress/IBalanceConfigs.h"
-#include "progress/IBattlePassQueries.h"
-#include "progress/IItemAssets.h"
-#include "progress/IItemInventory.h"
-#include "progress/ItemEnvironment.h"
-#include "progress/ItemIdentification.h"
-#include "progress/ItemTypeRegistry.h"
-#include "progress/MetaUnlockingItem.h"
-#include "progress/PlayerExperienceStat.h"
-#include "progress/PlayerItem.h"
-#include "progress/PlayerLevelStat.h"
-#include "progress/PlayerLevelingBalance.h"
-#include "progress/VacCardItem.h"
+#include "progress/items/AbilityItem.h"
+#include "progress/items/BattlePassItem.h"
+#include "progress/items/BattlePassLevelStat.h"
+#include "progress/items/CatCardItem.h"
+#include "progress/items/CatItem.h"
+#include "progress/items/CatLevelStat.h"
+#include "progress/items/CatRankStat.h"
+#include "progress/items/CatSkinItem.h"
+#include "progress/config/CharactersInfoConfig.h"
+#include "progress/config/CharactersLevelingConfig.h"
+#include "progress/config/CharactersRanksConfig.h"
+#include "progress/items/ChestItem.h"
+#include "progress/items/CurrencyItem.h"
+#include "progress/config/IBalanceConfigs.h"
+#include "progress/items/IBattlePassQueries.h"
+#include "progress/catalog/IItemAssets.h"
+#include "progress/catalog/IItemInventory.h"
+#include "progress/catalog/ItemInventoryLink.h"
+#include "progress/items/ItemEnvironment.h"
+#include "progress/catalog/ItemIdentification.h"
+#include "progress/items/ItemTypeRegistry.h"
+#include "progress/items/MetaUnlockingItem.h"
+#include "progress/items/PlayerExperienceStat.h"
+#include "progress/items/PlayerItem.h"
+#include "progress/items/PlayerLevelStat.h"
+#include "progress/config/PlayerLevelingBalance.h"
+#include "progress/items/VacCardItem.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;
@@ -95,7 +96,7 @@ class ItemClasses : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& env = ItemEnvironment::Current();
-        env.inventory = &inventory;
+        Quillory::ItemInventoryLink::Current().inventory = &inventory;
         env.balance = &balance;
         env.battlePass = &battlePass;
         // Levels 1..4 of 10, 20, 30, 40 cards; the last level is 5.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "progress/ItemCatalog.h"
-#include "progress/ItemIdentification.h"
-#include "progress/ItemParamsJsonConverter.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/catalog/ItemIdentification.h"
+#include "progress/catalog/ItemParamsJsonConverter.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -1,6 +1,6 @@
 #include "ProgressFixture.h"
-#include "progress/ItemsSlot.h"
-#include "progress/ProgressSlotRegistry.h"
+#include "progress/slots/ItemsSlot.h"
+#include "progress/slots/ProgressSlotRegistry.h"
 
 using Engine::Json;
 using namespace Quillory;

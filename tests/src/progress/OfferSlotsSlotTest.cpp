@@ -1,7 +1,7 @@
 #include "ProgressFixture.h"
-#include "progress/ItemParamsJsonConverter.h"
-#include "progress/OfferSlotsSlot.h"
-#include "progress/ProgressSlotFactory.h"
+#include "progress/catalog/ItemParamsJsonConverter.h"
+#include "progress/slots/OfferSlotsSlot.h"
+#include "progress/slots/ProgressSlotFactory.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -1,10 +1,10 @@
 #include "ProgressFixture.h"
-#include "progress/LevelingSlot.h"
-#include "progress/PlayerInfoSlot.h"
-#include "progress/PlayerStatisticsSlot.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/SlotHasher.h"
-#include "progress/TrophySlot.h"
+#include "progress/slots/LevelingSlot.h"
+#include "progress/slots/PlayerInfoSlot.h"
+#include "progress/slots/PlayerStatisticsSlot.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/base/SlotHasher.h"
+#include "progress/slots/TrophySlot.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "core/CoroutineRunner.h"
-#include "engine/GameObject.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/GameObject.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
-#include "progress/MyPlayerInfo.h"
-#include "progress/ProgressSyncManager.h"
-#include "progress/Slot.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "progress/slots/base/Slot.h"
 #include "support/TestWorld.h"
 
 // A world with an initialised store, the shared routine runner, a signed-in player "p1", device
@@ -31,6 +31,7 @@ protected:
         hooks.deviceUniqueId = [] { return std::string("device-abc"); };
         hooks.restartSession = [this](bool reset, bool autoSignIn) { restarts.push_back({reset, autoSignIn}); };
         hooks.fullSlotConfigText = [this] { return fullSlotConfig; };
+        Quillory::ProgressSyncManager::ServeSlotCommands();
     }
 
     Quillory::PrefsStorage& prefs() { return Quillory::PrefsStorage::Instance(); }

@@ -2,14 +2,14 @@
 
 #include "support/DevServer.h"
 #include "ProgressFixture.h"
-#include "core/Defs.h"
-#include "crypto/Crc32.h"
+#include "core/settings/Defs.h"
+#include "platform/crypto/Crc32.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
-#include "prefs/PlayerPrefs.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/ProgressSyncSwitch.h"
-#include "progress/SlotHasher.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/sync/ProgressSyncSwitch.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "progress/SlotHasher.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using Quillory::SlotHasher;

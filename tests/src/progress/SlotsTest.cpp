@@ -1,16 +1,16 @@
 #include <stdexcept>
 
 #include "ProgressFixture.h"
-#include "core/Defs.h"
-#include "progress/DictionarySlot.h"
-#include "progress/KeptListSlot.h"
-#include "progress/MyPlayerInfo.h"
-#include "progress/ProgressConverter.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/ProgressSyncSwitch.h"
-#include "progress/SaturatingMath.h"
-#include "progress/SelfClearedProgress.h"
-#include "progress/SlotHasher.h"
+#include "core/settings/Defs.h"
+#include "progress/slots/base/DictionarySlot.h"
+#include "progress/slots/base/KeptListSlot.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/slots/base/ProgressConverter.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/sync/ProgressSyncSwitch.h"
+#include "progress/data/SaturatingMath.h"
+#include "progress/slots/base/SelfClearedProgress.h"
+#include "progress/slots/base/SlotHasher.h"
 #include "net/AuthorizationState.h"
 
 using Engine::Json;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "progress/ItemRarity.h"
-#include "progress/TableParser.h"
+#include "progress/catalog/ItemParamsJsonConverter.h"
+#include "progress/catalog/ItemRarity.h"
+#include "progress/data/TableParser.h"
 #include "support/TestWorld.h"
 
 using namespace DataSystem::Parsing;
@@ -110,17 +111,17 @@ TEST(TableParser, RowsCellsAndColumns) {
 
 TEST(TableParser, ItemListsAndEnums) {
     Testing::TestWorld tw;
-    auto list = TableParser::ParseItemParamsList(std::string("1001:50, 2004:3:9002,,"));
+    auto list = TableParser::ParseList<ItemParamsPtr>(std::string("1001:50, 2004:3:9002,,"));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[1]->Owner(), 9002);
-    EXPECT_FALSE(TableParser::ParseItemParamsList(std::string()));
-    EXPECT_FALSE(TableParser::ParseItemParamsList(std::nullopt));
-    auto text = TableParser::ParseItemParamsText(std::string("1001 : 5,\n2001:1,"));
+    EXPECT_FALSE(TableParser::ParseList<ItemParamsPtr>(std::string()));
+    EXPECT_FALSE(TableParser::ParseList<ItemParamsPtr>(std::nullopt));
+    auto text = TableParser::ParseListText<ItemParamsPtr>(std::string("1001 : 5,\n2001:1,"));
     ASSERT_EQ(text.size(), 3u);
     EXPECT_EQ(text[0]->Count(), 5);
     EXPECT_EQ(text[2]->Id(), -1);
-    EXPECT_TRUE(TableParser::ParseItemParamsText(std::nullopt).empty());
+    EXPECT_TRUE(TableParser::ParseListText<ItemParamsPtr>(std::nullopt).empty());
     auto interval = TableParser::GetParser<ZAZozidur::IntInterval>()(std::string("3-7"));
     EXPECT_EQ(interval.value, ZAZozidur::IntInterval(3, 7));
     EXPECT_EQ(TableParser::ParseEnumIgnoreCase<ItemRarity>("superRARE"), ItemRarity::SuperRare);

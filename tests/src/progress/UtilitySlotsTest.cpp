@@ -1,13 +1,13 @@
 #include "ProgressFixture.h"
-#include "progress/ProgressEnumValue.h"
-#include "progress/ProgressFloatValue.h"
-#include "progress/ProgressIntValue.h"
-#include "progress/ProgressLongValue.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/ProgressStringValue.h"
-#include "progress/SlotHasher.h"
-#include "progress/UtilityIdFlag.h"
-#include "progress/UtilityValues.h"
+#include "progress/slots/ProgressEnumValue.h"
+#include "progress/slots/ProgressFloatValue.h"
+#include "progress/slots/ProgressIntValue.h"
+#include "progress/slots/ProgressLongValue.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/ProgressStringValue.h"
+#include "progress/slots/base/SlotHasher.h"
+#include "progress/slots/UtilityIdFlag.h"
+#include "progress/slots/UtilityValues.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 #include "ui/DynamicWrapGrid.h"
 #include "ui/DynamicWrapGridCell.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "localisation/Localization.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localisation/Localization.h"
 #include "support/TestWorld.h"
 #include "ui/LabelClampExtended.h"
 #include "ui/UIGroupLabel.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "support/TestWorld.h"
 #include "ui/LoadingUi.h"
 

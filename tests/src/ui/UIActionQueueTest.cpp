@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/CoroutineRunner.h"
-#include "engine/GameObject.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 #include "ui/UIActionQueue.h"
 

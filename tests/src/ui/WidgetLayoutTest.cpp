@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 #include "ui/WidgetLayout.h"
 #include "ui/WidgetLayoutConstrained.h"

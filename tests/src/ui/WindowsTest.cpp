@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 #include "ui/BackSystem.h"
-#include "ui/Input.h"
+#include "platform/ui/Input.h"
 #include "ui/WindowComponent.h"
 #include "ui/WindowDialog.h"
 #include "ui/WindowSlide.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Settings.h"
-#include "core/StoredOption.h"
-#include "engine/Screen.h"
+#include "core/settings/Settings.h"
+#include "core/settings/StoredOption.h"
+#include "platform/engine/Screen.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"

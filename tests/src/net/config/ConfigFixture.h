@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Resources.h"
+#include "platform/engine/Resources.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"

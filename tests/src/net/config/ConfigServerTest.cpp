@@ -2,7 +2,7 @@
 
 #include "ConfigFixture.h"
 #include "support/DevServer.h"
-#include "core/Singleton.h"
+#include "core/singletons/Singleton.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/config/ConfigSystem.h"

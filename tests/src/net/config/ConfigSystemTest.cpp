@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ConfigFixture.h"
-#include "core/VersionController.h"
+#include "core/platform/VersionController.h"
 #include "net/config/ConfigSystem.h"
 
 using Engine::Json;

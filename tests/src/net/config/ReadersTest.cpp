@@ -2,16 +2,16 @@
 
 #include "ConfigFixture.h"
 #include "net/config/RemoteConfig.h"
-#include "progress/AbilitiesBelongingToCatsConfig.h"
-#include "progress/AbilityParametersTable.h"
-#include "progress/BadWordsConfig.h"
-#include "progress/CharactersBalanceConfig.h"
-#include "progress/CharactersInfoConfig.h"
-#include "progress/CharactersLevelingConfig.h"
-#include "progress/CharactersRanksConfig.h"
-#include "progress/InGameAbilitiesConfig.h"
-#include "progress/MetaUnlockingConfig.h"
-#include "progress/PlayerLevelingBalance.h"
+#include "progress/config/AbilitiesBelongingToCatsConfig.h"
+#include "progress/config/AbilityParametersTable.h"
+#include "progress/config/BadWordsConfig.h"
+#include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/CharactersInfoConfig.h"
+#include "progress/config/CharactersLevelingConfig.h"
+#include "progress/config/CharactersRanksConfig.h"
+#include "progress/config/InGameAbilitiesConfig.h"
+#include "progress/config/MetaUnlockingConfig.h"
+#include "progress/config/PlayerLevelingBalance.h"
 
 using Quillory::ConfigId;
 using Quillory::RemoteConfig;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "core/Singleton.h"
+#include "core/singletons/Singleton.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 

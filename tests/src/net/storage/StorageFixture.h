@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "crypto/Aes256Cbc.h"
-#include "crypto/Base64.h"
-#include "crypto/HmacSha1.h"
-#include "crypto/Pbkdf2.h"
+#include "platform/crypto/Aes256Cbc.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/HmacSha1.h"
+#include "platform/crypto/Pbkdf2.h"
 #include "net/storage/DeterministicEncryption.h"
 #include "net/storage/Storager.h"
 #include "net/storage/StorageKeyDerivation.h"
-#include "prefs/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "support/TestWorld.h"
 
 // A world whose encrypted store is initialised with a known key, plus the layout built by hand.

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "StorageFixture.h"
-#include "crypto/ConstantTime.h"
+#include "platform/crypto/ConstantTime.h"
 #include "net/storage/Aead.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/EncodedKeyStore.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "StorageFixture.h"
-#include "core/ListPool.h"
+#include "core/collections/ListPool.h"
 #include "net/storage/PrefsBoolCachedProperty.h"
 #include "net/storage/PrefsFloatCachedProperty.h"
 #include "net/storage/PrefsStorage.h"

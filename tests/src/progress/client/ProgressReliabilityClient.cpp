@@ -11,17 +11,17 @@
 #include <thread>
 
 #include "support/DevServer.h"
-#include "core/CoroutineRunner.h"
-#include "engine/GameObject.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/GameObject.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
-#include "prefs/PlayerPrefs.h"
-#include "progress/MyPlayerInfo.h"
-#include "progress/ProgressSlotRegistry.h"
-#include "progress/ProgressSyncManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -1,9 +1,0 @@
-#include "core/FeatureLogger.h"
-
-namespace Quillory {
-
-std::string FeatureLogger::Line(const Engine::FormatArg& m) const {
-    return Engine::Format("[{0}] :: {1}", FeatureName(), m.ToString());
-}
-
-}  // namespace Quillory

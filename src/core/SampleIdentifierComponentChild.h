@@ -1,8 +1,0 @@
-#pragma once
-#include "core/SampleIdentifierComponent.h"
-
-namespace Core {
-
-class SampleIdentifierComponentChild : public SampleIdentifierComponent {};
-
-}  // namespace Core

@@ -1,0 +1,86 @@
+#include "core/pools/PoolItemDealer.h"
+
+#include <algorithm>
+
+#include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/World.h"
+
+namespace Core {
+
+namespace {
+void RemoveAll(Engine::Event<>& ev, PoolItemDealer* d) {
+    while (ev.Remove(d, &PoolItemDealer::Prepare)) {
+    }
+}
+}  // namespace
+
+PoolItemDealer::PoolItemDealer() {
+    if (!needPrepare || !CoroutineRunner::Instance()) return;
+    Engine::World* w = StaticsWorld();
+    auto& ev = w->Statics<PoolManager>().PrepareRequested;
+    RemoveAll(ev, this);
+    if (!recordName.empty()) {
+        Prepare();
+    } else {
+        // Filled in later (by a template or by code): the next preparation pass prepares it.
+        ev.Add(this, &PoolItemDealer::Prepare);
+    }
+}
+
+PoolItemDealer::PoolItemDealer(bool needPrepareFlag) : needPrepare(needPrepareFlag) {}
+
+PoolItemDealer::~PoolItemDealer() {
+    PoolManager::Statics* st = PoolManager::FindStatics(world_);
+    if (!st) return;
+    RemoveAll(st->PrepareRequested, this);
+    auto& pending = st->pendingDealers;
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+Engine::World* PoolItemDealer::StaticsWorld() {
+    if (!world_) world_ = Engine::World::CurrentOrNull();
+    return world_;
+}
+
+int32_t PoolItemDealer::PreparedCount(int32_t count) { return count <= 0 ? 0 : count / 2 + count % 2; }
+
+void PoolItemDealer::Prepare() {
+    if (recordName.empty()) return;
+    Engine::World* w = StaticsWorld();
+    if (!w) return;
+    auto& st = w->Statics<PoolManager>();
+    RemoveAll(st.PrepareRequested, this);
+    if (prepared) return;
+    poolType = DealerPoolType();
+    if (PoolManager* m = st.Instance.Get()) {
+        m->PrepareRecord(poolType, poolRecordGroup, recordName, PreparedCount(countToPrepare), needPreactivateObject);
+    } else if (std::find(st.pendingDealers.begin(), st.pendingDealers.end(), this) == st.pendingDealers.end()) {
+        st.pendingDealers.push_back(this);
+    }
+    prepared = true;
+}
+
+Engine::GameObject* PoolItemDealer::Take(Engine::Transform* parent) {
+    if (!prepared) Prepare();
+    PoolManager* m = PoolManager::Instance();
+    if (!m) {
+        Engine::Debug::LogError("[PoolManager] no pool manager to take '" + recordName + "' from");
+        return nullptr;
+    }
+    return m->Take(poolRecordGroup, recordName, parent);
+}
+
+void PoolItemDealer::Return(Engine::GameObject* instance) {
+    if (PoolManager* m = PoolManager::Instance()) m->ReturnToPool(poolType, recordName, instance);
+}
+
+void from_json(const Engine::Json& j, PoolItemDealer& d) {
+    if (auto it = j.find("needPrepare"); it != j.end()) d.needPrepare = it->get<bool>();
+    if (auto it = j.find("needPreactivateObject"); it != j.end()) d.needPreactivateObject = it->get<bool>();
+    if (auto it = j.find("poolType"); it != j.end()) d.poolType = it->get<PoolType>();
+    if (auto it = j.find("poolRecordGroup"); it != j.end()) d.poolRecordGroup = it->get<PoolRecordGroup>();
+    if (auto it = j.find("recordName"); it != j.end()) d.recordName = it->get<std::string>();
+    if (auto it = j.find("countToPrepare"); it != j.end()) d.countToPrepare = it->get<int32_t>();
+}
+
+}  // namespace Core

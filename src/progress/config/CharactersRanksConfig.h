@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "progress/data/MemberTable.h"
+#include "progress/config/RanksTable.h"
+
+namespace Quillory {
+
+// The cat ranks: the highest rank and the trophies each rank needs.
+struct CharactersRanksConfig {
+    int32_t maxRank = 30;
+    RanksTable ranks;
+
+    static const DataSystem::MemberTable<CharactersRanksConfig>& Members() {
+        static const auto table = DataSystem::MemberTable<CharactersRanksConfig>()
+                                      .Add("maxRank", &CharactersRanksConfig::maxRank)
+                                      .Add("ranks", &CharactersRanksConfig::ranks);
+        return table;
+    }
+};
+
+}  // namespace Quillory
