@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/WorldTable.h"
+
 namespace Engine {
 class GameObject;
 class World;
@@ -14,8 +16,9 @@ enum class StopMode : int32_t { AllowFadeout = 0, Immediate = 1 };
 
 class AudioSystem;
 
-// Handle of one event instance of a world's audio system. A default handle, a freed instance and
-// a handle used while another world is current all do nothing and read as stopped.
+// Handle of one event instance of a world's audio system. A default handle, a freed instance, a
+// handle whose world is gone and a handle used while another world is current all do nothing and
+// read as stopped.
 class EventInstance {
 public:
     EventInstance() = default;
@@ -35,10 +38,10 @@ public:
 
 private:
     friend class AudioSystem;
-    EventInstance(Engine::World* world, uint64_t id) : world_(world), id_(id) {}
+    EventInstance(Engine::WorldId world, uint64_t id) : world_(world), id_(id) {}
     AudioSystem* System() const;
 
-    Engine::World* world_ = nullptr;
+    Engine::WorldId world_;  // by id: the handle may outlive its world
     uint64_t id_ = 0;
 };
 

@@ -116,3 +116,29 @@ TEST(AudioSystem, HandleOfAnotherWorldDoesNothing) {
     EXPECT_TRUE(inA.IsValid());
     EXPECT_EQ(AudioSystem::Current().PlayCount("event:/UI/a"), 0);
 }
+
+#include <new>
+
+TEST(AudioSystem, InstanceOfAGoneWorldStaysInvalidInAWorldMadeAtItsAddress) {
+    // The same storage for both worlds, so a handle that only compares world addresses would match.
+    alignas(Engine::World) unsigned char storage[sizeof(Engine::World)];
+    auto* first = new (storage) Engine::World();
+    Audio::EventInstance old;
+    {
+        Engine::World::Scope s(*first);
+        old = AudioSystem::Current().CreateInstance("event:/Music/lobby");
+        ASSERT_TRUE(old.IsValid());
+    }
+    first->~World();
+    auto* second = new (storage) Engine::World();
+    {
+        Engine::World::Scope s(*second);
+        auto fresh = AudioSystem::Current().CreateInstance("event:/Music/lobby");
+        ASSERT_EQ(fresh.Id(), old.Id());
+        EXPECT_TRUE(fresh.IsValid());
+        EXPECT_FALSE(old.IsValid());
+        old.Start();
+        EXPECT_EQ(fresh.GetPlaybackState(), PlaybackState::Stopped);
+    }
+    second->~World();
+}
