@@ -205,21 +205,21 @@ void World::Unregister(Object* obj) {
     free_.push_back(obj->index_);
 }
 
-void World::RegisterComponent(Component* c) {
+bool World::RegisterComponent(Component* c) {
     RegisterObject(c);
-    if (!c->IsBehaviour()) return;
+    if (!c->IsBehaviour()) return true;
     auto* b = static_cast<Behaviour*>(c);
     b->updateSlot_ = static_cast<int64_t>(behaviours_.size());
     behaviours_.push_back(b);
-    if (!building_ && c->gameObject()->activeInHierarchy()) {
-        const Ref<Behaviour> alive(b);  // Awake may destroy the component or its object
-        b->awoken_ = true;
-        Guard(b, [b] { b->Awake(); });
-        if (alive && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) {
-            b->enabledCalled_ = true;
-            Guard(b, [b] { b->OnEnable(); });
-        }
+    if (building_ || !c->gameObject()->activeInHierarchy()) return true;
+    const Ref<Behaviour> alive(b);  // Awake and OnEnable may destroy the component or its object
+    b->awoken_ = true;
+    Guard(b, [b] { b->Awake(); });
+    if (alive && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) {
+        b->enabledCalled_ = true;
+        Guard(b, [b] { b->OnEnable(); });
     }
+    return static_cast<bool>(alive);
 }
 
 void World::RefreshBehaviour(Behaviour* b) {

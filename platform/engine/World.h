@@ -130,7 +130,8 @@ public:
 
     // Internal to the object model.
     void RegisterObject(Object* obj);
-    void RegisterComponent(Component* c);
+    // Registers and, on an active object, wakes it; false when its hooks destroyed it.
+    bool RegisterComponent(Component* c);
     void RefreshBehaviour(Behaviour* b);
     void ActiveChanged(GameObject* go);
     void RootChanged(GameObject* go, bool isRoot);

@@ -101,7 +101,9 @@ GameObject* Build(Path path, Plan& plan) {
     b->AddComponent<Logger>(&plan);
     if (path == Path::AddToActive) {
         a->AddComponent<Logger>(&plan);
-        a->AddComponent<Destroyer>(&plan);  // its Awake runs inside the call
+        // Its Awake runs inside the call, which answers null when that destroyed it.
+        Destroyer* added = a->AddComponent<Destroyer>(&plan);
+        EXPECT_EQ(added == nullptr, plan.fired == 1 && plan.victim != Victim::NextSibling);
     } else {
         a->AddComponent<Destroyer>(&plan);
         a->AddComponent<Logger>(&plan);
