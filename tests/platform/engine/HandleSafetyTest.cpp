@@ -188,6 +188,35 @@ Routine Forever() {
 }
 }  // namespace
 
+namespace {
+enum class RoutineWait { None, NextFrame, EndOfFrame };
+
+// Destroys its owner's object at once, then tries to go on.
+Routine DestroyOwner(World& w, GameObject* go, RoutineWait wait, int& after) {
+    if (wait == RoutineWait::NextFrame) co_await NextFrame{};
+    if (wait == RoutineWait::EndOfFrame) co_await EndOfFrame{};
+    w.DestroyImmediate(go);
+    co_await NextFrame{};
+    ++after;  // never reached: the routine ended with its owner
+}
+}  // namespace
+
+TEST(HandleSafety, RoutineDestroyingItsOwnerEndsWithIt) {
+    for (RoutineWait wait : {RoutineWait::None, RoutineWait::NextFrame, RoutineWait::EndOfFrame}) {
+        SCOPED_TRACE(static_cast<int>(wait));
+        Testing::TestWorld tw;
+        auto* go = GameObject::Create("Owner");
+        Ref<GameObject> owner(go);
+        int after = 0;
+        RoutineHandle h = go->AddComponent<Counter>()->StartCoroutine(DestroyOwner(tw.world(), go, wait, after));
+        tw.Step(3);
+        EXPECT_FALSE(owner);
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_EQ(after, 0);
+        EXPECT_EQ(tw.world().Routines().ActiveCount(), 0u);
+    }
+}
+
 TEST(HandleSafety, HandlesOfEveryKindReadAsNullOnceTheirWorldIsGone) {
     Ref<GameObject> go;
     Ref<Transform> transform;
