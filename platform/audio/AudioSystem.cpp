@@ -46,7 +46,7 @@ EventInstance AudioSystem::CreateInstance(const std::string& path) {
     instances_.emplace(id, std::move(in));
     order_.push_back(id);
     Record(AudioOp::Create, id, path);
-    return EventInstance(world_, id);
+    return EventInstance(world_ ? world_->Id() : Engine::WorldId{}, id);
 }
 
 void AudioSystem::PlayOneShot(const std::string& path, glm::vec3 position) {

@@ -6,9 +6,10 @@
 namespace Audio {
 
 AudioSystem* EventInstance::System() const {
-    // Only the owning world's system; the pointer is compared, never followed, unless it is current.
-    if (!world_ || id_ == 0 || Engine::World::CurrentOrNull() != world_) return nullptr;
-    return world_->Find<AudioSystem>();
+    // Only the owning world's system, and only while that world is alive and current.
+    Engine::World* w = Engine::WorldTable::Find(world_);
+    if (!w || id_ == 0 || Engine::World::CurrentOrNull() != w) return nullptr;
+    return w->Find<AudioSystem>();
 }
 
 bool EventInstance::IsValid() const {

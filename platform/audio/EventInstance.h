@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/engine/WorldTable.h"
+
 namespace Engine {
 class GameObject;
 class World;
@@ -15,8 +17,9 @@ enum class StopMode : int32_t { AllowFadeout = 0, Immediate = 1 };
 
 class AudioSystem;
 
-// Handle of one event instance of a world's audio system. A default handle, a freed instance and
-// a handle used while another world is current all do nothing and read as stopped.
+// Handle of one event instance of a world's audio system. A default handle, a freed instance, a
+// handle whose world is gone and a handle used while another world is current all do nothing and
+// read as stopped.
 class EventInstance {
 public:
     EventInstance() = default;
@@ -42,10 +45,10 @@ public:
 
 private:
     friend class AudioSystem;
-    EventInstance(Engine::World* world, uint64_t id) : world_(world), id_(id) {}
+    EventInstance(Engine::WorldId world, uint64_t id) : world_(world), id_(id) {}
     AudioSystem* System() const;
 
-    Engine::World* world_ = nullptr;
+    Engine::WorldId world_;  // by id: the handle may outlive its world
     uint64_t id_ = 0;
 };
 

@@ -17,12 +17,12 @@ void GameObject::SetActive(bool active) {
     world()->ActiveChanged(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+bool GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     World::Scope scope(*world());
-    world()->RegisterComponent(raw);
+    return world()->RegisterComponent(raw);
 }
 
 Transform* Component::transform() const { return gameObject_->transform(); }

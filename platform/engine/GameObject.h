@@ -30,18 +30,17 @@ public:
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int32_t sceneHandle() const { return scene_; }
 
+    // Null when the component's own Awake or OnEnable destroyed it (or this object) at once.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
-        return raw;
+        return Attach(std::move(c)) ? raw : nullptr;
     }
     Component* AddComponentPtr(std::unique_ptr<Component> c) {
         Component* raw = c.get();
-        Attach(std::move(c));
-        return raw;
+        return Attach(std::move(c)) ? raw : nullptr;
     }
 
     template <class T>
@@ -73,7 +72,8 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    // False when the component's hooks destroyed it.
+    bool Attach(std::unique_ptr<Component> c);
     template <class F>
     bool Visit(bool includeInactive, F&& f) const;
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/WorldTable.h"
+
 namespace Engine {
 
 class World;
@@ -17,17 +19,22 @@ public:
 
     virtual const std::string& name() const = 0;
     World* world() const { return world_; }
+    WorldId worldId() const { return worldId_; }
     uint32_t slotIndex() const { return index_; }
     uint32_t slotGeneration() const { return generation_; }
     int64_t GetInstanceID() const { return (static_cast<int64_t>(generation_) << 32) | index_; }
     // True once destruction has been requested (the object still exists until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // True while its destruction runs (hooks are being called); a second destroy is ignored.
+    bool IsBeingDestroyed() const { return destroyPass_ != 0; }
 
 private:
     friend class World;
     World* world_ = nullptr;
+    WorldId worldId_;
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
+    uint32_t destroyPass_ = 0;  // the destruction that claimed this object, 0 while none has
     bool destroyRequested_ = false;
 };
 

@@ -3,13 +3,15 @@
 #include <type_traits>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldTable.h"
 
 namespace Engine {
 
-class World;
-Object* ResolveObject(World* world, uint32_t index, uint32_t generation);
+// The live object in that world's table slot, or null (also when the world is gone).
+Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation);
 
-// Weak handle to a world object: reads as null once the target is destroyed.
+// Weak handle to a world object: reads as null once the target or its world is destroyed.
+// It names both by slot and generation, so a stale handle is detected and never followed.
 template <class T>
 class Ref {
 public:
@@ -22,7 +24,7 @@ public:
     }
 
     T* Get() const {
-        if (!world_) return nullptr;
+        if (world_.generation == 0) return nullptr;
         Object* o = ResolveObject(world_, index_, generation_);
         return o ? cached_ : nullptr;
     }
@@ -38,21 +40,22 @@ private:
     void Assign(T* target) {
         if (!target) return;
         const Object* o = target;
-        world_ = o->world();
+        world_ = o->worldId();
         index_ = o->slotIndex();
         generation_ = o->slotGeneration();
         cached_ = target;
     }
-    World* world_ = nullptr;
+    WorldId world_;
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
     T* cached_ = nullptr;
 };
 
-// Engine equality: a destroyed object counts as null.
+// Engine equality: a destroyed object counts as null. Only for a pointer read since the last hook
+// ran: a hook may free the object, so code that calls one keeps a Ref and tests that instead.
 template <class T>
 bool IsAlive(const T* obj) {
-    return obj && ResolveObject(obj->world(), obj->slotIndex(), obj->slotGeneration()) != nullptr;
+    return obj && ResolveObject(obj->worldId(), obj->slotIndex(), obj->slotGeneration()) != nullptr;
 }
 
 }  // namespace Engine

@@ -107,9 +107,9 @@ GameObject* Resources::BuildUnwoken(const Json& tree, Transform* parent, const s
 
 GameObject* Resources::Instantiate(const Json& tree, Transform* parent, const std::string& source) {
     World::Scope scope(world_);
-    GameObject* root = BuildUnwoken(tree, parent, source);
-    if (root) world_.WakeTree(root);
-    return IsAlive(root) ? root : nullptr;
+    const Ref<GameObject> root = BuildUnwoken(tree, parent, source);
+    if (root) world_.WakeTree(root.Get());
+    return root.Get();  // null when its own hooks destroyed it
 }
 
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {

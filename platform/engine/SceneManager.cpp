@@ -78,11 +78,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     if (op.mode == LoadSceneMode::Single) {
         std::vector<Scene> old = scenes_;
         for (const Scene& s : old) {
-            std::vector<GameObject*> roots;
-            for (GameObject* r : world_.RootObjects()) {
-                if (r->sceneHandle() == s.handle) roots.push_back(r);
-            }
-            for (GameObject* r : roots) world_.DestroyImmediate(r);
+            DestroyRootsOf(s);
             sceneUnloaded.Raise(s);
         }
         scenes_.clear();
@@ -97,7 +93,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     // Objects of the scene are built in the new scene, then woken together.
     const int32_t keepActive = world_.DefaultScene();
     world_.SetActiveSceneHandle(scene.handle);
-    std::vector<GameObject*> built;
+    std::vector<Ref<GameObject>> built;  // waking one root may destroy another
     if (auto objs = op.doc->find("objects"); objs != op.doc->end() && objs->is_array()) {
         Resources& res = world_.resources();
         for (const auto& node : *objs) {
@@ -105,8 +101,8 @@ void SceneManager::Activate(AsyncOperation& op) {
         }
     }
     world_.SetActiveSceneHandle(op.mode == LoadSceneMode::Single ? scene.handle : keepActive);
-    for (GameObject* go : built) {
-        if (IsAlive(go)) world_.WakeTree(go);
+    for (auto& r : built) {
+        if (GameObject* go = r.Get()) world_.WakeTree(go);
     }
     ++loadCount_;
     op.progress_ = 1.0f;
@@ -116,15 +112,21 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.completed.Raise(op);
 }
 
+void SceneManager::DestroyRootsOf(const Scene& s) {
+    std::vector<Ref<GameObject>> roots;  // one root's hooks may destroy another
+    for (GameObject* r : world_.RootObjects()) {
+        if (r->sceneHandle() == s.handle) roots.emplace_back(r);
+    }
+    for (auto& r : roots) {
+        if (GameObject* go = r.Get()) world_.DestroyImmediate(go);
+    }
+}
+
 bool SceneManager::UnloadScene(const std::string& name) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == name; });
     if (it == scenes_.end()) return false;
     Scene s = *it;
-    std::vector<GameObject*> roots;
-    for (GameObject* r : world_.RootObjects()) {
-        if (r->sceneHandle() == s.handle) roots.push_back(r);
-    }
-    for (GameObject* r : roots) world_.DestroyImmediate(r);
+    DestroyRootsOf(s);
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& x) { return x.handle == s.handle; }));
     sceneUnloaded.Raise(s);
     return true;

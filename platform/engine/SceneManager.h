@@ -70,6 +70,7 @@ public:
 private:
     std::shared_ptr<AsyncOperation> Request(const std::string& name, LoadSceneMode mode);
     void Activate(AsyncOperation& op);
+    void DestroyRootsOf(const Scene& s);
 
     World& world_;
     std::vector<Scene> scenes_;

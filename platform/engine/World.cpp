@@ -22,24 +22,30 @@ size_t NextTypeSlot() {
 namespace {
 thread_local World* tCurrent = nullptr;
 
-// Runs a hook; an exception is logged with the component and never escapes the frame.
+// Runs a hook; an exception is logged with the component and never escapes the frame. The hook
+// may have destroyed its own component, so the log reads it through a handle.
 template <class F>
 void Guard(Behaviour* b, F&& f) {
+    const Ref<Behaviour> self(b);
     try {
         f();
     } catch (const std::exception& e) {
-        Debug::LogException(e, b);
+        Debug::LogException(e, self.Get());
     } catch (...) {
-        Debug::LogError("unknown exception in " + b->name(), b);
+        Behaviour* alive = self.Get();
+        const std::string who = alive ? alive->name() : std::string("a destroyed component");
+        Debug::LogError("unknown exception in " + who, alive);
     }
 }
 }  // namespace
 
-Object* ResolveObject(World* world, uint32_t index, uint32_t generation) {
-    return world ? world->Resolve(index, generation) : nullptr;
+Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation) {
+    World* w = WorldTable::Find(world);
+    return w ? w->Resolve(index, generation) : nullptr;
 }
 
-World::World(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+World::World(std::unique_ptr<Clock> clock)
+    : id_(WorldTable::Add(this)), clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
     Scope scope(*this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -54,9 +60,11 @@ World::~World() {
     routines_->StopAll();
     // Teardown hooks may create objects; after a few rounds the rest goes without hooks.
     for (int round = 0; round < 8 && !roots_.empty(); ++round) {
-        auto roots = roots_;
+        // Handles: one root's hooks may destroy another.
+        std::vector<Ref<GameObject>> roots(roots_.begin(), roots_.end());
         for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-            if (IsAlive(*it)) DestroyGameObjectNow(*it);
+            GameObject* go = it->Get();
+            if (go && !go->IsBeingDestroyed()) DestroyGameObjectNow(go);
         }
     }
     while (!roots_.empty()) {
@@ -70,6 +78,7 @@ World::~World() {
     scenes_.reset();
     resources_.reset();
     routines_.reset();
+    WorldTable::Remove(id_);  // every handle into this world reads as null from here on
 }
 
 World& World::Current() {
@@ -183,6 +192,7 @@ void World::RegisterObject(Object* obj) {
     }
     table_[index].ptr = obj;
     obj->world_ = this;
+    obj->worldId_ = id_;
     obj->index_ = index;
     obj->generation_ = table_[index].generation;
 }
@@ -195,20 +205,21 @@ void World::Unregister(Object* obj) {
     free_.push_back(obj->index_);
 }
 
-void World::RegisterComponent(Component* c) {
+bool World::RegisterComponent(Component* c) {
     RegisterObject(c);
-    if (!c->IsBehaviour()) return;
+    if (!c->IsBehaviour()) return true;
     auto* b = static_cast<Behaviour*>(c);
     b->updateSlot_ = static_cast<int64_t>(behaviours_.size());
     behaviours_.push_back(b);
-    if (!building_ && c->gameObject()->activeInHierarchy()) {
-        b->awoken_ = true;
-        Guard(b, [b] { b->Awake(); });
-        if (IsAlive(b) && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) {
-            b->enabledCalled_ = true;
-            Guard(b, [b] { b->OnEnable(); });
-        }
+    if (building_ || !c->gameObject()->activeInHierarchy()) return true;
+    const Ref<Behaviour> alive(b);  // Awake and OnEnable may destroy the component or its object
+    b->awoken_ = true;
+    Guard(b, [b] { b->Awake(); });
+    if (alive && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) {
+        b->enabledCalled_ = true;
+        Guard(b, [b] { b->OnEnable(); });
     }
+    return static_cast<bool>(alive);
 }
 
 void World::RefreshBehaviour(Behaviour* b) {
@@ -222,49 +233,75 @@ void World::RefreshBehaviour(Behaviour* b) {
     }
 }
 
+namespace {
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject* go) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : go->components()) {
+        if (c->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
+    }
+    return out;
+}
+}  // namespace
+
+// Hooks may add, remove or destroy components and the object itself, so the walk goes over handles
+// taken before any hook runs, and then once more for components added meanwhile.
 void World::ActivateHooks(GameObject* go) {
-    Ref<GameObject> keep(go);
-    // Index walk: a hook may add components to its own object.
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-        Component* c = go->components_[i].get();
-        if (!c->IsBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(c);
-        Ref<Behaviour> alive(b);
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            Guard(b, [b] { b->Awake(); });
+    const Ref<GameObject> keep(go);
+    for (;;) {
+        std::vector<Ref<Behaviour>> waiting;
+        for (auto& r : BehavioursOf(go)) {
+            Behaviour* b = r.Get();
+            if (!b->awoken_ || (b->enabled_ && !b->enabledCalled_)) waiting.push_back(r);
         }
-        if (!alive || !keep || !go->activeInHierarchy_) return;
-        if (b->enabled_ && !b->enabledCalled_) {
-            b->enabledCalled_ = true;
-            Guard(b, [b] { b->OnEnable(); });
+        if (waiting.empty()) return;
+        for (auto& r : waiting) {
+            Behaviour* b = r.Get();
+            if (b && !b->awoken_) {
+                b->awoken_ = true;
+                Guard(b, [b] { b->Awake(); });
+            }
+            if (!keep || !go->activeInHierarchy_) return;
+            b = r.Get();
+            if (b && b->enabled_ && !b->enabledCalled_) {
+                b->enabledCalled_ = true;
+                Guard(b, [b] { b->OnEnable(); });
+            }
+            if (!keep || !go->activeInHierarchy_) return;
         }
-        if (!keep || !go->activeInHierarchy_) return;
     }
 }
 
 void World::DeactivateHooks(GameObject* go) {
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-        Component* c = go->components_[i].get();
-        if (!c->IsBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(c);
+    const Ref<GameObject> keep(go);
+    for (auto& r : BehavioursOf(go)) {
+        Behaviour* b = r.Get();
+        if (!b) continue;
         routines_->StopAllOwnedBy(b);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             Guard(b, [b] { b->OnDisable(); });
         }
+        if (!keep) return;
     }
 }
 
+namespace {
+std::vector<Ref<Transform>> ChildrenOf(const Transform* t) {
+    std::vector<Ref<Transform>> out;
+    for (Transform* c : t->children()) out.emplace_back(c);
+    return out;
+}
+}  // namespace
+
 void World::WakeTree(GameObject* go) {
     if (!go->activeInHierarchy_) return;
-    Ref<GameObject> keep(go);
+    const Ref<GameObject> keep(go);
     ActivateHooks(go);
     if (!keep) return;
-    auto children = go->transform_->children_;
-    for (Transform* t : children) {
-        Ref<Transform> alive(t);
-        if (alive && keep) WakeTree(t->gameObject());
+    auto children = ChildrenOf(go->transform_);  // handles: waking one child may destroy another
+    for (auto& r : children) {
+        if (!keep) return;
+        if (Transform* t = r.Get()) WakeTree(t->gameObject());
     }
 }
 
@@ -272,14 +309,14 @@ void World::UpdateActiveTree(GameObject* go, bool parentActive) {
     const bool now = go->activeSelf_ && parentActive;
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
-    Ref<GameObject> keep(go);
+    const Ref<GameObject> keep(go);
     if (now && !building_) ActivateHooks(go);
     if (!now) DeactivateHooks(go);
     if (!keep) return;
-    auto children = go->transform_->children_;
-    for (Transform* t : children) {
-        Ref<Transform> alive(t);
-        if (alive && keep) UpdateActiveTree(t->gameObject(), go->activeInHierarchy_);
+    auto children = ChildrenOf(go->transform_);
+    for (auto& r : children) {
+        if (!keep) return;
+        if (Transform* t = r.Get()) UpdateActiveTree(t->gameObject(), go->activeInHierarchy_);
     }
 }
 
@@ -295,13 +332,14 @@ void World::RootChanged(GameObject* go, bool isRoot) {
 }
 
 void World::Destroy(Object* obj) {
-    if (!obj || !IsAlive(obj)) return;
+    if (!obj || obj->IsBeingDestroyed() || !IsAlive(obj)) return;
     obj->destroyRequested_ = true;
     pendingDestroy_.emplace_back(obj);
 }
 
 void World::DestroyImmediate(Object* obj) {
-    if (!obj || !IsAlive(obj)) return;
+    // An object whose destruction is under way (its hooks are running) is left to that destruction.
+    if (!obj || obj->IsBeingDestroyed() || !IsAlive(obj)) return;
     Scope scope(*this);
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         DestroyGameObjectNow(go);
@@ -315,8 +353,14 @@ void World::DestroyImmediate(Object* obj) {
     }
 }
 
+uint32_t World::NextDestroyPass() {
+    if (++destroyPasses_ == 0) ++destroyPasses_;
+    return destroyPasses_;
+}
+
 void World::DestroyComponentNow(Component* c) {
-    GameObject* go = c->gameObject();
+    const Ref<Component> alive(c);  // its hooks may destroy it, or its object, at once
+    c->destroyPass_ = NextDestroyPass();
     if (c->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(c);
         routines_->StopAllOwnedBy(b);
@@ -324,11 +368,13 @@ void World::DestroyComponentNow(Component* c) {
             b->enabledCalled_ = false;
             Guard(b, [b] { b->OnDisable(); });
         }
+        if (!alive) return;
         if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
-        if (!IsAlive(c)) return;
+        if (!alive) return;
         behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
         behavioursDirty_ = true;
     }
+    GameObject* go = c->gameObject();
     Unregister(c);
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -340,39 +386,50 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyGameObjectNow(GameObject* go) {
-    Ref<GameObject> keep(go);
-    if (go->activeInHierarchy_) {
-        go->activeInHierarchy_ = false;
-        // Disable the subtree, children after their parent.
-        std::vector<GameObject*> stack{go};
+    const Ref<GameObject> keep(go);
+    const uint32_t pass = NextDestroyPass();
+    // Claims the subtree for this pass, parents before children; a part another destruction
+    // claimed stays with that one (its hooks are running further up the stack).
+    auto claim = [pass](bool onlyNew) {
+        return [pass, onlyNew](GameObject* g) {
+            if (g->destroyPass_ != 0 && (onlyNew || g->destroyPass_ != pass)) return false;
+            g->destroyPass_ = pass;
+            for (auto& c : g->components_) {
+                if (c->destroyPass_ == 0) c->destroyPass_ = pass;
+            }
+            return true;
+        };
+    };
+    auto walk = [go](auto&& take) {
         std::vector<Ref<GameObject>> order;
+        std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
+            if (!take(g)) continue;
             order.emplace_back(g);
             for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject());
         }
-        for (auto& r : order) {
-            if (GameObject* g = r.Get()) {
-                g->activeInHierarchy_ = false;
-                DeactivateHooks(g);
-            }
-        }
+        return order;
+    };
+
+    // Disable the subtree, children after their parent.
+    for (auto& r : walk(claim(true))) {
+        GameObject* g = r.Get();
+        if (!g || !g->activeInHierarchy_) continue;
+        g->activeInHierarchy_ = false;
+        DeactivateHooks(g);
     }
     if (!keep) return;
+    // The subtree as it is now: objects moved in by the hooks above are claimed too.
     std::vector<Ref<Behaviour>> destroyHooks;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        for (auto& c : g->components_) {
-            if (c->IsBehaviour()) {
-                auto* b = static_cast<Behaviour*>(c.get());
-                routines_->StopAllOwnedBy(b);
-                if (b->awoken_) destroyHooks.emplace_back(b);
-            }
+    for (auto& r : walk(claim(false))) {
+        for (auto& c : r->components_) {
+            if (!c->IsBehaviour() || c->destroyPass_ != pass) continue;
+            auto* b = static_cast<Behaviour*>(c.get());
+            routines_->StopAllOwnedBy(b);
+            if (b->awoken_) destroyHooks.emplace_back(b);
         }
-        for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject());
     }
     for (auto& r : destroyHooks) {
         if (Behaviour* b = r.Get()) Guard(b, [b] { b->OnDestroy(); });

@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorldTable.h"
 
 namespace Engine {
 
@@ -41,6 +42,9 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // This world's entry in the process's world table; handles name their world by it.
+    WorldId Id() const { return id_; }
 
     static World& Current();
     static World* CurrentOrNull();
@@ -126,7 +130,8 @@ public:
 
     // Internal to the object model.
     void RegisterObject(Object* obj);
-    void RegisterComponent(Component* c);
+    // Registers and, on an active object, wakes it; false when its hooks destroyed it.
+    bool RegisterComponent(Component* c);
     void RefreshBehaviour(Behaviour* b);
     void ActiveChanged(GameObject* go);
     void RootChanged(GameObject* go, bool isRoot);
@@ -150,12 +155,14 @@ private:
     void ActivateHooks(GameObject* go);
     void DeactivateHooks(GameObject* go);
     void UpdateActiveTree(GameObject* go, bool parentActive);
+    uint32_t NextDestroyPass();
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void ReleaseSubtree(GameObject* go);
     void Unregister(Object* obj);
     void CompactBehaviours();
 
+    WorldId id_;
     std::unique_ptr<Clock> clock_;
     TimeState time_;
     double lastReal_ = 0.0;
@@ -173,6 +180,7 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     int passDepth_ = 0;
     bool behavioursDirty_ = false;
+    uint32_t destroyPasses_ = 0;
     int building_ = 0;
     int32_t activeScene_ = 0;
     bool quitting_ = false;

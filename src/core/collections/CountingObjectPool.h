@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/collections/DictionaryPool.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 
@@ -46,7 +47,10 @@ private:
 
 template <class K, class V>
 DictionaryPool<K, V>& DictionaryPool<K, V>::Instance() {
-    thread_local CountingObjectPool<K, V> pool;  // a per-thread allocation cache, no game state
+    // Per world like every singleton: the counters are a client's state, and each world is one
+    // client on one thread at a time. A thread without a world (a worker) keeps a pool of its own.
+    if (Engine::World* w = Engine::World::CurrentOrNull()) return w->Get<CountingObjectPool<K, V>>();
+    thread_local CountingObjectPool<K, V> pool;
     return pool;
 }
 

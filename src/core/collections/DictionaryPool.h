@@ -7,7 +7,8 @@
 namespace Quillory {
 
 // Lends cleared dictionaries to code that builds many short-lived ones (payloads, forms,
-// documents). One pool per key and value type and per thread, keeping at most one spare.
+// documents). One pool per key and value type and per world (per thread where no world is
+// current), keeping at most one spare.
 template <class K, class V>
 class DictionaryPool {
 public:
@@ -21,7 +22,7 @@ public:
     // Clears the dictionary and keeps it as the spare; null is ignored.
     virtual void Return(std::unique_ptr<Dictionary> dictionary) = 0;
 
-    // The calling thread's pool, created on first use on that thread.
+    // The current world's pool, created on first use; the thread's own where no world is current.
     static DictionaryPool& Instance();
 };
 

@@ -3,12 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/World.h"
+
 namespace Quillory {
 
 template <class T>
 class DefaultListPool;
 
-// A per-thread pool of reusable lists, rented with a wanted capacity and returned cleared.
+// A pool of reusable lists per world (per thread where no world is current), rented with a wanted
+// capacity and returned cleared.
 template <class T>
 class ListPool {
 public:
@@ -17,10 +20,12 @@ public:
     // The list is cleared; a caller returns a list once and does not use it afterwards.
     virtual void Return(std::vector<T>&& list) = 0;
 
-    // The thread's pool for T (a cache of empty buffers, holding no game state).
+    // The current world's pool for T, like every singleton; a thread without a world (a worker)
+    // keeps its own.
     static ListPool<T>& Instance() {
-        thread_local std::unique_ptr<ListPool<T>> pool = std::make_unique<DefaultListPool<T>>();
-        return *pool;
+        if (Engine::World* w = Engine::World::CurrentOrNull()) return w->Get<DefaultListPool<T>>();
+        thread_local DefaultListPool<T> pool;
+        return pool;
     }
     static const std::vector<T>& Empty() {
         static const std::vector<T> empty;

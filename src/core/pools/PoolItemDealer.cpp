@@ -30,7 +30,7 @@ PoolItemDealer::PoolItemDealer() {
 PoolItemDealer::PoolItemDealer(bool needPrepareFlag) : needPrepare(needPrepareFlag) {}
 
 PoolItemDealer::~PoolItemDealer() {
-    PoolManager::Statics* st = PoolManager::FindStatics(world_);
+    PoolManager::Statics* st = PoolManager::FindStatics(Engine::WorldTable::Find(world_));
     if (!st) return;
     RemoveAll(st->PrepareRequested, this);
     auto& pending = st->pendingDealers;
@@ -38,8 +38,10 @@ PoolItemDealer::~PoolItemDealer() {
 }
 
 Engine::World* PoolItemDealer::StaticsWorld() {
-    if (!world_) world_ = Engine::World::CurrentOrNull();
-    return world_;
+    if (world_.generation == 0) {
+        if (Engine::World* w = Engine::World::CurrentOrNull()) world_ = w->Id();
+    }
+    return Engine::WorldTable::Find(world_);
 }
 
 int32_t PoolItemDealer::PreparedCount(int32_t count) { return count <= 0 ? 0 : count / 2 + count % 2; }

@@ -7,6 +7,7 @@
 #include "core/pools/PoolType.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/WorldTable.h"
 
 namespace Engine {
 class GameObject;
@@ -60,7 +61,7 @@ protected:
 
 private:
     Engine::World* StaticsWorld();
-    Engine::World* world_ = nullptr;
+    Engine::WorldId world_;  // by id: a dealer may outlive its world
 };
 
 // Reads the serialised configuration fields into an existing dealer (it stays registered).

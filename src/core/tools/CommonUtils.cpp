@@ -18,9 +18,11 @@ void SetLayerExcept(Engine::GameObject* go, int32_t layer, std::optional<int32_t
 Engine::GameObject* CommonUtils::InstantiateUnder(const Engine::Template* prefab, Engine::Transform* parent,
                                                   bool applyParentLayer, std::optional<int32_t> exceptLayer) {
     if (!prefab) return nullptr;
+    const Engine::Ref<Engine::Transform> parentRef(parent);  // the copy's hooks may destroy the parent
     Engine::GameObject* copy = Engine::Resources::Current().Instantiate(*prefab, nullptr);
     if (!copy) return nullptr;
-    const bool hasParent = Engine::IsAlive(parent);
+    parent = parentRef.Get();
+    const bool hasParent = parent != nullptr;
     Engine::Transform* t = copy->transform();
     if (hasParent) t->SetParent(parent, true);
     t->SetLocalPosition(glm::vec3(0.0f));

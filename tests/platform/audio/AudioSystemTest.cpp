@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
@@ -171,4 +173,28 @@ TEST(AudioSystem, PlacedInstanceStopsFollowingAndReadsBack) {
     EXPECT_EQ(shot.GetPath(), "event:/Weapons/shot");
     shot.Release();
     EXPECT_EQ(shot.GetPath(), "");
+}
+
+TEST(AudioSystem, InstanceOfAGoneWorldStaysInvalidInAWorldMadeAtItsAddress) {
+    // The same storage for both worlds, so a handle that only compares world addresses would match.
+    alignas(Engine::World) unsigned char storage[sizeof(Engine::World)];
+    auto* first = new (storage) Engine::World();
+    Audio::EventInstance old;
+    {
+        Engine::World::Scope s(*first);
+        old = AudioSystem::Current().CreateInstance("event:/Music/lobby");
+        ASSERT_TRUE(old.IsValid());
+    }
+    first->~World();
+    auto* second = new (storage) Engine::World();
+    {
+        Engine::World::Scope s(*second);
+        auto fresh = AudioSystem::Current().CreateInstance("event:/Music/lobby");
+        ASSERT_EQ(fresh.Id(), old.Id());
+        EXPECT_TRUE(fresh.IsValid());
+        EXPECT_FALSE(old.IsValid());
+        old.Start();
+        EXPECT_EQ(fresh.GetPlaybackState(), PlaybackState::Stopped);
+    }
+    second->~World();
 }

@@ -59,3 +59,31 @@ TEST(DictionaryPool, LendsOneSparePerThread) {
     EXPECT_EQ(hits, 1);
     EXPECT_FALSE(pool.HasSpare());
 }
+
+#include "core/collections/ListPool.h"
+#include "platform/engine/World.h"
+
+TEST(DictionaryPool, EachWorldHasItsOwnPoolsAndCounters) {
+    Engine::World first, second;
+    {
+        Engine::World::Scope s(first);
+        auto& pool = DictionaryPool<PoolKey, int>::Instance();
+        pool.Return(pool.Rent(0));
+        pool.Rent(0);
+        EXPECT_EQ(pool.HitCount(), 1);
+        EXPECT_EQ(pool.MissCount(), 1);
+        ListPool<PoolKey>::Instance().Return(std::vector<PoolKey>(4));
+    }
+    {
+        Engine::World::Scope s(second);
+        auto& pool = DictionaryPool<PoolKey, int>::Instance();
+        EXPECT_EQ(pool.HitCount(), 0);
+        EXPECT_EQ(pool.MissCount(), 0);
+        pool.Rent(0);
+        EXPECT_EQ(pool.MissCount(), 1);
+        EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(ListPool<PoolKey>::Instance()).FreeCount(), 0u);
+    }
+    Engine::World::Scope s(first);
+    EXPECT_EQ((DictionaryPool<PoolKey, int>::Instance().MissCount()), 1);
+    EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(ListPool<PoolKey>::Instance()).FreeCount(), 1u);
+}

@@ -5,12 +5,14 @@
 
 namespace Quillory {
 
-// A keyed value loaded on first read, cached, and written through on every change.
+// The base of the device-store values: a keyed value loaded on first read, cached, and written
+// through on every change. The keyed value of player progress has the same shape, but progress
+// sits above this library, so the device-store values have a base of their own.
 template <class T, class TKey>
-class ProgressValue {
+class KeyedStoredValue {
 public:
-    ProgressValue(TKey key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
-    virtual ~ProgressValue() = default;
+    KeyedStoredValue(TKey key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
+    virtual ~KeyedStoredValue() = default;
 
     const TKey& Key() const { return key_; }
     const T& DefaultValue() const { return default_; }
