@@ -162,14 +162,16 @@ TEST(ProgressReliabilityTest, NoCommandIsLostOrAppliedTwiceAcrossKillsAndDrops) 
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240 * kSlowdown);
     bool finished = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds((100 + rng() % 700) * kSlowdown));
+    // The first two moments are a drop and a kill, so every run sees both; then chance decides.
+    for (int moment = 0; std::chrono::steady_clock::now() < deadline; ++moment) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 700));
         if (waitpid(pid, &status, WNOHANG) == pid) {
             finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             ASSERT_TRUE(finished) << "client ended with status " << status << "\n" << ReadText(root / "client.log");
             break;
         }
-        if (rng() % 2 == 0) {
+        const bool killNow = moment == 0 ? false : moment == 1 ? true : rng() % 2 == 0;
+        if (killNow) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             ++kills;
