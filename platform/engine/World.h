@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -119,6 +120,13 @@ public:
     Event<> frameEnded;     // after the last frame step
     Event<bool> applicationPaused;
     Event<> applicationQuitting;
+
+    // Process tests end the process at a named point of durable work; unset (a single test) in
+    // every other run.
+    std::function<void(std::string_view point)> crashHook;
+    void PassCrashPoint(std::string_view point) {
+        if (crashHook) [[unlikely]] crashHook(point);
+    }
 
     // Object table (used by Ref and the object model).
     Object* Resolve(uint32_t index, uint32_t generation) const {

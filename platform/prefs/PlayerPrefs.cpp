@@ -154,7 +154,9 @@ bool PlayerPrefs::Commit() {
 }
 
 void PlayerPrefs::Save() {
-    if (Commit() && db_ && !db_->Checkpoint()) {
+    if (!Commit() || !db_) return;
+    if (World* w = world_ ? world_ : World::CurrentOrNull()) w->PassCrashPoint("prefs-committed");
+    if (!db_->Checkpoint()) {
         Debug::LogError("[PlayerPrefs.Save] Cannot flush the preference database: " + db_->LastError());
     }
 }

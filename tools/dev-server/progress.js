@@ -12,12 +12,15 @@
 // Commands (through server.js's standard input):
 //   {"cmd":"progress_reject","code":N,"times":N?}   the next update_progress replies carry err_code N
 //   {"cmd":"progress_silent","on":bool}             update_progress is neither applied nor answered
+//   {"cmd":"progress_drop_next","accept":bool?,"times":N?}   the next update_progress is accepted (unless
+//                                                   accept is false) and its connection's transport is
+//                                                   closed before the reply is sent
 //   {"cmd":"progress_status","enabled":N|null,"err_code":N?}   the progress_status answer
 //   {"cmd":"progress_last_command","err_code":N?,"silent":bool?,"times":N?}   script get_last_command
 //   {"cmd":"progress_device","player":P,"device":D} the device suffix of a player's indices
 //   {"cmd":"progress_log","player":P?}              reports {"type":"progress_log","player":P,"log":[..]}
 //   {"cmd":"progress_reset"}                        forget scripts, logs and devices
-// Reports: {"type":"progress_update","player":P,"i":I,"code":N} and {"type":"slot_fail",...}.
+// Reports: {"type":"progress_update","player":P,"i":I,"code":N,"dropped":bool?} and {"type":"slot_fail",...}.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -34,6 +37,7 @@ let out = () => {};
 let players = new Map(); // id -> {log: [], indices: Set, lastN: number, device: string|null, lastIndex: string, lastDevice: string}
 let devices = new Map(); // player -> device
 let rejects = [];
+let dropNext = [];
 let silent = false;
 let status = { enabled: 1 };
 let lastCommandScript = [];
@@ -124,7 +128,8 @@ function onUpdate(socket, msg) {
   const player = playerOf(socket);
   const s = state(player);
   let code = 0;
-  const scripted = take(rejects);
+  const drop = take(dropNext);
+  const scripted = drop ? null : take(rejects);
   if (scripted) code = Number(scripted.code);
   const index = typeof p.i === 'string' ? p.i : '';
   let n = 0;
@@ -134,6 +139,13 @@ function onUpdate(socket, msg) {
       n = counterOf(s, devices.get(player), index);
       if (n < 0) code = ERR_BAD_INDEX;
     }
+  }
+  if (drop) {
+    const taken = code === 0 && drop.accept !== false;
+    if (taken) accept(player, s, p, n);
+    out({ type: 'progress_update', player, i: index, code: taken ? 0 : code, dropped: true });
+    socket.conn.close();
+    return;
   }
   if (code === 0) accept(player, s, p, n);
   else if (scripted && scripted.ci) reply.ci = scripted.ci;
@@ -182,6 +194,9 @@ function run(c) {
     case 'progress_reject':
       rejects.push({ code: c.code, times: c.times, ci: c.ci });
       return true;
+    case 'progress_drop_next':
+      dropNext.push({ accept: c.accept, times: c.times });
+      return true;
     case 'progress_silent':
       silent = !!c.on;
       return true;
@@ -203,6 +218,7 @@ function run(c) {
       players = new Map();
       devices = new Map();
       rejects = [];
+      dropNext = [];
       silent = false;
       status = { enabled: 1 };
       lastCommandScript = [];

@@ -127,8 +127,48 @@ bool ProgressSyncManager::IsFullySynchronized() const {
 
 int32_t ProgressSyncManager::FrameNumber() const { return Engine::Time::frameCount(); }
 
-std::string ProgressSyncManager::PendingKey() { return kPendingKeyPrefix + MyPlayerInfo::PlayerId(); }
-std::string ProgressSyncManager::HeldKey() { return kHeldKeyPrefix + MyPlayerInfo::PlayerId(); }
+// The lists and the last valid index are stored under the player they were loaded for, so that a
+// reply that lands after an account switch never writes one player's pair under another's keys.
+std::string ProgressSyncManager::OwnerId() const { return owner_ ? *owner_ : MyPlayerInfo::PlayerId(); }
+std::string ProgressSyncManager::PendingKey() { return kPendingKeyPrefix + OwnerId(); }
+std::string ProgressSyncManager::HeldKey() { return kHeldKeyPrefix + OwnerId(); }
+
+void ProgressSyncManager::EnsureOwner() {
+    if (!owner_ || *owner_ != MyPlayerInfo::PlayerId()) LoadStoredLists();
+}
+
+void ProgressSyncManager::LoadStoredLists() {
+    auto& prefs = PrefsStorage::Instance();
+    const std::string player = MyPlayerInfo::PlayerId();
+    owner_ = player;
+    pending_.clear();
+    if (!player.empty()) {
+        const std::string key = PendingKey();
+        if (!prefs.HasString(key)) prefs.SetString(key, "[]");
+        const Json stored = Json::parse(prefs.GetStringOrDefault(key, "[]"), nullptr, false);
+        if (stored.is_array()) {
+            for (const auto& e : stored) {
+                if (!e.is_object()) continue;
+                PendingEntry entry{TextOf(e, "i"), nullptr};
+                auto d = e.find("d");
+                if (d != e.end() && d->is_object()) entry.message = std::make_shared<Json>(*d);
+                pending_.push_back(std::move(entry));
+            }
+        } else {
+            Engine::Debug::LogError("[ProgressSyncManager] stored pending commands are unreadable");
+        }
+    }
+    held_.clear();
+    if (!player.empty()) {
+        const Json stored = Json::parse(prefs.GetStringOrDefault(HeldKey(), "[]"), nullptr, false);
+        if (stored.is_array()) {
+            for (const auto& e : stored) {
+                if (e.is_object()) held_.push_back(std::make_shared<Json>(e));
+            }
+        }
+    }
+    lastValidIndex_.reset();
+}
 
 // ---- indices and commands ----
 
@@ -222,6 +262,7 @@ void ProgressSyncManager::Send(const std::string& index, const SocketPayload& me
             "ERROR! Команда с индексом {0} вызвалась до завершения инициализации прогресса!!", MessageId(*message)));
         return;
     }
+    EnsureOwner();
     const auto syncOff = ProgressSyncSwitch::SyncOff();
     if (syncOff && *syncOff) {
         SetLastValidIndex(index);
@@ -237,7 +278,11 @@ void ProgressSyncManager::Send(const std::string& index, const SocketPayload& me
         SavePending();
         // On disk before it can reach the server: a process that dies now re-sends it later.
         PrefsStorage::Instance().Save();
-        if (SendingAllowed()) Emit(message);
+        Engine::World::Current().PassCrashPoint("progress-stored");
+        if (SendingAllowed()) {
+            Emit(message);
+            Engine::World::Current().PassCrashPoint("progress-sent");
+        }
         return;
     }
     Json ops = Json::array();
@@ -361,14 +406,16 @@ void ProgressSyncManager::FlushHeldCommands() {
     if (!IsFullySynchronized()) return;
     const auto syncOff = ProgressSyncSwitch::SyncOff();
     if (syncOff && *syncOff) return;
+    EnsureOwner();
     BeginChanges(ProgressOperation::None);
     while (!held_.empty()) {
         SocketPayload message = held_.front();
         held_.pop_front();
         Send(NextIndex(), message);
     }
-    EndChanges();
+    // The emptied held list is committed with the snapshot that carries its commands.
     SaveHeld();
+    EndChanges();
 }
 
 void ProgressSyncManager::ParseFullSlotConfig(const std::string& text) {
@@ -458,18 +505,20 @@ void ProgressSyncManager::SaveHeld() {
 }
 
 void ProgressSyncManager::ClearPendingCommands() {
+    EnsureOwner();
     pending_.clear();
     SavePending();
 }
 
 std::string ProgressSyncManager::GetLastValidIndex(const std::string& playerId) {
+    if (playerId != OwnerId()) return PrefsStorage::Instance().GetStringOrEmpty(kLastValidKeyPrefix + playerId);
     if (!lastValidIndex_) lastValidIndex_ = PrefsStorage::Instance().GetStringOrEmpty(kLastValidKeyPrefix + playerId);
     return *lastValidIndex_;
 }
 
 void ProgressSyncManager::SetLastValidIndex(const std::string& index) {
     lastValidIndex_ = index;
-    PrefsStorage::Instance().SetString(kLastValidKeyPrefix + MyPlayerInfo::PlayerId(), index);
+    PrefsStorage::Instance().SetString(kLastValidKeyPrefix + OwnerId(), index);
 }
 
 // ---- replies ----
@@ -551,12 +600,15 @@ void ProgressSyncManager::OnUpdateProgressReply(const Json* reply, const SocketP
         UpdateRejected.Raise();
     } else {
         auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingEntry& e) { return e.index == i; });
-        // The last valid index moves before the list is stored, so both change in one commit.
+        // The last valid index moves before the list is stored: both land in one commit, and a
+        // commit of the first alone still names an index the list holds.
         SetLastValidIndex(i);
         if (it != pending_.end()) {
-            pending_.erase(it);
+            // The server answers in order: the entries before this one are on it too.
+            pending_.erase(pending_.begin(), it + 1);
             SavePending();
         }
+        Engine::World::Current().PassCrashPoint("progress-confirmed");
     }
     if (auto inner = keptInnerIndices_.find(i); inner != keptInnerIndices_.end()) {
         for (const auto& idx : inner->second) failureTexts_.erase(idx);
@@ -566,35 +618,7 @@ void ProgressSyncManager::OnUpdateProgressReply(const Json* reply, const SocketP
 }
 
 void ProgressSyncManager::OnAuthorized() {
-    auto& prefs = PrefsStorage::Instance();
-    const std::string player = MyPlayerInfo::PlayerId();
-    pending_.clear();
-    if (!player.empty()) {
-        const std::string key = PendingKey();
-        if (!prefs.HasString(key)) prefs.SetString(key, "[]");
-        const Json stored = Json::parse(prefs.GetStringOrDefault(key, "[]"), nullptr, false);
-        if (stored.is_array()) {
-            for (const auto& e : stored) {
-                if (!e.is_object()) continue;
-                PendingEntry entry{TextOf(e, "i"), nullptr};
-                auto d = e.find("d");
-                if (d != e.end() && d->is_object()) entry.message = std::make_shared<Json>(*d);
-                pending_.push_back(std::move(entry));
-            }
-        } else {
-            Engine::Debug::LogError("[ProgressSyncManager] stored pending commands are unreadable");
-        }
-    }
-    held_.clear();
-    if (!player.empty()) {
-        const Json stored = Json::parse(prefs.GetStringOrDefault(HeldKey(), "[]"), nullptr, false);
-        if (stored.is_array()) {
-            for (const auto& e : stored) {
-                if (e.is_object()) held_.push_back(std::make_shared<Json>(e));
-            }
-        }
-    }
-    lastValidIndex_.reset();
+    LoadStoredLists();
     RequestLastCommand();
 }
 
@@ -655,11 +679,15 @@ void ProgressSyncManager::OnLastCommandReply(const Json* reply) {
     LastCommandReceived.Raise();
 }
 
+// Every path leaves the stored pair (last valid index, pending list) naming the server's index: as
+// the last valid index, or as an entry of the list. The next re-authorisation then finds it again.
 void ProgressSyncManager::ResendAfter(const std::string& serverIndex) {
+    EnsureOwner();
+    const std::string player = MyPlayerInfo::PlayerId();
     auto match = std::find_if(pending_.begin(), pending_.end(),
                               [&](const PendingEntry& e) { return e.index == serverIndex; });
     const bool found = match != pending_.end();
-    if (serverIndex == GetLastValidIndex(MyPlayerInfo::PlayerId())) {
+    if (serverIndex == GetLastValidIndex(player)) {
         if (pending_.empty()) {
             ClearPendingCommands();
             SetSendingAllowed(true);
@@ -669,22 +697,26 @@ void ProgressSyncManager::ResendAfter(const std::string& serverIndex) {
         if (!pending_.empty()) {
             Engine::Debug::LogWarning("[ProgressSyncManager] the server's last command " + serverIndex +
                                       " is not pending; " + std::to_string(pending_.size()) +
-                                      " pending commands are dropped (last valid " +
-                                      GetLastValidIndex(MyPlayerInfo::PlayerId()) + ", first " + pending_[0].index + ")");
+                                      " pending commands are dropped (last valid " + GetLastValidIndex(player) +
+                                      ", first " + pending_[0].index + ")");
         }
+        // From here on the server's progress is the base the new commands follow.
+        SetLastValidIndex(serverIndex);
         ClearPendingCommands();
         SetSendingAllowed(true);
         return;
     }
-    // The server has every command up to and including its index: trim through that entry.
-    if (found) pending_.erase(pending_.begin(), match + 1);
-    if (!pending_.empty()) {
-        for (auto& e : pending_) {
-            if (!e.message) e.message = std::make_shared<Json>(Json::object());
-            Emit(e.message);
-        }
-    } else {
+    if (found) {
+        // The server has every command up to and including its index. The index becomes the last
+        // valid one in the same commit as the trimmed list (set first: alone it still matches).
+        pending_.erase(pending_.begin(), match + 1);
+        SetLastValidIndex(serverIndex);
         SavePending();
+        Engine::World::Current().PassCrashPoint("progress-trimmed");
+    }
+    for (auto& e : pending_) {
+        if (!e.message) e.message = std::make_shared<Json>(Json::object());
+        Emit(e.message);
     }
     SetSendingAllowed(true);
 }

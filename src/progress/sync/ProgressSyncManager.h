@@ -135,14 +135,18 @@ private:
     void ResetBatch();
     void FrameCheck(bool sendWhenStale);
     std::string SnapshotLogText() const;
+    std::string OwnerId() const;
     std::string PendingKey();
     std::string HeldKey();
+    void EnsureOwner();
+    void LoadStoredLists();
     int32_t FrameNumber() const;
     Engine::Routine FlushRoutine();
     Engine::Routine LastCommandRoutine(uint64_t generation);
     void RequestLastCommand();
     bool IsFullySynchronized() const;
 
+    std::optional<std::string> owner_;  // the player whose lists and last valid index are loaded
     std::vector<PendingEntry> pending_;
     std::deque<SocketPayload> held_;
     std::optional<int32_t> counter_;

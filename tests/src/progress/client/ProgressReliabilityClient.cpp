@@ -1,7 +1,12 @@
 // A client process for the reliability test: signs in (stand-in), issues numbered progress
 // commands in random batches and lone commands until it has issued --target of them, re-sends
 // after every reconnection as the sign-in flow does, and exits 0 once the server has confirmed
-// everything. The test kills it at random moments and starts it again over the same data folder.
+// everything. The test kills it at random moments and starts it again over the same data folder,
+// or names a crash point and a count (--crash-point P --crash-count K): the client then kills
+// itself at the K-th pass of that point.
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +34,10 @@ using namespace Quillory;
 int main(int argc, char** argv) {
     std::string url, data, player = "local", device = "rel-device";
     int target = 1000;
+    int limitSeconds = 240;
     unsigned seed = 1;
+    std::string crashPoint;
+    int crashCount = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--url") url = argv[i + 1];
@@ -37,11 +45,19 @@ int main(int argc, char** argv) {
         else if (a == "--target") target = std::atoi(argv[i + 1]);
         else if (a == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (a == "--device") device = argv[i + 1];
+        else if (a == "--limit") limitSeconds = std::atoi(argv[i + 1]);
+        else if (a == "--crash-point") crashPoint = argv[i + 1];
+        else if (a == "--crash-count") crashCount = std::atoi(argv[i + 1]);
     }
     Testing::TestWorld tw;
     tw.world().Log().lineWritten.Add([](const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) std::fprintf(stderr, "client: %s\n", e.message.c_str());
     });
+    if (!crashPoint.empty()) {
+        tw.world().crashHook = [crashPoint, left = crashCount](std::string_view point) mutable {
+            if (point == crashPoint && --left == 0) ::kill(::getpid(), SIGKILL);
+        };
+    }
     std::filesystem::create_directories(data);
     if (!Engine::PlayerPrefs::Current().Open(std::filesystem::path(data) / Engine::PlayerPrefs::DefaultFileName)) return 2;
     if (!Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(1))) return 2;
@@ -59,13 +75,15 @@ int main(int argc, char** argv) {
     MyPlayerInfo::SetPlayerId(player);
     ProgressSlotRegistry::EnsureInitialized();
     auto& manager = ProgressSyncManager::Instance();
+    // Reconnect soon after a drop, so that a run passes many re-authorisations.
+    tw.world().Statics<WebSocketManager>().WatchdogPeriod = 0.2f;
     auto& socket = WebSocketManager::EnsureInstance();
     socket.SetUrl(url);
     socket.Connect();
 
     auto& prefs = PrefsStorage::Instance();
     auto& auth = AuthorizationState::Current();
-    std::mt19937 rng(seed ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937 rng(seed);
     bool resent = false;
     Slot* stats = &ProgressSlotRegistry::PlayerStatisticsSlot();
 
@@ -106,7 +124,7 @@ int main(int argc, char** argv) {
             }
             return prefs.GetInt32OrDefault("rel.issued", 0) >= target && manager.PendingCommands().empty() && resent;
         },
-        std::chrono::seconds(240));
+        std::chrono::seconds(limitSeconds));
     prefs.Save();
     std::printf("%s\n", finished ? "done" : "timeout");
     return finished ? 0 : 1;
