@@ -230,7 +230,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
             music->PlayBattleMusic();
         }
     };
-    Quillory::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
+    Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     RegisterConfigValueTypes();

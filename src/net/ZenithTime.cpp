@@ -40,15 +40,15 @@ ZenithTime::Statics& ZenithTime::S() { return Engine::World::Current().Statics<Z
 ZenithTime* ZenithTime::Instance() { return S().instance.Get(); }
 
 int64_t ZenithTime::ServerNowSeconds() {
-    if (Core::Defs::IsDemoBuild) return HollTime::UnixNowSeconds();
+    if (Core::Defs::IsDemoBuild) return Core::HollTime::UnixNowSeconds();
     if (Core::Defs::IsOfflineMode()) return -1;
     return S().synchronized ? S().serverSeconds : -1;
 }
 
-Engine::DateTime ZenithTime::ServerNowDate() { return HollTime::FromUnixSeconds(ServerNowSeconds()); }
+Engine::DateTime ZenithTime::ServerNowDate() { return Core::HollTime::FromUnixSeconds(ServerNowSeconds()); }
 
 Engine::DateTime ZenithTime::ServerNowLocalDate() {
-    return HollTime::FromUnixSeconds(ServerNowSeconds() + UtcOffsetSeconds());
+    return Core::HollTime::FromUnixSeconds(ServerNowSeconds() + UtcOffsetSeconds());
 }
 
 int64_t ZenithTime::ServerSecondsOrLast() {

@@ -17,7 +17,7 @@ void WindowsManager::Init() {
 void WindowsManager::RefreshTopWindow(WindowBase*) { S().TopWindow = S().Stack.LastWindow(); }
 
 WindowBase* WindowsManager::TopWindow() { return S().TopWindow.Get(); }
-FeatureLogger& WindowsManager::Logger() { return S().Logger; }
+Core::FeatureLogger& WindowsManager::Logger() { return S().Logger; }
 WindowsStack& WindowsManager::RootStack() { return S().Stack; }
 
 std::string WindowsManager::DescribeStack(const WindowsStack& stack) {

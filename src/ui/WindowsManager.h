@@ -18,7 +18,7 @@ public:
     using WindowTimeReporter = std::function<void(int32_t, const std::string&, const std::string&)>;
 
     struct Statics {
-        FeatureLogger Logger{"WindowsSystem", true};
+        Core::FeatureLogger Logger{"WindowsSystem", true};
         WindowsStack Stack;
         Engine::Ref<WindowBase> TopWindow;
         bool initialised = false;
@@ -27,7 +27,7 @@ public:
 
     static void Init();
     static WindowBase* TopWindow();
-    static FeatureLogger& Logger();
+    static Core::FeatureLogger& Logger();
     static WindowsStack& RootStack();
     // "{A, B{C}}" for a root with A and B where B holds C; "" for an empty stack.
     static std::string DescribeStack(const WindowsStack& stack);

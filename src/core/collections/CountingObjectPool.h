@@ -5,7 +5,7 @@
 #include "core/collections/DictionaryPool.h"
 #include "platform/engine/World.h"
 
-namespace Quillory {
+namespace Core {
 
 // The dictionary pool: one spare dictionary and counts of rentals served from it and not.
 template <class K, class V>
@@ -54,4 +54,4 @@ DictionaryPool<K, V>& DictionaryPool<K, V>::Instance() {
     return pool;
 }
 
-}  // namespace Quillory
+}  // namespace Core

@@ -4,7 +4,7 @@
 
 #include <tsl/ordered_map.h>
 
-namespace Quillory {
+namespace Core {
 
 // Lends cleared dictionaries to code that builds many short-lived ones (payloads, forms,
 // documents). One pool per key and value type and per world (per thread where no world is
@@ -26,6 +26,6 @@ public:
     static DictionaryPool& Instance();
 };
 
-}  // namespace Quillory
+}  // namespace Core
 
 #include "core/collections/CountingObjectPool.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/NumberConvert.h"
 #include "platform/engine/Text.h"
 
-namespace Quillory {
+namespace Core {
 
 using Engine::Json;
 
@@ -74,7 +74,7 @@ std::string DictionaryValues::ValueText(const Json& v) {
     }
 }
 
-void DictionaryValues::Report(const std::string& message, AbstractLoggger* logger) {
+void DictionaryValues::Report(const std::string& message, Quillory::AbstractLoggger* logger) {
     if (logger) {
         logger->LogError(message);
     } else {
@@ -176,4 +176,4 @@ bool DictionaryValues::Cast(const Json& v, JsonList& out) {
     return true;
 }
 
-}  // namespace Quillory
+}  // namespace Core

@@ -5,7 +5,7 @@
 #include "core/logging/AbstractLoggger.h"
 #include "platform/engine/Json.h"
 
-namespace Quillory {
+namespace Core {
 
 // Nested-value targets of the readers: a JSON object (or null) and a JSON array (or null).
 struct JsonDictionary {
@@ -25,22 +25,22 @@ class DictionaryValues {
 public:
     template <class T>
     static bool TryGetConverted(const Engine::Json* dictionary, const std::string& key, T& value, bool log = false,
-                                AbstractLoggger* logger = nullptr) {
+                                Quillory::AbstractLoggger* logger = nullptr) {
         return TryGet(dictionary, key, value, true, log, logger);
     }
     template <class T>
     static bool TryGetCast(const Engine::Json* dictionary, const std::string& key, T& value, bool log = false,
-                           AbstractLoggger* logger = nullptr) {
+                           Quillory::AbstractLoggger* logger = nullptr) {
         return TryGet(dictionary, key, value, false, log, logger);
     }
     template <class T>
     static T GetOrDefault(const Engine::Json* dictionary, const std::string& key, T defaultValue, bool log = false,
-                          AbstractLoggger* logger = nullptr) {
+                          Quillory::AbstractLoggger* logger = nullptr) {
         T value{};
         return TryGetConverted(dictionary, key, value, log, logger) ? value : defaultValue;
     }
     template <class T>
-    static bool TryConvert(const Engine::Json& source, T& value, bool log = false, AbstractLoggger* logger = nullptr) {
+    static bool TryConvert(const Engine::Json& source, T& value, bool log = false, Quillory::AbstractLoggger* logger = nullptr) {
         value = T{};
         T converted{};
         if (Convert(source, converted)) {
@@ -57,7 +57,7 @@ public:
 private:
     template <class T>
     static bool TryGet(const Engine::Json* dictionary, const std::string& key, T& value, bool convert, bool log,
-                       AbstractLoggger* logger) {
+                       Quillory::AbstractLoggger* logger) {
         value = T{};
         if (!dictionary || !dictionary->is_object()) return false;
         auto it = dictionary->find(key);
@@ -71,7 +71,7 @@ private:
         return false;
     }
 
-    static void Report(const std::string& message, AbstractLoggger* logger);
+    static void Report(const std::string& message, Quillory::AbstractLoggger* logger);
 
     static bool Convert(const Engine::Json& v, int32_t& out);
     static bool Convert(const Engine::Json& v, int64_t& out);
@@ -101,4 +101,4 @@ private:
     static const char* TypeName(const JsonList&);
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -6,9 +6,9 @@
 namespace Quillory {
 
 // Integer-to-integer dictionary of player progress.
-class IntDictionary : public OrderedDictionary<int32_t, int32_t> {
+class IntDictionary : public Core::OrderedDictionary<int32_t, int32_t> {
 public:
-    using Base = OrderedDictionary<int32_t, int32_t>;
+    using Base = Core::OrderedDictionary<int32_t, int32_t>;
     using Base::Base;
     static IntDictionary FromDictionary(const Dictionary& source) { return IntDictionary(source); }
     // Clears, then adds every pair of the source.

@@ -7,9 +7,9 @@ namespace Quillory {
 
 // Player-progress dictionary whose values are 32-bit integers.
 template <class TKey>
-class IntValueDictionary : public OrderedDictionary<TKey, int32_t> {
+class IntValueDictionary : public Core::OrderedDictionary<TKey, int32_t> {
 public:
-    using Base = OrderedDictionary<TKey, int32_t>;
+    using Base = Core::OrderedDictionary<TKey, int32_t>;
     using Base::Base;
     // Every entry of a standard dictionary; null gives an empty container.
     static IntValueDictionary FromDictionary(const typename Base::Dictionary* source) {

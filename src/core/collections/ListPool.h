@@ -5,7 +5,7 @@
 
 #include "platform/engine/World.h"
 
-namespace Quillory {
+namespace Core {
 
 template <class T>
 class DefaultListPool;
@@ -71,4 +71,4 @@ private:
     std::vector<std::vector<T>> free_;
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -6,7 +6,7 @@
 
 #include <tsl/ordered_map.h>
 
-namespace Quillory {
+namespace Core {
 
 // An insertion-ordered dictionary with the standard dictionary's members and failures: reading a
 // missing key throws std::out_of_range, adding an existing key throws std::invalid_argument.
@@ -75,4 +75,4 @@ protected:
     Dictionary items_;
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -5,7 +5,7 @@
 
 #include "core/collections/ListPool.h"
 
-namespace Quillory {
+namespace Core {
 
 // A list borrowed from the thread's list pool with every element of the sequence, in order; the
 // caller returns it to ListPool<T>::Instance().
@@ -19,4 +19,4 @@ std::vector<std::ranges::range_value_t<R>> ToPooledList(R&& sequence) {
     return list;
 }
 
-}  // namespace Quillory
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Debug.h"
 
-namespace Quillory {
+namespace Core {
 
 void EngineLogWriter::WriteLog(const Engine::FormatArg& m, const Engine::Object* c) { Engine::Debug::Log(Line(m), c); }
 void EngineLogWriter::WriteWarning(const Engine::FormatArg& m, const Engine::Object* c) {
@@ -15,4 +15,4 @@ void EngineLogWriter::WriteException(const std::exception& e, const Engine::Obje
     Engine::Debug::LogException(e, c);
 }
 
-}  // namespace Quillory
+}  // namespace Core

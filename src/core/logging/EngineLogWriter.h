@@ -1,13 +1,13 @@
 #pragma once
 #include "core/logging/AbstractLoggger.h"
 
-namespace Quillory {
+namespace Core {
 
 // The write operations of a logger that sends one formatted line per message to the engine log;
 // exceptions go to the engine's exception log unchanged.
-class EngineLogWriter : public AbstractLoggger {
+class EngineLogWriter : public Quillory::AbstractLoggger {
 public:
-    using AbstractLoggger::AbstractLoggger;
+    using Quillory::AbstractLoggger::AbstractLoggger;
 
 protected:
     // The line written for a message.
@@ -23,4 +23,4 @@ protected:
     void WriteException(const std::exception& e, const Engine::Object* c) override;
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -1,9 +1,9 @@
 #include "core/logging/FeatureLogger.h"
 
-namespace Quillory {
+namespace Core {
 
 std::string FeatureLogger::Line(const Engine::FormatArg& m) const {
     return Engine::Format("[{0}] :: {1}", FeatureName(), m.ToString());
 }
 
-}  // namespace Quillory
+}  // namespace Core

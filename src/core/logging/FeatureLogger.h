@@ -1,7 +1,7 @@
 #pragma once
 #include "core/logging/EngineLogWriter.h"
 
-namespace Quillory {
+namespace Core {
 
 // Writes "[<feature>] :: <message>" to the engine log.
 class FeatureLogger : public EngineLogWriter {
@@ -12,4 +12,4 @@ protected:
     std::string Line(const Engine::FormatArg& m) const override;
 };
 
-}  // namespace Quillory
+}  // namespace Core

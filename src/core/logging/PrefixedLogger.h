@@ -4,10 +4,10 @@
 namespace Quillory {
 
 // Writes "[<feature>] :: <prefix> <message>".
-class PrefixedLogger : public EngineLogWriter {
+class PrefixedLogger : public Core::EngineLogWriter {
 public:
     PrefixedLogger(std::string featureName, std::string prefix, bool enabled = true)
-        : EngineLogWriter(std::move(featureName), enabled), prefix_(std::move(prefix)) {}
+        : Core::EngineLogWriter(std::move(featureName), enabled), prefix_(std::move(prefix)) {}
     const std::string& Prefix() const { return prefix_; }
 
 protected:

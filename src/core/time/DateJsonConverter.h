@@ -4,7 +4,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Json.h"
 
-namespace Quillory {
+namespace Core {
 
 // Serialised date fields as "dd.MM.yyyy" texts.
 class DateJsonConverter {
@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace Quillory
+}  // namespace Core

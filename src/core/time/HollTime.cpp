@@ -7,7 +7,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 
-namespace Quillory {
+namespace Core {
 
 using Engine::DateTime;
 using Engine::DateTimeKind;
@@ -235,4 +235,4 @@ std::string HollTime::FormatDate(const DateTime& dateTime, std::string_view lang
     return dateTime.ToString(DateFormatOf(language));
 }
 
-}  // namespace Quillory
+}  // namespace Core

@@ -9,7 +9,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/TimeSpan.h"
 
-namespace Quillory {
+namespace Core {
 
 // Unix time, server date parsing and the localised duration texts of the screens.
 // Whole seconds are always truncated, never rounded.
@@ -60,4 +60,4 @@ public:
     static std::string_view DateFormatOf(std::string_view language);
 };
 
-}  // namespace Quillory
+}  // namespace Core

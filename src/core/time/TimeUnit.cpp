@@ -2,7 +2,7 @@
 
 #include "core/time/HollTime.h"
 
-namespace Quillory {
+namespace Core {
 
 const char* LabelKey(TimeUnit unit) {
     switch (unit) {
@@ -18,4 +18,4 @@ const char* LabelKey(TimeUnit unit) {
 
 std::string Label(TimeUnit unit) { return HollTime::Localize(LabelKey(unit)); }
 
-}  // namespace Quillory
+}  // namespace Core

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Transform.h"
 
-namespace Quillory {
+namespace Core {
 
 namespace {
 
@@ -46,4 +46,4 @@ int32_t CommonUtils::GetRandomNumberNear(int32_t value, int32_t count, RandomSou
     return value + 1 >= count ? 0 : value + 1;
 }
 
-}  // namespace Quillory
+}  // namespace Core

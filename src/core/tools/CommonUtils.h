@@ -20,7 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
 
-namespace Quillory {
+namespace Core {
 
 template <class S>
 concept NonTextRange = std::ranges::range<S> && !std::is_convertible_v<const S&, std::string_view>;
@@ -76,11 +76,11 @@ public:
     }
 
     template <class K>
-    static void AddRange(IntValueDictionary<K>& target, const IntValueDictionary<K>& source, bool overwrite) {
+    static void AddRange(Quillory::IntValueDictionary<K>& target, const Quillory::IntValueDictionary<K>& source, bool overwrite) {
         CopyEntries(target, source, overwrite);
     }
     template <class V>
-    static void AddRange(IntKeyDictionary<V>& target, const IntKeyDictionary<V>& source, bool overwrite) {
+    static void AddRange(Quillory::IntKeyDictionary<V>& target, const Quillory::IntKeyDictionary<V>& source, bool overwrite) {
         CopyEntries(target, source, overwrite);
     }
 
@@ -115,4 +115,4 @@ private:
     }
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace Quillory {
+namespace Core {
 
 // One in-match notice: three texts, a number and a flag.
 struct NoticeRecord {
@@ -13,4 +13,4 @@ struct NoticeRecord {
     bool flag = false;
 };
 
-}  // namespace Quillory
+}  // namespace Core

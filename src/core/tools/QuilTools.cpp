@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
 
-namespace Quillory {
+namespace Core {
 
 using Engine::Json;
 
@@ -197,4 +197,4 @@ std::optional<std::type_index> QuilTools::FindType(const std::string& fullName) 
     return it->second;
 }
 
-}  // namespace Quillory
+}  // namespace Core

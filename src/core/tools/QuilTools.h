@@ -22,7 +22,7 @@ class Object;
 class Transform;
 }  // namespace Engine
 
-namespace Quillory {
+namespace Core {
 
 // Small utilities every subsystem calls: activation, layers and transform resets, angle and
 // flat-distance maths, colour parsing, JSON to plain values, typed copies through JSON,
@@ -165,4 +165,4 @@ public:
     static std::optional<std::type_index> FindType(const std::string& fullName);
 };
 
-}  // namespace Quillory
+}  // namespace Core

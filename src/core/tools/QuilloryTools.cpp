@@ -3,11 +3,11 @@
 namespace QuilloryServer {
 
 std::vector<int32_t> QuilloryTools::GenerateNumbers(int32_t count) {
-    Quillory::SeededRandom random;
+    Core::SeededRandom random;
     return GenerateNumbers(count, random);
 }
 
-std::vector<int32_t> QuilloryTools::GenerateNumbers(int32_t count, Quillory::RandomSource& random) {
+std::vector<int32_t> QuilloryTools::GenerateNumbers(int32_t count, Core::RandomSource& random) {
     std::vector<int32_t> numbers(static_cast<size_t>(count > 0 ? count : 0), 0);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t j = random.Range(0, i + 1);

@@ -19,7 +19,7 @@ public:
     // IObjectWithWeight, or a map whose values are. A negative total throws std::out_of_range.
     template <class Items>
     static auto RandomizeChoose(const Items& items, int32_t totalWeight,
-                                Quillory::RandomSource& random = Quillory::RandomSource::Shared()) {
+                                Core::RandomSource& random = Core::RandomSource::Shared()) {
         int32_t r = random.Next(totalWeight);
         using Item = decltype(ItemOf(*std::begin(items)));
         for (const auto& element : items) {
@@ -34,7 +34,7 @@ public:
 
     // A random permutation of 0 … count - 1 (the inside-out shuffle).
     static std::vector<int32_t> GenerateNumbers(int32_t count);
-    static std::vector<int32_t> GenerateNumbers(int32_t count, Quillory::RandomSource& random);
+    static std::vector<int32_t> GenerateNumbers(int32_t count, Core::RandomSource& random);
 
     // Members holding objects become nested objects by the same rule; every other value is kept
     // as read. A missing or non-object value gives an empty object.

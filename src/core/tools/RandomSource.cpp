@@ -5,7 +5,7 @@
 #include "core/tools/SeededRandom.h"
 #include "platform/engine/World.h"
 
-namespace Quillory {
+namespace Core {
 
 int32_t RandomSource::Next(int32_t maxExclusive) {
     if (maxExclusive < 0) throw std::out_of_range("'maxValue' must be greater than zero.");
@@ -14,4 +14,4 @@ int32_t RandomSource::Next(int32_t maxExclusive) {
 
 RandomSource& RandomSource::Shared() { return Engine::World::Current().Get<SeededRandom>(); }
 
-}  // namespace Quillory
+}  // namespace Core

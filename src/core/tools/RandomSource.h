@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Quillory {
+namespace Core {
 
 // A uniform integer source. Random helpers take one, so that tests can script the draws.
 class RandomSource {
@@ -17,4 +17,4 @@ public:
     static RandomSource& Shared();
 };
 
-}  // namespace Quillory
+}  // namespace Core

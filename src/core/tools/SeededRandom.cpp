@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace Quillory {
+namespace Core {
 
 SeededRandom::SeededRandom()
     : engine_(static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
@@ -13,4 +13,4 @@ int32_t SeededRandom::Range(int32_t minInclusive, int32_t maxExclusive) {
     return static_cast<int32_t>(dist(engine_));
 }
 
-}  // namespace Quillory
+}  // namespace Core

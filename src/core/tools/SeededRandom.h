@@ -4,7 +4,7 @@
 
 #include "core/tools/RandomSource.h"
 
-namespace Quillory {
+namespace Core {
 
 // A pseudo-random source with a known seed, or seeded from the clock.
 class SeededRandom : public RandomSource {
@@ -17,4 +17,4 @@ private:
     std::mt19937 engine_;
 };
 
-}  // namespace Quillory
+}  // namespace Core

@@ -5,7 +5,7 @@
 namespace ZAZozidur {
 
 namespace {
-Quillory::DictionaryPool<std::string, Tag>& Pool() { return Quillory::DictionaryPool<std::string, Tag>::Instance(); }
+Core::DictionaryPool<std::string, Tag>& Pool() { return Core::DictionaryPool<std::string, Tag>::Instance(); }
 }  // namespace
 
 TagSet::TagSet() : map_(Pool().Rent(10)) {}

@@ -23,7 +23,7 @@ concept TagTexts = std::ranges::range<R> && !std::is_convertible_v<const R&, std
 // the dictionary pool; Dispose gives it back, after which only IsNotEmpty and Clear are safe.
 class TagSet {
 public:
-    using Map = Quillory::DictionaryPool<std::string, Tag>::Dictionary;
+    using Map = Core::DictionaryPool<std::string, Tag>::Dictionary;
 
     TagSet();
     explicit TagSet(const std::string& tag);

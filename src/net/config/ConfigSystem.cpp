@@ -254,7 +254,7 @@ void ConfigSystem::OnConfigInfo(const Json* payload) {
         for (const auto& [k, v] : payload->items()) keys.push_back(k);
         socketLogger_.Log("responseKeysString: " + keys.dump());
     }
-    auto& pool = ListPool<ConfigDescriptor>::Instance();
+    auto& pool = Core::ListPool<ConfigDescriptor>::Instance();
     auto descriptors = pool.Rent(static_cast<int32_t>(payload->size()));
     Json hashes = Json::object();
     auto& store = PrefsStorage::Instance();

@@ -84,8 +84,8 @@ private:
     std::string ConfigJson(ConfigId id);
     void Raise(const ConfigDescriptor& descriptor);
 
-    FeatureLogger logger_{"ConfigSystem"};
-    FeatureLogger socketLogger_{"ConfigSystem.OnWebS_ocketCallback"};
+    Core::FeatureLogger logger_{"ConfigSystem"};
+    Core::FeatureLogger socketLogger_{"ConfigSystem.OnWebS_ocketCallback"};
     Engine::Event<const ConfigDescriptor&> configReceived_;
     WebSocketCallback onConfigInfo_;
     std::optional<Engine::Json> index_;

@@ -12,17 +12,17 @@
 using namespace Quillory;
 
 TEST(CommonUtils, TextAndSequenceTests) {
-    EXPECT_TRUE(CommonUtils::IsNullOrEmpty(static_cast<const char*>(nullptr)));
-    EXPECT_TRUE(CommonUtils::IsNullOrEmpty(std::optional<std::string>()));
-    EXPECT_TRUE(CommonUtils::IsNullOrEmpty(std::string()));
-    EXPECT_FALSE(CommonUtils::IsNullOrEmpty(" "));
-    EXPECT_TRUE(CommonUtils::IsNotEmpty(" "));
-    EXPECT_FALSE(CommonUtils::IsNotEmpty(std::optional<std::string>()));
-    EXPECT_TRUE(CommonUtils::IsNullOrEmpty(static_cast<const std::vector<int>*>(nullptr)));
-    EXPECT_TRUE(CommonUtils::IsNullOrEmpty(std::list<int>{}));
-    EXPECT_FALSE(CommonUtils::IsNullOrEmpty(std::vector<const char*>{nullptr}));
-    EXPECT_EQ(CommonUtils::LastElement(std::vector<int>{}), 0);
-    EXPECT_EQ(CommonUtils::LastElement(std::vector<std::string>{"x"}), "x");
+    EXPECT_TRUE(Core::CommonUtils::IsNullOrEmpty(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(Core::CommonUtils::IsNullOrEmpty(std::optional<std::string>()));
+    EXPECT_TRUE(Core::CommonUtils::IsNullOrEmpty(std::string()));
+    EXPECT_FALSE(Core::CommonUtils::IsNullOrEmpty(" "));
+    EXPECT_TRUE(Core::CommonUtils::IsNotEmpty(" "));
+    EXPECT_FALSE(Core::CommonUtils::IsNotEmpty(std::optional<std::string>()));
+    EXPECT_TRUE(Core::CommonUtils::IsNullOrEmpty(static_cast<const std::vector<int>*>(nullptr)));
+    EXPECT_TRUE(Core::CommonUtils::IsNullOrEmpty(std::list<int>{}));
+    EXPECT_FALSE(Core::CommonUtils::IsNullOrEmpty(std::vector<const char*>{nullptr}));
+    EXPECT_EQ(Core::CommonUtils::LastElement(std::vector<int>{}), 0);
+    EXPECT_EQ(Core::CommonUtils::LastElement(std::vector<std::string>{"x"}), "x");
 }
 
 TEST(CommonUtils, AddRangeWithAndWithoutOverwrite) {
@@ -32,27 +32,27 @@ TEST(CommonUtils, AddRangeWithAndWithoutOverwrite) {
         IntKeyDictionary<int32_t> target;
         target.Add(1, 7);
         target.Add(2, 8);
-        CommonUtils::AddRange(target, source, overwrite);
+        Core::CommonUtils::AddRange(target, source, overwrite);
         EXPECT_EQ(target[1], overwrite ? 5 : 7);
         EXPECT_EQ(target[2], 8);
     }
     IntValueDictionary<std::string> a, b;
     b.Add("k", 3);
-    CommonUtils::AddRange(a, b, false);
+    Core::CommonUtils::AddRange(a, b, false);
     EXPECT_EQ(a["k"], 3);
 }
 
 TEST(CommonUtils, LogsAListAsOneLineAndSkipsDestroyedObjects) {
     Testing::TestWorld tw;
-    CommonUtils::LogErorList(std::vector<int>{1, 2});
+    Core::CommonUtils::LogErorList(std::vector<int>{1, 2});
     EXPECT_EQ(tw.Lines(Engine::LogType::Error), std::vector<std::string>{"1 2 "});
 
     Engine::Ref<Engine::GameObject> go = Engine::GameObject::Create("x");
     int runs = 0;
-    CommonUtils::DoIfNotNull(go, [&](Engine::GameObject*) { ++runs; });
+    Core::CommonUtils::DoIfNotNull(go, [&](Engine::GameObject*) { ++runs; });
     tw.world().DestroyImmediate(go.Get());
-    EXPECT_EQ(&CommonUtils::DoIfNotNull(go, [&](Engine::GameObject*) { ++runs; }), &go);
-    EXPECT_EQ(CommonUtils::DoIfNotNull(static_cast<int*>(nullptr), [&](int*) { ++runs; }), nullptr);
+    EXPECT_EQ(&Core::CommonUtils::DoIfNotNull(go, [&](Engine::GameObject*) { ++runs; }), &go);
+    EXPECT_EQ(Core::CommonUtils::DoIfNotNull(static_cast<int*>(nullptr), [&](int*) { ++runs; }), nullptr);
     EXPECT_EQ(runs, 1);
 }
 
@@ -64,14 +64,14 @@ TEST(CommonUtils, InstantiateUnderResetsPlacementAndAppliesLayers) {
     parent->SetLayer(5);
     parent->transform()->SetPosition({10, 0, 0});
 
-    auto* loose = CommonUtils::InstantiateUnder(&prefab, nullptr, true, 8);
+    auto* loose = Core::CommonUtils::InstantiateUnder(&prefab, nullptr, true, 8);
     ASSERT_TRUE(loose);
     EXPECT_EQ(loose->transform()->localPosition(), glm::vec3(0));
     EXPECT_EQ(loose->transform()->localScale(), glm::vec3(1));
     EXPECT_EQ(loose->transform()->localRotation(), glm::quat(1, 0, 0, 0));
     EXPECT_EQ(loose->layer(), 2);
 
-    auto* placed = CommonUtils::InstantiateUnder(&prefab, parent->transform(), true, 8);
+    auto* placed = Core::CommonUtils::InstantiateUnder(&prefab, parent->transform(), true, 8);
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->transform()->parent(), parent->transform());
     EXPECT_EQ(placed->transform()->position(), glm::vec3(10, 0, 0));
@@ -80,18 +80,18 @@ TEST(CommonUtils, InstantiateUnderResetsPlacementAndAppliesLayers) {
     EXPECT_EQ(placed->transform()->Find("keep/deep")->gameObject()->layer(), 5);
     EXPECT_EQ(placed->transform()->Find("other")->gameObject()->layer(), 5);
 
-    EXPECT_EQ(CommonUtils::InstantiateUnder(nullptr, parent->transform()), nullptr);
-    EXPECT_EQ(CommonUtils::InstantiateUnder<Engine::Behaviour>(&prefab, nullptr), nullptr);
+    EXPECT_EQ(Core::CommonUtils::InstantiateUnder(nullptr, parent->transform()), nullptr);
+    EXPECT_EQ(Core::CommonUtils::InstantiateUnder<Engine::Behaviour>(&prefab, nullptr), nullptr);
 }
 
 TEST(CommonUtils, VectorsRotationsAndNeighbours) {
-    EXPECT_EQ(CommonUtils::Flatten({1, 2, 3}), glm::vec3(1, 0, 3));
+    EXPECT_EQ(Core::CommonUtils::Flatten({1, 2, 3}), glm::vec3(1, 0, 3));
     const glm::quat fallback = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
-    EXPECT_EQ(CommonUtils::LookRotationOr(glm::vec3(0), fallback), fallback);
+    EXPECT_EQ(Core::CommonUtils::LookRotationOr(glm::vec3(0), fallback), fallback);
     const glm::vec3 dir = glm::normalize(glm::vec3(1, 0, 1));
-    const glm::vec3 looked = CommonUtils::LookRotationOr(dir * 3.0f, fallback) * glm::vec3(0, 0, 1);
+    const glm::vec3 looked = Core::CommonUtils::LookRotationOr(dir * 3.0f, fallback) * glm::vec3(0, 0, 1);
     EXPECT_NEAR(glm::distance(looked, dir), 0.0f, 1e-5f);
-    const glm::vec3 upDir = CommonUtils::LookRotationOr({0, 2, 0}, fallback) * glm::vec3(0, 0, 1);
+    const glm::vec3 upDir = Core::CommonUtils::LookRotationOr({0, 2, 0}, fallback) * glm::vec3(0, 0, 1);
     EXPECT_NEAR(glm::distance(upDir, glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
 
     struct Case {
@@ -99,7 +99,7 @@ TEST(CommonUtils, VectorsRotationsAndNeighbours) {
     } cases[] = {{0, 4, 1, 3}, {0, 4, 0, 1}, {3, 4, 1, 2}, {3, 4, 0, 0}, {2, 4, 1, 1}};
     for (const Case& c : cases) {
         Testing::ScriptedRandom r({c.draw});
-        EXPECT_EQ(CommonUtils::GetRandomNumberNear(c.value, c.count, r), c.out);
+        EXPECT_EQ(Core::CommonUtils::GetRandomNumberNear(c.value, c.count, r), c.out);
         EXPECT_EQ(r.asked.front(), std::make_pair(0, 2));
     }
 }

@@ -81,13 +81,13 @@ TEST(SmallTypes, EnumComparerNoticeAndDateConverter) {
     std::unordered_map<State, int, EnumComparer<State>, EnumComparer<State>> byState{{State::A, 1}};
     EXPECT_EQ(byState.at(State::A), 1);
 
-    NoticeRecord n;
+    Core::NoticeRecord n;
     EXPECT_FALSE(n.first.has_value());
     EXPECT_EQ(n.number, 3.0f);
     EXPECT_FALSE(n.flag);
 
-    EXPECT_EQ(DateJsonConverter::Write(Engine::DateTime(2024, 3, 5)), "05.03.2024");
-    EXPECT_EQ(DateJsonConverter::Read("05.03.2024")->Ticks(), Engine::DateTime(2024, 3, 5).Ticks());
-    EXPECT_FALSE(DateJsonConverter::Read("2024-03-05"));
-    EXPECT_FALSE(DateJsonConverter::Read(5));
+    EXPECT_EQ(Core::DateJsonConverter::Write(Engine::DateTime(2024, 3, 5)), "05.03.2024");
+    EXPECT_EQ(Core::DateJsonConverter::Read("05.03.2024")->Ticks(), Engine::DateTime(2024, 3, 5).Ticks());
+    EXPECT_FALSE(Core::DateJsonConverter::Read("2024-03-05"));
+    EXPECT_FALSE(Core::DateJsonConverter::Read(5));
 }

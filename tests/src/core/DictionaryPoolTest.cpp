@@ -5,7 +5,7 @@
 
 #include "core/collections/DictionaryPool.h"
 
-using namespace Quillory;
+using namespace Core;
 
 namespace {
 // A key/value pair no other test uses, so the thread's pool starts fresh.
@@ -20,7 +20,7 @@ struct std::hash<PoolKey> {
 };
 
 TEST(DictionaryPool, LendsOneSparePerThread) {
-    auto& pool = static_cast<CountingObjectPool<PoolKey, int>&>(DictionaryPool<PoolKey, int>::Instance());
+    auto& pool = static_cast<Core::CountingObjectPool<PoolKey, int>&>(Core::DictionaryPool<PoolKey, int>::Instance());
     auto first = pool.Rent(4);
     first->emplace(PoolKey{1}, 1);
     auto* raw = first.get();
@@ -41,14 +41,14 @@ TEST(DictionaryPool, LendsOneSparePerThread) {
     pool.Return(nullptr);
     EXPECT_EQ(pool.Rent(0).get(), second);
 
-    pool.Return(std::make_unique<CountingObjectPool<PoolKey, int>::Dictionary>());
+    pool.Return(std::make_unique<Core::CountingObjectPool<PoolKey, int>::Dictionary>());
     pool.Trim();
     auto fresh = pool.Rent(0);
     EXPECT_EQ(pool.MissCount(), 3);
 
     int startHits = -1, misses = -1, hits = -1;
     std::thread([&] {
-        auto& theirs = DictionaryPool<PoolKey, int>::Instance();
+        auto& theirs = Core::DictionaryPool<PoolKey, int>::Instance();
         startHits = theirs.HitCount();
         misses = theirs.MissCount();
         theirs.Return(std::move(fresh));  // returned on another thread: its spare now
@@ -67,23 +67,23 @@ TEST(DictionaryPool, EachWorldHasItsOwnPoolsAndCounters) {
     Engine::World first, second;
     {
         Engine::World::Scope s(first);
-        auto& pool = DictionaryPool<PoolKey, int>::Instance();
+        auto& pool = Core::DictionaryPool<PoolKey, int>::Instance();
         pool.Return(pool.Rent(0));
         pool.Rent(0);
         EXPECT_EQ(pool.HitCount(), 1);
         EXPECT_EQ(pool.MissCount(), 1);
-        ListPool<PoolKey>::Instance().Return(std::vector<PoolKey>(4));
+        Core::ListPool<PoolKey>::Instance().Return(std::vector<PoolKey>(4));
     }
     {
         Engine::World::Scope s(second);
-        auto& pool = DictionaryPool<PoolKey, int>::Instance();
+        auto& pool = Core::DictionaryPool<PoolKey, int>::Instance();
         EXPECT_EQ(pool.HitCount(), 0);
         EXPECT_EQ(pool.MissCount(), 0);
         pool.Rent(0);
         EXPECT_EQ(pool.MissCount(), 1);
-        EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(ListPool<PoolKey>::Instance()).FreeCount(), 0u);
+        EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(Core::ListPool<PoolKey>::Instance()).FreeCount(), 0u);
     }
     Engine::World::Scope s(first);
-    EXPECT_EQ((DictionaryPool<PoolKey, int>::Instance().MissCount()), 1);
-    EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(ListPool<PoolKey>::Instance()).FreeCount(), 1u);
+    EXPECT_EQ((Core::DictionaryPool<PoolKey, int>::Instance().MissCount()), 1);
+    EXPECT_EQ(static_cast<DefaultListPool<PoolKey>&>(Core::ListPool<PoolKey>::Instance()).FreeCount(), 1u);
 }

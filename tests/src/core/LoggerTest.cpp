@@ -7,7 +7,7 @@ using namespace Quillory;
 
 TEST(FeatureLogger, WritesTaggedLinesAtTheirLevelOnlyWhenEnabled) {
     Testing::TestWorld tw;
-    FeatureLogger log("Leaderboards");
+    Core::FeatureLogger log("Leaderboards");
     log.LogError("no data");
     log.Log(5);
     log.LogWarning(2.5);

@@ -428,12 +428,12 @@ TEST_F(RuntimePoolTest, TemplateWithoutTheComponentLogsOnTake) {
 
 TEST(ToPooledList, CopiesInOrderIntoARecycledBuffer) {
     std::list<int> source{3, 1, 2};
-    auto first = Quillory::ToPooledList(source);
+    auto first = Core::ToPooledList(source);
     EXPECT_EQ(first, (std::vector<int>{3, 1, 2}));
     const int* buffer = first.data();
-    Quillory::ListPool<int>::Instance().Return(std::move(first));
-    auto again = Quillory::ToPooledList(std::vector<int>{7});
+    Core::ListPool<int>::Instance().Return(std::move(first));
+    auto again = Core::ToPooledList(std::vector<int>{7});
     EXPECT_EQ(again, (std::vector<int>{7}));
     EXPECT_EQ(again.data(), buffer);  // the returned buffer is reused
-    Quillory::ListPool<int>::Instance().Return(std::move(again));
+    Core::ListPool<int>::Instance().Return(std::move(again));
 }

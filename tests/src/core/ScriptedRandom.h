@@ -9,7 +9,7 @@
 namespace Testing {
 
 // Returns the given draws in order (clamped into the asked range) and records each range asked.
-class ScriptedRandom : public Quillory::RandomSource {
+class ScriptedRandom : public Core::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int32_t> draws = {}) : draws_(draws.begin(), draws.end()) {}
     int32_t Range(int32_t lo, int32_t hi) override {

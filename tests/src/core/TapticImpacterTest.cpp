@@ -14,7 +14,7 @@ using Services::ImpactStyle;
 TEST(TapticImpacter, HapticsEngineStrengthTableAndSameFrameHitsBothPlay) {
     Testing::TestWorld tw;
     HapticsPlugin::Current().supported = true;
-    for (int32_t s : {1, 2, 3, 0, 4}) TapticImpacter::TapticHit(s);
+    for (int32_t s : {1, 2, 3, 0, 4}) Core::TapticImpacter::TapticHit(s);
     auto& t = HapticsPlugin::Current().transients;
     ASSERT_EQ(t.size(), 5u);
     const float expected[] = {0.15f, 0.5f, 0.5f, 0.0f, 0.0f};
@@ -23,12 +23,12 @@ TEST(TapticImpacter, HapticsEngineStrengthTableAndSameFrameHitsBothPlay) {
         EXPECT_FLOAT_EQ(t[i].sharpness, expected[i]) << i;
     }
     EXPECT_TRUE(ImpactFeedback::Current().impulses.empty());
-    EXPECT_FALSE(TapticImpacter::IsTapticSupports());
+    EXPECT_FALSE(Core::TapticImpacter::IsTapticSupports());
 }
 
 TEST(TapticImpacter, NothingWithoutHapticsAndLogsNothing) {
     Testing::TestWorld tw;
-    TapticImpacter::TapticHit(2);
+    Core::TapticImpacter::TapticHit(2);
     EXPECT_TRUE(HapticsPlugin::Current().transients.empty());
     EXPECT_TRUE(ImpactFeedback::Current().impulses.empty());
     EXPECT_TRUE(tw.logs().empty());
@@ -38,13 +38,13 @@ TEST(TapticImpacter, ImpactServiceSpacesImpulses) {
     Testing::TestWorld tw(0.02);
     auto& impact = ImpactFeedback::Current();
     impact.available = true;
-    TapticImpacter::TapticHit(1);
-    TapticImpacter::TapticHit(2);  // same moment: dropped
+    Core::TapticImpacter::TapticHit(1);
+    Core::TapticImpacter::TapticHit(2);  // same moment: dropped
     tw.Step(2);                    // 0.04 s later: still too soon
-    TapticImpacter::TapticHit(2);
+    Core::TapticImpacter::TapticHit(2);
     tw.Step();                     // 0.06 s after the first
-    TapticImpacter::TapticHit(3);
-    TapticImpacter::TapticHit(9);  // no such strength: nothing, and no spacing consumed
+    Core::TapticImpacter::TapticHit(3);
+    Core::TapticImpacter::TapticHit(9);  // no such strength: nothing, and no spacing consumed
     ASSERT_EQ(impact.impulses.size(), 2u);
     EXPECT_EQ(impact.impulses[0].style, ImpactStyle::Light);
     EXPECT_EQ(impact.impulses[1].style, ImpactStyle::Medium);
@@ -54,8 +54,8 @@ TEST(TapticImpacter, PauseStopsTheEngineResumeDoesNot) {
     Testing::TestWorld tw;
     Engine::GameObject::Create("Events")->AddComponent<Quillory::RuntimeEventManager>();
     HapticsPlugin::Current().supported = true;
-    TapticImpacter::TapticHit(1);
-    TapticImpacter::TapticHit(1);  // subscribes once
+    Core::TapticImpacter::TapticHit(1);
+    Core::TapticImpacter::TapticHit(1);  // subscribes once
     tw.world().SetApplicationPause(true);
     tw.world().SetApplicationPause(false);
     EXPECT_EQ(HapticsPlugin::Current().stops, 1);

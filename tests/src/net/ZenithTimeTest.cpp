@@ -35,7 +35,7 @@ TEST_F(ZenithTimeTest, UnknownBeforeTheFirstAnswerAndInOfflineMode) {
     Create();
     tw.Step(3);
     EXPECT_EQ(ZenithTime::ServerNowSeconds(), -1);
-    EXPECT_EQ(ZenithTime::ServerNowDate(), Quillory::HollTime::FromUnixSeconds(-1));
+    EXPECT_EQ(ZenithTime::ServerNowDate(), Core::HollTime::FromUnixSeconds(-1));
     EXPECT_EQ(ZenithTime::ServerNowDate().Year(), 1969);
     ZenithTime::ApplyServerTime("12x");  // not an integer: nothing changes
     tw.Step();

@@ -156,7 +156,7 @@ TEST_F(CachedPropertyTest, JsonObjectKeepsTheParsedObjectAndSurvivesBadText) {
 }
 
 TEST(ListPoolTest, RentPrefersTheNewestFittingList) {
-    DefaultListPool<int> pool;
+    Core::DefaultListPool<int> pool;
     EXPECT_EQ(pool.Rent(5).capacity(), 5u);
     auto a = pool.Rent(16);
     auto b = pool.Rent(4);
@@ -173,6 +173,6 @@ TEST(ListPoolTest, RentPrefersTheNewestFittingList) {
     auto grown = pool.Rent(10);
     EXPECT_EQ(grown.capacity(), 10u);
     EXPECT_EQ(pool.FreeCount(), 0u);
-    EXPECT_TRUE(ListPool<int>::Empty().empty());
-    EXPECT_EQ(&ListPool<int>::Instance(), &ListPool<int>::Instance());
+    EXPECT_TRUE(Core::ListPool<int>::Empty().empty());
+    EXPECT_EQ(&Core::ListPool<int>::Instance(), &Core::ListPool<int>::Instance());
 }
