@@ -86,6 +86,8 @@ bool SocketIoManager::TransportIsOpen() const {
            state_ != SocketIoManagerState::Closed;
 }
 
+bool SocketIoManager::TransportNoDelay() const { return connection_ && connection_->NoDelay(); }
+
 SocketIoNamespace& SocketIoManager::Socket(const std::string& nsp) {
     auto& slot = namespaces_[nsp];
     if (!slot) {

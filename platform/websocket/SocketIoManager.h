@@ -52,6 +52,8 @@ public:
     bool HasTransport() const { return connection_ != nullptr; }
     bool TransportIsWebSocket() const { return true; }
     bool TransportIsOpen() const;
+    // Whether the transport's socket sends small frames at once (known once connected).
+    bool TransportNoDelay() const;
 
     // The namespace socket, made on first use; it connects as soon as the manager is open.
     SocketIoNamespace& Socket(const std::string& nsp);

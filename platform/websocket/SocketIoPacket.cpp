@@ -130,35 +130,69 @@ size_t CountBinary(const Json& j) {
     return n;
 }
 
+// Text that JSON carries as it stands: printable ASCII without quotes or backslashes. Written as a
+// flag accumulation so that the compiler can scan many bytes at a time.
+bool PlainText(std::string_view s) {
+    unsigned bad = 0;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        bad |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c >= 0x80) | static_cast<unsigned>(c == '"') |
+               static_cast<unsigned>(c == '\\');
+    }
+    return bad == 0;
+}
+
+void AppendString(Serializer& ser, std::string& out, const std::string& text) {
+    if (!PlainText(text)) {
+        // Escapes, and invalid UTF-8 replaced.
+        ser.dump(Json(text), false, false, 0);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Writes `j` as JSON; binary values become placeholders and their bytes attachments.
 void AppendValue(Serializer& ser, std::string& out, const Json& j, std::vector<std::string>& attachments) {
-    if (j.is_binary()) {
-        out += R"({"_placeholder":true,"num":)";
-        out += std::to_string(attachments.size());
-        out += '}';
-        const auto& bytes = j.get_binary();
-        attachments.emplace_back(bytes.begin(), bytes.end());
-    } else if (CountBinary(j) == 0) {
-        ser.dump(j, false, false, 0);
-    } else if (j.is_array()) {
-        out += '[';
-        bool first = true;
-        for (const auto& e : j) {
-            if (!first) out += ',';
-            first = false;
-            AppendValue(ser, out, e, attachments);
+    switch (j.type()) {
+        case Json::value_t::binary: {
+            out += R"({"_placeholder":true,"num":)";
+            out += std::to_string(attachments.size());
+            out += '}';
+            const auto& bytes = j.get_binary();
+            attachments.emplace_back(bytes.begin(), bytes.end());
+            return;
         }
-        out += ']';
-    } else {
-        out += '{';
-        bool first = true;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!first) out += ',';
-            first = false;
-            ser.dump(Json(it.key()), false, false, 0);
-            out += ':';
-            AppendValue(ser, out, it.value(), attachments);
+        case Json::value_t::string:
+            return AppendString(ser, out, j.get_ref<const std::string&>());
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& e : j) {
+                if (!first) out += ',';
+                first = false;
+                AppendValue(ser, out, e, attachments);
+            }
+            out += ']';
+            return;
         }
-        out += '}';
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                AppendString(ser, out, it.key());
+                out += ':';
+                AppendValue(ser, out, it.value(), attachments);
+            }
+            out += '}';
+            return;
+        }
+        default:
+            ser.dump(j, false, false, 0);
+            return;
     }
 }
 
