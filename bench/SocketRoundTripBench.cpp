@@ -28,6 +28,7 @@
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "support/DevServer.h"
+#include "websocket/SocketIoManager.h"
 
 namespace {
 
@@ -166,6 +167,57 @@ Figures RunOurs(const Workload& w, Pace pace) {
     return f;
 }
 
+// A burst of 10,000 server events arriving at once: main-thread time spent in the frames that
+// handle it, and how many frames that took (stepped unthrottled).
+struct BurstFigures {
+    double stepMs = 0;
+    int64_t frames = 0;
+    bool inOrder = false;
+};
+
+BurstFigures RunBurst(int count) {
+    BurstFigures f;
+    Engine::World world(std::make_unique<Engine::SystemClock>());
+    Engine::World::Scope scope(world);
+    world.Log().console = std::getenv("QUIL_BENCH_LOG") != nullptr;
+    auto& m = Quillory::WebSocketManager::EnsureInstance();
+    Quillory::AuthorizationState::Current().EnterAuthorized();
+    m.SetUrl(gServer->Url());
+    m.Connect();
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!m.IsOpen() && Clock::now() < deadline) {
+        WaitForIo(world);
+        world.Step();
+    }
+    if (!m.IsOpen()) return f;
+    int seen = 0;
+    bool ordered = true;
+    m.Manager()->Socket(Quillory::WebSocketManager::kNamespace).On("burst", [&](Engine::SocketIoPacket& p) {
+        const Json& d = p.data[1];
+        ordered = ordered && d.value("n", -1) == seen;
+        ++seen;
+    });
+    if (!gServer->Command(Json{{"cmd", "burst"}, {"event", "burst"}, {"count", count}})) return f;
+    const auto limit = Clock::now() + std::chrono::seconds(30);
+    double stepSeconds = 0;
+    while (seen < count && Clock::now() < limit) {
+        WaitForIo(world);
+        const auto t0 = Clock::now();
+        const int before = seen;
+        world.Step();
+        if (seen > before) {
+            stepSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+            ++f.frames;
+        }
+    }
+    f.stepMs = seen == count ? stepSeconds * 1000 : 0;
+    f.inOrder = ordered && seen == count;
+    m.Close();
+    world.Step();
+    return f;
+}
+BurstFigures gBurst;
+
 Figures RunReference(const Workload& w) {
     Figures f;
     const std::string cmd = "node " QUIL_SOURCE_DIR "/tools/bench/reference-client.js " + gServer->Url() + " " +
@@ -266,6 +318,16 @@ int main(int argc, char** argv) {
         for (auto _ : s) Report(s, "engine/inflight", RunOurs(inEngine64, Pace::Fps60));
     })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+    benchmark::RegisterBenchmark("ours_burst_10000_events", [](benchmark::State& s) {
+        for (auto _ : s) {
+            gBurst = RunBurst(10000);
+            s.SetIterationTime(gBurst.stepMs / 1000);
+            s.counters["main_thread_ms"] = gBurst.stepMs;
+            s.counters["frames"] = static_cast<double>(gBurst.frames);
+            if (!gBurst.inOrder) s.SkipWithError("burst incomplete or out of order");
+        }
+    })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
@@ -295,6 +357,8 @@ int main(int argc, char** argv) {
     std::printf("in engine at 60 frames/s, sequential: %.0f round trips/s, %.2f frames per round trip\n",
                 MedianOf("engine/seq", rate), fpr);
     std::printf("in engine at 60 frames/s, 64 in flight: %.0f round trips/s\n", MedianOf("engine/inflight", rate));
+    std::printf("10,000-event burst: %.1f ms of main-thread time over %lld frames (%.2f us per event)\n",
+                gBurst.stepMs, static_cast<long long>(gBurst.frames), gBurst.stepMs * 1000 / 10000);
     // Nagle's algorithm with delayed acknowledgements holds a large frame for about 40 ms.
     const double echoP50 = MedianOf("ours/echo64k", p50);
     std::printf("64 KB round trip p50 %.3f ms: %s\n", echoP50,
