@@ -60,7 +60,9 @@ std::map<std::string, std::vector<Figures>> gResults;
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
@@ -78,7 +80,7 @@ double Percentile(std::vector<double>& v, double p) {
 
 // Keeps `window` requests in flight from Update, as game code polls its tasks.
 class RequestDriver : public Engine::Behaviour {
-public:
+  public:
     Quillory::WebSocketManager* socket = nullptr;
     Workload work{};
     std::string blob;
@@ -91,7 +93,8 @@ public:
         const auto now = Clock::now();
         for (size_t i = 0; i < inflight_.size();) {
             if (inflight_[i].task.IsCompleted()) {
-                latenciesMs.push_back(std::chrono::duration<double, std::milli>(now - inflight_[i].at).count());
+                latenciesMs.push_back(
+                    std::chrono::duration<double, std::milli>(now - inflight_[i].at).count());
                 inflight_[i] = std::move(inflight_.back());
                 inflight_.pop_back();
             } else {
@@ -106,7 +109,7 @@ public:
         }
     }
 
-private:
+  private:
     struct InFlight {
         Engine::Task<Quillory::SocketResponse> task;
         Clock::time_point at;
@@ -117,7 +120,9 @@ private:
 enum class Pace { Unthrottled, Fps60 };
 
 // Waits until the I/O thread has queued work for the main thread (or a short while has passed).
-void WaitForIo(Engine::World& world) { world.Queue().WaitForWork(std::chrono::milliseconds(5)); }
+void WaitForIo(Engine::World& world) {
+    world.Queue().WaitForWork(std::chrono::milliseconds(5));
+}
 
 Figures RunOurs(const Workload& w, Pace pace) {
     Figures f;
@@ -158,7 +163,8 @@ Figures RunOurs(const Workload& w, Pace pace) {
     f.roundTrips = static_cast<int>(driver->latenciesMs.size());
     f.perSecond = f.roundTrips / seconds;
     f.framesPerRoundTrip =
-        f.roundTrips ? static_cast<double>(world.TimeData().frameCount - frame0) / f.roundTrips * w.window : 0;
+        f.roundTrips ? static_cast<double>(world.TimeData().frameCount - frame0) / f.roundTrips * w.window
+                     : 0;
     f.p50Ms = Percentile(driver->latenciesMs, 0.5);
     f.p99Ms = Percentile(driver->latenciesMs, 0.99);
     f.peakRssKb = PeakRssKb();
@@ -220,8 +226,8 @@ BurstFigures gBurst;
 
 Figures RunReference(const Workload& w) {
     Figures f;
-    const std::string cmd = "node " QUIL_SOURCE_DIR "/tools/bench/reference-client.js " + gServer->Url() + " " +
-                            w.name + " " + std::to_string(w.roundTrips);
+    const std::string cmd = "node " QUIL_SOURCE_DIR "/tools/bench/reference-client.js " + gServer->Url() +
+                            " " + w.name + " " + std::to_string(w.roundTrips);
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return f;
     std::string out;
@@ -301,32 +307,57 @@ int main(int argc, char** argv) {
     for (int r = 1; r <= rounds; ++r) {
         for (const auto& w : workloads) {
             const std::string suffix = std::string(w.name) + "/round:" + std::to_string(r);
-            benchmark::RegisterBenchmark(("ours_unthrottled/" + suffix).c_str(), [w](benchmark::State& s) {
-                for (auto _ : s) Report(s, std::string("ours/") + w.name, RunOurs(w, Pace::Unthrottled));
-            })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("js_client/" + suffix).c_str(), [w](benchmark::State& s) {
-                for (auto _ : s) Report(s, std::string("js/") + w.name, RunReference(w));
-            })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ours_unthrottled/" + suffix).c_str(),
+                                         [w](benchmark::State& s) {
+                                             for (auto _ : s)
+                                                 Report(s, std::string("ours/") + w.name,
+                                                        RunOurs(w, Pace::Unthrottled));
+                                         })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("js_client/" + suffix).c_str(),
+                                         [w](benchmark::State& s) {
+                                             for (auto _ : s)
+                                                 Report(s, std::string("js/") + w.name, RunReference(w));
+                                         })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         }
     }
     const Workload inEngine{"seq", "get_time", 1, 0, 120};
-    benchmark::RegisterBenchmark("ours_in_engine_60fps/seq", [inEngine](benchmark::State& s) {
-        for (auto _ : s) Report(s, "engine/seq", RunOurs(inEngine, Pace::Fps60));
-    })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ours_in_engine_60fps/seq",
+                                 [inEngine](benchmark::State& s) {
+                                     for (auto _ : s) Report(s, "engine/seq", RunOurs(inEngine, Pace::Fps60));
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     const Workload inEngine64{"inflight", "get_time", 64, 0, 64 * 120};
-    benchmark::RegisterBenchmark("ours_in_engine_60fps/inflight", [inEngine64](benchmark::State& s) {
-        for (auto _ : s) Report(s, "engine/inflight", RunOurs(inEngine64, Pace::Fps60));
-    })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ours_in_engine_60fps/inflight",
+                                 [inEngine64](benchmark::State& s) {
+                                     for (auto _ : s)
+                                         Report(s, "engine/inflight", RunOurs(inEngine64, Pace::Fps60));
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
-    benchmark::RegisterBenchmark("ours_burst_10000_events", [](benchmark::State& s) {
-        for (auto _ : s) {
-            gBurst = RunBurst(10000);
-            s.SetIterationTime(gBurst.stepMs / 1000);
-            s.counters["main_thread_ms"] = gBurst.stepMs;
-            s.counters["frames"] = static_cast<double>(gBurst.frames);
-            if (!gBurst.inOrder) s.SkipWithError("burst incomplete or out of order");
-        }
-    })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ours_burst_10000_events",
+                                 [](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         gBurst = RunBurst(10000);
+                                         s.SetIterationTime(gBurst.stepMs / 1000);
+                                         s.counters["main_thread_ms"] = gBurst.stepMs;
+                                         s.counters["frames"] = static_cast<double>(gBurst.frames);
+                                         if (!gBurst.inOrder)
+                                             s.SkipWithError("burst incomplete or out of order");
+                                     }
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -337,8 +368,9 @@ int main(int argc, char** argv) {
     auto cpu = [](const Figures& f) { return f.roundTrips ? f.cpuSeconds / f.roundTrips * 10000 : 0.0; };
     auto rss = [](const Figures& f) { return f.peakRssKb / 1024; };
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("\nMedians of %d alternating rounds; ours = unthrottled frames (stepped as replies are queued).\n",
-                rounds);
+    std::printf(
+        "\nMedians of %d alternating rounds; ours = unthrottled frames (stepped as replies are queued).\n",
+        rounds);
     std::printf("%-40s %14s %14s %8s\n", "workload", "ours", "JS client", "ratio");
     for (const auto& w : workloads) {
         const std::string o = std::string("ours/") + w.name, j = std::string("js/") + w.name;
@@ -356,7 +388,8 @@ int main(int argc, char** argv) {
     const double fpr = MedianOf("engine/seq", [](const Figures& f) { return f.framesPerRoundTrip; });
     std::printf("in engine at 60 frames/s, sequential: %.0f round trips/s, %.2f frames per round trip\n",
                 MedianOf("engine/seq", rate), fpr);
-    std::printf("in engine at 60 frames/s, 64 in flight: %.0f round trips/s\n", MedianOf("engine/inflight", rate));
+    std::printf("in engine at 60 frames/s, 64 in flight: %.0f round trips/s\n",
+                MedianOf("engine/inflight", rate));
     std::printf("10,000-event burst: %.1f ms of main-thread time over %lld frames (%.2f us per event)\n",
                 gBurst.stepMs, static_cast<long long>(gBurst.frames), gBurst.stepMs * 1000 / 10000);
     // Nagle's algorithm with delayed acknowledgements holds a large frame for about 40 ms.
