@@ -5,8 +5,21 @@
 namespace Engine {
 
 void MainThreadQueue::Post(std::function<void()> fn) {
-    std::lock_guard lock(mutex_);
-    items_.push_back(std::move(fn));
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(fn));
+        wake = waiting_;
+    }
+    if (wake) posted_.notify_one();
+}
+
+bool MainThreadQueue::WaitForWork(std::chrono::microseconds timeout) {
+    std::unique_lock lock(mutex_);
+    waiting_ = true;
+    const bool ready = posted_.wait_for(lock, timeout, [this] { return !items_.empty(); });
+    waiting_ = false;
+    return ready;
 }
 
 size_t MainThreadQueue::Drain() {

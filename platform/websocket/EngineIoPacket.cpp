@@ -18,11 +18,15 @@ std::optional<EngineIoPacket> EngineIoPacket::Parse(std::string_view frame, std:
     }
     EngineIoPacket p;
     p.type = static_cast<EngineIoPacketType>(t);
-    p.data = std::string(frame.substr(1));
+    p.data = frame.substr(1);
     return p;
 }
 
-std::string EngineIoPacket::Encode() const { return static_cast<char>(type) + data; }
+std::string EngineIoPacket::Encode() const {
+    std::string out(1, static_cast<char>(type));
+    out += data;
+    return out;
+}
 
 std::optional<EngineIoHandshake> EngineIoHandshake::Parse(std::string_view json, std::string& error) {
     const Json j = Json::parse(json.begin(), json.end(), nullptr, false);

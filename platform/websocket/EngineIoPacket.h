@@ -15,10 +15,10 @@ enum class EngineIoPacketType : char {
     Noop = '6',
 };
 
-// One Engine.IO (protocol 4) text packet: a type digit and its data.
+// One Engine.IO (protocol 4) text packet: a type digit and its data, a view into the frame.
 struct EngineIoPacket {
     EngineIoPacketType type = EngineIoPacketType::Noop;
-    std::string data;
+    std::string_view data;
 
     // Strict: an empty frame or an unknown type is refused with the reason in `error`.
     static std::optional<EngineIoPacket> Parse(std::string_view frame, std::string& error);

@@ -1,5 +1,6 @@
 #include "platform/websocket/SocketIoManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -73,12 +74,19 @@ void SocketIoManager::Close() {
     }
     pendingBinary_.reset();
     if (connection_) connection_->Close();
+    std::weak_ptr<bool> alive = alive_;
+    for (auto& [name, ns] : namespaces_) {
+        ns->FailAcks("io client disconnect");
+        if (alive.expired()) return;
+    }
 }
 
 bool SocketIoManager::TransportIsOpen() const {
     return connection_ && connection_->state() == WebSocketConnection::State::Open &&
            state_ != SocketIoManagerState::Closed;
 }
+
+bool SocketIoManager::TransportNoDelay() const { return connection_ && connection_->NoDelay(); }
 
 SocketIoNamespace& SocketIoManager::Socket(const std::string& nsp) {
     auto& slot = namespaces_[nsp];
@@ -96,8 +104,32 @@ SocketIoNamespace& SocketIoManager::Socket(const std::string& nsp) {
 
 void SocketIoManager::Send(const SocketIoPacket& packet) {
     if (!connection_) return;
-    connection_->SendText(EngineIoPacket{EngineIoPacketType::Message, packet.Encode()}.Encode());
-    for (const auto& a : packet.attachments) connection_->SendBinary(a);
+    std::string frame(1, static_cast<char>(EngineIoPacketType::Message));
+    frame += packet.Encode();
+    connection_->SendText(std::move(frame));
+}
+
+bool SocketIoManager::SendFrames(std::string text, std::vector<std::string> attachments, std::string_view what) {
+    if (!connection_) return false;
+    size_t largest = text.size();
+    for (const auto& a : attachments) largest = std::max(largest, a.size());
+    if (static_cast<int64_t>(largest) > maxPayload_) {
+        // The server would close the connection on it.
+        Debug::LogError("[SocketIO] " + std::string(what) + " not sent: a frame of " + std::to_string(largest) +
+                        " bytes exceeds the server's limit of " + std::to_string(maxPayload_));
+        return false;
+    }
+    connection_->SendText(std::move(text));
+    for (auto& a : attachments) connection_->SendBinary(std::move(a));
+    return true;
+}
+
+void SocketIoManager::After(std::chrono::milliseconds delay, std::function<void()> fn) {
+    if (!connection_) return;
+    std::weak_ptr<bool> alive = alive_;
+    connection_->After(delay, [alive, fn = std::move(fn)] {
+        if (!alive.expired()) fn();
+    });
 }
 
 void SocketIoManager::Drop(const std::string& why) {
@@ -118,7 +150,14 @@ void SocketIoManager::OnMessage(std::string&& data, bool binary) {
         SocketIoPacket p = std::move(*pendingBinary_);
         pendingBinary_.reset();
         auto it = namespaces_.find(p.nsp);
-        if (it != namespaces_.end() && it->second->IsOpen()) it->second->Deliver(p);
+        if (it == namespaces_.end() || !it->second->IsOpen()) return;
+        if (p.type == SocketIoPacketType::BinaryAck) {
+            std::string error;
+            if (!p.ReconstructBinary(error)) return Drop("binary acknowledgement (" + error + ")");
+            it->second->AckArrived(p);
+        } else {
+            it->second->Deliver(p);
+        }
         return;
     }
     if (pendingBinary_) {
@@ -138,6 +177,7 @@ void SocketIoManager::OnEngineMessage(std::string_view data) {
             auto hs = EngineIoHandshake::Parse(packet->data, error);
             if (!hs) return Drop("malformed Engine.IO open packet (" + error + ")");
             sid_ = hs->sid;
+            maxPayload_ = hs->maxPayload;
             state_ = SocketIoManagerState::Open;
             connection_->SetIdleTimeout(std::chrono::milliseconds(hs->pingInterval + hs->pingTimeout));
             for (auto& [name, ns] : namespaces_) {
@@ -200,17 +240,19 @@ void SocketIoManager::OnSocketPacket(SocketIoPacket&& p) {
             if (ns.IsOpen()) ns.Deliver(p);
             return;
         case SocketIoPacketType::BinaryEvent:
+        case SocketIoPacketType::BinaryAck:
             pendingBinary_ = std::move(p);
             return;
         case SocketIoPacketType::Ack:
-        case SocketIoPacketType::BinaryAck:
-            // This client asks for no acknowledgements.
+            if (ns.IsOpen()) ns.AckArrived(p);
             return;
     }
 }
 
 void SocketIoManager::OnClosed(const std::string& reason, bool error) {
     if (state_ == SocketIoManagerState::Closed) return;
+    // The heartbeat was missed: the protocol's own reason, as a disconnect and not as an error.
+    if (sid_ && reason == WebSocketConnection::kIdleTimeout) return EndAll("ping timeout", false);
     EndAll(error ? reason : "transport close", error);
 }
 
@@ -222,6 +264,8 @@ void SocketIoManager::EndAll(const std::string& reason, bool error) {
     std::vector<SocketIoNamespace*> list;
     for (auto& [name, ns] : namespaces_) list.push_back(ns.get());
     for (SocketIoNamespace* ns : list) {
+        ns->FailAcks(reason);
+        if (alive.expired()) return;
         ns->Disconnected(reason, true);
         if (alive.expired()) return;
     }

@@ -1,5 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +52,8 @@ public:
     bool HasTransport() const { return connection_ != nullptr; }
     bool TransportIsWebSocket() const { return true; }
     bool TransportIsOpen() const;
+    // Whether the transport's socket sends small frames at once (known once connected).
+    bool TransportNoDelay() const;
 
     // The namespace socket, made on first use; it connects as soon as the manager is open.
     SocketIoNamespace& Socket(const std::string& nsp);
@@ -62,6 +67,9 @@ public:
 private:
     friend class SocketIoNamespace;
     void Send(const SocketIoPacket& packet);
+    // One text frame and its binary attachments; false when a frame exceeds the server's limit.
+    bool SendFrames(std::string text, std::vector<std::string> attachments, std::string_view what);
+    void After(std::chrono::milliseconds delay, std::function<void()> fn);
     void OnOpened();
     void OnMessage(std::string&& data, bool binary);
     void OnClosed(const std::string& reason, bool error);
@@ -79,6 +87,7 @@ private:
     std::map<std::string, std::unique_ptr<SocketIoNamespace>> namespaces_;
     std::optional<SocketIoPacket> pendingBinary_;
     int32_t dropped_ = 0;
+    int64_t maxPayload_ = 1000000;  // until the handshake says otherwise
     std::shared_ptr<bool> alive_;
 };
 

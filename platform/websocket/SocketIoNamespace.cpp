@@ -20,18 +20,71 @@ void Guarded(const char* what, F&& f) {
 }  // namespace
 
 bool SocketIoNamespace::Emit(const std::string& event, const Json& argument, const std::vector<uint8_t>* attachment) {
-    if (!open_ || !manager_.TransportIsOpen()) return false;
-    SocketIoPacket p;
-    p.nsp = name_;
-    p.data = Json::array({event, argument});
-    if (attachment) {
-        p.type = SocketIoPacketType::BinaryEvent;
-        p.attachmentCount = 1;
-        p.data.push_back(Json{{"_placeholder", true}, {"num", 0}});
-        p.attachments.push_back(*attachment);
-    }
-    manager_.Send(p);
+    return Send(event, argument, std::nullopt, attachment);
+}
+
+bool SocketIoNamespace::Emit(const std::string& event, const Json& argument, AckHandler onAck,
+                             std::chrono::milliseconds timeout, const std::vector<uint8_t>* attachment) {
+    const int64_t id = nextAckId_;
+    if (!Send(event, argument, id, attachment)) return false;
+    ++nextAckId_;
+    acks_[id] = std::move(onAck);
+    manager_.After(timeout, [this, id] { AckTimedOut(id); });
     return true;
+}
+
+bool SocketIoNamespace::Send(std::string_view event, const Json& argument, std::optional<int64_t> id,
+                             const std::vector<uint8_t>* attachment) {
+    if (!open_ || !manager_.TransportIsOpen()) return false;
+    std::string frame(1, '4');  // an Engine.IO message
+    std::vector<std::string> attachments;
+    const Json name(event);
+    const Json* items[] = {&name, &argument};
+    SocketIoPacket::AppendArrayPacket(frame, SocketIoPacketType::Event, name_, id, items, attachment, attachments);
+    return manager_.SendFrames(std::move(frame), std::move(attachments), event);
+}
+
+void SocketIoNamespace::Acknowledge(SocketIoPacket& packet, const Json& args) {
+    if (!packet.id || packet.acknowledged) return;
+    packet.acknowledged = true;
+    if (!open_ || !manager_.TransportIsOpen()) return;
+    std::vector<const Json*> items;
+    if (args.is_array()) {
+        for (const auto& a : args) items.push_back(&a);
+    } else {
+        items.push_back(&args);
+    }
+    std::string frame(1, '4');
+    std::vector<std::string> attachments;
+    SocketIoPacket::AppendArrayPacket(frame, SocketIoPacketType::Ack, name_, packet.id, items, nullptr, attachments);
+    manager_.SendFrames(std::move(frame), std::move(attachments), "acknowledgement");
+}
+
+void SocketIoNamespace::AckArrived(SocketIoPacket& packet) {
+    auto it = acks_.find(packet.id.value_or(-1));
+    if (it == acks_.end()) return;
+    AckHandler h = std::move(it->second);
+    acks_.erase(it);
+    Json args = packet.TakeArguments();
+    Guarded("acknowledgement", [&] { h("", args); });
+}
+
+void SocketIoNamespace::AckTimedOut(int64_t id) {
+    auto it = acks_.find(id);
+    if (it == acks_.end()) return;
+    AckHandler h = std::move(it->second);
+    acks_.erase(it);
+    Json none = Json::array();
+    Guarded("acknowledgement", [&] { h(kAckTimedOut, none); });
+}
+
+void SocketIoNamespace::FailAcks(const std::string& reason) {
+    auto pending = std::move(acks_);
+    acks_.clear();
+    for (auto& [id, h] : pending) {
+        Json none = Json::array();
+        Guarded("acknowledgement", [&] { h(reason, none); });
+    }
 }
 
 void SocketIoNamespace::Deliver(SocketIoPacket& packet) {
@@ -39,7 +92,10 @@ void SocketIoNamespace::Deliver(SocketIoPacket& packet) {
     if (it == handlers_.end()) return;
     // A copy: the handler may unbind itself or close the connection.
     EventHandler h = it->second;
+    std::weak_ptr<bool> alive = manager_.alive_;
     Guarded("event", [&] { h(packet); });
+    // The peer waits for an answer; a handler that gives none still confirms receipt.
+    if (packet.id && !alive.expired()) Acknowledge(packet);
 }
 
 void SocketIoNamespace::Connected(const std::string& sid) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +18,10 @@ class SocketIoManager;
 class SocketIoNamespace {
 public:
     using EventHandler = std::function<void(SocketIoPacket& packet)>;
+    // The peer's answer to an acknowledged emit: `error` is empty and `args` holds its arguments, or
+    // `error` says why none came ("operation has timed out", or the disconnect reason).
+    using AckHandler = std::function<void(const std::string& error, Json& args)>;
+    static constexpr const char* kAckTimedOut = "operation has timed out";
 
     SocketIoNamespace(SocketIoManager& manager, std::string name) : manager_(manager), name_(std::move(name)) {}
 
@@ -32,11 +39,25 @@ public:
 
     // Sends an event with one argument and, when given, one binary attachment after it.
     // False when the namespace is not open.
+    // Binary values inside the argument travel as attachments too. False, with a logged error, when a
+    // frame would exceed the payload limit the server announced.
     bool Emit(const std::string& event, const Json& argument, const std::vector<uint8_t>* attachment = nullptr);
+    // The same, asking the peer for an acknowledgement; `onAck` runs once, with the answer or an error.
+    bool Emit(const std::string& event, const Json& argument, AckHandler onAck, std::chrono::milliseconds timeout,
+              const std::vector<uint8_t>* attachment = nullptr);
+    // Answers the acknowledgement request of an event the peer sent (a packet with an id), once. An
+    // event whose handler does not answer is answered with no arguments after the handler returns.
+    void Acknowledge(SocketIoPacket& packet, const Json& args = Json::array());
+    size_t PendingAcks() const { return acks_.size(); }
 
 private:
     friend class SocketIoManager;
     void Deliver(SocketIoPacket& packet);
+    void AckArrived(SocketIoPacket& packet);
+    void FailAcks(const std::string& reason);
+    void AckTimedOut(int64_t id);
+    bool Send(std::string_view event, const Json& argument, std::optional<int64_t> id,
+              const std::vector<uint8_t>* attachment);
     void Connected(const std::string& sid);
     void Disconnected(const std::string& reason, bool notify);
     void Error(const std::string& message);
@@ -46,6 +67,8 @@ private:
     bool open_ = false;
     std::string sid_;
     std::unordered_map<std::string, EventHandler> handlers_;
+    std::map<int64_t, AckHandler> acks_;
+    int64_t nextAckId_ = 0;
     std::function<void(const std::string&)> disconnect_;
     std::function<void(int32_t)> reconnecting_;
     std::function<void(const std::string&)> error_;

@@ -61,7 +61,179 @@ bool Reconstruct(Json& j, const std::vector<std::vector<uint8_t>>& att, int dept
     return true;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a "\uXXXX" escape starting at s[i] (the backslash), or -1.
+int32_t EscapeAt(std::string_view s, size_t i) {
+    if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
+    int32_t v = 0;
+    for (size_t k = i + 2; k < i + 6; ++k) {
+        const int h = HexValue(s[k]);
+        if (h < 0) return -1;
+        v = v * 16 + h;
+    }
+    return v;
+}
+
+// JSON text with every unpaired surrogate escape replaced by the escape of U+FFFD; none when there
+// was nothing to replace.
+std::optional<std::string> WithoutLoneSurrogates(std::string_view s) {
+    std::string out;
+    bool changed = false;
+    bool inString = false;
+    size_t copied = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\') continue;
+        const int32_t unit = EscapeAt(s, i);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            ++i;  // any other escape: skip the escaped character
+            continue;
+        }
+        const int32_t next = EscapeAt(s, i + 6);
+        if (unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+            i += 11;  // a proper pair
+            continue;
+        }
+        out.append(s.substr(copied, i - copied));
+        out += "\\ufffd";
+        copied = i + 6;
+        i += 5;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    out.append(s.substr(copied));
+    return out;
+}
+
+using Serializer = nlohmann::detail::serializer<Json>;
+
+size_t CountBinary(const Json& j) {
+    if (j.is_binary()) return 1;
+    size_t n = 0;
+    if (j.is_array() || j.is_object()) {
+        for (const auto& e : j) n += CountBinary(e);
+    }
+    return n;
+}
+
+// Text that JSON carries as it stands: printable ASCII without quotes or backslashes. Written as a
+// flag accumulation so that the compiler can scan many bytes at a time.
+bool PlainText(std::string_view s) {
+    unsigned bad = 0;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        bad |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c >= 0x80) | static_cast<unsigned>(c == '"') |
+               static_cast<unsigned>(c == '\\');
+    }
+    return bad == 0;
+}
+
+void AppendString(Serializer& ser, std::string& out, const std::string& text) {
+    if (!PlainText(text)) {
+        // Escapes, and invalid UTF-8 replaced.
+        ser.dump(Json(text), false, false, 0);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Writes `j` as JSON; binary values become placeholders and their bytes attachments.
+void AppendValue(Serializer& ser, std::string& out, const Json& j, std::vector<std::string>& attachments) {
+    switch (j.type()) {
+        case Json::value_t::binary: {
+            out += R"({"_placeholder":true,"num":)";
+            out += std::to_string(attachments.size());
+            out += '}';
+            const auto& bytes = j.get_binary();
+            attachments.emplace_back(bytes.begin(), bytes.end());
+            return;
+        }
+        case Json::value_t::string:
+            return AppendString(ser, out, j.get_ref<const std::string&>());
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& e : j) {
+                if (!first) out += ',';
+                first = false;
+                AppendValue(ser, out, e, attachments);
+            }
+            out += ']';
+            return;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                AppendString(ser, out, it.key());
+                out += ':';
+                AppendValue(ser, out, it.value(), attachments);
+            }
+            out += '}';
+            return;
+        }
+        default:
+            ser.dump(j, false, false, 0);
+            return;
+    }
+}
+
 }  // namespace
+
+void SocketIoPacket::AppendArrayPacket(std::string& out, SocketIoPacketType type, std::string_view nsp,
+                                       std::optional<int64_t> id, std::span<const Json* const> items,
+                                       const std::vector<uint8_t>* trailing, std::vector<std::string>& attachments) {
+    size_t binaries = trailing ? 1 : 0;
+    for (const Json* j : items) binaries += CountBinary(*j);
+    if (binaries > 0) {
+        if (type == SocketIoPacketType::Event) type = SocketIoPacketType::BinaryEvent;
+        if (type == SocketIoPacketType::Ack) type = SocketIoPacketType::BinaryAck;
+    }
+    out += static_cast<char>('0' + static_cast<int32_t>(type));
+    if (binaries > 0) {
+        out += std::to_string(binaries);
+        out += '-';
+    }
+    if (nsp != "/") {
+        out += nsp;
+        out += ',';
+    }
+    if (id) out += std::to_string(*id);
+    Serializer ser(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace);
+    out += '[';
+    bool first = true;
+    for (const Json* j : items) {
+        if (!first) out += ',';
+        first = false;
+        AppendValue(ser, out, *j, attachments);
+    }
+    if (trailing) {
+        if (!first) out += ',';
+        out += R"({"_placeholder":true,"num":)";
+        out += std::to_string(attachments.size());
+        out += '}';
+        attachments.emplace_back(trailing->begin(), trailing->end());
+    }
+    out += ']';
+}
 
 std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view s, std::string& error) {
     SocketIoPacket p;
@@ -120,6 +292,9 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view s, std::str
         }
         p.data = Json::parse(body.begin(), body.end(), nullptr, false);
         if (p.data.is_discarded()) {
+            if (auto repaired = WithoutLoneSurrogates(body)) p.data = Json::parse(*repaired, nullptr, false);
+        }
+        if (p.data.is_discarded()) {
             error = "packet data is not JSON";
             return std::nullopt;
         }
@@ -176,6 +351,14 @@ Json SocketIoPacket::Arguments() const {
     if (!data.is_array()) return args;
     const bool event = type == SocketIoPacketType::Event || type == SocketIoPacketType::BinaryEvent;
     for (size_t k = event ? 1 : 0; k < data.size(); ++k) args.push_back(data[k]);
+    return args;
+}
+
+Json SocketIoPacket::TakeArguments() {
+    Json args = Json::array();
+    if (!data.is_array()) return args;
+    const bool event = type == SocketIoPacketType::Event || type == SocketIoPacketType::BinaryEvent;
+    for (size_t k = event ? 1 : 0; k < data.size(); ++k) args.push_back(std::move(data[k]));
     return args;
 }
 

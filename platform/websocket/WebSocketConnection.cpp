@@ -2,12 +2,14 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <mutex>
 
 #include "platform/engine/World.h"
 #include "platform/websocket/IoService.h"
@@ -26,14 +28,29 @@ constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 // Until the protocol above says how often the peer speaks, a silent peer ends the connection after this.
 constexpr auto kInitialIdleTimeout = std::chrono::seconds(30);
 constexpr size_t kMaxMessage = 16u * 1024u * 1024u;
+// Masked client frames are written in chunks of this size: one write for a typical large message.
+constexpr size_t kWriteBuffer = 64u * 1024u;
 }  // namespace
+
+const char* const WebSocketConnection::kIdleTimeout = "idle timeout";
 
 // Main-thread side: handlers and the state the game sees.
 struct WebSocketConnection::Front {
     Handlers handlers;
     State state = State::Idle;
     bool silenced = false;  // Close or destruction: no more handlers
+    bool noDelay = false;
 };
+
+namespace {
+// Messages read on the I/O thread wait here for the main thread; one queue item drains all that
+// arrived before it runs, so a burst costs one hand-off instead of one per message.
+struct Inbox {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, bool>> items;
+    bool posted = false;
+};
+}  // namespace
 
 class WebSocketConnection::SessionBase {
 public:
@@ -42,6 +59,7 @@ public:
     virtual void Send(std::string data, bool binary) = 0;
     virtual void Close(bool graceful) = 0;
     virtual void SetIdle(std::chrono::milliseconds idle) = 0;
+    virtual void After(std::chrono::milliseconds delay, std::function<void()> fn) = 0;
 };
 
 namespace {
@@ -96,6 +114,17 @@ public:
         });
     }
 
+    void After(std::chrono::milliseconds delay, std::function<void()> fn) override {
+        auto timer = std::make_shared<net::steady_timer>(ioc_, delay);
+        // The timer holds the session weakly: a pending time-out does not keep a closed connection.
+        std::weak_ptr<Session> weak = this->shared_from_this();
+        timer->async_wait([timer, weak, fn = std::move(fn)](beast::error_code ec) mutable {
+            auto self = weak.lock();
+            if (ec || !self) return;
+            self->Post([fn = std::move(fn)](Front&) { fn(); });
+        });
+    }
+
 private:
     static websocket::stream<Stream> MakeStream(IoService& io) {
         if constexpr (kSecure) {
@@ -117,6 +146,12 @@ private:
 
     void OnConnect(beast::error_code ec) {
         if (ec) return Finish("connect: " + ec.message(), true);
+        // Without it a large frame waits for the peer's delayed acknowledgement (about 40 ms).
+        auto& socket = beast::get_lowest_layer(ws_).socket();
+        socket.set_option(tcp::no_delay(true), ec);
+        tcp::no_delay applied;
+        socket.get_option(applied, ec);
+        Post([on = !ec && applied.value()](Front& f) { f.noDelay = on; });
         if constexpr (kSecure) {
             auto& tls = ws_.next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str())) {
@@ -137,6 +172,8 @@ private:
         beast::get_lowest_layer(ws_).expires_never();
         ApplyTimeouts();
         ws_.read_message_max(kMaxMessage);
+        ws_.auto_fragment(false);
+        ws_.write_buffer_bytes(kWriteBuffer);
         ws_.set_option(websocket::stream_base::decorator(
             [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "quillory"); }));
         ws_.async_handshake(url_.HostHeader(), target_, [self = this->shared_from_this()](beast::error_code e) {
@@ -163,19 +200,43 @@ private:
         Pump();
     }
 
+    // The read buffer keeps its memory across messages; each message is copied out once, into the
+    // string that moves to the main thread.
     void Read() {
         ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
             if (ec) {
+                if (ec == beast::error::timeout) return self->Finish(WebSocketConnection::kIdleTimeout, true);
                 const bool clean = ec == websocket::error::closed;
                 return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
             }
             std::string data = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
-            const bool binary = self->ws_.got_binary();
-            self->Post([data = std::move(data), binary](Front& f) mutable {
-                if (f.handlers.message) f.handlers.message(std::move(data), binary);
-            });
+            self->Deliver(std::move(data), self->ws_.got_binary());
             self->Read();
+        });
+    }
+
+    void Deliver(std::string&& data, bool binary) {
+        {
+            std::lock_guard lock(inbox_->mutex);
+            inbox_->items.emplace_back(std::move(data), binary);
+            if (inbox_->posted) return;
+            inbox_->posted = true;
+        }
+        queue_.Post([front = front_, inbox = inbox_] {
+            std::vector<std::pair<std::string, bool>> batch;
+            {
+                std::lock_guard lock(inbox->mutex);
+                batch.swap(inbox->items);
+                inbox->posted = false;
+            }
+            auto f = front.lock();
+            if (!f) return;
+            for (auto& [text, bin] : batch) {
+                // A handler may close the connection part way through the batch.
+                if (f->silenced || !f->handlers.message) return;
+                f->handlers.message(std::move(text), bin);
+            }
         });
     }
 
@@ -240,6 +301,7 @@ private:
     WebSocketUrl url_;
     std::string target_;
     beast::flat_buffer buffer_;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::deque<std::pair<std::string, bool>> outbox_;
     std::chrono::milliseconds idle_ = std::chrono::duration_cast<std::chrono::milliseconds>(kInitialIdleTimeout);
     bool open_ = false;
@@ -275,8 +337,8 @@ void WebSocketConnection::SendText(std::string text) {
     if (session_ && front_->state != State::Closed) session_->Send(std::move(text), false);
 }
 
-void WebSocketConnection::SendBinary(std::vector<uint8_t> bytes) {
-    if (session_ && front_->state != State::Closed) session_->Send(std::string(bytes.begin(), bytes.end()), true);
+void WebSocketConnection::SendBinary(std::string bytes) {
+    if (session_ && front_->state != State::Closed) session_->Send(std::move(bytes), true);
 }
 
 void WebSocketConnection::Close() {
@@ -288,6 +350,12 @@ void WebSocketConnection::Close() {
 void WebSocketConnection::SetIdleTimeout(std::chrono::milliseconds timeout) {
     if (session_) session_->SetIdle(timeout);
 }
+
+void WebSocketConnection::After(std::chrono::milliseconds delay, std::function<void()> fn) {
+    if (session_ && front_->state != State::Closed) session_->After(delay, std::move(fn));
+}
+
+bool WebSocketConnection::NoDelay() const { return front_->noDelay; }
 
 WebSocketConnection::State WebSocketConnection::state() const { return front_->state; }
 

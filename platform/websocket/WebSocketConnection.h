@@ -35,11 +35,17 @@ public:
     void Open(const WebSocketUrl& url, std::string target, Handlers handlers);
     // Queued until the connection is open; dropped once it is closing.
     void SendText(std::string text);
-    void SendBinary(std::vector<uint8_t> bytes);
+    void SendBinary(std::string bytes);
     // Closes with a close frame; no handler runs afterwards.
     void Close();
     // The connection ends when nothing arrives for this long.
     void SetIdleTimeout(std::chrono::milliseconds timeout);
+    // Runs `fn` on the main thread after `delay`, unless the connection has been closed by then.
+    void After(std::chrono::milliseconds delay, std::function<void()> fn);
+    // Whether the socket sends small frames at once (Nagle's algorithm off); known once connected.
+    bool NoDelay() const;
+    // The `closed` reason when nothing arrived within the idle time-out.
+    static const char* const kIdleTimeout;
 
     State state() const;
 

@@ -241,7 +241,7 @@ void WebSocketManager::OnServerEvent(const std::string& eventName, Engine::Socke
             return;
         }
     }
-    Json args = packet.Arguments();
+    Json args = packet.TakeArguments();
     const Json* first = args.empty() ? nullptr : &args[0];
     if (first && first->is_object() && first->contains("req_id")) {
         int32_t id = 0;

@@ -6,10 +6,19 @@
 //
 // Commands:
 //   {"cmd":"reply","event":E,"replyEvent":R?,"data":{..}?,"echo":bool?,"delayMs":N?,"times":N?,
-//    "binary":[base64..]?,"noReqId":bool?}   answer event E (or "*" for any) with R (default E);
-//                                              the reply carries the request's "req_id" unless noReqId
+//    "binary":[base64..]?,"noReqId":bool?,"ack":bool?}   answer event E (or "*" for any) with R
+//                                              (default E); the reply carries the request's "req_id"
+//                                              unless noReqId; with ack, through the client's
+//                                              acknowledgement callback instead of an event
 //   {"cmd":"clear"}                            forget every reply rule
-//   {"cmd":"push","event":E,"data":any,"binary":[base64..]?}   emit to every connected client
+//   {"cmd":"push","event":E,"data":any,"binary":[base64..]?,"nested":{key:base64}?,"dataJson":text?}
+//                                              emit to every connected client; "nested" puts binary
+//                                              values inside the data object, "dataJson" gives the
+//                                              data as JSON text (for strings JSON commands cannot hold)
+//   {"cmd":"pushAck","event":E,"data":any,"timeoutMs":N}   emit asking for an acknowledgement;
+//                                              reports {"type":"ack","event":E,"error":bool,"args":[..]}
+//   {"cmd":"burst","event":E,"count":N}        N events {"n":0..N-1} to every client at once
+//   {"cmd":"silence"}                          hold every byte the server writes (heartbeats included)
 //   {"cmd":"raw","frame":"text"} / {"cmd":"rawBinary","base64":".."}   one raw WebSocket frame
 //   {"cmd":"drop"}                             close every client's transport without a goodbye
 //   {"cmd":"disconnect"}                       server-side Socket.IO disconnect of every client
@@ -34,6 +43,7 @@ const host = '127.0.0.1';
 const port = Number(arg('--port', '0'));
 const pingInterval = Number(arg('--ping-interval', '25000'));
 const pingTimeout = Number(arg('--ping-timeout', '20000'));
+const maxPayload = Number(arg('--max-payload', String(16 * 1024 * 1024)));
 let reporting = !process.argv.includes('--quiet');
 
 function out(obj) {
@@ -47,7 +57,7 @@ const httpServer = http.createServer((req, res) => {
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });
-const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: 16 * 1024 * 1024 });
+const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: maxPayload });
 const sio = io.of('/sio');
 let rules = [];
 const config = require('./config')(sio, out);
@@ -72,6 +82,7 @@ sio.on('connection', (socket) => {
   auth.attach(socket);
   progress.attach(socket);
   socket.onAny((event, ...args) => {
+    const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
     const payload = args.length > 0 ? args[0] : undefined;
     if (reporting) {
       const binary = args.slice(1).filter((a) => Buffer.isBuffer(a)).map((b) => b.toString('base64'));
@@ -83,7 +94,10 @@ sio.on('connection', (socket) => {
     if (!rule.noReqId && payload && typeof payload === 'object' && payload.req_id !== undefined) {
       reply.req_id = payload.req_id;
     }
-    const send = () => socket.emit(rule.replyEvent || event, reply, ...buffersOf(rule.binary));
+    const send = () => {
+      if (rule.ack && ack) ack(reply, ...buffersOf(rule.binary));
+      else socket.emit(rule.replyEvent || event, reply, ...buffersOf(rule.binary));
+    };
     if (rule.delayMs) setTimeout(send, rule.delayMs);
     else send();
   });
@@ -107,8 +121,25 @@ function run(c) {
     case 'clear':
       rules = [];
       break;
-    case 'push':
-      sio.emit(c.event, c.data === undefined ? {} : c.data, ...buffersOf(c.binary));
+    case 'push': {
+      let data = c.dataJson !== undefined ? JSON.parse(c.dataJson) : c.data === undefined ? {} : c.data;
+      for (const [key, b64] of Object.entries(c.nested || {})) data[key] = Buffer.from(b64, 'base64');
+      sio.emit(c.event, data, ...buffersOf(c.binary));
+      break;
+    }
+    case 'pushAck':
+      for (const [, socket] of sio.sockets) {
+        socket.timeout(c.timeoutMs || 2000).emit(c.event, c.data === undefined ? {} : c.data, (err, ...args) => {
+          const shown = args.map((a) => (Buffer.isBuffer(a) ? { base64: a.toString('base64') } : a));
+          out({ type: 'ack', event: c.event, error: !!err, args: shown });
+        });
+      }
+      break;
+    case 'burst':
+      for (let i = 0; i < (c.count || 0); i++) sio.emit(c.event, { n: i });
+      break;
+    case 'silence':
+      eachWebSocket((ws) => ws._socket && ws._socket.cork());
       break;
     case 'raw':
       eachWebSocket((ws) => ws.send(String(c.frame)));

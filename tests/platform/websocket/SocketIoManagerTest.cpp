@@ -121,3 +121,128 @@ TEST_F(SocketIoManagerTest, ClientCloseLeavesTheNamespaceWithoutHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+Json BufferReport(std::vector<int> bytes) { return Json{{"type", "Buffer"}, {"data", bytes}}; }
+
+TEST_F(SocketIoManagerTest, BinaryAnywhereInAPayloadTravelsAsAttachmentsBothWays) {
+    auto m = Connect();
+    ASSERT_TRUE(WaitOpen(*m));
+    EXPECT_TRUE(m->TransportNoDelay());
+    ASSERT_TRUE(server.Reply("echo", Json::object(), Json{{"echo", true}}));
+    Json payload{{"req_id", 5}, {"blob", Json::binary({1, 2})}, {"list", Json::array({1, Json::binary({3})})}};
+    const std::vector<uint8_t> trailing{9, 8, 7};
+    ASSERT_TRUE(m->Socket("/sio").Emit("echo", payload, &trailing));
+    ASSERT_TRUE(server.WaitEvents("echo", 1));
+    const Json seen = server.Events("echo")[0];
+    EXPECT_EQ(seen["data"]["blob"], BufferReport({1, 2}));
+    EXPECT_EQ(seen["data"]["list"][1], BufferReport({3}));
+    EXPECT_EQ(seen["binary"], Json::array({"CQgH"}));
+    // The echo carries the nested values back as attachments of the server's own.
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !received.empty(); }));
+    EXPECT_EQ(received[0][0]["blob"], Json::binary({1, 2}));
+    EXPECT_EQ(received[0][0]["list"][1], Json::binary({3}));
+}
+
+TEST_F(SocketIoManagerTest, LoneSurrogateFromTheServerArrivesAsReplacementCharacter) {
+    auto m = Connect();
+    ASSERT_TRUE(WaitOpen(*m));
+    ASSERT_TRUE(server.Command(Json{{"cmd", "push"}, {"event", "echo"}, {"dataJson", R"({"s":"a\ud800b","k":1})"}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !received.empty(); }));
+    EXPECT_EQ(received[0][0]["s"], "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(m->DroppedFrames(), 0);
+}
+
+TEST_F(SocketIoManagerTest, AcknowledgementsBothWays) {
+    auto m = Connect();
+    auto& ns = m->Socket("/sio");
+    ns.On("ask", [&](SocketIoPacket& p) { ns.Acknowledge(p, Json::array({Json{{"a", 2}}, "x"})); });
+    ns.On("note", [](SocketIoPacket&) {});  // answers nothing itself
+    ASSERT_TRUE(WaitOpen(*m));
+
+    // The client asks; the server answers through its callback, or lets it time out.
+    ASSERT_TRUE(server.Command(Json{{"cmd", "reply"}, {"event", "echo"}, {"ack", true}, {"data", Json{{"ok", 1}}}}));
+    std::vector<std::pair<std::string, Json>> answers;
+    auto record = [&](const std::string& error, Json& args) { answers.emplace_back(error, args); };
+    ASSERT_TRUE(ns.Emit("echo", Json{{"req_id", 7}}, record, std::chrono::seconds(5)));
+    ASSERT_TRUE(ns.Emit("unanswered", Json::object(), record, std::chrono::milliseconds(100)));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[0].first, "");
+    EXPECT_EQ(answers[0].second, Json::array({Json{{"ok", 1}, {"req_id", 7}}}));
+    EXPECT_EQ(answers[1].first, Engine::SocketIoNamespace::kAckTimedOut);
+    EXPECT_EQ(ns.PendingAcks(), 0u);
+    EXPECT_TRUE(received.empty());  // answered through the callback, not as an event
+
+    // The server asks; a handler answers, or the receipt is confirmed with no arguments.
+    const std::vector<std::pair<std::string, Json>> cases = {
+        {"ask", Json::array({Json{{"a", 2}}, "x"})},
+        {"note", Json::array()},
+    };
+    for (const auto& [event, expected] : cases) {
+        ASSERT_TRUE(server.Command(Json{{"cmd", "pushAck"}, {"event", event}, {"timeoutMs", 3000}}));
+        std::optional<Json> ack;
+        ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] {
+            ack = server.WaitReport([&](const Json& r) { return r["type"] == "ack" && r["event"] == event; },
+                                    std::chrono::milliseconds(1));
+            return ack.has_value();
+        })) << event;
+        EXPECT_FALSE((*ack)["error"].get<bool>()) << event;
+        EXPECT_EQ((*ack)["args"], expected) << event;
+    }
+
+    // Pending acknowledgements end with the connection.
+    ASSERT_TRUE(ns.Emit("unanswered", Json::object(), record, std::chrono::seconds(30)));
+    m->Close();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].first, "io client disconnect");
+}
+
+TEST_F(SocketIoManagerTest, SilentServerIsAPingTimeoutReportedOnce) {
+    Testing::DevServer quick({"--ping-interval", "200", "--ping-timeout", "200"});
+    ASSERT_TRUE(quick.Running());
+    Engine::SocketIoOptions o;
+    SocketIoManager m(tw.world(), *Engine::WebSocketUrl::Parse(quick.Url()), o);
+    std::vector<std::string> gone, errs;
+    m.Socket("/sio").OnDisconnect([&](const std::string& r) { gone.push_back(r); });
+    m.Socket("/").OnError([&](const std::string& e) { errs.push_back(e); });
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return m.Socket("/sio").IsOpen(); }));
+    ASSERT_TRUE(quick.Command(Json{{"cmd", "silence"}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !gone.empty(); }));
+    Testing::StepRealtimeFor(tw, std::chrono::milliseconds(50));
+    EXPECT_EQ(gone, std::vector<std::string>{"ping timeout"});
+    EXPECT_TRUE(errs.empty());
+    EXPECT_EQ(m.State(), SocketIoManagerState::Closed);
+}
+
+TEST_F(SocketIoManagerTest, BurstOfEventsArrivesCompleteAndInOrder) {
+    auto m = Connect();
+    ASSERT_TRUE(WaitOpen(*m));
+    constexpr int kCount = 10000;
+    ASSERT_TRUE(server.Command(Json{{"cmd", "burst"}, {"event", "echo"}, {"count", kCount}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return received.size() >= kCount; }));
+    ASSERT_EQ(received.size(), static_cast<size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[static_cast<size_t>(i)][0]["n"], i);
+}
+
+TEST_F(SocketIoManagerTest, EmitOverTheServersLimitIsRefusedAndTheConnectionStays) {
+    Testing::DevServer small({"--max-payload", "1000"});
+    ASSERT_TRUE(small.Running());
+    ASSERT_TRUE(small.Reply("echo", Json::object(), Json{{"echo", true}}));
+    Engine::SocketIoOptions o;
+    SocketIoManager m(tw.world(), *Engine::WebSocketUrl::Parse(small.Url()), o);
+    auto& ns = m.Socket("/sio");
+    std::vector<Json> got;
+    ns.On("echo", [&](SocketIoPacket& p) { got.push_back(p.Arguments()); });
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return ns.IsOpen(); }));
+    const std::vector<uint8_t> big(2000, 1);
+    EXPECT_FALSE(ns.Emit("echo", Json{{"s", std::string(2000, 'x')}}));
+    EXPECT_FALSE(ns.Emit("echo", Json::object(), &big));
+    EXPECT_TRUE(tw.HasLineContaining("exceeds the server's limit of 1000"));
+    ASSERT_TRUE(ns.Emit("echo", Json{{"s", "small"}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !got.empty(); }));
+    EXPECT_EQ(got[0][0]["s"], "small");
+    EXPECT_TRUE(ns.IsOpen());
+}
+
+}  // namespace

@@ -101,3 +101,64 @@ TEST(WebSocketUrlTest, AcceptsOnlyWebSocketAddressesWithAHost) {
         EXPECT_FALSE(Engine::WebSocketUrl::Parse(bad)) << bad;
     }
 }
+
+TEST(SocketIoPacketTest, WritesBinaryAnywhereAsNumberedAttachments) {
+    struct Case {
+        const char* name;
+        Json arg;
+        bool trailing;
+        const char* text;
+        size_t attachments;
+    };
+    const std::vector<Case> cases = {
+        {"plain", Json{{"k", "v\"q\n"}, {"n", 1.5}}, false, R"(2/sio,7["e",{"k":"v\"q\n","n":1.5}])", 0},
+        {"nested", Json{{"a", Json::binary({1})}, {"b", Json::array({Json::binary({2, 3})})}}, false,
+         R"(52-/sio,7["e",{"a":{"_placeholder":true,"num":0},"b":[{"_placeholder":true,"num":1}]}])", 2},
+        {"trailing last", Json{{"a", Json::binary({1})}}, true,
+         R"(52-/sio,7["e",{"a":{"_placeholder":true,"num":0}},{"_placeholder":true,"num":1}])", 2},
+        {"invalid UTF-8 replaced", Json{{"k", std::string("a\xff")}}, false, "2/sio,7[\"e\",{\"k\":\"a\xEF\xBF\xBD\"}]",
+         0},
+        {"emoji kept", Json{{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}}, false,
+         "2/sio,7[\"e\",{\"\xF0\x9F\x98\x80\":\"\xF0\x9F\x98\x80\"}]", 0},
+    };
+    const std::vector<uint8_t> tail{9};
+    for (const auto& c : cases) {
+        std::string out;
+        std::vector<std::string> atts;
+        const Json name("e");
+        const Json* items[] = {&name, &c.arg};
+        SocketIoPacket::AppendArrayPacket(out, SocketIoPacketType::Event, "/sio", 7, items, c.trailing ? &tail : nullptr,
+                                          atts);
+        EXPECT_EQ(out, c.text) << c.name;
+        ASSERT_EQ(atts.size(), c.attachments) << c.name;
+        // What was written reads back as it was sent.
+        std::string error;
+        auto p = SocketIoPacket::Parse(out, error);
+        ASSERT_TRUE(p) << c.name << ": " << error;
+        for (const auto& a : atts) p->attachments.emplace_back(a.begin(), a.end());
+        ASSERT_TRUE(p->ReconstructBinary(error)) << c.name;
+        if (c.trailing) {
+            EXPECT_EQ(p->Arguments()[1], Json::binary({9})) << c.name;
+        }
+        if (c.arg.contains("a")) {
+            EXPECT_EQ(p->Arguments()[0]["a"], c.arg["a"]) << c.name;
+        }
+    }
+}
+
+TEST(SocketIoPacketTest, LoneSurrogateEscapesBecomeReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(a\ud800b)", "a" + fffd + "b"},                 // lone high
+        {R"(\udc00)", fffd},                               // lone low
+        {R"(\ud800\ud800)", fffd + fffd},                  // two highs
+        {R"(\ud83d\ude00\ud800)", "\xF0\x9F\x98\x80" + fffd},  // a proper pair stays
+        {R"(\\ud800)", R"(\ud800)"},                       // an escaped backslash, not an escape
+    };
+    for (const auto& [escaped, expected] : cases) {
+        std::string error;
+        auto p = SocketIoPacket::Parse("2/sio,[\"e\",{\"s\":\"" + escaped + "\"}]", error);
+        ASSERT_TRUE(p) << escaped << ": " << error;
+        EXPECT_EQ(p->Arguments()[0]["s"], expected) << escaped;
+    }
+}
