@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/PrefixedLogger.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace CombatConstructionSystem {
+
+class CombatUnit;
+class CombatEntity;
+
+// Editor-only link colour of a component.
+struct CombatComponentLinkColor {
+    bool isColorChanged = false;
+    float linkColor[4] = {1, 1, 1, 1};
+};
+
+// Base of every block of the combat kit: found by combat id inside its unit or entity.
+class CombatComponent : public Engine::Behaviour {
+public:
+    CombatComponent() = default;
+    ~CombatComponent() override;
+
+    CombatComponentLinkColor editorColorComponent;
+    int32_t _identifierComponent = -1;
+    std::string combatID;
+
+    virtual int32_t Identifier() const { return _identifierComponent; }
+    virtual const std::string& CombatID() const { return combatID; }
+    virtual CombatEntity* GetCombatEntity() const { return _combatEntity.Get(); }
+    virtual void Bind(CombatUnit* unit, CombatEntity* entity);
+
+    CombatUnit* GetCombatUnit() const { return combatUnit.Get(); }
+    Engine::Transform* CachedTransform() const { return transform(); }
+
+    Quillory::PrefixedLogger& SubLogger();
+    const std::string& ChachedComponentId();
+    // The component's class name without namespace ("CombatDamageExecution").
+    std::string ClassName() const;
+    // Trace line, written only with verbose combat logging (off in this build).
+    void Log(const Engine::FormatArg& message);
+    static void EntityPath(CombatEntity* entity, std::string& text);
+
+protected:
+    Engine::Ref<CombatUnit> combatUnit;
+    Engine::Ref<CombatEntity> _combatEntity;
+
+private:
+    std::string _cachedComponentId;
+    std::unique_ptr<Quillory::PrefixedLogger> subLogger;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,9 @@
+#pragma once
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+// Converts a handled damage; may only run from a damage handler's "HandleDamage" event.
+class CombatHandledDamageConvertExecution : public CombatExecution {};
+
+}  // namespace CombatConstructionSystem
