@@ -86,6 +86,10 @@ int32_t CombatParameterModifiers::CountEffects(const CombatParameterEffect& effe
     return bySource == byEffect->second.end() ? 0 : static_cast<int32_t>(bySource->second.size());
 }
 
+bool CombatParameterModifiers::Contains(const Entry& entry) const {
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
 bool CombatParameterModifiers::ExpiryRunning() const { return expiry.IsRunning(); }
 
 void CombatParameterModifiers::StartExpiry() {

@@ -41,6 +41,7 @@ public:
     float GetMultiplier(const std::string& componentId, const std::string& paramName) const;
     int32_t CountEffects(const CombatParameterEffect& effect, int32_t sourceId) const;
     size_t Count() const { return entries.size(); }
+    bool Contains(const Entry& entry) const;
 
     // Starts the expiry routine on the shared runner when it is not running.
     void StartExpiry();
