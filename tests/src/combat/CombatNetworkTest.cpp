@@ -6,6 +6,7 @@
 #include "combat/CombatEntityActivationExecution.h"
 #include "combat/CombatEntityDeactivationExecution.h"
 #include "combat/CombatEntityInstanceGetter.h"
+#include "combat/CombatEntitySynchPositionAndRotation.h"
 #include "combat/CombatUnitSynch.h"
 #include "realtime/RealtimeClient.h"
 #include "realtime/RealtimeView.h"
@@ -25,6 +26,19 @@ public:
     bool IsMine() const override {
         auto* v = GetComponent<RealtimeView>();
         return v ? v->IsMine() : true;
+    }
+};
+
+// Writes one fixed pair and counts what arrives.
+class CountingSynch : public CombatEntityStreamSynch {
+public:
+    int applies = 0;
+    RealtimeList lastPayload;
+    int32_t ValuesCount() const override { return 2; }
+    RealtimeList Collect() override { return {int32_t(7), Realtime::RealtimeValue()}; }  // the empty value is left out
+    void Apply(int32_t, const RealtimeList& payload, double) override {
+        ++applies;
+        lastPayload = payload;
     }
 };
 
@@ -62,6 +76,8 @@ UnitParts BuildUnit(Engine::GameObject* root) {
     u.start->startIsActive = true;
     u.inStart = Child<Probe>(u.start->gameObject(), "InStart", "", 1);
     u.inStart->synchRule = CombatExcecutionNetworkRule::Synch;
+    u.start->combatEntityStreamSynches.emplace_back(
+        u.start->gameObject()->AddComponent<CombatEntitySynchPositionAndRotation>());
     u.shot = Child<CombatEntity>(root, "Shot", "shot");
     u.inShot = Child<Probe>(u.shot->gameObject(), "InShot", "", 5);
     u.inShot->synchRule = CombatExcecutionNetworkRule::Synch;
@@ -77,6 +93,7 @@ UnitParts BuildUnit(Engine::GameObject* root) {
     u.damageable = Child<CombatDamageableEntity>(root, "Damageable", "dmg");
     u.damageable->startIsActive = true;
     u.damageable->maxHealth = 100;
+    u.damageable->combatEntityStreamSynches.emplace_back(u.damageable->gameObject()->AddComponent<CountingSynch>());
     u.actor->Initialize();
     return u;
 }
@@ -208,6 +225,24 @@ TEST_F(CombatNetworkTest, OwnerActivationRegistersTheEntityOnBothWithOneId) {
         EXPECT_EQ(U(i).synch->FindEntity(3), nullptr);
     }
     EXPECT_TRUE(rig.World(1).HasLineContaining("(RECEIVE): Entity Deactiovation Execution  (my obj info: Deactivate)"));
+}
+
+TEST_F(CombatNetworkTest, EntityStateFollowsTheOwnerThroughTheStream) {
+    auto* owned = U(0).start;
+    auto* copy = U(1).start;
+    owned->transform()->SetPosition({5, 0, 0});
+    rig.Step(60);
+    EXPECT_NEAR(copy->transform()->position().x, 5, 0.05);
+    auto* counting = U(1).damageable->gameObject()->GetComponent<CountingSynch>();
+    EXPECT_GT(counting->applies, 0);
+    EXPECT_EQ(counting->applies % 2, 0);  // once per value index of each payload
+    // Payload: the entity id, then the synch's values without the empty one.
+    ASSERT_EQ(counting->lastPayload.size(), 2u);
+    EXPECT_EQ(counting->lastPayload[0].AsInt32(), 2);
+    EXPECT_EQ(counting->lastPayload[1].AsInt32(), 7);
+    owned->transform()->SetPosition({40, 0, 0});
+    rig.Step(4);
+    EXPECT_EQ(copy->transform()->position(), glm::vec3(40, 0, 0));  // teleported
 }
 
 TEST_F(CombatNetworkTest, ExecutionCallsFromANonOwnerAreDropped) {
