@@ -48,10 +48,6 @@ const std::string& CombatComponent::ChachedComponentId() {
     return _cachedComponentId;
 }
 
-void CombatComponent::Log(const Engine::FormatArg& message) {
-    if constexpr (CombatFeatureLog::IsVerbose) SubLogger().Log(Engine::Format("{0}", message));
-}
-
 void CombatComponent::EntityPath(CombatEntity* entity, std::string& text) {
     std::string chain;
     for (CombatEntity* e = entity; e; e = e->ParentEntity()) chain = "[" + e->gameObject()->name() + "] " + chain;

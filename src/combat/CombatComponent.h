@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/CombatFeatureLog.h"
 #include "core/PrefixedLogger.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -16,6 +17,7 @@ namespace CombatConstructionSystem {
 
 class CombatUnit;
 class CombatEntity;
+class CombatExecution;
 
 // Editor-only link colour of a component.
 struct CombatComponentLinkColor {
@@ -38,6 +40,11 @@ public:
     virtual CombatEntity* GetCombatEntity() const { return _combatEntity.Get(); }
     virtual void Bind(CombatUnit* unit, CombatEntity* entity);
 
+    // Cheap kind tests for the hot paths (events run every frame).
+    virtual CombatExecution* AsExecution() { return nullptr; }
+    virtual bool IsDamageHandler() const { return false; }
+    virtual bool IsHandledDamageConvert() const { return false; }
+
     CombatUnit* GetCombatUnit() const { return combatUnit.Get(); }
     Engine::Transform* CachedTransform() const { return transform(); }
 
@@ -46,7 +53,10 @@ public:
     // The component's class name without namespace ("CombatDamageExecution").
     std::string ClassName() const;
     // Trace line, written only with verbose combat logging (off in this build).
-    void Log(const Engine::FormatArg& message);
+    template <class T>
+    void Log(const T& message) {
+        if constexpr (CombatFeatureLog::IsVerbose) SubLogger().Log(Engine::Format("{0}", message));
+    }
     static void EntityPath(CombatEntity* entity, std::string& text);
 
 protected:

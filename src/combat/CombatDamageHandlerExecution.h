@@ -9,6 +9,7 @@ class IDamageDealer;
 // damage. The base absorbs nothing.
 class CombatDamageHandlerExecution : public CombatExecution {
 public:
+    bool IsDamageHandler() const override { return true; }
     virtual float Absorb(float /*amount*/, IDamageDealer* /*dealer*/) { return 0; }
     virtual void HandleGetDamage(float /*amount*/, IDamageDealer* /*dealer*/) {}
 };

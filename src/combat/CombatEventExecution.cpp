@@ -1,10 +1,8 @@
 #include "combat/CombatEventExecution.h"
 
-#include "combat/CombatDamageHandlerExecution.h"
 #include "combat/CombatEventsExecutionsManager.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatFeatureLog.h"
-#include "combat/CombatHandledDamageConvertExecution.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
@@ -18,7 +16,7 @@ constexpr const char* kConvertOutsideHandler =
 void CombatEventExecution::Add(CombatExecution* execution) { executionsList.emplace_back(execution); }
 
 void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUnit) const {
-    if (auto* ex = dynamic_cast<CombatExecution*>(caller); ex && !ex->IsExecuted()) return;
+    if (CombatExecution* ex = caller ? caller->AsExecution() : nullptr; ex && !ex->IsExecuted()) return;
     if constexpr (CombatFeatureLog::IsVerbose) {
         if (caller && !executionsList.empty()) {
             std::string names;
@@ -28,26 +26,29 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
     }
     CombatUnit* unit = caller ? caller->GetCombatUnit() : nullptr;
     CombatEventsExecutionsManager* manager = unit ? unit->EventsExecutions() : nullptr;
+    if (executionsList.empty() && !(manager && manager->HasAdded())) return;
     CombatEntity* callerEntity = caller ? caller->GetCombatEntity() : nullptr;
     // The list may change while its executions run: walk a snapshot.
     const auto snapshot = executionsList;
     for (const auto& ref : snapshot) {
         CombatExecution* entry = ref.Get();
-        if (caller && dynamic_cast<CombatHandledDamageConvertExecution*>(entry) &&
-            !(dynamic_cast<CombatDamageHandlerExecution*>(caller) && eventName == "HandleDamage")) {
+        if (caller && entry && entry->IsHandledDamageConvert() &&
+            !(caller->IsDamageHandler() && eventName == "HandleDamage")) {
             caller->SubLogger().LogError(kConvertOutsideHandler);
             return;
         }
         if (!entry) continue;
         CombatExecution* replacement =
-            manager ? manager->GetReplacement(caller->CombatID(), eventName, entry->CombatID()) : nullptr;
+            manager && manager->HasReplacements()
+                ? manager->GetReplacement(caller->CombatID(), eventName, entry->CombatID())
+                : nullptr;
         if (replacement) {
             replacement->Execute(callerEntity, targetUnit);
         } else {
             entry->Execute(nullptr, targetUnit);
         }
     }
-    if (!manager) return;
+    if (!manager || !manager->HasAdded()) return;
     if (const auto* added = manager->GetAdded(caller->CombatID(), eventName)) {
         const auto addedSnapshot = *added;
         for (const auto& ref : addedSnapshot) {

@@ -17,6 +17,8 @@ public:
 
     void AddExecution(const std::string& callerId, const std::string& eventName, CombatExecution* execution);
     void RemoveExecution(const std::string& callerId, const std::string& eventName, CombatExecution* execution);
+    bool HasAdded() const { return !added.empty(); }
+    bool HasReplacements() const { return !replacements.empty(); }
     const ExecutionSet* GetAdded(const std::string& callerId, const std::string& eventName) const;
 
     void SetReplacement(const std::string& callerId, const std::string& eventName, const std::string& calleeId,

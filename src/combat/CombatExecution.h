@@ -31,6 +31,7 @@ public:
     CombatEventExecution onExecuted{"OnExecuted"};
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
+    CombatExecution* AsExecution() override { return this; }
     virtual int32_t SynchId() const { return Identifier(); }
     virtual CombatExcecutionNetworkRule DefaultNetworkRule() const { return CombatExcecutionNetworkRule::Local; }
     // The editor reset: presets the rule from the default.
