@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatEntityActivationExecution.h"
+#include "combat/CombatEntityGetter.h"
+
+namespace CombatConstructionSystem {
+
+// The entity an activation execution switched on last.
+class CombatActivatedEntityGetter : public CombatEntityGetter {
+public:
+    Engine::Ref<CombatEntityActivationExecution> entityActivationExecution;
+    CombatEntity* GetEntity() override {
+        CombatEntityActivationExecution* a = entityActivationExecution.Get();
+        return a ? a->LastActivatedEntity() : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "combat/CombatFeatureLog.h"
+#include "core/logging/PrefixedLogger.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Text.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace CombatConstructionSystem {
+
+class CombatUnit;
+class CombatEntity;
+class CombatExecution;
+
+// Editor-only link colour of a component.
+struct CombatComponentLinkColor {
+    bool isColorChanged = false;
+    float linkColor[4] = {1, 1, 1, 1};
+};
+
+// Base of every block of the combat kit: found by combat id inside its unit or entity.
+class CombatComponent : public Engine::Behaviour {
+public:
+    CombatComponent() = default;
+    ~CombatComponent() override;
+
+    CombatComponentLinkColor editorColorComponent;
+    int32_t _identifierComponent = -1;
+    std::string combatID;
+
+    virtual int32_t Identifier() const { return _identifierComponent; }
+    virtual const std::string& CombatID() const { return combatID; }
+    virtual CombatEntity* GetCombatEntity() const { return _combatEntity.Get(); }
+    virtual void Bind(CombatUnit* unit, CombatEntity* entity);
+
+    // Cheap kind tests for the hot paths (events run every frame).
+    virtual CombatExecution* AsExecution() { return nullptr; }
+    virtual bool IsDamageHandler() const { return false; }
+    virtual bool IsHandledDamageConvert() const { return false; }
+
+    CombatUnit* GetCombatUnit() const { return combatUnit.Get(); }
+    Engine::Transform* CachedTransform() const { return transform(); }
+
+    Quillory::PrefixedLogger& SubLogger();
+    const std::string& ChachedComponentId();
+    // The component's class name without namespace ("CombatDamageExecution").
+    std::string ClassName() const;
+    // Trace line, written only with verbose combat logging (off in this build).
+    template <class T>
+    void Log(const T& message) {
+        if constexpr (CombatFeatureLog::IsVerbose) SubLogger().Log(Engine::Format("{0}", message));
+    }
+    static void EntityPath(CombatEntity* entity, std::string& text);
+
+protected:
+    Engine::Ref<CombatUnit> combatUnit;
+    Engine::Ref<CombatEntity> _combatEntity;
+
+private:
+    std::string _cachedComponentId;
+    std::unique_ptr<Quillory::PrefixedLogger> subLogger;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,31 @@
+#include "combat/CombatCounterExecution.h"
+
+namespace CombatConstructionSystem {
+
+void CombatCounterExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
+    CombatExecution::Bind(unit, entity);
+    valueForEndCounter.Initialize(this);
+}
+
+void CombatCounterExecution::OnExecute() {
+    const float n = static_cast<float>(++counter);
+    const float v = valueForEndCounter.Value();
+    if (!onlyEquals) {
+        (n >= v ? OnSuccesCounterEventExecution : OnFailCounterEventExecution).Invoke(this, nullptr);
+    } else if (n == v) {
+        OnSuccesCounterEventExecution.Invoke(this, nullptr);
+    } else if (n < v) {
+        OnFailCounterEventExecution.Invoke(this, nullptr);
+    }
+}
+
+bool CombatCounterExecution::GetCombatParameterValue(const std::string& name, float& value) {
+    if (name == "CurrentValue") {
+        value = static_cast<float>(counter);
+        return true;
+    }
+    value = 0;
+    return false;
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,184 @@
+#include "combat/CombatEntity.h"
+
+#include "combat/CombatExecution.h"
+#include "combat/CombatLinks.h"
+#include "combat/CombatUnit.h"
+#include "combat/IDamageable.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+
+namespace CombatConstructionSystem {
+
+CombatEntity::CombatEntity() = default;
+
+CombatEntity::~CombatEntity() = default;
+
+void CombatEntity::Awake() {
+    if (componentsCachedOnSerialize) {
+        componentsById.reserve(buildInComponents.size());
+        executionsBySynchId.reserve(buildInComponents.size());
+        for (const auto& c : buildInComponents) {
+            if (CombatComponent* comp = c.Get()) RegisterComponent(comp);
+        }
+    }
+    gameObject()->SetActive(false);
+    if (handleNeedShowObject) {
+        if (!visualHandleGameObject) {
+            SubLogger().LogError("visualHandleGameObject is null!");
+        } else {
+            visualHandle = CombatLinks::MakeVisualHandle(visualHandleGameObject.Get());
+        }
+    }
+}
+
+void CombatEntity::CacheComponentsOnSerialize() {
+    buildInComponents.clear();
+    for (CombatComponent* c : GetComponentsInChildren<CombatComponent>(true)) buildInComponents.emplace_back(c);
+    hasComponentList = true;
+    componentsCachedOnSerialize = true;
+    componentsById.clear();
+    executionsBySynchId.clear();
+    for (const auto& c : buildInComponents) RegisterComponent(c.Get());
+}
+
+void CombatEntity::RegisterComponent(CombatComponent* component) {
+    if (!component) return;
+    const std::string& id = component->CombatID();
+    if (!id.empty()) {
+        if (componentsById.count(id)) {
+            SubLogger().LogError("CombatEntity [" + gameObject()->name() + "] already contains component id [" + id +
+                                 "]!");
+        } else {
+            componentsById.emplace(id, component);
+        }
+    }
+    auto* ex = dynamic_cast<CombatExecution*>(component);
+    if (!ex) return;
+    int32_t synchId = ex->SynchId();
+    if (synchId < 0) {
+        ex->SubLogger().LogError("Cant register in Entity with synch ID < 0!");
+        return;
+    }
+    auto it = executionsBySynchId.find(synchId);
+    CombatExecution* registered = it == executionsBySynchId.end() ? nullptr : it->second.Get();
+    if (registered && registered != ex) {
+        SubLogger().LogError(Engine::Format("Another CombatExecution on [{0}] with ID [{1}] already registered in Entity!",
+                                            registered->gameObject()->name(), synchId));
+    } else if (registered) {
+        SubLogger().LogError("Already registered in Entity, something is wrong");
+    } else {
+        executionsBySynchId[synchId] = ex;
+    }
+}
+
+void CombatEntity::BindComponents(CombatUnit* unit) {
+    if (componentsCachedOnSerialize) {
+        const auto list = buildInComponents;
+        for (const auto& c : list) {
+            if (CombatComponent* comp = c.Get()) comp->Bind(unit, this);
+        }
+    } else if (!hasComponentList) {
+        CollectComponents(true);
+    }
+}
+
+void CombatEntity::CollectComponents(bool bind) {
+    std::vector<CombatComponent*> gathered = GetComponentsInChildren<CombatComponent>(true);
+    if (!bind && hasComponentList && buildInComponents.size() == gathered.size()) return;
+    buildInComponents.clear();
+    buildInComponents.reserve(gathered.size());
+    componentsById.clear();
+    componentsById.reserve(gathered.size());
+    executionsBySynchId.clear();
+    executionsBySynchId.reserve(gathered.size());
+    hasComponentList = true;
+    for (CombatComponent* c : gathered) {
+        if (bind) {
+            c->Bind(GetCombatUnit(), this);
+            buildInComponents.emplace_back(c);
+            RegisterComponent(c);
+        } else {
+            buildInComponents.emplace_back(c);
+        }
+    }
+}
+
+CombatComponent* CombatEntity::GetComponentById(const std::string& id) const {
+    auto it = componentsById.find(id);
+    return it == componentsById.end() ? nullptr : it->second.Get();
+}
+
+CombatExecution* CombatEntity::GetExecution(int32_t synchId) const {
+    auto it = executionsBySynchId.find(synchId);
+    return it == executionsBySynchId.end() ? nullptr : it->second.Get();
+}
+
+void CombatEntity::Activate(IDamageable* newTarget, bool stand, Engine::Transform*, CombatEntity* parent,
+                            bool keepOnDeath) {
+    BindComponents(GetCombatUnit());
+    gameObject()->SetActive(true);
+    parentEntity = parent;
+    target = DamageableRef(newTarget);
+    standOnTarget = stand;
+    keepOnTargetDeath = keepOnDeath;
+    if (standOnTarget) {
+        if (newTarget && newTarget->mainTransform()) {
+            targetOffset = newTarget->mainTransform()->position() - transform()->position();
+        } else {
+            SubLogger().LogError(
+                "Something is wrong! CombatEntity can't stick to empty target! Check Activation \"Target Damageable "
+                "Getter\" or disable \"Stand On Target\" checkbox");
+            standOnTarget = false;
+        }
+    }
+    if (CombatUnit* unit = GetCombatUnit()) {
+        Engine::EventKey key = Engine::EventKey::Of(this);
+        if (CombatUnit* old = listenedUnit.Get()) old->RemoveOnUnitDestroyed(key);
+        unit->RemoveOnUnitDestroyed(key);
+        unit->AddOnUnitDestroyed(key, [this] { OnOwnerDestroyed(); });
+        listenedUnit = unit;
+    }
+    isActivated = true;
+    activatedEventExecution.Invoke(this, nullptr);
+    if (handleNeedShowObject && visualHandle) visualHandle->Attach(GetCombatUnit());
+}
+
+void CombatEntity::Deactivate() {
+    deactivatedEventExecution.Invoke(this, nullptr);
+    isActivated = false;
+    onDeactivatedHandlers.Raise(this);
+    if (CombatUnit* unit = GetCombatUnit()) {
+        unit->RemoveOnUnitDestroyed(Engine::EventKey::Of(this));
+        listenedUnit.Reset();
+        unit->UnregisterEntity(entityId);
+    }
+    if (Engine::GameObject* go = gameObject()) {
+        go->SetActive(false);
+    } else {
+        Engine::Debug::LogError("CHECK MEEE, gameobject null????");
+    }
+}
+
+void CombatEntity::OnOwnerDestroyed() {
+    listenedUnit.Reset();
+    Deactivate();
+}
+
+void CombatEntity::LateUpdate() {
+    if (!standOnTarget) return;
+    IDamageable* t = target.Get();
+    if (!t) return;
+    if (!t->IsKilled()) {
+        if (Engine::Transform* node = t->mainTransform()) {
+            transform()->SetPosition(node->position() + (includeOffset ? targetOffset : glm::vec3(0)));
+        }
+    } else if (!keepOnTargetDeath) {
+        Deactivate();
+    }
+}
+
+void CombatEntity::OnDisable() {
+    if (handleNeedShowObject && visualHandle) visualHandle->Detach(false);
+}
+
+}  // namespace CombatConstructionSystem

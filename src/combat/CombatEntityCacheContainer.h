@@ -1,0 +1,16 @@
+#pragma once
+#include "combat/CombatEntityGetter.h"
+
+namespace CombatConstructionSystem {
+
+// The entity a cacher execution stored.
+class CombatEntityCacheContainer : public CombatEntityGetter {
+public:
+    CombatEntity* GetEntity() override { return cached.Get(); }
+    void Set(CombatEntity* entity);
+
+private:
+    Engine::Ref<CombatEntity> cached;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,31 @@
+#include "combat/CombatEntityPoolGetter.h"
+
+#include "combat/CombatEntity.h"
+
+namespace CombatConstructionSystem {
+
+CombatEntity* CombatEntityPoolGetter::GetEntity() {
+    if (poolItem.IsEmpty()) {
+        SubLogger().LogError("Link not setted for poolItem");
+        return nullptr;
+    }
+    Engine::GameObject* go = poolItem.Take(nullptr);
+    CombatEntity* entity = go ? go->GetComponent<CombatEntity>() : nullptr;
+    if (!entity) {
+        if (go) poolItem.Return(go);
+        SubLogger().LogError("Can't get combat entity \"" + poolItem.recordName +
+                             "\" from pool! Check its exixts in pool and it's a CombatEntity!");
+        return nullptr;
+    }
+    entity->Bind(GetCombatUnit(), entity);
+    Engine::EventKey key = Engine::EventKey::Of(this);
+    Engine::Ref<CombatEntityPoolGetter> self(this);
+    entity->onDeactivatedHandlers.Add(key, [self, key](CombatEntity* e) {
+        CombatEntityPoolGetter* getter = self.Get();
+        e->onDeactivatedHandlers.Remove(key);
+        if (getter) getter->poolItem.Return(e->gameObject());
+    });
+    return entity;
+}
+
+}  // namespace CombatConstructionSystem

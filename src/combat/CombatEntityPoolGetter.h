@@ -1,0 +1,14 @@
+#pragma once
+#include "combat/CombatEntityGetter.h"
+#include "core/pools/PoolItemDealer.h"
+
+namespace CombatConstructionSystem {
+
+// An entity taken from a pool; it goes back to the pool when it deactivates.
+class CombatEntityPoolGetter : public CombatEntityGetter {
+public:
+    Core::PoolItemDealer poolItem;
+    CombatEntity* GetEntity() override;
+};
+
+}  // namespace CombatConstructionSystem

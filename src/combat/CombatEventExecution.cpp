@@ -1,0 +1,88 @@
+#include "combat/CombatEventExecution.h"
+
+#include "combat/CombatEventsExecutionsManager.h"
+#include "combat/CombatExecution.h"
+#include "combat/CombatFeatureLog.h"
+#include "combat/CombatUnit.h"
+
+namespace CombatConstructionSystem {
+
+namespace {
+constexpr const char* kConvertOutsideHandler =
+    "CombatHandledDamageConvertExecution can't be called from here, because a desync or something else bad may "
+    "happen!";
+}
+
+void CombatEventExecution::Add(CombatExecution* execution) { executionsList.emplace_back(execution); }
+
+void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUnit) const {
+    if (CombatExecution* ex = caller ? caller->AsExecution() : nullptr; ex && !ex->IsExecuted()) return;
+    if constexpr (CombatFeatureLog::IsVerbose) {
+        if (caller && !executionsList.empty()) {
+            std::string names;
+            for (const auto& n : GetEventExecutionsLogNames()) names += (names.empty() ? "" : ",") + n;
+            caller->SubLogger().Log("Invoke event: \"" + eventName + "\" (" + names + ")");
+        }
+    }
+    CombatUnit* unit = caller ? caller->GetCombatUnit() : nullptr;
+    CombatEventsExecutionsManager* manager = unit ? unit->EventsExecutions() : nullptr;
+    if (executionsList.empty() && !(manager && manager->HasAdded())) return;
+    CombatEntity* callerEntity = caller ? caller->GetCombatEntity() : nullptr;
+    // The list may change while its executions run: walk a snapshot.
+    const auto snapshot = executionsList;
+    for (const auto& ref : snapshot) {
+        CombatExecution* entry = ref.Get();
+        if (caller && entry && entry->IsHandledDamageConvert() &&
+            !(caller->IsDamageHandler() && eventName == "HandleDamage")) {
+            caller->SubLogger().LogError(kConvertOutsideHandler);
+            return;
+        }
+        if (!entry) continue;
+        CombatExecution* replacement =
+            manager && manager->HasReplacements()
+                ? manager->GetReplacement(caller->CombatID(), eventName, entry->CombatID())
+                : nullptr;
+        if (replacement) {
+            replacement->Execute(callerEntity, targetUnit);
+        } else {
+            entry->Execute(nullptr, targetUnit);
+        }
+    }
+    if (!manager || !manager->HasAdded()) return;
+    if (const auto* added = manager->GetAdded(caller->CombatID(), eventName)) {
+        const auto addedSnapshot = *added;
+        for (const auto& ref : addedSnapshot) {
+            if (CombatExecution* ex = ref.Get()) ex->Execute(callerEntity, targetUnit);
+        }
+    }
+}
+
+std::vector<std::string> CombatEventExecution::GetEventExecutionsLogNames() const {
+    std::vector<std::string> names;
+    for (const auto& ref : executionsList) {
+        CombatExecution* ex = ref.Get();
+        if (!ex) {
+            names.emplace_back();
+            continue;
+        }
+        std::string n = ex->ClassName();
+        if (!ex->CombatID().empty()) n += "(" + ex->CombatID() + ")";
+        names.push_back(std::move(n));
+    }
+    return names;
+}
+
+std::vector<CombatExecution*> CombatEventExecution::ExecutionsFor(CombatComponent* caller) const {
+    std::vector<CombatExecution*> out;
+    CombatUnit* unit = caller ? caller->GetCombatUnit() : nullptr;
+    CombatEventsExecutionsManager* manager = unit ? unit->EventsExecutions() : nullptr;
+    for (const auto& ref : executionsList) {
+        CombatExecution* ex = ref.Get();
+        if (!ex) continue;
+        CombatExecution* r = manager ? manager->GetReplacement(caller->CombatID(), eventName, ex->CombatID()) : nullptr;
+        out.push_back(r ? r : ex);
+    }
+    return out;
+}
+
+}  // namespace CombatConstructionSystem

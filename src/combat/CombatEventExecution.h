@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+
+class CombatComponent;
+class CombatExecution;
+class CombatUnit;
+
+// A named, ordered list of executions that a component fires.
+class CombatEventExecution {
+public:
+    explicit CombatEventExecution(std::string name) : eventName(std::move(name)) {}
+
+    std::string eventName;
+    std::vector<Engine::Ref<CombatExecution>> executionsList;
+
+    void Add(CombatExecution* execution);
+    // Runs the listed executions (or their run-time replacements), then the added ones.
+    void Invoke(CombatComponent* caller, CombatUnit* targetUnit) const;
+    std::vector<std::string> GetEventExecutionsLogNames() const;
+    // The listed executions that exist, each swapped for its replacement for this caller.
+    std::vector<CombatExecution*> ExecutionsFor(CombatComponent* caller) const;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,128 @@
+#include "combat/CombatExecution.h"
+
+#include <exception>
+
+#include "combat/CombatEntity.h"
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+#include "platform/engine/Debug.h"
+
+namespace CombatConstructionSystem {
+
+CombatExecution::CombatExecution() = default;
+
+void CombatExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
+    CombatComponent::Bind(unit, entity);
+    if (selfExecuteOnInit) Execute(nullptr, nullptr);
+}
+
+void CombatExecution::StoreTargetEntity(CombatEntity* entity) { targetEntity = entity; }
+
+void CombatExecution::SetExecutingDelay(float seconds) {
+    executingDelay = seconds;
+    delayWait = Engine::WaitForSeconds(seconds);
+}
+
+CombatEntity* CombatExecution::TargetEntity() const {
+    if (CombatEntity* e = targetEntity.Get()) return e;
+    return GetCombatEntity();
+}
+
+CombatUnit* CombatExecution::TargetUnit() const {
+    if (CombatUnit* u = targetUnit.Get()) return u;
+    return GetCombatUnit();
+}
+
+void CombatExecution::Execute(CombatEntity* entity, CombatUnit* unit) {
+    targetEntity = entity;
+    targetUnit = unit;
+    if (executingDelay == 0) {
+        Run();
+        return;
+    }
+    uint64_t id = ++lastDelayId;
+    delayRoutines.emplace_back(id, Engine::RoutineHandle());
+    Engine::RoutineHandle h = StartCoroutine(DelayedRun(id));
+    for (auto& [rid, handle] : delayRoutines) {
+        if (rid == id) handle = h;
+    }
+}
+
+Engine::Routine CombatExecution::DelayedRun(uint64_t id) {
+    co_await Engine::WaitForSeconds(delayWait);
+    for (auto it = delayRoutines.begin(); it != delayRoutines.end(); ++it) {
+        if (it->first == id) {
+            delayRoutines.erase(it);
+            break;
+        }
+    }
+    Run();
+}
+
+CombatExecution::Ownership CombatExecution::DecideOwnership() const {
+    Ownership o;
+    CombatUnit* own = GetCombatUnit();
+    CombatUnit* target = TargetUnit();
+    IDamageDealer* ownOwner = own ? own->NetworkOwner() : nullptr;
+    IDamageDealer* targetOwner = target ? target->NetworkOwner() : nullptr;
+    o.networked = ownOwner && targetOwner;
+    o.isOwner = (targetOwner && targetOwner->IsMine()) || (ownOwner && ownOwner->IsMine());
+    return o;
+}
+
+void CombatExecution::RunBody() {
+    executed = true;
+    onExecute.Invoke(this, nullptr);
+    OnExecute();
+    onExecuted.Invoke(this, nullptr);
+}
+
+void CombatExecution::Run() {
+    try {
+        Log("Executed.");
+        Ownership o = DecideOwnership();
+        using R = CombatExcecutionNetworkRule;
+        bool run = true, send = false, mark = false;
+        switch (synchRule) {
+            case R::Local: break;
+            case R::OnlyOwner: run = !o.networked || o.isOwner; break;
+            case R::Synch:
+                run = !o.networked || o.isOwner;
+                send = o.networked && o.isOwner;
+                break;
+            case R::LocalAndSynch: send = o.networked && o.isOwner; break;
+            case R::OnlyOthers: run = !o.networked || !o.isOwner; break;
+            case R::SynchOnly:
+                run = false;
+                mark = true;
+                break;
+        }
+        if (mark) {
+            executed = true;
+            return;
+        }
+        if (!run) return;
+        if (send) SendSynch();
+        RunBody();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Exception on executing: ") + e.what() + " \n ", this);
+    }
+}
+
+void CombatExecution::SendSynch() {
+    if (CombatUnit* unit = GetCombatUnit()) unit->SendExecution(this, {});
+}
+
+void CombatExecution::ExecuteDirect(const Realtime::RealtimeList&) { RunBody(); }
+
+void CombatExecution::Stop() {
+    targetUnit.Reset();
+    targetEntity.Reset();
+    executed = false;
+    auto pending = std::move(delayRoutines);
+    delayRoutines.clear();
+    for (auto& [id, handle] : pending) StopCoroutine(handle);
+    OnReset();
+}
+
+}  // namespace CombatConstructionSystem

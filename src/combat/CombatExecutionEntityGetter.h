@@ -1,0 +1,21 @@
+#pragma once
+#include "combat/CombatEntityGetter.h"
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+// The target entity of an execution.
+class CombatExecutionEntityGetter : public CombatEntityGetter {
+public:
+    Engine::Ref<CombatExecution> execution;
+    CombatEntity* GetEntity() override {
+        CombatExecution* ex = execution.Get();
+        if (!ex) {
+            SubLogger().LogError("Missed reference to CombatExecution");
+            return nullptr;
+        }
+        return ex->TargetEntity();
+    }
+};
+
+}  // namespace CombatConstructionSystem

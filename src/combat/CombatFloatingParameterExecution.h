@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatExecution.h"
+#include "combat/ICombatParametersHolder.h"
+
+namespace CombatConstructionSystem {
+
+// A value that swings between min and max at a speed while it runs; answers "Value".
+class CombatFloatingParameterExecution : public CombatExecution, public ICombatParametersHolder {
+public:
+    float min = 0;
+    float max = 1;
+    float speed = 1;
+
+    float Current() const { return current; }
+    bool GetCombatParameterValue(const std::string& name, float& value) override;
+    void Update() override;
+
+protected:
+    void OnExecute() override;
+    void OnReset() override;
+
+private:
+    float current = 0;
+    bool running = false;
+    bool rising = false;
+};
+
+}  // namespace CombatConstructionSystem

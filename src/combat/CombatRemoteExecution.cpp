@@ -1,0 +1,21 @@
+#include "combat/CombatRemoteExecution.h"
+
+#include "combat/CombatEntity.h"
+#include "combat/CombatEntityGetter.h"
+#include "combat/CombatUnit.h"
+
+namespace CombatConstructionSystem {
+
+void CombatRemoteExecution::OnExecute() {
+    CombatExecution* target = nullptr;
+    if (CombatEntityGetter* g = _entityGetter.Get()) {
+        CombatEntity* e = g->Entity();
+        if (!e) return;
+        target = e->GetCombatComponent<CombatExecution>(executionCombatId);
+    } else if (CombatUnit* unit = GetCombatUnit()) {
+        target = unit->GetCombatComponent<CombatExecution>(executionCombatId);
+    }
+    if (target) target->Execute(nullptr, nullptr);
+}
+
+}  // namespace CombatConstructionSystem

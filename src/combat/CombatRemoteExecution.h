@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+class CombatEntityGetter;
+
+// Executes the execution registered under a combat id in an entity, or in the unit.
+class CombatRemoteExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatEntityGetter> _entityGetter;
+    std::string executionCombatId;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem
