@@ -41,6 +41,9 @@
 #include "net/storage/StoredFloat.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "platform/navigation/NavigationComponents.h"
+#include "platform/particles/ParticleComponents.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
@@ -54,6 +57,8 @@
 #include "progress/config/InGameAbilitiesConfig.h"
 #include "progress/config/MetaUnlockingConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "platform/realtime/RealtimeView.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/services/ExpansionFileDownloader.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
@@ -98,6 +103,11 @@ void InitializeStorage() {
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Gui::RegisterToolkitComponents(registry);
+    Engine::RegisterPhysicsComponents(registry);
+    Engine::AI::RegisterNavigationComponents(registry);
+    Render::RegisterRenderComponents(registry);
+    Particles::RegisterParticleComponents(registry);
+    Realtime::RealtimeView::Register(registry);
     registry.Register<Core::CoroutineRunner>("CoroutineRunner");
     registry.Register<Quillory::RuntimeEventManager>("RuntimeEventManager");
     registry.Register<Core::SceneLoader>("SceneLoader")
