@@ -127,3 +127,12 @@ TEST_F(UtilitySlotsTest, IdFlagAddsThroughTheIdCommand) {
     flag.SetValue(true);  // already held: no second command
     EXPECT_EQ(M().PendingCommands().size(), 1u);
 }
+
+TEST(UtilitySlotsWithoutStream, AWriteWithNoProgressStreamIsReportedAndKeptLocally) {
+    Testing::TestWorld tw;
+    ASSERT_TRUE(Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(7)));
+    UtilityValues::AddUtilityValue(UtilityKey::AvailableTokens, Json(3));
+    EXPECT_EQ(UtilityValues::Dictionary().Get(1), Json(3));
+    EXPECT_TRUE(tw.HasLineContaining("[Progress] no progress stream: command"));
+    EXPECT_EQ(tw.world().Find<ProgressSyncManager>(), nullptr);
+}
