@@ -5,16 +5,16 @@
 #include <chrono>
 #include <memory>
 
-#include "support/DevServer.h"
-#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
-#include "progress/slots/base/MyPlayerInfo.h"
+#include "platform/engine/World.h"
 #include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/sync/ProgressSyncManager.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/SlotHasher.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "support/DevServer.h"
 
 namespace {
 

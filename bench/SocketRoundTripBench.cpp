@@ -22,13 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include "net/AuthorizationState.h"
+#include "net/WebSocketManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "net/AuthorizationState.h"
-#include "net/WebSocketManager.h"
-#include "support/DevServer.h"
 #include "platform/websocket/SocketIoManager.h"
+#include "support/DevServer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/World.h"
-#include "net/storage/Storager.h"
 #include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {

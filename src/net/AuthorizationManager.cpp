@@ -2,15 +2,9 @@
 
 #include <array>
 
-#include "core/settings/Defs.h"
 #include "core/platform/StorePlatform.h"
 #include "core/platform/VersionController.h"
-#include "platform/crypto/SecureRandom.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
-#include "platform/http/HttpClient.h"
+#include "core/settings/Defs.h"
 #include "net/AuthorizationSettings.h"
 #include "net/AuthorizationState.h"
 #include "net/IdentitySwitch.h"
@@ -25,6 +19,12 @@
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
 
 namespace Quillory {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "net/WebSocketCallback.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Routine.h"
-#include "net/WebSocketCallback.h"
 
 namespace Engine {
 struct HttpResponse;

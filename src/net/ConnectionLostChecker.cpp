@@ -1,7 +1,5 @@
 #include "net/ConnectionLostChecker.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "net/QuietAuthorization.h"
 #include "net/ServerEvents.h"
 #include "net/SessionRestart.h"
@@ -9,6 +7,8 @@
 #include "net/SocketConnectionInfo.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

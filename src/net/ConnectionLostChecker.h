@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "net/WebSocketCallback.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "net/WebSocketCallback.h"
 
 namespace Quillory {
 

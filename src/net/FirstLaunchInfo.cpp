@@ -1,7 +1,7 @@
 #include "net/FirstLaunchInfo.h"
 
-#include "platform/engine/World.h"
 #include "net/NetPreferences.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

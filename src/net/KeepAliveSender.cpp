@@ -1,10 +1,10 @@
 #include "net/KeepAliveSender.h"
 
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/ServerEvents.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

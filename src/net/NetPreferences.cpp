@@ -1,7 +1,7 @@
 #include "net/NetPreferences.h"
 
-#include "platform/engine/World.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

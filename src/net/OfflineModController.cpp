@@ -1,8 +1,8 @@
 #include "net/OfflineModController.h"
 
-#include "platform/engine/World.h"
 #include "net/FirstLaunchInfo.h"
 #include "net/SocketDataUtils.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

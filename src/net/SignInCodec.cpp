@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/crypto/SecureRandom.h"
 #include "net/SocketDataUtils.h"
+#include "platform/crypto/SecureRandom.h"
 
 namespace Quillory {
 

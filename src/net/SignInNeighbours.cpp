@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "net/storage/PrefsStorage.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/World.h"
-#include "net/storage/PrefsStorage.h"
 
 namespace Quillory {
 

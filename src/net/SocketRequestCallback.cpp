@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

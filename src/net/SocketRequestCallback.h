@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Event.h"
-#include "platform/engine/Routine.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 
 namespace Quillory {
 

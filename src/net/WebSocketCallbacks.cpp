@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/World.h"
 #include "net/ServerEvents.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

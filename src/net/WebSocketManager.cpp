@@ -2,15 +2,15 @@
 
 #include <limits>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
-#include "platform/http/HttpClient.h"
 #include "net/AuthorizationState.h"
 #include "net/LogController.h"
 #include "net/ServerEvents.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
 #include "platform/websocket/SocketIoManager.h"
 #include "platform/websocket/WebSocketUrl.h"
 

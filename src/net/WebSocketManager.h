@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Task.h"
 #include "net/SocketResponse.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 
 namespace Engine {
 class SocketIoManager;

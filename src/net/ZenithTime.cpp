@@ -5,9 +5,6 @@
 
 #include "core/settings/Defs.h"
 #include "core/time/HollTime.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "net/AuthorizationManager.h"
 #include "net/ServerEvents.h"
 #include "net/SocketDataUtils.h"
@@ -15,6 +12,9 @@
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "net/WebSocketCallback.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "net/WebSocketCallback.h"
 
 namespace Quillory {
 

@@ -18,12 +18,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
-#include "ui/DynamicWrapGridItem.h"
-#include "ui/DynamicWrapGridReversedList.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/WrapContent.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WrapContent.h"
+#include "ui/DynamicWrapGridItem.h"
+#include "ui/DynamicWrapGridReversedList.h"
 #include "ui/WrapGridOrder.h"
 
 namespace Quillory::UI {

@@ -5,8 +5,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "ui/DynamicWrapGridItem.h"
 #include "platform/ui/Table.h"
+#include "ui/DynamicWrapGridItem.h"
 
 namespace Quillory::UI {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/Ref.h"
-#include "ui/BackHandler.h"
 #include "platform/ui/Button.h"
+#include "ui/BackHandler.h"
 
 namespace Quillory::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/engine/Ref.h"
+#include "platform/ui/Widget.h"
 #include "ui/SlideContentSource.h"
 #include "ui/SlideSelector.h"
 #include "ui/WindowBase.h"
-#include "platform/ui/Widget.h"
 
 namespace Quillory::UI {
 

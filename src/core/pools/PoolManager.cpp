@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/pools/PoolAutoReturn.h"
 #include "core/pools/PoolItemDealer.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"

@@ -5,9 +5,9 @@
 
 #include "core/platform/AndroidAppInfo.h"
 #include "core/platform/AppShutdown.h"
-#include "core/settings/Defs.h"
-#include "core/scene/IStorageExplanationWindow.h"
 #include "core/platform/StorePlatform.h"
+#include "core/scene/IStorageExplanationWindow.h"
+#include "core/settings/Defs.h"
 #include "core/time/WaitForRealSeconds.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/settings/Defs.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

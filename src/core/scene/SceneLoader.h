@@ -5,15 +5,15 @@
 
 #include <tsl/ordered_map.h>
 
-#include "core/singletons/DontDestroySingletonBehavior.h"
 #include "core/scene/GameModeSelectionView.h"
 #include "core/scene/LoadingContainer.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/UITexture.h"
+#include "core/singletons/DontDestroySingletonBehavior.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UITexture.h"
 
 namespace Core {
 

@@ -1,8 +1,8 @@
 #include "core/sounds/InGameInterfaceSoundsController.h"
 
-#include "platform/audio/AudioSystem.h"
-#include "core/sounds/ISoundEntity.h"
 #include "core/settings/Settings.h"
+#include "core/sounds/ISoundEntity.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/audio/EventInstance.h"
 #include "core/sounds/SoundTriggers.h"
+#include "platform/audio/EventInstance.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"

@@ -1,8 +1,8 @@
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 
-#include "platform/audio/AudioSystem.h"
 #include "core/settings/Settings.h"
 #include "core/sounds/SoundTriggers.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 

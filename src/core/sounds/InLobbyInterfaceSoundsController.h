@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/EventInstance.h"
 #include "core/collections/EventSubscriptions.h"
+#include "platform/audio/EventInstance.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "core/sounds/PlaySound.h"
 
-#include "platform/audio/AudioSystem.h"
 #include "core/settings/Settings.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Core {

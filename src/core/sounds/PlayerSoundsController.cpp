@@ -1,7 +1,7 @@
 #include "core/sounds/PlayerSoundsController.h"
 
-#include "platform/audio/AudioSystem.h"
 #include "core/sounds/AudioParameters.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

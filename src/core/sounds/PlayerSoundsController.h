@@ -2,9 +2,9 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "platform/audio/EventInstance.h"
 #include "core/collections/EventSubscriptions.h"
 #include "core/sounds/ISoundEntity.h"
+#include "platform/audio/EventInstance.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

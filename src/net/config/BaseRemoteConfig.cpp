@@ -1,7 +1,7 @@
 #include "net/config/BaseRemoteConfig.h"
 
-#include "platform/engine/World.h"
 #include "net/config/ConfigSystem.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

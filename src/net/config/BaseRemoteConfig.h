@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Event.h"
 #include "net/config/ConfigId.h"
+#include "platform/engine/Event.h"
 
 namespace Quillory {
 

@@ -4,20 +4,20 @@
 #include <cctype>
 #include <exception>
 
-#include "core/settings/Defs.h"
 #include "core/collections/ListPool.h"
-#include "core/scene/SceneLoader.h"
 #include "core/platform/StorePlatform.h"
 #include "core/platform/VersionController.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/World.h"
+#include "core/scene/SceneLoader.h"
+#include "core/settings/Defs.h"
 #include "net/AuthorizationSettings.h"
 #include "net/AuthorizationState.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

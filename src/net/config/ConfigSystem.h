@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/logging/FeatureLogger.h"
 #include "core/collections/Map.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Json.h"
+#include "core/logging/FeatureLogger.h"
 #include "net/WebSocketCallback.h"
 #include "net/config/ConfigDescriptor.h"
 #include "net/config/ConfigId.h"
 #include "net/config/EmbeddedConfig.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

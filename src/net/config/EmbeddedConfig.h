@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Json.h"
 #include "net/config/EmbeddedConfigEntry.h"
+#include "platform/engine/Json.h"
 
 namespace Quillory {
 

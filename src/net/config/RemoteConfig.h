@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Text.h"
 #include "net/config/BaseRemoteConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "net/storage/JsonSerializationProvider.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Text.h"
 
 namespace Quillory {
 

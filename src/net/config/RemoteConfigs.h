@@ -7,10 +7,10 @@
 
 #include "core/singletons/IInitializable.h"
 #include "core/singletons/Singleton.h"
-#include "platform/engine/Debug.h"
 #include "net/config/ConfigDocument.h"
 #include "net/config/ConfigId.h"
 #include "net/config/RemoteConfig.h"
+#include "platform/engine/Debug.h"
 
 namespace Quillory {
 

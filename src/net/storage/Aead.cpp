@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "net/storage/ArgumentError.h"
+#include "net/storage/ObjectDisposedError.h"
 #include "platform/crypto/ConstantTime.h"
 #include "platform/crypto/HmacSha1.h"
 #include "platform/crypto/SecureRandom.h"
-#include "net/storage/ArgumentError.h"
-#include "net/storage/ObjectDisposedError.h"
 
 namespace Quillory {
 

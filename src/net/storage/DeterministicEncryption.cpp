@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/crypto/ConstantTime.h"
-#include "platform/crypto/Pbkdf2.h"
 #include "net/storage/Aead.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/ObjectDisposedError.h"
+#include "platform/crypto/ConstantTime.h"
+#include "platform/crypto/Pbkdf2.h"
 
 namespace Quillory {
 

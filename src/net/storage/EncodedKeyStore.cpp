@@ -1,7 +1,7 @@
 #include "net/storage/EncodedKeyStore.h"
 
-#include "platform/engine/Debug.h"
 #include "net/storage/ArgumentError.h"
+#include "platform/engine/Debug.h"
 
 namespace Quillory {
 

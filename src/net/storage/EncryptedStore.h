@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/CryptoError.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/EncodedKeyStore.h"
 #include "net/storage/TypedAeadCodec.h"
 #include "net/storage/Utf8Holder.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/CryptoError.h"
 
 namespace Quillory {
 

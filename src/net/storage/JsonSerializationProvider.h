@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "net/storage/ISerializationProvider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "net/storage/ISerializationProvider.h"
 
 namespace Quillory {
 

@@ -1,8 +1,8 @@
 #include "net/storage/KeyEncoder.h"
 
-#include "platform/crypto/Base64.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/Utf8Holder.h"
+#include "platform/crypto/Base64.h"
 
 namespace Quillory {
 

@@ -1,9 +1,9 @@
 #include "net/storage/PrefsStorage.h"
 
-#include "platform/engine/Text.h"
-#include "platform/engine/World.h"
 #include "net/storage/IosKeyValueStore.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Debug.h"
 #include "net/storage/IMap.h"
+#include "platform/engine/Debug.h"
 
 namespace Quillory {
 

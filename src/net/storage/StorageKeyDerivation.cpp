@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "net/storage/InstallTimeKeySource.h"
 #include "platform/crypto/ConstantTime.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/engine/Debug.h"
-#include "net/storage/InstallTimeKeySource.h"
 
 namespace Quillory::Storing {
 

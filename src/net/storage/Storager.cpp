@@ -1,13 +1,13 @@
 #include "net/storage/Storager.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "net/storage/Aead.h"
 #include "net/storage/EncryptedStore.h"
 #include "net/storage/IntValueCodec.h"
 #include "net/storage/PlatformPrefsMap.h"
 #include "net/storage/SentinelMap.h"
 #include "net/storage/StringValueCodec.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

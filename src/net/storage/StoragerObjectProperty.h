@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "net/storage/StoragerStringCachedProperty.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "net/storage/StoragerStringCachedProperty.h"
 
 namespace Quillory {
 

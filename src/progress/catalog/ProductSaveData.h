@@ -3,8 +3,8 @@
 
 #include "progress/catalog/ItemParams.h"
 #include "progress/catalog/ItemParamsJsonConverter.h"
-#include "progress/data/MemberTable.h"
 #include "progress/catalog/ProductType.h"
+#include "progress/data/MemberTable.h"
 
 namespace Quillory {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "progress/data/MemberTable.h"
 #include "progress/config/RanksTable.h"
+#include "progress/data/MemberTable.h"
 
 namespace Quillory {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "progress/data/ConfigTable.h"
 #include "progress/config/PlayerLevelRow.h"
+#include "progress/data/ConfigTable.h"
 
 namespace Quillory {
 

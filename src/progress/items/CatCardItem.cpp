@@ -1,8 +1,8 @@
 #include "progress/items/CatCardItem.h"
 
+#include "progress/catalog/IItemInventory.h"
 #include "progress/catalog/ItemInventoryLink.h"
 #include "progress/items/CatItem.h"
-#include "progress/catalog/IItemInventory.h"
 #include "progress/items/ItemEnvironment.h"
 
 namespace Quillory {

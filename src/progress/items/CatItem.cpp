@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "progress/catalog/IItemInventory.h"
 #include "progress/catalog/ItemInventoryLink.h"
 #include "progress/config/CharactersInfoConfig.h"
 #include "progress/config/CharactersLevelingConfig.h"
 #include "progress/config/CharactersRanksConfig.h"
-#include "progress/catalog/IItemInventory.h"
 #include "progress/items/ItemEnvironment.h"
 
 namespace Quillory {

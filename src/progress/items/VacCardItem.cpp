@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "progress/catalog/ItemInventoryLink.h"
-#include "progress/items/CatItem.h"
 #include "progress/catalog/IItemInventory.h"
 #include "progress/catalog/ItemCatalog.h"
+#include "progress/catalog/ItemInventoryLink.h"
+#include "progress/items/CatItem.h"
 #include "progress/items/ItemEnvironment.h"
 
 namespace Quillory {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "progress/slots/base/DictionarySlot.h"
 #include "progress/slots/GameTasksSaveConverter.h"
+#include "progress/slots/base/DictionarySlot.h"
 
 namespace Quillory {
 

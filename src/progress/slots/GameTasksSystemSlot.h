@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/slots/base/DictionarySlot.h"
 #include "progress/slots/GameTasksSaveConverter.h"
+#include "progress/slots/base/DictionarySlot.h"
 
 namespace Quillory {
 

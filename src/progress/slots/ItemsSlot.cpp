@@ -4,8 +4,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
-#include "progress/items/ItemTypeRegistry.h"
 #include "progress/data/SaturatingMath.h"
+#include "progress/items/ItemTypeRegistry.h"
 #include "progress/slots/base/SlotValue.h"
 
 namespace Quillory {

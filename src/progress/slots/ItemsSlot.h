@@ -7,9 +7,9 @@
 
 #include <tsl/ordered_map.h>
 
-#include "progress/slots/base/DictionarySlot.h"
-#include "progress/items/InventoryItem.h"
 #include "progress/catalog/ItemParams.h"
+#include "progress/items/InventoryItem.h"
+#include "progress/slots/base/DictionarySlot.h"
 
 namespace Quillory {
 

@@ -7,10 +7,10 @@
 #include "platform/engine/NumberConvert.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "progress/slots/ProgressSlotFactory.h"
 #include "progress/slots/base/KeptDictionarySlot.h"
 #include "progress/slots/base/KeptListSlot.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "progress/slots/ProgressSlotFactory.h"
 #include "progress/slots/base/SelfClearedProgress.h"
 
 namespace Quillory {

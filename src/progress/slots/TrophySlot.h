@@ -7,8 +7,8 @@
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 
-#include "progress/slots/base/DictionarySlot.h"
 #include "progress/catalog/ItemParams.h"
+#include "progress/slots/base/DictionarySlot.h"
 
 namespace Quillory {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "progress/slots/base/ProgressValue.h"
 #include "progress/slots/UtilityValues.h"
+#include "progress/slots/base/ProgressValue.h"
 
 namespace Quillory {
 

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Debug.h"
 #include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/slots/base/ProgressCommandSink.h"
 #include "progress/slots/UtilityChange.h"
+#include "progress/slots/base/ProgressCommandSink.h"
 
 namespace Quillory {
 

@@ -6,10 +6,15 @@
 #include <exception>
 #include <limits>
 
-#include "core/singletons/CoroutineRunner.h"
-#include "progress/slots/base/ProgressCommandSink.h"
-#include "core/settings/Defs.h"
 #include "core/platform/VersionController.h"
+#include "core/settings/Defs.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "net/AuthorizationState.h"
+#include "net/SessionRestart.h"
+#include "net/SignInNeighbours.h"
+#include "net/WebSocketCallbacks.h"
+#include "net/WebSocketManager.h"
+#include "net/storage/PrefsStorage.h"
 #include "platform/crypto/Crc32.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
@@ -18,16 +23,11 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "net/AuthorizationState.h"
-#include "net/SessionRestart.h"
-#include "net/SignInNeighbours.h"
-#include "net/WebSocketCallbacks.h"
-#include "net/WebSocketManager.h"
-#include "net/storage/PrefsStorage.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/slots/base/ProgressCommandSink.h"
 #include "progress/slots/base/ProgressSlotId.h"
-#include "progress/sync/ProgressSyncSwitch.h"
 #include "progress/slots/base/Slot.h"
+#include "progress/sync/ProgressSyncSwitch.h"
 
 namespace Quillory {
 

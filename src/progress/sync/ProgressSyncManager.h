@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "net/WebSocketCallback.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Routine.h"
-#include "net/WebSocketCallback.h"
 #include "progress/slots/base/IProgressCommandSink.h"
 #include "progress/slots/base/ProgressCommand.h"
 #include "progress/sync/ProgressOperation.h"

@@ -1,11 +1,11 @@
 #include "progress/sync/ProgressSyncSwitch.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/NumberConvert.h"
-#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/NumberConvert.h"
+#include "platform/engine/World.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/SelfClearedProgress.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "net/SignInNeighbours.h"
 #include "platform/crypto/HmacSha1.h"
 #include "platform/engine/World.h"
-#include "net/SignInNeighbours.h"
 
 namespace Quillory {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "support/DevServer.h"
 #include "platform/engine/Json.h"
 #include "platform/http/HttpClient.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 
 using Engine::HttpClient;

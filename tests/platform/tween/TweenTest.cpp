@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "support/TestWorld.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/ValueTween.h"
+#include "support/TestWorld.h"
 
 using namespace Tweening;
 using Engine::GameObject;

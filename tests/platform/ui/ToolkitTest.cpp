@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "support/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/WrapContent.h"
+#include "support/TestWorld.h"
 
 using namespace Gui;
 using Engine::GameObject;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/websocket/SocketIoManager.h"
 #include "support/DevServer.h"
 #include "support/TestWorld.h"
-#include "platform/websocket/SocketIoManager.h"
 
 using Engine::Json;
 using Engine::SocketIoManager;

@@ -2,15 +2,15 @@
 
 #include <map>
 
-#include "core/platform/AndroidAppInfo.h"
-#include "core/settings/Defs.h"
-#include "core/settings/IPreferenceTexts.h"
 #include "core/collections/ObjectDictionaryCache.h"
+#include "core/collections/StringDictionaryCache.h"
+#include "core/platform/AndroidAppInfo.h"
 #include "core/platform/OsInfo.h"
 #include "core/platform/PlayerIdentity.h"
 #include "core/platform/StorePlatform.h"
-#include "core/collections/StringDictionaryCache.h"
 #include "core/platform/VersionController.h"
+#include "core/settings/Defs.h"
+#include "core/settings/IPreferenceTexts.h"
 #include "platform/engine/Screen.h"
 #include "platform/services/AndroidDevice.h"
 #include "support/TestWorld.h"

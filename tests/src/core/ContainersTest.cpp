@@ -3,12 +3,12 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/time/DateJsonConverter.h"
 #include "core/collections/EnumComparer.h"
 #include "core/collections/IntDictionary.h"
 #include "core/collections/IntKeyDictionary.h"
 #include "core/collections/IntValueDictionary.h"
 #include "core/collections/Map.h"
+#include "core/time/DateJsonConverter.h"
 #include "core/tools/NoticeRecord.h"
 
 using namespace Quillory;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/scene/FirstSceneController.h"
 #include "core/scene/IStorageExplanationWindow.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/AndroidDevice.h"

@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/platform/InAppReviewFacade.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/StoreReview.h"

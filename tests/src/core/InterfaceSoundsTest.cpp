@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audio/AudioSystem.h"
+#include "core/settings/Settings.h"
 #include "core/sounds/AudioParameters.h"
 #include "core/sounds/GameInterfaceMusicController.h"
 #include "core/sounds/ISoundEntity.h"
 #include "core/sounds/InGameInterfaceSoundsController.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "core/sounds/PlaySound.h"
-#include "core/settings/Settings.h"
 #include "core/sounds/SoundTriggers.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"

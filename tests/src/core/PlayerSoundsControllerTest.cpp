@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioSystem.h"
 #include "core/sounds/ISoundEntity.h"
 #include "core/sounds/PlayerSoundsController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/pools/PoolAutoReturn.h"
 #include "core/pools/PoolItemDealer.h"
 #include "core/pools/PoolItemUIDealer.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolManagerRecords.h"
 #include "core/pools/RuntimePool.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/scene/BoxColliderExtension.h"
-#include "core/singletons/CoroutineRunner.h"
 #include "core/scene/DeactivateSelf.h"
 #include "core/scene/ObjectActivator.h"
 #include "core/scene/SampleIdentifierComponentChild.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/scene/TransformReseter.h"
 #include "core/scene/TransformSync.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "support/TestWorld.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "core/scene/SceneLoader.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/localisation/Localization.h"

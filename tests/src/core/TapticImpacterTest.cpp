@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/singletons/RuntimeEventManager.h"
 #include "core/platform/TapticImpacter.h"
+#include "core/singletons/RuntimeEventManager.h"
 #include "platform/services/HapticsPlugin.h"
 #include "platform/services/ImpactFeedback.h"
 #include "support/TestWorld.h"

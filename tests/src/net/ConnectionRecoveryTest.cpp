@@ -1,9 +1,9 @@
 #include "SignInFixture.h"
 
-#include "platform/engine/GameObject.h"
 #include "net/ConnectionLostChecker.h"
 #include "net/QuietAuthorization.h"
 #include "net/SignInNeighbours.h"
+#include "platform/engine/GameObject.h"
 
 using Engine::Json;
 using Quillory::ConnectionLostChecker;

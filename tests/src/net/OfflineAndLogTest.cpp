@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
 #include "net/FirstLaunchInfo.h"
 #include "net/LogController.h"
 #include "net/NetPreferences.h"
 #include "net/OfflineModController.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 
 using Quillory::FirstLaunchInfo;

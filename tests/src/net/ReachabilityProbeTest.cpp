@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/DevServer.h"
 #include "core/platform/InternetReachabilityChecker.h"
 #include "net/HttpReachabilityProbe.h"
 #include "net/InternetReachabilityProbe.h"
 #include "net/WebSocketManager.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 
 using Quillory::InternetReachabilityProbe;

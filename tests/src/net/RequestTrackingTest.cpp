@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/DevServer.h"
-#include "platform/engine/Time.h"
 #include "net/AuthorizationState.h"
 #include "net/KeepAliveSender.h"
 #include "net/SocketRequestCallback.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/Time.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 
 using Engine::Json;

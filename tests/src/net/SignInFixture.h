@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "support/DevServer.h"
 #include "net/AuthorizationManager.h"
 #include "net/LogController.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "social/friends/RemoveFriend.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 
 // A world with an initialised store, signing in against the local game server with its game logic.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "net/IdentitySwitch.h"
 #include "net/ServerEvents.h"
 #include "net/ServerNotifications.h"
 #include "net/SocketDataUtils.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "support/TestWorld.h"
 
 using Engine::Json;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/DevServer.h"
 #include "net/AuthorizationState.h"
 #include "net/LogController.h"
 #include "net/WebSocketCallbacks.h"
 #include "net/WebSocketManager.h"
-#include "support/TestWorld.h"
 #include "platform/websocket/SocketIoManager.h"
+#include "support/DevServer.h"
+#include "support/TestWorld.h"
 
 using Engine::Json;
 using Quillory::AuthorizationState;

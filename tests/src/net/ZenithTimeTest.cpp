@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/singletons/CoroutineRunner.h"
-#include "core/settings/Defs.h"
-#include "core/time/HollTime.h"
-#include "platform/engine/Resources.h"
 #include "core/scene/SceneLoader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "core/settings/Defs.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/time/HollTime.h"
 #include "net/SessionRestart.h"
 #include "net/ZenithTime.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 
 using Engine::Json;
 using Quillory::ZenithTime;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Resources.h"
+#include "progress/catalog/ItemConditionData.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
 #include "progress/config/AbilityParametersTable.h"
 #include "progress/config/BadWordsConfig.h"
@@ -8,16 +10,14 @@
 #include "progress/config/CharactersInfoStorage.h"
 #include "progress/config/CharactersLevelingConfig.h"
 #include "progress/config/CharactersRanksConfig.h"
-#include "progress/data/CountRangeEntry.h"
 #include "progress/config/CountriesCodesStorage.h"
 #include "progress/config/InGameAbilitiesConfig.h"
-#include "progress/catalog/ItemConditionData.h"
 #include "progress/config/MetaUnlockingConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/config/ResourceOffersPrices.h"
-#include "progress/data/StatisticEntry.h"
 #include "progress/config/TmpBalanceManagerConfigs.h"
-#include "platform/engine/Resources.h"
+#include "progress/data/CountRangeEntry.h"
+#include "progress/data/StatisticEntry.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;

@@ -1,7 +1,7 @@
 #include "ProgressFixture.h"
+#include "progress/catalog/ProductSaveData.h"
 #include "progress/slots/BattlePassSlot.h"
 #include "progress/slots/CurrencySlot.h"
-#include "progress/catalog/ProductSaveData.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/SlotHasher.h"
 

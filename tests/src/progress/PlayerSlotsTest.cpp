@@ -3,8 +3,8 @@
 #include "progress/slots/PlayerInfoSlot.h"
 #include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/slots/base/SlotHasher.h"
 #include "progress/slots/TrophySlot.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using namespace Quillory;

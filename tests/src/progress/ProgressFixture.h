@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/singletons/CoroutineRunner.h"
-#include "platform/engine/GameObject.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "progress/sync/ProgressSyncManager.h"
 #include "progress/slots/base/Slot.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "support/TestWorld.h"
 
 // A world with an initialised store, the shared routine runner, a signed-in player "p1", device

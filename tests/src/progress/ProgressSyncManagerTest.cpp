@@ -1,15 +1,15 @@
 #include <filesystem>
 
-#include "support/DevServer.h"
 #include "ProgressFixture.h"
 #include "core/settings/Defs.h"
-#include "platform/crypto/Crc32.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
+#include "platform/crypto/Crc32.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/sync/ProgressSyncSwitch.h"
 #include "progress/slots/base/SlotHasher.h"
+#include "progress/sync/ProgressSyncSwitch.h"
+#include "support/DevServer.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -2,16 +2,16 @@
 
 #include "ProgressFixture.h"
 #include "core/settings/Defs.h"
+#include "net/AuthorizationState.h"
+#include "progress/data/SaturatingMath.h"
+#include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/DictionarySlot.h"
 #include "progress/slots/base/KeptListSlot.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/ProgressConverter.h"
-#include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/sync/ProgressSyncSwitch.h"
-#include "progress/data/SaturatingMath.h"
 #include "progress/slots/base/SelfClearedProgress.h"
 #include "progress/slots/base/SlotHasher.h"
-#include "net/AuthorizationState.h"
+#include "progress/sync/ProgressSyncSwitch.h"
 
 using Engine::Json;
 using namespace Quillory;

@@ -5,9 +5,9 @@
 #include "progress/slots/ProgressLongValue.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/ProgressStringValue.h"
-#include "progress/slots/base/SlotHasher.h"
 #include "progress/slots/UtilityIdFlag.h"
 #include "progress/slots/UtilityValues.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using namespace Quillory;

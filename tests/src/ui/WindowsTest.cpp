@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Input.h"
 #include "support/TestWorld.h"
 #include "ui/BackSystem.h"
-#include "platform/ui/Input.h"
 #include "ui/WindowComponent.h"
 #include "ui/WindowDialog.h"
 #include "ui/WindowSlide.h"

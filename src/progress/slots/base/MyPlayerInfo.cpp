@@ -1,9 +1,9 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 
 #include "core/platform/PlayerIdentity.h"
-#include "platform/engine/World.h"
 #include "net/AuthorizationState.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 

@@ -1,8 +1,8 @@
 #include "progress/slots/base/SelfClearedProgress.h"
 
+#include "net/storage/PrefsStorage.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/World.h"
-#include "net/storage/PrefsStorage.h"
 
 namespace Quillory {
 

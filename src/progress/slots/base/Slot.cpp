@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "core/settings/Defs.h"
+#include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
-#include "net/storage/PrefsStorage.h"
 #include "progress/slots/base/SlotHasher.h"
 
 namespace Quillory {

@@ -2,12 +2,12 @@
 
 #include "core/settings/Settings.h"
 #include "core/settings/StoredOption.h"
-#include "platform/engine/Screen.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "net/storage/StoredBool.h"
 #include "net/storage/StoredFloat.h"
+#include "platform/engine/Screen.h"
 #include "support/TestWorld.h"
 
 using Core::Settings;

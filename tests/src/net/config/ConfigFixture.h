@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Resources.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/Resources.h"
 #include "support/TestWorld.h"
 
 // A world reading the shipped assets, with its encrypted store initialised.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "support/DevServer.h"
 #include "core/singletons/Singleton.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "support/DevServer.h"
 
 using Engine::Json;
 using Quillory::AuthorizationState;

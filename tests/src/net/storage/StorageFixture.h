@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "net/storage/DeterministicEncryption.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
 #include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/HmacSha1.h"
 #include "platform/crypto/Pbkdf2.h"
-#include "net/storage/DeterministicEncryption.h"
-#include "net/storage/Storager.h"
-#include "net/storage/StorageKeyDerivation.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/TestWorld.h"
 

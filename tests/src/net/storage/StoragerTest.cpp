@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "StorageFixture.h"
-#include "platform/crypto/ConstantTime.h"
 #include "net/storage/Aead.h"
 #include "net/storage/ArgumentError.h"
 #include "net/storage/EncodedKeyStore.h"
 #include "net/storage/InstallTimeKeySource.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/Utf8Holder.h"
+#include "platform/crypto/ConstantTime.h"
 
 using namespace Quillory;
 using Quillory::Storing::StorageKeyDerivation;

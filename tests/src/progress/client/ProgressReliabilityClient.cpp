@@ -15,18 +15,18 @@
 #include <string>
 #include <thread>
 
-#include "support/DevServer.h"
 #include "core/singletons/CoroutineRunner.h"
-#include "platform/engine/GameObject.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "support/DevServer.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory;
