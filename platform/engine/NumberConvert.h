@@ -102,6 +102,31 @@ std::optional<To> CheckedIntegerCast(From v) {
     return static_cast<To>(v);
 }
 
+// A number to another arithmetic type only when it keeps its value: a whole number within range
+// for an integer type, a finite number within range for a floating type (rounding allowed).
+template <class To, class From>
+std::optional<To> ExactNumberCast(From v) {
+    static_assert(std::is_arithmetic_v<To> && std::is_arithmetic_v<From>);
+    if constexpr (std::is_integral_v<To> && std::is_integral_v<From>) {
+        return CheckedIntegerCast<To, From>(v);
+    } else if constexpr (std::is_integral_v<To>) {
+        const double d = static_cast<double>(v);
+        if (!std::isfinite(d) || std::trunc(d) != d || !detail::InIntegerRange<To>(d)) return std::nullopt;
+        return static_cast<To>(d);
+    } else if constexpr (std::is_integral_v<From>) {
+        return static_cast<To>(v);  // every 64-bit integer lies within float's range
+    } else {
+        if (!std::isfinite(v)) return std::nullopt;
+        if constexpr (sizeof(To) < sizeof(From)) {
+            if (v > static_cast<From>(std::numeric_limits<To>::max()) ||
+                v < static_cast<From>(std::numeric_limits<To>::lowest())) {
+                return std::nullopt;
+            }
+        }
+        return static_cast<To>(v);
+    }
+}
+
 // Integer parsing with every number style allowed, invariant culture (see AnyStyleNumber).
 template <class I>
 std::optional<I> ParseIntegerAnyStyle(std::string_view s) {

@@ -45,7 +45,7 @@ bool Reconstruct(Json& j, const std::vector<std::vector<uint8_t>>& att, int dept
         return false;
     }
     if (IsPlaceholder(j)) {
-        const int64_t n = j["num"].get<int64_t>();
+        const int64_t n = IntegerOf<int64_t>(j["num"]).value_or(-1);
         if (n < 0 || n >= static_cast<int64_t>(att.size())) {
             error = "placeholder names a missing attachment";
             return false;
