@@ -54,7 +54,8 @@ std::optional<I> Compose(const std::string& digits, int64_t exp10, bool negative
     U value = 0;
     for (char c : d) {
         const U digit = static_cast<U>(c - '0');
-        if (value > (limit - digit) / 10) return std::nullopt;
+        // digit > limit first: limit - digit would wrap for a negative unsigned value.
+        if (digit > limit || value > (limit - digit) / 10) return std::nullopt;
         value = static_cast<U>(value * 10 + digit);
     }
     if (!negative) return static_cast<I>(value);

@@ -152,6 +152,12 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view s, std::str
             }
             break;
         case SocketIoPacketType::ConnectError:
+            // An object (protocol 5) or a text (protocol 4). A number would run into the ack id
+            // when encoded: "4" + "2" + " 2" reads back as id 22.
+            if (!p.data.is_null() && !p.data.is_object() && !p.data.is_string()) {
+                error = "connect error data is not an object or a text";
+                return std::nullopt;
+            }
             break;
     }
     return p;
