@@ -1,6 +1,7 @@
 // The small text parsers of configuration and server texts: intervals, colours, tag sets,
 // versions, dates and times, and numbers. Each parses or refuses (the colour parser throws its
 // documented std::invalid_argument), and a parsed value written out parses to the same value.
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/IntInterval.h"
 #include "core/QuilTools.h"
 #include "core/TagSet.h"
+#include "core/TextUtils.h"
 #include "core/VersionController.h"
 #include "engine/AnyStyleNumber.h"
 #include "engine/DateTime.h"
@@ -32,6 +34,25 @@ void Colours(const std::string& text) {
         const glm::vec4 c = Quillory::QuilTools::ParseColor(text);
         for (int k = 0; k < 4; ++k) FUZZ_CHECK(c[k] >= 0.0f && c[k] <= 1.0f);
     } catch (const std::invalid_argument&) {
+    }
+}
+
+// The comma-separated text form: parse, join and parse again give the same set.
+void TagText(const std::string& text) {
+    if (auto parsed = ZAZozidur::TextUtils::ParseTagSet(text)) {
+        const auto joined = ZAZozidur::TextUtils::JoinTags(parsed.get());
+        FUZZ_CHECK(joined.has_value());
+        if (joined->empty()) {
+            FUZZ_CHECK(parsed->Count() == 0);  // an empty text reads as no set at all
+            return;
+        }
+        // A text with a space loses the white space at its ends, so such a set has no text form.
+        const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+        if (joined->find(' ') != std::string::npos && (space(joined->front()) || space(joined->back()))) return;
+        auto again = ZAZozidur::TextUtils::ParseTagSet(*joined);
+        FUZZ_CHECK(again && again->Equals(parsed.get()));
+        auto read = ZAZozidur::CompoundTagJsonConverter::Read(ZAZozidur::CompoundTagJsonConverter::Write(parsed.get()));
+        FUZZ_CHECK(read && read->Equals(parsed.get()));
     }
 }
 
@@ -127,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Intervals(text);
     Colours(text);
     Tags(text);
+    TagText(text);
     Versions(text);
     Dates(text);
     Numbers(text);

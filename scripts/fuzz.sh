@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset "fuzz", clang) and runs each for the given time on all cores,
-# seeded with fuzz/corpus/<target>/. New inputs that add coverage are merged into that folder;
+# seeded with fuzz/corpus/<target>/. The folder is then minimised over its inputs and the new ones;
 # a crash leaves its input in build-fuzz/artifacts/<target>/ and fails the run.
 # Usage: scripts/fuzz.sh [seconds per target] [target...]   (default 180 s, every target)
 # FUZZ_JOBS sets the number of workers (default: every core).
@@ -24,6 +24,20 @@ if [ ${#targets[@]} -eq 0 ]; then
   for bin in "$build"/fuzz/fuzz_*; do targets+=("$(basename "$bin")"); done
 fi
 
+# keep_corpus <binary> <seeds> <work>: the seeds become the smallest set of the seeds and the new
+# inputs that covers every edge either covers; regression-* inputs always stay, under their names.
+keep_corpus() {
+  local bin="$1" seeds="$2" work="$3" fresh
+  fresh="$(mktemp -d)"
+  "$bin" -merge=1 -use_counters=0 "$fresh" "$seeds" "$work" || { rm -rf "$fresh"; return 1; }
+  find "$seeds" -type f ! -name 'regression-*' -delete
+  cp "$fresh"/* "$seeds"/ 2>/dev/null || true
+  for r in "$seeds"/regression-*; do
+    [ -e "$r" ] && rm -f "$seeds/$(sha1sum "$r" | cut -d' ' -f1)"
+  done
+  rm -rf "$fresh"
+}
+
 failed=()
 summary=()
 for t in "${targets[@]}"; do
@@ -37,8 +51,7 @@ for t in "${targets[@]}"; do
   status=0
   "$bin" -fork="$jobs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1 || status=$?
-  # Only the inputs that add coverage reach the repository's corpus.
-  "$bin" -merge=1 "$seeds" "$work" >>"$log" 2>&1 || true
+  keep_corpus "$bin" "$seeds" "$work" >>"$log" 2>&1 || true
   runs=$(grep -oE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#')
   cov=$("$bin" -runs=0 "$seeds" 2>&1 | grep -oE 'INITED cov: [0-9]+ ft: [0-9]+' | tail -n 1 || true)
   line="$t: ${runs:-0} executions, corpus $(ls "$seeds" | wc -l) inputs, ${cov#INITED }"
