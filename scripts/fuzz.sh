@@ -51,11 +51,14 @@ for t in "${targets[@]}"; do
   status=0
   "$bin" -fork="$jobs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1 || status=$?
-  keep_corpus "$bin" "$seeds" "$work" >>"$log" 2>&1 || true
-  runs=$(grep -oE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#')
-  cov=$("$bin" -runs=0 "$seeds" 2>&1 | grep -oE 'INITED cov: [0-9]+ ft: [0-9]+' | tail -n 1 || true)
+  runs=$(grep -aoE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#')
+  if [ $status -ne 0 ] || grep -aqE '^(==[0-9]+==ERROR|SUMMARY: |.*fuzz invariant failed)' "$log"; then
+    status=1
+  fi
+  keep_corpus "$bin" "$seeds" "$work" >"$logs/fuzz-$t-merge.log" 2>&1 || true
+  cov=$("$bin" -runs=0 "$seeds" 2>&1 | grep -aoE 'INITED cov: [0-9]+ ft: [0-9]+' | tail -n 1 || true)
   line="$t: ${runs:-0} executions, corpus $(ls "$seeds" | wc -l) inputs, ${cov#INITED }"
-  if [ $status -ne 0 ] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |.*fuzz invariant failed)' "$log"; then
+  if [ $status -ne 0 ]; then
     line="$line, FAILED (see $log, inputs in $artifacts)"
     failed+=("$t")
   fi
