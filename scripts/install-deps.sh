@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs (lists in scripts/deps/*.txt),
 # then the Node.js packages of tools/ when it has a package.json.
+# Usage: scripts/install-deps.sh [fuzz]   ("fuzz" or QUIL_FUZZ=1 adds the fuzzing list, deps/fuzz.txt)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 
-mapfile -t wanted < <(cat "$here"/deps/*.txt | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
+lists=()
+for f in "$here"/deps/*.txt; do
+  [ "$(basename "$f")" = fuzz.txt ] || lists+=("$f")
+done
+if [ "${1:-}" = fuzz ] || [ "${QUIL_FUZZ:-0}" = 1 ]; then
+  lists+=("$here/deps/fuzz.txt")
+fi
+
+mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

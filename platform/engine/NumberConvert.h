@@ -54,7 +54,8 @@ std::optional<I> Compose(const std::string& digits, int64_t exp10, bool negative
     U value = 0;
     for (char c : d) {
         const U digit = static_cast<U>(c - '0');
-        if (value > (limit - digit) / 10) return std::nullopt;
+        // digit > limit first: limit - digit would wrap for a negative unsigned value.
+        if (digit > limit || value > (limit - digit) / 10) return std::nullopt;
         value = static_cast<U>(value * 10 + digit);
     }
     if (!negative) return static_cast<I>(value);
@@ -100,6 +101,31 @@ std::optional<To> CheckedIntegerCast(From v) {
     static_assert(std::is_integral_v<To> && std::is_integral_v<From>);
     if (!std::in_range<To>(v)) return std::nullopt;
     return static_cast<To>(v);
+}
+
+// A number to another arithmetic type only when it keeps its value: a whole number within range
+// for an integer type, a finite number within range for a floating type (rounding allowed).
+template <class To, class From>
+std::optional<To> ExactNumberCast(From v) {
+    static_assert(std::is_arithmetic_v<To> && std::is_arithmetic_v<From>);
+    if constexpr (std::is_integral_v<To> && std::is_integral_v<From>) {
+        return CheckedIntegerCast<To, From>(v);
+    } else if constexpr (std::is_integral_v<To>) {
+        const double d = static_cast<double>(v);
+        if (!std::isfinite(d) || std::trunc(d) != d || !detail::InIntegerRange<To>(d)) return std::nullopt;
+        return static_cast<To>(d);
+    } else if constexpr (std::is_integral_v<From>) {
+        return static_cast<To>(v);  // every 64-bit integer lies within float's range
+    } else {
+        if (!std::isfinite(v)) return std::nullopt;
+        if constexpr (sizeof(To) < sizeof(From)) {
+            if (v > static_cast<From>(std::numeric_limits<To>::max()) ||
+                v < static_cast<From>(std::numeric_limits<To>::lowest())) {
+                return std::nullopt;
+            }
+        }
+        return static_cast<To>(v);
+    }
 }
 
 // Integer parsing with every number style allowed, invariant culture (see AnyStyleNumber).

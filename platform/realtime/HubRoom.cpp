@@ -117,7 +117,10 @@ bool HubRoom::RemoveMember(int32_t actor) {
             gone.push_back(id);
         } else if (rec.owner == actor) {
             rec.owner = members_.count(rec.creator) && !rec.roomObject ? rec.creator : 0;
-            std::erase_if(cache_, [id](const CachedEvent& e) { return e.viewId == id && e.code == EventCode::Ownership; });
+            // clang 14 cannot capture a structured binding by name.
+            std::erase_if(cache_, [viewId = id](const CachedEvent& e) {
+                return e.viewId == viewId && e.code == EventCode::Ownership;
+            });
             if (rec.owner != DefaultOwner(id)) {
                 cache_.push_back(CachedEvent{0, EventCode::Ownership,
                                              EventContent{{EventKey::ViewId, id}, {EventKey::Owner, rec.owner}}, id});

@@ -384,7 +384,7 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
     for (auto& [ref, receiver] : receivers) {
         if (!ref.Get()) continue;
         Guarded(world_, "call " + std::to_string(call.code) + " on view " + std::to_string(call.viewId), sender,
-                [&] { handled = receiver->OnEventFired(call.code, args) || handled; });
+                [&, target = receiver] { handled = target->OnEventFired(call.code, args) || handled; });
     }
     if (!handled && !receivers.empty()) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " on view " +

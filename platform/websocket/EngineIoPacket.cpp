@@ -44,10 +44,9 @@ std::optional<EngineIoHandshake> EngineIoHandshake::Parse(std::string_view json,
     auto number = [&](const char* key, int64_t& out) {
         auto it = j.find(key);
         if (it == j.end()) return true;
-        if (!it->is_number_integer()) return false;
-        const int64_t v = it->get<int64_t>();
-        if (v <= 0 || v > 3600000) return false;
-        out = v;
+        const auto v = IntegerOf<int64_t>(*it);
+        if (!v || *v <= 0 || *v > 3600000) return false;
+        out = *v;
         return true;
     };
     if (!number("pingInterval", h.pingInterval) || !number("pingTimeout", h.pingTimeout)) {
@@ -55,7 +54,9 @@ std::optional<EngineIoHandshake> EngineIoHandshake::Parse(std::string_view json,
         return std::nullopt;
     }
     auto mp = j.find("maxPayload");
-    if (mp != j.end() && mp->is_number_integer() && mp->get<int64_t>() > 0) h.maxPayload = mp->get<int64_t>();
+    if (mp != j.end()) {
+        if (const auto v = IntegerOf<int64_t>(*mp); v && *v > 0) h.maxPayload = *v;
+    }
     return h;
 }
 

@@ -81,9 +81,10 @@ void SocketIoNamespace::AckTimedOut(int64_t id) {
 void SocketIoNamespace::FailAcks(const std::string& reason) {
     auto pending = std::move(acks_);
     acks_.clear();
-    for (auto& [id, h] : pending) {
+    for (auto& entry : pending) {
+        auto& handler = entry.second;
         Json none = Json::array();
-        Guarded("acknowledgement", [&] { h(reason, none); });
+        Guarded("acknowledgement", [&] { handler(reason, none); });
     }
 }
 

@@ -45,7 +45,7 @@ bool Reconstruct(Json& j, const std::vector<std::vector<uint8_t>>& att, int dept
         return false;
     }
     if (IsPlaceholder(j)) {
-        const int64_t n = j["num"].get<int64_t>();
+        const int64_t n = IntegerOf<int64_t>(j["num"]).value_or(-1);
         if (n < 0 || n >= static_cast<int64_t>(att.size())) {
             error = "placeholder names a missing attachment";
             return false;
@@ -327,6 +327,12 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view s, std::str
             }
             break;
         case SocketIoPacketType::ConnectError:
+            // An object (protocol 5) or a text (protocol 4). A number would run into the ack id
+            // when encoded: "4" + "2" + " 2" reads back as id 22.
+            if (!p.data.is_null() && !p.data.is_object() && !p.data.is_string()) {
+                error = "connect error data is not an object or a text";
+                return std::nullopt;
+            }
             break;
     }
     return p;

@@ -11,7 +11,7 @@ class QuietAuthorization : public Core::DontDestroySingletonBehavior<QuietAuthor
 public:
     static bool IsBusy();
     bool CanStart() const;
-    void Start();
+    void Start() override;
     void StartFollowUp();
     void StopFollowUp();
     bool FollowUpRunning() const { return static_cast<bool>(followUp_); }

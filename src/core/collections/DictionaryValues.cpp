@@ -22,9 +22,7 @@ template <class I>
 bool ToInteger(const Json& v, I& out) {
     std::optional<I> r;
     if (v.is_number_integer()) {
-        r = Engine::CheckedIntegerCast<I>(v.get<int64_t>());
-    } else if (v.is_number_unsigned()) {
-        r = Engine::CheckedIntegerCast<I>(v.get<uint64_t>());
+        r = Engine::IntegerOf<I>(v);
     } else if (v.is_number_float()) {
         r = Engine::RoundToInteger<I>(v.get<double>());
     } else if (v.is_boolean()) {
@@ -139,11 +137,10 @@ bool DictionaryValues::Cast(const Json&, int32_t&) { return false; }
 bool DictionaryValues::Cast(const Json&, float&) { return false; }
 
 bool DictionaryValues::Cast(const Json& v, int64_t& out) {
-    if (v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() <= INT64_MAX)) {
-        out = v.get<int64_t>();
-        return true;
-    }
-    return false;
+    const auto i = Engine::IntegerOf<int64_t>(v);
+    if (!i) return false;
+    out = *i;
+    return true;
 }
 
 bool DictionaryValues::Cast(const Json& v, double& out) {

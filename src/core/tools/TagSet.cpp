@@ -167,7 +167,8 @@ std::string TagSet::ToString() const {
     if (map_) {
         for (const auto& kv : *map_) array.push_back(kv.first);
     }
-    return array.dump();
+    // Tags come from outside texts: invalid UTF-8 is replaced, never thrown.
+    return array.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
 }
 
 }  // namespace ZAZozidur

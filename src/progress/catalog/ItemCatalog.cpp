@@ -1,6 +1,7 @@
 #include "progress/catalog/ItemCatalog.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/NumberConvert.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -178,11 +179,14 @@ void ItemCatalog::AddDefinitions(ItemType type, const Engine::Json& document) {
         if (!parsed || *parsed != type || !entries.is_object()) continue;
         for (const auto& [name, id] : entries.items()) {
             if (names.contains(name)) continue;
-            if (!id.is_number_integer()) {
+            const auto number = id.is_number_unsigned() ? Engine::CheckedIntegerCast<int32_t>(id.get<uint64_t>())
+                                : id.is_number_integer() ? Engine::CheckedIntegerCast<int32_t>(id.get<int64_t>())
+                                                         : std::nullopt;
+            if (!number) {
                 Engine::Debug::LogError("[ItemCatalog] definition \"" + name + "\" has no integer id");
                 continue;
             }
-            const int32_t value = id.get<int32_t>();
+            const int32_t value = *number;
             names.emplace(name, value);
             ids_.insert_or_assign(value, ItemKey{type, name});
         }

@@ -22,7 +22,7 @@ std::optional<std::string> Text(const std::optional<Bytes>& bytes) {
 }  // namespace
 
 JsonDataSerializationProvider::JsonDataSerializationProvider(Engine::MainThreadQueue& queue)
-    : worker_(std::make_unique<SerializationWorker>(queue)), queue_(queue) {}
+    : worker_(std::make_unique<SerializationWorker>(queue)) {}
 
 JsonDataSerializationProvider::~JsonDataSerializationProvider() = default;
 

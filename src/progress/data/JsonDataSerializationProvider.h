@@ -51,7 +51,6 @@ private:
     Engine::Task<R> RunAsync(std::function<R()> work);
 
     std::unique_ptr<SerializationWorker> worker_;
-    Engine::MainThreadQueue& queue_;
 };
 
 }  // namespace DataSystem

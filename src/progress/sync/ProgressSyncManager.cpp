@@ -69,7 +69,7 @@ uint32_t ErrorCode(const Json& reply) {
 int32_t MessageId(const Json& message) {
     auto it = message.find("id");
     if (it == message.end() || !it->is_number_integer()) return 0;
-    return Engine::CheckedIntegerCast<int32_t>(it->get<int64_t>()).value_or(0);
+    return Engine::IntegerOf<int32_t>(*it).value_or(0);
 }
 
 std::string RandomDeviceId() {
@@ -436,8 +436,7 @@ void ProgressSyncManager::ParseFullSlotConfig(const std::string& text) {
         return;
     }
     auto toInt = [](const Json& v) -> std::optional<int32_t> {
-        if (v.is_number_integer()) return Engine::CheckedIntegerCast<int32_t>(v.get<int64_t>());
-        if (v.is_number_unsigned()) return Engine::CheckedIntegerCast<int32_t>(v.get<uint64_t>());
+        if (v.is_number_integer()) return Engine::IntegerOf<int32_t>(v);
         if (v.is_number_float()) return Engine::RoundToInteger<int32_t>(v.get<double>());
         if (v.is_string()) return Engine::ParseIntegerAnyStyle<int32_t>(v.get_ref<const std::string&>());
         if (v.is_boolean()) return v.get<bool>() ? 1 : 0;

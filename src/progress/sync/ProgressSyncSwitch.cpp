@@ -15,8 +15,7 @@ namespace {
 
 std::optional<int32_t> ToInt32(const Engine::Json& v) {
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_number_integer()) return Engine::CheckedIntegerCast<int32_t>(v.get<int64_t>());
-    if (v.is_number_unsigned()) return Engine::CheckedIntegerCast<int32_t>(v.get<uint64_t>());
+    if (v.is_number_integer()) return Engine::IntegerOf<int32_t>(v);
     if (v.is_number_float()) return Engine::RoundToInteger<int32_t>(v.get<double>());
     if (v.is_string()) return Engine::ParseIntegerAnyStyle<int32_t>(v.get_ref<const std::string&>());
     return std::nullopt;

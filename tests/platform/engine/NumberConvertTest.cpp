@@ -38,6 +38,10 @@ TEST(NumberConvert, ParsesIntegersInAnyNumberStyle) {
 
 TEST(NumberConvert, StrictAndFloatParsing) {
     EXPECT_EQ(ParseIntegerStrict<int32_t>(" -12 "), -12);
+    // A negative text has no unsigned value (it once read as 0).
+    EXPECT_EQ(ParseIntegerStrict<uint8_t>("-12"), std::nullopt);
+    EXPECT_EQ(ParseIntegerStrict<uint32_t>("-1"), std::nullopt);
+    EXPECT_EQ(ParseIntegerStrict<uint32_t>("-0"), 0u);
     EXPECT_EQ(ParseIntegerStrict<int32_t>("1,2"), std::nullopt);
     EXPECT_EQ(ParseIntegerStrict<int32_t>("2.5"), std::nullopt);
     EXPECT_EQ(ParseIntegerStrict<int64_t>("9223372036854775807"), std::numeric_limits<int64_t>::max());

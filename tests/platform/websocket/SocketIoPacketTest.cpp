@@ -51,6 +51,8 @@ TEST(SocketIoPacketTest, RefusesMalformedPackets) {
         "5999-/sio,[\"x\"]",                 // too many attachments
         "3/sio,[\"x\"]",                     // ack without id
         "0/sio,[1]",                         // connect data not an object
+        "42 2",                              // connect error data a number (reads as id 22 once encoded)
+        "4/sio,[\"x\"]",                     // connect error data a list
         "2/sio,[\"x\",{\"k\":\"\xff\"}]",    // invalid UTF-8
         "2" + std::string(20, '9') + "[\"x\"]",  // id overflow
         deep,                                // nested too deeply

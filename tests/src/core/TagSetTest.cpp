@@ -123,6 +123,8 @@ TEST(TextUtils, TagSetTextForm) {
     EXPECT_EQ(TextUtils::ParseTagSet(std::string(" a, b "))->ToString(), R"(["a"," b"])");
     EXPECT_EQ(TextUtils::ParseTagSet(std::string(",a"))->ToString(), R"([",a"])");
     EXPECT_EQ(TextUtils::ParseTagSet(std::string("a,,a,b"))->Count(), 2);
+    // A tag that is not UTF-8 is written with U+FFFD instead of throwing.
+    EXPECT_EQ(TextUtils::ParseTagSet(std::string("a,\xD0\xD2"))->ToString(), "[\"a\",\"\xEF\xBF\xBD\xEF\xBF\xBD\"]");
     EXPECT_EQ(TextUtils::JoinTags(nullptr), std::nullopt);
     EXPECT_EQ(TextUtils::JoinTags(TagSet().Clone().get()), "");
     auto set = CompoundTagJsonConverter::Read(CompoundTagJsonConverter::Write(TextUtils::ParseTagSet(std::string("x.y,z")).get()));

@@ -67,8 +67,9 @@ bool SlotValue::ToBool(const Engine::Json& value) {
         case Engine::Json::value_t::boolean:
             return value.get<bool>();
         case Engine::Json::value_t::number_integer:
-        case Engine::Json::value_t::number_unsigned:
             return value.get<int64_t>() != 0;
+        case Engine::Json::value_t::number_unsigned:
+            return value.get<uint64_t>() != 0;
         case Engine::Json::value_t::number_float:
             return value.get<double>() != 0.0;
         case Engine::Json::value_t::string: {
