@@ -32,6 +32,12 @@
 #include "platform/localisation/Localization.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
+#include "net/SessionRestart.h"
+#include "net/versions/UpdatesChecker.h"
+#include "net/versions/VersionBlocker.h"
+#include "net/versions/VersionImageCache.h"
+#include "net/versions/VersionListCheck.h"
+#include "platform/engine/SceneManager.h"
 #include "lobby/StorageExplanation.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -137,6 +143,8 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Quillory::OfflineModController>("OfflineModController")
         .Reference("offlineWindowHolder", &Quillory::OfflineModController::offlineWindowHolder)
         .Reference("offlineButtonHolder", &Quillory::OfflineModController::offlineButtonHolder);
+    registry.Register<Quillory::UpdatesChecker>("UpdatesChecker");
+    registry.Register<Quillory::VersionBlocker>("VersionBlocker");
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
@@ -162,6 +170,7 @@ void RegisterBootSequence() {
     // Step 2: services.
     Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
+    Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
     // Managers, once the sign-in scene has loaded: the configuration before its typed values.
@@ -209,6 +218,13 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     world.Get<WorldFolders>().data = dataFolder;
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
+    if (dataFolder) Quillory::VersionImageCache::SetFolder(*dataFolder / "version-images");
+    // A listed version sends the open sign-in scene back to its start, signing in at once.
+    Quillory::VersionListCheck::Changed().Add([] {
+        if (Engine::World::Current().Scenes().GetActiveScene().name == "AuthorizationScene") {
+            Quillory::SessionRestart::Restart(true, true);
+        }
+    });
     Quillory::RemoveFriend::RegisterSignInAnswer();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };

@@ -10,6 +10,8 @@
 #include "platform/engine/Time.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
+#include "net/versions/UpdatesChecker.h"
+#include "net/versions/VersionBlocker.h"
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
 #include "support/TestWorld.h"
@@ -85,6 +87,9 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     EXPECT_TRUE(Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>());
     EXPECT_TRUE(Quillory::RemoteConfigs::PlayerLeveling<Quillory::PlayerLevelingBalance>());
     EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
+    // The sign-in scene brings the version checks, kept across scene loads.
+    EXPECT_NE(Quillory::UpdatesChecker::Instance(), nullptr);
+    EXPECT_NE(Quillory::VersionBlocker::Instance(), nullptr);
     tw.Step(30);
     EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());
     EXPECT_FALSE(Core::SceneLoader::Instance()->IsLoadingScreenShown());
