@@ -32,6 +32,7 @@
 #include "platform/localisation/Localization.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
+#include "net/AfterBanSceneController.h"
 #include "net/SessionRestart.h"
 #include "net/versions/UpdatesChecker.h"
 #include "net/versions/VersionBlocker.h"
@@ -66,6 +67,10 @@
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
 #include "ui/WindowsManager.h"
+#include "ui/signin/AccountBlockedWindow.h"
+#include "ui/signin/AuthInterfaceController.h"
+#include "ui/signin/InterruptReconnectButton.h"
+#include "ui/signin/NewVersionBanner.h"
 
 namespace Bootstrap {
 
@@ -145,6 +150,11 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
         .Reference("offlineButtonHolder", &Quillory::OfflineModController::offlineButtonHolder);
     registry.Register<Quillory::UpdatesChecker>("UpdatesChecker");
     registry.Register<Quillory::VersionBlocker>("VersionBlocker");
+    registry.Register<Quillory::AfterBanSceneController>("AfterBanSceneController");
+    registry.Register<Quillory::UI::AccountBlockedWindow>("AccountBlockedWindow");
+    Quillory::UI::AuthInterfaceController::Register(registry);
+    Quillory::UI::InterruptReconnectButton::Register(registry);
+    Quillory::UI::NewVersionBanner::Register(registry);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
@@ -226,6 +236,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
         }
     });
     Quillory::RemoveFriend::RegisterSignInAnswer();
+    Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
