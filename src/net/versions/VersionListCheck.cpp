@@ -14,6 +14,7 @@ VersionListCheck::Statics& VersionListCheck::S() { return Engine::World::Current
 
 void VersionListCheck::Run() {
     if (PrefsStorage::Instance().GetInt32OrDefault(kStateKey, 0) == NotListed) return;
+    if (S().request || S().wait.IsRunning()) return;  // already running
     Fetch();
 }
 

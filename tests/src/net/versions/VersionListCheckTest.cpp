@@ -32,6 +32,7 @@ protected:
 TEST_F(VersionListCheckTest, ListedVersionRaisesChangedOnEveryFetch) {
     ASSERT_TRUE(server.Command(Json{{"cmd", "version_list"}, {"list", {"1.0.6", "1.0.7"}}}));
     VersionListCheck::Run();
+    VersionListCheck::Run();  // already running: no second fetch loop
     ASSERT_TRUE(Until([&] { return changed == 1; }));
     EXPECT_EQ(State(), VersionListCheck::Listed);
     ASSERT_TRUE(Until([&] { return changed == 2; }));
