@@ -25,19 +25,36 @@
 #include "core/time/HollTime.h"
 #include "economy/InAppController.h"
 #include "lobby/StorageExplanation.h"
+#include "lobby/StorageExplanation.h"
+#include "net/AfterBanSceneController.h"
+#include "net/LogController.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
+#include "net/OfflineModController.h"
+#include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
+#include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/PrefsStorage.h"
+#include "net/storage/PrefsStorage.h"
+#include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
+#include "net/storage/Storager.h"
+#include "net/storage/StoredBool.h"
 #include "net/storage/StoredBool.h"
 #include "net/storage/StoredFloat.h"
+#include "net/storage/StoredFloat.h"
+#include "net/versions/UpdatesChecker.h"
+#include "net/versions/VersionBlocker.h"
+#include "net/versions/VersionImageCache.h"
+#include "net/versions/VersionListCheck.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
@@ -62,9 +79,14 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "social/friends/RemoveFriend.h"
+#include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
 #include "ui/WindowsManager.h"
+#include "ui/signin/AccountBlockedWindow.h"
+#include "ui/signin/AuthInterfaceController.h"
+#include "ui/signin/InterruptReconnectButton.h"
+#include "ui/signin/NewVersionBanner.h"
 
 namespace Bootstrap {
 
@@ -147,6 +169,13 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Quillory::OfflineModController>("OfflineModController")
         .Reference("offlineWindowHolder", &Quillory::OfflineModController::offlineWindowHolder)
         .Reference("offlineButtonHolder", &Quillory::OfflineModController::offlineButtonHolder);
+    registry.Register<Quillory::UpdatesChecker>("UpdatesChecker");
+    registry.Register<Quillory::VersionBlocker>("VersionBlocker");
+    registry.Register<Quillory::AfterBanSceneController>("AfterBanSceneController");
+    registry.Register<Quillory::UI::AccountBlockedWindow>("AccountBlockedWindow");
+    Quillory::UI::AuthInterfaceController::Register(registry);
+    Quillory::UI::InterruptReconnectButton::Register(registry);
+    Quillory::UI::NewVersionBanner::Register(registry);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
@@ -172,6 +201,7 @@ void RegisterBootSequence() {
     // Step 2: services.
     Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
+    Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
     // Managers, once the sign-in scene has loaded: the configuration before its typed values.
@@ -219,7 +249,15 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     world.Get<WorldFolders>().data = dataFolder;
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
+    if (dataFolder) Quillory::VersionImageCache::SetFolder(*dataFolder / "version-images");
+    // A listed version sends the open sign-in scene back to its start, signing in at once.
+    Quillory::VersionListCheck::Changed().Add([] {
+        if (Engine::World::Current().Scenes().GetActiveScene().name == "AuthorizationScene") {
+            Quillory::SessionRestart::Restart(true, true);
+        }
+    });
     Quillory::RemoveFriend::RegisterSignInAnswer();
+    Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();

@@ -33,6 +33,8 @@ const { Server } = require('socket.io');
 const auth = require('./auth');
 // ./progress.js adds the progress protocol (its commands are listed there).
 const progress = require('./progress');
+// ./versions.js adds the version question and the version list (its commands are listed there).
+const versions = require('./versions');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -51,9 +53,11 @@ function out(obj) {
 }
 auth.setReporter((obj) => reporting && out(obj));
 progress.setReporter((obj) => reporting && out(obj));
+versions.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
+  if (versions.handleHttp(req, res)) return;
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });
@@ -81,6 +85,7 @@ sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
   auth.attach(socket);
   progress.attach(socket);
+  versions.attach(socket);
   socket.onAny((event, ...args) => {
     const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
     const payload = args.length > 0 ? args[0] : undefined;
@@ -173,6 +178,7 @@ function run(c) {
       if (auth.run(c)) break;
       if (config.command(c)) break;
       if (progress.run(c)) break;
+      if (versions.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }

@@ -8,6 +8,8 @@
 #include "core/scene/SceneLoader.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
+#include "net/versions/UpdatesChecker.h"
+#include "net/versions/VersionBlocker.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "progress/config/CharactersBalanceConfig.h"
@@ -85,6 +87,9 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     EXPECT_TRUE(Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>());
     EXPECT_TRUE(Quillory::RemoteConfigs::PlayerLeveling<Quillory::PlayerLevelingBalance>());
     EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
+    // The sign-in scene brings the version checks, kept across scene loads.
+    EXPECT_NE(Quillory::UpdatesChecker::Instance(), nullptr);
+    EXPECT_NE(Quillory::VersionBlocker::Instance(), nullptr);
     tw.Step(30);
     EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());
     EXPECT_FALSE(Core::SceneLoader::Instance()->IsLoadingScreenShown());

@@ -1,9 +1,11 @@
 #include "SignInFixture.h"
 
+#include "net/AfterBanSceneController.h"
 #include "net/AuthorizationState.h"
 #include "net/IdentitySwitch.h"
 #include "net/ServerNotifications.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/GameObject.h"
 
 using Engine::Json;
 using Quillory::AuthorizationManager;
@@ -104,6 +106,26 @@ TEST_F(AuthorizationManagerTest, BlockedAccountPausesAndRaisesAccountBlocked) {
     EXPECT_EQ(blocked, 1);
     EXPECT_TRUE(auth().IsAccountBlocked());
     EXPECT_EQ(PrefsStorage::Instance().GetInt32OrDefault(AuthorizationManager::kEasyKey, -1), 3);
+}
+
+TEST_F(AuthorizationManagerTest, AfterTheBanSceneTheNextSignInAsksForANewAccountOnce) {
+    Quillory::AfterBanSceneController::RegisterSignInHooks();
+    ASSERT_TRUE(SignIn());
+    const std::string id = auth().UniqueId();
+    ASSERT_TRUE(server.Command(Json{{"cmd", "block"}, {"id", id}}));
+    auth().Pause();
+    auth().SetCredentials(id, auth().Secret());
+    auth().Restart();
+    ASSERT_TRUE(Until([&] { return Reports("http_auth") == 2 && auth().IsAccountBlocked(); }));
+
+    Engine::GameObject::Create("AfterBan")->AddComponent<Quillory::AfterBanSceneController>();
+    EXPECT_EQ(PrefsStorage::Instance().GetStringOrEmpty(Quillory::AfterBanSceneController::kAccountCreatedKey), id);
+    ASSERT_TRUE(SignIn());
+    const auto http = server.Reports("http_auth");
+    ASSERT_EQ(http.size(), 3u);
+    EXPECT_EQ(http[2]["fields"]["new_id"], "1");
+    EXPECT_NE(auth().UniqueId(), id);
+    EXPECT_FALSE(Quillory::AfterBanSceneController::ConsumeUnbanFlag());  // taken by that sign-in
 }
 
 TEST_F(AuthorizationManagerTest, RevokedTokenLeadsToAFreshHttpSignIn) {

@@ -1,0 +1,18 @@
+#include "ui/signin/AccountBlockedWindow.h"
+
+namespace Quillory::UI {
+
+void AccountBlockedWindow::Bind(Action contactUs, Action startNewGame) {
+    contactUs_ = std::move(contactUs);
+    startNewGame_ = std::move(startNewGame);
+}
+
+void AccountBlockedWindow::U_ContactUsClicked() {
+    if (contactUs_) contactUs_();
+}
+
+void AccountBlockedWindow::U_StartNewGameClicked() {
+    if (startNewGame_) startNewGame_();
+}
+
+}  // namespace Quillory::UI
