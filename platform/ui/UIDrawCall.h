@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -14,7 +15,14 @@ public:
 
     struct Statics {
         std::vector<Engine::Ref<UIDrawCall>> inactiveList;
+        std::vector<Engine::Ref<UIDrawCall>> activeList;
     };
+
+    // The draw calls in use.
+    static std::vector<Engine::Ref<UIDrawCall>>& ActiveList();
+    // A spare draw call made active (destroyed spares are passed over), else a new one; either way
+    // it joins the active list.
+    static UIDrawCall* Take(const std::string& name = "");
 
     // The spare draw calls kept for reuse.
     static std::vector<Engine::Ref<UIDrawCall>>& InactiveList();
