@@ -155,3 +155,59 @@ TEST_F(Pool, SparesArePreparedAndTakenBeforeNewOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawCallGeometry, QuadBuffersAreCheckedAndIndexBuffersShared) {
+    Testing::TestWorld tw;
+    auto* dc = Gui::UIDrawCall::Take();
+    int created = 0;
+    dc->onCreateDrawCall = [&](Gui::UIDrawCall*) { ++created; };
+    auto fill = [&](Gui::UIDrawCall* d, size_t n) {
+        d->verts.assign(n, glm::vec3(0));
+        d->uvs.assign(n, glm::vec2(0));
+        d->cols.assign(n, Gui::Color::White());
+    };
+    struct Case {
+        size_t vertices;
+        int triangles;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {8, 4, nullptr},
+        {64996, 32498, nullptr},
+        {65000, 0, "Too many vertices on one panel: 65000"},
+        {6, 0, "UIWidgets must fill the buffer with 4 vertices per quad. Found 6"},
+        {0, 0, "UIWidgets must fill the buffer with 4 vertices per quad. Found 0"},
+    };
+    for (const auto& c : cases) {
+        tw.ClearLogs();
+        fill(dc, c.vertices);
+        dc->UpdateGeometry(1);
+        EXPECT_EQ(dc->triangles(), c.triangles) << c.vertices;
+        if (c.error) {
+            EXPECT_TRUE(tw.HasLine(c.error)) << c.vertices;
+        } else {
+            EXPECT_TRUE(tw.logs().empty()) << c.vertices;
+            ASSERT_TRUE(dc->indices());
+            EXPECT_EQ(dc->indices()->size(), c.vertices / 2 * 3);
+        }
+        EXPECT_TRUE(dc->verts.empty());
+    }
+    EXPECT_EQ(created, 1);
+    fill(dc, 8);
+    dc->uvs.pop_back();  // a buffer of the wrong length
+    dc->UpdateGeometry(1);
+    EXPECT_EQ(dc->triangles(), 0);
+
+    // Another draw call with the same quad count shares the index buffer.
+    auto* other = Gui::UIDrawCall::Take();
+    fill(dc, 8);
+    dc->UpdateGeometry(2);
+    fill(other, 8);
+    other->UpdateGeometry(2);
+    EXPECT_EQ(dc->indices(), other->indices());
+    EXPECT_EQ(*dc->indices(), (std::vector<int32_t>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}));
+}
+
+}  // namespace
