@@ -201,3 +201,33 @@ TEST_F(Steps, CompletingABarBelowItsMaximumRaisesOnlyCompleted) {
 }
 
 }  // namespace
+
+#include "ui/indication/IndicationStepAnimation.h"
+
+namespace {
+
+TEST_F(Steps, AnimationStepPlaysItsClipAndCompletesAtItsEnd) {
+    auto* step = Make<IndicationStepAnimation>("Anim");
+    auto* player = step->gameObject()->AddComponent<Animation::LegacyAnimation>();
+    step->animation = player;
+    auto clip = std::make_shared<Animation::AnimationClip>("Pop", 0.1f);
+    step->SetClip(clip);
+    EXPECT_EQ(player->clip, clip);
+    auto* g = Group(IndicationStepGroup::PlayType::StepByStep, {step, Enable(true)});
+    g->Play();
+    EXPECT_TRUE(step->IsPlaying());
+    ASSERT_TRUE(tw.StepUntil([&] { return completions == 1; }, 30));
+    EXPECT_FALSE(player->isPlaying());
+
+    // Completing jumps to the end; the clip stops on the next frame.
+    step->Play();
+    step->Complete();
+    tw.Step();
+    EXPECT_TRUE(step->IsCompleted());
+    step->gameObject()->SetActive(false);
+    step->started = false;
+    step->Play();  // an inactive step does not start
+    EXPECT_FALSE(step->started);
+}
+
+}  // namespace

@@ -128,3 +128,21 @@ TEST(ProgressIndication, GemGeneratorAnnouncesStartAndEndOncePerCycle) {
 }
 
 }  // namespace
+
+#include "ui/progressindication/ProgressIndicationAnimation.h"
+
+namespace {
+
+TEST(ProgressIndication, AnimationNeedsALegacyClipAndSamplesByFraction) {
+    Testing::TestWorld tw;
+    Engine::GameObject* go = nullptr;
+    auto* ind = MakeInactive<ProgressIndicationAnimation>(go);
+    ind->animationObject = go;
+    ind->animationClip = std::make_shared<Animation::AnimationClip>("Charge", 2.0f);
+    go->SetActive(true);
+    EXPECT_TRUE(tw.HasLine("Animation clip must be legacy for using in ProgressIndicationAnimation on Indicator"));
+    ind->SetProgress(0.25f);
+    EXPECT_FLOAT_EQ(ind->sampledTime(), 0.5f);
+}
+
+}  // namespace
