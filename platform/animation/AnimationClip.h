@@ -17,6 +17,8 @@ public:
     float length() const { return length_; }
     void SetLength(float l) { length_ = l; }
     bool isLooping() const { return loop_; }
+    // Clips for the clip-player component rather than a state machine.
+    bool legacy = false;
     void SetLooping(bool on) { loop_ = on; }
 
     // Keeps events ordered by time; events at equal times stay in insertion order.

@@ -59,6 +59,7 @@ public:
     void EnableKeyword(const std::string& k) { keywords_.insert(k); }
     void DisableKeyword(const std::string& k) { keywords_.erase(k); }
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
+    const std::set<std::string>& shaderKeywords() const { return keywords_; }
 
     // {"name", "shader", "renderQueue", "floats": {name: v}, "vectors": {name: [x,y,z,w]},
     //  "colors": {name: [r,g,b,a]}, "textures": {name: "asset"}, "keywords": [..]}

@@ -59,6 +59,10 @@ void UITweener::Update() {
 
 void UITweener::Finish() {
     SetEnabled(false);
+    RunFinishedCallbacks();
+}
+
+void UITweener::RunFinishedCallbacks() {
     auto list = std::move(finished_);
     finished_.clear();
     for (auto& e : list) {

@@ -40,6 +40,13 @@ public:
         AddOnFinished(std::move(fn));
     }
     void ClearOnFinished() { finished_.clear(); }
+    // Calls the finished callbacks now (one-shot ones for the last time).
+    void RunFinishedCallbacks();
+    // Jumps to the end of the current direction and stops, without the callbacks.
+    void FinishAtEnd() {
+        Sample(direction_ > 0.0f ? 1.0f : 0.0f, true);
+        SetEnabled(false);
+    }
 
     void OnEnable() override { started_ = false; }
     void Update() override;

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/TweenAlpha.h"
+#include "platform/tween/TweenPosition.h"
+#include "platform/ui/Label.h"
+
+namespace Sources::Scripts::Infrastructure {
+
+// A short text that fades and slides in over a screen.
+class InfoBubble : public Engine::Behaviour {
+public:
+    std::vector<Engine::Ref<Gui::Label>> labels;
+    Engine::Ref<Tweening::TweenAlpha> tweenAlpha;
+    Engine::Ref<Tweening::TweenPosition> tweenPosition;
+
+    void Show(const std::string& text);
+    void Hide();
+
+    void OnEnable() override { Hide(); }
+};
+
+}  // namespace Sources::Scripts::Infrastructure

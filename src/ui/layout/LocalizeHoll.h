@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::UI {
+
+// A marker that scenes carry; no behaviour.
+class LocalizeHoll : public Engine::Behaviour {};
+
+}  // namespace Quillory::UI

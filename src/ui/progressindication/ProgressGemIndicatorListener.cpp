@@ -1,0 +1,21 @@
+#include "ui/progressindication/ProgressGemIndicatorListener.h"
+
+#include "ui/progressindication/ProgressIndicationGemsGenerator.h"
+
+namespace Quillory::UI {
+
+void ProgressGemIndicatorListener::Awake() {
+    startToken_ = ProgressIndicationGemsGenerator::StartReached().Add([this](const std::string& t) { OnReached(t); });
+    endToken_ = ProgressIndicationGemsGenerator::EndReached().Add([this](const std::string& t) { OnReached(t); });
+}
+
+void ProgressGemIndicatorListener::OnDestroy() {
+    ProgressIndicationGemsGenerator::StartReached().Remove(startToken_);
+    ProgressIndicationGemsGenerator::EndReached().Remove(endToken_);
+}
+
+void ProgressGemIndicatorListener::OnReached(const std::string& trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+}  // namespace Quillory::UI

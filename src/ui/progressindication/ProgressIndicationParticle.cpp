@@ -1,0 +1,14 @@
+#include "ui/progressindication/ProgressIndicationParticle.h"
+
+namespace Quillory::UI {
+
+void ProgressIndicationParticle::SetProgress(float fraction) {
+    const bool wanted = fraction > 0.0f && ((playStyle == PlayStyle::OnProgress && fraction < 1.0f) ||
+                                            (playStyle == PlayStyle::OnEnd && fraction >= 1.0f));
+    auto* ps = particleSystem.Get();
+    if (!ps) return;
+    if (wanted && !ps->isPlaying()) ps->Play();
+    if (!wanted && ps->isPlaying()) ps->Stop();
+}
+
+}  // namespace Quillory::UI

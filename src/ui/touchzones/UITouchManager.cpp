@@ -1,0 +1,34 @@
+#include "ui/touchzones/UITouchManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "ui/touchzones/UIRectZone.h"
+
+namespace Quillory::UI {
+
+UITouchManager* UITouchManager::Instance() { return Engine::World::Current().Statics<UITouchManager>().instance; }
+
+void UITouchManager::Awake() { Engine::World::Current().Statics<UITouchManager>().instance = this; }
+
+void UITouchManager::OnDestroy() {
+    auto& s = Engine::World::Current().Statics<UITouchManager>();
+    if (s.instance == this) s.instance = nullptr;
+}
+
+bool UITouchManager::IsTouchFree(float screenX, float screenY) const {
+    for (const auto& z : zones_) {
+        if (const UIRectZone* zone = z.Get(); zone && zone->Contains(screenX, screenY)) return false;
+    }
+    return true;
+}
+
+void UITouchManager::Register(UIRectZone* zone) {
+    if (zone) zones_.emplace_back(zone);
+}
+
+void UITouchManager::Unregister(UIRectZone* zone) {
+    std::erase_if(zones_, [zone](const Engine::Ref<UIRectZone>& z) { return !z || z.Get() == zone; });
+}
+
+}  // namespace Quillory::UI
