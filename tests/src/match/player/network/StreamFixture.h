@@ -48,10 +48,10 @@ struct StreamRig {
     Synch* synch = nullptr;
     Quillory::Match::PlayerSynchStream* stream = nullptr;
 
-    StreamRig() {
+    explicit StreamRig(Quillory::Match::MovementSynchType type = Quillory::Match::MovementSynchType::Adaptive) {
         entity.t = go->transform();
         synch = go->AddComponent<Synch>();
-        stream = AddStream(Quillory::Match::MovementSynchType::Adaptive);
+        stream = AddStream(type);
     }
     Quillory::Match::PlayerSynchStream* AddStream(Quillory::Match::MovementSynchType type) {
         // Components are woken when added, so the links are set on an inactive object first.
