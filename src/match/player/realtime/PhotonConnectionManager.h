@@ -2,11 +2,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/realtime/RealtimeCodes.h"
+
+namespace Realtime {
+class RealtimeClient;
+}
 
 namespace Quillory::Match {
 
@@ -22,12 +28,38 @@ public:
     static constexpr const char* DevLastGameRoomKey = "DevLastGameRoom";
     static constexpr const char* DevLastGameModeInfoKey = "DevLastGameModeInfo";
 
-    // What the connection manager needs of later subsystems, registered by them.
+    // The local player's published identity and selection.
+    struct LocalPlayerInfo {
+        std::string playerId;
+        std::string nickname;
+        std::string character;
+        std::string skin;
+        int32_t characterLevel = 1;
+        std::set<int32_t> abilities;
+    };
+    // The current mode selection, as the room plugin parameters need it.
+    struct ModeSelection {
+        int32_t gameMode = 0;
+        std::string map;
+        int32_t additionalOption = 0;
+        int32_t teamSize = 1;
+    };
+
+    // What the connection manager needs of other subsystems, registered by them.
     struct Links {
-        std::function<void()> loadLobby;          // forced lobby load
+        std::function<void()> loadLobby;  // forced lobby load
+        std::function<void()> loadMatchScene;
         std::function<void()> setLobbyConnectionLost;
-        std::function<bool()> matchStarted;       // a match controller exists and its match started
-        std::function<int32_t()> currentGameMode;
+        std::function<bool()> matchStarted;  // a match controller exists and its match started
+        std::function<ModeSelection()> modeSelection;
+        std::function<std::optional<std::string>()> currentModeInfo;  // the slot information as JSON
+        std::function<void(const std::string&)> setGemsGrabSelection;
+        std::function<LocalPlayerInfo()> localPlayer;
+        std::function<void(bool visible)> showReconnectWindow;
+        // The party: in a squad, and whether the lobby is the current scene.
+        std::function<bool()> isInSquad;
+        std::function<bool()> inLobby;
+        std::function<void(int32_t state)> sendSquadReadyState;
     };
 
     struct Statics {
@@ -51,6 +83,47 @@ public:
     static void SetLastPlayerTeam(int32_t team);
 
     static void SetMatchmakingInfo(int32_t rn, const std::vector<std::string>& players, int32_t pc);
+
+    static constexpr const char* kRegion = "sa";
+    static constexpr double kRetrySeconds = 1.0;
+    static constexpr int32_t kRate = 20;
+
+    std::string protocolVersion = "0.1";
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Connect(ConnectionMode mode, const std::string& roomName, int32_t team);
+    void JoinNewGame(const std::string& roomName, int32_t team);
+    void Disconnect();
+    void ClearConnection() { Connect(ConnectionMode::None, "", -1); }
+    bool TryReconnect();
+    ConnectionMode Mode() const { return mode_; }
+    bool IsNewGame() const { return mode_ == ConnectionMode::NewGame; }
+    const std::string& RoomName() const { return roomName_; }
+    bool Connecting() const { return step_ != Step::Idle; }
+    // The plugin parameters of a created room: JSON keys "0" to "6".
+    std::string PluginParameters() const;
+
+    void OnConnectedToMaster();
+    void OnFailedToConnect(Realtime::DisconnectCause cause);
+    void OnJoinedRoom();
+    void OnRoomJoinFailed(int16_t code, const std::string& message);
+    void OnConnectionFailed(Realtime::DisconnectCause cause);
+
+private:
+    enum class Step { Idle, WaitDisconnected, WaitReconnect, Connect };
+    Realtime::RealtimeClient& Client() const;
+    void StopRoutine() { step_ = Step::Idle; }
+    void ReturnToLobby();
+
+    ConnectionMode mode_ = ConnectionMode::None;
+    std::string roomName_;
+    int32_t team_ = 0;
+    Step step_ = Step::Idle;
+    double wait_ = 0.0;
+    Engine::EventKey key_;
 };
 
 }  // namespace Quillory::Match
