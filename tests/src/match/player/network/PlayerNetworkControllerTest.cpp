@@ -4,6 +4,7 @@
 #include "combat/IDamageable.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/network/PlayerNetworkController.h"
+#include "match/player/network/PlayerNetworkEntity.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
@@ -320,6 +321,32 @@ TEST_F(PlayerNetworkControllerTest, UnknownCodesAreNotHandledAndKnownOnesAre) {
                           code == 17 || code == 18 || code == 24 || code == 27 || code == 40;
         EXPECT_EQ(handled, want) << code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerNetworkControllerTest, ANetworkEntityAppliesTheEventsOnlyWhileItsApplyFlagIsOn) {
+    std::vector<std::string> applied;
+    PlayerNetworkEntity* ne = nullptr;
+    On(1, [&] {
+        ne = Ctrl(1, 1).gameObject()->AddComponent<PlayerNetworkEntity>();
+        ne->controller = &Ctrl(1, 1);
+        ne->apply.playAttackEffect = [&](int32_t w) { applied.push_back("effect " + std::to_string(w)); };
+        ne->apply.setCurrentHealth = [&](float h) { applied.push_back("health " + std::to_string(int(h))); };
+        ne->Bind();
+    });
+    On(0, [&] {
+        Ctrl(0, 1).OnWeaponAttacked(1);
+        Ctrl(0, 1).Initialize();
+        Ctrl(0, 1).SendHealthTo(2);
+    });
+    rig.Step(2);
+    ne->SetApplyRemote(false);  // this client took the bot over
+    On(0, [&] { Ctrl(0, 1).OnWeaponAttacked(1); });
+    rig.Step(2);
+    EXPECT_EQ(applied, (std::vector<std::string>{"effect 1", "health 100"}));
 }
 
 }  // namespace
