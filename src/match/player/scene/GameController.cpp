@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeRoom.h"
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Match {
@@ -90,6 +91,27 @@ void GameController::Update() {
         }
     }
     AdvanceSpawn();
+    if (pendingSpawnSide_ && links.spawnSelectionExists && links.spawnSelectionExists()) {
+        const bool flag = *pendingSpawnSide_;
+        pendingSpawnSide_.reset();
+        ChooseMainSpawner(flag);
+    }
+}
+
+// The first teammate decides with the flag which of the two chooses the side.
+void GameController::ChooseMainSpawner(bool flag) {
+    const auto& c = Realtime::RealtimeClient::Of(*world());
+    const auto* room = c.CurrentRoom();
+    if (!room) return;
+    const int32_t me = c.LocalActor();
+    const int32_t myTeam = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
+    bool main = true;
+    for (const auto& [actor, player] : room->players) {
+        if (actor == me || RealtimePlayerProperties::GetTeam(&player) != myTeam) continue;
+        if ((flag && actor >= me) || (!flag && actor < me)) main = false;
+        break;
+    }
+    if (links.setMainChooser) links.setMainChooser(main);
 }
 
 void GameController::AdvanceSpawn() {
@@ -154,16 +176,50 @@ void GameController::SendPlayerIsReadyToStart() {
     }
 }
 
+void GameController::SendSynchColor(int32_t zone, const std::string& first, const std::string& second) {
+    if (!view) return;
+    view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
+                   {static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton), zone, first, second});
+}
+
 void GameController::RequestCreateBot(const std::string& text, const std::string& botId, int32_t value) {
     if (view) view->SendCall(Code(C::CreateBotRPC), RealtimeTarget::Plugin, {text, botId, value});
 }
 
 bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
     const C c = static_cast<C>(code);
-    if (c != C::PlayerReconnectInfoRPC && c != C::CreateNetworkPlayerRPC && c != C::SpawnBotsRPC) return false;
+    if (c != C::PlayerReconnectInfoRPC && c != C::CreateNetworkPlayerRPC && c != C::SpawnBotsRPC &&
+        c != C::SynchColorRPC && c != C::SetMark && c != C::RemoveMark) {
+        return false;
+    }
     const auto& client = Realtime::RealtimeClient::Of(*world());
     const std::string me = links.localPlayer ? links.localPlayer().playerId : std::string();
     try {
+        if (c == C::SynchColorRPC) {
+            const int32_t kind = args.Int32(0);
+            if (kind == static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector)) {
+                pendingSpawnSide_ = args.Bool(1);
+                return true;
+            }
+            if (kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton)) {
+                const int32_t zone = args.Int32(1);
+                const std::string first = args.Count() > 2 ? args.String(2) : std::string();
+                const std::string second = args.Count() > 3 ? args.String(3) : std::string();
+                if (links.setRespawnZone) links.setRespawnZone(zone, first, second);
+            }
+            return true;
+        }
+        if (c == C::SetMark) {
+            const std::string a = args.String(0), b = args.String(1), d = args.String(2);
+            const double from = args.Double(3), to = args.Double(4);
+            if (links.addMark) links.addMark(a, b, d, from, to);
+            return true;
+        }
+        if (c == C::RemoveMark) {
+            const std::string a = args.String(0), b = args.String(1), d = args.String(2);
+            if (links.removeMark) links.removeMark(a, b, d);
+            return true;
+        }
         if (c == C::CreateNetworkPlayerRPC) return true;  // no effect
         if (c == C::PlayerReconnectInfoRPC) {
             const std::string id = args.String(0);

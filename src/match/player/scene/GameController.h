@@ -59,6 +59,13 @@ public:
         std::function<void()> disconnectAndLoadLobby;
         std::function<void(OfflineServerRelay&)> addBattleRoyalePluginMode;
         std::function<void(uint8_t code, const Realtime::RealtimeArgs&)> handleCallToPlugin;
+        // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
+        std::function<bool()> spawnSelectionExists;
+        std::function<void(bool mainChooser)> setMainChooser;
+        std::function<void(int32_t zone, const std::string& first, const std::string& second)> setRespawnZone;
+        // The effect-marks controller.
+        std::function<void(const std::string&, const std::string&, const std::string&, double, double)> addMark;
+        std::function<void(const std::string&, const std::string&, const std::string&)> removeMark;
     };
     struct Statics {
         GameController* instance = nullptr;
@@ -83,6 +90,7 @@ public:
 
     void SetReadyToStart() { readyToStart_ = true; }
     void SendPlayerIsReadyToStart();
+    void SendSynchColor(int32_t zone, const std::string& firstUserId, const std::string& secondUserId);
     void RequestCreateBot(const std::string& text, const std::string& botId, int32_t value);
 
     bool IsMatchRunning() const { return running_; }
@@ -96,6 +104,7 @@ private:
     void SetUpOffline();
     void Spawn();
     void AdvanceSpawn();
+    void ChooseMainSpawner(bool flag);
 
     std::unique_ptr<OfflineServerRelay> relay_;
     bool running_ = false;
@@ -106,6 +115,7 @@ private:
     double readyTimeLeft_ = kReadyTimeout;
     bool timeoutActive_ = false;
     Step step_ = Step::Idle;
+    std::optional<bool> pendingSpawnSide_;
     PlayerNetworkController* localController_ = nullptr;
 };
 
