@@ -254,6 +254,10 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
             if (!nlohmann::json::parse(text, nullptr, false).is_object()) {
                 throw Realtime::RealtimeValueError("effect description is not a JSON object");
             }
+            // The description chooses pool records to instantiate: only known ones pass.
+            if (!links.isKnownEffect || !links.isKnownEffect(text)) {
+                throw Realtime::RealtimeValueError("effect names unknown pool records");
+            }
             if (args.Is(1, ValueType::Bool)) {
                 EffectToggleReceived.Raise(text, args.Bool(1));
             } else {

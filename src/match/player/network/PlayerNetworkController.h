@@ -49,6 +49,8 @@ public:
         std::function<std::optional<std::array<int32_t, 5>>()> badConnectionRules;
         // The bad-connection controller's SetLevel (local player flag, level, maximum or -1).
         std::function<void(bool isLocalPlayer, int32_t level, int32_t maximum)> setLaggyLevel;
+        // Whether a peer's effect description names only known pool records; unset: none is.
+        std::function<bool(const std::string& effectJson)> isKnownEffect;
     };
 
     Realtime::RealtimeView* view = nullptr;

@@ -7,6 +7,7 @@
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/realtime/RoomPropertyNames.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/engine/World.h"
@@ -194,7 +195,12 @@ void PhotonConnectionManager::OnJoinedRoom() {
     auto& c = Client();
     if (mode_ == ConnectionMode::NewGame || mode_ == ConnectionMode::Reconnect) {
         if (mode_ == ConnectionMode::Reconnect) {
-            if (auto info = LastGameModeInfo(); info && s.links.setGemsGrabSelection) s.links.setGemsGrabSelection(*info);
+            auto info = LastGameModeInfo();
+            if (info && !nlohmann::json::parse(*info, nullptr, false).is_object()) {
+                Engine::Debug::LogError("[PhotonConnectionManager] stored mode information is not JSON: ignored");
+                info.reset();
+            }
+            if (info && s.links.setGemsGrabSelection) s.links.setGemsGrabSelection(*info);
         } else {
             c.SetIncomingPaused(true);  // until the match scene wakes
         }

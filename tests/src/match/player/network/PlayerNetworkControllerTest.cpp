@@ -350,3 +350,23 @@ TEST_F(PlayerNetworkControllerTest, ANetworkEntityAppliesTheEventsOnlyWhileItsAp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerNetworkControllerTest, PeerEffectsPassOnlyWithKnownPoolRecords) {
+    std::vector<std::string> shown;
+    Ctrl(1, 1).links.isKnownEffect = [](const std::string& json) {
+        return json.find("\"pool\":\"Heal\"") != std::string::npos;
+    };
+    Ctrl(1, 1).EffectToggleReceived.Add([&](const std::string& j, bool) { shown.push_back(j); });
+    Ctrl(1, 1).EffectTimedReceived.Add([&](const std::string& j, float) { shown.push_back(j); });
+    On(0, [&] {
+        Ctrl(0, 1).OnEffectToggled(R"({"pool":"Heal"})", true);
+        Ctrl(0, 1).OnEffectTimed(R"({"pool":"AnythingElse"})", 2.0f);
+        Ctrl(0, 1).OnEffectTimed(R"({"pool":"Heal"})", 2.0f);
+    });
+    rig.Step(2);
+    EXPECT_EQ(shown, (std::vector<std::string>{R"({"pool":"Heal"})", R"({"pool":"Heal"})"}));
+}
+
+}  // namespace

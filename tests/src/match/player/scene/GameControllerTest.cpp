@@ -131,3 +131,24 @@ TEST(GameController, MatchCallsAreCheckedAndBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameControllerReconnect, TheReconnectRoutineAnnouncesThePlayerAfterItIsReady) {
+    Rig rig(GameMode::GemsGrab);
+    rig.gc->links.isReconnect = [] { return true; };
+    std::vector<std::pair<int, std::string>> sent;
+    rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
+                                      const Realtime::RealtimeList& a) {
+        if (code == Code(RealtimeRpcCode::PlayerReconnectInfoRPC)) sent.emplace_back(code, a.at(0).AsString());
+    });
+    rig.log.clear();
+    rig.spawnPoints = true;
+    rig.playerReady = true;
+    rig.tw.Step(4);
+    EXPECT_TRUE(rig.gc->IsLocalPlayerSpawned());
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request (reconnect)", "player at 0"}));
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{10, "me"}}));
+}
+
+}  // namespace
