@@ -155,6 +155,18 @@ bool PhotonConnectionManager::TryReconnect() {
     return true;
 }
 
+void PhotonConnectionManager::InterruptReconnect() {
+    if (S().links.showReconnectWindow) S().links.showReconnectWindow(false);
+    Disconnect();
+    if (S().links.loadLobby) S().links.loadLobby();
+}
+
+void PhotonConnectionManager::DisconnectAndFail() {
+    auto& c = Client();
+    if (c.IsConnecting() || c.IsConnected()) c.Disconnect();
+    OnConnectionFailed(Realtime::DisconnectCause::DisconnectByClient);
+}
+
 std::string PhotonConnectionManager::PluginParameters() const {
     const ModeSelection m = S().links.modeSelection ? S().links.modeSelection() : ModeSelection{};
     nlohmann::json j;

@@ -99,6 +99,10 @@ public:
     void Disconnect();
     void ClearConnection() { Connect(ConnectionMode::None, "", -1); }
     bool TryReconnect();
+    // The reconnect window's button: give up and go to the lobby.
+    void InterruptReconnect();
+    // Disconnects and runs the connection-failed handling (the match controller's lost player).
+    void DisconnectAndFail();
     ConnectionMode Mode() const { return mode_; }
     bool IsNewGame() const { return mode_ == ConnectionMode::NewGame; }
     const std::string& RoomName() const { return roomName_; }

@@ -153,3 +153,47 @@ TEST_F(PhotonConnectionManagerTest, ALostConnectionRejoinsAStartedGemGrabMatchEl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhotonConnectionManagerTest, JoiningANewGameReportsThePartyReadyStateByScene) {
+    struct Case {
+        bool inSquad, inLobby;
+        std::vector<int32_t> sent;
+    };
+    rig->AddClient();
+    Seen seen;
+    CM& cm = AddManager(0, "p1", seen);
+    for (const Case& c : std::vector<Case>{{true, true, {1}}, {true, false, {6}}, {false, true, {}}}) {
+        std::vector<int32_t> sent;
+        On(0, [&] {
+            auto& l = CM::S().links;
+            l.isInSquad = [&] { return c.inSquad; };
+            l.inLobby = [&] { return c.inLobby; };
+            l.sendSquadReadyState = [&](int32_t s) { sent.push_back(s); };
+            cm.JoinNewGame("r", 0);
+            EXPECT_EQ(cm.Mode(), CM::ConnectionMode::NewGame);
+        });
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
+TEST_F(PhotonConnectionManagerTest, InterruptingAReconnectLandsInTheLobbyWithNothingToRejoin) {
+    rig->AddClient();
+    Seen seen;
+    CM& cm = AddManager(0, "p1", seen);
+    std::vector<bool> window;
+    On(0, [&] {
+        CM::S().links.showReconnectWindow = [&](bool v) { window.push_back(v); };
+        CM::SetLastGameRoom("old");
+        EXPECT_TRUE(cm.TryReconnect());
+        EXPECT_EQ(cm.Mode(), CM::ConnectionMode::Reconnect);
+        cm.InterruptReconnect();
+        EXPECT_EQ(CM::LastGameRoom(), "");
+        EXPECT_FALSE(cm.TryReconnect());
+    });
+    EXPECT_EQ(window, (std::vector<bool>{true, false}));
+    EXPECT_EQ(seen.lobby, 1);
+}
+
+}  // namespace
