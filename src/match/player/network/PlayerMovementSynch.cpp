@@ -1,0 +1,56 @@
+#include "match/player/network/PlayerMovementSynch.h"
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/PlayerSynchStream.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+
+namespace Quillory::Match {
+
+void PlayerMovementSynch::Init(PlayerSynchStream& stream) {
+    stream_ = &stream;
+    targetPosition_ = glm::vec3(0.0f);
+    targetRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+IStreamedPlayer* PlayerMovementSynch::Entity() const { return stream_ ? stream_->Entity() : nullptr; }
+
+double PlayerMovementSynch::ServerNow() const { return Realtime::RealtimeClient::Of(*world()).ServerTime(); }
+
+float PlayerMovementSynch::FrameTime() const { return Engine::Time::deltaTime(); }
+
+bool PlayerMovementSynch::ShouldUpdate() const {
+    IStreamedPlayer* e = Entity();
+    return e && e->IsInitialized() && !stream_->IsLocalView();
+}
+
+void PlayerMovementSynch::ApplyFlags(const PlayerStatePacket& p) {
+    IStreamedPlayer* e = Entity();
+    if (!e) return;
+    e->SetMoving(p.moving);
+    remoteDead_ = p.dead;
+    e->SetSecondProtection(p.secondProtection);
+    e->SetImmortal(p.isProtected);
+    e->SetCurrentTarget(stream_->FindTargetable(p.targetId));
+}
+
+glm::vec3 PlayerMovementSynch::CurrentPosition() const {
+    IStreamedPlayer* e = Entity();
+    Engine::Transform* t = e && e->mainTransform() ? e->mainTransform() : transform();
+    return t->position();
+}
+
+glm::quat PlayerMovementSynch::CurrentRotation() const {
+    IStreamedPlayer* e = Entity();
+    Engine::Transform* t = e && e->mainTransform() ? e->mainTransform() : transform();
+    return t->rotation();
+}
+
+void PlayerMovementSynch::Place(glm::vec3 position, glm::quat rotation) {
+    transform()->SetPosition(position);
+    transform()->SetRotation(rotation);
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,56 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+class IStreamedPlayer;
+class PlayerSynchStream;
+
+// The values 2 to 10 of a state packet with its send time.
+struct PlayerStatePacket {
+    double timestamp = 0.0;
+    glm::vec3 position{0.0f};
+    glm::vec3 movement{0.0f};
+    float yaw = 0.0f;
+    bool moving = false;
+    bool shooting = false;
+    bool dead = false;
+    bool secondProtection = false;
+    bool isProtected = false;
+    std::string targetId;
+};
+
+// Moves a remote copy of a player from the state packets it receives.
+class PlayerMovementSynch : public Engine::Behaviour {
+public:
+    virtual void Init(PlayerSynchStream& stream);
+    virtual glm::vec3 TargetPosition() const { return targetPosition_; }
+    virtual void Receive(const PlayerStatePacket& packet) = 0;
+    virtual void UpdateMovement() = 0;
+
+    IStreamedPlayer* Entity() const;
+
+protected:
+    // The synchronised clock of the realtime service, seconds.
+    double ServerNow() const;
+    float FrameTime() const;
+    // Guard of every variant but ZTLike: an initialised entity that another client drives.
+    bool ShouldUpdate() const;
+    // The receive tail of Adaptive, Old, Prediction1 and Prediction2.
+    void ApplyFlags(const PlayerStatePacket& p);
+    glm::vec3 CurrentPosition() const;
+    glm::quat CurrentRotation() const;
+    void Place(glm::vec3 position, glm::quat rotation);
+
+    PlayerSynchStream* stream_ = nullptr;
+    glm::vec3 targetPosition_{0.0f};
+    glm::quat targetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool skip_ = false;
+    bool remoteDead_ = false;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,39 @@
+#include "match/player/network/PlayerMovementSynchAdaptive.h"
+
+#include <cmath>
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/SynchMath.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void PlayerMovementSynchAdaptive::Receive(const PlayerStatePacket& p) {
+    movement_ = p.movement;
+    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    targetPosition_ = p.position + p.movement * age * positionPredictionMultiplier;
+    distance_ = glm::distance(CurrentPosition(), targetPosition_);
+    targetRotation_ = SynchMath::Yaw(p.yaw);
+    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    ApplyFlags(p);
+}
+
+void PlayerMovementSynchAdaptive::UpdateMovement() {
+    if (!ShouldUpdate()) return;
+    if (remoteDead_ || Entity()->IsKilled()) {
+        skip_ = true;
+        return;
+    }
+    if (!skip_) {
+        if (distance_ > teleportationThreshold) {
+            Place(targetPosition_, targetRotation_);
+            distance_ = 0.0f;
+        } else {
+            Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, distance_ * 0.1f * positionSyncSpeedMultiplier),
+                  SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier));
+        }
+    }
+    skip_ = false;
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,23 @@
+#pragma once
+#include "match/player/network/PlayerMovementSynch.h"
+
+namespace Quillory::Match {
+
+// Predicts the target from the packet's age and approaches a tenth of the gap per frame.
+class PlayerMovementSynchAdaptive : public PlayerMovementSynch {
+public:
+    float positionSyncSpeedMultiplier = 0.85f;
+    float rotationSyncSpeedMultiplier = 1.0f;
+    float positionPredictionMultiplier = 2.5f;
+    float teleportationThreshold = 5.0f;
+
+    void Receive(const PlayerStatePacket& packet) override;
+    void UpdateMovement() override;
+
+private:
+    float angle_ = 0.0f;
+    float distance_ = 0.0f;
+    glm::vec3 movement_{0.0f};
+};
+
+}  // namespace Quillory::Match

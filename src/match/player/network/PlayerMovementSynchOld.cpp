@@ -1,0 +1,37 @@
+#include "match/player/network/PlayerMovementSynchOld.h"
+
+#include <cmath>
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/SynchMath.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void PlayerMovementSynchOld::Receive(const PlayerStatePacket& p) {
+    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    targetPosition_ = p.position + p.movement * age * m_PredictionMultipler;
+    distance_ = glm::distance(CurrentPosition(), targetPosition_);
+    targetRotation_ = SynchMath::Yaw(p.yaw);
+    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    ApplyFlags(p);
+    if (IStreamedPlayer* e = Entity()) e->SetShooting(p.shooting);
+}
+
+void PlayerMovementSynchOld::UpdateMovement() {
+    if (!ShouldUpdate()) return;
+    if (remoteDead_) {
+        skip_ = true;
+        return;
+    }
+    if (distance_ > m_TeleportationThreshold || skip_) {
+        Place(targetPosition_, targetRotation_);
+        distance_ = 0.0f;
+    } else {
+        Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, m_PositionSyncSpeedMultipler * distance_ / streamRate),
+              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, m_RotationSyncSpeedMultipler * angle_ / streamRate));
+    }
+    skip_ = false;
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,24 @@
+#pragma once
+#include "match/player/network/PlayerMovementSynch.h"
+
+namespace Quillory::Match {
+
+// The first synchroniser: steps by the gap over the stream rate and jumps after a revival.
+class PlayerMovementSynchOld : public PlayerMovementSynch {
+public:
+    float m_PositionSyncSpeedMultipler = 1.0f;
+    float m_RotationSyncSpeedMultipler = 1.0f;
+    float m_PredictionMultipler = 1.0f;
+    float m_TeleportationThreshold = 5.0f;
+    // Stream updates per second of the realtime service.
+    float streamRate = 20.0f;
+
+    void Receive(const PlayerStatePacket& packet) override;
+    void UpdateMovement() override;
+
+private:
+    float angle_ = 0.0f;
+    float distance_ = 0.0f;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,47 @@
+#include "match/player/network/PlayerMovementSynchPrediction1.h"
+
+#include <algorithm>
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/SynchMath.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+namespace {
+glm::vec3 Direction(glm::vec3 v) {
+    const float len = glm::length(v);
+    return len > 0.0f ? v / len : glm::vec3(0.0f);
+}
+}  // namespace
+
+void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
+    previous_ = last_;
+    last_ = p.timestamp;
+    const float d = glm::distance(lastReceived_, p.position);
+    const double interval = last_ - previous_;
+    // Two packets with the same send time measure no speed: keep the last one.
+    if (interval > 0.0) speed_ = static_cast<float>(d / interval);
+    targetPosition_ = p.position + Direction(p.movement) * std::max(speed_, 0.0f) * positionPredictionTime;
+    lastReceived_ = p.position;
+    targetRotation_ = SynchMath::Yaw(p.yaw);
+    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    if (d > teleportationThreshold || previous_ < 0.0) Place(p.position, targetRotation_);
+    ApplyFlags(p);
+}
+
+void PlayerMovementSynchPrediction1::UpdateMovement() {
+    if (!ShouldUpdate()) return;
+    if (remoteDead_ || Entity()->IsKilled()) {
+        skip_ = true;
+        return;
+    }
+    if (!skip_) {
+        const float dt = FrameTime();
+        Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, std::max(speed_, 0.0f) * dt),
+              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * (dt * 60.0f)));
+    }
+    skip_ = false;
+}
+
+}  // namespace Quillory::Match

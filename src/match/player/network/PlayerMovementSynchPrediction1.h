@@ -1,0 +1,24 @@
+#pragma once
+#include "match/player/network/PlayerMovementSynch.h"
+
+namespace Quillory::Match {
+
+// Extrapolates along the movement at the speed measured between the last two packets.
+class PlayerMovementSynchPrediction1 : public PlayerMovementSynch {
+public:
+    float positionPredictionTime = 0.5f;
+    float teleportationThreshold = 5.0f;
+
+    void Receive(const PlayerStatePacket& packet) override;
+    void UpdateMovement() override;
+    float Speed() const { return speed_; }
+
+private:
+    float angle_ = 0.0f;
+    glm::vec3 lastReceived_{0.0f};
+    float speed_ = -1.0f;
+    double last_ = -1.0;
+    double previous_ = -1.0;
+};
+
+}  // namespace Quillory::Match

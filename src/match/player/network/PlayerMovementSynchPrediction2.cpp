@@ -1,0 +1,47 @@
+#include "match/player/network/PlayerMovementSynchPrediction2.h"
+
+#include <cmath>
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/SynchMath.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
+    previous_ = last_;
+    last_ = p.timestamp;
+    const float d = glm::distance(lagCorrected_, p.position);
+    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    lagCorrected_ = p.position + p.movement * age * positionLagPredictionMultiplier;
+    predicted_ = lagCorrected_;
+    distance_ = glm::distance(CurrentPosition(), lagCorrected_);
+    const double interval = last_ - previous_;
+    const float len = glm::length(p.movement);
+    if (interval > 0.0 && len > 0.0f) {
+        predicted_ += p.movement / len * positionPredictionTime * static_cast<float>(d / interval);
+    }
+    targetRotation_ = SynchMath::Yaw(p.yaw);
+    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    if (distance_ > teleportationThreshold) {
+        Place(p.position, targetRotation_);
+        distance_ = 0.0f;
+    }
+    ApplyFlags(p);
+}
+
+void PlayerMovementSynchPrediction2::UpdateMovement() {
+    if (!ShouldUpdate()) return;
+    if (remoteDead_ || Entity()->IsKilled()) {
+        skip_ = true;
+        return;
+    }
+    if (!skip_) {
+        const float k = FrameTime() * 60.0f;
+        Place(SynchMath::MoveTowards(CurrentPosition(), predicted_, distance_ * 0.1f * positionSyncSpeedMultiplier * k),
+              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier * k));
+    }
+    skip_ = false;
+}
+
+}  // namespace Quillory::Match

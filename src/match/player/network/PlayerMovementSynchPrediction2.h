@@ -1,0 +1,29 @@
+#pragma once
+#include "match/player/network/PlayerMovementSynch.h"
+
+namespace Quillory::Match {
+
+// Corrects the packet for its age, then predicts ahead at the measured speed.
+class PlayerMovementSynchPrediction2 : public PlayerMovementSynch {
+public:
+    float positionSyncSpeedMultiplier = 1.0f;
+    float rotationSyncSpeedMultiplier = 1.0f;
+    float positionLagPredictionMultiplier = 2.5f;
+    float positionPredictionTime = 0.5f;
+    float teleportationThreshold = 5.0f;
+
+    void Receive(const PlayerStatePacket& packet) override;
+    void UpdateMovement() override;
+    glm::vec3 TargetPosition() const override { return lagCorrected_; }
+    glm::vec3 PredictedPosition() const { return predicted_; }
+
+private:
+    float angle_ = 0.0f;
+    float distance_ = 0.0f;
+    glm::vec3 lagCorrected_{0.0f};
+    glm::vec3 predicted_{0.0f};
+    double previous_ = 0.0;
+    double last_ = 0.0;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "match/player/network/PlayerNetworkController.h"
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+// Applies a network controller's events to a player copy that another client drives (and to
+// every bot); while its apply flag is off (a bot this client owns) it ignores them.
+class PlayerNetworkEntity : public Engine::Behaviour {
+public:
+    // What applying means on the entity and its weapons.
+    struct Apply {
+        std::function<void(int32_t weaponId)> playAttackEffect;
+        std::function<void(int32_t weaponId, glm::vec3 start, glm::vec3 aim)> shoot;
+        std::function<void(PlayerNetworkController::Bullet, ITargetable*)> stopBulletOnHit;
+        std::function<void(float health)> setCurrentHealth;
+    };
+
+    PlayerNetworkController* controller = nullptr;
+    Apply apply;
+
+    void SetApplyRemote(bool on) { applyRemote_ = on; }
+    bool ApplyRemote() const { return applyRemote_; }
+    // Subscribes to the controller's shoot, launch, bullet-hit and health events.
+    void Bind();
+    void OnPositionSet(glm::vec3 position, glm::quat rotation);
+    void OnDestroy() override;
+
+private:
+    bool applyRemote_ = true;
+    std::vector<std::function<void()>> unbind_;
+};
+
+}  // namespace Quillory::Match

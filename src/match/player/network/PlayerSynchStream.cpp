@@ -1,0 +1,117 @@
+#include "match/player/network/PlayerSynchStream.h"
+
+#include <string>
+
+#include "match/player/network/IStreamedPlayer.h"
+#include "match/player/network/PlayerMovementSynch.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeStream.h"
+#include "platform/realtime/RealtimeValue.h"
+#include "platform/realtime/RealtimeView.h"
+
+namespace Quillory::Match {
+
+bool PlayerSynchStream::IsNewer(int32_t seq, int32_t last) {
+    return static_cast<int32_t>(static_cast<uint32_t>(seq) - static_cast<uint32_t>(last)) > 0;
+}
+
+void PlayerSynchStream::Awake() {
+    lastWritten_ = transform()->position();
+    for (const auto& pair : synchControllersList) {
+        if (!pair.synchController) continue;
+        pair.synchController->Init(*this);
+        byType_[pair.synchType] = pair.synchController;
+    }
+}
+
+PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return Synchroniser(MovementSynchType::Adaptive); }
+
+bool PlayerSynchStream::IsLocalView() const { return view && view->IsMine(); }
+
+ITargetable* PlayerSynchStream::FindTargetable(const std::string& id) const {
+    if (id.empty() || !findTargetable) return nullptr;
+    return findTargetable(id);
+}
+
+void PlayerSynchStream::Update() {
+    if (auto* s = ActiveSynchroniser()) s->UpdateMovement();
+}
+
+bool PlayerSynchStream::Gate() const {
+    if (!entity || !entity->IsInitialized()) return false;
+    if (!playStarted || !playStarted()) return false;
+    if (entity->IsBot() && roomPlayerCount && roomPlayerCount() <= 1) return false;
+    return true;
+}
+
+void PlayerSynchStream::OnSerializeView(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
+    if (!Gate()) return;
+    if (stream.IsWriting()) {
+        Write(stream);
+    } else {
+        Read(stream, info);
+    }
+}
+
+void PlayerSynchStream::Write(Realtime::RealtimeStream& stream) {
+    Engine::Transform* t = entity->mainTransform();
+    const glm::vec3 position = t ? t->position() : glm::vec3(0.0f);
+    const float yaw = t ? t->eulerAngles().y : 0.0f;
+    outgoing_ = static_cast<int32_t>(static_cast<uint32_t>(outgoing_) + 1u);
+    stream.SendNext(outgoing_);
+    stream.SendNext(position);
+    stream.SendNext(position - lastWritten_);
+    lastWritten_ = position;
+    stream.SendNext(yaw);
+    stream.SendNext(entity->IsMoving());
+    stream.SendNext(entity->IsShooting());
+    stream.SendNext(entity->IsKilled());
+    stream.SendNext(false);
+    stream.SendNext(entity->IsProtected());
+    stream.SendNext(entity->CurrentTargetId());
+    stream.SendNext(entity->AutoHold());
+}
+
+void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
+    if (stream.Count() == 0 || (entity->IsBot() && entity->IsMine())) return;
+    const double now = Engine::Time::time();
+    if (lastReceiveTime_ > 0) receiveInterval_ = static_cast<float>(now - lastReceiveTime_);
+    lastReceiveTime_ = now;
+    PlayerStatePacket p;
+    bool autoHold = false;
+    try {
+        const int32_t seq = stream.ReceiveNext().AsInt32();
+        if (hasReceived_ && !IsNewer(seq, lastReceived_)) return;
+        p.timestamp = info.timestamp;
+        p.position = stream.ReceiveNext().AsVector3();
+        p.movement = stream.ReceiveNext().AsVector3();
+        p.yaw = stream.ReceiveNext().AsFloat();
+        p.moving = stream.ReceiveNext().AsBool();
+        p.shooting = stream.ReceiveNext().AsBool();
+        p.dead = stream.ReceiveNext().AsBool();
+        p.secondProtection = stream.ReceiveNext().AsBool();
+        p.isProtected = stream.ReceiveNext().AsBool();
+        p.targetId = stream.ReceiveNext().AsString();
+        autoHold = stream.ReceiveNext().AsBool();
+        lastReceived_ = seq;
+        hasReceived_ = true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(),
+                                  this);
+        return;
+    }
+    entity->SetAutoHold(autoHold);
+    for (const auto& pair : synchControllersList) {
+        if (pair.synchController) pair.synchController->Receive(p);
+    }
+}
+
+}  // namespace Quillory::Match

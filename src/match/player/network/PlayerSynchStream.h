@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "match/player/network/MovementSynchType.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/realtime/IStreamObserver.h"
+
+namespace Realtime {
+class RealtimeView;
+}
+
+namespace Quillory::Match {
+
+class IStreamedPlayer;
+class ITargetable;
+class PlayerMovementSynch;
+struct PlayerStatePacket;
+
+// Streams a player's movement and state flags: the owner writes one 11-value packet per stream
+// update, the other clients read it and hand it to every movement synchroniser.
+class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObserver {
+public:
+    struct interpolationTypeValuePair {
+        MovementSynchType synchType = MovementSynchType::Adaptive;
+        PlayerMovementSynch* synchController = nullptr;
+    };
+    static constexpr int32_t kFirstSequence = std::numeric_limits<int32_t>::min();
+    static constexpr size_t kPacketValues = 11;
+
+    // Set before Awake (the template's links).
+    std::vector<interpolationTypeValuePair> synchControllersList;
+    IStreamedPlayer* entity = nullptr;
+    Realtime::RealtimeView* view = nullptr;
+    // The match controller's play-started flag and the room's player count.
+    std::function<bool()> playStarted;
+    std::function<int32_t()> roomPlayerCount;
+    // The aimable the registry holds under an id, or none.
+    std::function<ITargetable*(const std::string&)> findTargetable;
+
+    void Awake() override;
+    void Update() override;
+    void OnSerializeView(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) override;
+
+    PlayerMovementSynch* ActiveSynchroniser() const;
+    PlayerMovementSynch* Synchroniser(MovementSynchType type) const;
+    IStreamedPlayer* Entity() const { return entity; }
+    bool IsLocalView() const;
+    ITargetable* FindTargetable(const std::string& id) const;
+
+    void SyncSequenceFromReceived() {
+        outgoing_ = lastReceived_;
+        hasReceived_ = true;
+    }
+    int32_t OutgoingSequence() const { return outgoing_; }
+    int32_t LastReceivedSequence() const { return lastReceived_; }
+    float ReceiveInterval() const { return receiveInterval_; }
+    void SetReceiveInterval(float s) { receiveInterval_ = s; }
+
+    // Later in wrapping order: the numbers only grow, and wrap without signed overflow.
+    static bool IsNewer(int32_t seq, int32_t last);
+
+private:
+    bool Gate() const;
+    void Write(Realtime::RealtimeStream& stream);
+    void Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info);
+
+    int32_t outgoing_ = kFirstSequence;
+    int32_t lastReceived_ = kFirstSequence;
+    // The first packet is taken whatever its number: a late joiner meets a writer far along.
+    bool hasReceived_ = false;
+    float receiveInterval_ = 0.0f;
+    double lastReceiveTime_ = -1.0;
+    std::map<MovementSynchType, PlayerMovementSynch*> byType_;
+    glm::vec3 lastWritten_{0.0f};
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+// Shows the local player the bad-connection level the room plugin reports, once a level has held
+// for "timeBeforeChangeLevel" seconds: 2 blocks input, shooting and the ability button, 1 warns,
+// 0 clears.
+class BadConnectionControllerUI : public Engine::Behaviour {
+public:
+    struct Statics {
+        BadConnectionControllerUI* instance = nullptr;
+    };
+    static BadConnectionControllerUI* Instance();
+
+    // The "BadConnection" configuration as a text-to-integer table; none when it is absent.
+    std::function<std::optional<std::map<std::string, int32_t>>()> readConfig;
+    // Applies a shown level (blocking, locking and the two object lists).
+    std::function<void(int32_t level)> showLevel;
+    // Reports the match maximum when the match finishes.
+    std::function<void(int32_t maximum)> reportMaximum;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void SetLevel(bool isLocalPlayer, int32_t level, int32_t maximum);
+    void OnMatchFinished();
+
+    bool Enabled() const { return enabled_; }
+    int32_t ShownLevel() const { return shown_; }
+    int32_t MatchMaximum() const { return matchMaximum_; }
+
+private:
+    bool enabled_ = false;
+    double timeBeforeChangeLevel_ = 0.0;
+    bool received_ = false;
+    int32_t pending_ = 0;
+    int32_t shown_ = 0;
+    int32_t matchMaximum_ = 0;
+    std::optional<double> changeTime_;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+// Hands the room-owner role over when the application is paused, and the bots this client runs
+// once another client has become the owner.
+class PhotonOnApplicationPauseChecker : public Engine::Behaviour {
+public:
+    std::function<bool()> matchControllerExists;
+    std::function<int()> botCount;
+    // Releases the bots this client owns and marks its mobs as not owned.
+    std::function<void()> releaseOwnedBots;
+
+    void OnApplicationPause(bool paused) override;
+    void Update() override;
+    bool WaitingForNewOwner() const { return waiting_; }
+
+private:
+    bool waiting_ = false;
+};
+
+}  // namespace Quillory::Match

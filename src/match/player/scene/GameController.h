@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "match/player/realtime/GameMode.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+
+namespace Realtime {
+class RealtimeView;
+}
+
+namespace Quillory::Match {
+
+class OfflineServerRelay;
+class PlayerNetworkController;
+
+// The root of a match scene: wakes the message processing, sets up offline matches, spawns the
+// local player, waits for the spawn points and the start, and receives the match-wide calls.
+class GameController : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
+public:
+    static constexpr double kReadyTimeout = 40.0;
+    static constexpr size_t kMaxBots = 32;
+    static constexpr const char* kPlayerPrefab = "Player";
+
+    struct LocalPlayerInfo {
+        std::string playerId;
+        std::string nickname;
+        std::string character;
+        std::string skin;
+        int32_t characterLevel = 1;
+        std::set<int32_t> abilities;
+    };
+    // The game mode, spawn system, bots and scene services the controller calls.
+    struct Links {
+        std::function<GameMode()> currentMode;
+        std::function<LocalPlayerInfo()> localPlayer;
+        std::function<bool()> isReconnect;  // the connection manager's mode is Reconnect
+        std::function<void(bool reconnect)> requestSpawn;
+        std::function<bool()> spawnPointsReceived;
+        std::function<void()> startMobs;
+        // Created the local player object; it becomes ready when the entity has initialised.
+        std::function<void(glm::vec3 position, bool reconnect)> createLocalPlayer;
+        std::function<PlayerNetworkController*()> localPlayerReady;  // none until initialised
+        std::function<void()> localPlayerSpawned;                    // the game mode's local-player-ready
+        std::function<void(const std::string& playerId)> playerReconnected;
+        std::function<void(const std::string& scoresJson)> restoreScores;
+        // The owner actor of a registered player's view; none when no registered player has the id.
+        std::function<std::optional<int32_t>(const std::string& playerId)> ownerOfPlayer;
+        std::function<void(int32_t count, const std::vector<int32_t>& values)> spawnBots;
+        std::function<void()> disconnectAndLoadLobby;
+        std::function<void(OfflineServerRelay&)> addBattleRoyalePluginMode;
+        std::function<void(uint8_t code, const Realtime::RealtimeArgs&)> handleCallToPlugin;
+        // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
+        std::function<bool()> spawnSelectionExists;
+        std::function<void(bool mainChooser)> setMainChooser;
+        std::function<void(int32_t zone, const std::string& first, const std::string& second)> setRespawnZone;
+        // The effect-marks controller.
+        std::function<void(const std::string&, const std::string&, const std::string&, double, double)> addMark;
+        std::function<void(const std::string&, const std::string&, const std::string&)> removeMark;
+    };
+    struct Statics {
+        GameController* instance = nullptr;
+        Engine::Event<> matchStarted;
+        Engine::Event<> awoken;
+    };
+    static GameController* Instance();
+    static Statics& S();
+
+    bool isOfflineMode = false;
+    Realtime::RealtimeView* view = nullptr;
+    Links links;
+
+    GameController();
+    ~GameController() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
+
+    void SetReadyToStart() { readyToStart_ = true; }
+    void SendPlayerIsReadyToStart();
+    void SendSynchColor(int32_t zone, const std::string& firstUserId, const std::string& secondUserId);
+    void RequestCreateBot(const std::string& text, const std::string& botId, int32_t value);
+
+    bool IsMatchRunning() const { return running_; }
+    bool IsLocalPlayerSpawned() const { return spawned_; }
+    bool IsMatchStarted() const { return started_; }
+    PlayerNetworkController* LocalPlayerController() const { return localController_; }
+    OfflineServerRelay* Relay() const { return relay_.get(); }
+
+private:
+    enum class Step { Idle, OnGameMap, WaitSpawnPoints, WaitLocalPlayer, WaitRegistered, WaitReady };
+    void SetUpOffline();
+    void Spawn();
+    void AdvanceSpawn();
+    void ChooseMainSpawner(bool flag);
+
+    std::unique_ptr<OfflineServerRelay> relay_;
+    bool running_ = false;
+    bool spawned_ = false;
+    bool started_ = false;
+    bool readyToStart_ = false;
+    bool reconnect_ = false;
+    double readyTimeLeft_ = kReadyTimeout;
+    bool timeoutActive_ = false;
+    Step step_ = Step::Idle;
+    std::optional<bool> pendingSpawnSide_;
+    PlayerNetworkController* localController_ = nullptr;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "match/player/network/INetworkPlayer.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/network/PlayerNetworkEntity.h"
+#include "match/player/realtime/RealtimeRpcCode.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/targets/InGameTargets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/realtime/HubRoom.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeHub.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/ScriptedPlugin.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+using Realtime::RealtimeTarget;
+
+namespace {
+
+struct FakeWeapon : INetworkWeapon {
+    int32_t id = 1;
+    bool shoot = true;
+    bool ignoreCorrection = false;
+    int32_t WeaponId() const override { return id; }
+    bool IsShootWeapon() const override { return shoot; }
+    bool IgnoreSynchLocalCorrection() const override { return ignoreCorrection; }
+};
+
+struct FakeNetPlayer : INetworkPlayer {
+    std::string id;
+    bool local = false;
+    float health = 100;
+    FakeWeapon weapon;
+    Engine::Transform* t = nullptr;
+    std::string PlayerId() const override { return id; }
+    bool IsLocalPlayer() const override { return local; }
+    float CurrentHealth() const override { return health; }
+    INetworkWeapon* CurrentWeapon() override { return &weapon; }
+    INetworkWeapon* WeaponById(int32_t w) override { return w == weapon.id ? &weapon : nullptr; }
+    Engine::Transform* mainTransform() const override { return t; }
+};
+
+struct FakeTargetDamageable : CombatConstructionSystem::IDamageable, ITargetable {
+    std::string id;
+    Engine::Transform* mainTransform() const override { return nullptr; }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return id; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<FakeTargetDamageable*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return {}; }
+};
+
+// Per client: the player object of every actor, with its controller and entity.
+struct Client {
+    std::map<int32_t, PlayerNetworkController*> byOwner;
+    std::vector<std::unique_ptr<FakeNetPlayer>> entities;
+    std::vector<std::string> log;
+};
+
+class PlayerNetworkControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.AttachPlugin();
+        for (size_t i = 0; i < 2; ++i) {
+            auto& tw = rig.AddClient();
+            Engine::World* w = &tw.world();
+            w->CreateGameObject("Targets")->AddComponent<InGameTargets>();
+            Client* c = &clients[i];
+            Realtime::RealtimeClient::Of(*w).SetPrefabFactory([this, w, c](const std::string&, glm::vec3 pos, glm::quat) {
+                Engine::GameObject* go = w->CreateGameObject("Player");
+                go->transform()->SetPosition(pos);
+                go->AddComponent<Realtime::RealtimeView>();
+                auto* ctrl = go->AddComponent<PlayerNetworkController>();
+                auto e = std::make_unique<FakeNetPlayer>();
+                e->t = go->transform();
+                ctrl->entity = e.get();
+                ctrl->links.dealerActor = [this](const std::string& dealer) { return dealerActor(dealer); };
+                ctrl->links.playerPositionByViewId = [c](int32_t viewId) -> std::optional<glm::vec3> {
+                    for (auto& [owner, pc] : c->byOwner) {
+                        if (pc->view && pc->view->ViewID() == viewId) return pc->transform()->position();
+                    }
+                    return std::nullopt;
+                };
+                Wire(*c, *ctrl);
+                c->entities.push_back(std::move(e));
+                return go;
+            });
+        }
+        for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "m"));
+        for (size_t i = 0; i < 2; ++i) {
+            Engine::World::Scope s(rig.World(i).world());
+            Engine::GameObject* go = rig.Client(i).Instantiate("Player", {float(i) * 10, 0, 0}, glm::quat(1, 0, 0, 0));
+            ASSERT_NE(go, nullptr);
+        }
+        rig.Step(3);
+        for (auto& c : clients) {
+            for (auto& e : c.entities) {
+                auto* ctrl = e->t->gameObject()->GetComponent<PlayerNetworkController>();
+                c.byOwner[ctrl->view->OwnerActor()] = ctrl;
+                e->id = "p" + std::to_string(ctrl->view->OwnerActor());
+            }
+        }
+        ASSERT_EQ(clients[0].byOwner.size(), 2u);
+        ASSERT_EQ(clients[1].byOwner.size(), 2u);
+    }
+    int32_t dealerActor(const std::string& dealer) { return dealer == "p1" ? 1 : dealer == "p2" ? 2 : -1; }
+    static void Wire(Client& c, PlayerNetworkController& ctrl) {
+        ctrl.DamageReceived.Add([&c](float a, const std::string& v, const std::string& d, DamageKind k, std::optional<DotType> dot) {
+            c.log.push_back("damage " + std::to_string(int(a)) + " " + v + " " + d + " " + std::to_string(int(k)) +
+                            (dot ? " dot" + std::to_string(int(*dot)) : ""));
+        });
+        ctrl.HealReceived.Add([&c](float a) { c.log.push_back("heal " + std::to_string(int(a))); });
+        ctrl.KillReceived.Add([&c](CombatConstructionSystem::IDamageDealer* k) {
+            c.log.push_back(std::string("kill ") + (k ? k->idDealer() : "none"));
+        });
+        ctrl.RespawnReceived.Add([&c](glm::vec3 p, glm::quat) { c.log.push_back("respawn " + std::to_string(int(p.x))); });
+        ctrl.ShootReceived.Add([&c](int32_t w) { c.log.push_back("shoot " + std::to_string(w)); });
+        ctrl.HealthReceived.Add([&c](float h) { c.log.push_back("health " + std::to_string(int(h))); });
+    }
+    // Controller of actor `owner`'s player as client `i` holds it.
+    PlayerNetworkController& Ctrl(size_t i, int32_t owner) { return *clients[i].byOwner.at(owner); }
+    std::vector<std::string>& Log(size_t i) { return clients[i].log; }
+    template <class F>
+    void On(size_t i, F f) {
+        Engine::World::Scope s(rig.World(i).world());
+        f();
+    }
+
+    Testing::TestHub rig;
+    Client clients[2];
+};
+
+TEST_F(PlayerNetworkControllerTest, DamageHealKillRespawnFlowFromTheClientsAllowedToSendThem) {
+    On(0, [&] {
+        Ctrl(0, 1).OnDamageBroadcast(30, "p1", "p2", DamageKind::Common, DotType::Burn);
+        Ctrl(0, 1).OnHealed(5);
+        Ctrl(0, 1).OnKilled("");
+        Ctrl(0, 1).OnTeleported({3, 0, 0}, glm::quat(1, 0, 0, 0));
+    });
+    rig.Step(2);
+    EXPECT_EQ(Log(1), (std::vector<std::string>{"damage 30 p1 p2 0 dot1", "heal 5", "kill none", "respawn 3"}));
+}
+
+TEST_F(PlayerNetworkControllerTest, ForgedCallsFromANonOwnerChangeNothing) {
+    // Client 2 sends owner-only calls on player 1's view, and damage it neither dealt nor took.
+    On(1, [&] {
+        auto* v = Ctrl(1, 1).view;
+        v->SendCall(Code(RealtimeRpcCode::KillPlayerRPC), RealtimeTarget::Others, {std::string("p1"), std::string("p2")});
+        v->SendCall(Code(RealtimeRpcCode::RespawnRPC), RealtimeTarget::Others,
+                    {std::string("p1"), glm::vec3(0), glm::quat(1, 0, 0, 0)});
+        v->SendCall(Code(RealtimeRpcCode::SynchHealthRPC), 1, {1.0f});
+        v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+                    {1000.0f, std::string("p1"), std::string("zone"), int32_t(1)});
+        v->SendCall(Code(RealtimeRpcCode::PlayerIsLaggyRPC), RealtimeTarget::Others, {int32_t(2)});
+        // Damage it dealt itself is fine.
+        v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+                    {10.0f, std::string("p1"), std::string("p2"), int32_t(0)});
+    });
+    rig.Step(2);
+    EXPECT_EQ(Log(0), (std::vector<std::string>{"damage 10 p1 p2 0"}));
+    EXPECT_TRUE(rig.World(0).HasLineContaining("from actor 2 dropped"));
+}
+
+TEST_F(PlayerNetworkControllerTest, MalformedCallsAreDroppedWhole) {
+    On(0, [&] {
+        auto* v = Ctrl(0, 1).view;
+        v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others, {30.0f, std::string("p1")});
+        v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+                    {30.0f, std::string("p1"), std::string("p2"), int32_t(9)});
+        v->SendCall(Code(RealtimeRpcCode::ShootRPC), RealtimeTarget::Others, {std::string("w")});
+        v->SendCall(Code(RealtimeRpcCode::VisualPlayerEffectRPC), RealtimeTarget::Others, {std::string("{"), true});
+    });
+    rig.Step(2);
+    EXPECT_TRUE(Log(1).empty());
+}
+
+TEST_F(PlayerNetworkControllerTest, ShotsNumberBulletsFromZeroAndBendTheAimTowardTheTarget) {
+    std::vector<std::pair<int32_t, size_t>> sent;
+    rig.Client(0).outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, RealtimeTarget, int32_t, const Realtime::RealtimeList& a) {
+        if (code == Code(RealtimeRpcCode::LaunchBulletRPC)) sent.emplace_back(a[1].AsInt32(), a.size());
+    });
+    std::vector<glm::vec3> aims;
+    int bulletA = 0, bulletB = 0;
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3 aim) {
+        aims.push_back(aim);
+        Ctrl(1, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(aims.size() == 1 ? &bulletA : &bulletB),
+                               {}, aim, -1, {});
+    });
+    On(0, [&] {
+        Ctrl(0, 1).OnWeaponAttacked(1);
+        // Player 2 stands at x = 10 on both clients; aimed at it with a zero offset.
+        const int32_t targetView = Ctrl(0, 2).view->ViewID();
+        Ctrl(0, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(&bulletA), {}, {0, 0, 0}, targetView,
+                               {0, 0, 0});
+        Ctrl(0, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(&bulletB), {}, {0, 0, 0}, -1, {});
+    });
+    EXPECT_EQ(sent, (std::vector<std::pair<int32_t, size_t>>{{0, 6}, {1, 4}}));
+    rig.Step(2);
+    EXPECT_EQ(Log(1), (std::vector<std::string>{"shoot 1"}));
+    ASSERT_EQ(aims.size(), 2u);
+    EXPECT_NEAR(aims[0].x, 8.0f, 1e-4f);  // 0.8 of the way to the target's position here
+    EXPECT_EQ(aims[1], glm::vec3(0));
+
+    // With ignoreSynchLocalCorrection the aim stays as received.
+    clients[1].entities[0]->weapon.ignoreCorrection = true;
+    for (auto& e : clients[1].entities) e->weapon.ignoreCorrection = true;
+    On(0, [&] {
+        Ctrl(0, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(&bulletA), {}, {0, 0, 0},
+                               Ctrl(0, 2).view->ViewID(), {0, 0, 0});
+    });
+    rig.Step(2);
+    ASSERT_EQ(aims.size(), 3u);
+    EXPECT_EQ(aims[2], glm::vec3(0));
+}
+
+TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgotten) {
+    int bullet = 0, other = 0;
+    auto* b = reinterpret_cast<PlayerNetworkController::Bullet>(&bullet);
+    auto* o = reinterpret_cast<PlayerNetworkController::Bullet>(&other);
+    FakeTargetDamageable target;
+    target.id = "p2";
+    std::vector<std::pair<PlayerNetworkController::Bullet, ITargetable*>> hits;
+    On(1, [&] {
+        auto* collider = rig.World(1).world().CreateGameObject("c")->AddComponent<Engine::BoxCollider>();
+        InGameTargets::Instance()->RegisterDamageable(*collider, target);
+    });
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) { Ctrl(1, 1).RecordReceivedBullet(o); });
+    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable* t) { hits.emplace_back(x, t); });
+    On(0, [&] {
+        Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
+        Ctrl(0, 1).OnBulletHit(b, "p2", false);
+        Ctrl(0, 1).OnBulletHit(b, "crate", true);  // props are never sent
+    });
+    rig.Step(2);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].first, o);
+    EXPECT_EQ(hits[0].second, &target);
+
+    // A received bullet that ends before its hit is forgotten: a later hit for its id stops nothing.
+    On(0, [&] { Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {}); });
+    rig.Step(2);
+    On(1, [&] { Ctrl(1, 1).OnBulletEnded(o); });
+    EXPECT_EQ(Ctrl(1, 1).TrackedBullets(), 0u);
+    On(0, [&] { Ctrl(0, 1).OnBulletHit(b, "p2", false); });
+    rig.Step(2);
+    EXPECT_EQ(hits.size(), 1u);
+    On(0, [&] { Ctrl(0, 1).OnBulletEnded(b); });
+    EXPECT_EQ(Ctrl(0, 1).TrackedBullets(), 0u);
+}
+
+TEST_F(PlayerNetworkControllerTest, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
+    clients[0].entities[0]->health = 77;
+    On(0, [&] {
+        Ctrl(0, 1).SendHealthTo(2);  // not initialised yet: nothing
+        Ctrl(0, 1).Initialize();
+        Ctrl(0, 1).SendHealthTo(2);
+    });
+    rig.Step(2);
+    EXPECT_EQ(Log(1), (std::vector<std::string>{"health 77"}));
+}
+
+TEST_F(PlayerNetworkControllerTest, BadConnectionRulesGoOnlyFromTheLocalPlayerWithTheDocument) {
+    struct Case {
+        bool local;
+        bool document;
+        size_t sent;
+    };
+    size_t base = 0;
+    for (const Case& c : std::vector<Case>{{false, true, 0}, {true, false, 0}, {true, true, 1}}) {
+        On(0, [&] {
+            auto* go = rig.World(0).world().CreateGameObject("P");
+            auto* view = go->AddComponent<Realtime::RealtimeView>();
+            view->SetViewID(900 + int32_t(base));
+            auto* ctrl = go->AddComponent<PlayerNetworkController>();
+            FakeNetPlayer e;
+            e.local = c.local;
+            ctrl->entity = &e;
+            ctrl->links.badConnectionRules = [&]() -> std::optional<std::array<int32_t, 5>> {
+                if (!c.document) return std::nullopt;
+                return std::array<int32_t, 5>{1, 2, 3, 4, 5};
+            };
+            ctrl->Initialize();
+            ctrl->entity = nullptr;
+        });
+        rig.Step(2);
+        size_t n = 0;
+        for (const auto& call : rig.Plugin("m")->calls) n += call.call.code == 41;
+        EXPECT_EQ(n - base, c.sent);
+        base = n;
+    }
+    const auto& args = rig.Plugin("m")->calls.back().call.args;
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[4].AsInt32(), 5);
+}
+
+TEST_F(PlayerNetworkControllerTest, LagVerdictsComeOnlyFromThePlugin) {
+    std::vector<std::tuple<bool, int32_t, int32_t>> levels;
+    for (auto& [owner, ctrl] : clients[0].byOwner) {
+        ctrl->links.setLaggyLevel = [&levels](bool local, int32_t l, int32_t m) { levels.emplace_back(local, l, m); };
+    }
+    clients[0].entities[0]->local = true;
+    Realtime::HubRoom* room = rig.hub().FindRoom("m");
+    ASSERT_NE(room, nullptr);
+    room->SendCall(Ctrl(0, 1).view->ViewID(), Code(RealtimeRpcCode::PlayerIsLaggyRPC), {int32_t(2), int32_t(7)});
+    room->SendCall(Ctrl(0, 1).view->ViewID(), Code(RealtimeRpcCode::PlayerIsLaggyRPC), {int32_t(1)});
+    rig.Step(2);
+    EXPECT_EQ(levels, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, 2, 7}, {true, 1, -1}}));
+}
+
+TEST_F(PlayerNetworkControllerTest, UnknownCodesAreNotHandledAndKnownOnesAre) {
+    Realtime::RealtimeArgs none;
+    for (int code = 0; code <= 41; ++code) {
+        const bool handled = Ctrl(0, 1).OnEventFired(static_cast<uint8_t>(code), none);
+        const bool want = code == 1 || code == 2 || code == 3 || code == 12 || code == 13 || code == 15 || code == 16 ||
+                          code == 17 || code == 18 || code == 24 || code == 27 || code == 40;
+        EXPECT_EQ(handled, want) << code;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerNetworkControllerTest, ANetworkEntityAppliesTheEventsOnlyWhileItsApplyFlagIsOn) {
+    std::vector<std::string> applied;
+    PlayerNetworkEntity* ne = nullptr;
+    On(1, [&] {
+        ne = Ctrl(1, 1).gameObject()->AddComponent<PlayerNetworkEntity>();
+        ne->controller = &Ctrl(1, 1);
+        ne->apply.playAttackEffect = [&](int32_t w) { applied.push_back("effect " + std::to_string(w)); };
+        ne->apply.setCurrentHealth = [&](float h) { applied.push_back("health " + std::to_string(int(h))); };
+        ne->Bind();
+    });
+    On(0, [&] {
+        Ctrl(0, 1).OnWeaponAttacked(1);
+        Ctrl(0, 1).Initialize();
+        Ctrl(0, 1).SendHealthTo(2);
+    });
+    rig.Step(2);
+    ne->SetApplyRemote(false);  // this client took the bot over
+    On(0, [&] { Ctrl(0, 1).OnWeaponAttacked(1); });
+    rig.Step(2);
+    EXPECT_EQ(applied, (std::vector<std::string>{"effect 1", "health 100"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerNetworkControllerTest, PeerEffectsPassOnlyWithKnownPoolRecords) {
+    std::vector<std::string> shown;
+    Ctrl(1, 1).links.isKnownEffect = [](const std::string& json) {
+        return json.find("\"pool\":\"Heal\"") != std::string::npos;
+    };
+    Ctrl(1, 1).EffectToggleReceived.Add([&](const std::string& j, bool) { shown.push_back(j); });
+    Ctrl(1, 1).EffectTimedReceived.Add([&](const std::string& j, float) { shown.push_back(j); });
+    On(0, [&] {
+        Ctrl(0, 1).OnEffectToggled(R"({"pool":"Heal"})", true);
+        Ctrl(0, 1).OnEffectTimed(R"({"pool":"AnythingElse"})", 2.0f);
+        Ctrl(0, 1).OnEffectTimed(R"({"pool":"Heal"})", 2.0f);
+    });
+    rig.Step(2);
+    EXPECT_EQ(shown, (std::vector<std::string>{R"({"pool":"Heal"})", R"({"pool":"Heal"})"}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <climits>
+
+#include "StreamFixture.h"
+#include "match/player/network/PlayerMovementSynchAdaptive.h"
+#include "platform/realtime/RealtimeStream.h"
+
+using namespace MatchTesting;
+using namespace Quillory::Match;
+using Realtime::RealtimeList;
+using Realtime::RealtimeStream;
+
+namespace {
+
+struct CountingSynch : PlayerMovementSynch {
+    std::vector<PlayerStatePacket> got;
+    void Receive(const PlayerStatePacket& p) override { got.push_back(p); }
+    void UpdateMovement() override {}
+};
+
+RealtimeList Packet(int32_t seq, std::string target = "", bool autoHold = true) {
+    return {seq,   glm::vec3(1, 2, 3), glm::vec3(0.5f, 0, 0), 90.0f, true, true, false, true, true, std::move(target),
+            autoHold};
+}
+
+TEST(PlayerSynchStream, WritesElevenValuesFromTheFirstSequenceUp) {
+    StreamRig<CountingSynch> rig;
+    rig.go->transform()->SetPosition({2, 0, 0});
+    rig.entity.targetId = "t1";
+    RealtimeStream first(true);
+    rig.stream->OnSerializeView(first, {});
+    ASSERT_EQ(first.Count(), PlayerSynchStream::kPacketValues);
+    EXPECT_EQ(first.Values()[0].AsInt32(), -2147483647);
+    EXPECT_EQ(first.Values()[2].AsVector3(), glm::vec3(2, 0, 0));  // moved from where it was created
+    EXPECT_EQ(first.Values()[7].AsBool(), false);                    // second protection flag
+    EXPECT_EQ(first.Values()[9].AsString(), "t1");
+
+    RealtimeStream second(true);
+    rig.stream->OnSerializeView(second, {});
+    EXPECT_EQ(second.Values()[0].AsInt32(), -2147483646);
+    EXPECT_EQ(second.Values()[2].AsVector3(), glm::vec3(0));
+}
+
+TEST(PlayerSynchStream, GateStopsWritingBeforeStartAndForBotsAlone) {
+    struct Case {
+        bool initialized, started, bot;
+        int32_t players;
+        bool writes;
+    };
+    for (const Case& c : std::vector<Case>{{true, true, false, 1, true},
+                                           {false, true, false, 2, false},
+                                           {true, false, false, 2, false},
+                                           {true, true, true, 1, false},
+                                           {true, true, true, 2, true}}) {
+        StreamRig<CountingSynch> rig;
+        rig.entity.initialized = c.initialized;
+        rig.entity.bot = c.bot;
+        rig.stream->playStarted = [&] { return c.started; };
+        rig.stream->roomPlayerCount = [&] { return c.players; };
+        RealtimeStream out(true);
+        rig.stream->OnSerializeView(out, {});
+        EXPECT_EQ(out.Count() > 0, c.writes);
+    }
+}
+
+TEST(PlayerSynchStream, SequenceGateDropsStaleAndMalformedPacketsWhole) {
+    StreamRig<CountingSynch> rig;
+    auto read = [&](RealtimeList values) {
+        RealtimeStream in(std::move(values));
+        rig.stream->OnSerializeView(in, {});
+    };
+    read(Packet(5));
+    read(Packet(5));
+    read(Packet(4));
+    RealtimeList bad = Packet(9);
+    bad[3] = std::string("yaw");
+    read(bad);
+    read({});
+    ASSERT_EQ(rig.synch->got.size(), 1u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 5);  // the malformed packet took no number
+    EXPECT_TRUE(rig.entity.autoHold);
+    read(Packet(6, "", false));
+    EXPECT_EQ(rig.synch->got.size(), 2u);
+    EXPECT_FALSE(rig.entity.autoHold);
+
+    // Taking the stream over continues above what the readers saw.
+    rig.stream->SyncSequenceFromReceived();
+    RealtimeStream out(true);
+    rig.stream->OnSerializeView(out, {});
+    EXPECT_EQ(out.Values()[0].AsInt32(), 7);
+}
+
+TEST(PlayerSynchStream, ABotThisClientOwnsIgnoresPackets) {
+    StreamRig<CountingSynch> rig;
+    rig.entity.bot = true;
+    rig.entity.mine = true;
+    RealtimeStream in(Packet(1));
+    rig.stream->OnSerializeView(in, {});
+    EXPECT_TRUE(rig.synch->got.empty());
+}
+
+TEST(PlayerSynchStream, SequenceOrderWrapsWithoutOverflow) {
+    struct Case {
+        int32_t seq, last;
+        bool newer;
+    };
+    for (const Case& c : std::vector<Case>{{INT_MIN + 1, INT_MIN, true},
+                                           {5, 4, true},
+                                           {4, 4, false},
+                                           {3, 4, false},
+                                           {INT_MIN, INT_MAX, true},  // past the wrap
+                                           {INT_MAX, INT_MIN, false}}) {
+        EXPECT_EQ(PlayerSynchStream::IsNewer(c.seq, c.last), c.newer) << c.seq << " after " << c.last;
+    }
+}
+
+}  // namespace

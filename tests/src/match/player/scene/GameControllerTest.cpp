@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/realtime/OfflineServerRelay.h"
+#include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/realtime/RealtimeRpcCode.h"
+#include "match/player/scene/GameController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+using Realtime::RealtimeArgs;
+
+namespace {
+
+struct Rig {
+    explicit Rig(GameMode mode, bool offline = true) : mode(mode) {
+        go->SetActive(false);
+        view = go->AddComponent<Realtime::RealtimeView>();
+        view->SetViewID(3);
+        gc = go->AddComponent<GameController>();
+        gc->isOfflineMode = offline;
+        auto& l = gc->links;
+        l.currentMode = [this] { return this->mode; };
+        l.localPlayer = [] { return GameController::LocalPlayerInfo{"me", "nick", "cat", "skin", 3, {1}}; };
+        l.requestSpawn = [this](bool r) { log.push_back(r ? "spawn request (reconnect)" : "spawn request"); };
+        l.spawnPointsReceived = [this] { return spawnPoints; };
+        l.startMobs = [this] { log.push_back("mobs"); };
+        l.createLocalPlayer = [this](glm::vec3 p, bool) { log.push_back("player at " + std::to_string(int(p.x))); };
+        l.localPlayerReady = [this] { return playerReady ? controller : nullptr; };
+        l.localPlayerSpawned = [this] { log.push_back("player ready"); };
+        l.disconnectAndLoadLobby = [this] { log.push_back("lobby"); };
+        l.addBattleRoyalePluginMode = [this](OfflineServerRelay&) { log.push_back("br plugin"); };
+        l.spawnBots = [this](int32_t n, const std::vector<int32_t>& v) {
+            log.push_back("bots " + std::to_string(n) + "/" + std::to_string(v.size()));
+        };
+        l.ownerOfPlayer = [](const std::string& id) -> std::optional<int32_t> {
+            return id == "known" ? std::optional<int32_t>(2) : std::nullopt;
+        };
+        l.playerReconnected = [this](const std::string& id) { log.push_back("reconnected " + id); };
+        GameController::S().matchStarted.Add([this] { log.push_back("started"); });
+        controller = tw.world().CreateGameObject("Local")->AddComponent<PlayerNetworkController>();
+        go->SetActive(true);
+    }
+    Realtime::RealtimeClient& Client() { return Realtime::RealtimeClient::Of(tw.world()); }
+    int32_t Team() { return RealtimePlayerProperties::GetTeam(Client().LocalPlayer()); }
+
+    Testing::TestWorld tw{0.25};
+    GameMode mode;
+    Engine::GameObject* go = tw.world().CreateGameObject("GameController");
+    Realtime::RealtimeView* view = nullptr;
+    GameController* gc = nullptr;
+    PlayerNetworkController* controller = nullptr;
+    bool spawnPoints = false;
+    bool playerReady = false;
+    std::vector<std::string> log;
+};
+
+TEST(GameController, OfflineMatchesJoinTheirTeamAndBattleRoyaleGetsItsPluginMode) {
+    struct Case {
+        GameMode mode;
+        int32_t team;
+        bool plugin;
+    };
+    for (const Case& c : std::vector<Case>{{GameMode::BattleRoyale, 1, true},
+                                           {GameMode::BattleRoyaleTraining, 1, true},
+                                           {GameMode::GemsGrab, 0, false},
+                                           {GameMode::FirstStepsTutorial, 0, false}}) {
+        Rig rig(c.mode);
+        ASSERT_TRUE(rig.Client().InRoom());
+        EXPECT_TRUE(rig.Client().OfflineMode());
+        EXPECT_EQ(rig.Team(), c.team);
+        EXPECT_EQ(RealtimePlayerProperties::GetCharacterLevel(rig.Client().LocalPlayer()), 3);
+        EXPECT_EQ(!rig.log.empty() && rig.log[0] == "br plugin", c.plugin);
+        ASSERT_NE(rig.gc->Relay(), nullptr);
+        EXPECT_TRUE(rig.gc->Relay()->Running());
+        EXPECT_EQ(GameController::Instance(), rig.gc);
+    }
+}
+
+TEST(GameController, TheSpawnRoutineRunsInOrderAndTheMatchStartsOnReady) {
+    Rig rig(GameMode::GemsGrab);
+    rig.log.clear();
+    rig.tw.Step(3);
+    EXPECT_TRUE(RealtimePlayerProperties::IsOnGameMap(rig.Client().LocalPlayer()));
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request"}));
+    rig.spawnPoints = true;
+    rig.tw.Step(2);
+    EXPECT_FALSE(rig.gc->IsLocalPlayerSpawned());
+    rig.playerReady = true;
+    rig.tw.Step(2);
+    EXPECT_TRUE(rig.gc->IsLocalPlayerSpawned());
+    EXPECT_FALSE(rig.gc->IsMatchStarted());
+    rig.gc->SetReadyToStart();
+    rig.tw.Step();
+    EXPECT_TRUE(rig.gc->IsMatchStarted());
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request", "mobs", "player at -1000", "player ready", "started"}));
+}
+
+TEST(GameController, WithoutAStartWithinFortySecondsTheClientGoesBackToTheLobby) {
+    for (bool ready : {false, true}) {
+        Rig rig(GameMode::GemsGrab);
+        if (ready) rig.gc->SetReadyToStart();
+        rig.tw.Step(150);  // 37.5 s
+        EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "lobby"), 0);
+        rig.tw.Step(20);
+        EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "lobby"), ready ? 0 : 1);
+    }
+}
+
+TEST(GameController, MatchCallsAreCheckedAndBounded) {
+    Rig rig(GameMode::GemsGrab);
+    rig.log.clear();
+    const int32_t me = rig.Client().LocalActor();
+    auto call = [&](RealtimeRpcCode code, Realtime::RealtimeList args, int32_t sender) {
+        return rig.gc->OnEventFired(Code(code), RealtimeArgs(std::move(args), {sender, 3, 0.0, 0}));
+    };
+    // Offline, calls delivered locally count as the plugin's.
+    EXPECT_TRUE(call(RealtimeRpcCode::SpawnBotsRPC, {std::string("me"), int32_t(2), std::string("[1,2]")}, me));
+    EXPECT_TRUE(call(RealtimeRpcCode::SpawnBotsRPC, {std::string("other"), int32_t(2), std::string("[1,2]")}, me));
+    EXPECT_TRUE(call(RealtimeRpcCode::SpawnBotsRPC, {std::string("me"), int32_t(2), std::string("[1,")}, me));
+    EXPECT_TRUE(call(RealtimeRpcCode::SpawnBotsRPC, {std::string("me"), int32_t(100000), std::string("[]")}, me));
+    EXPECT_TRUE(call(RealtimeRpcCode::SpawnBotsRPC, {std::string("me"), int32_t(1), std::string("[1]")}, 5));
+    EXPECT_TRUE(call(RealtimeRpcCode::PlayerReconnectInfoRPC, {std::string("unknown")}, 2));
+    EXPECT_TRUE(call(RealtimeRpcCode::PlayerReconnectInfoRPC, {std::string("known")}, 2));
+    EXPECT_TRUE(call(RealtimeRpcCode::CreateNetworkPlayerRPC, {int32_t(1), std::string("x")}, 0));
+    EXPECT_FALSE(call(RealtimeRpcCode::ShootRPC, {}, 0));
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"bots 2/2", "reconnected known"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameControllerReconnect, TheReconnectRoutineAnnouncesThePlayerAfterItIsReady) {
+    Rig rig(GameMode::GemsGrab);
+    rig.gc->links.isReconnect = [] { return true; };
+    std::vector<std::pair<int, std::string>> sent;
+    rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
+                                      const Realtime::RealtimeList& a) {
+        if (code == Code(RealtimeRpcCode::PlayerReconnectInfoRPC)) sent.emplace_back(code, a.at(0).AsString());
+    });
+    rig.log.clear();
+    rig.spawnPoints = true;
+    rig.playerReady = true;
+    rig.tw.Step(4);
+    EXPECT_TRUE(rig.gc->IsLocalPlayerSpawned());
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request (reconnect)", "player at 0"}));
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{10, "me"}}));
+}
+
+}  // namespace
