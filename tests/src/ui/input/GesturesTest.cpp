@@ -23,6 +23,10 @@ namespace {
 
 // Screen 1280 x 720 and one interface unit per pixel: world (0, 0) is screen (640, 360).
 struct GesturesTest : ::testing::Test {
+    struct Counts {
+        int start = 0, end = 0;
+    };
+    Counts counts;  // outlives the world, whose teardown still ends gestures
     Testing::TestWorld tw;
     Gui::UICamera* camera = nullptr;
     Gui::Widget* rect = nullptr;
@@ -44,16 +48,11 @@ struct GesturesTest : ::testing::Test {
         go->SetActive(true);
         return g;
     }
-    struct Counts {
-        int start = 0, end = 0;
-    };
-    Counts Watch(BaseGesture* g) {
+    void Watch(BaseGesture* g) {
         counts = {};
         g->onStart.Add([this] { ++counts.start; });
         g->onEnd.Add([this] { ++counts.end; });
-        return counts;
     }
-    Counts counts;
 };
 
 const glm::vec2 kInside{640, 360};
