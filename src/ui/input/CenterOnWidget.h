@@ -7,17 +7,18 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "ui/SlideSelector.h"
 #include "ui/WidgetLayout.h"
 #include "ui/input/ScrollDetector.h"
 
 namespace Quillory::UI {
 
 // Moves a widget layout so that the selected widget sits on a centre point; follows drags along
-// its axis and, on release, pages on a flick or settles on the nearest widget.
-class CenterOnWidget : public Engine::Behaviour {
+// its axis and, on release, pages on a flick or settles on the nearest widget. Its onSelect is the
+// selection event that carousel page windows follow.
+class CenterOnWidget : public Engine::Behaviour, public SlideSelector {
 public:
     Engine::Event<> onCenter;
-    Engine::Event<> onSelect;
     Engine::Event<> onMoved;
     Engine::Ref<Engine::Transform> centerPoint;
     Engine::Ref<WidgetLayout> widgetLayout;
@@ -29,7 +30,7 @@ public:
     float maxScrollOutOnSideLeftWidget = 550.0f;
     float maxScrollOutOnSideRightWidget = 6300.0f;
 
-    Gui::Widget* SelectedWidget() const { return selected_.Get(); }
+    Gui::Widget* SelectedWidget() const override { return selected_.Get(); }
     Gui::Widget* CenteredWidget() const { return centered_.Get(); }
     bool isFollowingDrag() const { return isFollowingDrag_; }
     bool isMovingToSelected() const { return isMovingToSelected_; }
