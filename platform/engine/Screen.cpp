@@ -13,4 +13,11 @@ void Screen::SetResolution(int32_t w, int32_t h) {
     s.height = h;
 }
 
+ScreenRect Screen::safeArea() {
+    const auto& s = World::Current().Get<ScreenState>();
+    if (s.safeArea) return *s.safeArea;
+    return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+void Screen::SetSafeArea(std::optional<ScreenRect> area) { World::Current().Get<ScreenState>().safeArea = area; }
+
 }  // namespace Engine

@@ -27,7 +27,17 @@ void DragDropItem::OnDrag(const glm::vec2& delta) {
         startPosition_ = transform()->localPosition();
         OnDragDropStart();
     }
+    OnDragDropMove(delta);
+}
+
+void DragDropItem::OnDragDropMove(const glm::vec2& delta) {
     transform()->SetPosition(transform()->position() + glm::vec3(delta, 0.0f));
+}
+
+void DragDropItem::StopDragging() {
+    if (!dragging_) return;
+    dragging_ = false;
+    OnDragDropRelease(UICamera::hoveredObject());
 }
 
 void DragDropItem::OnDragDropRelease(Engine::GameObject* surface) {

@@ -13,9 +13,13 @@ public:
     void OnPress(bool down) override;
     void OnDrag(const glm::vec2& delta) override;
     bool HandlesDrag() const override { return true; }
+    // Ends a drag under way as if the item were dropped on the hovered object.
+    void StopDragging();
 
 protected:
     virtual void OnDragDropStart() {}
+    // Each drag step; by default the item follows the finger.
+    virtual void OnDragDropMove(const glm::vec2& delta);
     virtual void OnDragDropRelease(Engine::GameObject* surface);
 
 private:

@@ -35,6 +35,17 @@ std::array<glm::vec3, 4> Panel::worldCorners() const {
     return c;
 }
 
+void Panel::CurrentEdges(glm::vec2& mn, glm::vec2& mx) const {
+    const glm::vec4 r = finalClipRegion();
+    mn = {r.x - r.z * 0.5f, r.y - r.w * 0.5f};
+    mx = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+}
+
+void Panel::ApplyEdges(const glm::vec2& mn, const glm::vec2& mx) {
+    const glm::vec2 centre = (mn + mx) * 0.5f - clipOffset_;
+    baseClipRegion_ = {centre.x, centre.y, mx.x - mn.x, mx.y - mn.y};
+}
+
 bool Panel::IsVisible(const glm::vec3& worldPoint) const {
     if (!hasClipping()) return true;
     const glm::vec3 l = transform()->InverseTransformPoint(worldPoint);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/ui/AnchoredRect.h"
 
 namespace Gui {
 
@@ -14,7 +14,7 @@ enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 3, Constra
 enum class RenderQueue : int32_t { Automatic = 0, StartAt = 1, Explicit = 2 };
 
 // A group of widgets drawn together; optionally clips them to a region that scrolls by its offset.
-class Panel : public Engine::Behaviour {
+class Panel : public AnchoredRect {
 public:
     int32_t depth() const { return depth_; }
     void SetDepth(int32_t d) { depth_ = d; }
@@ -41,15 +41,18 @@ public:
     // Size of the visible area: the clip size, or the screen when the panel does not clip.
     glm::vec2 GetViewSize() const;
     // The visible area's corners (bottom-left, top-left, top-right, bottom-right) in world space.
-    std::array<glm::vec3, 4> worldCorners() const;
+    std::array<glm::vec3, 4> worldCorners() const override;
     // True when the widget's rectangle overlaps the visible area.
     bool IsVisible(const Widget& w) const;
     bool IsVisible(const glm::vec3& worldPoint) const;
 
-    // Panels anchor like widgets do; an unanchored panel has nothing to update.
-    void ResetAndUpdateAnchors() {}
-
     Engine::Event<> onClipMove;
+
+protected:
+    // Anchors move the clip region, measured in the panel's own space.
+    void CurrentEdges(glm::vec2& mn, glm::vec2& mx) const override;
+    void ApplyEdges(const glm::vec2& mn, const glm::vec2& mx) override;
+    const Engine::Transform* AnchorSpace() const override { return transform(); }
 
 private:
     int32_t depth_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -71,66 +72,22 @@ void Widget::SetAnchor(Engine::Transform* target, int32_t left, int32_t bottom, 
     anchorsDirty_ = true;
 }
 
-namespace {
-// The target's rectangle (min, max) in the given space: a widget's rectangle, a panel's view, or a point.
-void TargetRect(Engine::Transform* target, const Engine::Transform* space, glm::vec2& mn, glm::vec2& mx) {
-    std::array<glm::vec3, 4> corners;
-    if (auto* w = target->gameObject()->GetComponent<Widget>()) {
-        corners = w->worldCorners();
-    } else if (auto* p = target->gameObject()->GetComponent<Panel>()) {
-        corners = p->worldCorners();
-    } else {
-        const glm::vec3 at = target->position();
-        corners = {at, at, at, at};
-    }
-    mn = glm::vec2(1e30f);
-    mx = glm::vec2(-1e30f);
-    for (const auto& c : corners) {
-        const glm::vec3 l = space ? space->InverseTransformPoint(c) : c;
-        mn = glm::min(mn, glm::vec2(l));
-        mx = glm::max(mx, glm::vec2(l));
-    }
+void Widget::CurrentEdges(glm::vec2& mn, glm::vec2& mx) const {
+    const glm::vec3 pos = transform()->localPosition();
+    const glm::vec2 po = pivotOffset();
+    mn = {pos.x - po.x * static_cast<float>(width_), pos.y - po.y * static_cast<float>(height_)};
+    mx = mn + localSize();
 }
-}  // namespace
 
-void Widget::UpdateAnchors() {
-    anchorsDirty_ = false;
-    if (!isAnchored()) return;
-    Engine::Transform* parent = transform()->parent();
+void Widget::ApplyEdges(const glm::vec2& mn, const glm::vec2& mx) {
     glm::vec3 pos = transform()->localPosition();
     const glm::vec2 po = pivotOffset();
-    int32_t w = width_, h = height_;
-    auto edge = [&](const AnchorPoint& a, bool horizontal) {
-        glm::vec2 mn, mx;
-        TargetRect(a.target.Get(), parent, mn, mx);
-        const float lo = horizontal ? mn.x : mn.y;
-        const float hi = horizontal ? mx.x : mx.y;
-        return lo + (hi - lo) * a.relative + static_cast<float>(a.absolute);
-    };
-    if (leftAnchor.IsSet() && rightAnchor.IsSet()) {
-        const float l = edge(leftAnchor, true), r = edge(rightAnchor, true);
-        w = static_cast<int32_t>(std::lround(r - l));
-        pos.x = l + po.x * (r - l);
-    }
-    if (bottomAnchor.IsSet() && topAnchor.IsSet()) {
-        const float b = edge(bottomAnchor, false), t = edge(topAnchor, false);
-        h = static_cast<int32_t>(std::lround(t - b));
-        pos.y = b + po.y * (t - b);
-    }
+    const int32_t w = static_cast<int32_t>(std::lround(mx.x - mn.x));
+    const int32_t h = static_cast<int32_t>(std::lround(mx.y - mn.y));
+    pos.x = mn.x + po.x * (mx.x - mn.x);
+    pos.y = mn.y + po.y * (mx.y - mn.y);
     transform()->SetLocalPosition(pos);
     SetDimensions(w, h);
-}
-
-void Widget::OnEnable() {
-    if (updateAnchors == AnchorUpdate::OnEnable) UpdateAnchors();
-}
-void Widget::Start() {
-    if (updateAnchors == AnchorUpdate::OnStart) UpdateAnchors();
-}
-void Widget::Update() {
-    if (updateAnchors == AnchorUpdate::OnUpdate || anchorsDirty_) {
-        if (isAnchored()) UpdateAnchors();
-    }
 }
 
 }  // namespace Gui

@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Color.h"
 
 namespace Gui {
@@ -17,20 +18,9 @@ enum class Pivot : int32_t {
     TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7, BottomRight = 8
 };
 
-// When anchors are re-evaluated.
-enum class AnchorUpdate : int32_t { OnEnable = 0, OnUpdate = 1, OnStart = 2 };
-
-// One side's anchor: a point between the target's two edges (relative 0..1) plus an offset.
-struct AnchorPoint {
-    Engine::Ref<Engine::Transform> target;
-    float relative = 0.0f;
-    int32_t absolute = 0;
-    bool IsSet() const { return static_cast<bool>(target); }
-};
-
 // A sized, positioned interface element. The rectangle is (width x height) placed around the
 // transform's position by the pivot; corners are bottom-left, top-left, top-right, bottom-right.
-class Widget : public Engine::Behaviour {
+class Widget : public AnchoredRect {
 public:
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
@@ -54,27 +44,15 @@ public:
 
     // Rectangle in the widget's own space and in world space.
     std::array<glm::vec3, 4> localCorners() const;
-    std::array<glm::vec3, 4> worldCorners() const;
+    std::array<glm::vec3, 4> worldCorners() const override;
     glm::vec2 localSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool ContainsWorldPoint(const glm::vec3& p) const;
 
     // The nearest panel on this object or above it.
     Panel* panel() const;
 
-    AnchorPoint leftAnchor, rightAnchor, bottomAnchor, topAnchor;
-    AnchorUpdate updateAnchors = AnchorUpdate::OnUpdate;
-    bool isAnchored() const {
-        return leftAnchor.IsSet() || rightAnchor.IsSet() || bottomAnchor.IsSet() || topAnchor.IsSet();
-    }
     // Anchors every side to the target's edges with the given offsets.
     void SetAnchor(Engine::Transform* target, int32_t left, int32_t bottom, int32_t right, int32_t top);
-    // Forgets cached anchor state so the next update measures afresh.
-    void ResetAnchors() { anchorsDirty_ = true; }
-    void UpdateAnchors();
-    void ResetAndUpdateAnchors() {
-        ResetAnchors();
-        UpdateAnchors();
-    }
 
     Engine::Event<> onDimensionsChanged;
     Engine::Event<>::Token AddDimensionsChangedHandler(std::function<void()> fn) {
@@ -82,12 +60,11 @@ public:
     }
     void RemoveDimensionsChangedHandler(Engine::Event<>::Token t) { onDimensionsChanged.Remove(t); }
 
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
-
 protected:
     virtual void OnDimensionsChanged() {}
+    void CurrentEdges(glm::vec2& mn, glm::vec2& mx) const override;
+    void ApplyEdges(const glm::vec2& mn, const glm::vec2& mx) override;
+    const Engine::Transform* AnchorSpace() const override { return transform()->parent(); }
 
 private:
     int32_t width_ = 100;
@@ -95,7 +72,6 @@ private:
     Pivot pivot_ = Pivot::Center;
     int32_t depth_ = 0;
     Color color_;
-    bool anchorsDirty_ = true;
 };
 
 }  // namespace Gui

@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
 
 namespace Core {
 
@@ -73,6 +75,19 @@ std::string QuilTools::RemoveCloneSuffix(const std::optional<std::string>& text)
     std::string out = *text;
     for (size_t at = out.find(suffix); at != std::string::npos; at = out.find(suffix)) out.erase(at, suffix.size());
     return out;
+}
+
+bool QuilTools::TouchInRect(const Platform::Touch& touch, const Gui::Widget* rect) {
+    return ScreenPositionInRect(touch.position, rect);
+}
+
+bool QuilTools::ScreenPositionInRect(glm::vec2 position, const Gui::Widget* rect) {
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!rect || !camera) return false;
+    const auto corners = rect->worldCorners();
+    const glm::vec2 a = camera->WorldToScreen(corners[0]);
+    const glm::vec2 b = camera->WorldToScreen(corners[2]);
+    return position.x >= a.x && position.x <= b.x && position.y >= a.y && position.y <= b.y;
 }
 
 std::optional<std::string> QuilTools::NameNoClone(const Engine::Object* object) {

@@ -14,6 +14,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
+
+namespace Gui {
+class Widget;
+}
 
 namespace Engine {
 class Behaviour;
@@ -45,6 +50,11 @@ public:
     static Engine::GameObject* GetHighestParent(Engine::Transform* transform);
     static std::string RemoveCloneSuffix(const std::optional<std::string>& text);
     static std::optional<std::string> NameNoClone(const Engine::Object* object);
+
+    // Whether a screen point lies within the screen projection of the rectangle's bottom-left and
+    // top-right corners, borders included; false without a rectangle or an interface camera.
+    static bool TouchInRect(const Platform::Touch& touch, const Gui::Widget* rect);
+    static bool ScreenPositionInRect(glm::vec2 position, const Gui::Widget* rect);
 
     // Maths (degrees, y up).
     static float WrapAngle(float angle);

@@ -69,6 +69,64 @@ TEST_F(ToolkitTest, TextChangedAndDimensionsChangedNotifications) {
     EXPECT_EQ(dims, 1);
 }
 
+TEST_F(ToolkitTest, AnchorsOnOneOrBothSidesOfAnAxis) {
+    // Target 400 x 200 around the origin; the anchored widget is 100 x 50, centre pivot, at (7, 9).
+    auto* target = GameObject::Create("Target")->AddComponent<Widget>();
+    target->SetDimensions(400, 200);
+    struct Side {
+        bool set;
+        float relative;
+        int32_t absolute;
+    };
+    struct Case {
+        const char* name;
+        Side left, right, bottom, top;
+        glm::vec2 position;
+        glm::ivec2 size;
+    };
+    const Side no{false, 0, 0};
+    const Case cases[] = {
+        {"left alone keeps the width", {true, 0, 10}, no, no, no, {-140, 9}, {100, 50}},
+        {"right alone", no, {true, 1, -10}, no, no, {140, 9}, {100, 50}},
+        {"top alone", no, no, no, {true, 1, -5}, {7, 70}, {100, 50}},
+        {"bottom at the middle", no, no, {true, 0.5f, 0}, no, {7, 25}, {100, 50}},
+        {"both horizontal sides size it", {true, 0, 10}, {true, 1, -10}, no, no, {0, 9}, {380, 50}},
+        {"all four", {true, 0, 0}, {true, 0.5f, 0}, {true, 0, 0}, {true, 1, -20}, {-100, -10}, {200, 180}},
+    };
+    for (const Case& c : cases) {
+        auto* w = GameObject::Create(c.name)->AddComponent<Widget>();
+        w->SetDimensions(100, 50);
+        w->transform()->SetLocalPosition({7, 9, 0});
+        auto set = [&](AnchorPoint& a, const Side& s) {
+            if (s.set) a = {target->transform(), s.relative, s.absolute};
+        };
+        set(w->leftAnchor, c.left);
+        set(w->rightAnchor, c.right);
+        set(w->bottomAnchor, c.bottom);
+        set(w->topAnchor, c.top);
+        w->ResetAndUpdateAnchors();
+        EXPECT_EQ(glm::vec2(w->transform()->localPosition()), c.position) << c.name;
+        EXPECT_EQ(glm::ivec2(w->width(), w->height()), c.size) << c.name;
+    }
+}
+
+TEST_F(ToolkitTest, AnchoredPanelMovesItsClipRegion) {
+    auto* target = GameObject::Create("Target")->AddComponent<Widget>();
+    target->SetDimensions(400, 200);
+    auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    panel->SetClipping(Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 300, 100});
+    panel->SetClipOffset({0, 30});
+    panel->topAnchor = {target->transform(), 1.0f, -10};
+    panel->ResetAndUpdateAnchors();
+    // The top edge moves to 90 and the height is kept.
+    EXPECT_EQ(panel->finalClipRegion(), glm::vec4(0, 40, 300, 100));
+    panel->bottomAnchor = {target->transform(), 0.0f, 0};
+    panel->ResetAndUpdateAnchors();
+    EXPECT_EQ(panel->finalClipRegion(), glm::vec4(0, -5, 300, 190));
+    EXPECT_EQ(panel->baseClipRegion(), glm::vec4(0, -35, 300, 190));
+}
+
 TEST_F(ToolkitTest, TouchThatBeginsAndEndsOnAButtonClicksIt) {
     auto* go = GameObject::Create("Button");
     go->AddComponent<Sprite>()->SetDimensions(100, 50);

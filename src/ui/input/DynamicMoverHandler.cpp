@@ -1,0 +1,21 @@
+#include "ui/input/DynamicMoverHandler.h"
+
+#include <algorithm>
+
+namespace Quillory::UI {
+
+glm::vec3 DynamicMoverHandler::ClampPosition(glm::vec3 p) const {
+    const glm::vec3 lo = minCorner ? minCorner->localPosition() : p;
+    const glm::vec3 hi = maxCorner ? maxCorner->localPosition() : p;
+    // std::clamp needs lo <= hi; corners given the other way round clamp to the lower one first.
+    p.x = std::max(std::min(p.x, hi.x), lo.x);
+    p.y = std::max(std::min(p.y, hi.y), lo.y);
+    p.z = transform()->localPosition().z;
+    return p;
+}
+
+void DynamicMoverHandler::Update() {
+    if (!hasFocus_ && isDragging()) StopDragging();
+}
+
+}  // namespace Quillory::UI

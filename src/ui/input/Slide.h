@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Widget.h"
+#include "ui/input/SlideType.h"
+
+namespace Quillory::UI {
+
+class UISlides;
+class SlideDot;
+class SlideContent;
+
+// One page frame of the lobby carousel, holding the page's content.
+class Slide : public Engine::Behaviour {
+public:
+    Engine::Ref<Gui::Widget> widget;
+    SlideType type = SlideType::None;
+
+    UISlides* slides() const;
+    SlideDot* dot() const;
+    SlideContent* content() const;
+
+    void Setup(UISlides* slides, SlideDot* dot, SlideContent* content);
+    void RepositionContent();
+    void OnSelect();
+    bool IsSelected() const;
+    bool IsCentered() const;
+
+private:
+    Engine::Ref<UISlides> slides_;
+    Engine::Ref<SlideDot> dot_;
+    Engine::Ref<SlideContent> content_;
+};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,19 @@
+#include "ui/input/SlideDotItem.h"
+
+namespace Quillory::UI {
+
+void SlideDotItem::ApplyDotData(const SlideDotData& data) {
+    slideIndex_ = data.index;
+    SetState(data.state);
+    clickable_ = data.state != SlideDotState::Locked;
+    if (_boxCollider) _boxCollider->SetEnabled(clickable_);
+}
+
+void SlideDotItem::SetState(SlideDotState state) {
+    state_ = state;
+    if (_selectedContainer) _selectedContainer->SetActive(state == SlideDotState::Selected);
+    if (_notSelectedContainer) _notSelectedContainer->SetActive(state == SlideDotState::NotSelected);
+    if (_locedContainer) _locedContainer->SetActive(state == SlideDotState::Locked);
+}
+
+}  // namespace Quillory::UI

@@ -1,0 +1,25 @@
+#pragma once
+#include <set>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+
+namespace Quillory::UI {
+
+// Put on windows that freeze the lobby carousel while they are open.
+class SlidesBlockWindow : public Engine::Behaviour {
+public:
+    struct Statics {
+        std::set<const SlidesBlockWindow*> openBlockWindows;
+        // Raised after every change with whether the carousel may scroll; the lobby applies it to
+        // its slide detector.
+        Engine::Event<bool> scrollAllowedChanged;
+    };
+    static const std::set<const SlidesBlockWindow*>& openBlockWindows();
+    static Engine::Event<bool>& scrollAllowedChanged();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,20 @@
+#pragma once
+#include "ui/input/BaseGesture.h"
+
+namespace Quillory::UI {
+
+// A short touch that barely moved in its last frame.
+class TapGesture : public BaseGesture {
+public:
+    float maxTapTime = 0.1f;
+    float maxDistance = 10.0f;
+
+protected:
+    void OnTouchBegan(const Platform::Touch& touch) override;
+    void OnTouchEnded(const Platform::Touch& touch) override;
+    virtual void OnTap(const Platform::Touch& touch);
+
+    float touchDownTime = 0.0f;
+};
+
+}  // namespace Quillory::UI
