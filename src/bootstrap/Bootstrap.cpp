@@ -44,6 +44,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progress/inventory/InventoryManager.h"
 #include "net/SignInNeighbours.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
 #include "progress/config/AbilityParametersTable.h"
@@ -213,6 +214,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
+    Quillory::InventoryManager::Register();
     Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
         return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);
     };

@@ -12,6 +12,8 @@
 #include "net/storage/Storager.h"
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "progress/catalog/ItemInventoryLink.h"
+#include "progress/inventory/InventoryManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -51,6 +53,12 @@ TEST(Startup, RegisteredStepsFollowTheFixedOrder) {
     for (const auto& e : Core::Loader::Registered().managers) managers.push_back(e.name);
     EXPECT_TRUE(InOrder(steps, kBootOrder));
     EXPECT_TRUE(InOrder(managers, kManagerOrder));
+}
+
+TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    EXPECT_EQ(Quillory::ItemInventoryLink::Current().inventory, &Quillory::InventoryManager::Instance());
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
