@@ -45,6 +45,8 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progress/inventory/InventoryManager.h"
+#include "progress/inventory/RewardGiver.h"
+#include "lobby/LobbyController.h"
 #include "net/SignInNeighbours.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
 #include "progress/config/AbilityParametersTable.h"
@@ -215,6 +217,12 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
+    Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
+                                                           const std::string& confirm) {
+        using Localisation::Localization;
+        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+                                                 Localization::Get(confirm), nullptr, false);
+    };
     Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
         return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);
     };

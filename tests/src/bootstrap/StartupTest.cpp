@@ -14,6 +14,8 @@
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/catalog/ItemInventoryLink.h"
 #include "progress/inventory/InventoryManager.h"
+#include "progress/inventory/RewardGiver.h"
+#include "lobby/LobbyController.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -59,6 +61,11 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
     EXPECT_EQ(Quillory::ItemInventoryLink::Current().inventory, &Quillory::InventoryManager::Instance());
+    // a reward that does not fit shows the lobby's confirmation, with a confirm button and no cancel
+    EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
+    ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
+    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
+    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
