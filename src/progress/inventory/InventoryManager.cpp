@@ -17,6 +17,7 @@ namespace Quillory {
 
 namespace {
 constexpr int32_t kVacantCards = 1004;
+constexpr int32_t kCatTrophies = 7003;
 }
 
 InventoryManager::InventoryManager() = default;
@@ -205,6 +206,17 @@ bool InventoryManager::Exchange(const ItemParamsPtr& gain, const ItemParamsPtr& 
                                 ItemSpendReason reason) {
     if (!gain || !cost) return false;
     return Exchange(List{gain}, List{cost}, source, reason);
+}
+
+void InventoryManager::ResetSeasonTrophies(int32_t limit) {
+    for (const auto& cat : GetCatalogItemsOf(ItemType::Cat, 0)) {
+        auto trophies = ItemParams::Create(kCatTrophies);
+        trophies->SetOwner(cat->Id());
+        const int64_t over = static_cast<int64_t>(GetCount(*trophies)) - limit;
+        if (over < 1) continue;
+        trophies->SetCount(static_cast<int32_t>(over));
+        Spend(trophies, ItemSpendReason::ResetSeasonTrophy);
+    }
 }
 
 }  // namespace Quillory

@@ -85,6 +85,9 @@ public:
     bool Exchange(const ItemParamsPtr& gain, const ItemParamsPtr& cost, ItemObtainSource source,
                   ItemSpendReason reason);
 
+    // Spends every cat's trophies above the limit (the season reset of the typed progress operations).
+    void ResetSeasonTrophies(int32_t limit);
+
 private:
     void ReportObtained(const ItemParamsPtr& asked, const ItemParamsPtr& stored,
                         const std::shared_ptr<InventoryItem>& after, const ItemParamsPtr& sourceItem,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "InventoryFixture.h"
+#include "analytics/InhouseAnalytics.h"
 #include "progress/sync/ProgressOperation.h"
 
 using namespace Quillory;
@@ -182,4 +183,30 @@ TEST_F(Inventory, EveryChestOfOneObtainIsReported) {
     ASSERT_TRUE(Inv().Obtain(Ref(kChest, 3), nullptr, ItemObtainSource::Shop, nullptr, "product.x"));
     EXPECT_EQ(AnalyticsIds(), (std::vector<int32_t>{16, 16, 16}));
     EXPECT_EQ(Count(kChest), 3);
+}
+
+TEST_F(Inventory, SeasonResetSpendsOnlyTrophiesAboveTheLimit) {
+    const struct {
+        int32_t cat, trophies, after;
+    } cats[] = {{kCat, 700, 500}, {9002, 501, 500}, {41002, 500, 500}, {29002, 10, 10}};
+    for (const auto& c : cats) {
+        ASSERT_TRUE(Inv().Obtain(Ref(c.cat), nullptr, ItemObtainSource::Dev));
+        ASSERT_TRUE(Inv().Obtain(Ref(7003, c.trophies, c.cat), nullptr, ItemObtainSource::Dev));
+    }
+    const size_t sent = M().PendingCommands().size();
+    Inv().ResetSeasonTrophies(500);
+    for (const auto& c : cats) EXPECT_EQ(Count(7003, c.cat), c.after) << c.cat;
+    EXPECT_EQ(SentIds().size(), sent + 2);
+    EXPECT_EQ((*M().PendingCommands().back().message)["id"], 13);
+}
+
+TEST_F(Inventory, AnalyticsOffOrExcludedSendsNoAnalyticsCommand) {
+    auto& analytics = Analytics::InhouseAnalytics::Instance();
+    analytics.excluded.insert(5);
+    ASSERT_TRUE(Inv().Obtain(Ref(kCoins, 1), nullptr, ItemObtainSource::Dev));
+    analytics.excluded.clear();
+    analytics.enabled = false;
+    ASSERT_TRUE(Inv().Obtain(Ref(kCoins, 1), nullptr, ItemObtainSource::Dev));
+    EXPECT_TRUE(AnalyticsIds().empty());
+    EXPECT_EQ(SentIds(), (std::vector<int32_t>{10, 10}));
 }
