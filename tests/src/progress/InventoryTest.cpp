@@ -4,6 +4,8 @@
 
 #include "InventoryFixture.h"
 #include "analytics/InhouseAnalytics.h"
+#include "core/sounds/InLobbyInterfaceSoundsController.h"
+#include "platform/audio/AudioSystem.h"
 #include "progress/sync/ProgressOperation.h"
 
 using namespace Quillory;
@@ -180,9 +182,12 @@ TEST_F(Inventory, LookupsShareOneObjectAndAnswerForUnheldCurrency) {
 }
 
 TEST_F(Inventory, EveryChestOfOneObtainIsReported) {
+    ASSERT_TRUE(Inv().Obtain(Ref(kChest, 1), nullptr, ItemObtainSource::Shop));  // outside the lobby: no sound
+    tw.world().CreateGameObject("LobbySounds")->AddComponent<Sound::InLobbyInterfaceSoundsController>();
     ASSERT_TRUE(Inv().Obtain(Ref(kChest, 3), nullptr, ItemObtainSource::Shop, nullptr, "product.x"));
-    EXPECT_EQ(AnalyticsIds(), (std::vector<int32_t>{16, 16, 16}));
-    EXPECT_EQ(Count(kChest), 3);
+    EXPECT_EQ(Audio::AudioSystem::Current().PlayCount(Sound::InLobbyInterfaceSoundsController::ChestReady), 3);
+    EXPECT_EQ(AnalyticsIds(), (std::vector<int32_t>{16, 16, 16, 16}));
+    EXPECT_EQ(Count(kChest), 4);
 }
 
 TEST_F(Inventory, SeasonResetSpendsOnlyTrophiesAboveTheLimit) {
