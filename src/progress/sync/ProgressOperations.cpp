@@ -5,7 +5,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "progress/slots/AbilitiesSlot.h"
+#include "progress/slots/ChestsOpenHistorySlot.h"
 #include "progress/slots/CurrencySlot.h"
+#include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/GameTasksProgressSlot.h"
 #include "progress/slots/ItemsSlot.h"
 #include "progress/slots/MarkersSlot.h"
@@ -69,6 +72,88 @@ void ProgressOperations::SetAvatarIndex(int32_t index) {
     auto& slot = SlotOf<PlayerInfoSlot>(ProgressSlotId::PlayerInfo);
     slot.SetAvatarIndex(index);
     Stream().QueueCommand(Json{{"a", slot.AvatarIndex()}}, ProgressCommand::SetAvatarIndex, &slot);
+}
+
+bool ProgressOperations::EquipAbility(int32_t catId, int32_t abilityId) {
+    auto& slot = SlotOf<AbilitiesSlot>(ProgressSlotId::EquippedAbilities);
+    if (!slot.Equip(catId, abilityId)) return false;
+    Stream().QueueCommand(Json{{"o", catId}, {"a", abilityId}}, ProgressCommand::EquipAbility, &slot);
+    return true;
+}
+
+bool ProgressOperations::UnequipAbility(int32_t catId, int32_t abilityId) {
+    auto& slot = SlotOf<AbilitiesSlot>(ProgressSlotId::EquippedAbilities);
+    if (!slot.Unequip(catId, abilityId)) return false;
+    Stream().QueueCommand(Json{{"o", catId}, {"a", abilityId}}, ProgressCommand::UnequipAbilty, &slot);
+    return true;
+}
+
+void ProgressOperations::SetNewChestHistory(const std::string& key, const std::vector<int32_t>& values) {
+    auto& slot = SlotOf<ChestsOpenHistorySlot>(ProgressSlotId::ChestsOpenHistory);
+    slot.SetHistoryList(key, values);
+    Stream().QueueCommand(Json{{"h", key}, {"v", values}}, ProgressCommand::SetNewChestHistory, &slot);
+}
+
+void ProgressOperations::UpdatePlayerStatistic(const std::string& key, const Engine::Json& value) {
+    auto& slot = SlotOf<PlayerStatisticsSlot>(ProgressSlotId::PlayerStatistics);
+    slot.SetValue(key, value);
+    Json p = Json::object();
+    p[key] = value;
+    Stream().QueueCommand(p, ProgressCommand::UpdatePlayerStatistic, &slot);
+}
+
+void ProgressOperations::ClearObtainedRewards() {
+    auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
+    slot.ClearSeasonRewards();
+    Stream().QueueCommand(Json::object(), ProgressCommand::ClearObtainedRewards, &slot);
+}
+
+void ProgressOperations::SetTrophyRoadSeasonId(int32_t seasonId) {
+    auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
+    slot.SetSeasonId(seasonId);
+    Stream().QueueCommand(Json{{"o", seasonId}}, ProgressCommand::SetSeasonId, &slot);
+}
+
+void ProgressOperations::AddUnobtainedReward(int32_t rewardId) {
+    SlotOf<TrophySlot>(ProgressSlotId::Trophy).AddUnobtainedReward(rewardId);
+    ReportUnobtainedRewards();
+}
+
+void ProgressOperations::RemoveUnobtainedReward(int32_t rewardId) {
+    SlotOf<TrophySlot>(ProgressSlotId::Trophy).RemoveUnobtainedReward(rewardId);
+    ReportUnobtainedRewards();
+}
+
+void ProgressOperations::ReportUnobtainedRewards() {
+    auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
+    const auto& ids = slot.UnobtainedRewards();
+    Stream().QueueCommand(Json{{"t", std::vector<int32_t>(ids.begin(), ids.end())}},
+                          ProgressCommand::SetUnobtainedRewards, &slot);
+}
+
+void ProgressOperations::SetCalendaryContextOffersQueue(
+    const std::optional<tsl::ordered_map<int32_t, std::vector<std::string>>>& queues) {
+    if (!queues) return;
+    auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
+    slot.SetOfferQueues(*queues);
+    Json c = Json::object();
+    for (const auto& [index, ids] : *queues) c[std::to_string(index)] = ids;
+    Stream().QueueCommand(Json{{"c", std::move(c)}}, ProgressCommand::SetCalendaryContextOffersQueue, &slot);
+}
+
+void ProgressOperations::SetCalendaryCompletedConditions(const std::optional<tsl::ordered_set<std::string>>& conditions) {
+    if (!conditions) return;
+    auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
+    slot.SetCompletedConditions(*conditions);
+    Stream().QueueCommand(Json{{"c", std::vector<std::string>(conditions->begin(), conditions->end())}},
+                          ProgressCommand::SetCalendaryCompletedConditions, &slot);
+}
+
+void ProgressOperations::SetDailySlotUpdatedTime(const Engine::DateTime& time) {
+    auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
+    slot.SetDailySlotUpdatedTime(time);
+    Stream().QueueCommand(Json{{"t", OfferSlotsSlot::ToUnixSeconds(time)}}, ProgressCommand::SetDailySlotUpdatedTime,
+                          &slot);
 }
 
 bool ProgressOperations::AddCurrency(const CurrencyItem& currency, CurrencyChangeKind kind) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
 
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Json.h"
 #include "progress/catalog/ItemParams.h"
 #include "progress/catalog/ShopOfferRecord.h"
@@ -37,6 +39,21 @@ public:
     static void SetNick(const std::string& nick);
     static void SetAvatarIndex(int32_t index);
 
+    // False when nothing changed (already equipped, or not equipped).
+    static bool EquipAbility(int32_t catId, int32_t abilityId);
+    static bool UnequipAbility(int32_t catId, int32_t abilityId);
+    static void SetNewChestHistory(const std::string& key, const std::vector<int32_t>& values);
+    static void UpdatePlayerStatistic(const std::string& key, const Engine::Json& value);
+
+    static void ClearObtainedRewards();
+    static void SetTrophyRoadSeasonId(int32_t seasonId);
+    static void AddUnobtainedReward(int32_t rewardId);
+    static void RemoveUnobtainedReward(int32_t rewardId);
+
+    static void SetCalendaryContextOffersQueue(const std::optional<tsl::ordered_map<int32_t, std::vector<std::string>>>& queues);
+    static void SetCalendaryCompletedConditions(const std::optional<tsl::ordered_set<std::string>>& conditions);
+    static void SetDailySlotUpdatedTime(const Engine::DateTime& time);
+
     // False when nothing was added: a count of 0, or a sum past the largest count.
     static bool AddCurrency(const CurrencyItem& currency, CurrencyChangeKind kind);
     static bool SpendCurrency(const CurrencyItem& currency, CurrencyChangeKind kind);
@@ -64,6 +81,7 @@ public:
     static void ReplaceUtilityId(int32_t id, int32_t replacedId);
 
 private:
+    static void ReportUnobtainedRewards();
     static void ReportUtilityId(int32_t change, const std::string& text);
 };
 

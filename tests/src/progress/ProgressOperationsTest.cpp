@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -149,4 +150,56 @@ TEST_F(ProgressOperationsTest, AnalyticsCommandsCarryNoSlotsAndDropNullParameter
     EXPECT_EQ(Last()["id"], 777);
     EXPECT_EQ(Last()["p"], (Json{{"eid", 5}, {"lvl", 3}, {"params", {{"a", 1}}}}));
     EXPECT_EQ(Last()["h"], Json::object());
+}
+
+// Each operation changes its slot first, then queues its command with that slot's hash and saves it.
+TEST_F(ProgressOperationsTest, SlotChangesBecomeTheirCommands) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        int32_t command;
+        Json payload;
+        ProgressSlotId slot;
+    } cases[] = {
+        {"nick", [] { ProgressOperations::SetNick("Tom"); }, 1, {{"n", "Tom"}}, ProgressSlotId::PlayerInfo},
+        {"avatar", [] { ProgressOperations::SetAvatarIndex(4); }, 67, {{"a", 4}}, ProgressSlotId::PlayerInfo},
+        {"equip", [] { ProgressOperations::EquipAbility(9002, 5); }, 6, {{"o", 9002}, {"a", 5}},
+         ProgressSlotId::EquippedAbilities},
+        {"unequip", [] { ProgressOperations::UnequipAbility(9002, 5); }, 7, {{"o", 9002}, {"a", 5}},
+         ProgressSlotId::EquippedAbilities},
+        {"chest history", [] { ProgressOperations::SetNewChestHistory("tco", {1, 2}); }, 8,
+         {{"h", "tco"}, {"v", {1, 2}}}, ProgressSlotId::ChestsOpenHistory},
+        {"statistic", [] { ProgressOperations::UpdatePlayerStatistic("wins", Json(3)); }, 11, {{"wins", 3}},
+         ProgressSlotId::PlayerStatistics},
+        {"season id", [] { ProgressOperations::SetTrophyRoadSeasonId(12); }, 16, {{"o", 12}}, ProgressSlotId::Trophy},
+        {"clear rewards", [] { ProgressOperations::ClearObtainedRewards(); }, 15, Json::object(), ProgressSlotId::Trophy},
+        {"unobtained add", [] { ProgressOperations::AddUnobtainedReward(8); }, 19, {{"t", {8}}}, ProgressSlotId::Trophy},
+        {"unobtained remove", [] { ProgressOperations::RemoveUnobtainedReward(8); }, 19, {{"t", Json::array()}},
+         ProgressSlotId::Trophy},
+        {"context queues",
+         [] { ProgressOperations::SetCalendaryContextOffersQueue(tsl::ordered_map<int32_t, std::vector<std::string>>{{1, {"x"}}}); },
+         47, {{"c", {{"1", {"x"}}}}}, ProgressSlotId::OfferSlots},
+        {"conditions",
+         [] { ProgressOperations::SetCalendaryCompletedConditions(tsl::ordered_set<std::string>{"won"}); }, 48,
+         {{"c", {"won"}}}, ProgressSlotId::OfferSlots},
+        {"daily time", [] { ProgressOperations::SetDailySlotUpdatedTime(Engine::DateTime::UnixEpoch().AddSeconds(90.6)); },
+         49, {{"t", 91}}, ProgressSlotId::OfferSlots},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Sent();
+        c.run();
+        ASSERT_EQ(Sent(), before + 1) << c.name;
+        EXPECT_EQ(Last()["id"], c.command) << c.name;
+        EXPECT_EQ(Last()["p"], c.payload) << c.name;
+        auto& slot = ProgressSlotRegistry::Get(c.slot);
+        EXPECT_EQ(Last()["h"], (Json{{SlotIdText(c.slot), slot.Hash()}})) << c.name;
+        EXPECT_FALSE(slot.SaveText().empty()) << c.name;
+        EXPECT_EQ(prefs().GetStringOrEmpty(slot.StorageKey()), slot.SaveText()) << c.name;  // saved
+    }
+    // no change, no command
+    const size_t before = Sent();
+    EXPECT_FALSE(ProgressOperations::UnequipAbility(9002, 5));
+    ProgressOperations::SetCalendaryContextOffersQueue(std::nullopt);
+    ProgressOperations::SetCalendaryCompletedConditions(std::nullopt);
+    EXPECT_EQ(Sent(), before);
 }
