@@ -15,7 +15,7 @@ namespace Quillory::Analytics {
 
 // The item events of the analytics, each queued through the in-house analytics.
 class AnalyticsEvents {
-public:
+  public:
     static constexpr int32_t kCurrencyObtained = 5;
     static constexpr int32_t kCurrencySpent = 6;
     static constexpr int32_t kChestObtained = 16;

@@ -5,7 +5,9 @@
 
 namespace Quillory::Analytics {
 
-InhouseAnalytics& InhouseAnalytics::Instance() { return Engine::World::Current().Get<InhouseAnalytics>(); }
+InhouseAnalytics& InhouseAnalytics::Instance() {
+    return Engine::World::Current().Get<InhouseAnalytics>();
+}
 
 void InhouseAnalytics::Send(int32_t eventId, const Engine::Json& parameters) {
     if (!enabled || excluded.count(eventId) > 0) return;

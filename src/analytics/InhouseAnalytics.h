@@ -8,7 +8,7 @@ namespace Quillory::Analytics {
 
 // The in-house analytics: events travel in the progress stream as analytics commands.
 class InhouseAnalytics {
-public:
+  public:
     static InhouseAnalytics& Instance();
 
     bool enabled = true;

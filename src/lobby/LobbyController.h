@@ -8,7 +8,7 @@ namespace Lobby {
 
 // The lobby's services that other subsystems call. Nothing is drawn: the window shown is kept.
 class LobbyController {
-public:
+  public:
     struct Confirmation {
         std::string title;
         std::string text;

@@ -8,7 +8,7 @@ namespace Quillory {
 
 // The offer styles by style key: {"parameters": {key: style record}}.
 class OfferStylesConfig : public ConfigTable<std::string, OfferStyleRecord> {
-public:
+  public:
     std::string TypeName() const override { return "OfferStylesConfig"; }
 };
 

@@ -13,7 +13,7 @@ namespace Quillory {
 // One offer place held by the shop's offer controllers: the offer, whether it is done, its place,
 // whether it is a timed place without an offer yet, and when it started and how long it lasts.
 class ShopOfferRecord {
-public:
+  public:
     // Whether one item of a definition may be offered (the shop's item check).
     using ItemCheck = std::function<bool(const ItemParamsPtr&)>;
 

@@ -18,7 +18,8 @@ std::optional<DateTimeMapSerializationProvider::Value> DateTimeMapSerializationP
     if (!tree || !tree->is_object()) return std::nullopt;
     Value map;
     for (const auto& [key, entry] : tree->items()) {
-        const auto time = entry.is_string() ? Engine::DateTime::Parse(entry.get<std::string>()) : std::nullopt;
+        const auto time =
+            entry.is_string() ? Engine::DateTime::Parse(entry.get<std::string>()) : std::nullopt;
         if (!time) {
             Engine::Debug::LogError("[Data] \"" + key + "\" holds no date-time: " + entry.dump());
             return std::nullopt;

@@ -10,7 +10,8 @@
 namespace Quillory {
 
 DeferredItemsChangingManager::DeferredItemsChangingManager() {
-    changedToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& p) { MarkChanged(p); });
+    changedToken_ =
+        InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& p) { MarkChanged(p); });
     if (Core::CoroutineRunner::Instance()) Core::CoroutineRunner::Start(NotificationRoutine());
 }
 
@@ -50,8 +51,8 @@ void DeferredItemsChangingManager::Apply(const ItemParamsPtr& reference) {
     }
     int32_t amount = reference->Count();
     if (it->second < amount) {
-        logger_.LogError(
-            Engine::Format("Something wrong! Items changes for item {0} count less then released count!", reference->Id()));
+        logger_.LogError(Engine::Format(
+            "Something wrong! Items changes for item {0} count less then released count!", reference->Id()));
         amount = it->second;
     }
     it->second -= amount;
@@ -67,9 +68,10 @@ void DeferredItemsChangingManager::ApplyAll(const ItemParamsPtr& reference) {
     if (!reference) return;
     auto it = deferred_.find(ItemIdentification(*reference));
     if (it == deferred_.end()) {
-        logger_.LogError(Engine::Format(
-            "Something wrong! There are no cached changes for item index {0}! Pls check what are you doing, dude",
-            reference->Id()));
+        logger_.LogError(
+            Engine::Format("Something wrong! There are no cached changes for item index {0}! Pls check what "
+                           "are you doing, dude",
+                           reference->Id()));
         return;
     }
     it->second = 0;
@@ -81,7 +83,8 @@ int32_t DeferredItemsChangingManager::GetVisibleCount(const ItemParamsPtr& refer
     return InventoryManager::Instance().GetCount(*reference) - GetDeferred(reference);
 }
 
-int32_t DeferredItemsChangingManager::GetVisibleCycledCount(const ItemParamsPtr& reference, int32_t cycle) const {
+int32_t DeferredItemsChangingManager::GetVisibleCycledCount(const ItemParamsPtr& reference,
+                                                            int32_t cycle) const {
     const int32_t v = GetVisibleCount(reference);
     if (cycle < 1) {
         Engine::Debug::LogError("Wrong cycled count!");

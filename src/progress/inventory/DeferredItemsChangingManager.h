@@ -17,7 +17,7 @@ namespace Quillory {
 // the owned count less the deferred count. Also turns inventory changes into one notification per
 // item, sent once a frame has passed without further changes. One per world, created on first use.
 class DeferredItemsChangingManager {
-public:
+  public:
     DeferredItemsChangingManager();
     ~DeferredItemsChangingManager();
     DeferredItemsChangingManager(const DeferredItemsChangingManager&) = delete;
@@ -40,7 +40,7 @@ public:
     int32_t GetVisibleCycledCount(const ItemParamsPtr& reference, int32_t cycle) const;
     void MarkChanged(const ItemParamsPtr& reference);
 
-private:
+  private:
     static Engine::Routine NotificationRoutine();
     void Notify();
     void RaiseChanged(const ItemParamsPtr& reference);

@@ -18,14 +18,18 @@ namespace Quillory {
 namespace {
 constexpr int32_t kVacantCards = 1004;
 constexpr int32_t kCatTrophies = 7003;
-}
+}  // namespace
 
 InventoryManager::InventoryManager() = default;
 InventoryManager::~InventoryManager() = default;
 
-InventoryManager& InventoryManager::Instance() { return Engine::World::Current().Get<InventoryManager>(); }
+InventoryManager& InventoryManager::Instance() {
+    return Engine::World::Current().Get<InventoryManager>();
+}
 
-void InventoryManager::Register() { ItemInventoryLink::Current().inventory = &Instance(); }
+void InventoryManager::Register() {
+    ItemInventoryLink::Current().inventory = &Instance();
+}
 
 ItemsStorage& InventoryManager::Storage() {
     if (!storage_) storage_ = std::make_unique<ProgressItemsStorage>();
@@ -51,7 +55,9 @@ std::shared_ptr<InventoryItem> InventoryManager::GetOrCreate(const ItemParams& r
     return it->second;
 }
 
-std::shared_ptr<InventoryItem> InventoryManager::GetById(int32_t id) { return GetOrCreate(*ItemParams::Create(id)); }
+std::shared_ptr<InventoryItem> InventoryManager::GetById(int32_t id) {
+    return GetOrCreate(*ItemParams::Create(id));
+}
 
 std::shared_ptr<InventoryItem> InventoryManager::GetByTypeAndName(ItemType type, const std::string& name) {
     return GetOrCreate(*ItemParams::Create(type, name));
@@ -65,9 +71,13 @@ std::vector<std::shared_ptr<InventoryItem>> InventoryManager::GetDefinedItems(It
     return list;
 }
 
-bool InventoryManager::IsDefined(const ItemParams& reference) { return GetOrCreate(reference, false) != nullptr; }
+bool InventoryManager::IsDefined(const ItemParams& reference) {
+    return GetOrCreate(reference, false) != nullptr;
+}
 
-bool InventoryManager::IsDefined(int32_t id) { return IsDefined(*ItemParams::Create(id)); }
+bool InventoryManager::IsDefined(int32_t id) {
+    return IsDefined(*ItemParams::Create(id));
+}
 
 std::shared_ptr<InventoryItem> InventoryManager::CreateItem(const ItemParams& reference) {
     return ItemTypeRegistry::CreateItem(reference);
@@ -82,7 +92,9 @@ int32_t InventoryManager::GetCount(const ItemParams& reference) {
     return item ? item->Count() : 0;
 }
 
-bool InventoryManager::IsOwned(const ItemParams& reference) { return Storage().Get(reference) != nullptr; }
+bool InventoryManager::IsOwned(const ItemParams& reference) {
+    return Storage().Get(reference) != nullptr;
+}
 
 bool InventoryManager::HasEnough(const ItemParamsPtr& reference) {
     auto item = Find(reference);
@@ -106,7 +118,8 @@ std::shared_ptr<InventoryItem> InventoryManager::FindOrGet(const ItemParamsPtr& 
     return GetOrCreate(*reference);
 }
 
-std::vector<std::shared_ptr<InventoryItem>> InventoryManager::GetCatalogItemsOf(ItemType type, int32_t owner) {
+std::vector<std::shared_ptr<InventoryItem>> InventoryManager::GetCatalogItemsOf(ItemType type,
+                                                                                int32_t owner) {
     std::vector<std::shared_ptr<InventoryItem>> list;
     for (int32_t id : ItemCatalog::Instance().GetIdsByType(type)) {
         auto reference = ItemParams::Create(id);
@@ -123,7 +136,8 @@ bool InventoryManager::CanObtainFor(const ItemParamsPtr& reference) {
     return container && container->CanObtain(reference);
 }
 
-std::shared_ptr<InventoryItem> InventoryManager::Obtain(const ItemParamsPtr& reference, const ItemParamsPtr& sourceItem,
+std::shared_ptr<InventoryItem> InventoryManager::Obtain(const ItemParamsPtr& reference,
+                                                        const ItemParamsPtr& sourceItem,
                                                         ItemObtainSource source, const Action& action,
                                                         const std::string& context) {
     if (!CanObtainFor(reference)) return nullptr;
@@ -139,14 +153,16 @@ std::shared_ptr<InventoryItem> InventoryManager::Obtain(const ItemParamsPtr& ref
 }
 
 void InventoryManager::ReportObtained(const ItemParamsPtr& asked, const ItemParamsPtr& stored,
-                                      const std::shared_ptr<InventoryItem>& after, const ItemParamsPtr& sourceItem,
-                                      ItemObtainSource source, const std::string& context) {
+                                      const std::shared_ptr<InventoryItem>& after,
+                                      const ItemParamsPtr& sourceItem, ItemObtainSource source,
+                                      const std::string& context) {
     using Analytics::AnalyticsEvents;
     const std::string sourceName = EnumText::Name(source);
     switch (stored->ItemType()) {
         case ItemType::Currency:
-            AnalyticsEvents::SendCurrencyObtained(stored->Count(), after ? after->Count() : 0,
-                                                  EnumText::Name(static_cast<ItemIds::CurrencyId>(stored->Id())), sourceName);
+            AnalyticsEvents::SendCurrencyObtained(
+                stored->Count(), after ? after->Count() : 0,
+                EnumText::Name(static_cast<ItemIds::CurrencyId>(stored->Id())), sourceName);
             break;
         case ItemType::Cat:
         case ItemType::Ability:
@@ -157,16 +173,18 @@ void InventoryManager::ReportObtained(const ItemParamsPtr& asked, const ItemPara
             if (stored->Id() == kVacantCards) break;
             const int32_t owner = after ? after->Owner() : stored->Owner();
             auto cat = std::dynamic_pointer_cast<CatItem>(GetById(owner));
-            AnalyticsEvents::SendCatCardsObtained(cat ? cat->Id() : -1, asked->Count(), cat ? cat->RarityName() : "",
-                                                  cat ? cat->Level() : 0, cat ? cat->Rank() : 0,
-                                                  source == ItemObtainSource::DistributeCards, cat ? cat->Name() : "",
-                                                  cat ? cat->Role() : "", sourceName);
+            AnalyticsEvents::SendCatCardsObtained(
+                cat ? cat->Id() : -1, asked->Count(), cat ? cat->RarityName() : "", cat ? cat->Level() : 0,
+                cat ? cat->Rank() : 0, source == ItemObtainSource::DistributeCards, cat ? cat->Name() : "",
+                cat ? cat->Role() : "", sourceName);
             break;
         }
         case ItemType::Chest:
             for (int32_t i = 0; i < asked->Count(); ++i) {
-                if (auto* sounds = Sound::InLobbyInterfaceSoundsController::Instance()) sounds->PlayChestObtained();
-                AnalyticsEvents::SendChestObtained(after ? after->Id() : stored->Id(), sourceItem, sourceName, context);
+                if (auto* sounds = Sound::InLobbyInterfaceSoundsController::Instance())
+                    sounds->PlayChestObtained();
+                AnalyticsEvents::SendChestObtained(after ? after->Id() : stored->Id(), sourceItem, sourceName,
+                                                   context);
             }
             break;
         default:
@@ -179,16 +197,17 @@ bool InventoryManager::Spend(const ItemParamsPtr& reference, ItemSpendReason rea
     if (action) action();
     if (reference->ItemType() == ItemType::Currency) {
         auto held = Find(reference);
-        Analytics::AnalyticsEvents::SendCurrencySpent(reference->Count(), held ? held->Count() : 0,
-                                                      EnumText::Name(static_cast<ItemIds::CurrencyId>(reference->Id())),
-                                                      EnumText::Name(reason));
+        Analytics::AnalyticsEvents::SendCurrencySpent(
+            reference->Count(), held ? held->Count() : 0,
+            EnumText::Name(static_cast<ItemIds::CurrencyId>(reference->Id())), EnumText::Name(reason));
     }
     ItemSpent.Raise(reference);
     ItemChanged.Raise(reference);
     return true;
 }
 
-bool InventoryManager::Exchange(const List& gains, const List& costs, ItemObtainSource source, ItemSpendReason reason) {
+bool InventoryManager::Exchange(const List& gains, const List& costs, ItemObtainSource source,
+                                ItemSpendReason reason) {
     if (gains.empty() || costs.empty()) return false;
     for (const auto& cost : costs) {
         if (!cost || !HasEnough(cost)) return false;

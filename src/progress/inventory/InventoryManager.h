@@ -21,7 +21,7 @@ namespace Quillory {
 // rules and display, the owned items through the storage, and obtaining, spending and exchanging
 // with a source or a reason. One per world; main thread only.
 class InventoryManager : public IItemInventory {
-public:
+  public:
     using Action = std::function<void()>;
     using List = std::vector<ItemParamsPtr>;
 
@@ -44,7 +44,9 @@ public:
     void SetStorage(std::unique_ptr<ItemsStorage> storage) { storage_ = std::move(storage); }
 
     // Cached item objects.
-    std::shared_ptr<InventoryItem> GetOrCreate(const ItemParams& reference) override { return GetOrCreate(reference, true); }
+    std::shared_ptr<InventoryItem> GetOrCreate(const ItemParams& reference) override {
+        return GetOrCreate(reference, true);
+    }
     std::shared_ptr<InventoryItem> GetOrCreate(const ItemParams& reference, bool log);
     std::shared_ptr<InventoryItem> GetById(int32_t id);
     std::shared_ptr<InventoryItem> GetByTypeAndName(ItemType type, const std::string& name);
@@ -88,7 +90,7 @@ public:
     // Spends every cat's trophies above the limit (the season reset of the typed progress operations).
     void ResetSeasonTrophies(int32_t limit);
 
-private:
+  private:
     void ReportObtained(const ItemParamsPtr& asked, const ItemParamsPtr& stored,
                         const std::shared_ptr<InventoryItem>& after, const ItemParamsPtr& sourceItem,
                         ItemObtainSource source, const std::string& context);

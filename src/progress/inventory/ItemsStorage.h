@@ -13,7 +13,7 @@ namespace Quillory {
 
 // Where the inventory keeps owned items.
 class ItemsStorage {
-public:
+  public:
     virtual ~ItemsStorage() = default;
     // The owned item object, or none.
     virtual std::shared_ptr<InventoryItem> Get(const ItemParams& reference) = 0;

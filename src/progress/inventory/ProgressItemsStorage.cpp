@@ -23,7 +23,9 @@ namespace {
 
 enum class Holder { None, Trophies, Currency, Countable, Unique };
 
-bool IsTrophy(int32_t id) { return id == TrophySlot::kPlayerTrophies || id == TrophySlot::kCatTrophies; }
+bool IsTrophy(int32_t id) {
+    return id == TrophySlot::kPlayerTrophies || id == TrophySlot::kCatTrophies;
+}
 
 Holder HolderOf(const InventoryItem* object) {
     if (!object) return Holder::None;
@@ -35,7 +37,8 @@ Holder HolderOf(const InventoryItem* object) {
 }
 
 Holder HolderOf(const ItemParams& reference) {
-    return HolderOf(InventoryManager::Instance().GetByTypeAndName(reference.ItemType(), reference.Name()).get());
+    return HolderOf(
+        InventoryManager::Instance().GetByTypeAndName(reference.ItemType(), reference.Name()).get());
 }
 
 template <class T>
@@ -50,7 +53,8 @@ ItemParamsPtr Copy(const ItemParams& reference) {
 }
 
 void LogInvalidCount(const ItemParams& reference) {
-    Engine::Debug::LogError(Engine::Format("SpendItem[{0}]: itemParams has invalid count", reference.ToString()));
+    Engine::Debug::LogError(
+        Engine::Format("SpendItem[{0}]: itemParams has invalid count", reference.ToString()));
 }
 
 }  // namespace
@@ -77,14 +81,16 @@ std::shared_ptr<InventoryItem> ProgressItemsStorage::Get(const ItemParams& refer
 std::vector<std::shared_ptr<InventoryItem>> ProgressItemsStorage::List(ItemType type, int32_t owner) {
     std::vector<std::shared_ptr<InventoryItem>> list;
     if (type == ItemType::Currency) {
-        for (auto& currency : SlotOf<CurrencySlot>(ProgressSlotId::Currency).AllCurrencies()) list.push_back(currency);
+        for (auto& currency : SlotOf<CurrencySlot>(ProgressSlotId::Currency).AllCurrencies())
+            list.push_back(currency);
         return list;
     }
     list = SlotOf<ItemsSlot>(ProgressSlotId::Items).ListItems(type, owner);
     for (const auto& entry : SlotOf<TrophySlot>(ProgressSlotId::Trophy).GetStatItems(type, owner)) {
         if (!entry) continue;
         bool repeated = false;
-        for (const auto& held : list) repeated = repeated || (held->Id() == entry->Id() && held->Owner() == entry->Owner());
+        for (const auto& held : list)
+            repeated = repeated || (held->Id() == entry->Id() && held->Owner() == entry->Owner());
         if (!repeated) {
             if (auto object = ItemTypeRegistry::CreateItem(entry)) list.push_back(object);
         }
@@ -116,7 +122,7 @@ ItemParamsPtr ProgressItemsStorage::Add(const ItemParams& reference, ItemObtainS
                 if (!own || sum > own->MaxCount()) return nullptr;
             }
             const bool added = IsTrophy(reference.Id()) ? ProgressOperations::AddTrophy(reference)
-                                                         : ProgressOperations::AddItemConsumable(reference);
+                                                        : ProgressOperations::AddItemConsumable(reference);
             return added ? Copy(reference) : nullptr;
         }
         case Holder::Unique:

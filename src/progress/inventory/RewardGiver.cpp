@@ -6,20 +6,24 @@
 
 namespace Quillory {
 
-RewardGiver::Hooks& RewardGiver::GetHooks() { return Engine::World::Current().Statics<RewardGiver>().hooks; }
+RewardGiver::Hooks& RewardGiver::GetHooks() {
+    return Engine::World::Current().Statics<RewardGiver>().hooks;
+}
 
-bool RewardGiver::GiveReward(const ItemParamsPtr& reference, const ItemParamsPtr& sourceItem, ItemObtainSource source,
-                             const std::string& context) {
+bool RewardGiver::GiveReward(const ItemParamsPtr& reference, const ItemParamsPtr& sourceItem,
+                             ItemObtainSource source, const std::string& context) {
     auto item = reference ? reference->Item() : nullptr;
     if (item && item->CanAdd()) {
-        return InventoryManager::Instance().Obtain(reference->Clone(), sourceItem, source, nullptr, context) != nullptr;
+        return InventoryManager::Instance().Obtain(reference->Clone(), sourceItem, source, nullptr,
+                                                   context) != nullptr;
     }
     if (const auto& show = GetHooks().showConfirmation) show(kTitleKey, kTextKey, kConfirmKey);
     return false;
 }
 
 void RewardGiver::GiveRewards(const std::vector<ItemParamsPtr>& references, const ItemParamsPtr& sourceItem,
-                              ItemObtainSource source, ProgressOperation operation, const std::string& context) {
+                              ItemObtainSource source, ProgressOperation operation,
+                              const std::string& context) {
     auto& stream = ProgressSyncManager::Instance();
     stream.BeginChanges(operation);
     try {

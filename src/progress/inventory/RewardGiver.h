@@ -11,7 +11,7 @@ namespace Quillory {
 
 // Hands reward items to the player outside a match.
 class RewardGiver {
-public:
+  public:
     struct Hooks {
         // Shows the lobby's confirmation window from the localisation keys of its title, text and
         // confirm button.
@@ -28,8 +28,8 @@ public:
     static constexpr const char* kConfirmKey = "key_0306";
 
     // Whether the reward was obtained; one that no longer fits is refused with a notice.
-    static bool GiveReward(const ItemParamsPtr& reference, const ItemParamsPtr& sourceItem, ItemObtainSource source,
-                           const std::string& context = std::string());
+    static bool GiveReward(const ItemParamsPtr& reference, const ItemParamsPtr& sourceItem,
+                           ItemObtainSource source, const std::string& context = std::string());
     // Every reward inside one progress batch, without a fit check.
     static void GiveRewards(const std::vector<ItemParamsPtr>& references, const ItemParamsPtr& sourceItem,
                             ItemObtainSource source, ProgressOperation operation,

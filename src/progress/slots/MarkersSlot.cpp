@@ -10,11 +10,12 @@ void MarkersSlot::Apply(const Engine::Json& value) {
     if (!value.is_object()) return;
     Counts read;
     for (const auto& [key, count] : value.items()) {
-        const bool whole = count.is_number_integer() && count.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+        const bool whole = count.is_number_integer() &&
+                           count.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                            count.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!whole) {
-            Engine::Debug::LogError("[Markers] slot data with a count that is not a whole number under \"" + key +
-                                    "\"; the data was kept as it was");
+            Engine::Debug::LogError("[Markers] slot data with a count that is not a whole number under \"" +
+                                    key + "\"; the data was kept as it was");
             return;
         }
         read.insert_or_assign(key, count.get<int32_t>());

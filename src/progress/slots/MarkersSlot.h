@@ -13,7 +13,7 @@ namespace Quillory {
 // The badge markers kept with the player's progress: marker key → count. The dictionary is absent
 // until the slot is first applied, cleared or written; reads treat that as empty.
 class MarkersSlot : public Slot {
-public:
+  public:
     using Counts = tsl::ordered_map<std::string, int32_t>;
 
     ProgressSlotId SlotId() const override { return ProgressSlotId::Markers; }
@@ -33,7 +33,7 @@ public:
     void RemoveKeys(const std::vector<std::string>& keys);
     void RemoveKey(const std::string& key);
 
-private:
+  private:
     std::optional<Counts> counts_;
 };
 

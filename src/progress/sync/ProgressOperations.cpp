@@ -8,12 +8,12 @@
 #include "progress/slots/AbilitiesSlot.h"
 #include "progress/slots/ChestsOpenHistorySlot.h"
 #include "progress/slots/CurrencySlot.h"
-#include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/GameTasksProgressSlot.h"
 #include "progress/slots/ItemsSlot.h"
 #include "progress/slots/MarkersSlot.h"
 #include "progress/slots/OfferSlotsSlot.h"
 #include "progress/slots/PlayerInfoSlot.h"
+#include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/TrophySlot.h"
 #include "progress/slots/UtilityChange.h"
@@ -36,12 +36,18 @@ T& SlotOf(ProgressSlotId id) {
     return *slot;
 }
 
-ProgressSyncManager& Stream() { return ProgressSyncManager::Instance(); }
+ProgressSyncManager& Stream() {
+    return ProgressSyncManager::Instance();
+}
 
 // Ids as UtilityId value names: the decimal text for all but 0.
-std::string IdText(int32_t id) { return id == 0 ? "None" : std::to_string(id); }
+std::string IdText(int32_t id) {
+    return id == 0 ? "None" : std::to_string(id);
+}
 
-bool IsTrophy(int32_t id) { return id == TrophySlot::kPlayerTrophies || id == TrophySlot::kCatTrophies; }
+bool IsTrophy(int32_t id) {
+    return id == TrophySlot::kPlayerTrophies || id == TrophySlot::kCatTrophies;
+}
 
 Json ItemPayload(const ItemParams& item, bool withCount) {
     Json p{{"o", item.Owner()}, {"t", static_cast<int32_t>(item.ItemType())}, {"i", item.Id()}};
@@ -141,7 +147,8 @@ void ProgressOperations::SetCalendaryContextOffersQueue(
     Stream().QueueCommand(Json{{"c", std::move(c)}}, ProgressCommand::SetCalendaryContextOffersQueue, &slot);
 }
 
-void ProgressOperations::SetCalendaryCompletedConditions(const std::optional<tsl::ordered_set<std::string>>& conditions) {
+void ProgressOperations::SetCalendaryCompletedConditions(
+    const std::optional<tsl::ordered_set<std::string>>& conditions) {
     if (!conditions) return;
     auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
     slot.SetCompletedConditions(*conditions);
@@ -152,13 +159,14 @@ void ProgressOperations::SetCalendaryCompletedConditions(const std::optional<tsl
 void ProgressOperations::SetDailySlotUpdatedTime(const Engine::DateTime& time) {
     auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
     slot.SetDailySlotUpdatedTime(time);
-    Stream().QueueCommand(Json{{"t", OfferSlotsSlot::ToUnixSeconds(time)}}, ProgressCommand::SetDailySlotUpdatedTime,
-                          &slot);
+    Stream().QueueCommand(Json{{"t", OfferSlotsSlot::ToUnixSeconds(time)}},
+                          ProgressCommand::SetDailySlotUpdatedTime, &slot);
 }
 
 bool ProgressOperations::AddCurrency(const CurrencyItem& currency, CurrencyChangeKind kind) {
     if (currency.Count() < 0) {
-        throw std::invalid_argument("Trying to add negative value of currency " + currency.Params()->ToString());
+        throw std::invalid_argument("Trying to add negative value of currency " +
+                                    currency.Params()->ToString());
     }
     if (currency.Count() == 0) return false;
     auto& slot = SlotOf<CurrencySlot>(ProgressSlotId::Currency);
@@ -170,15 +178,17 @@ bool ProgressOperations::AddCurrency(const CurrencyItem& currency, CurrencyChang
     }
     slot.SetCurrency(currency.Id(), static_cast<int32_t>(std::max<int64_t>(0, sum)));
     Stream().CurrencyAdded.Raise(slot.GetCurrency(*currency.Params()));
-    Stream().QueueCommand(
-        Json{{"c", std::to_string(currency.Id())}, {"v", currency.Count()}, {"ca", static_cast<int32_t>(kind)}},
-        ProgressCommand::AddCurrency, &slot);
+    Stream().QueueCommand(Json{{"c", std::to_string(currency.Id())},
+                               {"v", currency.Count()},
+                               {"ca", static_cast<int32_t>(kind)}},
+                          ProgressCommand::AddCurrency, &slot);
     return true;
 }
 
 bool ProgressOperations::SpendCurrency(const CurrencyItem& currency, CurrencyChangeKind kind) {
     if (currency.Count() < 0) {
-        throw std::invalid_argument("Trying to spend negative value of currency " + currency.Params()->ToString());
+        throw std::invalid_argument("Trying to spend negative value of currency " +
+                                    currency.Params()->ToString());
     }
     if (currency.Count() == 0) return true;
     auto& slot = SlotOf<CurrencySlot>(ProgressSlotId::Currency);
@@ -186,9 +196,10 @@ bool ProgressOperations::SpendCurrency(const CurrencyItem& currency, CurrencyCha
     if (left < 0) return false;
     slot.SetCurrency(currency.Id(), left);
     Stream().CurrencySpent.Raise(slot.GetCurrency(*currency.Params()));
-    Stream().QueueCommand(
-        Json{{"c", std::to_string(currency.Id())}, {"v", currency.Count()}, {"ca", static_cast<int32_t>(kind)}},
-        ProgressCommand::SpendCurrency, &slot);
+    Stream().QueueCommand(Json{{"c", std::to_string(currency.Id())},
+                               {"v", currency.Count()},
+                               {"ca", static_cast<int32_t>(kind)}},
+                          ProgressCommand::SpendCurrency, &slot);
     return true;
 }
 
@@ -210,14 +221,15 @@ bool ProgressOperations::RemoveTrophy(const ItemParams& item) {
     }
     auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
     if (!slot.RemoveTrophies(item)) return false;
-    Stream().QueueCommand(Json{{"o", item.Owner()}, {"c", item.Count()}}, ProgressCommand::RemoveTrophy, &slot);
+    Stream().QueueCommand(Json{{"o", item.Owner()}, {"c", item.Count()}}, ProgressCommand::RemoveTrophy,
+                          &slot);
     return true;
 }
 
 bool ProgressOperations::AddItemConsumable(const ItemParams& item) {
     if (item.Id() == -1) {
-        Engine::Debug::LogError("InventoryAddConsumableItem ERROR_INDEX " + EnumText::Name(item.ItemType()) + "_" +
-                                item.Name() + ": ");
+        Engine::Debug::LogError("InventoryAddConsumableItem ERROR_INDEX " + EnumText::Name(item.ItemType()) +
+                                "_" + item.Name() + ": ");
         return false;
     }
     auto& slot = SlotOf<ItemsSlot>(ProgressSlotId::Items);
@@ -264,7 +276,8 @@ bool ProgressOperations::RemoveItemSingle(const ItemParams& item) {
     return true;
 }
 
-void ProgressOperations::UpdateMarkers(const MarkerCounts& changedCounts, const std::vector<std::string>& removedIds) {
+void ProgressOperations::UpdateMarkers(const MarkerCounts& changedCounts,
+                                       const std::vector<std::string>& removedIds) {
     if (changedCounts.empty() && removedIds.empty()) return;
     auto& slot = SlotOf<MarkersSlot>(ProgressSlotId::Markers);
     slot.SetCounts(changedCounts);
@@ -281,8 +294,9 @@ void ProgressOperations::UpdateMarkers(const MarkerCounts& changedCounts, const 
     stream.Send(index, stream.BuildCommand(ProgressCommand::MarkersUpdate, index, p, {&slot}));
 }
 
-void ProgressOperations::SetOffers(const std::string& slotKey,
-                                   const std::optional<std::vector<std::shared_ptr<ShopOfferRecord>>>& products) {
+void ProgressOperations::SetOffers(
+    const std::string& slotKey,
+    const std::optional<std::vector<std::shared_ptr<ShopOfferRecord>>>& products) {
     if (slotKey.empty() || !products) return;
     auto& slot = SlotOf<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
     slot.SetSlotOffers(slotKey, products);

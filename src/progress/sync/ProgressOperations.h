@@ -22,7 +22,7 @@ namespace Quillory {
 // The typed progress operations of the world's progress stream: each changes one slot on the
 // device, stops when the slot reports no change, and records the command that reports it.
 class ProgressOperations {
-public:
+  public:
     using MarkerCounts = tsl::ordered_map<std::string, int32_t>;
 
     struct Hooks {
@@ -50,8 +50,10 @@ public:
     static void AddUnobtainedReward(int32_t rewardId);
     static void RemoveUnobtainedReward(int32_t rewardId);
 
-    static void SetCalendaryContextOffersQueue(const std::optional<tsl::ordered_map<int32_t, std::vector<std::string>>>& queues);
-    static void SetCalendaryCompletedConditions(const std::optional<tsl::ordered_set<std::string>>& conditions);
+    static void SetCalendaryContextOffersQueue(
+        const std::optional<tsl::ordered_map<int32_t, std::vector<std::string>>>& queues);
+    static void SetCalendaryCompletedConditions(
+        const std::optional<tsl::ordered_set<std::string>>& conditions);
     static void SetDailySlotUpdatedTime(const Engine::DateTime& time);
 
     // False when nothing was added: a count of 0, or a sum past the largest count.
@@ -80,7 +82,7 @@ public:
     static void RemoveUtilityId(int32_t id);
     static void ReplaceUtilityId(int32_t id, int32_t replacedId);
 
-private:
+  private:
     static void ReportUnobtainedRewards();
     static void ReportUtilityId(int32_t change, const std::string& text);
 };

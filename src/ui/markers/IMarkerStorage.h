@@ -11,7 +11,7 @@ using MarkerCounts = tsl::ordered_map<std::string, int32_t>;
 
 // Where markers are kept: at most one count per key.
 class IMarkerStorage {
-public:
+  public:
     virtual ~IMarkerStorage() = default;
     virtual bool HasStack(const std::string& key) = 0;
     virtual void GetStacks(std::vector<std::string>& keys) = 0;

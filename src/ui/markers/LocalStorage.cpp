@@ -2,7 +2,9 @@
 
 namespace Quillory::Markers {
 
-LocalStorage::LocalStorage() { (void)Record(); }
+LocalStorage::LocalStorage() {
+    (void)Record();
+}
 
 MarkersRecord& LocalStorage::Record() {
     if (auto* record = stored_.StoragedObject()) return *record;

@@ -10,13 +10,13 @@ namespace Quillory::Markers {
 
 // The three storages, in the order Local, Memory, Progress.
 class MarkerStorageSet {
-public:
+  public:
     MarkerStorageSet();
     // None for a kind without a storage.
     IMarkerStorage* Get(MarkerStorageKind kind) const;
     void GetAll(std::vector<IMarkerStorage*>& list) const;
 
-private:
+  private:
     std::map<MarkerStorageKind, std::unique_ptr<IMarkerStorage>> storages_;
     std::vector<IMarkerStorage*> ordered_;
 };

@@ -14,11 +14,15 @@ MarkersController::MarkersController() {
     }
 }
 
-MarkersController& MarkersController::Instance() { return Engine::World::Current().Get<MarkersController>(); }
+MarkersController& MarkersController::Instance() {
+    return Engine::World::Current().Get<MarkersController>();
+}
 
 const ZAZozidur::TagSet& MarkersController::TagSetFor(const std::string& text) {
     auto& set = tagSets_[text];
-    if (!set) set = text.empty() ? std::make_unique<ZAZozidur::TagSet>() : std::make_unique<ZAZozidur::TagSet>(text);
+    if (!set)
+        set =
+            text.empty() ? std::make_unique<ZAZozidur::TagSet>() : std::make_unique<ZAZozidur::TagSet>(text);
     return *set;
 }
 
@@ -53,7 +57,8 @@ void MarkersController::AddMarker(const std::string& key, int32_t count, MarkerS
     Raise(key);
 }
 
-void MarkersController::RemoveMarkers(const std::string& pattern, int32_t count, Method method, MarkerStorageKind kind) {
+void MarkersController::RemoveMarkers(const std::string& pattern, int32_t count, Method method,
+                                      MarkerStorageKind kind) {
     if (pattern.empty()) return;
     RemoveMarkers(&TagSetFor(pattern), count, method, kind);
 }
@@ -103,7 +108,8 @@ int32_t MarkersController::CountMarkers(const std::string& pattern, Method metho
     return CountMarkers(&TagSetFor(pattern), method, kind);
 }
 
-int32_t MarkersController::CountMarkers(const ZAZozidur::TagSet* pattern, Method method, MarkerStorageKind kind) {
+int32_t MarkersController::CountMarkers(const ZAZozidur::TagSet* pattern, Method method,
+                                        MarkerStorageKind kind) {
     if (kind != MarkerStorageKind::All) {
         IMarkerStorage* storage = storages_.Get(kind);
         return storage ? CountIn(*storage, pattern, method) : 0;
@@ -127,13 +133,13 @@ bool MarkersController::HasMarkers(const ZAZozidur::TagSet* pattern, Method meth
     return false;
 }
 
-void MarkersController::GetMarkerKeys(const std::string& pattern, std::vector<std::string>& keys, Method method,
-                                      MarkerStorageKind kind) {
+void MarkersController::GetMarkerKeys(const std::string& pattern, std::vector<std::string>& keys,
+                                      Method method, MarkerStorageKind kind) {
     GetMarkerKeys(&TagSetFor(pattern), keys, method, kind);
 }
 
-void MarkersController::GetMarkerKeys(const ZAZozidur::TagSet* pattern, std::vector<std::string>& keys, Method method,
-                                      MarkerStorageKind kind) {
+void MarkersController::GetMarkerKeys(const ZAZozidur::TagSet* pattern, std::vector<std::string>& keys,
+                                      Method method, MarkerStorageKind kind) {
     if (!pattern) return;
     for (IMarkerStorage* storage : StoragesOf(kind)) {
         MarkerCounts markers;

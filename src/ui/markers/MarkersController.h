@@ -17,7 +17,7 @@ namespace Quillory::Markers {
 // Every badge-marker operation: markers are dotted keys with counts, in one of three storages,
 // found by tag patterns. One per world, created on first use.
 class MarkersController {
-public:
+  public:
     using Method = ZAZozidur::TagCompareMethod;
 
     MarkersController();
@@ -29,7 +29,8 @@ public:
     void AddMarker(const std::string& key, int32_t count, MarkerStorageKind kind);
     // A count of 0 or less removes every matching marker; a positive count lowers each by it.
     void RemoveMarkers(const std::string& pattern, int32_t count, Method method, MarkerStorageKind kind);
-    void RemoveMarkers(const ZAZozidur::TagSet* pattern, int32_t count, Method method, MarkerStorageKind kind);
+    void RemoveMarkers(const ZAZozidur::TagSet* pattern, int32_t count, Method method,
+                       MarkerStorageKind kind);
     int32_t CountMarkers(const std::string& pattern, Method method, MarkerStorageKind kind);
     int32_t CountMarkers(const ZAZozidur::TagSet* pattern, Method method, MarkerStorageKind kind);
     bool HasMarkers(const std::string& pattern, Method method, MarkerStorageKind kind);
@@ -41,7 +42,7 @@ public:
 
     const MarkerStorageSet& Storages() const { return storages_; }
 
-private:
+  private:
     const ZAZozidur::TagSet& TagSetFor(const std::string& text);
     bool KeyMatches(const std::string& key, const ZAZozidur::TagSet* pattern, Method method);
     void RemoveIn(IMarkerStorage& storage, const ZAZozidur::TagSet* pattern, int32_t count, Method method,

@@ -11,11 +11,17 @@ MarkersSlot& ProgressStorage::Slot() {
     return *ProgressSlotRegistry::GetAs<MarkersSlot>(ProgressSlotId::Markers);
 }
 
-bool ProgressStorage::HasStack(const std::string& key) { return Slot().Contains(key); }
+bool ProgressStorage::HasStack(const std::string& key) {
+    return Slot().Contains(key);
+}
 
-void ProgressStorage::GetStacks(std::vector<std::string>& keys) { Slot().GetKeys(keys); }
+void ProgressStorage::GetStacks(std::vector<std::string>& keys) {
+    Slot().GetKeys(keys);
+}
 
-int32_t ProgressStorage::GetStackCount(const std::string& key) { return Slot().CountOf(key); }
+int32_t ProgressStorage::GetStackCount(const std::string& key) {
+    return Slot().CountOf(key);
+}
 
 void ProgressStorage::SetStackCount(const std::string& key, int32_t count) {
     if (key.empty()) return;
@@ -39,6 +45,8 @@ void ProgressStorage::GetAll(MarkerCounts& markers) {
     for (const auto& [key, count] : all) markers.insert_or_assign(key, count);
 }
 
-int32_t ProgressStorage::GetStacksCount() { return Slot().GetCount(); }
+int32_t ProgressStorage::GetStacksCount() {
+    return Slot().GetCount();
+}
 
 }  // namespace Quillory::Markers

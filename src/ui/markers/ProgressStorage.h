@@ -10,7 +10,7 @@ namespace Quillory::Markers {
 // Markers kept with the player's progress: a view of the markers slot, whose every change is
 // reported to the server at once, inside the caller's batch when there is one.
 class ProgressStorage : public IMarkerStorage {
-public:
+  public:
     bool HasStack(const std::string& key) override;
     void GetStacks(std::vector<std::string>& keys) override;
     int32_t GetStackCount(const std::string& key) override;
@@ -20,7 +20,7 @@ public:
     int32_t GetStacksCount() override;
     void Save() override {}
 
-private:
+  private:
     static MarkersSlot& Slot();
 };
 

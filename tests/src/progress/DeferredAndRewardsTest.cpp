@@ -14,11 +14,13 @@ using Engine::Json;
 namespace {
 
 class Deferred : public InventoryFixture {
-protected:
+  protected:
     void SetUp() override {
         InventoryFixture::SetUp();
-        D().OnChanged.Add([this](const ItemParamsPtr& p) { events.push_back("changed " + std::to_string(p->Id())); });
-        D().OnReleased.Add([this](const ItemParamsPtr& p) { events.push_back("released " + std::to_string(p->Id())); });
+        D().OnChanged.Add(
+            [this](const ItemParamsPtr& p) { events.push_back("changed " + std::to_string(p->Id())); });
+        D().OnReleased.Add(
+            [this](const ItemParamsPtr& p) { events.push_back("released " + std::to_string(p->Id())); });
     }
     DeferredItemsChangingManager& D() { return DeferredItemsChangingManager::Instance(); }
     std::vector<std::string> events;
@@ -42,9 +44,11 @@ TEST_F(Deferred, CountersAreHeldBackUntilReleased) {
     events.clear();
     D().Defer(Ref(kCoins, 5));
     D().Apply(Ref(kCoins, 7));
-    EXPECT_TRUE(tw.HasLineContaining("Something wrong! Items changes for item 1001 count less then released count!"));
+    EXPECT_TRUE(
+        tw.HasLineContaining("Something wrong! Items changes for item 1001 count less then released count!"));
     D().Apply(Ref(kCoins, 1));
-    EXPECT_EQ(events, (std::vector<std::string>{"released 1001", "changed 1001", "released 1001", "changed 1001"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"released 1001", "changed 1001", "released 1001", "changed 1001"}));
     EXPECT_EQ(D().GetDeferred(Ref(kCoins)), 0);
 
     events.clear();
@@ -62,10 +66,9 @@ TEST_F(Deferred, CountersAreHeldBackUntilReleased) {
 TEST_F(Deferred, CycledCountsWrapIntoTheCycle) {
     Currency().SetCurrency(kCoins, 2);
     D().Defer(Ref(kCoins, 5));  // visible -3
-    const struct {
-        int32_t cycle, expected;
-    } cases[] = {{5, 2}, {2, 1}, {0, -3}};
-    for (const auto& c : cases) EXPECT_EQ(D().GetVisibleCycledCount(Ref(kCoins), c.cycle), c.expected) << c.cycle;
+    const struct { int32_t cycle, expected; } cases[] = {{5, 2}, {2, 1}, {0, -3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(D().GetVisibleCycledCount(Ref(kCoins), c.cycle), c.expected) << c.cycle;
     EXPECT_TRUE(tw.HasLineContaining("Wrong cycled count!"));
     EXPECT_TRUE(tw.HasLineContaining("Something bad! Clamping cycled items Coins count!"));
 }
@@ -94,7 +97,8 @@ TEST_F(Deferred, InventoryChangesCoalesceUntilAQuietFrame) {
 
 TEST_F(Deferred, RewardGiverReportsWhetherTheRewardWasObtained) {
     std::vector<std::string> notices;
-    RewardGiver::GetHooks().showConfirmation = [&](const std::string& t, const std::string& x, const std::string& c) {
+    RewardGiver::GetHooks().showConfirmation = [&](const std::string& t, const std::string& x,
+                                                   const std::string& c) {
         notices.push_back(t + "/" + x + "/" + c);
     };
     ASSERT_TRUE(Inv().Obtain(Ref(kCat), nullptr, ItemObtainSource::Dev));

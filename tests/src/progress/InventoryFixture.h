@@ -18,16 +18,22 @@
 
 // Cats level 1 to 5 with 10, 20, 30 and 40 cards a level (100 cards from level 1 to the top).
 class InventoryBalance : public Quillory::IBalanceConfigs {
-public:
+  public:
     InventoryBalance() {
         leveling->maxLevel = 5;
-        for (int32_t level = 1; level <= 4; ++level) leveling->levels.parameters[level].cardsToUpgrade = level * 10;
+        for (int32_t level = 1; level <= 4; ++level)
+            leveling->levels.parameters[level].cardsToUpgrade = level * 10;
     }
-    std::shared_ptr<Quillory::CharactersLevelingConfig> leveling = std::make_shared<Quillory::CharactersLevelingConfig>();
-    std::shared_ptr<Quillory::CharactersRanksConfig> ranks = std::make_shared<Quillory::CharactersRanksConfig>();
+    std::shared_ptr<Quillory::CharactersLevelingConfig> leveling =
+        std::make_shared<Quillory::CharactersLevelingConfig>();
+    std::shared_ptr<Quillory::CharactersRanksConfig> ranks =
+        std::make_shared<Quillory::CharactersRanksConfig>();
     std::shared_ptr<Quillory::CharactersInfoConfig> info = std::make_shared<Quillory::CharactersInfoConfig>();
-    std::shared_ptr<Quillory::PlayerLevelingBalance> player = std::make_shared<Quillory::PlayerLevelingBalance>();
-    std::shared_ptr<const Quillory::CharactersLevelingConfig> CharactersLeveling() override { return leveling; }
+    std::shared_ptr<Quillory::PlayerLevelingBalance> player =
+        std::make_shared<Quillory::PlayerLevelingBalance>();
+    std::shared_ptr<const Quillory::CharactersLevelingConfig> CharactersLeveling() override {
+        return leveling;
+    }
     std::shared_ptr<const Quillory::CharactersRanksConfig> CharactersRanks() override { return ranks; }
     std::shared_ptr<const Quillory::CharactersInfoConfig> CharactersInfo() override { return info; }
     std::shared_ptr<const Quillory::PlayerLevelingBalance> PlayerLeveling() override { return player; }
@@ -35,7 +41,7 @@ public:
 
 // The progress world with this world's inventory registered, empty slots and the balance above.
 class InventoryFixture : public ProgressFixture {
-protected:
+  protected:
     static constexpr int32_t kCoins = 1001;
     static constexpr int32_t kGems = 2001;
     static constexpr int32_t kCat = 10002;  // Bomber
@@ -53,7 +59,8 @@ protected:
     Quillory::InventoryManager& Inv() { return Quillory::InventoryManager::Instance(); }
     Quillory::ProgressSyncManager& M() { return Quillory::ProgressSyncManager::Instance(); }
     Quillory::CurrencySlot& Currency() {
-        return *Quillory::ProgressSlotRegistry::GetAs<Quillory::CurrencySlot>(Quillory::ProgressSlotId::Currency);
+        return *Quillory::ProgressSlotRegistry::GetAs<Quillory::CurrencySlot>(
+            Quillory::ProgressSlotId::Currency);
     }
     Quillory::ItemsSlot& Items() {
         return *Quillory::ProgressSlotRegistry::GetAs<Quillory::ItemsSlot>(Quillory::ProgressSlotId::Items);

@@ -14,11 +14,15 @@ using Engine::Json;
 namespace {
 
 class Inventory : public InventoryFixture {
-protected:
+  protected:
     void Record() {
-        M().CurrencyAdded.Add([this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencyAdded", c->Id()); });
-        M().CurrencySpent.Add([this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencySpent", c->Id()); });
-        Inv().ItemObtained.Add([this](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& p) { Log("Obtained", p->Id()); });
+        M().CurrencyAdded.Add(
+            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencyAdded", c->Id()); });
+        M().CurrencySpent.Add(
+            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencySpent", c->Id()); });
+        Inv().ItemObtained.Add([this](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& p) {
+            Log("Obtained", p->Id());
+        });
         Inv().ItemSpent.Add([this](const ItemParamsPtr& p) { Log("Spent", p->Id()); });
         Inv().ItemChanged.Add([this](const ItemParamsPtr& p) { Log("Changed", p->Id()); });
     }
@@ -61,9 +65,10 @@ TEST_F(Inventory, OpeningAChestSendsOneSnapshotWithTheChangesInOrder) {
     EXPECT_EQ(Count(kGems), 80);
     EXPECT_EQ(Count(kCat), 1);
     EXPECT_EQ(Count(kCards, kCat), 5);
-    EXPECT_EQ(events, (std::vector<std::string>{"CurrencyAdded 1001", "Obtained 1001", "Changed 1001", "Obtained 10002",
-                                                "Changed 10002", "Obtained 2004", "Changed 2004", "CurrencySpent 2001",
-                                                "Spent 2001", "Changed 2001"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"CurrencyAdded 1001", "Obtained 1001", "Changed 1001",
+                                        "Obtained 10002", "Changed 10002", "Obtained 2004", "Changed 2004",
+                                        "CurrencySpent 2001", "Spent 2001", "Changed 2001"}));
 }
 
 // A spend that removes nothing says so and raises nothing: no events, no analytics, no command.
@@ -109,7 +114,8 @@ TEST_F(Inventory, ExchangeChecksEverythingBeforeItChangesAnything) {
         {"no gains", {}, {Ref(kCoins, 50)}},
     };
     for (const auto& c : refused) {
-        EXPECT_FALSE(Inv().Exchange(c.gains, c.costs, ItemObtainSource::Shop, ItemSpendReason::None)) << c.name;
+        EXPECT_FALSE(Inv().Exchange(c.gains, c.costs, ItemObtainSource::Shop, ItemSpendReason::None))
+            << c.name;
     }
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(M().PendingCommands().size(), sent);
@@ -126,7 +132,8 @@ TEST_F(Inventory, ExchangeChecksEverythingBeforeItChangesAnything) {
 TEST_F(Inventory, RefusedObtainsChangeNothing) {
     Currency().SetCurrency(kCoins, std::numeric_limits<int32_t>::max() - 5);
     ASSERT_TRUE(Inv().Obtain(Ref(kCat), nullptr, ItemObtainSource::Dev));
-    ASSERT_TRUE(Inv().Obtain(Ref(7003, std::numeric_limits<int32_t>::max() - 1, kCat), nullptr, ItemObtainSource::Dev));
+    ASSERT_TRUE(Inv().Obtain(Ref(7003, std::numeric_limits<int32_t>::max() - 1, kCat), nullptr,
+                             ItemObtainSource::Dev));
     ASSERT_TRUE(Inv().Obtain(Ref(kCards, 90, kCat), nullptr, ItemObtainSource::Dev));
     const size_t sent = M().PendingCommands().size();
     Record();
@@ -143,7 +150,8 @@ TEST_F(Inventory, RefusedObtainsChangeNothing) {
         {"a countable item with count 0", Ref(kChest, 0)},
         {"currency with count 0", Ref(kGems, 0)},
     };
-    for (const auto& c : cases) EXPECT_EQ(Inv().Obtain(c.reference, nullptr, ItemObtainSource::Dev), nullptr) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Inv().Obtain(c.reference, nullptr, ItemObtainSource::Dev), nullptr) << c.name;
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(M().PendingCommands().size(), sent);
     EXPECT_EQ(Count(kCoins), std::numeric_limits<int32_t>::max() - 5);
@@ -182,10 +190,12 @@ TEST_F(Inventory, LookupsShareOneObjectAndAnswerForUnheldCurrency) {
 }
 
 TEST_F(Inventory, EveryChestOfOneObtainIsReported) {
-    ASSERT_TRUE(Inv().Obtain(Ref(kChest, 1), nullptr, ItemObtainSource::Shop));  // outside the lobby: no sound
+    ASSERT_TRUE(
+        Inv().Obtain(Ref(kChest, 1), nullptr, ItemObtainSource::Shop));  // outside the lobby: no sound
     tw.world().CreateGameObject("LobbySounds")->AddComponent<Sound::InLobbyInterfaceSoundsController>();
     ASSERT_TRUE(Inv().Obtain(Ref(kChest, 3), nullptr, ItemObtainSource::Shop, nullptr, "product.x"));
-    EXPECT_EQ(Audio::AudioSystem::Current().PlayCount(Sound::InLobbyInterfaceSoundsController::ChestReady), 3);
+    EXPECT_EQ(Audio::AudioSystem::Current().PlayCount(Sound::InLobbyInterfaceSoundsController::ChestReady),
+              3);
     EXPECT_EQ(AnalyticsIds(), (std::vector<int32_t>{16, 16, 16, 16}));
     EXPECT_EQ(Count(kChest), 4);
 }

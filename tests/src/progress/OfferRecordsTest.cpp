@@ -17,13 +17,15 @@ using Engine::Json;
 namespace {
 
 class OfferRecords : public ProgressFixture {
-protected:
+  protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         ProgressSlotRegistry::ClearAllSlots();
     }
     ProgressSyncManager& M() { return ProgressSyncManager::Instance(); }
-    OfferSlotsSlot& Slot() { return *ProgressSlotRegistry::GetAs<OfferSlotsSlot>(ProgressSlotId::OfferSlots); }
+    OfferSlotsSlot& Slot() {
+        return *ProgressSlotRegistry::GetAs<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
+    }
 };
 
 const char* kOffers = R"({
@@ -58,7 +60,8 @@ TEST_F(OfferRecords, OfferDocumentsReadIntoDefinitionsAndStyles) {
     EXPECT_EQ(bare.priority, 0);
 
     const auto styles =
-        Json::parse(R"({"parameters": {"gold": {"prefab": "OfferGold", "num": 2, "styleID": "gold"}}})").get<OfferStylesConfig>();
+        Json::parse(R"({"parameters": {"gold": {"prefab": "OfferGold", "num": 2, "styleID": "gold"}}})")
+            .get<OfferStylesConfig>();
     EXPECT_EQ(styles.Get("gold").prefab, "OfferGold");
     EXPECT_EQ(styles.Get("gold").num, 2);
     EXPECT_EQ(styles.Get("silver").prefab, "");
@@ -85,7 +88,8 @@ TEST_F(OfferRecords, RecordsWithoutADefinitionHaveNoItems) {
 TEST_F(OfferRecords, OfferSlotStoresAndAppliesRecords) {
     auto offer = std::make_shared<ShopOffer>();
     offer->name = "starter";
-    offer->products = std::vector<ShopOfferLine>{{"coins_small", ItemParams::Create(1001, 40), ProductType::Created}};
+    offer->products =
+        std::vector<ShopOfferLine>{{"coins_small", ItemParams::Create(1001, 40), ProductType::Created}};
     offer->price = ItemParams::Create(2001, 30);
     auto placed = std::make_shared<ShopOfferRecord>(offer);
     placed->done = true;

@@ -20,7 +20,7 @@ using Engine::Json;
 namespace {
 
 class ProgressOperationsTest : public ProgressFixture {
-protected:
+  protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         ProgressSlotRegistry::ClearAllSlots();
@@ -78,8 +78,10 @@ TEST_F(ProgressOperationsTest, CurrencyAddAndSpendEdges) {
     EXPECT_FALSE(ProgressOperations::AddCurrency(Gems(0), CurrencyChangeKind::Regular));
     EXPECT_EQ(added, 0);
     EXPECT_EQ(Sent(), 0u);
-    EXPECT_THROW(ProgressOperations::AddCurrency(Gems(-1), CurrencyChangeKind::Regular), std::invalid_argument);
-    EXPECT_THROW(ProgressOperations::SpendCurrency(Gems(-1), CurrencyChangeKind::Regular), std::invalid_argument);
+    EXPECT_THROW(ProgressOperations::AddCurrency(Gems(-1), CurrencyChangeKind::Regular),
+                 std::invalid_argument);
+    EXPECT_THROW(ProgressOperations::SpendCurrency(Gems(-1), CurrencyChangeKind::Regular),
+                 std::invalid_argument);
 
     ASSERT_TRUE(ProgressOperations::AddCurrency(Gems(5), CurrencyChangeKind::Regular));
     EXPECT_EQ(Last()["p"], (Json{{"c", "2001"}, {"v", 5}, {"ca", 1}}));
@@ -163,27 +165,63 @@ TEST_F(ProgressOperationsTest, SlotChangesBecomeTheirCommands) {
     } cases[] = {
         {"nick", [] { ProgressOperations::SetNick("Tom"); }, 1, {{"n", "Tom"}}, ProgressSlotId::PlayerInfo},
         {"avatar", [] { ProgressOperations::SetAvatarIndex(4); }, 67, {{"a", 4}}, ProgressSlotId::PlayerInfo},
-        {"equip", [] { ProgressOperations::EquipAbility(9002, 5); }, 6, {{"o", 9002}, {"a", 5}},
+        {"equip",
+         [] { ProgressOperations::EquipAbility(9002, 5); },
+         6,
+         {{"o", 9002}, {"a", 5}},
          ProgressSlotId::EquippedAbilities},
-        {"unequip", [] { ProgressOperations::UnequipAbility(9002, 5); }, 7, {{"o", 9002}, {"a", 5}},
+        {"unequip",
+         [] { ProgressOperations::UnequipAbility(9002, 5); },
+         7,
+         {{"o", 9002}, {"a", 5}},
          ProgressSlotId::EquippedAbilities},
-        {"chest history", [] { ProgressOperations::SetNewChestHistory("tco", {1, 2}); }, 8,
-         {{"h", "tco"}, {"v", {1, 2}}}, ProgressSlotId::ChestsOpenHistory},
-        {"statistic", [] { ProgressOperations::UpdatePlayerStatistic("wins", Json(3)); }, 11, {{"wins", 3}},
+        {"chest history",
+         [] {
+             ProgressOperations::SetNewChestHistory("tco", {1, 2});
+         },
+         8,
+         {{"h", "tco"}, {"v", {1, 2}}},
+         ProgressSlotId::ChestsOpenHistory},
+        {"statistic",
+         [] { ProgressOperations::UpdatePlayerStatistic("wins", Json(3)); },
+         11,
+         {{"wins", 3}},
          ProgressSlotId::PlayerStatistics},
-        {"season id", [] { ProgressOperations::SetTrophyRoadSeasonId(12); }, 16, {{"o", 12}}, ProgressSlotId::Trophy},
-        {"clear rewards", [] { ProgressOperations::ClearObtainedRewards(); }, 15, Json::object(), ProgressSlotId::Trophy},
-        {"unobtained add", [] { ProgressOperations::AddUnobtainedReward(8); }, 19, {{"t", {8}}}, ProgressSlotId::Trophy},
-        {"unobtained remove", [] { ProgressOperations::RemoveUnobtainedReward(8); }, 19, {{"t", Json::array()}},
+        {"season id",
+         [] { ProgressOperations::SetTrophyRoadSeasonId(12); },
+         16,
+         {{"o", 12}},
+         ProgressSlotId::Trophy},
+        {"clear rewards", [] { ProgressOperations::ClearObtainedRewards(); }, 15, Json::object(),
+         ProgressSlotId::Trophy},
+        {"unobtained add",
+         [] { ProgressOperations::AddUnobtainedReward(8); },
+         19,
+         {{"t", {8}}},
+         ProgressSlotId::Trophy},
+        {"unobtained remove",
+         [] { ProgressOperations::RemoveUnobtainedReward(8); },
+         19,
+         {{"t", Json::array()}},
          ProgressSlotId::Trophy},
         {"context queues",
-         [] { ProgressOperations::SetCalendaryContextOffersQueue(tsl::ordered_map<int32_t, std::vector<std::string>>{{1, {"x"}}}); },
-         47, {{"c", {{"1", {"x"}}}}}, ProgressSlotId::OfferSlots},
+         [] {
+             ProgressOperations::SetCalendaryContextOffersQueue(
+                 tsl::ordered_map<int32_t, std::vector<std::string>>{{1, {"x"}}});
+         },
+         47,
+         {{"c", {{"1", {"x"}}}}},
+         ProgressSlotId::OfferSlots},
         {"conditions",
-         [] { ProgressOperations::SetCalendaryCompletedConditions(tsl::ordered_set<std::string>{"won"}); }, 48,
-         {{"c", {"won"}}}, ProgressSlotId::OfferSlots},
-        {"daily time", [] { ProgressOperations::SetDailySlotUpdatedTime(Engine::DateTime::UnixEpoch().AddSeconds(90.6)); },
-         49, {{"t", 91}}, ProgressSlotId::OfferSlots},
+         [] { ProgressOperations::SetCalendaryCompletedConditions(tsl::ordered_set<std::string>{"won"}); },
+         48,
+         {{"c", {"won"}}},
+         ProgressSlotId::OfferSlots},
+        {"daily time",
+         [] { ProgressOperations::SetDailySlotUpdatedTime(Engine::DateTime::UnixEpoch().AddSeconds(90.6)); },
+         49,
+         {{"t", 91}},
+         ProgressSlotId::OfferSlots},
     };
     for (const auto& c : cases) {
         const size_t before = Sent();

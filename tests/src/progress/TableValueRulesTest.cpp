@@ -19,8 +19,8 @@ TEST(TableValueRules, DecimalDateTimeAndTagSetCells) {
         std::optional<std::string> text;
         double value;
         bool success;
-    } decimals[] = {{"2.5", 2.5, true}, {" (1,000.25) ", -1000.25, true}, {"1e3", 1000.0, true},
-                    {"abc", -1.0, false}, {std::nullopt, -1.0, false}, {"", -1.0, false}};
+    } decimals[] = {{"2.5", 2.5, true},   {" (1,000.25) ", -1000.25, true}, {"1e3", 1000.0, true},
+                    {"abc", -1.0, false}, {std::nullopt, -1.0, false},      {"", -1.0, false}};
     for (const auto& c : decimals) {
         const auto r = decimal(c.text);
         EXPECT_EQ(r.success, c.success) << c.text.value_or("<none>");
@@ -53,7 +53,8 @@ TEST(TableValueRules, DateTimeMapsTravelAsInvariantTexts) {
     map.insert_or_assign("b", Engine::DateTime(2024, 3, 5, 10, 30, 15));
     map.insert_or_assign("a", Engine::DateTime(1999, 12, 31));
     const std::string text = provider.Serialize(map);
-    EXPECT_EQ(Engine::Json::parse(text), (Engine::Json{{"b", "03/05/2024 10:30:15"}, {"a", "12/31/1999 00:00:00"}}));
+    EXPECT_EQ(Engine::Json::parse(text),
+              (Engine::Json{{"b", "03/05/2024 10:30:15"}, {"a", "12/31/1999 00:00:00"}}));
     const auto back = provider.Deserialize(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, map);

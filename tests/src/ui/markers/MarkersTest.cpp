@@ -25,7 +25,7 @@ using Engine::Json;
 namespace {
 
 class MarkersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(7)));
         tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
@@ -61,15 +61,15 @@ TEST_F(MarkersTest, CountsByExactAndLoosePatterns) {
         Method method;
         int32_t count;
     } cases[] = {
-        {"cat.new", Method::LooseAny, 3},      // prefix
-        {"new", Method::LooseAny, 3},          // segment
-        {"cat.ne", Method::LooseAny, 0},       // neither
+        {"cat.new", Method::LooseAny, 3},  // prefix
+        {"new", Method::LooseAny, 3},      // segment
+        {"cat.ne", Method::LooseAny, 0},   // neither
         {"cat.new", Method::ExactAll, 0},
         {"cat.new.2002", Method::ExactAll, 1},
         {"cat.new.3002", Method::ExactAny, 2},
         {"cat.new.3002", Method::LooseAll, 2},
         {"cat.new", Method::None, 0},
-        {"solo", Method::ExactAll, 4},         // a key without a dot is found by its text only
+        {"solo", Method::ExactAll, 4},  // a key without a dot is found by its text only
         {"solo", Method::LooseAny, 4},
         {"sol", Method::LooseAny, 0},
         {"solo", Method::None, 0},
@@ -157,7 +157,10 @@ TEST_F(MarkersTest, LocalRecordIsCreatedWhenMissingAndReplacedWhenUnreadable) {
     const struct {
         const char* stored;  // nullptr: nothing stored
         size_t keys;
-    } cases[] = {{nullptr, 0}, {R"({"Markers":{}})", 0}, {R"({"Markers":{"k":2}})", 1}, {"{not json", 0},
+    } cases[] = {{nullptr, 0},
+                 {R"({"Markers":{}})", 0},
+                 {R"({"Markers":{"k":2}})", 1},
+                 {"{not json", 0},
                  {R"({"Markers":{"k":"x"}})", 0}};
     for (const auto& c : cases) {
         auto& prefs = PrefsStorage::Instance();
@@ -168,7 +171,8 @@ TEST_F(MarkersTest, LocalRecordIsCreatedWhenMissingAndReplacedWhenUnreadable) {
         }
         LocalStorage storage;
         EXPECT_EQ(static_cast<size_t>(storage.GetStacksCount()), c.keys) << (c.stored ? c.stored : "none");
-        EXPECT_TRUE(Json::accept(prefs.GetStringOrEmpty(LocalStorage::kKey))) << (c.stored ? c.stored : "none");
+        EXPECT_TRUE(Json::accept(prefs.GetStringOrEmpty(LocalStorage::kKey)))
+            << (c.stored ? c.stored : "none");
     }
 }
 
