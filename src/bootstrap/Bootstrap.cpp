@@ -24,28 +24,19 @@
 #include "core/sounds/PlayerSoundsController.h"
 #include "core/time/HollTime.h"
 #include "economy/InAppController.h"
-#include "lobby/StorageExplanation.h"
+#include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "net/AfterBanSceneController.h"
 #include "net/LogController.h"
-#include "net/LogController.h"
-#include "net/OfflineModController.h"
 #include "net/OfflineModController.h"
 #include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
-#include "net/config/ConfigSystem.h"
-#include "net/config/RemoteConfigs.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/PrefsStorage.h"
-#include "net/storage/PrefsStorage.h"
-#include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
-#include "net/storage/Storager.h"
 #include "net/storage/StoredBool.h"
-#include "net/storage/StoredBool.h"
-#include "net/storage/StoredFloat.h"
 #include "net/storage/StoredFloat.h"
 #include "net/versions/UpdatesChecker.h"
 #include "net/versions/VersionBlocker.h"
@@ -76,9 +67,10 @@
 #include "progress/config/InGameAbilitiesConfig.h"
 #include "progress/config/MetaUnlockingConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/inventory/RewardGiver.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
-#include "social/friends/RemoveFriend.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
@@ -261,6 +253,13 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
+    Quillory::InventoryManager::Register();
+    Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
+                                                           const std::string& confirm) {
+        using Localisation::Localization;
+        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+                                                 Localization::Get(confirm), nullptr, false);
+    };
     Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
         return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);
     };

@@ -63,6 +63,8 @@ public:
     void PlayChestProgressUp() { Play(ChestProgressUp); }
     void PlaySelectNewPlayer() { Play(SelectNewPlayer); }
     void PlayChestReady() { Play(ChestReady); }
+    // Once per chest the inventory obtains.
+    void PlayChestObtained() { Play(ChestReady); }
     void PlayGalleryPlayerSwipe() { Play(GalleryPlayerSwipe); }
     void PlayProfileLevelUp() { Play(ProfileLevelUp); }
     void PlayGalleryStatsNew() { Play(GalleryStatsNew); }

@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/tools/IntInterval.h"
+#include "core/tools/TagSet.h"
+#include "core/tools/TextUtils.h"
+#include "platform/engine/DateTime.h"
 #include "progress/data/Consts.h"
+#include "progress/data/Decimal.h"
 #include "progress/data/EnumText.h"
 #include "progress/data/Parser.h"
 
@@ -80,6 +85,34 @@ template <>
 struct ParseRule<ZAZozidur::IntInterval> {
     static ParseResult<ZAZozidur::IntInterval> Parse(const std::optional<std::string>& text) {
         return {ZAZozidur::IntInterval::Parse(text).value_or(ZAZozidur::IntInterval()), true};
+    }
+};
+
+template <>
+struct ParseRule<Decimal> {
+    static ParseResult<Decimal> Parse(const std::optional<std::string>& text) {
+        double v = 0.0;
+        if (Parser::TryParseDecimal(text, v)) return {Decimal{v}, true};
+        return {Decimal{-1.0}, false};
+    }
+};
+
+// Tag sets: comma-separated tags; always a success (none for an empty text).
+template <>
+struct ParseRule<std::shared_ptr<ZAZozidur::TagSet>> {
+    static ParseResult<std::shared_ptr<ZAZozidur::TagSet>> Parse(const std::optional<std::string>& text) {
+        return {std::shared_ptr<ZAZozidur::TagSet>(ZAZozidur::TextUtils::ParseTagSet(text)), true};
+    }
+};
+
+// Date-times in the general forms; the default date-time on failure.
+template <>
+struct ParseRule<Engine::DateTime> {
+    static ParseResult<Engine::DateTime> Parse(const std::optional<std::string>& text) {
+        if (text) {
+            if (auto v = Engine::DateTime::Parse(*text)) return {*v, true};
+        }
+        return {Engine::DateTime(), false};
     }
 };
 

@@ -142,4 +142,35 @@ Engine::Json OfferSlotsSlot::Data() {
     return tree;
 }
 
+void OfferSlotsSlot::SetSlotOffers(const std::string& groupKey,
+                                   const std::optional<std::vector<std::shared_ptr<ShopOfferRecord>>>& records) {
+    if (groupKey.empty() || !records) return;
+    Entries entries;
+    for (const auto& record : *records) {
+        if (auto entry = EntryFrom(record.get())) entries.push_back(std::move(*entry));
+    }
+    SetSlotEntries(groupKey, std::move(entries));
+}
+
+std::optional<OfferSlotEntry> OfferSlotsSlot::EntryFrom(const ShopOfferRecord* record) {
+    if (!record) return std::nullopt;
+    OfferSlotEntry entry;
+    entry.done = record->done;
+    entry.slotNumber = record->slotIndex;
+    entry.start = record->startTime;
+    if (const auto& offer = record->offer) {
+        entry.offerName = offer->name.value_or("");
+        if (offer->products) {
+            for (const auto& line : *offer->products) entry.products.emplace_back(line.name, line.item, line.productType);
+        }
+        if (offer->price && offer->price->IsValid()) entry.price = offer->price;
+    }
+    return entry;
+}
+
+Engine::Json OfferSlotsSlot::EntryTreeOf(const ShopOfferRecord* record) {
+    auto entry = EntryFrom(record);
+    return entry ? EntryTree(*entry) : Engine::Json();
+}
+
 }  // namespace Quillory

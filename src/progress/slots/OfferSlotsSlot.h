@@ -8,6 +8,7 @@
 #include <tsl/ordered_set.h>
 
 #include "platform/engine/DateTime.h"
+#include "progress/catalog/ShopOfferRecord.h"
 #include "progress/slots/OfferSlotEntry.h"
 #include "progress/slots/base/Slot.h"
 
@@ -36,6 +37,11 @@ public:
     const Engine::DateTime& DailySlotUpdatedTime() const { return dailySlotUpdatedTime_; }
     const Groups& SlotOffers() const { return groups_; }
 
+    // Replaces the group's entries with one entry per present record; nothing without a key or records.
+    void SetSlotOffers(const std::string& groupKey, const std::optional<std::vector<std::shared_ptr<ShopOfferRecord>>>& records);
+    // Nothing for no record.
+    static std::optional<OfferSlotEntry> EntryFrom(const ShopOfferRecord* record);
+    static Engine::Json EntryTreeOf(const ShopOfferRecord* record);
     // Replaces the group's entries.
     void SetSlotEntries(const std::string& groupKey, Entries entries) { groups_.insert_or_assign(groupKey, std::move(entries)); }
     void SetOfferQueues(const std::optional<Queues>& queues) {

@@ -8,6 +8,7 @@
 #include "progress/slots/GameTasksSystemSlot.h"
 #include "progress/slots/ItemsSlot.h"
 #include "progress/slots/LevelingSlot.h"
+#include "progress/slots/MarkersSlot.h"
 #include "progress/slots/OfferSlotsSlot.h"
 #include "progress/slots/PlayerInfoSlot.h"
 #include "progress/slots/PlayerStatisticsSlot.h"
@@ -45,6 +46,8 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<GameTasksProgressSlot>();
         case ProgressSlotId::GameTasksSystem:
             return Slot::Create<GameTasksSystemSlot>();
+        case ProgressSlotId::Markers:
+            return Slot::Create<MarkersSlot>();
         case ProgressSlotId::OfferSlots:
             return Slot::Create<OfferSlotsSlot>();
         default:

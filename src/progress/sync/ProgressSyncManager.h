@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Routine.h"
+#include "progress/items/CurrencyItem.h"
 #include "progress/slots/base/IProgressCommandSink.h"
 #include "progress/slots/base/ProgressCommand.h"
 #include "progress/sync/ProgressOperation.h"
@@ -79,6 +81,9 @@ public:
     Engine::Event<> UpdateRejected;
     Engine::Event<> PendingCommandsEmptied;
     Engine::Event<> LastCommandReceived;
+    // Raised by the currency operations with the changed currency item.
+    Engine::Event<const std::shared_ptr<CurrencyItem>&> CurrencyAdded;
+    Engine::Event<const std::shared_ptr<CurrencyItem>&> CurrencySpent;
 
     // Batches.
     void BeginChanges(ProgressOperation operation);

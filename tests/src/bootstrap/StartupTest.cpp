@@ -6,14 +6,18 @@
 #include "bootstrap/Bootstrap.h"
 #include "core/scene/Loader.h"
 #include "core/scene/SceneLoader.h"
+#include "lobby/LobbyController.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
 #include "net/versions/UpdatesChecker.h"
 #include "net/versions/VersionBlocker.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "progress/catalog/ItemInventoryLink.h"
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/inventory/RewardGiver.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -53,6 +57,17 @@ TEST(Startup, RegisteredStepsFollowTheFixedOrder) {
     for (const auto& e : Core::Loader::Registered().managers) managers.push_back(e.name);
     EXPECT_TRUE(InOrder(steps, kBootOrder));
     EXPECT_TRUE(InOrder(managers, kManagerOrder));
+}
+
+TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    EXPECT_EQ(Quillory::ItemInventoryLink::Current().inventory, &Quillory::InventoryManager::Instance());
+    // a reward that does not fit shows the lobby's confirmation, with a confirm button and no cancel
+    EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
+    ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
+    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
+    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {

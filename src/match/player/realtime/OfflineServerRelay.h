@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "match/player/realtime/GameMode.h"
 #include "platform/engine/Event.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeTarget.h"
 #include "platform/realtime/RealtimeValue.h"
-#include "match/player/realtime/GameMode.h"
 
 namespace Realtime {
 class RealtimeClient;

@@ -9,8 +9,8 @@
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/realtime/RealtimeClient.h"
 #include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
 
 namespace Quillory::Match {
 

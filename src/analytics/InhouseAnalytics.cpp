@@ -1,0 +1,17 @@
+#include "analytics/InhouseAnalytics.h"
+
+#include "platform/engine/World.h"
+#include "progress/sync/ProgressOperations.h"
+
+namespace Quillory::Analytics {
+
+InhouseAnalytics& InhouseAnalytics::Instance() {
+    return Engine::World::Current().Get<InhouseAnalytics>();
+}
+
+void InhouseAnalytics::Send(int32_t eventId, const Engine::Json& parameters) {
+    if (!enabled || excluded.count(eventId) > 0) return;
+    ProgressOperations::SendAnalyticsEvent(eventId, parameters);
+}
+
+}  // namespace Quillory::Analytics

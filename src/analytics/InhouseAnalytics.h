@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <set>
+
+#include "platform/engine/Json.h"
+
+namespace Quillory::Analytics {
+
+// The in-house analytics: events travel in the progress stream as analytics commands.
+class InhouseAnalytics {
+  public:
+    static InhouseAnalytics& Instance();
+
+    bool enabled = true;
+    // Event ids kept out of the progress stream.
+    std::set<int32_t> excluded;
+
+    void Send(int32_t eventId, const Engine::Json& parameters);
+};
+
+}  // namespace Quillory::Analytics
