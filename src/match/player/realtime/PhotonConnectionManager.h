@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/player/realtime/LocalPlayerInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/realtime/RealtimeCodes.h"
@@ -28,15 +29,7 @@ public:
     static constexpr const char* DevLastGameRoomKey = "DevLastGameRoom";
     static constexpr const char* DevLastGameModeInfoKey = "DevLastGameModeInfo";
 
-    // The local player's published identity and selection.
-    struct LocalPlayerInfo {
-        std::string playerId;
-        std::string nickname;
-        std::string character;
-        std::string skin;
-        int32_t characterLevel = 1;
-        std::set<int32_t> abilities;
-    };
+    using LocalPlayerInfo = Match::LocalPlayerInfo;
     // The current mode selection, as the room plugin parameters need it.
     struct ModeSelection {
         int32_t gameMode = 0;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "match/player/realtime/GameMode.h"
+#include "match/player/realtime/LocalPlayerInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
@@ -31,14 +32,7 @@ public:
     static constexpr size_t kMaxBots = 32;
     static constexpr const char* kPlayerPrefab = "Player";
 
-    struct LocalPlayerInfo {
-        std::string playerId;
-        std::string nickname;
-        std::string character;
-        std::string skin;
-        int32_t characterLevel = 1;
-        std::set<int32_t> abilities;
-    };
+    using LocalPlayerInfo = Match::LocalPlayerInfo;
     // The game mode, spawn system, bots and scene services the controller calls.
     struct Links {
         std::function<GameMode()> currentMode;
