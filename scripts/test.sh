@@ -45,6 +45,7 @@ for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 for p in "${presets[@]}"; do
   step "tests $p" ctest --preset "$p" -j "$jobs" --timeout 300 | tee "$logs/$p-tests.log"
   echo "test.sh: the ten slowest tests of $p:"
-  grep -E '^ *[0-9]+/[0-9]+ Test +#' "$logs/$p-tests.log" |
-    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -n 10
+  # sed reads all its input (head would break the pipe, which pipefail reports as a failure)
+  sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/p' "$logs/$p-tests.log" |
+    sort -rn | sed -n '1,10p'
 done
