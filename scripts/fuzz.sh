@@ -51,7 +51,7 @@ for t in "${targets[@]}"; do
   status=0
   "$bin" -fork="$jobs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1 || status=$?
-  runs=$(grep -aoE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#')
+  runs=$(grep -aoE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#' || true)
   if [ $status -ne 0 ] || grep -aqE '^(==[0-9]+==ERROR|SUMMARY: |.*fuzz invariant failed)' "$log"; then
     status=1
   fi
