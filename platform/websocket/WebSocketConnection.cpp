@@ -44,11 +44,27 @@ struct WebSocketConnection::Front {
 
 namespace {
 // Messages read on the I/O thread wait here for the main thread; one queue item drains all that
-// arrived before it runs, so a burst costs one hand-off instead of one per message.
+// arrived before it runs, so a burst costs one hand-off instead of one per message. The messages
+// lie back to back in one buffer, and the main thread hands its emptied buffers back for the next
+// batch: no allocation per message once the buffers have grown.
+struct Batch {
+    std::string bytes;
+    std::vector<std::pair<size_t, bool>> items;  // size, binary
+
+    void Clear() {
+        bytes.clear();
+        items.clear();
+    }
+};
+
 struct Inbox {
     std::mutex mutex;
-    std::vector<std::pair<std::string, bool>> items;
+    Batch pending;  // under the mutex
     bool posted = false;
+    Batch spare;  // main thread only
+
+    // Kept for the next batch up to this size; a larger buffer from one exceptional batch is freed.
+    static constexpr size_t kKeepBytes = 1u << 20;
 };
 }  // namespace
 
@@ -201,7 +217,7 @@ private:
     }
 
     // The read buffer keeps its memory across messages; each message is copied out once, into the
-    // string that moves to the main thread.
+    // batch that moves to the main thread.
     void Read() {
         ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
             if (ec) {
@@ -209,34 +225,40 @@ private:
                 const bool clean = ec == websocket::error::closed;
                 return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
             }
-            std::string data = beast::buffers_to_string(self->buffer_.data());
-            self->buffer_.consume(self->buffer_.size());
-            self->Deliver(std::move(data), self->ws_.got_binary());
+            self->Deliver();
             self->Read();
         });
     }
 
-    void Deliver(std::string&& data, bool binary) {
+    void Deliver() {
+        const auto data = buffer_.cdata();
         {
             std::lock_guard lock(inbox_->mutex);
-            inbox_->items.emplace_back(std::move(data), binary);
+            inbox_->pending.bytes.append(static_cast<const char*>(data.data()), data.size());
+            inbox_->pending.items.emplace_back(data.size(), ws_.got_binary());
+            buffer_.consume(buffer_.size());
             if (inbox_->posted) return;
             inbox_->posted = true;
         }
         queue_.Post([front = front_, inbox = inbox_] {
-            std::vector<std::pair<std::string, bool>> batch;
+            Batch batch = std::move(inbox->spare);
             {
                 std::lock_guard lock(inbox->mutex);
-                batch.swap(inbox->items);
+                std::swap(batch, inbox->pending);
                 inbox->posted = false;
             }
-            auto f = front.lock();
-            if (!f) return;
-            for (auto& [text, bin] : batch) {
-                // A handler may close the connection part way through the batch.
-                if (f->silenced || !f->handlers.message) return;
-                f->handlers.message(std::move(text), bin);
+            if (auto f = front.lock()) {
+                std::string_view rest = batch.bytes;
+                for (const auto& [size, binary] : batch.items) {
+                    // A handler may close the connection part way through the batch.
+                    if (f->silenced || !f->handlers.message) break;
+                    f->handlers.message(rest.substr(0, size), binary);
+                    rest.remove_prefix(size);
+                }
             }
+            batch.Clear();
+            if (batch.bytes.capacity() > Inbox::kKeepBytes) batch.bytes.shrink_to_fit();
+            inbox->spare = std::move(batch);
         });
     }
 
