@@ -82,6 +82,7 @@ namespace {
 
 using Front = WebSocketConnection::Front;
 using State = WebSocketConnection::State;
+using Clock = std::chrono::steady_clock;
 
 template <class Stream>
 class Session final : public WebSocketConnection::SessionBase,
@@ -90,7 +91,12 @@ public:
     static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     Session(IoService& io, MainThreadQueue& queue, std::weak_ptr<Front> front)
-        : ioc_(io.Context()), resolver_(io.Context()), ws_(MakeStream(io)), queue_(queue), front_(std::move(front)) {}
+        : ioc_(io.Context()),
+          resolver_(io.Context()),
+          ws_(MakeStream(io)),
+          idleTimer_(io.Context()),
+          queue_(queue),
+          front_(std::move(front)) {}
 
     void Start(const WebSocketUrl& url, std::string target) override {
         net::post(ioc_, [self = this->shared_from_this(), url, target = std::move(target)]() mutable {
@@ -126,7 +132,7 @@ public:
     void SetIdle(std::chrono::milliseconds idle) override {
         net::post(ioc_, [self = this->shared_from_this(), idle] {
             self->idle_ = idle;
-            if (self->open_) self->ApplyTimeouts();
+            if (self->open_) self->WatchIdle();
         });
     }
 
@@ -197,17 +203,32 @@ private:
         });
     }
 
+    // The stream's own idle time-out re-arms a timer for every message read (a system call and a
+    // cancelled wait each); this one is re-armed only when it expires.
     void ApplyTimeouts() {
         websocket::stream_base::timeout t{};
         t.handshake_timeout = kHandshakeTimeout;
-        t.idle_timeout = idle_;
+        t.idle_timeout = websocket::stream_base::none();
         t.keep_alive_pings = false;
         ws_.set_option(t);
+    }
+
+    void WatchIdle() {
+        idleTimer_.expires_at(lastRead_ + idle_);
+        idleTimer_.async_wait([weak = std::weak_ptr<Session>(this->shared_from_this())](beast::error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self || self->finished_) return;
+            if (Clock::now() < self->lastRead_ + self->idle_) return self->WatchIdle();
+            self->Finish(WebSocketConnection::kIdleTimeout, true);
+            self->Abort();
+        });
     }
 
     void OnHandshake(beast::error_code ec) {
         if (ec) return Finish("handshake: " + ec.message(), true);
         open_ = true;
+        lastRead_ = Clock::now();
+        WatchIdle();
         Post([](Front& f) {
             f.state = State::Open;
             if (f.handlers.opened) f.handlers.opened();
@@ -225,6 +246,7 @@ private:
                 const bool clean = ec == websocket::error::closed;
                 return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
             }
+            self->lastRead_ = Clock::now();
             self->Deliver();
             self->Read();
         });
@@ -289,6 +311,7 @@ private:
 
     void Abort() {
         beast::error_code ec;
+        idleTimer_.cancel();
         resolver_.cancel();
         beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(ws_).socket().close(ec);
@@ -300,6 +323,7 @@ private:
         finished_ = true;
         open_ = false;
         outbox_.clear();
+        idleTimer_.cancel();
         Post([reason, error](Front& f) {
             f.state = State::Closed;
             if (f.handlers.closed) f.handlers.closed(reason, error);
@@ -318,6 +342,8 @@ private:
     net::io_context& ioc_;
     tcp::resolver resolver_;
     websocket::stream<Stream> ws_;
+    net::steady_timer idleTimer_;
+    Clock::time_point lastRead_{};
     MainThreadQueue& queue_;
     std::weak_ptr<Front> front_;
     WebSocketUrl url_;

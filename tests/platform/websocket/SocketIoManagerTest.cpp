@@ -207,6 +207,10 @@ TEST_F(SocketIoManagerTest, SilentServerIsAPingTimeoutReportedOnce) {
     m.Socket("/sio").OnDisconnect([&](const std::string& r) { gone.push_back(r); });
     m.Socket("/").OnError([&](const std::string& e) { errs.push_back(e); });
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return m.Socket("/sio").IsOpen(); }));
+    // Heartbeats keep it open well past the 400 ms the server allows between them.
+    Testing::StepRealtimeFor(tw, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(gone.empty());
+    EXPECT_TRUE(m.Socket("/sio").IsOpen());
     ASSERT_TRUE(quick.Command(Json{{"cmd", "silence"}}));
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !gone.empty(); }));
     Testing::StepRealtimeFor(tw, std::chrono::milliseconds(50));
