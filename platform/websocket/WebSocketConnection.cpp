@@ -108,10 +108,23 @@ public:
         });
     }
 
+    // Messages sent during a frame reach the I/O thread with one hand-off, not one each.
     void Send(std::string data, bool binary) override {
-        net::post(ioc_, [self = this->shared_from_this(), data = std::move(data), binary]() mutable {
+        {
+            std::lock_guard lock(sending_.mutex);
+            sending_.items.emplace_back(std::move(data), binary);
+            if (sending_.posted) return;
+            sending_.posted = true;
+        }
+        net::post(ioc_, [self = this->shared_from_this()] {
+            std::vector<std::pair<std::string, bool>> batch;
+            {
+                std::lock_guard lock(self->sending_.mutex);
+                batch.swap(self->sending_.items);
+                self->sending_.posted = false;
+            }
             if (self->closing_ || self->finished_) return;
-            self->outbox_.emplace_back(std::move(data), binary);
+            for (auto& item : batch) self->outbox_.push_back(std::move(item));
             self->Pump();
         });
     }
@@ -351,6 +364,11 @@ private:
     beast::flat_buffer buffer_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::deque<std::pair<std::string, bool>> outbox_;
+    struct {
+        std::mutex mutex;
+        std::vector<std::pair<std::string, bool>> items;
+        bool posted = false;
+    } sending_;
     std::chrono::milliseconds idle_ = std::chrono::duration_cast<std::chrono::milliseconds>(kInitialIdleTimeout);
     bool open_ = false;
     bool writing_ = false;

@@ -229,6 +229,17 @@ TEST_F(SocketIoManagerTest, BurstOfEventsArrivesCompleteAndInOrder) {
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[static_cast<size_t>(i)][0]["n"], i);
 }
 
+TEST_F(SocketIoManagerTest, EventsEmittedInOneFrameAllLeaveInOrder) {
+    auto m = Connect();
+    ASSERT_TRUE(WaitOpen(*m));
+    ASSERT_TRUE(server.Reply("echo", Json::object(), Json{{"echo", true}}));
+    constexpr int kCount = 500;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(m->Socket("/sio").Emit("echo", Json{{"n", i}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return received.size() >= kCount; }));
+    ASSERT_EQ(received.size(), static_cast<size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[static_cast<size_t>(i)][0]["n"], i);
+}
+
 TEST_F(SocketIoManagerTest, EmitOverTheServersLimitIsRefusedAndTheConnectionStays) {
     Testing::DevServer small({"--max-payload", "1000"});
     ASSERT_TRUE(small.Running());
