@@ -54,7 +54,7 @@ void SocketIoManager::Open() {
     connection_ = std::make_unique<WebSocketConnection>(world_);
     WebSocketConnection::Handlers h;
     h.opened = [this] { OnOpened(); };
-    h.message = [this](std::string&& data, bool binary) { OnMessage(std::move(data), binary); };
+    h.message = [this](std::string_view data, bool binary) { OnMessage(data, binary); };
     h.closed = [this](const std::string& reason, bool error) { OnClosed(reason, error); };
     connection_->Open(url_, RequestTarget(), std::move(h));
 }
@@ -141,7 +141,7 @@ void SocketIoManager::OnOpened() {
     // The transport is up; the Engine.IO open packet follows.
 }
 
-void SocketIoManager::OnMessage(std::string&& data, bool binary) {
+void SocketIoManager::OnMessage(std::string_view data, bool binary) {
     if (state_ == SocketIoManagerState::Closed) return;
     if (binary) {
         if (!pendingBinary_) return Drop("binary frame without a packet (" + std::to_string(data.size()) + " bytes)");

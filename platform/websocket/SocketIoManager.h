@@ -71,7 +71,7 @@ private:
     bool SendFrames(std::string text, std::vector<std::string> attachments, std::string_view what);
     void After(std::chrono::milliseconds delay, std::function<void()> fn);
     void OnOpened();
-    void OnMessage(std::string&& data, bool binary);
+    void OnMessage(std::string_view data, bool binary);
     void OnClosed(const std::string& reason, bool error);
     void OnEngineMessage(std::string_view data);
     void OnSocketPacket(SocketIoPacket&& packet);

@@ -89,12 +89,13 @@ void SocketIoNamespace::FailAcks(const std::string& reason) {
 }
 
 void SocketIoNamespace::Deliver(SocketIoPacket& packet) {
-    auto it = handlers_.find(packet.EventName());
+    if (!packet.data.is_array() || packet.data.empty() || !packet.data.front().is_string()) return;
+    auto it = handlers_.find(packet.data.front().get_ref<const std::string&>());
     if (it == handlers_.end()) return;
-    // A copy: the handler may unbind itself or close the connection.
-    EventHandler h = it->second;
+    // Held: the handler may unbind itself or close the connection.
+    std::shared_ptr<const EventHandler> h = it->second;
     std::weak_ptr<bool> alive = manager_.alive_;
-    Guarded("event", [&] { h(packet); });
+    Guarded("event", [&] { (*h)(packet); });
     // The peer waits for an answer; a handler that gives none still confirms receipt.
     if (packet.id && !alive.expired()) Acknowledge(packet);
 }

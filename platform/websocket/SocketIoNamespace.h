@@ -31,7 +31,9 @@ public:
     const std::string& Sid() const { return sid_; }
 
     // One handler per event name; binding a name again replaces its handler.
-    void On(const std::string& event, EventHandler handler) { handlers_[event] = std::move(handler); }
+    void On(const std::string& event, EventHandler handler) {
+        handlers_[event] = std::make_shared<const EventHandler>(std::move(handler));
+    }
     void Off(const std::string& event) { handlers_.erase(event); }
     void OnDisconnect(std::function<void(const std::string& reason)> fn) { disconnect_ = std::move(fn); }
     void OnReconnecting(std::function<void(int32_t attempt)> fn) { reconnecting_ = std::move(fn); }
@@ -66,7 +68,8 @@ private:
     std::string name_;
     bool open_ = false;
     std::string sid_;
-    std::unordered_map<std::string, EventHandler> handlers_;
+    // Shared so that delivering an event keeps its handler alive without copying it.
+    std::unordered_map<std::string, std::shared_ptr<const EventHandler>> handlers_;
     std::map<int64_t, AckHandler> acks_;
     int64_t nextAckId_ = 0;
     std::function<void(const std::string&)> disconnect_;

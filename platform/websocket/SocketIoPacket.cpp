@@ -1,36 +1,14 @@
 #include "platform/websocket/SocketIoPacket.h"
 
-#include <cctype>
+#include <cstring>
+
+#include "platform/websocket/JsonReader.h"
 
 namespace Engine {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Nesting depth of JSON text, strings skipped; deep documents are refused before they are built,
-// since copying and printing them recurse.
-bool NestingWithin(std::string_view s, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 bool IsPlaceholder(const Json& j) {
     if (!j.is_object() || j.size() != 2) return false;
@@ -61,64 +39,6 @@ bool Reconstruct(Json& j, const std::vector<std::vector<uint8_t>>& att, int dept
     return true;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The code unit of a "\uXXXX" escape starting at s[i] (the backslash), or -1.
-int32_t EscapeAt(std::string_view s, size_t i) {
-    if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
-    int32_t v = 0;
-    for (size_t k = i + 2; k < i + 6; ++k) {
-        const int h = HexValue(s[k]);
-        if (h < 0) return -1;
-        v = v * 16 + h;
-    }
-    return v;
-}
-
-// JSON text with every unpaired surrogate escape replaced by the escape of U+FFFD; none when there
-// was nothing to replace.
-std::optional<std::string> WithoutLoneSurrogates(std::string_view s) {
-    std::string out;
-    bool changed = false;
-    bool inString = false;
-    size_t copied = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (!inString) {
-            inString = c == '"';
-            continue;
-        }
-        if (c == '"') {
-            inString = false;
-            continue;
-        }
-        if (c != '\\') continue;
-        const int32_t unit = EscapeAt(s, i);
-        if (unit < 0xD800 || unit > 0xDFFF) {
-            ++i;  // any other escape: skip the escaped character
-            continue;
-        }
-        const int32_t next = EscapeAt(s, i + 6);
-        if (unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-            i += 11;  // a proper pair
-            continue;
-        }
-        out.append(s.substr(copied, i - copied));
-        out += "\\ufffd";
-        copied = i + 6;
-        i += 5;
-        changed = true;
-    }
-    if (!changed) return std::nullopt;
-    out.append(s.substr(copied));
-    return out;
-}
-
 using Serializer = nlohmann::detail::serializer<Json>;
 
 size_t CountBinary(const Json& j) {
@@ -133,9 +53,20 @@ size_t CountBinary(const Json& j) {
 // Text that JSON carries as it stands: printable ASCII without quotes or backslashes. Written as a
 // flag accumulation so that the compiler can scan many bytes at a time.
 bool PlainText(std::string_view s) {
-    unsigned bad = 0;
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    auto zero = [](uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+    const char* p = s.data();
+    const char* end = p + s.size();
+    uint64_t bad = 0;
+    // Eight bytes at a time: high bit, below 0x20, quote or backslash in any byte.
+    for (; end - p >= 8; p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        bad |= (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) | zero(w ^ (kOnes * '"')) | zero(w ^ (kOnes * '\\'));
+    }
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
         bad |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c >= 0x80) | static_cast<unsigned>(c == '"') |
                static_cast<unsigned>(c == '\\');
     }
@@ -148,6 +79,8 @@ void AppendString(Serializer& ser, std::string& out, const std::string& text) {
         ser.dump(Json(text), false, false, 0);
         return;
     }
+    // Room for what usually follows a large text, so that closing the packet does not move it again.
+    if (text.size() > 4096) out.reserve(out.size() + text.size() + 256);
     out += '"';
     out += text;
     out += '"';
@@ -286,17 +219,15 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view s, std::str
     }
     if (i < s.size()) {
         const std::string_view body = s.substr(i);
-        if (!NestingWithin(body, 64)) {
-            error = "packet data nested too deeply";
-            return std::nullopt;
-        }
-        p.data = Json::parse(body.begin(), body.end(), nullptr, false);
-        if (p.data.is_discarded()) {
-            if (auto repaired = WithoutLoneSurrogates(body)) p.data = Json::parse(*repaired, nullptr, false);
-        }
-        if (p.data.is_discarded()) {
-            error = "packet data is not JSON";
-            return std::nullopt;
+        switch (JsonReader::Read(body, 64, p.data)) {
+            case JsonReader::Result::Ok:
+                break;
+            case JsonReader::Result::TooDeep:
+                error = "packet data nested too deeply";
+                return std::nullopt;
+            case JsonReader::Result::NotJson:
+                error = "packet data is not JSON";
+                return std::nullopt;
         }
     }
     switch (p.type) {

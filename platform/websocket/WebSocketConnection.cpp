@@ -44,11 +44,27 @@ struct WebSocketConnection::Front {
 
 namespace {
 // Messages read on the I/O thread wait here for the main thread; one queue item drains all that
-// arrived before it runs, so a burst costs one hand-off instead of one per message.
+// arrived before it runs, so a burst costs one hand-off instead of one per message. The messages
+// lie back to back in one buffer, and the main thread hands its emptied buffers back for the next
+// batch: no allocation per message once the buffers have grown.
+struct Batch {
+    std::string bytes;
+    std::vector<std::pair<size_t, bool>> items;  // size, binary
+
+    void Clear() {
+        bytes.clear();
+        items.clear();
+    }
+};
+
 struct Inbox {
     std::mutex mutex;
-    std::vector<std::pair<std::string, bool>> items;
+    Batch pending;  // under the mutex
     bool posted = false;
+    Batch spare;  // main thread only
+
+    // Kept for the next batch up to this size; a larger buffer from one exceptional batch is freed.
+    static constexpr size_t kKeepBytes = 1u << 20;
 };
 }  // namespace
 
@@ -66,6 +82,7 @@ namespace {
 
 using Front = WebSocketConnection::Front;
 using State = WebSocketConnection::State;
+using Clock = std::chrono::steady_clock;
 
 template <class Stream>
 class Session final : public WebSocketConnection::SessionBase,
@@ -74,7 +91,12 @@ public:
     static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     Session(IoService& io, MainThreadQueue& queue, std::weak_ptr<Front> front)
-        : ioc_(io.Context()), resolver_(io.Context()), ws_(MakeStream(io)), queue_(queue), front_(std::move(front)) {}
+        : ioc_(io.Context()),
+          resolver_(io.Context()),
+          ws_(MakeStream(io)),
+          idleTimer_(io.Context()),
+          queue_(queue),
+          front_(std::move(front)) {}
 
     void Start(const WebSocketUrl& url, std::string target) override {
         net::post(ioc_, [self = this->shared_from_this(), url, target = std::move(target)]() mutable {
@@ -86,10 +108,23 @@ public:
         });
     }
 
+    // Messages sent during a frame reach the I/O thread with one hand-off, not one each.
     void Send(std::string data, bool binary) override {
-        net::post(ioc_, [self = this->shared_from_this(), data = std::move(data), binary]() mutable {
+        {
+            std::lock_guard lock(sending_.mutex);
+            sending_.items.emplace_back(std::move(data), binary);
+            if (sending_.posted) return;
+            sending_.posted = true;
+        }
+        net::post(ioc_, [self = this->shared_from_this()] {
+            std::vector<std::pair<std::string, bool>> batch;
+            {
+                std::lock_guard lock(self->sending_.mutex);
+                batch.swap(self->sending_.items);
+                self->sending_.posted = false;
+            }
             if (self->closing_ || self->finished_) return;
-            self->outbox_.emplace_back(std::move(data), binary);
+            for (auto& item : batch) self->outbox_.push_back(std::move(item));
             self->Pump();
         });
     }
@@ -110,7 +145,7 @@ public:
     void SetIdle(std::chrono::milliseconds idle) override {
         net::post(ioc_, [self = this->shared_from_this(), idle] {
             self->idle_ = idle;
-            if (self->open_) self->ApplyTimeouts();
+            if (self->open_) self->WatchIdle();
         });
     }
 
@@ -181,17 +216,32 @@ private:
         });
     }
 
+    // The stream's own idle time-out re-arms a timer for every message read (a system call and a
+    // cancelled wait each); this one is re-armed only when it expires.
     void ApplyTimeouts() {
         websocket::stream_base::timeout t{};
         t.handshake_timeout = kHandshakeTimeout;
-        t.idle_timeout = idle_;
+        t.idle_timeout = websocket::stream_base::none();
         t.keep_alive_pings = false;
         ws_.set_option(t);
+    }
+
+    void WatchIdle() {
+        idleTimer_.expires_at(lastRead_ + idle_);
+        idleTimer_.async_wait([weak = std::weak_ptr<Session>(this->shared_from_this())](beast::error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self || self->finished_) return;
+            if (Clock::now() < self->lastRead_ + self->idle_) return self->WatchIdle();
+            self->Finish(WebSocketConnection::kIdleTimeout, true);
+            self->Abort();
+        });
     }
 
     void OnHandshake(beast::error_code ec) {
         if (ec) return Finish("handshake: " + ec.message(), true);
         open_ = true;
+        lastRead_ = Clock::now();
+        WatchIdle();
         Post([](Front& f) {
             f.state = State::Open;
             if (f.handlers.opened) f.handlers.opened();
@@ -201,7 +251,7 @@ private:
     }
 
     // The read buffer keeps its memory across messages; each message is copied out once, into the
-    // string that moves to the main thread.
+    // batch that moves to the main thread.
     void Read() {
         ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
             if (ec) {
@@ -209,34 +259,41 @@ private:
                 const bool clean = ec == websocket::error::closed;
                 return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
             }
-            std::string data = beast::buffers_to_string(self->buffer_.data());
-            self->buffer_.consume(self->buffer_.size());
-            self->Deliver(std::move(data), self->ws_.got_binary());
+            self->lastRead_ = Clock::now();
+            self->Deliver();
             self->Read();
         });
     }
 
-    void Deliver(std::string&& data, bool binary) {
+    void Deliver() {
+        const auto data = buffer_.cdata();
         {
             std::lock_guard lock(inbox_->mutex);
-            inbox_->items.emplace_back(std::move(data), binary);
+            inbox_->pending.bytes.append(static_cast<const char*>(data.data()), data.size());
+            inbox_->pending.items.emplace_back(data.size(), ws_.got_binary());
+            buffer_.consume(buffer_.size());
             if (inbox_->posted) return;
             inbox_->posted = true;
         }
         queue_.Post([front = front_, inbox = inbox_] {
-            std::vector<std::pair<std::string, bool>> batch;
+            Batch batch = std::move(inbox->spare);
             {
                 std::lock_guard lock(inbox->mutex);
-                batch.swap(inbox->items);
+                std::swap(batch, inbox->pending);
                 inbox->posted = false;
             }
-            auto f = front.lock();
-            if (!f) return;
-            for (auto& [text, bin] : batch) {
-                // A handler may close the connection part way through the batch.
-                if (f->silenced || !f->handlers.message) return;
-                f->handlers.message(std::move(text), bin);
+            if (auto f = front.lock()) {
+                std::string_view rest = batch.bytes;
+                for (const auto& [size, binary] : batch.items) {
+                    // A handler may close the connection part way through the batch.
+                    if (f->silenced || !f->handlers.message) break;
+                    f->handlers.message(rest.substr(0, size), binary);
+                    rest.remove_prefix(size);
+                }
             }
+            batch.Clear();
+            if (batch.bytes.capacity() > Inbox::kKeepBytes) batch.bytes.shrink_to_fit();
+            inbox->spare = std::move(batch);
         });
     }
 
@@ -267,6 +324,7 @@ private:
 
     void Abort() {
         beast::error_code ec;
+        idleTimer_.cancel();
         resolver_.cancel();
         beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(ws_).socket().close(ec);
@@ -278,6 +336,7 @@ private:
         finished_ = true;
         open_ = false;
         outbox_.clear();
+        idleTimer_.cancel();
         Post([reason, error](Front& f) {
             f.state = State::Closed;
             if (f.handlers.closed) f.handlers.closed(reason, error);
@@ -296,6 +355,8 @@ private:
     net::io_context& ioc_;
     tcp::resolver resolver_;
     websocket::stream<Stream> ws_;
+    net::steady_timer idleTimer_;
+    Clock::time_point lastRead_{};
     MainThreadQueue& queue_;
     std::weak_ptr<Front> front_;
     WebSocketUrl url_;
@@ -303,6 +364,11 @@ private:
     beast::flat_buffer buffer_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::deque<std::pair<std::string, bool>> outbox_;
+    struct {
+        std::mutex mutex;
+        std::vector<std::pair<std::string, bool>> items;
+        bool posted = false;
+    } sending_;
     std::chrono::milliseconds idle_ = std::chrono::duration_cast<std::chrono::milliseconds>(kInitialIdleTimeout);
     bool open_ = false;
     bool writing_ = false;

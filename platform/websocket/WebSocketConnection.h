@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/websocket/WebSocketUrl.h"
@@ -20,7 +21,8 @@ public:
 
     struct Handlers {
         std::function<void()> opened;
-        std::function<void(std::string&& data, bool binary)> message;
+        // `data` lasts for the call only.
+        std::function<void(std::string_view data, bool binary)> message;
         // Once, when the connection ends; `error` is false for a clean close by the peer.
         std::function<void(const std::string& reason, bool error)> closed;
     };

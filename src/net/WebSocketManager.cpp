@@ -142,9 +142,14 @@ void WebSocketManager::Close() {
     retired_.push_back(std::move(closing));
 }
 
-std::string WebSocketManager::CacheKey(int32_t requestId, const std::optional<std::string>& sid) {
-    return std::to_string(requestId) + ":" + sid.value_or(std::string());
+namespace {
+// The session a payload was sent in, as its "sid" says ("" for none).
+std::string_view SentSid(const Json& payload) {
+    auto it = payload.find("sid");
+    return it != payload.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                                  : std::string_view();
 }
+}  // namespace
 
 std::pair<int32_t, Engine::Task<SocketResponse>> WebSocketManager::Emit(const std::string& eventName,
                                                                          SocketPayload payload, float timeout,
@@ -153,8 +158,8 @@ std::pair<int32_t, Engine::Task<SocketResponse>> WebSocketManager::Emit(const st
     if (!payload) payload = std::make_shared<Json>(Json::object());
     if (!payload->is_object()) *payload = Json::object();
     (*payload)["req_id"] = requestCounter_;
-    const auto sid = SessionId();
-    (*payload)["sid"] = sid ? Json(*sid) : Json(nullptr);
+    const auto* sid = manager_ ? &manager_->HandshakeSid() : nullptr;
+    (*payload)["sid"] = sid && *sid ? Json(**sid) : Json(nullptr);
     const bool sent = TrySend(eventName, payload, attachment);
     int32_t requestId = requestCounter_;
     // Ids stay unique for the run; the wrap is explicit and never reached in practice.
@@ -180,9 +185,7 @@ bool WebSocketManager::TrySend(const std::string& eventName, const SocketPayload
     if (!manager_->Socket(kNamespace).Emit(eventName, *payload, attachment)) return false;
     int32_t id = 0;
     SocketDataUtils::TryGetValue(payload.get(), "req_id", id);
-    std::optional<std::string> sid;
-    SocketDataUtils::TryGetValue(payload.get(), "sid", sid);
-    payloadCache_[CacheKey(id, sid)] = payload;
+    payloadCache_[id] = payload;
     return true;
 }
 
@@ -260,8 +263,10 @@ void WebSocketManager::OnServerEvent(const std::string& eventName, Engine::Socke
     SocketPayload request;
     int32_t replyId = 0;
     if (data && SocketDataUtils::TryGetValue(data.get(), "req_id", replyId)) {
-        auto it = payloadCache_.find(CacheKey(replyId, SessionId()));
-        if (it != payloadCache_.end()) {
+        auto it = payloadCache_.find(replyId);
+        const auto* sid = manager_ ? &manager_->HandshakeSid() : nullptr;
+        const std::string_view current = sid && *sid ? std::string_view(**sid) : std::string_view();
+        if (it != payloadCache_.end() && it->second && SentSid(*it->second) == current) {
             SocketPayload cached = std::move(it->second);
             payloadCache_.erase(it);
             if (cached && cached->is_object()) request = std::move(cached);

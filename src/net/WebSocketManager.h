@@ -87,9 +87,8 @@ private:
     bool TrySend(const std::string& eventName, const SocketPayload& payload, const std::vector<uint8_t>* attachment);
     void OnServerEvent(const std::string& eventName, Engine::SocketIoPacket& packet);
     Engine::Routine Watchdog();
-    static std::string CacheKey(int32_t requestId, const std::optional<std::string>& sid);
-
-    std::unordered_map<std::string, SocketPayload> payloadCache_;
+    // Sent payloads by request id; a reply takes its payload only within the session it was sent in.
+    std::unordered_map<int32_t, SocketPayload> payloadCache_;
     std::unordered_map<int32_t, WebSocketCallback> callbacks_;
     std::unique_ptr<SocketTimedEvents> timedEvents_;
     std::unordered_map<int32_t, Engine::TaskCompletionSource<SocketResponse>> pendingTasks_;

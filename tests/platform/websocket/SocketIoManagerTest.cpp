@@ -207,6 +207,10 @@ TEST_F(SocketIoManagerTest, SilentServerIsAPingTimeoutReportedOnce) {
     m.Socket("/sio").OnDisconnect([&](const std::string& r) { gone.push_back(r); });
     m.Socket("/").OnError([&](const std::string& e) { errs.push_back(e); });
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return m.Socket("/sio").IsOpen(); }));
+    // Heartbeats keep it open well past the 400 ms the server allows between them.
+    Testing::StepRealtimeFor(tw, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(gone.empty());
+    EXPECT_TRUE(m.Socket("/sio").IsOpen());
     ASSERT_TRUE(quick.Command(Json{{"cmd", "silence"}}));
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !gone.empty(); }));
     Testing::StepRealtimeFor(tw, std::chrono::milliseconds(50));
@@ -220,6 +224,17 @@ TEST_F(SocketIoManagerTest, BurstOfEventsArrivesCompleteAndInOrder) {
     ASSERT_TRUE(WaitOpen(*m));
     constexpr int kCount = 10000;
     ASSERT_TRUE(server.Command(Json{{"cmd", "burst"}, {"event", "echo"}, {"count", kCount}}));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return received.size() >= kCount; }));
+    ASSERT_EQ(received.size(), static_cast<size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[static_cast<size_t>(i)][0]["n"], i);
+}
+
+TEST_F(SocketIoManagerTest, EventsEmittedInOneFrameAllLeaveInOrder) {
+    auto m = Connect();
+    ASSERT_TRUE(WaitOpen(*m));
+    ASSERT_TRUE(server.Reply("echo", Json::object(), Json{{"echo", true}}));
+    constexpr int kCount = 500;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(m->Socket("/sio").Emit("echo", Json{{"n", i}}));
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return received.size() >= kCount; }));
     ASSERT_EQ(received.size(), static_cast<size_t>(kCount));
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[static_cast<size_t>(i)][0]["n"], i);
