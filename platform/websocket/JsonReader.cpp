@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/engine/Utf8.h"
+
 namespace Engine {
 
 namespace {
@@ -63,24 +65,6 @@ size_t Utf8Sequence(const unsigned char* p, const unsigned char* end) {
         if (p[k] < 0x80 || p[k] > 0xBF) return 0;
     }
     return n;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 int Hex(char c) {
@@ -246,15 +230,15 @@ private:
             const int32_t low = Unit(p_);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 p_ += 6;
-                AppendUtf8(out, 0x10000u + ((static_cast<uint32_t>(unit) - 0xD800u) << 10) +
+                Engine::Utf8::Append(out, 0x10000u + ((static_cast<uint32_t>(unit) - 0xD800u) << 10) +
                                     (static_cast<uint32_t>(low) - 0xDC00u));
             } else {
-                AppendUtf8(out, kReplacement);
+                Engine::Utf8::Append(out, kReplacement);
             }
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
+            Engine::Utf8::Append(out, kReplacement);
         } else {
-            AppendUtf8(out, static_cast<uint32_t>(unit));
+            Engine::Utf8::Append(out, static_cast<uint32_t>(unit));
         }
         return true;
     }
