@@ -124,10 +124,8 @@ void WaitForIo(Engine::World& world) {
     world.Queue().WaitForWork(std::chrono::milliseconds(5));
 }
 
-Figures RunOurs(const Workload& w, Pace pace) {
-    Figures f;
-    Engine::World world(std::make_unique<Engine::SystemClock>());
-    Engine::World::Scope scope(world);
+// The world's signed-in socket to the local game server, open unless it did not open in 10 s.
+Quillory::WebSocketManager& ConnectedSocket(Engine::World& world) {
     world.Log().console = std::getenv("QUIL_BENCH_LOG") != nullptr;
     auto& m = Quillory::WebSocketManager::EnsureInstance();
     Quillory::AuthorizationState::Current().EnterAuthorized();
@@ -138,6 +136,14 @@ Figures RunOurs(const Workload& w, Pace pace) {
         WaitForIo(world);
         world.Step();
     }
+    return m;
+}
+
+Figures RunOurs(const Workload& w, Pace pace) {
+    Figures f;
+    Engine::World world(std::make_unique<Engine::SystemClock>());
+    Engine::World::Scope scope(world);
+    auto& m = ConnectedSocket(world);
     if (!m.IsOpen()) return f;
     auto* driver = Engine::GameObject::Create("RequestDriver")->AddComponent<RequestDriver>();
     driver->socket = &m;
@@ -185,16 +191,7 @@ BurstFigures RunBurst(int count) {
     BurstFigures f;
     Engine::World world(std::make_unique<Engine::SystemClock>());
     Engine::World::Scope scope(world);
-    world.Log().console = std::getenv("QUIL_BENCH_LOG") != nullptr;
-    auto& m = Quillory::WebSocketManager::EnsureInstance();
-    Quillory::AuthorizationState::Current().EnterAuthorized();
-    m.SetUrl(gServer->Url());
-    m.Connect();
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!m.IsOpen() && Clock::now() < deadline) {
-        WaitForIo(world);
-        world.Step();
-    }
+    auto& m = ConnectedSocket(world);
     if (!m.IsOpen()) return f;
     int seen = 0;
     bool ordered = true;
