@@ -60,7 +60,12 @@ function crc32(text) {
 }
 
 function folder() {
-  if (!dataDir) dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillory-dev-'));
+  if (!dataDir) {
+    dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillory-dev-'));
+    // Nobody else knows this folder: it goes with the process.
+    const own = dataDir;
+    process.on('exit', () => fs.rmSync(own, { recursive: true, force: true }));
+  }
   fs.mkdirSync(dataDir, { recursive: true });
   return dataDir;
 }
