@@ -32,7 +32,41 @@ GameController::~GameController() = default;
 GameController::Statics& GameController::S() { return Engine::World::Current().Statics<GameController>(); }
 GameController* GameController::Instance() { return S().instance; }
 
+namespace {
+template <class F>
+void Fill(F& mine, const F& fallback) {
+    if (!mine) mine = fallback;
+}
+}  // namespace
+
 void GameController::Awake() {
+    const Links& d = world()->Statics<GameController>().defaults;
+    Fill(links.currentMode, d.currentMode);
+    Fill(links.localPlayer, d.localPlayer);
+    Fill(links.isReconnect, d.isReconnect);
+    Fill(links.requestSpawn, d.requestSpawn);
+    Fill(links.spawnPointsReceived, d.spawnPointsReceived);
+    Fill(links.startMobs, d.startMobs);
+    Fill(links.createLocalPlayer, d.createLocalPlayer);
+    Fill(links.localPlayerReady, d.localPlayerReady);
+    Fill(links.localPlayerSpawned, d.localPlayerSpawned);
+    Fill(links.playerReconnected, d.playerReconnected);
+    Fill(links.restoreScores, d.restoreScores);
+    Fill(links.ownerOfPlayer, d.ownerOfPlayer);
+    Fill(links.spawnBots, d.spawnBots);
+    Fill(links.disconnectAndLoadLobby, d.disconnectAndLoadLobby);
+    Fill(links.disconnectAndFail, d.disconnectAndFail);
+    Fill(links.sendTaskProgress, d.sendTaskProgress);
+    Fill(links.registeredPlayerCount, d.registeredPlayerCount);
+    Fill(links.spawnReconnected, d.spawnReconnected);
+    Fill(links.snapCamera, d.snapCamera);
+    Fill(links.addBattleRoyalePluginMode, d.addBattleRoyalePluginMode);
+    Fill(links.handleCallToPlugin, d.handleCallToPlugin);
+    Fill(links.spawnSelectionExists, d.spawnSelectionExists);
+    Fill(links.setMainChooser, d.setMainChooser);
+    Fill(links.setRespawnZone, d.setRespawnZone);
+    Fill(links.addMark, d.addMark);
+    Fill(links.removeMark, d.removeMark);
     auto& client = Realtime::RealtimeClient::Of(*world());
     client.SetIncomingPaused(false);
     world()->Statics<GameController>().instance = this;

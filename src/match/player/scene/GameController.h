@@ -72,6 +72,8 @@ public:
     };
     struct Statics {
         GameController* instance = nullptr;
+        // The composition root's links, taken on waking for every link the controller has unset.
+        Links defaults;
         Engine::Event<> matchStarted;
         Engine::Event<> awoken;
     };
