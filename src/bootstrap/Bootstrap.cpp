@@ -1,5 +1,7 @@
 #include "bootstrap/Bootstrap.h"
 
+#include "bootstrap/MatchWiring.h"
+
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -170,6 +172,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::NewVersionBanner::Register(registry);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
+    RegisterMatchComponents(registry);
 }
 
 void RegisterBootSequence() {
@@ -281,6 +284,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     RegisterConfigValueTypes();
+    WireMatchNetworking();
     ConfigurePlatform(dataRoot);
 }
 

@@ -7,6 +7,12 @@
 #include "core/scene/Loader.h"
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "match/player/realtime/BadConnectionControllerUI.h"
+#include "match/player/realtime/PhotonConnectionManager.h"
+#include "match/player/realtime/PhotonEventsHandler.h"
+#include "match/player/scene/GameController.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/Storager.h"
 #include "net/versions/UpdatesChecker.h"
@@ -108,4 +114,29 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     tw.Step(30);
     EXPECT_TRUE(Core::SceneLoader::Instance()->IsIdle());
     EXPECT_FALSE(Core::SceneLoader::Instance()->IsLoadingScreenShown());
+}
+
+TEST(Startup, TheMatchNetworkingReachesTheSceneLoaderAndItsControllersTakeTheWorldsLinks) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    using CM = Quillory::Match::PhotonConnectionManager;
+    auto& hooks = Core::SceneLoader::Hooks();
+    ASSERT_TRUE(hooks.disconnectRealtime);
+    EXPECT_FALSE(hooks.disconnectRealtime());  // no connection manager yet
+    auto* net = tw.world().CreateGameObject("Net");
+    net->AddComponent<Quillory::Match::PhotonEventsHandler>();
+    auto* cm = net->AddComponent<CM>();
+    cm->Connect(CM::ConnectionMode::Reconnect, "room", 1);
+    EXPECT_TRUE(hooks.disconnectRealtime());
+    EXPECT_EQ(cm->Mode(), CM::ConnectionMode::None);
+
+    cm->Connect(CM::ConnectionMode::Reconnect, "room", 1);
+    auto* gc = tw.world().CreateGameObject("Match")->AddComponent<Quillory::Match::GameController>();
+    ASSERT_TRUE(gc->links.isReconnect && gc->links.registeredPlayerCount && gc->links.disconnectAndFail);
+    EXPECT_TRUE(gc->links.isReconnect());
+    EXPECT_EQ(gc->links.registeredPlayerCount(), 0u);  // no target registry in this scene
+    auto* bad = tw.world().CreateGameObject("Ui")->AddComponent<Quillory::Match::BadConnectionControllerUI>();
+    ASSERT_TRUE(bad->readConfig && bad->reportMaximum);
+    EXPECT_FALSE(bad->Enabled());  // no "BadConnection" document received
+    EXPECT_NE(tw.world().Registry().Find("PlayerTableItem"), nullptr);
 }

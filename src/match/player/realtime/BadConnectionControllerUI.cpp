@@ -9,8 +9,15 @@ BadConnectionControllerUI* BadConnectionControllerUI::Instance() {
     return Engine::World::Current().Statics<BadConnectionControllerUI>().instance;
 }
 
+BadConnectionControllerUI::Defaults& BadConnectionControllerUI::GetDefaults() {
+    return Engine::World::Current().Statics<BadConnectionControllerUI>().defaults;
+}
+
 void BadConnectionControllerUI::Awake() {
-    world()->Statics<BadConnectionControllerUI>().instance = this;
+    auto& s = world()->Statics<BadConnectionControllerUI>();
+    s.instance = this;
+    if (!readConfig) readConfig = s.defaults.readConfig;
+    if (!reportMaximum) reportMaximum = s.defaults.reportMaximum;
     if (!readConfig) return;
     const auto config = readConfig();
     if (!config) return;

@@ -14,9 +14,16 @@ namespace Quillory::Match {
 // 0 clears.
 class BadConnectionControllerUI : public Engine::Behaviour {
 public:
+    // The composition root's defaults for a controller whose own functions are unset.
+    struct Defaults {
+        std::function<std::optional<std::map<std::string, int32_t>>()> readConfig;
+        std::function<void(int32_t maximum)> reportMaximum;
+    };
     struct Statics {
         BadConnectionControllerUI* instance = nullptr;
+        Defaults defaults;
     };
+    static Defaults& GetDefaults();
     static BadConnectionControllerUI* Instance();
 
     // The "BadConnection" configuration as a text-to-integer table; none when it is absent.

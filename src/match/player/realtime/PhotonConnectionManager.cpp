@@ -69,7 +69,10 @@ using Events = PhotonEventsHandler::Events;
 
 Realtime::RealtimeClient& PhotonConnectionManager::Client() const { return Realtime::RealtimeClient::Of(*world()); }
 
+PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instance; }
+
 void PhotonConnectionManager::Awake() {
+    S().instance = this;
     key_ = Engine::EventKey::Of(this);
     PhotonEventsHandler::AddHandler(&Events::connectedToMaster, key_, [this] { OnConnectedToMaster(); });
     PhotonEventsHandler::AddHandler(&Events::failedToConnect, key_,
@@ -88,6 +91,16 @@ void PhotonConnectionManager::OnDestroy() {
     e.joinedRoom.Remove(key_);
     e.roomJoinFailed.Remove(key_);
     e.connectionFailed.Remove(key_);
+    devWaiting_ = false;
+    if (S().instance == this) S().instance = nullptr;
+}
+
+void PhotonConnectionManager::PublishUserId() {
+    if (!S().links.localPlayer) return;
+    auto& c = Client();
+    const std::string id = S().links.localPlayer().playerId;
+    c.SetAuthUserId(id);
+    RealtimePlayerProperties::SetUserID(c, c.LocalActor(), id);
 }
 
 void PhotonConnectionManager::Connect(ConnectionMode mode, const std::string& roomName, int32_t team) {
@@ -98,7 +111,11 @@ void PhotonConnectionManager::Connect(ConnectionMode mode, const std::string& ro
     auto& c = Client();
     c.SetSendRate(kRate);
     c.SetSerializationRate(kRate);
-    if (c.IsConnecting() || c.IsConnected()) c.Disconnect();
+    if (selfHosted) {
+        PublishUserId();
+    } else if (c.IsConnecting() || c.IsConnected()) {
+        c.Disconnect();
+    }
     step_ = Step::WaitDisconnected;
     wait_ = 0.0;
 }
@@ -106,6 +123,7 @@ void PhotonConnectionManager::Connect(ConnectionMode mode, const std::string& ro
 // The connect routine, one step per frame: wait while still connected, a further second when
 // reconnecting, then connect, retrying every second until the call is accepted.
 void PhotonConnectionManager::Update() {
+    if (devWaiting_) AdvanceDevRejoin();
     if (step_ == Step::Idle) return;
     auto& c = Client();
     wait_ -= Engine::Time::deltaTime();
@@ -121,7 +139,8 @@ void PhotonConnectionManager::Update() {
             return;
         case Step::WaitReconnect: step_ = Step::Connect; [[fallthrough]];
         case Step::Connect:
-            if (c.ConnectToRegion(kRegion, protocolVersion)) {
+            if (selfHosted ? c.ConnectUsingSettings(*selfHosted, protocolVersion)
+                           : c.ConnectToRegion(kRegion, protocolVersion)) {
                 step_ = Step::Idle;
             } else {
                 wait_ = kRetrySeconds;
@@ -180,13 +199,38 @@ std::string PhotonConnectionManager::PluginParameters() const {
     return j.dump();
 }
 
+void PhotonConnectionManager::DevJoinLastGame() {
+    const std::string room = PrefsStorage::Instance().GetStringOrEmpty(DevLastGameRoomKey);
+    if (room.empty() || devWaiting_) return;
+    const auto info = nlohmann::json::parse(PrefsStorage::Instance().GetStringOrEmpty(DevLastGameModeInfoKey), nullptr, false);
+    const auto mode = info.is_object() ? info.find("GameMode") : info.end();
+    if (mode == info.end() || !mode->is_number_integer() || mode->get<int32_t>() != static_cast<int32_t>(GameMode::GemsGrab)) {
+        return;
+    }
+    devFlag_ = true;
+    Connect(ConnectionMode::Reconnect, room, LastPlayerTeam());
+    devWaiting_ = true;
+    devProgress_ = 0.0;
+}
+
+// Up to five seconds for the client to be ready, then the join; a join that cannot be sent ends it.
+void PhotonConnectionManager::AdvanceDevRejoin() {
+    auto& c = Client();
+    if (!c.IsConnectedAndReady() && devProgress_ <= 1.0) {
+        devProgress_ += Engine::Time::deltaTime() / kDevRejoinSeconds;
+        return;
+    }
+    devWaiting_ = false;
+    if (!c.JoinRoom(roomName_)) {
+        devFlag_ = false;
+        Disconnect();
+    }
+}
+
 void PhotonConnectionManager::OnConnectedToMaster() {
     auto& c = Client();
-    if (S().links.localPlayer) {
-        const std::string id = S().links.localPlayer().playerId;
-        c.SetAuthUserId(id);
-        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), id);
-    }
+    if (!selfHosted) PublishUserId();
+    if (devWaiting_) return;  // the developer rejoin sends the join itself
     if (mode_ == ConnectionMode::Reconnect) {
         c.JoinRoom(roomName_);
     } else if (mode_ == ConnectionMode::NewGame) {
@@ -207,7 +251,11 @@ void PhotonConnectionManager::OnJoinedRoom() {
     auto& c = Client();
     if (mode_ == ConnectionMode::NewGame || mode_ == ConnectionMode::Reconnect) {
         if (mode_ == ConnectionMode::Reconnect) {
-            auto info = LastGameModeInfo();
+            std::optional<std::string> info = LastGameModeInfo();
+            if (devFlag_) {
+                std::string dev = PrefsStorage::Instance().GetStringOrEmpty(DevLastGameModeInfoKey);
+                info = dev.empty() ? std::nullopt : std::optional<std::string>(std::move(dev));
+            }
             if (info && !nlohmann::json::parse(*info, nullptr, false).is_object()) {
                 Engine::Debug::LogError("[PhotonConnectionManager] stored mode information is not JSON: ignored");
                 info.reset();
@@ -238,6 +286,7 @@ void PhotonConnectionManager::OnJoinedRoom() {
     const auto info = s.links.currentModeInfo ? s.links.currentModeInfo() : std::nullopt;
     SetLastGameModeInfo(info);
     PrefsStorage::Instance().SetString(DevLastGameModeInfoKey, info.value_or(std::string()));
+    devFlag_ = false;
 }
 
 void PhotonConnectionManager::OnRoomJoinFailed(int16_t code, const std::string&) {

@@ -9,11 +9,8 @@
 #include "match/player/realtime/LocalPlayerInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeCodes.h"
-
-namespace Realtime {
-class RealtimeClient;
-}
 
 namespace Quillory::Match {
 
@@ -64,7 +61,9 @@ public:
         std::vector<std::string> matchmakingPlayers;
         Engine::Event<> connectionLost;
         Links links;
+        PhotonConnectionManager* instance = nullptr;
     };
+    static PhotonConnectionManager* Instance();
     static Statics& S();
 
     // Remembered values.
@@ -81,7 +80,11 @@ public:
     static constexpr double kRetrySeconds = 1.0;
     static constexpr int32_t kRate = 20;
 
+    static constexpr double kDevRejoinSeconds = 5.0;
+
     std::string protocolVersion = "0.1";
+    // The service settings: set when the service is self-hosted.
+    std::optional<Realtime::ConnectSettings> selfHosted;
 
     void Awake() override;
     void OnDestroy() override;
@@ -100,6 +103,9 @@ public:
     bool IsNewGame() const { return mode_ == ConnectionMode::NewGame; }
     const std::string& RoomName() const { return roomName_; }
     bool Connecting() const { return step_ != Step::Idle; }
+    // The developer button: rejoins the developer's last gem-grab room.
+    void DevJoinLastGame();
+    bool DevRejoinRunning() const { return devWaiting_; }
     // The plugin parameters of a created room: JSON keys "0" to "6".
     std::string PluginParameters() const;
 
@@ -114,6 +120,8 @@ private:
     Realtime::RealtimeClient& Client() const;
     void StopRoutine() { step_ = Step::Idle; }
     void ReturnToLobby();
+    void PublishUserId();
+    void AdvanceDevRejoin();
 
     ConnectionMode mode_ = ConnectionMode::None;
     std::string roomName_;
@@ -121,6 +129,9 @@ private:
     Step step_ = Step::Idle;
     double wait_ = 0.0;
     Engine::EventKey key_;
+    bool devFlag_ = false;
+    bool devWaiting_ = false;
+    double devProgress_ = 0.0;
 };
 
 }  // namespace Quillory::Match

@@ -32,7 +32,41 @@ GameController::~GameController() = default;
 GameController::Statics& GameController::S() { return Engine::World::Current().Statics<GameController>(); }
 GameController* GameController::Instance() { return S().instance; }
 
+namespace {
+template <class F>
+void Fill(F& mine, const F& fallback) {
+    if (!mine) mine = fallback;
+}
+}  // namespace
+
 void GameController::Awake() {
+    const Links& d = world()->Statics<GameController>().defaults;
+    Fill(links.currentMode, d.currentMode);
+    Fill(links.localPlayer, d.localPlayer);
+    Fill(links.isReconnect, d.isReconnect);
+    Fill(links.requestSpawn, d.requestSpawn);
+    Fill(links.spawnPointsReceived, d.spawnPointsReceived);
+    Fill(links.startMobs, d.startMobs);
+    Fill(links.createLocalPlayer, d.createLocalPlayer);
+    Fill(links.localPlayerReady, d.localPlayerReady);
+    Fill(links.localPlayerSpawned, d.localPlayerSpawned);
+    Fill(links.playerReconnected, d.playerReconnected);
+    Fill(links.restoreScores, d.restoreScores);
+    Fill(links.ownerOfPlayer, d.ownerOfPlayer);
+    Fill(links.spawnBots, d.spawnBots);
+    Fill(links.disconnectAndLoadLobby, d.disconnectAndLoadLobby);
+    Fill(links.disconnectAndFail, d.disconnectAndFail);
+    Fill(links.sendTaskProgress, d.sendTaskProgress);
+    Fill(links.registeredPlayerCount, d.registeredPlayerCount);
+    Fill(links.spawnReconnected, d.spawnReconnected);
+    Fill(links.snapCamera, d.snapCamera);
+    Fill(links.addBattleRoyalePluginMode, d.addBattleRoyalePluginMode);
+    Fill(links.handleCallToPlugin, d.handleCallToPlugin);
+    Fill(links.spawnSelectionExists, d.spawnSelectionExists);
+    Fill(links.setMainChooser, d.setMainChooser);
+    Fill(links.setRespawnZone, d.setRespawnZone);
+    Fill(links.addMark, d.addMark);
+    Fill(links.removeMark, d.removeMark);
     auto& client = Realtime::RealtimeClient::Of(*world());
     client.SetIncomingPaused(false);
     world()->Statics<GameController>().instance = this;
@@ -91,6 +125,7 @@ void GameController::Update() {
         }
     }
     AdvanceSpawn();
+    AdvanceResumeCheck();
     if (pendingSpawnSide_ && links.spawnSelectionExists && links.spawnSelectionExists()) {
         const bool flag = *pendingSpawnSide_;
         pendingSpawnSide_.reset();
@@ -131,13 +166,18 @@ void GameController::AdvanceSpawn() {
             if (links.createLocalPlayer) {
                 links.createLocalPlayer(reconnect_ ? glm::vec3(0, -1000, 0) : glm::vec3(-1000, -1000, -1000), reconnect_);
             }
-            step_ = Step::WaitLocalPlayer;
+            step_ = reconnect_ ? Step::WaitRegistered : Step::WaitLocalPlayer;
             return;
+        case Step::WaitRegistered:
+            // Every room player's entity registered, so each peer can answer with its health.
+            if (!links.registeredPlayerCount || links.registeredPlayerCount() != RoomPlayerCount()) return;
+            step_ = Step::WaitLocalPlayer;
+            [[fallthrough]];
         case Step::WaitLocalPlayer:
             localController_ = links.localPlayerReady ? links.localPlayerReady() : nullptr;
             if (!localController_) return;
             if (reconnect_) {
-                step_ = Step::WaitRegistered;  // one more frame
+                step_ = Step::LastFrame;  // one more frame
                 return;
             }
             if (links.localPlayerSpawned) links.localPlayerSpawned();
@@ -145,15 +185,18 @@ void GameController::AdvanceSpawn() {
             Engine::Debug::LogError("WAIT READY START GAME");
             step_ = Step::WaitReady;
             return;
-        case Step::WaitRegistered:
-            if (view && links.localPlayer) {
-                view->SendCall(Code(C::PlayerReconnectInfoRPC), RealtimeTarget::Others, {links.localPlayer().playerId});
+        case Step::LastFrame:
+            if (links.localPlayer) {
+                const std::string id = links.localPlayer().playerId;
+                if (links.spawnReconnected) links.spawnReconnected(id, RealtimePlayerProperties::GetTeam(c.LocalPlayer()));
+                if (view) view->SendCall(Code(C::PlayerReconnectInfoRPC), RealtimeTarget::Others, {id});
             }
             spawned_ = true;
             step_ = Step::WaitReady;
             return;
         case Step::WaitReady:
             if (!readyToStart_) return;
+            if (reconnect_ && links.snapCamera) links.snapCamera();
             started_ = true;
             step_ = Step::Idle;
             world()->Statics<GameController>().matchStarted.Raise();
@@ -166,8 +209,39 @@ void GameController::OnDestroy() {
     if (s.instance == this) s.instance = nullptr;
     auto& c = Realtime::RealtimeClient::Of(*world());
     if (c.InRoom()) RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), false);
+    resumeChecksLeft_ = 0;
+    if (links.sendTaskProgress) links.sendTaskProgress();
     timeoutActive_ = false;
     if (relay_) relay_->Stop();
+}
+
+size_t GameController::RoomPlayerCount() const {
+    const auto* room = Realtime::RealtimeClient::Of(*world()).CurrentRoom();
+    return room ? room->players.size() : 0;
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (links.sendTaskProgress) links.sendTaskProgress();
+        resumeChecksLeft_ = 0;
+        return;
+    }
+    resumeChecksLeft_ = 2;  // one second after the resume, and once more a second later
+    resumeWait_ = kResumeCheckSeconds;
+}
+
+void GameController::AdvanceResumeCheck() {
+    if (resumeChecksLeft_ <= 0) return;
+    resumeWait_ -= Engine::Time::deltaTime();
+    if (resumeWait_ > 0.0) return;
+    --resumeChecksLeft_;
+    resumeWait_ = kResumeCheckSeconds;
+    const bool playerMissing = !links.localPlayerReady || !links.localPlayerReady();
+    if (started_ && playerMissing) {
+        resumeChecksLeft_ = 0;
+        Engine::Debug::LogWarning("[GameController] the local player is gone after a resume: connection lost", this);
+        if (links.disconnectAndFail) links.disconnectAndFail();
+    }
 }
 
 void GameController::SendPlayerIsReadyToStart() {

@@ -51,6 +51,15 @@ public:
         std::function<std::optional<int32_t>(const std::string& playerId)> ownerOfPlayer;
         std::function<void(int32_t count, const std::vector<int32_t>& values)> spawnBots;
         std::function<void()> disconnectAndLoadLobby;
+        // The connection manager's lost-connection handling, for a player gone after a resume.
+        std::function<void()> disconnectAndFail;
+        // Sends the task progress changed during the match at once.
+        std::function<void()> sendTaskProgress;
+        // Reconnection: how many players the target registry holds; the spawn system's spawn for the
+        // local player; the camera snapping on its next placement.
+        std::function<size_t()> registeredPlayerCount;
+        std::function<void(const std::string& playerId, int32_t team)> spawnReconnected;
+        std::function<void()> snapCamera;
         std::function<void(OfflineServerRelay&)> addBattleRoyalePluginMode;
         std::function<void(uint8_t code, const Realtime::RealtimeArgs&)> handleCallToPlugin;
         // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
@@ -63,6 +72,8 @@ public:
     };
     struct Statics {
         GameController* instance = nullptr;
+        // The composition root's links, taken on waking for every link the controller has unset.
+        Links defaults;
         Engine::Event<> matchStarted;
         Engine::Event<> awoken;
     };
@@ -80,6 +91,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
     bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
 
     void SetReadyToStart() { readyToStart_ = true; }
@@ -90,15 +102,18 @@ public:
     bool IsMatchRunning() const { return running_; }
     bool IsLocalPlayerSpawned() const { return spawned_; }
     bool IsMatchStarted() const { return started_; }
+    bool ResumeCheckRunning() const { return resumeChecksLeft_ > 0; }
     PlayerNetworkController* LocalPlayerController() const { return localController_; }
     OfflineServerRelay* Relay() const { return relay_.get(); }
 
 private:
-    enum class Step { Idle, OnGameMap, WaitSpawnPoints, WaitLocalPlayer, WaitRegistered, WaitReady };
+    enum class Step { Idle, OnGameMap, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
     void SetUpOffline();
     void Spawn();
     void AdvanceSpawn();
     void ChooseMainSpawner(bool flag);
+    void AdvanceResumeCheck();
+    size_t RoomPlayerCount() const;
 
     std::unique_ptr<OfflineServerRelay> relay_;
     bool running_ = false;
@@ -110,6 +125,9 @@ private:
     bool timeoutActive_ = false;
     Step step_ = Step::Idle;
     std::optional<bool> pendingSpawnSide_;
+    static constexpr double kResumeCheckSeconds = 1.0;
+    int resumeChecksLeft_ = 0;
+    double resumeWait_ = 0.0;
     PlayerNetworkController* localController_ = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/engine/World.h"
+#include "progress/catalog/ItemIds.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/ProgressCommandSink.h"
@@ -34,6 +36,28 @@ void PlayerStatistics::UseProgress() {
     };
     l.beginBatch = [](ProgressOperation op) { ProgressSyncManager::Instance().BeginChanges(op); };
     l.endBatch = [] { ProgressSyncManager::Instance().EndChanges(); };
+}
+
+namespace {
+constexpr int32_t PlayerStatisticsTrophyItem = static_cast<int32_t>(ItemIds::StatId::PlayerTrophies);
+}  // namespace
+
+Engine::Event<>& PlayerStatistics::Changed() { return Engine::World::Current().Statics<PlayerStatistics>().changed; }
+
+void PlayerStatistics::Init() {
+    auto& s = Engine::World::Current().Statics<PlayerStatistics>();
+    if (s.initialised) return;
+    s.initialised = true;
+    if (!s.links.currentTrophies) {
+        s.links.currentTrophies = [] {
+            return InventoryManager::Instance().GetCount(*ItemParams::Create(PlayerStatisticsTrophyItem));
+        };
+    }
+    InventoryManager::Instance().ItemChanged.Add([](const ItemParamsPtr& item) {
+        if (!item || item->Id() != PlayerStatisticsTrophyItem) return;
+        OnTrophiesChanged(GetLinks().currentTrophies());
+    });
+    PlayerStatisticsSlot::StatisticsChanged().Add([] { Changed().Raise(); });
 }
 
 int32_t PlayerStatistics::Default(const char* key) {

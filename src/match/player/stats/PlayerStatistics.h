@@ -5,6 +5,7 @@
 #include <string>
 
 #include "match/player/realtime/GameMode.h"
+#include "platform/engine/Event.h"
 #include "progress/sync/ProgressOperation.h"
 
 namespace Quillory::Match {
@@ -39,9 +40,15 @@ public:
     };
     struct Statics {
         Links links;
+        Engine::Event<> changed;
+        bool initialised = false;
     };
     static Links& GetLinks();
     static void UseProgress();
+    // Subscribes once to the changes that move the statistics: trophy item changes and the slot's
+    // own change report. The kill, selected-character and match-reward events call the On* handlers.
+    static void Init();
+    static Engine::Event<>& Changed();
 
     static int32_t Get(const char* key);
     static void Set(const char* key, int32_t value);

@@ -5,6 +5,7 @@
 #include "match/player/realtime/PhotonEventsHandler.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/realtime/RoomPropertyNames.h"
+#include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
@@ -194,6 +195,80 @@ TEST_F(PhotonConnectionManagerTest, InterruptingAReconnectLandsInTheLobbyWithNot
     });
     EXPECT_EQ(window, (std::vector<bool>{true, false}));
     EXPECT_EQ(seen.lobby, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhotonConnectionManagerTest, ASelfHostedServiceConnectsThroughTheSettingsWithTheUserIdSetFirst) {
+    rig->AddClient();
+    Seen seen;
+    CM& cm = AddManager(0, "p1", seen);
+    On(0, [&] {
+        cm.selfHosted = Realtime::ConnectSettings{"127.0.0.1", 5055};
+        cm.Connect(CM::ConnectionMode::NewGame, "hosted", 0);
+        // Later reads give another id: the room shows the one published before connecting.
+        CM::S().links.localPlayer = [] { return CM::LocalPlayerInfo{"later", "nick", "cat1", "skin1", 4, {7}}; };
+    });
+    ASSERT_TRUE(rig->StepUntil([&] { return rig->Client(0).InRoom(); }, 300));
+    EXPECT_EQ(rig->Client(0).CurrentRoom()->name, "hosted");
+    EXPECT_EQ(RealtimePlayerProperties::GetUserID(rig->Client(0).LocalPlayer()), "p1");
+    EXPECT_EQ(seen.matchScene, 1);
+}
+
+TEST_F(PhotonConnectionManagerTest, DeveloperRejoinNeedsAKnownGemGrabRoomAndJoinsItOnce) {
+    struct Case {
+        std::string room, modeInfo;
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {"dev", R"({"GameMode":3})", true},
+        {"", R"({"GameMode":3})", false},       // no developer room
+        {"dev", R"({"GameMode":4})", false},    // not gem grab
+        {"dev", "not json", false},             // a corrupt stored value
+    };
+    for (const Case& k : cases) {
+        rig = std::make_unique<Testing::TestHub>();
+        rig->AddClient();
+        rig->AddClient();
+        ASSERT_TRUE(rig->ConnectAndJoin(1, "dev"));  // keeps the room open
+        Seen seen;
+        CM& cm = AddManager(0, "p1", seen);
+        On(0, [&] {
+            Quillory::PrefsStorage::Instance().SetString(CM::DevLastGameRoomKey, k.room);
+            Quillory::PrefsStorage::Instance().SetString(CM::DevLastGameModeInfoKey, k.modeInfo);
+            CM::SetLastPlayerTeam(2);
+            cm.DevJoinLastGame();
+            EXPECT_EQ(cm.DevRejoinRunning(), k.starts);
+            cm.DevJoinLastGame();  // a second press while it runs changes nothing
+        });
+        rig->Step(400);
+        EXPECT_EQ(rig->Client(0).InRoom(), k.starts);
+        EXPECT_EQ(seen.failedJoins, 0);
+        if (k.starts) {
+            EXPECT_EQ(rig->Client(0).CurrentRoom()->name, "dev");
+            EXPECT_EQ(RealtimePlayerProperties::GetTeam(rig->Client(0).LocalPlayer()), 2);
+            EXPECT_FALSE(cm.DevRejoinRunning());
+        }
+        rig.reset();
+    }
+}
+
+TEST_F(PhotonConnectionManagerTest, ADeveloperRejoinThatCannotSendItsJoinDisconnects) {
+    rig->AddClient();
+    Seen seen;
+    CM& cm = AddManager(0, "p1", seen);
+    On(0, [&] {
+        Quillory::PrefsStorage::Instance().SetString(CM::DevLastGameRoomKey, "dev");
+        Quillory::PrefsStorage::Instance().SetString(CM::DevLastGameModeInfoKey, R"({"GameMode":3})");
+        rig->Client(0).UseHub(nullptr);  // the connection is refused every time
+        cm.DevJoinLastGame();
+    });
+    rig->Step(400);  // past the five-second wait
+    EXPECT_FALSE(cm.DevRejoinRunning());
+    EXPECT_EQ(cm.Mode(), CM::ConnectionMode::None);
+    EXPECT_FALSE(rig->Client(0).InRoom());
 }
 
 }  // namespace

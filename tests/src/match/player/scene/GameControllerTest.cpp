@@ -134,9 +134,16 @@ TEST(GameController, MatchCallsAreCheckedAndBounded) {
 
 namespace {
 
-TEST(GameControllerReconnect, TheReconnectRoutineAnnouncesThePlayerAfterItIsReady) {
+TEST(GameControllerReconnect, TheReconnectRoutineWaitsForEveryPlayerThenAnnouncesItself) {
     Rig rig(GameMode::GemsGrab);
-    rig.gc->links.isReconnect = [] { return true; };
+    auto& l = rig.gc->links;
+    l.isReconnect = [] { return true; };
+    size_t registered = 0;
+    l.registeredPlayerCount = [&] { return registered; };
+    l.spawnReconnected = [&](const std::string& id, int32_t team) {
+        rig.log.push_back("respawn " + id + "/" + std::to_string(team));
+    };
+    l.snapCamera = [&] { rig.log.push_back("snap"); };
     std::vector<std::pair<int, std::string>> sent;
     rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
                                       const Realtime::RealtimeList& a) {
@@ -145,10 +152,80 @@ TEST(GameControllerReconnect, TheReconnectRoutineAnnouncesThePlayerAfterItIsRead
     rig.log.clear();
     rig.spawnPoints = true;
     rig.playerReady = true;
-    rig.tw.Step(4);
+    rig.tw.Step(6);
+    // The room holds the local player; the registry has no one yet.
+    EXPECT_FALSE(rig.gc->IsLocalPlayerSpawned());
+    EXPECT_TRUE(sent.empty());
+    registered = 1;
+    rig.tw.Step(1);
+    EXPECT_FALSE(rig.gc->IsLocalPlayerSpawned());  // one more frame after the player is ready
+    rig.tw.Step(1);
     EXPECT_TRUE(rig.gc->IsLocalPlayerSpawned());
-    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request (reconnect)", "player at 0"}));
     EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{10, "me"}}));
+    rig.gc->SetReadyToStart();
+    rig.tw.Step(1);
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"spawn request (reconnect)", "player at 0", "respawn me/0", "snap",
+                                                 "started"}));
+}
+
+TEST(GameController, APlayerGoneAfterAResumeIsALostConnection) {
+    struct Case {
+        bool started;
+        int readyAgainAfterFrames;  // -1: the player never comes back
+        bool pausedAgain;
+        int failures;
+    };
+    // Frames are a quarter second: the checks fall at frames 4 and 8 after the resume.
+    const std::vector<Case> cases = {
+        {true, -1, false, 1},  // gone at the first check
+        {true, 2, false, 0},   // back before the first check, there at the second
+        {false, -1, false, 0}, // the match has not started
+        {true, -1, true, 0},   // a new pause stops the check
+    };
+    for (const Case& c : cases) {
+        Rig rig(GameMode::GemsGrab);
+        int failures = 0, progress = 0;
+        rig.gc->links.disconnectAndFail = [&] { ++failures; };
+        rig.gc->links.sendTaskProgress = [&] { ++progress; };
+        rig.spawnPoints = true;
+        rig.playerReady = true;
+        rig.tw.Step(3);
+        if (c.started) rig.gc->SetReadyToStart();
+        rig.tw.Step(1);
+        ASSERT_EQ(rig.gc->IsMatchStarted(), c.started);
+        rig.playerReady = false;
+        rig.tw.world().SetApplicationPause(true);
+        EXPECT_EQ(progress, 1);  // the task progress goes at once
+        rig.tw.world().SetApplicationPause(false);
+        if (c.pausedAgain) rig.tw.world().SetApplicationPause(true);
+        for (int f = 0; f < 12; ++f) {
+            if (f == c.readyAgainAfterFrames) rig.playerReady = true;
+            rig.tw.Step(1);
+        }
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_FALSE(rig.gc->ResumeCheckRunning());
+    }
+}
+
+TEST(GameController, TheSecondCheckCatchesAPlayerGoneAfterTheFirst) {
+    Rig rig(GameMode::GemsGrab);
+    int failures = 0, progress = 0;
+    rig.gc->links.disconnectAndFail = [&] { ++failures; };
+    rig.gc->links.sendTaskProgress = [&] { ++progress; };
+    rig.spawnPoints = true;
+    rig.playerReady = true;
+    rig.gc->SetReadyToStart();
+    rig.tw.Step(4);
+    ASSERT_TRUE(rig.gc->IsMatchStarted());
+    rig.tw.world().SetApplicationPause(false);
+    rig.tw.Step(5);
+    EXPECT_TRUE(rig.gc->ResumeCheckRunning());  // the second check is a second later
+    rig.playerReady = false;
+    rig.tw.Step(4);
+    EXPECT_EQ(failures, 1);
+    rig.tw.world().Destroy(rig.go);
+    rig.tw.Step(1);
+    EXPECT_EQ(progress, 1);  // sent when the controller goes
 }
 
 }  // namespace

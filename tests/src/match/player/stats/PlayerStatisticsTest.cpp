@@ -2,7 +2,13 @@
 
 #include <map>
 
+#include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/stats/PlayerStatistics.h"
+#include "match/player/stats/PlayerTableItem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimePlayer.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/slots/PlayerStatisticsSlot.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
@@ -107,6 +113,59 @@ TEST_F(PlayerStatisticsTest, DefaultsAndTheirWrites) {
     S::OnSelectedCharacterChanged("Tank");
     S::OnSelectedCharacterChanged("DaMaGeR");
     EXPECT_EQ(log, (std::vector<std::string>{"ssc=1"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerStatisticsTest, InitFollowsTrophyItemChangesAndTheSlotsChangeReportOnce) {
+    int changed = 0;
+    S::Changed().Add([&] { ++changed; });
+    S::Init();
+    S::Init();  // a second call subscribes nothing more
+    trophies = 150;
+    Quillory::InventoryManager::Instance().ItemChanged.Raise(Quillory::ItemParams::Create(3003));
+    EXPECT_EQ(log, (std::vector<std::string>{"t=150", "st=150"}));
+    log.clear();
+    trophies = 900;
+    Quillory::InventoryManager::Instance().ItemChanged.Raise(Quillory::ItemParams::Create(7003));  // a cat's trophies
+    Quillory::InventoryManager::Instance().ItemChanged.Raise(nullptr);
+    EXPECT_TRUE(log.empty());
+    Quillory::PlayerStatisticsSlot::StatisticsChanged().Raise();
+    EXPECT_EQ(changed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerTableItem, FillsFromThePublishedPropertiesOnlyOnceACharacterIsKnown) {
+    Testing::TestWorld tw;
+    auto* go = tw.world().CreateGameObject("Row");
+    auto* row = go->AddComponent<PlayerTableItem>();
+    row->CharacterIcon = go->AddComponent<Gui::Sprite>();
+    row->playerName = tw.world().CreateGameObject("Name")->AddComponent<Gui::Label>();
+    row->brTeam = tw.world().CreateGameObject("Team")->AddComponent<Gui::Label>();
+    row->iconOf = [](const std::string& id) { return "icon_" + id; };
+    Realtime::RealtimePlayer p;
+    p.nickName = "Ann";
+    row->Fill(p);  // no character yet
+    EXPECT_EQ(row->playerName->text(), "");
+    struct Case {
+        bool local;
+        Gui::Color colour;
+    };
+    for (const Case& c : std::vector<Case>{{true, Gui::Color::White()}, {false, Gui::Color::Grey()}}) {
+        p.isLocal = c.local;
+        p.properties.Set(RealtimePlayerProperties::CharacterKey, std::string("cat7"));
+        p.properties.Set(RealtimePlayerProperties::TeamKey, uint8_t{2});
+        row->Fill(p);
+        EXPECT_EQ(row->playerName->text(), "Ann");
+        EXPECT_EQ(row->playerName->color().r, c.colour.r);
+        EXPECT_EQ(row->CharacterIcon->spriteName(), "icon_cat7");
+        EXPECT_EQ(row->brTeam->text(), "2");
+    }
 }
 
 }  // namespace

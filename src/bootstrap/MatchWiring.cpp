@@ -1,0 +1,140 @@
+#include "bootstrap/MatchWiring.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/InhouseAnalytics.h"
+#include "core/scene/Loader.h"
+#include "core/scene/SceneLoader.h"
+#include "match/player/realtime/BadConnectionControllerUI.h"
+#include "match/player/realtime/PhotonConnectionManager.h"
+#include "match/player/realtime/PhotonEventsHandler.h"
+#include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/stats/PlayerStatistics.h"
+#include "match/player/stats/PlayerTableItem.h"
+#include "match/player/targets/InGameTargets.h"
+#include "net/SignInNeighbours.h"
+#include "net/config/ConfigSystem.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "ui/signin/InterruptReconnectButton.h"
+
+namespace Bootstrap {
+
+using Quillory::Match::BadConnectionControllerUI;
+using Quillory::Match::GameController;
+using Quillory::Match::GameMode;
+using CM = Quillory::Match::PhotonConnectionManager;
+
+namespace {
+
+// The in-house analytics event of the match's highest bad-connection level.
+constexpr int32_t kBadConnectionMaximumEvent = 41;
+
+std::optional<Core::GameModeSelectionView> CurrentSelection() {
+    auto* sel = Core::SceneLoader::Hooks().selections;
+    return sel ? sel->CurrentSelection() : std::nullopt;
+}
+
+// The "BadConnection" document as a text-to-integer table; none when absent or not an object.
+std::optional<std::map<std::string, int32_t>> BadConnectionTable() {
+    const auto doc = nlohmann::json::parse(Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::BadConnection),
+                                           nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    std::map<std::string, int32_t> table;
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_number_integer()) table[key] = value.get<int32_t>();
+    }
+    return table;
+}
+
+void ForceLoadLobby() {
+    if (auto* sl = Core::SceneLoader::Instance()) sl->ForceLoadLobby();
+}
+
+}  // namespace
+
+void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
+    using namespace Quillory::Match;
+    registry.Register<PhotonEventsHandler>("PhotonEventsHandler");
+    registry.Register<CM>("PhotonConnectionManager").Field("protocolVersion", &CM::protocolVersion);
+    registry.Register<PhotonOnApplicationPauseChecker>("PhotonOnApplicationPauseChecker");
+    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
+    registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
+    PlayerTableItem::Register(registry);
+}
+
+void WireMatchNetworking() {
+    auto& l = CM::S().links;
+    l.loadLobby = &ForceLoadLobby;
+    l.loadMatchScene = [] {
+        if (auto* sl = Core::SceneLoader::Instance()) sl->LoadMatchScene(false);
+    };
+    l.matchStarted = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsMatchStarted();
+    };
+    l.modeSelection = [] {
+        CM::ModeSelection m;
+        if (auto s = CurrentSelection()) {
+            m.gameMode = s->gameMode;
+            m.map = s->map;
+            m.teamSize = s->teamSize;
+        }
+        return m;
+    };
+    l.localPlayer = [] {
+        CM::LocalPlayerInfo me;
+        me.playerId = Quillory::MyPlayerInfo::PlayerId();
+        return me;
+    };
+
+    auto disconnect = [] {
+        if (auto* cm = CM::Instance()) cm->Disconnect();
+    };
+    Quillory::UI::InterruptReconnectButton::GetHooks().abandonRealtime = disconnect;
+    Core::SceneLoader::Hooks().disconnectRealtime = [] {
+        auto* cm = CM::Instance();
+        if (cm) cm->Disconnect();
+        return cm != nullptr;
+    };
+    auto& neighbours = Quillory::SignInNeighbours::Current();
+    neighbours.inMatch = [] { return GameController::Instance() != nullptr; };
+    neighbours.realtimeRoomExists = [] { return Realtime::RealtimeClient::Instance().InRoom(); };
+
+    auto& gc = GameController::S().defaults;
+    gc.currentMode = [] {
+        const auto s = CurrentSelection();
+        return s ? static_cast<GameMode>(s->gameMode) : GameMode::None;
+    };
+    gc.localPlayer = l.localPlayer;
+    gc.isReconnect = [] {
+        const auto* cm = CM::Instance();
+        return cm && cm->Mode() == CM::ConnectionMode::Reconnect;
+    };
+    gc.disconnectAndLoadLobby = [disconnect] {
+        disconnect();
+        ForceLoadLobby();
+    };
+    gc.disconnectAndFail = [] {
+        if (auto* cm = CM::Instance()) cm->DisconnectAndFail();
+    };
+    gc.registeredPlayerCount = [] {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return targets ? targets->Players().size() : size_t{0};
+    };
+
+    auto& bad = BadConnectionControllerUI::GetDefaults();
+    bad.readConfig = &BadConnectionTable;
+    bad.reportMaximum = [](int32_t maximum) {
+        Quillory::Analytics::InhouseAnalytics::Instance().Send(kBadConnectionMaximumEvent, Engine::Json::array({maximum}));
+    };
+
+    Quillory::Match::PlayerStatistics::UseProgress();
+    Core::Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
+}
+
+}  // namespace Bootstrap

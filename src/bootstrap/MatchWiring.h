@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Bootstrap {
+
+// The match networking's scene components.
+void RegisterMatchComponents(Engine::ComponentRegistry& registry);
+// Links the match networking to the scene loader, the sign-in neighbours, the configuration, the
+// analytics, the progress and the target registry of the current world.
+void WireMatchNetworking();
+
+}  // namespace Bootstrap
