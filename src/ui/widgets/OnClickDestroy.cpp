@@ -35,8 +35,9 @@ bool OnClickDestroy::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& ar
     auto* view = GetComponent<Realtime::RealtimeView>();
     auto& client = Realtime::RealtimeClient::Instance();
     const int32_t sender = args.Sender();
-    const bool fromOwner = view && view->EffectiveOwner() == sender;
-    const bool fromRoomOwner = client.InRoom() && client.RoomOwnerActor() == sender;
+    // Actor numbers start at 1; anything else is no player.
+    const bool fromOwner = sender > 0 && view && view->EffectiveOwner() == sender;
+    const bool fromRoomOwner = sender > 0 && client.InRoom() && client.RoomOwnerActor() == sender;
     if (!fromOwner && !fromRoomOwner) {
         Engine::Debug::LogWarning("[OnClickDestroy] destroy call from actor " + std::to_string(sender) +
                                       " refused: neither the object's owner nor the room owner",
