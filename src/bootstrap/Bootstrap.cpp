@@ -77,10 +77,30 @@
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
 #include "ui/WindowsManager.h"
+#include "ui/items/ItemView.h"
+#include "ui/markers/CatNewMarkers.h"
+#include "ui/markers/MarkerVisualNotification.h"
+#include "ui/markers/UINotifier.h"
+#include "ui/player/DistributeCardsWindow.h"
+#include "ui/player/PlayerLevelUpWindow.h"
 #include "ui/signin/AccountBlockedWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/InterruptReconnectButton.h"
 #include "ui/signin/NewVersionBanner.h"
+#include "ui/widgets/ButtonHandler.h"
+#include "ui/widgets/LanguageButton.h"
+#include "ui/widgets/LanguageSelectionWindow.h"
+#include "ui/widgets/LoadingButton.h"
+#include "ui/widgets/MyPlayerIdLabel.h"
+#include "ui/widgets/OnClickDestroy.h"
+#include "ui/widgets/OnOffButton.h"
+#include "ui/widgets/OpenPrivacyButton.h"
+#include "ui/widgets/OpenTermsButton.h"
+#include "ui/widgets/SettingsWindow.h"
+#include "ui/windows/ConfirmationWindow.h"
+#include "ui/windows/InfoWindow.h"
+#include "ui/windows/SpendCurrencyButton.h"
+#include "ui/windows/WindowWithOkButton.h"
 
 namespace Bootstrap {
 
@@ -113,6 +133,115 @@ void InitializeStorage() {
     std::vector<uint8_t> secret(32);
     Crypto::SecureRandom::Fill(secret);
     Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromPassword(secret));
+}
+
+// A serialised list of references: template paths resolved once the tree is built.
+template <class T, class U>
+std::function<void(T&, const Engine::Json&)> RefList(std::vector<Engine::Ref<U>> T::*member) {
+    return [member](T& owner, const Engine::Json& j) {
+        if (!j.is_array()) return;
+        for (const auto& path : j) {
+            if (!path.is_string()) continue;
+            Engine::Resources::Current().DeferReference(
+                &owner, path.get<std::string>(),
+                [member](Engine::Component& c, Engine::Object* target) {
+                    (static_cast<T&>(c).*member).emplace_back(dynamic_cast<U*>(target));
+                },
+                Engine::ReferenceKind<U>());
+        }
+    };
+}
+
+// The shared widgets, standard windows and progress screens.
+void RegisterSharedWidgets(Engine::ComponentRegistry& registry) {
+    using namespace Quillory::UI;
+    registry.Register<Hollwyke::ButtonHandler>("ButtonHandler").Field("isEnable", &Hollwyke::ButtonHandler::isEnable);
+    registry.Register<OnOffButton>("OnOffButton")
+        .Reference("onStateWidget", &OnOffButton::onStateWidget)
+        .Reference("offStateWidget", &OnOffButton::offStateWidget)
+        .Field("startingValue", &OnOffButton::startingValue);
+    registry.Register<LanguageButton>("LanguageButton")
+        .Field("language", &LanguageButton::language)
+        .Reference("selected", &LanguageButton::selected)
+        .Reference("notSelected", &LanguageButton::notSelected);
+    registry.Register<LanguageSelectionWindow>("LanguageSelectionWindow")
+        .Setter("_buttons", RefList<LanguageSelectionWindow, LanguageButton>(&LanguageSelectionWindow::_buttons));
+    registry.Register<OpenPrivacyButton>("OpenPrivacyButton");
+    registry.Register<OpenTermsButton>("OpenTermsButton");
+    registry.Register<OnClickDestroy>("OnClickDestroy").Field("DestroyByRpc", &OnClickDestroy::DestroyByRpc);
+    registry.Register<LoadingButton>("LoadingButton")
+        .Field("autoLock", &LoadingButton::autoLock)
+        .Reference("hideObject", &LoadingButton::hideObject)
+        .Reference("loadingObject", &LoadingButton::loadingObject);
+    registry.Register<MyPlayerIdLabel>("MyPlayerIdLabel").Reference("_idLabel", &MyPlayerIdLabel::_idLabel);
+    registry.Register<SettingsWindow>("SettingsWindow")
+        .Reference("content", &SettingsWindow::content)
+        .Reference("languageWindow", &SettingsWindow::languageWindow)
+        .Reference("musicToggle", &SettingsWindow::musicToggle)
+        .Reference("soundToggle", &SettingsWindow::soundToggle)
+        .Reference("ignoreInvitesToggle", &SettingsWindow::ignoreInvitesToggle)
+        .Reference("autorunToggle", &SettingsWindow::autorunToggle)
+        .Reference("vibrationToggle", &SettingsWindow::vibrationToggle)
+        .Reference("versionLabel", &SettingsWindow::versionLabel);
+    registry.Register<Quillory::InfoWindow>("InfoWindow")
+        .Reference("_label", &Quillory::InfoWindow::_label)
+        .Reference("button", &Quillory::InfoWindow::button);
+    registry.Register<ConfirmationWindow>("ConfirmationWindow")
+        .Reference("headerLabel", &ConfirmationWindow::headerLabel)
+        .Reference("textLabel", &ConfirmationWindow::textLabel)
+        .Reference("confirmTextLabel", &ConfirmationWindow::confirmTextLabel)
+        .Reference("cancelLabel", &ConfirmationWindow::cancelLabel)
+        .Reference("buttonConfirm", &ConfirmationWindow::buttonConfirm)
+        .Reference("buttonCancel", &ConfirmationWindow::buttonCancel);
+    registry.Register<WindowWithOkButton>("WindowWithOkButton");
+    registry.Register<SpendCurrencyButton>("SpendCurrencyButton")
+        .Reference("priceLabel", &SpendCurrencyButton::priceLabel)
+        .Reference("discountLabel", &SpendCurrencyButton::discountLabel)
+        .Reference("discountStrokeWidget", &SpendCurrencyButton::discountStrokeWidget)
+        .Reference("currencyTexture", &SpendCurrencyButton::currencyTexture)
+        .Reference("button", &SpendCurrencyButton::button)
+        .Reference("priceTable", &SpendCurrencyButton::priceTable)
+        .Reference("obtainedObj", &SpendCurrencyButton::obtainedObj)
+        .Reference("notAvailableObj", &SpendCurrencyButton::notAvailableObj)
+        .Reference("normalObj", &SpendCurrencyButton::normalObj)
+        .Reference("freeObj", &SpendCurrencyButton::freeObj)
+        .Reference("priceFX", &SpendCurrencyButton::priceFX);
+    registry.Register<Quillory::Markers::MarkerVisualNotification>("MarkerVisualNotification")
+        .Field("tag", &Quillory::Markers::MarkerVisualNotification::tag)
+        .Reference("container", &Quillory::Markers::MarkerVisualNotification::container)
+        .Reference("countLabel", &Quillory::Markers::MarkerVisualNotification::countLabel);
+    registry.Register<Quillory::Markers::UINotifier>("UINotifier")
+        .Reference("countLabel", &Quillory::Markers::UINotifier::countLabel)
+        .Field("notifTag", &Quillory::Markers::UINotifier::notifTag);
+    using Quillory::ItemView;
+    registry.Register<ItemView>("ItemView")
+        .Reference("_holder", &ItemView::_holder)
+        .Reference("_texture", &ItemView::_texture)
+        .Field("needShowIcon", &ItemView::needShowIcon)
+        .Reference("_icon", &ItemView::_icon)
+        .Field("needShow3DCat", &ItemView::needShow3DCat)
+        .Setter("_nameLabels", RefList<ItemView, Gui::Label>(&ItemView::_nameLabels))
+        .Setter("_descriptionLabels", RefList<ItemView, Gui::Label>(&ItemView::_descriptionLabels))
+        .Reference("_countContainer", &ItemView::_countContainer)
+        .Setter("_itemCountLabels", RefList<ItemView, Gui::Label>(&ItemView::_itemCountLabels))
+        .Field("showSingleItemCount", &ItemView::showSingleItemCount)
+        .Field("showNameIfSingleItemCount", &ItemView::showNameIfSingleItemCount);
+    using Quillory::PlayerLevelUpWindow;
+    registry.Register<PlayerLevelUpWindow>("PlayerLevelUpWindow")
+        .Reference("rewardView", &PlayerLevelUpWindow::rewardView)
+        .Reference("gridContent", &PlayerLevelUpWindow::gridContent)
+        .Field("rewardViewTemplate", &PlayerLevelUpWindow::rewardViewTemplate);
+    using Quillory::DistributeCardsWindow;
+    registry.Register<DistributeCardsWindow>("DistributeCardsWindow")
+        .Reference("cardsCountlabel", &DistributeCardsWindow::cardsCountlabel)
+        .Reference("confirmDialogObj", &DistributeCardsWindow::confirmDialogObj)
+        .Reference("confirmLabel", &DistributeCardsWindow::confirmLabel)
+        .Reference("obtainCardsWindowObj", &DistributeCardsWindow::obtainCardsWindowObj)
+        .Reference("catTexture", &DistributeCardsWindow::catTexture)
+        .Reference("cardsCount", &DistributeCardsWindow::cardsCount)
+        .Reference("cardsBar", &DistributeCardsWindow::cardsBar)
+        .Reference("cardsBarLabel", &DistributeCardsWindow::cardsBarLabel)
+        .Reference("scrollToUpdate", &DistributeCardsWindow::scrollToUpdate);
 }
 
 }  // namespace
@@ -173,6 +302,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
     RegisterMatchComponents(registry);
+    RegisterSharedWidgets(registry);
 }
 
 void RegisterBootSequence() {
@@ -190,6 +320,7 @@ void RegisterBootSequence() {
     });
     Loader::AddBootStep(1, "LoadingUi", &Quillory::UI::LoadingUi::Create);
     Loader::AddBootStep(1, "Storager", &InitializeStorage);
+    Loader::AddBootStep(1, "NewCharacterMarkers", &Quillory::Markers::CatNewMarkers::Init);
     Loader::AddBootStep(1, "Localization", [] {
         Localisation::Localization::SetLanguage(Localisation::Localization::Language());
     });

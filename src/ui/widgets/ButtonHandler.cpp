@@ -1,0 +1,19 @@
+#include "ui/widgets/ButtonHandler.h"
+
+#include "platform/ui/UICamera.h"
+
+namespace Hollwyke {
+
+void ButtonHandler::DoClick() {
+    if (isEnable) clicked_.Raise(this);
+}
+
+void ButtonHandler::OnPress(bool down) {
+    if (!down) Released(Gui::UICamera::hoveredObject());
+}
+
+void ButtonHandler::Released(const Engine::GameObject* under) {
+    if (under != gameObject()) outUnPress_.Raise(this);
+}
+
+}  // namespace Hollwyke

@@ -1,0 +1,47 @@
+#include "ui/widgets/LoadingButton.h"
+
+#include "ui/widgets/ButtonHandler.h"
+
+namespace Quillory::UI {
+
+namespace {
+
+void Show(Engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+Gui::Button* LoadingButton::button() {
+    if (!looked_) {
+        looked_ = true;
+        button_ = GetComponent<Gui::Button>();
+    }
+    return button_.Get();
+}
+
+void LoadingButton::Awake() {
+    pressed_ = false;
+    Show(loadingObject.Get(), false);
+    Show(hideObject.Get(), true);
+    if (!autoLock) return;
+    if (auto* handler = GetComponent<Hollwyke::ButtonHandler>()) {
+        clickToken_ = handler->AddClickedHandler([this](Hollwyke::ButtonHandler*) { SetPressed(true); });
+    }
+}
+
+void LoadingButton::OnDestroy() {
+    if (clickToken_ == 0) return;
+    if (auto* handler = GetComponent<Hollwyke::ButtonHandler>()) handler->RemoveClickedHandler(clickToken_);
+}
+
+void LoadingButton::SetPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    Show(loadingObject.Get(), pressed);
+    Show(hideObject.Get(), !pressed);
+    // SetState puts the look at once.
+    if (auto* b = button()) b->SetState(pressed ? Gui::Button::State::Disabled : Gui::Button::State::Normal);
+}
+
+}  // namespace Quillory::UI

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+
+namespace Quillory::UI {
+
+// A button that turns into a loading indicator and locks itself while its operation runs; the
+// owner releases it.
+class LoadingButton : public Engine::Behaviour {
+public:
+    bool autoLock = true;
+    Engine::Ref<Engine::GameObject> hideObject;
+    Engine::Ref<Engine::GameObject> loadingObject;
+
+    bool Pressed() const { return pressed_; }
+    void SetPressed(bool pressed);
+    // The toolkit button of this object, looked up on first use.
+    Gui::Button* button();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool pressed_ = false;
+    Engine::Ref<Gui::Button> button_;
+    bool looked_ = false;
+    Engine::Event<>::Token clickToken_ = 0;
+};
+
+}  // namespace Quillory::UI

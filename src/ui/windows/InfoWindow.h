@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Label.h"
+#include "ui/widgets/ButtonHandler.h"
+
+namespace Quillory {
+
+// A window that shows one localised text; its button hides it.
+class InfoWindow : public Engine::Behaviour {
+public:
+    Engine::Ref<Gui::Label> _label;
+    Engine::Ref<Hollwyke::ButtonHandler> button;
+
+    void Show(const std::string& key);
+    void Hide();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Hollwyke::ButtonHandler::Handler::Token token_ = 0;
+};
+
+}  // namespace Quillory

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::UI {
+
+class BackHandler;
+
+// A window that the back key hides while it is active; its ok button is wired to Hide.
+class WindowWithOkButton : public Engine::Behaviour {
+public:
+    void Hide();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<BackHandler> backRegistration_;
+};
+
+}  // namespace Quillory::UI
