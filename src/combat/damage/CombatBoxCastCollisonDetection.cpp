@@ -40,12 +40,15 @@ bool CombatBoxCastCollisonDetection::LineOfSight(glm::vec3 b, glm::quat q, Engin
     const glm::vec3 to = b + q * posToRayCheck;
     const float length = glm::length(to - from);
     if (length <= 0) return true;
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(from, (to - from) / length, hit, length, rayMask)) return true;
-    IDamageable* blocker = targets->GetDamageableByCollider(hit.collider.Get());
     CombatUnit* unit = GetCombatUnit();
     IDamageDealer* owner = unit ? unit->NetworkOwner() : nullptr;
-    return blocker && (blocker == d || (owner && blocker == owner->Damageable()));
+    // The ray starts inside the damageable: its own colliders are passed over.
+    for (const auto& hit : Engine::Physics::RaycastAll(from, (to - from) / length, length, rayMask)) {
+        IDamageable* blocker = targets->GetDamageableByCollider(hit.collider.Get());
+        if (blocker == d) continue;
+        return blocker && owner && blocker == owner->Damageable();
+    }
+    return true;
 }
 
 void CombatBoxCastCollisonDetection::Detect(glm::vec3 P, glm::quat R) {

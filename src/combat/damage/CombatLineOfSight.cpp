@@ -17,10 +17,12 @@ bool CombatLineOfSight::Clear(IDamageable& candidate, glm::vec3 start, int32_t l
     const glm::vec3 to = start - from;
     const float length = glm::length(to);
     if (length <= 0) return true;
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(from, to / length, hit, length, layerMask)) return true;
     auto* targets = Quillory::Match::InGameTargets::Instance();
-    return targets && targets->GetDamageableByCollider(hit.collider.Get()) == &candidate;
+    // The ray starts inside the candidate: its own colliders do not block it.
+    for (const auto& hit : Engine::Physics::RaycastAll(from, to / length, length, layerMask)) {
+        if (!targets || targets->GetDamageableByCollider(hit.collider.Get()) != &candidate) return false;
+    }
+    return true;
 }
 
 }  // namespace CombatConstructionSystem

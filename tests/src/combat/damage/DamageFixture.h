@@ -124,7 +124,11 @@ protected:
     }
     Engine::GameObject* Make(const std::string& name, glm::vec3 at = glm::vec3(0), Engine::GameObject* parent = nullptr) {
         Engine::GameObject* go = tw.world().CreateGameObject(name, parent ? parent->transform() : nullptr);
-        go->transform()->SetPosition(at);
+        if (parent) {
+            go->transform()->SetLocalPosition(at);
+        } else {
+            go->transform()->SetPosition(at);
+        }
         return go;
     }
     template <class T>
