@@ -3,6 +3,7 @@
 #include "combat/CombatComponent.h"
 #include "combat/IDamageable.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
 
