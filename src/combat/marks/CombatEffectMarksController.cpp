@@ -209,10 +209,12 @@ void CombatEffectMarksController::RegisterEffectType(IDamageable* d, CombatEffec
         effectStates.push_back({DamageableRef(d), d, {}, {}});
         s = &effectStates.back();
     }
-    for (auto* map : {&s->states, &s->dirty}) {
-        if (std::none_of(map->begin(), map->end(), [type](const auto& p) { return p.first == type; })) {
-            map->emplace_back(type, false);
-        }
+    // The new entry is computed on its first query, so marks placed before the registration count.
+    if (std::none_of(s->states.begin(), s->states.end(), [type](const auto& p) { return p.first == type; })) {
+        s->states.emplace_back(type, false);
+    }
+    if (std::none_of(s->dirty.begin(), s->dirty.end(), [type](const auto& p) { return p.first == type; })) {
+        s->dirty.emplace_back(type, true);
     }
 }
 
