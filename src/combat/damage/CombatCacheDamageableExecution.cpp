@@ -1,6 +1,7 @@
 #include "combat/damage/CombatCacheDamageableExecution.h"
 
 #include "combat/CombatUnit.h"
+#include "platform/realtime/RealtimeValue.h"
 #include "combat/IDamageable.h"
 #include "match/player/targets/InGameTargets.h"
 

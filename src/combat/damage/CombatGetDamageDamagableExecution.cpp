@@ -1,6 +1,7 @@
 #include "combat/damage/CombatGetDamageDamagableExecution.h"
 
 #include "combat/CombatUnit.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace CombatConstructionSystem {
 
