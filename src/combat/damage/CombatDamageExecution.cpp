@@ -2,10 +2,11 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatParametersHolder.h"
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "combat/damage/CombatDamageableKinds.h"
-#include "combat/ICombatPlayerEntity.h"
+#include "core/platform/TapticImpacter.h"
 #include "match/world/PropEntity.h"
 
 namespace CombatConstructionSystem {
@@ -51,6 +52,9 @@ void CombatDamageExecution::OnExecute() {
     params.isCritical = critical;
     target->ApplyDamage(amount, dealer, &params);
     Log(Engine::Format("Damage to: {0} damage:{1}", target->DamagableId(), amount));
+    if (needTapticFeedback && unit && unit->IsLocalPlayer() && !prop) {
+        Core::TapticImpacter::TapticHit(static_cast<int32_t>(tapticForce));
+    }
     OnSuccessApplyDamageEventExecution.Invoke(this, nullptr);
     if (deanonMeOnDamage && me) me->RevealFromGrass();
     if (deanonEnemyOnDamage) {

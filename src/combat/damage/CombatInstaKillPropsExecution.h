@@ -1,6 +1,9 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
+#include "combat/CombatUnit.h"
+#include "combat/damage/CombatDamageExecution.h"
+#include "core/platform/TapticImpacter.h"
 #include "match/world/PropEntity.h"
 
 namespace CombatConstructionSystem {
@@ -11,6 +14,7 @@ public:
     CombatInstaKillPropsExecution() { synchRule = DefaultNetworkRule(); }
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     bool needTapticFeedback = false;
+    TapticForce tapticForce = TapticForce::Medium;
 
     CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::OnlyOwner; }
 
@@ -21,7 +25,14 @@ protected:
             Log("damageableGetter missing reference!");
             return;
         }
-        if (auto* prop = dynamic_cast<Quillory::Match::PropEntity*>(g->Get())) prop->InstaKill();
+        IDamageable* target = g->Get();
+        if (!target) return;
+        auto* prop = dynamic_cast<Quillory::Match::PropEntity*>(target);
+        if (prop) prop->InstaKill();
+        CombatUnit* unit = GetCombatUnit();
+        if (needTapticFeedback && unit && unit->IsLocalPlayer() && !prop) {
+            Core::TapticImpacter::TapticHit(static_cast<int32_t>(tapticForce));
+        }
     }
 };
 

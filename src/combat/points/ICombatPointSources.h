@@ -15,6 +15,7 @@ class ICombatBulletHitSource {
 public:
     virtual ~ICombatBulletHitSource() = default;
     virtual glm::vec3 HitPosition() const = 0;
+    virtual IDamageable* HitDamageable() const = 0;
 };
 
 class ICombatWeaponTargetSource {

@@ -10,6 +10,8 @@
 #include "combat/points/CombatConditionDistanceToTarget.h"
 #include "combat/points/CombatDamageableTransformPointGetter.h"
 #include "combat/points/CombatEntityTransformPointGetter.h"
+#include "combat/points/CombatHittedDamageableTransformGetter.h"
+#include "combat/damage/CombatBulletHitDamageableGetter.h"
 #include "combat/points/CombatModifierTransformPointOffsetGetter.h"
 #include "combat/points/CombatPositionContainer.h"
 #include "combat/points/CombatProjectileTargetTransformPointGetter.h"
@@ -33,7 +35,9 @@ namespace {
 
 class BulletHits : public Engine::Behaviour, public ICombatBulletHitSource {
 public:
+    IDamageable* hit = nullptr;
     glm::vec3 HitPosition() const override { return glm::vec3(7, 7, 7); }
+    IDamageable* HitDamageable() const override { return hit; }
 };
 
 class Weapon : public Engine::Behaviour, public ICombatWeaponTargetSource {
@@ -188,6 +192,18 @@ TEST_F(PointGettersTest, EveryMemberAnswersItsPoint) {
              return g;
          },
          {7, 7, 7}},
+        {"Hit damageable of the last bullet",
+         [&] {
+             auto* hits = Make("Hits")->AddComponent<BulletHits>();
+             hits->hit = Player("shot", {1, 0, 9}, 2);
+             auto* damageable = Getter<CombatBulletHitDamageableGetter>();
+             damageable->OnBulletHit = hits;
+             EXPECT_EQ(damageable->Get(), hits->hit);
+             auto* g = Getter<CombatHittedDamageableTransformGetter>();
+             g->OnBulletHitExecution = hits;
+             return g;
+         },
+         {1, 0, 9}},
         {"Player weapon",
          [&] {
              me->shootPoint = Make("Muzzle", {0, 1, 0.5f})->transform();
