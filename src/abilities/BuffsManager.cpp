@@ -12,8 +12,9 @@ int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float mul
 
 void BuffsManager::RemoveAppliedBuffs(const std::string& receiverId) {
     auto& b = world->Statics<BuffsManager>().buffs;
-    b.erase(std::remove_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId && x.appliedHere; }),
-            b.end());
+    b.erase(
+        std::remove_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId && x.appliedHere; }),
+        b.end());
 }
 
 void BuffsManager::ClearBuffsOn(const std::string& receiverId) {
@@ -23,7 +24,8 @@ void BuffsManager::ClearBuffsOn(const std::string& receiverId) {
 
 size_t BuffsManager::Count(const std::string& receiverId) const {
     const auto& b = world->Statics<BuffsManager>().buffs;
-    return static_cast<size_t>(std::count_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId; }));
+    return static_cast<size_t>(
+        std::count_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId; }));
 }
 
 }  // namespace Quillory::Abilities

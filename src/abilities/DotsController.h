@@ -8,7 +8,7 @@
 namespace CombatConstructionSystem {
 class IDamageable;
 class IDamageDealer;
-}
+}  // namespace CombatConstructionSystem
 
 namespace Quillory::Abilities {
 

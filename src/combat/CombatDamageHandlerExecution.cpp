@@ -6,7 +6,9 @@
 namespace CombatConstructionSystem {
 
 namespace {
-CombatUnit* AsUnit(IDamageDealer* dealer) { return dynamic_cast<CombatUnit*>(dealer); }
+CombatUnit* AsUnit(IDamageDealer* dealer) {
+    return dynamic_cast<CombatUnit*>(dealer);
+}
 }  // namespace
 
 void CombatDamageHandlerExecution::OnExecute() {

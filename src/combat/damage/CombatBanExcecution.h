@@ -1,8 +1,8 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
-#include "combat/damage/CombatDamageableKinds.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "combat/damage/CombatDamageableKinds.h"
 
 namespace CombatConstructionSystem {
 

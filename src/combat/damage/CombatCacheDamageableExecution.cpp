@@ -1,9 +1,9 @@
 #include "combat/damage/CombatCacheDamageableExecution.h"
 
 #include "combat/CombatUnit.h"
-#include "platform/realtime/RealtimeValue.h"
 #include "combat/IDamageable.h"
 #include "match/player/targets/InGameTargets.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace CombatConstructionSystem {
 

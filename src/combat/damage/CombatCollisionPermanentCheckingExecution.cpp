@@ -74,9 +74,11 @@ bool CombatCollisionPermanentCheckingExecution::TryAccept(const CombatCollisionH
     if (!c) return false;
     lastHit = hit;
     switch (checkingType) {
-        case CheckingType::Every: return CombatCollisionCheckExecution::TryAccept(hit);
+        case CheckingType::Every:
+            return CombatCollisionCheckExecution::TryAccept(hit);
         case CheckingType::Collided:
-            if (std::any_of(reported.begin(), reported.end(), [c](const auto& r) { return r.Get() == c; })) return false;
+            if (std::any_of(reported.begin(), reported.end(), [c](const auto& r) { return r.Get() == c; }))
+                return false;
             reported.emplace_back(c);
             return CombatCollisionCheckExecution::TryAccept(hit);
     }

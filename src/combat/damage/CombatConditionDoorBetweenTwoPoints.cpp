@@ -8,7 +8,9 @@
 namespace CombatConstructionSystem {
 
 namespace {
-float Sqr(glm::vec3 a, glm::vec3 b) { return glm::dot(a - b, a - b); }
+float Sqr(glm::vec3 a, glm::vec3 b) {
+    return glm::dot(a - b, a - b);
+}
 }  // namespace
 
 bool CombatConditionDoorBetweenTwoPoints::Check() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
-#include "combat/damage/CombatDamageableKinds.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "combat/damage/CombatDamageableKinds.h"
 
 namespace CombatConstructionSystem {
 

@@ -46,8 +46,14 @@ std::string CombatDamagableEntityExecution::DamagableId() const {
 DamageableParameters CombatDamagableEntityExecution::Parameters() const {
     DamageableParameters p;
     Engine::Ref<CombatDamagableEntityExecution> self(const_cast<CombatDamagableEntityExecution*>(this));
-    p.maxHealth = [self] { auto* e = self.Get(); return e ? e->maxHealth : 0.0f; };
-    p.currentHealth = [self] { auto* e = self.Get(); return e ? e->currentHealth : 0.0f; };
+    p.maxHealth = [self] {
+        auto* e = self.Get();
+        return e ? e->maxHealth : 0.0f;
+    };
+    p.currentHealth = [self] {
+        auto* e = self.Get();
+        return e ? e->currentHealth : 0.0f;
+    };
     return p;
 }
 

@@ -1,15 +1,17 @@
 #include "combat/damage/CombatDamageableKinds.h"
 
 #include "combat/CombatLinks.h"
-#include "combat/IDamageable.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageable.h"
 #include "match/player/targets/IRegisteredUnits.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/world/PropEntity.h"
 
 namespace CombatConstructionSystem {
 
-ICombatPlayerEntity* CombatDamageableKinds::AsPlayer(IDamageable* d) { return dynamic_cast<ICombatPlayerEntity*>(d); }
+ICombatPlayerEntity* CombatDamageableKinds::AsPlayer(IDamageable* d) {
+    return dynamic_cast<ICombatPlayerEntity*>(d);
+}
 
 bool CombatDamageableKinds::IsMob(IDamageable* d) {
     if (!d) return false;

@@ -7,7 +7,9 @@
 
 namespace CombatConstructionSystem {
 
-IDamageable* CombatDamageableListGetter::Get() { return cursor < list.size() ? list[cursor] : nullptr; }
+IDamageable* CombatDamageableListGetter::Get() {
+    return cursor < list.size() ? list[cursor] : nullptr;
+}
 
 bool CombatDamageableListGetter::GetCombatParameterValue(const std::string& name, float& value) {
     if (name == "Count") {

@@ -1,10 +1,10 @@
 #include "combat/damage/CombatDamageableTypeFilter.h"
 
 #include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "combat/damage/CombatDamageableKinds.h"
-#include "combat/ICombatPlayerEntity.h"
 
 namespace CombatConstructionSystem {
 

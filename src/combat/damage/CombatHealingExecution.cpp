@@ -1,9 +1,9 @@
 #include "combat/damage/CombatHealingExecution.h"
 
 #include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageDealer.h"
 #include "combat/damage/CombatDamageableKinds.h"
-#include "combat/ICombatPlayerEntity.h"
 
 namespace CombatConstructionSystem {
 

@@ -40,8 +40,8 @@ void CombatTargetHandlerExecution::Track(float dt) {
         Engine::RaycastHit hit;
         if (length > 0 && Engine::Physics::Raycast(o, to / length, hit, 1000, layerMask)) {
             auto* targets = Quillory::Match::InGameTargets::Instance();
-            visible = targets && t->Damageable() &&
-                      targets->GetDamageableByCollider(hit.collider.Get()) == t->Damageable();
+            visible =
+                targets && t->Damageable() && targets->GetDamageableByCollider(hit.collider.Get()) == t->Damageable();
         }
         if (visible) {
             timeInTarget += dt;

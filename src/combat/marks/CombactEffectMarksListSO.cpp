@@ -51,7 +51,8 @@ CombactEffectMarksListSO* CombactEffectMarksListSO::Instance() {
         const int32_t stack = number("stackType", 0);
         const int32_t effect = number("combatEffectType", 0);
         info.stackType = stack >= 0 && stack <= 3 ? static_cast<MarkStackType>(stack) : MarkStackType::StackMark;
-        info.combatEffectType = effect >= 0 && effect <= 2 ? static_cast<CombatEffectType>(effect) : CombatEffectType::None;
+        info.combatEffectType =
+            effect >= 0 && effect <= 2 ? static_cast<CombatEffectType>(effect) : CombatEffectType::None;
         info.considerNetworkTime = flag("considerNetworkTime", true);
         info.synchViaServer = flag("synchViaServer", false);
         entries.push_back(std::move(info));

@@ -27,7 +27,8 @@ protected:
         if (!owner || !d) return;
         const int32_t n = CombatMarkCount::Count(d, owner, checkOnlyMyMarks, markType);
         if (n == 0) return notFoundEvent.Invoke(nullptr, nullptr);
-        if (static_cast<size_t>(n) <= eventsExecution.size()) eventsExecution[static_cast<size_t>(n) - 1].Invoke(nullptr, nullptr);
+        if (static_cast<size_t>(n) <= eventsExecution.size())
+            eventsExecution[static_cast<size_t>(n) - 1].Invoke(nullptr, nullptr);
     }
 };
 

@@ -26,16 +26,17 @@ const MarkInfo* Info(const std::string& name) {
 }
 }  // namespace
 
-CombatEffectMarksController* CombatEffectMarksController::Instance() { return S().instance; }
+CombatEffectMarksController* CombatEffectMarksController::Instance() {
+    return S().instance;
+}
 CombatEffectMarksController::Statics& CombatEffectMarksController::S() {
     return Engine::World::Current().Statics<CombatEffectMarksController>();
 }
 
 void CombatEffectMarksController::Awake() {
     S().instance = this;
-    S().MarksChanged.Add(Engine::EventKey::Of(this), [this](IDamageable* d, IDamageDealer*, const std::string& n) {
-        OnMarksChanged(d, n);
-    });
+    S().MarksChanged.Add(Engine::EventKey::Of(this),
+                         [this](IDamageable* d, IDamageDealer*, const std::string& n) { OnMarksChanged(d, n); });
     CombatLinks::Hooks().isEffectTypeActive = [this](IDamageable& d, CombatEffectType t) {
         return IsEffectActive(&d, t);
     };
@@ -68,7 +69,9 @@ const CombatEffectMarksController::TargetMarks* CombatEffectMarksController::Fin
     return const_cast<CombatEffectMarksController*>(this)->Find(d);
 }
 
-double CombatEffectMarksController::NetworkTime() const { return Realtime::RealtimeClient::Of(*world()).ServerTime(); }
+double CombatEffectMarksController::NetworkTime() const {
+    return Realtime::RealtimeClient::Of(*world()).ServerTime();
+}
 
 bool CombatEffectMarksController::AddMark(IDamageable* d, IDamageDealer* dealer, const EffectMark& mark) {
     if (!Info(mark.markType)) {
@@ -78,9 +81,10 @@ bool CombatEffectMarksController::AddMark(IDamageable* d, IDamageDealer* dealer,
     if (!mark.synchViaServer) AddMarkLocal(d, dealer, mark);
     Realtime::RealtimeView* v = view.Get();
     if (v && d && dealer) {
-        v->SendCall(Code(RealtimeRpcCode::SetMark),
-                    mark.synchViaServer ? Realtime::RealtimeTarget::AllViaServer : Realtime::RealtimeTarget::Others,
-                    {d->DamagableId(), mark.markType, dealer->idDealer(), NetworkTime(), mark.time, mark.synchViaServer});
+        v->SendCall(
+            Code(RealtimeRpcCode::SetMark),
+            mark.synchViaServer ? Realtime::RealtimeTarget::AllViaServer : Realtime::RealtimeTarget::Others,
+            {d->DamagableId(), mark.markType, dealer->idDealer(), NetworkTime(), mark.time, mark.synchViaServer});
     }
     return true;
 }
@@ -300,7 +304,9 @@ void CombatEffectMarksController::OnRemoveMarkReceived(const std::string& damage
     RemoveMarkLocal(d, dealer, name);
 }
 
-void CombatEffectMarksController::Update() { Expire(Engine::Time::deltaTime()); }
+void CombatEffectMarksController::Update() {
+    Expire(Engine::Time::deltaTime());
+}
 
 void CombatEffectMarksController::Expire(double dt) {
     struct Expired {

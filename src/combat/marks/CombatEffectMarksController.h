@@ -72,8 +72,8 @@ public:
     // Remote calls forwarded by the match controller, with the sender's actor number.
     void OnSetMarkReceived(const std::string& damageableId, const std::string& markName, const std::string& dealerId,
                            double sentNetworkTime, double markTime, int32_t sender);
-    void OnRemoveMarkReceived(const std::string& damageableId, const std::string& dealerId,
-                              const std::string& markName, int32_t sender);
+    void OnRemoveMarkReceived(const std::string& damageableId, const std::string& dealerId, const std::string& markName,
+                              int32_t sender);
 
     // Counts every timed mark down by the frame's time; expired marks go, then their events.
     void Expire(double deltaTime);

@@ -9,7 +9,10 @@ namespace CombatConstructionSystem {
 struct EffectMark {
     EffectMark() = default;
     EffectMark(std::string name, double t, CombatEffectType type, bool viaServer)
-        : markType(std::move(name)), time(t > 0 ? t : -1), maxTime(t > 0 ? t : -1), combatEffectType(type),
+        : markType(std::move(name)),
+          time(t > 0 ? t : -1),
+          maxTime(t > 0 ? t : -1),
+          combatEffectType(type),
           synchViaServer(viaServer) {}
 
     std::string markType;

@@ -14,8 +14,8 @@ glm::vec3 CombatTransformPointOnGroundGetter::Point() {
         Engine::AI::NavMeshHit hit;
         if (Engine::AI::NavMesh::SamplePosition(source, hit, 10, Engine::AI::NavMesh::AllAreas)) return hit.position;
     }
-    const auto hits = Engine::Physics::RaycastAll(source + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 10,
-                                                  Engine::Physics::AllLayers);
+    const auto hits =
+        Engine::Physics::RaycastAll(source + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 10, Engine::Physics::AllLayers);
     for (const auto& h : hits) {
         Engine::Collider* c = h.collider.Get();
         if (c && c->gameObject()->CompareTag("Ground")) return h.point + glm::vec3(0, 0.05f, 0);

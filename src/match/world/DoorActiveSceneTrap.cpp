@@ -4,7 +4,11 @@
 
 namespace Quillory::Match {
 
-void DoorActiveSceneTrap::Awake() { SceneTrapSystem::AddDoor(this); }
-void DoorActiveSceneTrap::OnDestroy() { SceneTrapSystem::RemoveDoor(this); }
+void DoorActiveSceneTrap::Awake() {
+    SceneTrapSystem::AddDoor(this);
+}
+void DoorActiveSceneTrap::OnDestroy() {
+    SceneTrapSystem::RemoveDoor(this);
+}
 
 }  // namespace Quillory::Match

@@ -20,8 +20,7 @@ void SceneTrapSystem::AddDoor(DoorActiveSceneTrap* door) {
 
 void SceneTrapSystem::RemoveDoor(DoorActiveSceneTrap* door) {
     auto& v = Engine::World::Current().Statics<SceneTrapSystem>().doors;
-    v.erase(std::remove_if(v.begin(), v.end(), [door](const auto& r) { return !r.Get() || r.Get() == door; }),
-            v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [door](const auto& r) { return !r.Get() || r.Get() == door; }), v.end());
 }
 
 }  // namespace Quillory::Match

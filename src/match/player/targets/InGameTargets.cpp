@@ -32,7 +32,7 @@ void InGameTargets::Awake() {
         InGameTargets* r = Of(*w);
         return r ? r->GetDamageableById(id) : nullptr;
     };
-    CombatLinks::Hooks().damageableByCollider = [w](const Engine::Collider* c) -> CombatConstructionSystem::IDamageable* {
+    CombatLinks::Hooks().damageableByCollider = [w](const Engine::Collider* c) {
         InGameTargets* r = Of(*w);
         return r ? r->GetDamageableByCollider(c) : nullptr;
     };

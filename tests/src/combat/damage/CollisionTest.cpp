@@ -52,8 +52,9 @@ protected:
         rig.box->AddHitDetected(Engine::EventKey::Of(&rig), [&rig](const CombatCollisionHit& h) {
             rig.detected.push_back(h.hitNode ? h.hitNode->gameObject()->name() : "none");
         });
-        rig.box->AddHitsDetected(Engine::EventKey::Of(&rig),
-                                 [&rig](const std::vector<CombatCollisionHit>&, int32_t n) { rig.listed.push_back(n); });
+        rig.box->AddHitsDetected(Engine::EventKey::Of(&rig), [&rig](const std::vector<CombatCollisionHit>&, int32_t n) {
+            rig.listed.push_back(n);
+        });
     }
 };
 

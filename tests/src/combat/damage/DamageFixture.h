@@ -122,7 +122,8 @@ protected:
         tw.world().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
         targets = tw.world().CreateGameObject("Targets")->AddComponent<InGameTargets>();
     }
-    Engine::GameObject* Make(const std::string& name, glm::vec3 at = glm::vec3(0), Engine::GameObject* parent = nullptr) {
+    Engine::GameObject* Make(const std::string& name, glm::vec3 at = glm::vec3(0),
+                             Engine::GameObject* parent = nullptr) {
         Engine::GameObject* go = tw.world().CreateGameObject(name, parent ? parent->transform() : nullptr);
         if (parent) {
             go->transform()->SetLocalPosition(at);

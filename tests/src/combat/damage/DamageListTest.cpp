@@ -1,4 +1,6 @@
 #include "DamageFixture.h"
+#include "combat/CombatDamageableEntity.h"
+#include "combat/CombatEntityInstanceGetter.h"
 #include "combat/damage/CombatDamagableEntityExecution.h"
 #include "combat/damage/CombatDamageableContainer.h"
 #include "combat/damage/CombatDamageableListExecution.h"
@@ -7,8 +9,6 @@
 #include "combat/damage/CombatDamageableTypeFilter.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/damage/CombatSameDamageableCheckExecution.h"
-#include "combat/CombatDamageableEntity.h"
-#include "combat/CombatEntityInstanceGetter.h"
 #include "match/world/PropEntity.h"
 #include "platform/physics/BoxCollider.h"
 

@@ -3,6 +3,7 @@
 #include "DamageFixture.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityInstanceGetter.h"
+#include "combat/damage/CombatBulletHitDamageableGetter.h"
 #include "combat/damage/CombatDamageableContainer.h"
 #include "combat/points/CombatBulletHitTransformPointGetter.h"
 #include "combat/points/CombatCachePositionExecution.h"
@@ -11,7 +12,6 @@
 #include "combat/points/CombatDamageableTransformPointGetter.h"
 #include "combat/points/CombatEntityTransformPointGetter.h"
 #include "combat/points/CombatHittedDamageableTransformGetter.h"
-#include "combat/damage/CombatBulletHitDamageableGetter.h"
 #include "combat/points/CombatModifierTransformPointOffsetGetter.h"
 #include "combat/points/CombatPositionContainer.h"
 #include "combat/points/CombatProjectileTargetTransformPointGetter.h"
@@ -90,7 +90,11 @@ TEST_F(PointGettersTest, EveryMemberAnswersItsPoint) {
         glm::vec3 point;
     };
     const std::vector<Case> cases = {
-        {"Instance", [&] { return Node({1, 2, 3}); }, {1, 2, 3}},
+        {"Instance",
+         [&] {
+             return Node({1, 2, 3});
+         },
+         {1, 2, 3}},
         {"Instance with lead",
          [&] {
              FakePlayer* runner = Player("runner", {5, 0, 5}, 2);
@@ -103,7 +107,11 @@ TEST_F(PointGettersTest, EveryMemberAnswersItsPoint) {
              return g;
          },
          {4, 2, 3}},
-        {"InWorld", [&] { return At({4, 5, 6}); }, {4, 5, 6}},
+        {"InWorld",
+         [&] {
+             return At({4, 5, 6});
+         },
+         {4, 5, 6}},
         {"Offset in a space turned 90 degrees",
          [&] {
              auto* g = Getter<CombatTransformPointOffsetGetter>();

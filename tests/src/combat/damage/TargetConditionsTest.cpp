@@ -159,7 +159,8 @@ TEST_F(TargetConditionsTest, HasDamageableComparesTheOutcomeWithTheValue) {
 }
 
 TEST_F(TargetConditionsTest, FacingAngleIsInclusiveUpToTheValue) {
-    for (auto [degrees, success] : std::vector<std::pair<float, bool>>{{29.9f, true}, {30.1f, false}, {0, true}, {150, false}}) {
+    for (auto [degrees, success] :
+         std::vector<std::pair<float, bool>>{{29.9f, true}, {30.1f, false}, {0, true}, {150, false}}) {
         FakePlayer* me = Player("me", glm::vec3(0), 1);
         const float r = glm::radians(degrees);
         auto* point = Add<CombatTransformPointInstanceGetter>("Point", me->gameObject());

@@ -114,9 +114,9 @@ TEST_F(MarksNetworkTest, AForgedSetMarkFromAThirdClientIsIgnored) {
     // Client 3 (actor 3) claims that p1 stunned the victim.
     On(2, [&](Client&) {
         auto* view = rig.Client(2).Views().Find(3);
-        view->SendCall(Code(RealtimeRpcCode::SetMark), Realtime::RealtimeTarget::Others,
-                       {std::string("v"), std::string("Stun"), std::string("p1"), rig.Client(2).ServerTime(), 30.0,
-                        false});
+        view->SendCall(
+            Code(RealtimeRpcCode::SetMark), Realtime::RealtimeTarget::Others,
+            {std::string("v"), std::string("Stun"), std::string("p1"), rig.Client(2).ServerTime(), 30.0, false});
     });
     rig.Step(3);
     for (size_t i = 0; i < 2; ++i) {
@@ -125,9 +125,9 @@ TEST_F(MarksNetworkTest, AForgedSetMarkFromAThirdClientIsIgnored) {
     }
     // The same call from p1's own client is taken.
     On(0, [&](Client&) {
-        rig.Client(0).Views().Find(3)->SendCall(Code(RealtimeRpcCode::SetMark), Realtime::RealtimeTarget::Others,
-                                                {std::string("v"), std::string("Stun"), std::string("p1"),
-                                                 rig.Client(0).ServerTime(), 30.0, false});
+        rig.Client(0).Views().Find(3)->SendCall(
+            Code(RealtimeRpcCode::SetMark), Realtime::RealtimeTarget::Others,
+            {std::string("v"), std::string("Stun"), std::string("p1"), rig.Client(0).ServerTime(), 30.0, false});
     });
     rig.Step(3);
     EXPECT_EQ(MarksOn(1, "Stun"), 1u);

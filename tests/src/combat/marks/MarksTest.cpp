@@ -37,9 +37,12 @@ protected:
         victim = MakeActor(tw.world(), *targets, "victim");
         a = MakeActor(tw.world(), *targets, "a");
         b = MakeActor(tw.world(), *targets, "b");
-        marks->S().MarksChanged.Add([this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("changed " + n); });
-        marks->S().MarkAdded.Add([this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("added " + n); });
-        marks->S().MarkRemoved.Add([this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("removed " + n); });
+        marks->S().MarksChanged.Add(
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("changed " + n); });
+        marks->S().MarkAdded.Add(
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("added " + n); });
+        marks->S().MarkRemoved.Add(
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("removed " + n); });
     }
     EffectMark Mark(const std::string& name, double time) {
         const MarkInfo* info = CombactEffectMarksListSO::Instance()->GetMark(name);
@@ -80,7 +83,10 @@ TEST_F(MarksTest, StackTypesCombinePerDealerWithSubstringMatch) {
     };
     const std::vector<Case> cases = {
         {"StackTime adds to the match", {{nullptr, "Stun", 2}, {nullptr, "Stun", 3}}, {"Stun:5"}, {}},
-        {"another dealer keeps its own list", {{nullptr, "Stun", 2}, {nullptr, "Stun", 3}, {nullptr, "Stun", 4}}, {"Stun:5"}, {"Stun:4"}},
+        {"another dealer keeps its own list",
+         {{nullptr, "Stun", 2}, {nullptr, "Stun", 3}, {nullptr, "Stun", 4}},
+         {"Stun:5"},
+         {"Stun:4"}},
         {"StackMark appends", {{nullptr, "Burn", 2}, {nullptr, "Burn", 3}}, {"Burn:2", "Burn:3"}, {}},
         {"ReplaceMark replaces a longer name that contains it, at the end",
          {{nullptr, "BigShield", 9}, {nullptr, "Burn", 1}, {nullptr, "Shield", 4}},
