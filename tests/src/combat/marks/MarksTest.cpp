@@ -155,6 +155,13 @@ TEST_F(MarksTest, UnknownNamesAndUnregisteredEffectTypesAnswerFalse) {
     EXPECT_EQ(Errors("is not registered"), 1);
     EXPECT_FALSE(marks->IsEffectActive(nullptr, CombatEffectType::Stun));
     EXPECT_FALSE(marks->IsEffectActive(victim, CombatEffectType::None));
+    // Received from the room plugin (actor 0) for a dealer or a name this client does not know.
+    marks->OnSetMarkReceived("victim", "Stun", "ghost", 0, 3, 0);
+    EXPECT_EQ(Errors("unknown dealer ghost"), 1);
+    marks->OnSetMarkReceived("victim", "Nope", "a", 0, 3, 0);
+    marks->OnRemoveMarkReceived("victim", "a", "Nope", 0);
+    EXPECT_EQ(Errors("unknown effect mark Nope"), 2);
+    EXPECT_TRUE(marks->GetMarks(victim).empty());
 }
 
 TEST_F(MarksTest, EffectStatesFollowTheMarksThroughTheUnitQuery) {
