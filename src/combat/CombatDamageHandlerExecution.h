@@ -1,17 +1,36 @@
 #pragma once
+#include <string>
+
 #include "combat/CombatExecution.h"
+#include "combat/ICombatParametersHolder.h"
+#include "platform/engine/Ref.h"
 
 namespace CombatConstructionSystem {
 
 class IDamageDealer;
 
-// A damage handler of a unit: absorbs part of a damage while it is executed and hears every
-// damage. The base absorbs nothing.
-class CombatDamageHandlerExecution : public CombatExecution {
+// A damage handler of a unit: while executed it absorbs what its "HandleDamage" event leaves in
+// the handled damage (all of it unless a convert changes it) and hears every damage taken.
+class CombatDamageHandlerExecution : public CombatExecution, public ICombatParametersHolder {
 public:
+    CombatEventExecution handleDamageExecution{"HandleDamage"};
+    CombatEventExecution handleGetDamageExecution{"HandleGetDamage"};
+
     bool IsDamageHandler() const override { return true; }
-    virtual float Absorb(float /*amount*/, IDamageDealer* /*dealer*/) { return 0; }
-    virtual void HandleGetDamage(float /*amount*/, IDamageDealer* /*dealer*/) {}
+    virtual float Absorb(float amount, IDamageDealer* dealer);
+    virtual void HandleGetDamage(float amount, IDamageDealer* dealer);
+    float HandledDamage() const { return handledDamage; }
+    void SetHandledDamage(float v) { handledDamage = v; }
+    IDamageDealer* HandledDamageDealer() const { return handledDealer; }
+    bool GetCombatParameterValue(const std::string& name, float& value) override;
+
+protected:
+    void OnExecute() override;
+    void OnReset() override;
+
+private:
+    IDamageDealer* handledDealer = nullptr;
+    float handledDamage = 0;
 };
 
 }  // namespace CombatConstructionSystem

@@ -42,6 +42,16 @@ IDamageable* CombatLinks::FindDamageable(const std::string& id) {
     return f ? f(id) : nullptr;
 }
 
+IDamageable* CombatLinks::DamageableByCollider(const Engine::Collider* collider) {
+    auto& f = Hooks().damageableByCollider;
+    return f && collider ? f(collider) : nullptr;
+}
+
+bool CombatLinks::IsProp(IDamageable* d) {
+    auto& f = Hooks().isProp;
+    return f && d ? f(d) : false;
+}
+
 std::unique_ptr<ICombatVisualHandle> CombatLinks::MakeVisualHandle(Engine::GameObject* visual) {
     auto& f = Hooks().makeVisualHandle;
     if (f) return f(visual);

@@ -7,6 +7,7 @@
 #include "combat/ICombatVisualHandle.h"
 
 namespace Engine {
+class Collider;
 class GameObject;
 }
 
@@ -23,6 +24,8 @@ public:
         std::function<bool(IDamageable&, CombatEffectType)> isEffectTypeActive;
         std::function<bool(IDamageable&, const std::string&)> hasMarkType;
         std::function<IDamageable*(const std::string&)> findDamageable;
+        std::function<IDamageable*(const Engine::Collider*)> damageableByCollider;
+        std::function<bool(IDamageable*)> isProp;
         std::function<std::unique_ptr<ICombatVisualHandle>(Engine::GameObject*)> makeVisualHandle;
     };
     static Statics& Hooks();
@@ -31,6 +34,9 @@ public:
     static bool HasMarkType(IDamageable& d, const std::string& markType);
     // The damageable the target registry knows under the id, or none.
     static IDamageable* FindDamageable(const std::string& id);
+    // The damageable the target registry maps to the collider, or none.
+    static IDamageable* DamageableByCollider(const Engine::Collider* collider);
+    static bool IsProp(IDamageable* d);
     // A registered handle, else one that shows the object on attach.
     static std::unique_ptr<ICombatVisualHandle> MakeVisualHandle(Engine::GameObject* visual);
 };

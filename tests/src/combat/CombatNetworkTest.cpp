@@ -92,7 +92,7 @@ UnitParts BuildUnit(Engine::GameObject* root) {
     u.direct->synchRule = CombatExcecutionNetworkRule::Synch;
     u.damageable = Child<CombatDamageableEntity>(root, "Damageable", "dmg");
     u.damageable->startIsActive = true;
-    u.damageable->maxHealth = 100;
+    u.damageable->maxHealth.defaultValue = 100;
     u.damageable->combatEntityStreamSynches.emplace_back(u.damageable->gameObject()->AddComponent<CountingSynch>());
     u.actor->Initialize();
     return u;

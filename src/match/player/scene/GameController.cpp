@@ -286,12 +286,12 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
         if (c == C::SetMark) {
             const std::string a = args.String(0), b = args.String(1), d = args.String(2);
             const double from = args.Double(3), to = args.Double(4);
-            if (links.addMark) links.addMark(a, b, d, from, to);
+            if (links.addMark) links.addMark(a, b, d, from, to, args.Sender());
             return true;
         }
         if (c == C::RemoveMark) {
             const std::string a = args.String(0), b = args.String(1), d = args.String(2);
-            if (links.removeMark) links.removeMark(a, b, d);
+            if (links.removeMark) links.removeMark(a, b, d, args.Sender());
             return true;
         }
         if (c == C::CreateNetworkPlayerRPC) return true;  // no effect

@@ -66,9 +66,10 @@ public:
         std::function<bool()> spawnSelectionExists;
         std::function<void(bool mainChooser)> setMainChooser;
         std::function<void(int32_t zone, const std::string& first, const std::string& second)> setRespawnZone;
-        // The effect-marks controller.
-        std::function<void(const std::string&, const std::string&, const std::string&, double, double)> addMark;
-        std::function<void(const std::string&, const std::string&, const std::string&)> removeMark;
+        // The effect-marks controller; the last argument is the sender's actor number.
+        std::function<void(const std::string&, const std::string&, const std::string&, double, double, int32_t)>
+            addMark;
+        std::function<void(const std::string&, const std::string&, const std::string&, int32_t)> removeMark;
     };
     struct Statics {
         GameController* instance = nullptr;

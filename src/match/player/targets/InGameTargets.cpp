@@ -32,6 +32,18 @@ void InGameTargets::Awake() {
         InGameTargets* r = Of(*w);
         return r ? r->GetDamageableById(id) : nullptr;
     };
+    CombatLinks::Hooks().damageableByCollider = [w](const Engine::Collider* c) {
+        InGameTargets* r = Of(*w);
+        return r ? r->GetDamageableByCollider(c) : nullptr;
+    };
+    CombatLinks::Hooks().isProp = [w](CombatConstructionSystem::IDamageable* d) {
+        InGameTargets* r = Of(*w);
+        if (!r) return false;
+        for (const auto& [c, p] : r->Props()) {
+            if (p == d) return true;
+        }
+        return false;
+    };
 }
 
 void InGameTargets::OnDestroy() {
@@ -39,6 +51,8 @@ void InGameTargets::OnDestroy() {
     if (s.instance == this) {
         s.instance = nullptr;
         CombatLinks::Hooks().findDamageable = nullptr;
+        CombatLinks::Hooks().damageableByCollider = nullptr;
+        CombatLinks::Hooks().isProp = nullptr;
     }
     Clear();
 }

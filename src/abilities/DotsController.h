@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "combat/DotType.h"
+#include "platform/engine/World.h"
+
+namespace CombatConstructionSystem {
+class IDamageable;
+class IDamageDealer;
+}  // namespace CombatConstructionSystem
+
+namespace Quillory::Abilities {
+
+// One damage-over-time description.
+struct Dot {
+    CombatConstructionSystem::DotType type = CombatConstructionSystem::DotType::None;
+    float timer = 0;
+    float damage = 0;
+    float startDelay = 0;
+    float timeBetweenDamage = 0;
+    std::string markType;
+};
+
+// The damages over time running on each receiver of this client.
+class DotsController {
+public:
+    struct Running {
+        CombatConstructionSystem::IDamageable* receiver = nullptr;
+        Dot dot;
+        float remaining = 0;
+    };
+    struct Statics {
+        std::vector<Running> running;
+    };
+    static DotsController Of(Engine::World& world) { return DotsController(world); }
+
+    // Starts or refreshes the dot of the record's type on a living receiver.
+    void ApplyDot(CombatConstructionSystem::IDamageable* receiver, const Dot& dot,
+                  CombatConstructionSystem::IDamageDealer* dealer);
+    // Every dot on the receiver ends: its remaining time becomes 0.
+    void ClearDots(CombatConstructionSystem::IDamageable* receiver);
+    float Remaining(CombatConstructionSystem::IDamageable* receiver, CombatConstructionSystem::DotType type) const;
+
+private:
+    explicit DotsController(Engine::World& w) : world(&w) {}
+    Engine::World* world;
+};
+
+}  // namespace Quillory::Abilities

@@ -1,0 +1,43 @@
+#include "combat/CombatDamageHandlerExecution.h"
+
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+
+namespace CombatConstructionSystem {
+
+namespace {
+CombatUnit* AsUnit(IDamageDealer* dealer) {
+    return dynamic_cast<CombatUnit*>(dealer);
+}
+}  // namespace
+
+void CombatDamageHandlerExecution::OnExecute() {
+    if (CombatUnit* u = GetCombatUnit()) u->AddDamageHandler(this);
+}
+
+void CombatDamageHandlerExecution::OnReset() {
+    if (CombatUnit* u = GetCombatUnit()) u->RemoveDamageHandler(this);
+}
+
+float CombatDamageHandlerExecution::Absorb(float amount, IDamageDealer* dealer) {
+    if (!IsExecuted()) return 0;
+    handledDealer = dealer;
+    handledDamage = amount;
+    handleDamageExecution.Invoke(this, AsUnit(dealer));
+    return handledDamage;
+}
+
+void CombatDamageHandlerExecution::HandleGetDamage(float, IDamageDealer* dealer) {
+    if (IsExecuted()) handleGetDamageExecution.Invoke(this, AsUnit(dealer));
+}
+
+bool CombatDamageHandlerExecution::GetCombatParameterValue(const std::string& name, float& value) {
+    if (name == "HandledDamage") {
+        value = handledDamage;
+        return true;
+    }
+    value = 0;
+    return false;
+}
+
+}  // namespace CombatConstructionSystem

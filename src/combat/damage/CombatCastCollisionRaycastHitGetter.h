@@ -1,0 +1,18 @@
+#pragma once
+#include "combat/damage/CombatCollisionCheckExecution.h"
+#include "combat/damage/CombatRaycastHitGetter.h"
+
+namespace CombatConstructionSystem {
+
+// The last hit a collision check accepted.
+class CombatCastCollisionRaycastHitGetter : public CombatRaycastHitGetter {
+public:
+    Engine::Ref<CombatCollisionCheckExecution> collisionExecution;
+    CombatCollisionHit Get() override {
+        if (auto* e = collisionExecution.Get()) return e->LastHit();
+        SubLogger().LogError("Missed collisionExecution reference on CombatCollisionExecutionDamageableGetter");
+        return {};
+    }
+};
+
+}  // namespace CombatConstructionSystem

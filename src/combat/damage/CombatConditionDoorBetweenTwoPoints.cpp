@@ -1,0 +1,40 @@
+#include "combat/damage/CombatConditionDoorBetweenTwoPoints.h"
+
+#include "match/world/DoorActiveSceneTrap.h"
+#include "match/world/SceneTrapSystem.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace CombatConstructionSystem {
+
+namespace {
+float Sqr(glm::vec3 a, glm::vec3 b) {
+    return glm::dot(a - b, a - b);
+}
+}  // namespace
+
+bool CombatConditionDoorBetweenTwoPoints::Check() {
+    const bool straight = notModificator == ConditionModificator::Straight;
+    const glm::vec3 a = _firstTransform ? _firstTransform->Point() : glm::vec3(0);
+    const glm::vec3 b = _secondTransform ? _secondTransform->Point() : glm::vec3(0);
+    const float ab = Sqr(a, b);
+    const float now = Engine::Time::time();
+    for (auto* door : Quillory::Match::SceneTrapSystem::Doors()) {
+        Engine::Transform* node = door->mainTransform();
+        if (!node) continue;
+        const glm::vec3 p = node->position();
+        if (Sqr(p, a) < ab && Sqr(p, b) < ab) {
+            lastSeen = now;
+            result = true;
+            return straight;
+        }
+    }
+    if (now < lastSeen + timeToKeep) {
+        result = true;
+        return keepReportsDoor ? straight : !straight;
+    }
+    result = false;
+    return !straight;
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,29 @@
+#pragma once
+#include "combat/CombatConditionInfoInteger.h"
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatExecution.h"
+#include "combat/damage/CombatDamageableTypeFilter.h"
+
+namespace CombatConstructionSystem {
+
+// Whether there is a damageable (that the filter accepts), compared with the expected outcome.
+class CombatConditionHasDamagable : public CombatExecution {
+public:
+    Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
+    Engine::Ref<CombatDamageableGetter> damageableGetter;
+    CombatConditionInfoInteger combatConditionInfoInteger;
+
+protected:
+    void OnExecute() override {
+        CombatDamageableGetter* g = damageableGetter.Get();
+        IDamageable* d = g ? g->Get() : nullptr;
+        auto& info = combatConditionInfoInteger;
+        if (!d) return info.loseConditionEventExecution.Invoke(this, nullptr);
+        CombatDamageableTypeFilter* f = _combatDamageableTypeFilter.Get();
+        const bool outcome = f ? f->Check(d) : true;
+        (static_cast<int32_t>(outcome) == info.value ? info.combatEventExecution : info.loseConditionEventExecution)
+            .Invoke(this, nullptr);
+    }
+};
+
+}  // namespace CombatConstructionSystem

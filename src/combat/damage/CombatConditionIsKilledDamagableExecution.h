@@ -1,0 +1,30 @@
+#pragma once
+#include "combat/CombatConditionInfoInteger.h"
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatExecution.h"
+#include "combat/IDamageable.h"
+#include "combat/damage/CombatDamageableTypeFilter.h"
+
+namespace CombatConstructionSystem {
+
+// Whether the damageable is killed (or, with a filter, what the filter says).
+class CombatConditionIsKilledDamagableExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
+    Engine::Ref<CombatDamageableGetter> damageableGetter;
+    CombatConditionInfoInteger combatConditionInfoInteger;
+
+protected:
+    void OnExecute() override {
+        CombatDamageableGetter* g = damageableGetter.Get();
+        IDamageable* d = g ? g->Get() : nullptr;
+        auto& info = combatConditionInfoInteger;
+        if (!d) return info.loseConditionEventExecution.Invoke(this, nullptr);
+        CombatDamageableTypeFilter* f = _combatDamageableTypeFilter.Get();
+        const bool outcome = f ? f->Check(d) : d->IsKilled();
+        (static_cast<int32_t>(outcome) == info.value ? info.combatEventExecution : info.loseConditionEventExecution)
+            .Invoke(this, nullptr);
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,33 @@
+#pragma once
+#include "combat/CombatConditionInfoInteger.h"
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatExecution.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/damage/CombatDamageableKinds.h"
+#include "combat/damage/CombatDamageableTypeFilter.h"
+#include "match/player/targets/ITargetable.h"
+
+namespace CombatConstructionSystem {
+
+// Whether the player has an aim target (that the filter accepts).
+class CombatConditionTargetPlayer : public CombatExecution {
+public:
+    Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
+    Engine::Ref<CombatDamageableGetter> playerDamagableGetter;
+    CombatConditionInfoInteger combatConditionInfoInteger;
+
+protected:
+    void OnExecute() override {
+        CombatDamageableGetter* g = playerDamagableGetter.Get();
+        ICombatPlayerEntity* p = g ? CombatDamageableKinds::AsPlayer(g->Get()) : nullptr;
+        auto& info = combatConditionInfoInteger;
+        if (!p) return info.loseConditionEventExecution.Invoke(this, nullptr);
+        Quillory::Match::ITargetable* t = p->CurrentTarget();
+        CombatDamageableTypeFilter* f = _combatDamageableTypeFilter.Get();
+        const bool outcome = f ? f->Check(dynamic_cast<IDamageable*>(t)) : t != nullptr;
+        (static_cast<int32_t>(outcome) == info.value ? info.combatEventExecution : info.loseConditionEventExecution)
+            .Invoke(this, nullptr);
+    }
+};
+
+}  // namespace CombatConstructionSystem

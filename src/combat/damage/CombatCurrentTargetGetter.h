@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/damage/CombatTargetGetter.h"
+
+namespace CombatConstructionSystem {
+
+// The aim target of the getter's player.
+class CombatCurrentTargetGetter : public CombatTargetGetter {
+public:
+    Quillory::Match::ITargetable* Get() override {
+        auto* p = dynamic_cast<ICombatPlayerEntity*>(GetCombatUnit());
+        return p ? p->CurrentTarget() : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/damage/CombatDamagableSaver.h"
+
+namespace CombatConstructionSystem {
+
+// The damageable a saver holds.
+class CombatDamagableBySaverDataGetter : public CombatDamageableGetter {
+public:
+    Engine::Ref<CombatDamagableSaver> combatDamagableSaver;
+    IDamageable* Get() override {
+        CombatDamagableSaver* s = combatDamagableSaver.Get();
+        return s ? s->Saved() : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,14 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/damage/CombatDamagableEntityExecution.h"
+
+namespace CombatConstructionSystem {
+
+// A damageable part of the unit.
+class CombatDamagableEntityExecutionGetter : public CombatDamageableGetter {
+public:
+    Engine::Ref<CombatDamagableEntityExecution> combatDamagableEntityExecution;
+    IDamageable* Get() override { return combatDamagableEntityExecution.Get(); }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/damage/CombatTargetGetter.h"
+
+namespace CombatConstructionSystem {
+
+// A target seen as a damageable.
+class CombatDamagableGetterByTargetableGetter : public CombatDamageableGetter {
+public:
+    Engine::Ref<CombatTargetGetter> _combatTargetGetter;
+    IDamageable* Get() override {
+        CombatTargetGetter* g = _combatTargetGetter.Get();
+        return g ? dynamic_cast<IDamageable*>(g->Get()) : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/DamageableRef.h"
+
+namespace CombatConstructionSystem {
+
+// A stored damageable.
+class CombatDamageableContainer : public CombatDamageableGetter {
+public:
+    IDamageable* Get() override { return stored.Get(); }
+    void Store(IDamageable* d) { stored = DamageableRef(d); }
+
+private:
+    DamageableRef stored;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,30 @@
+#include "combat/damage/CombatDamageableKinds.h"
+
+#include "combat/CombatLinks.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageable.h"
+#include "match/player/targets/IRegisteredUnits.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/world/PropEntity.h"
+
+namespace CombatConstructionSystem {
+
+ICombatPlayerEntity* CombatDamageableKinds::AsPlayer(IDamageable* d) {
+    return dynamic_cast<ICombatPlayerEntity*>(d);
+}
+
+bool CombatDamageableKinds::IsMob(IDamageable* d) {
+    if (!d) return false;
+    auto* targets = Quillory::Match::InGameTargets::Instance();
+    if (!targets) return false;
+    for (auto* m : targets->Mobs()) {
+        if (m && m->Damageable() == d) return true;
+    }
+    return false;
+}
+
+bool CombatDamageableKinds::IsProp(IDamageable* d) {
+    return dynamic_cast<Quillory::Match::PropEntity*>(d) != nullptr || CombatLinks::IsProp(d);
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,26 @@
+#pragma once
+#include "combat/CombatExecution.h"
+#include "combat/damage/CombatDamageableListGetter.h"
+
+namespace CombatConstructionSystem {
+
+// Fires an event for every damageable of a list, then the end event.
+class CombatDamageableListExecution : public CombatExecution {
+public:
+    CombatDamageableListExecution() { synchRule = DefaultNetworkRule(); }
+    Engine::Ref<CombatDamageableListGetter> damageableListGetter;
+    CombatEventExecution eachEventExecution{"eachEventExecution"};
+    CombatEventExecution endCycleExecution{"endCycleExecution"};
+
+    CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::OnlyOwner; }
+
+protected:
+    void OnExecute() override;
+    // A reset from inside the cycle ends it after the current item.
+    void OnReset() override { stop = true; }
+
+private:
+    bool stop = false;
+};
+
+}  // namespace CombatConstructionSystem

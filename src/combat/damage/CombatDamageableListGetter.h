@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "combat/CombatDamageableGetter.h"
+#include "combat/ICombatParametersHolder.h"
+#include "combat/damage/CombatDamageableTypeFilter.h"
+
+namespace CombatConstructionSystem {
+
+// A list of damageables, rebuilt by every Refresh, with exclusions, a filter and a cap; as a
+// getter it answers the item under the cursor.
+class CombatDamageableListGetter : public CombatDamageableGetter, public ICombatParametersHolder {
+public:
+    Engine::Ref<CombatDamageableListGetter> exceptedDamageableList;
+    std::vector<Engine::Ref<CombatDamageableGetter>> exceptedDamageables;
+    Engine::Ref<CombatDamageableTypeFilter> damageableFilter;
+    bool filterCanBeDamaged = true;
+    int32_t maxTargets = -1;
+
+    IDamageable* Get() override;
+    // "Count": the damageables after the exclusions, before the cap.
+    bool GetCombatParameterValue(const std::string& name, float& value) override;
+    int32_t Refresh();
+    void SetIterating(bool on) {
+        iterating = on;
+        cursor = 0;
+    }
+    void Next() {
+        if (iterating) ++cursor;
+    }
+    bool IsIterating() const { return iterating; }
+    const std::vector<IDamageable*>& Items() const { return list; }
+
+protected:
+    virtual void Collect() = 0;
+    // The candidate passes the filter, when there is one.
+    bool Passes(IDamageable* d);
+    std::vector<IDamageable*> list;
+
+private:
+    std::vector<IDamageable*> excluded;
+    bool iterating = false;
+    size_t cursor = 0;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,32 @@
+#include "combat/damage/CombatDamageableTypeFilter.h"
+
+#include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "combat/damage/CombatDamageableKinds.h"
+
+namespace CombatConstructionSystem {
+
+bool CombatDamageableTypeFilter::Check(IDamageable* d) {
+    if (!d) return _null;
+    CombatUnit* unit = GetCombatUnit();
+    IDamageDealer* owner = unit ? unit->NetworkOwner() : nullptr;
+    if (onlyEnemies && owner && !d->IsCanBeDamaged(owner)) return false;
+    ICombatPlayerEntity* asPlayer = CombatDamageableKinds::AsPlayer(d);
+    if (onlyMyTeam && owner && asPlayer && asPlayer->PlayerTeam() != owner->CurrentTeam()) return false;
+    bool mine = false;
+    if (!unit) {
+        auto* u = dynamic_cast<CombatUnit*>(d);
+        mine = u && u->IsLocalPlayer();
+    } else if (owner) {
+        mine = owner->Damageable() == d;
+    }
+    if (mine) return myPlayer;
+    if (asPlayer) return player;
+    if (CombatDamageableKinds::IsMob(d)) return mob;
+    if (CombatDamageableKinds::IsProp(d)) return props;
+    return true;
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,19 @@
+#pragma once
+#include "combat/CombatExecution.h"
+#include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
+
+namespace CombatConstructionSystem {
+
+// Makes the unit's player immortal until the reset.
+class CombatImmortalityExecution : public CombatExecution {
+protected:
+    void OnExecute() override {
+        if (auto* p = dynamic_cast<ICombatPlayerEntity*>(GetCombatUnit())) p->SetImmortal(true);
+    }
+    void OnReset() override {
+        if (auto* p = dynamic_cast<ICombatPlayerEntity*>(GetCombatUnit())) p->SetImmortal(false);
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+
+namespace CombatConstructionSystem {
+
+// The unit's network owner as a damageable.
+class CombatSelfDamageableGetter : public CombatDamageableGetter {
+public:
+    IDamageable* Get() override {
+        CombatUnit* u = GetCombatUnit();
+        return u ? dynamic_cast<IDamageable*>(u->NetworkOwner()) : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,29 @@
+#include "combat/marks/CombatClearEffectsExecution.h"
+
+#include "abilities/BuffsManager.h"
+#include "abilities/DotsController.h"
+#include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "combat/marks/CombatEffectMarksController.h"
+
+namespace CombatConstructionSystem {
+
+void CombatClearEffectsExecution::OnExecute() {
+    IDamageable* d = _damageableGetter ? _damageableGetter->Get() : dynamic_cast<IDamageable*>(GetCombatUnit());
+    auto* player = dynamic_cast<ICombatPlayerEntity*>(d);
+    if (!player) return SubLogger().LogError("Player is null!");
+    if (needClearDots) Quillory::Abilities::DotsController::Of(*world()).ClearDots(d);
+    if (needClearMarks) {
+        if (auto* marks = CombatEffectMarksController::Instance()) marks->ClearMarks(d);
+    }
+    if (needClearBuffs) {
+        auto buffs = Quillory::Abilities::BuffsManager::Of(*world());
+        buffs.RemoveAppliedBuffs(player->PlayerId());
+        auto* dealer = dynamic_cast<IDamageDealer*>(d);
+        if (dealer && dealer->IsMine()) buffs.ClearBuffsOn(player->PlayerId());
+    }
+}
+
+}  // namespace CombatConstructionSystem

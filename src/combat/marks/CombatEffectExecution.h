@@ -1,0 +1,13 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+// No body of its own: only its before/after events run.
+class CombatEffectExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatDamageableGetter> _damageableGetter;
+};
+
+}  // namespace CombatConstructionSystem

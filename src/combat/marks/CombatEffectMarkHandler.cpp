@@ -1,0 +1,50 @@
+#include "combat/marks/CombatEffectMarkHandler.h"
+
+#include <algorithm>
+
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+
+namespace CombatConstructionSystem {
+
+void CombatEffectMarkHandler::Handle(IDamageable* d, IDamageDealer* dealer, int32_t count,
+                                     std::vector<EffectMark> marks) {
+    last = DamageableRef(d);
+    lastMarks = std::move(marks);
+    updated = true;
+    if (reactForOnlyMarkOwner) {
+        auto* unit = dynamic_cast<CombatUnit*>(dealer);
+        if (!unit || !unit->IsLocalPlayer()) return;
+    }
+    auto it = std::find_if(counts.begin(), counts.end(), [d](const auto& p) { return p.first == d; });
+    const int32_t previous = it == counts.end() ? 0 : it->second;
+    combatEventExecution.Invoke(this, nullptr);
+    if (count > 0 && previous == 0) onFirstAddedEventExecution.Invoke(this, nullptr);
+    if (count > 0) onUpdateMarkEventExecution.Invoke(this, nullptr);
+    if (count == 0 && previous > 0) onLastRemovedEventExecution.Invoke(this, nullptr);
+    if (it == counts.end()) {
+        counts.emplace_back(d, count);
+    } else {
+        it->second = count;
+    }
+}
+
+bool CombatEffectMarkHandler::GetCombatParameterValue(const std::string& name, float& value) {
+    if (!updated) {
+        value = -1;
+        return false;
+    }
+    if (name == "MarkCurrentTime" || name == "MarkTime") {
+        value = lastMarks.empty() ? 0.0f
+                                  : static_cast<float>(name == "MarkTime" ? lastMarks[0].maxTime : lastMarks[0].time);
+        return true;
+    }
+    if (name == "MarksCount") {
+        value = static_cast<float>(lastMarks.size());
+        return true;
+    }
+    value = 0;
+    return false;
+}
+
+}  // namespace CombatConstructionSystem

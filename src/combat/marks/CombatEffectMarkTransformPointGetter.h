@@ -1,0 +1,19 @@
+#pragma once
+#include "combat/CombatTransformPointGetter.h"
+#include "combat/IDamageable.h"
+#include "combat/marks/CombatEffectMarkHandler.h"
+
+namespace CombatConstructionSystem {
+
+// Where the damageable a mark handler was last told about stands.
+class CombatEffectMarkTransformPointGetter : public CombatTransformPointGetter {
+public:
+    Engine::Ref<CombatEffectMarkHandler> _combatEffectMarkHandler;
+    Engine::Transform* PointNode() override {
+        auto* h = _combatEffectMarkHandler.Get();
+        IDamageable* d = h ? h->LastDamageable() : nullptr;
+        return d ? d->mainTransform() : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

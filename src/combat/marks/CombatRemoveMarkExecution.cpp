@@ -1,0 +1,21 @@
+#include "combat/marks/CombatRemoveMarkExecution.h"
+
+#include <stdexcept>
+
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "combat/marks/CombatEffectMarksController.h"
+
+namespace CombatConstructionSystem {
+
+void CombatRemoveMarkExecution::OnExecute() {
+    CombatUnit* unit = GetCombatUnit();
+    IDamageDealer* owner = unit ? unit->NetworkOwner() : nullptr;
+    IDamageable* target = targetDamagable ? targetDamagable->Get() : (owner ? owner->Damageable() : nullptr);
+    auto* marks = CombatEffectMarksController::Instance();
+    if (!marks) return;
+    if (!marks->RemoveMark(target, owner, markType)) throw std::runtime_error("Unknown effect mark " + markType);
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,20 @@
+#pragma once
+#include "combat/CombatTransformPointGetter.h"
+#include "combat/IDamageable.h"
+#include "combat/points/ICombatPointSources.h"
+
+namespace CombatConstructionSystem {
+
+// Where the damageable of the last bullet hit stands.
+class CombatHittedDamageableTransformGetter : public CombatTransformPointGetter {
+public:
+    Engine::Ref<Engine::Component> OnBulletHitExecution;
+    Engine::Transform* PointNode() override { return nullptr; }
+    glm::vec3 Point() override {
+        auto* s = dynamic_cast<ICombatBulletHitSource*>(OnBulletHitExecution.Get());
+        IDamageable* d = s ? s->HitDamageable() : nullptr;
+        return d && d->mainTransform() ? d->mainTransform()->position() : glm::vec3(0);
+    }
+};
+
+}  // namespace CombatConstructionSystem

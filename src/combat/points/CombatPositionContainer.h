@@ -1,0 +1,18 @@
+#pragma once
+#include "combat/CombatTransformPointGetter.h"
+
+namespace CombatConstructionSystem {
+
+// A cached point.
+class CombatPositionContainer : public CombatTransformPointGetter {
+public:
+    Engine::Transform* PointNode() override { return nullptr; }
+    glm::vec3 Point() override { return cached; }
+    glm::quat Rotation() override { return glm::quat(1, 0, 0, 0); }
+    void Cache(glm::vec3 p) { cached = p; }
+
+private:
+    glm::vec3 cached{0};
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "combat/CombatTransformPointGetter.h"
+
+namespace CombatConstructionSystem {
+
+// Cycles through a list: every read of the node advances to the next entry first.
+class CombatQueueTransformPointGetter : public CombatTransformPointGetter {
+public:
+    std::vector<Engine::Ref<CombatTransformPointGetter>> listPoints;
+
+    Engine::Transform* PointNode() override {
+        if (listPoints.empty()) return nullptr;
+        index = (index + 1) % listPoints.size();
+        CombatTransformPointGetter* g = listPoints[index].Get();
+        return g ? g->PointNode() : nullptr;
+    }
+
+private:
+    size_t index = 0;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,22 @@
+#pragma once
+#include "combat/CombatTransformPointGetter.h"
+#include "combat/points/CombatTransformPointSaverExecution.h"
+
+namespace CombatConstructionSystem {
+
+// The pose a saver holds.
+class CombatTransformPointBySaverGetter : public CombatTransformPointGetter {
+public:
+    Engine::Ref<CombatTransformPointSaverExecution> combatTransformPointSaverExecution;
+    Engine::Transform* PointNode() override { return nullptr; }
+    glm::vec3 Point() override {
+        auto* s = combatTransformPointSaverExecution.Get();
+        return s ? s->SavedPoint() : glm::vec3(0);
+    }
+    glm::quat Rotation() override {
+        auto* s = combatTransformPointSaverExecution.Get();
+        return s ? s->SavedRotation() : glm::quat(1, 0, 0, 0);
+    }
+};
+
+}  // namespace CombatConstructionSystem
