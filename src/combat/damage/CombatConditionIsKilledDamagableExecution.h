@@ -22,8 +22,7 @@ protected:
         if (!d) return info.loseConditionEventExecution.Invoke(this, nullptr);
         CombatDamageableTypeFilter* f = _combatDamageableTypeFilter.Get();
         const bool outcome = f ? f->Check(d) : d->IsKilled();
-        (static_cast<int32_t>(outcome) == info.value ? info.combatEventExecution : info.loseConditionEventExecution)
-            .Invoke(this, nullptr);
+        info.Report(this, outcome);
     }
 };
 

@@ -25,8 +25,7 @@ protected:
         Quillory::Match::ITargetable* t = p->CurrentTarget();
         CombatDamageableTypeFilter* f = _combatDamageableTypeFilter.Get();
         const bool outcome = f ? f->Check(dynamic_cast<IDamageable*>(t)) : t != nullptr;
-        (static_cast<int32_t>(outcome) == info.value ? info.combatEventExecution : info.loseConditionEventExecution)
-            .Invoke(this, nullptr);
+        info.Report(this, outcome);
     }
 };
 
