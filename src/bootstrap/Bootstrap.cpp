@@ -1,5 +1,6 @@
 #include "bootstrap/Bootstrap.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -29,6 +30,7 @@
 #include "net/AfterBanSceneController.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
+#include "match/player/scene/GameController.h"
 #include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
@@ -70,6 +72,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
@@ -259,6 +262,14 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
         using Localisation::Localization;
         Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
+    };
+    auto& operations = Quillory::ProgressOperations::GetHooks();
+    operations.isMatchRunning = [] {
+        auto* game = Quillory::Match::GameController::Instance();
+        return game && game->IsMatchRunning();
+    };
+    operations.addCommonParameters = [](Engine::Json& event) {
+        Quillory::Analytics::AnalyticsEvents::AddCommonParameters(event);
     };
     Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
         return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);

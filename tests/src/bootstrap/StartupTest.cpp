@@ -8,6 +8,7 @@
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "net/config/RemoteConfigs.h"
+#include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "net/versions/UpdatesChecker.h"
 #include "net/versions/VersionBlocker.h"
@@ -18,6 +19,7 @@
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
+#include "progress/sync/ProgressOperations.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
     EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
     EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
+}
+
+TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    const auto& hooks = Quillory::ProgressOperations::GetHooks();
+    ASSERT_TRUE(hooks.isMatchRunning);
+    EXPECT_FALSE(hooks.isMatchRunning());  // no match scene
+    ASSERT_TRUE(hooks.addCommonParameters);
+    Engine::Json event = Engine::Json::object();
+    hooks.addCommonParameters(event);
+    EXPECT_EQ(event, (Engine::Json{{"game_mode", ""}, {"level", 1}, {"trophies", 0}, {"cats", 0}, {"cards", 0},
+                                   {"bp_season", 0}, {"bp_active", 0}}));
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "InventoryFixture.h"
+#include "analytics/AnalyticsEvents.h"
 #include "analytics/InhouseAnalytics.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "platform/audio/AudioSystem.h"
 #include "progress/items/CatCardItem.h"
 #include "progress/items/CatItem.h"
+#include "progress/slots/LevelingSlot.h"
 #include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressOperations.h"
 
 using namespace Quillory;
 using Engine::Json;
@@ -253,4 +256,16 @@ TEST_F(Inventory, NamedAndTypedLookupsFindOwnedItemsOrTheCachedObject) {
     const auto chosen = Inv().GetCatalogItemsOf<CatItem>(std::vector<int32_t>{kCoins, kCat}, 0);
     ASSERT_EQ(chosen.size(), 1u);  // coins are no cat
     EXPECT_EQ(chosen[0]->Id(), kCat);
+}
+
+TEST_F(Inventory, AnalyticsCommonParametersFollowTheSlots) {
+    ProgressSlotRegistry::GetAs<LevelingSlot>(ProgressSlotId::Leveling)->SetLevel(4);
+    ASSERT_TRUE(Inv().Obtain(Ref(kCat), nullptr, ItemObtainSource::None));
+    ASSERT_TRUE(Inv().Obtain(Ref(kCards, 7, kCat), nullptr, ItemObtainSource::None));
+    ASSERT_TRUE(Inv().Obtain(Ref(TrophySlot::kPlayerTrophies, 30), nullptr, ItemObtainSource::None));
+    ProgressOperations::BattlePassStartSeason(100, 6);
+    Json event = Json::object();
+    Analytics::AnalyticsEvents::AddCommonParameters(event);
+    EXPECT_EQ(event, (Json{{"game_mode", ""}, {"level", 4}, {"trophies", 30}, {"cats", 1}, {"cards", 7},
+                           {"bp_season", 6}, {"bp_active", 1}}));
 }
