@@ -1,8 +1,12 @@
 #include "platform/ui/UIDrawCall.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Panel.h"
 
 namespace Gui {
 
@@ -43,19 +47,56 @@ UIDrawCall::IndexBuffer UIDrawCall::QuadIndices(size_t indexCount) {
     return built;
 }
 
-void UIDrawCall::UpdateGeometry(int32_t count, bool /*computeBounds*/) {
+void UIDrawCall::SetProjectColorSpace(ColorSpace space) {
+    Engine::World::Current().Statics<UIDrawCall>().projectColorSpace = space;
+}
+
+// The sRGB transfer curve; alpha goes through it too, as the draw call always did.
+Color UIDrawCall::GammaToLinear(const Color& c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return {linear(c.r), linear(c.g), linear(c.b), linear(c.a)};
+}
+
+bool UIDrawCall::BoundsNeedRecompute(size_t n) const {
+    if (uvs.size() != n || cols.size() != n || uv2.size() != n || norms.size() != n || tans.size() != n) {
+        return true;
+    }
+    const Panel* owner = manager.Get();
+    if (owner && owner->renderQueue != RenderQueue::Automatic && meshVertexCount_ != static_cast<int32_t>(n)) {
+        return true;
+    }
+    return !alwaysOnScreen;
+}
+
+void UIDrawCall::UpdateGeometry(int32_t count, bool computeBounds) {
     widgetCount = count;
     const size_t n = verts.size();
     if (n == 0 || n % 4 != 0 || uvs.size() != n || cols.size() != n) {
         meshVertexCount_ = 0;
         triangles_ = 0;
         indices_.reset();
+        bounds_ = {};
         Engine::Debug::LogError("UIWidgets must fill the buffer with 4 vertices per quad. Found " + std::to_string(n));
         ClearBuffers();
         return;
     }
+    auto& statics = Engine::World::Current().Statics<UIDrawCall>();
+    if (!statics.colorSpace) statics.colorSpace = statics.projectColorSpace;
+    if (*statics.colorSpace == ColorSpace::Linear) {
+        for (auto& c : cols) c = GammaToLinear(c);
+    }
     if (n < static_cast<size_t>(kMaxVertices)) {
         const size_t indexCount = n / 2 * 3;
+        if (computeBounds || BoundsNeedRecompute(n)) {
+            MeshBounds box{verts.front(), verts.front()};
+            for (const auto& v : verts) {
+                box.min = glm::min(box.min, v);
+                box.max = glm::max(box.max, v);
+            }
+            bounds_ = box;
+        }
         if (!indices_ || indices_->size() != indexCount || isNew_ || meshVertexCount_ != static_cast<int32_t>(n)) {
             indices_ = QuadIndices(indexCount);
         }
@@ -65,6 +106,7 @@ void UIDrawCall::UpdateGeometry(int32_t count, bool /*computeBounds*/) {
         triangles_ = 0;
         meshVertexCount_ = 0;
         indices_.reset();
+        bounds_ = {};
         Engine::Debug::LogError("Too many vertices on one panel: " + std::to_string(n));
     }
     if (isNew_) {

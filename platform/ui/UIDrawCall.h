@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/ui/Color.h"
 
 namespace Gui {
+
+class Panel;
+
+enum class ColorSpace : int32_t { Gamma = 0, Linear = 1 };
 
 // One batch of a panel's widgets as a renderer would draw it. Headless: it keeps the state only.
 class UIDrawCall : public Engine::Behaviour {
@@ -30,6 +35,15 @@ public:
         std::vector<Engine::Ref<UIDrawCall>> activeList;
         // Quad index buffers by length, shared by all draw calls; the oldest goes first.
         std::deque<IndexBuffer> indexCache;
+        // The project's colour space, and the one the draw calls read once, when first needed.
+        ColorSpace projectColorSpace = ColorSpace::Gamma;
+        std::optional<ColorSpace> colorSpace;
+    };
+    // The uploaded mesh's box around its vertices, in the draw call's space.
+    struct MeshBounds {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+        bool operator==(const MeshBounds&) const = default;
     };
 
     UIDrawCall();
@@ -38,6 +52,11 @@ public:
     int32_t depthStart = INT32_MAX;
     int32_t depthEnd = INT32_MIN;
     bool alwaysOnScreen = false;
+    // The owning panel, and the panel whose clipping applies.
+    Engine::Ref<Panel> manager;
+    Engine::Ref<Panel> panel;
+    std::string clipTexture;
+    int32_t renderQueue = 3000;
     bool isDirty = false;
     std::vector<glm::vec3> verts, norms;
     std::vector<glm::vec4> tans, uv2;
@@ -51,6 +70,7 @@ public:
     int32_t triangles() const { return triangles_; }
     int32_t uploadedVertexCount() const { return meshVertexCount_; }
     const IndexBuffer& indices() const { return indices_; }
+    const MeshBounds& bounds() const { return bounds_; }
     void MarkNew() { isNew_ = true; }
 
     // The draw calls in use.
@@ -65,12 +85,17 @@ public:
     // pausing one frame after every fifth.
     static Engine::Routine PrewarmSpares();
 
+    static void SetProjectColorSpace(ColorSpace space);
+    static Color GammaToLinear(const Color& c);
+
 private:
     void ClearBuffers();
+    bool BoundsNeedRecompute(size_t n) const;
     static IndexBuffer QuadIndices(size_t indexCount);
     int32_t triangles_ = 0;
     int32_t meshVertexCount_ = 0;
     IndexBuffer indices_;
+    MeshBounds bounds_;
     bool isNew_ = true;
 };
 

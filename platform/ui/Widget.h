@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/UIDrawCall.h"
 
 namespace Gui {
 
@@ -50,6 +51,8 @@ public:
 
     // The nearest panel on this object or above it.
     Panel* panel() const;
+    // The draw call that draws this widget; none until its panel batches it.
+    Engine::Ref<UIDrawCall> drawCall;
 
     // Anchors every side to the target's edges with the given offsets.
     void SetAnchor(Engine::Transform* target, int32_t left, int32_t bottom, int32_t right, int32_t top);

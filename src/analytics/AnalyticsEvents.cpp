@@ -4,10 +4,48 @@
 #include "progress/data/EnumText.h"
 #include "progress/items/CatItem.h"
 #include "progress/items/InventoryItem.h"
+#include "progress/slots/BattlePassSlot.h"
+#include "progress/slots/ItemsSlot.h"
+#include "progress/slots/LevelingSlot.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TrophySlot.h"
 
 namespace Quillory::Analytics {
 
 using Engine::Json;
+
+namespace {
+constexpr int32_t kCatCards = 2004;
+}  // namespace
+
+void AnalyticsEvents::AddCommonParameters(Json& event) {
+    int32_t level = 0, trophies = 0, cats = 0, season = 0;
+    int64_t cards = 0;
+    bool passActive = false;
+    if (auto* leveling = ProgressSlotRegistry::GetAs<LevelingSlot>(ProgressSlotId::Leveling)) level = leveling->Level();
+    if (auto* trophy = ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy)) {
+        if (auto entry = trophy->GetTrophies(*ItemParams::Create(TrophySlot::kPlayerTrophies))) {
+            trophies = entry->Count();
+        }
+    }
+    if (auto* items = ProgressSlotRegistry::GetAs<ItemsSlot>(ProgressSlotId::Items)) {
+        for (const auto& item : items->AllItems()) {
+            if (item->ItemType() == ItemType::Cat) ++cats;
+            if (item->Id() == kCatCards) cards += item->Count();
+        }
+    }
+    if (auto* pass = ProgressSlotRegistry::GetAs<BattlePassSlot>(ProgressSlotId::BattlePass)) {
+        season = pass->CurrentSeason();
+        passActive = pass->IsActive();
+    }
+    event["game_mode"] = "";
+    event["level"] = level;
+    event["trophies"] = trophies;
+    event["cats"] = cats;
+    event["cards"] = cards;
+    event["bp_season"] = season;
+    event["bp_active"] = passActive ? 1 : 0;
+}
 
 void AnalyticsEvents::SendCurrencyObtained(int32_t amount, int32_t balance, const std::string& currency,
                                            const std::string& source) {

@@ -22,6 +22,11 @@ class AnalyticsEvents {
     static constexpr int32_t kItemObtained = 18;
     static constexpr int32_t kCatCardsObtained = 19;
 
+    // The state every analytics command carries: game mode (empty: the mode selection is not
+    // part of this client yet), player level and trophies, owned cats, the cat cards held in
+    // total, and the battle-pass season and whether it runs.
+    static void AddCommonParameters(Engine::Json& event);
+
     static void SendCurrencyObtained(int32_t amount, int32_t balance, const std::string& currency,
                                      const std::string& source);
     static void SendCurrencySpent(int32_t amount, int32_t balance, const std::string& currency,

@@ -1,7 +1,7 @@
 #include "bootstrap/Bootstrap.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "bootstrap/MatchWiring.h"
-
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -28,6 +28,7 @@
 #include "economy/InAppController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
+#include "match/player/scene/GameController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
@@ -72,6 +73,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
@@ -393,6 +395,14 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
         using Localisation::Localization;
         Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
+    };
+    auto& operations = Quillory::ProgressOperations::GetHooks();
+    operations.isMatchRunning = [] {
+        auto* game = Quillory::Match::GameController::Instance();
+        return game && game->IsMatchRunning();
+    };
+    operations.addCommonParameters = [](Engine::Json& event) {
+        Quillory::Analytics::AnalyticsEvents::AddCommonParameters(event);
     };
     Quillory::ProgressSyncManager::GetHooks().fullSlotConfigText = [] {
         return Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::CommandsWithFullSlots);

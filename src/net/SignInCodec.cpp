@@ -3,8 +3,8 @@
 #include <array>
 
 #include "net/SocketDataUtils.h"
-#include "platform/engine/Utf8.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/engine/Utf8.h"
 
 namespace Quillory {
 

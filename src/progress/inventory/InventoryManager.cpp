@@ -79,6 +79,10 @@ bool InventoryManager::IsDefined(int32_t id) {
     return IsDefined(*ItemParams::Create(id));
 }
 
+bool InventoryManager::IsDefined(ItemType type, const std::string& name) {
+    return IsDefined(*ItemParams::Create(type, name));
+}
+
 std::shared_ptr<InventoryItem> InventoryManager::CreateItem(const ItemParams& reference) {
     return ItemTypeRegistry::CreateItem(reference);
 }
@@ -118,10 +122,22 @@ std::shared_ptr<InventoryItem> InventoryManager::FindOrGet(const ItemParamsPtr& 
     return GetOrCreate(*reference);
 }
 
+std::shared_ptr<InventoryItem> InventoryManager::FindOrGetByName(ItemType type, const std::string& name,
+                                                                 int32_t owner) {
+    auto reference = ItemParams::Create(type, name);
+    reference->SetOwner(owner);
+    return FindOrGet(reference);
+}
+
 std::vector<std::shared_ptr<InventoryItem>> InventoryManager::GetCatalogItemsOf(ItemType type,
                                                                                 int32_t owner) {
+    return GetCatalogItemsOf(ItemCatalog::Instance().GetIdsByType(type), owner);
+}
+
+std::vector<std::shared_ptr<InventoryItem>> InventoryManager::GetCatalogItemsOf(const std::vector<int32_t>& ids,
+                                                                                int32_t owner) {
     std::vector<std::shared_ptr<InventoryItem>> list;
-    for (int32_t id : ItemCatalog::Instance().GetIdsByType(type)) {
+    for (int32_t id : ids) {
         auto reference = ItemParams::Create(id);
         reference->SetOwner(owner);
         if (auto item = FindOrGet(reference)) list.push_back(std::move(item));

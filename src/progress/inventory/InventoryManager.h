@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -14,6 +15,7 @@
 #include "progress/catalog/ItemType.h"
 #include "progress/inventory/ItemsStorage.h"
 #include "progress/items/InventoryItem.h"
+#include "progress/items/ItemTypeRegistry.h"
 
 namespace Quillory {
 
@@ -54,9 +56,19 @@ class InventoryManager : public IItemInventory {
     std::shared_ptr<T> GetById(int32_t id) {
         return std::dynamic_pointer_cast<T>(GetById(id));
     }
+    template <class T>
+    std::shared_ptr<T> GetByTypeAndName(ItemType type, const std::string& name) {
+        return std::dynamic_pointer_cast<T>(GetByTypeAndName(type, name));
+    }
     std::vector<std::shared_ptr<InventoryItem>> GetDefinedItems(ItemType type);
+    // The defined items of the type, each cast to T (those of another class left out).
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetDefinedItems(ItemType type) {
+        return CastAll<T>(GetDefinedItems(type));
+    }
     bool IsDefined(const ItemParams& reference);
     bool IsDefined(int32_t id);
+    bool IsDefined(ItemType type, const std::string& name);
     std::shared_ptr<InventoryItem> CreateItem(const ItemParams& reference);
 
     // Owned items.
@@ -71,8 +83,36 @@ class InventoryManager : public IItemInventory {
     bool HasEnough(const ItemParamsPtr& reference);
     bool HasEnoughAll(const List& references);
     std::vector<std::shared_ptr<InventoryItem>> GetOwnedItems(ItemType type, int32_t owner) override;
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetOwnedItems(ItemType type, int32_t owner) {
+        return CastAll<T>(GetOwnedItems(type, owner));
+    }
+    // The item type is the one of the class T.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetOwnedItems(int32_t owner) {
+        return GetOwnedItems<T>(ItemTypeRegistry::TypeOf(typeid(T)), owner);
+    }
     std::shared_ptr<InventoryItem> FindOrGet(const ItemParamsPtr& reference);
+    std::shared_ptr<InventoryItem> FindOrGetByName(ItemType type, const std::string& name, int32_t owner);
+    template <class T>
+    std::shared_ptr<T> FindOrGetByName(ItemType type, const std::string& name, int32_t owner) {
+        return std::dynamic_pointer_cast<T>(FindOrGetByName(type, name, owner));
+    }
     std::vector<std::shared_ptr<InventoryItem>> GetCatalogItemsOf(ItemType type, int32_t owner);
+    std::vector<std::shared_ptr<InventoryItem>> GetCatalogItemsOf(const std::vector<int32_t>& ids, int32_t owner);
+    // Every catalogue item of the class T's item type for the owner, cast to T.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetCatalogItemsOf(int32_t owner) {
+        return CastAll<T>(GetCatalogItemsOf(ItemTypeRegistry::TypeOf(typeid(T)), owner));
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetCatalogItemsOf(ItemType type, int32_t owner) {
+        return CastAll<T>(GetCatalogItemsOf(type, owner));
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetCatalogItemsOf(const std::vector<int32_t>& ids, int32_t owner) {
+        return CastAll<T>(GetCatalogItemsOf(ids, owner));
+    }
 
     // Changes.
     bool CanObtainFor(const ItemParamsPtr& reference);
@@ -91,6 +131,14 @@ class InventoryManager : public IItemInventory {
     void ResetSeasonTrophies(int32_t limit);
 
   private:
+    template <class T>
+    static std::vector<std::shared_ptr<T>> CastAll(const std::vector<std::shared_ptr<InventoryItem>>& items) {
+        std::vector<std::shared_ptr<T>> cast;
+        for (const auto& item : items) {
+            if (auto t = std::dynamic_pointer_cast<T>(item)) cast.push_back(std::move(t));
+        }
+        return cast;
+    }
     void ReportObtained(const ItemParamsPtr& asked, const ItemParamsPtr& stored,
                         const std::shared_ptr<InventoryItem>& after, const ItemParamsPtr& sourceItem,
                         ItemObtainSource source, const std::string& context);

@@ -4,6 +4,7 @@
 #include "progress/slots/BattlePassSlot.h"
 #include "progress/slots/ChestsOpenHistorySlot.h"
 #include "progress/slots/CurrencySlot.h"
+#include "progress/slots/GameModesRotationSlot.h"
 #include "progress/slots/GameTasksProgressSlot.h"
 #include "progress/slots/GameTasksSystemSlot.h"
 #include "progress/slots/ItemsSlot.h"
@@ -12,7 +13,9 @@
 #include "progress/slots/OfferSlotsSlot.h"
 #include "progress/slots/PlayerInfoSlot.h"
 #include "progress/slots/PlayerStatisticsSlot.h"
+#include "progress/slots/TapRewardsSlot.h"
 #include "progress/slots/TrophySlot.h"
+#include "progress/slots/TutorialsSlot.h"
 #include "progress/slots/UtilityDictionarySlot.h"
 #include "progress/slots/UtilityIdsSlot.h"
 
@@ -50,6 +53,12 @@ std::unique_ptr<Slot> ProgressSlotFactory::Create(ProgressSlotId id) {
             return Slot::Create<MarkersSlot>();
         case ProgressSlotId::OfferSlots:
             return Slot::Create<OfferSlotsSlot>();
+        case ProgressSlotId::Tutorials:
+            return Slot::Create<TutorialsSlot>();
+        case ProgressSlotId::TapRewards:
+            return Slot::Create<TapRewardsSlot>();
+        case ProgressSlotId::GameModesRotation:
+            return Slot::Create<GameModesRotationSlot>();
         default:
             return nullptr;
     }

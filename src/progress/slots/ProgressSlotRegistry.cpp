@@ -34,7 +34,6 @@ ProgressSlotRegistry::Statics& ProgressSlotRegistry::S() {
 std::unique_ptr<Slot> ProgressSlotRegistry::CreateSlot(ProgressSlotId id) {
     if (auto slot = ProgressSlotFactory::Create(id)) return slot;
     switch (id) {
-        case ProgressSlotId::Tutorials:
         case ProgressSlotId::UtilityIds:
             return Slot::Create<KeptListSlot>(id);
         default:

@@ -6,9 +6,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "progress/slots/AbilitiesSlot.h"
+#include "progress/slots/BattlePassSlot.h"
 #include "progress/slots/ChestsOpenHistorySlot.h"
 #include "progress/slots/CurrencySlot.h"
 #include "progress/slots/GameTasksProgressSlot.h"
+#include "progress/slots/GameTasksSystemSlot.h"
 #include "progress/slots/ItemsSlot.h"
 #include "progress/slots/MarkersSlot.h"
 #include "progress/slots/OfferSlotsSlot.h"
@@ -16,6 +18,7 @@
 #include "progress/slots/PlayerStatisticsSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/TrophySlot.h"
+#include "progress/slots/TutorialsSlot.h"
 #include "progress/slots/UtilityChange.h"
 #include "progress/slots/UtilityDictionarySlot.h"
 #include "progress/slots/UtilityIdsSlot.h"
@@ -106,6 +109,23 @@ void ProgressOperations::UpdatePlayerStatistic(const std::string& key, const Eng
     Json p = Json::object();
     p[key] = value;
     Stream().QueueCommand(p, ProgressCommand::UpdatePlayerStatistic, &slot);
+}
+
+void ProgressOperations::MarkTrophyRoadRewardObtained(int32_t seasonId, int32_t rewardTrophies, bool special) {
+    auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
+    slot.MarkRewardClaimed(seasonId, rewardTrophies, special);
+    const auto& ids = slot.UnobtainedRewards();
+    Json p{{"o", seasonId}};
+    p[special ? "s" : "r"] = rewardTrophies;
+    p["t"] = std::vector<int32_t>(ids.begin(), ids.end());
+    Stream().QueueCommand(p, ProgressCommand::MarkRewardObtained, &slot);
+}
+
+void ProgressOperations::SaveTrophyRoadSeasonData(const Engine::Json& season) {
+    auto& slot = SlotOf<TrophySlot>(ProgressSlotId::Trophy);
+    std::string text = Slot::Compact(season);
+    slot.SetSeasonData(text);
+    Stream().QueueCommand(Json{{"s", std::move(text)}}, ProgressCommand::SaveTrophyRoadSerializedSeasonData, &slot);
 }
 
 void ProgressOperations::ClearObtainedRewards() {
@@ -307,12 +327,219 @@ void ProgressOperations::SetOffers(
     Stream().QueueCommand(Json{{"c", slotKey}, {"p", std::move(trees)}}, ProgressCommand::SetOffers, &slot);
 }
 
+bool ProgressOperations::MatchRunning() {
+    const auto& running = GetHooks().isMatchRunning;
+    return running && running();
+}
+
+// A command under a new index, sent at once without saving the slot.
+void ProgressOperations::SendNew(ProgressCommand command, const Engine::Json& payload, Slot* slot) {
+    auto& stream = Stream();
+    const std::string index = stream.NextIndex();
+    stream.Send(index, stream.BuildCommand(command, index, payload, {slot}));
+}
+
+bool ProgressOperations::BattlePassGiveReward(int32_t level, TypeReward track) {
+    auto& slot = SlotOf<BattlePassSlot>(ProgressSlotId::BattlePass);
+    if (!slot.AddReceivedReward(level, track)) return false;
+    Stream().QueueCommand(Json{{"l", level}, {"t", static_cast<int32_t>(track)}},
+                          ProgressCommand::BattlePassGiveReward, &slot);
+    return true;
+}
+
+void ProgressOperations::BattlePassStartSeason(int64_t time, int32_t season) {
+    auto& slot = SlotOf<BattlePassSlot>(ProgressSlotId::BattlePass);
+    slot.StartSeason(time, season);
+    Stream().QueueCommand(Json{{"t", time}, {"c", season}}, ProgressCommand::BattlePassStartSeason, &slot);
+}
+
+void ProgressOperations::BattlePassEndSeason(int64_t time) {
+    auto& slot = SlotOf<BattlePassSlot>(ProgressSlotId::BattlePass);
+    slot.EndSeason(time);
+    Stream().QueueCommand(Json{{"t", time}}, ProgressCommand::BattlePassEndSeason, &slot);
+}
+
+void ProgressOperations::BattlePassFakeEndSeason() {
+    auto& slot = SlotOf<BattlePassSlot>(ProgressSlotId::BattlePass);
+    if (slot.FakeEnded()) return;
+    slot.MarkFakeEnded();
+    Stream().QueueCommand(Json{{"f", 1}}, ProgressCommand::BattlePassFakeEndSeason, &slot);
+}
+
+void ProgressOperations::BattlePassMarkEndSeason() {
+    auto& slot = SlotOf<BattlePassSlot>(ProgressSlotId::BattlePass);
+    if (slot.EndMarked()) return;
+    slot.MarkEndMarked();
+    Stream().SendCommand(Json{{"m", 1}}, ProgressCommand::BattlePassMarkEndSeason, {&slot});
+}
+
+void ProgressOperations::UpdateCurrentTasks(int32_t group, const std::vector<std::string>& ids) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.SetCurrentTasks(group, ids)) return;
+    Stream().QueueCommand(Json{{"t", ids}, {"tt", group}}, ProgressCommand::UpdateCurrentTasks, &slot);
+}
+
+void ProgressOperations::UpdateSaveDayDailyTasks(int32_t day) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.SetLastDayGenerateDailyTasks(day)) return;
+    Stream().QueueCommand(Json{{"d", day}}, ProgressCommand::UpdateSaveDayDailyTasks, &slot);
+}
+
+void ProgressOperations::RefreshDailyTask(const std::string& oldId, const std::string& newId, int32_t day) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.RefreshDailyTask(oldId, newId, day)) return;
+    Stream().QueueCommand(Json{{"r", oldId}, {"a", newId}, {"d", day}}, ProgressCommand::RefreshDailyTask, &slot);
+}
+
+void ProgressOperations::ClearUsedQuests() {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.ClearUsedTasks(GameTasksSystemSlot::kDailyGroup)) return;
+    Stream().QueueCommand(Json{{"tt", GameTasksSystemSlot::kDailyGroup}}, ProgressCommand::ClearUsedQuests, &slot);
+}
+
+void ProgressOperations::UpdateCurrentDailyGifts(int32_t day, int32_t index) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    const auto& r = slot.Record();
+    if (day == r._lastDayGenerateDailyGifts && index == r._lastIndexGenerateDailyGifts) return;
+    slot.SetLastDayGenerateDailyGifts(day);
+    slot.SetLastIndexGenerateDailyGifts(index);
+    Stream().QueueCommand(Json{{"d", day}, {"i", index}}, ProgressCommand::UpdateCurrentDailyGifts, &slot);
+}
+
+void ProgressOperations::UpdateOpenedDailyGifts(int32_t index, int32_t time) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    const auto& r = slot.Record();
+    // Either half already stored stops it: a gift is opened once per index and per time.
+    if (index == r._lastIndexOpenedDailyGifts || time == r._lastTimeOpenedDailyGifts) return;
+    slot.SetLastIndexOpenedDailyGifts(index);
+    slot.SetLastTimeOpenedDailyGifts(time);
+    Stream().QueueCommand(Json{{"i", index}, {"t", time}}, ProgressCommand::UpdateOpenedDailyGifts, &slot);
+}
+
+void ProgressOperations::UpdateCurrentBonusGifts(int32_t index) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    slot.SetLastIndexGenerateBonusGifts(index);
+    Stream().QueueCommand(Json{{"i", index}}, ProgressCommand::UpdateCurrentBonusGifts, &slot);
+}
+
 void ProgressOperations::GameTaskReset(const std::string& taskKey) {
     auto& slot = SlotOf<GameTasksProgressSlot>(ProgressSlotId::GameTasksProgress);
     if (!slot.ResetTask(taskKey)) return;
-    const auto& running = GetHooks().isMatchRunning;
-    if (running && running()) return;
+    if (MatchRunning()) return;
     Stream().QueueCommand(Json{{"i", taskKey}}, ProgressCommand::GameTaskReset, &slot);
+}
+
+void ProgressOperations::GameTaskAddValueStorage(const std::string& key, int32_t value) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.AddStorageValue(key, Json(value))) return;
+    Stream().SendCommand(Json{{"t", key}, {"v", value}}, ProgressCommand::GameTaskAddValueStorage, {&slot});
+    slot.Save();
+}
+
+void ProgressOperations::GameTaskRemoveValueStorage(const std::string& key, int32_t value) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.RemoveStorageValue(key, Json(value))) return;
+    Stream().SendCommand(Json{{"t", key}, {"v", value}}, ProgressCommand::GameTaskRemoveValueStorage, {&slot});
+    slot.Save();
+}
+
+void ProgressOperations::GameTaskClearStorage(const std::string& key) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.ClearStorage(key)) return;
+    Stream().SendCommand(Json{{"t", key}}, ProgressCommand::GameTaskClearStorage, {&slot});
+    slot.Save();
+}
+
+void ProgressOperations::GameTaskUpdateSettings(const std::string& key, const std::optional<int32_t>& value) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    const std::optional<Json> stored = value ? std::optional<Json>(Json(*value)) : std::nullopt;
+    if (!slot.SetSetting(key, stored)) return;
+    Stream().SendCommand(Json{{"t", key}, {"v", stored.value_or(Json())}}, ProgressCommand::GameTaskUpdateSettings,
+                         {&slot});
+    slot.Save();
+}
+
+void ProgressOperations::FlushPending(ProgressCommand command) {
+    auto& slot = SlotOf<GameTasksProgressSlot>(ProgressSlotId::GameTasksProgress);
+    const auto changes = slot.GetChanges();
+    if (changes.empty()) return;
+    Json p = Json::object();
+    for (const auto& [task, values] : changes) {
+        Json entry = Json::object();
+        for (const auto& [key, value] : values) entry[key] = value;
+        p[task] = std::move(entry);
+    }
+    slot.ClearChanges();
+    Stream().QueueCommand(p, command, &slot);
+}
+
+void ProgressOperations::FlushPendingOutsideMatch(ProgressCommand command) {
+    if (!MatchRunning()) FlushPending(command);
+}
+
+void ProgressOperations::ResetTasksOfGroup(int32_t group) {
+    auto& slot = SlotOf<GameTasksProgressSlot>(ProgressSlotId::GameTasksProgress);
+    const std::string prefix = std::to_string(group);
+    std::vector<std::string> keys;
+    for (const auto& [key, task] : slot.Record().TaskProgresses) {
+        if (key.rfind(prefix, 0) == 0 && !task.Untouched()) keys.push_back(key);
+    }
+    if (keys.empty()) return;
+    for (const auto& key : keys) ResetStoredTask(key);
+    slot.Save();
+}
+
+void ProgressOperations::ResetStoredTask(const std::string& taskKey) {
+    auto& stream = Stream();
+    stream.BeginChanges(ProgressOperation::GameTaskReset);
+    FlushPending(ProgressCommand::GameTaskChangeProgress);
+    GameTaskReset(taskKey);
+    GameTaskClearStorage(taskKey);
+    GameTaskUpdateSettings(taskKey, std::nullopt);
+    stream.EndChanges();
+}
+
+void ProgressOperations::UpdateGameModesRotation(const GameModesRotationSlot::Entries& rotation) {
+    auto& slot = SlotOf<GameModesRotationSlot>(ProgressSlotId::GameModesRotation);
+    slot.Merge(rotation);
+    SendNew(ProgressCommand::GameModesRotationUpdate, Json{{"s", GameModesRotationSlot::ToTree(rotation)}}, &slot);
+}
+
+void ProgressOperations::SetTapRewardsCats(const std::vector<int32_t>& cats, int32_t time) {
+    auto& slot = SlotOf<TapRewardsSlot>(ProgressSlotId::TapRewards);
+    slot.SetSelectedCats(cats);
+    slot.SetCatsUpdateTime(time);
+    SendNew(ProgressCommand::TapRewardsUpdate, Json{{"cc", cats}, {"ct", time}}, &slot);
+}
+
+void ProgressOperations::SetTapRewardsSelectedCats(const std::optional<std::vector<int32_t>>& cats) {
+    auto& slot = SlotOf<TapRewardsSlot>(ProgressSlotId::TapRewards);
+    const auto list = cats.value_or(std::vector<int32_t>{});
+    slot.SetSelectedCats(list);
+    SendNew(ProgressCommand::TapRewardsUpdate, Json{{"cc", list}}, &slot);
+}
+
+void ProgressOperations::SetTapRewardsTime(int32_t time) {
+    auto& slot = SlotOf<TapRewardsSlot>(ProgressSlotId::TapRewards);
+    slot.SetCatsUpdateTime(time);
+    SendNew(ProgressCommand::TapRewardsUpdate, Json{{"ct", time}}, &slot);
+}
+
+void ProgressOperations::SetTapRewardsGifts(const std::optional<std::vector<TapRewardsGameSlot>>& gifts) {
+    if (!gifts) return;
+    auto& slot = SlotOf<TapRewardsSlot>(ProgressSlotId::TapRewards);
+    slot.SetGameSlots(gifts);
+    Json list = Json::array();
+    for (const auto& gift : *gifts) list.push_back(TapRewardsSlot::GameSlotTree(gift));
+    SendNew(ProgressCommand::TapRewardsUpdate, Json{{"gs", std::move(list)}}, &slot);
+}
+
+void ProgressOperations::TutorialComplete(int32_t tutorial, const std::string& extra) {
+    auto& slot = SlotOf<TutorialsSlot>(ProgressSlotId::Tutorials);
+    slot.MarkCompleted(tutorial);
+    Json p{{"t", tutorial}};
+    if (!extra.empty()) p["c"] = extra;
+    Stream().QueueCommand(p, ProgressCommand::TutorialComplete, &slot);
 }
 
 bool ProgressOperations::SendAnalyticsEvent(int32_t eventId, const Engine::Json& parameters) {

@@ -1,8 +1,14 @@
 #include "ui/drawcalls/DrawCallMaterial.h"
 
+#include <cmath>
+#include <string_view>
+
+#include <glm/gtc/constants.hpp>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/ShaderLibrary.h"
 #include "ui/drawcalls/DrawCallMaterialPool.h"
 
@@ -11,6 +17,29 @@ namespace Quillory::UI {
 namespace {
 void EraseAll(std::string& s, const std::string& part) {
     for (auto pos = s.find(part); pos != std::string::npos; pos = s.find(part)) s.erase(pos, part.size());
+}
+
+constexpr int32_t kClipRegions = 4;
+constexpr std::string_view kClipRange[kClipRegions] = {"_ClipRange0", "_ClipRange1", "_ClipRange2", "_ClipRange3"};
+constexpr std::string_view kClipArgs[kClipRegions] = {"_ClipArgs0", "_ClipArgs1", "_ClipArgs2", "_ClipArgs3"};
+
+// How many units of the clip half size the edge fades over; a softness of 0 gives a hard edge.
+glm::vec2 Sharpness(const glm::vec4& range, const glm::vec2& softness) {
+    return {softness.x > 0.0f ? range.z / softness.x : 1000.0f, softness.y > 0.0f ? range.w / softness.y : 1000.0f};
+}
+
+glm::vec4 ShaderRange(const glm::vec4& r) { return {-r.x / r.z, -r.y / r.w, 1.0f / r.z, 1.0f / r.w}; }
+
+float WrapAngle(float degrees) {
+    degrees = std::fmod(degrees, 360.0f);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    if (degrees < -180.0f) degrees += 360.0f;
+    return degrees;
+}
+
+const Gui::Panel* ParentPanel(const Gui::Panel* p) {
+    const Engine::Transform* parent = p->transform()->parent();
+    return parent ? parent->gameObject()->GetComponentInParent<Gui::Panel>() : nullptr;
 }
 
 void CopyOnto(Render::Material& target, const Render::Material& source) {
@@ -39,12 +68,64 @@ void DrawCallMaterial::SetRenderQueue(int32_t q) {
 
 int32_t DrawCallMaterial::ClipCount(const Gui::Panel* panel) {
     int32_t n = 0;
-    for (const Gui::Panel* p = panel; p;) {
+    for (const Gui::Panel* p = panel; p; p = ParentPanel(p)) {
         if (p->hasClipping()) ++n;
-        const Engine::Transform* parent = p->transform()->parent();
-        p = parent ? parent->gameObject()->GetComponentInParent<Gui::Panel>() : nullptr;
     }
     return n;
+}
+
+glm::vec4 DrawCallMaterial::DrawCallClipRange(const Gui::Panel& panel) {
+    glm::vec4 r = panel.finalClipRegion();
+    r.z *= 0.5f;
+    r.w *= 0.5f;
+    return r;
+}
+
+void DrawCallMaterial::OnWillRender(const Gui::Panel* panel, const std::string& clipTexture) {
+    Refresh(panel);
+    if (onRender) onRender(dynamic_ ? dynamic_.get() : base_.get());
+    if (!dynamic_ || clipCount_ == 0 || !panel) return;
+    if (textureClip_) {
+        dynamic_->SetVector(kClipRange[0], ShaderRange(DrawCallClipRange(*panel)));
+        dynamic_->SetTexture(std::string_view("_ClipTex"), clipTexture);
+        return;
+    }
+    if (legacySoftClip_) {
+        const glm::vec4 r = DrawCallClipRange(*panel);
+        const glm::vec4 shader = ShaderRange(r);
+        // The main texture's scale (xy) and offset (zw), as the engine stores them.
+        dynamic_->SetVector(std::string_view("_MainTex_ST"), glm::vec4(shader.z, shader.w, shader.x, shader.y));
+        const glm::vec2 sharpness = Sharpness(r, panel->clipSoftness());
+        dynamic_->SetVector(std::string_view("_ClipSharpness"), glm::vec4(sharpness, 0.0f, 0.0f));
+        return;
+    }
+    int32_t index = 0;
+    const glm::vec3 own = panel->transform()->eulerAngles();
+    for (const Gui::Panel* p = panel; p; p = ParentPanel(p)) {
+        if (!p->hasClipping()) continue;
+        glm::vec4 range = DrawCallClipRange(*p);
+        float angle = 0.0f;
+        if (p != panel) {
+            const glm::vec3 at = p->transform()->InverseTransformPoint(panel->transform()->position());
+            range.x -= at.x;
+            range.y -= at.y;
+            const glm::vec3 parent = p->transform()->eulerAngles();
+            if (std::abs(WrapAngle(parent.x - own.x)) > 0.001f || std::abs(WrapAngle(parent.y - own.y)) > 0.001f) {
+                Engine::Debug::LogWarning("Panel can only be clipped properly if X and Y rotation is left at 0");
+            }
+            angle = WrapAngle(parent.z - own.z);
+        }
+        SetClipRegion(index++, range, p->clipSoftness(), angle);
+    }
+}
+
+void DrawCallMaterial::SetClipRegion(int32_t index, const glm::vec4& range, const glm::vec2& softness,
+                                     float angleDegrees) {
+    if (index >= kClipRegions) return;
+    const glm::vec2 sharpness = Sharpness(range, softness);
+    const float radians = -angleDegrees * glm::pi<float>() / 180.0f;
+    dynamic_->SetVector(kClipRange[index], ShaderRange(range));
+    dynamic_->SetVector(kClipArgs[index], glm::vec4(sharpness, std::sin(radians), std::cos(radians)));
 }
 
 std::string DrawCallMaterial::Normalise(std::string name) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/ui/Panel.h"
@@ -31,12 +34,20 @@ public:
 
     // Before each render: rebuilds the material when the panel's clipping or the inputs changed.
     void Refresh(const Gui::Panel* panel);
+    // A camera is about to draw: refreshes the material, reports it to onRender and feeds the
+    // shader the clipping of the panel and of every clipping panel above it.
+    void OnWillRender(const Gui::Panel* panel, const std::string& clipTexture = std::string());
+    // Called before each render with the material drawn (the base material when there is none).
+    std::function<void(Render::Material*)> onRender;
     // The draw call goes inactive: the material goes back to the pool (or is dropped).
     void Release();
     void MarkRebuild() { rebuild_ = true; }
 
     // The clipping panels from this one upwards.
     static int32_t ClipCount(const Gui::Panel* panel);
+    // The panel's clip region as centre (x, y) and half size (z, w), so that (p - xy) / zw spans
+    // -1 to 1 across it.
+    static glm::vec4 DrawCallClipRange(const Gui::Panel& panel);
     // The clip-free family name of a shader name.
     static std::string Normalise(std::string name);
 
@@ -46,6 +57,7 @@ private:
     void Build(const Gui::Panel* panel);
     void BuildUnpooled(const std::string& name);
     static bool Find(const std::string& name);
+    void SetClipRegion(int32_t index, const glm::vec4& range, const glm::vec2& softness, float angleDegrees);
 
     MaterialPtr base_;
     std::string shader_;

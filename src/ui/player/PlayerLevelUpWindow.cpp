@@ -1,8 +1,8 @@
 #include "ui/player/PlayerLevelUpWindow.h"
 
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "ui/items/ItemView.h"

@@ -11,12 +11,13 @@
 #include "match/player/realtime/PhotonConnectionManager.h"
 #include "match/player/realtime/PhotonEventsHandler.h"
 #include "match/player/scene/GameController.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
 #include "net/config/RemoteConfigs.h"
+#include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "net/versions/UpdatesChecker.h"
 #include "net/versions/VersionBlocker.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "progress/catalog/ItemInventoryLink.h"
@@ -24,6 +25,7 @@
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
+#include "progress/sync/ProgressOperations.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -74,6 +76,20 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
     EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
     EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
+}
+
+TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    const auto& hooks = Quillory::ProgressOperations::GetHooks();
+    ASSERT_TRUE(hooks.isMatchRunning);
+    EXPECT_FALSE(hooks.isMatchRunning());  // no match scene
+    ASSERT_TRUE(hooks.addCommonParameters);
+    Engine::Json event = Engine::Json::object();
+    hooks.addCommonParameters(event);
+    EXPECT_EQ(event, (Engine::Json{{"game_mode", ""}, {"level", 1}, {"trophies", 0}, {"cats", 0}, {"cards", 0},
+                                   {"bp_season", 0}, {"bp_active", 0}}));
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {

@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "InventoryFixture.h"
+#include "analytics/AnalyticsEvents.h"
 #include "analytics/InhouseAnalytics.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "platform/audio/AudioSystem.h"
+#include "progress/items/CatCardItem.h"
+#include "progress/items/CatItem.h"
+#include "progress/slots/LevelingSlot.h"
 #include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressOperations.h"
 
 using namespace Quillory;
 using Engine::Json;
@@ -224,4 +229,43 @@ TEST_F(Inventory, AnalyticsOffOrExcludedSendsNoAnalyticsCommand) {
     ASSERT_TRUE(Inv().Obtain(Ref(kCoins, 1), nullptr, ItemObtainSource::Dev));
     EXPECT_TRUE(AnalyticsIds().empty());
     EXPECT_EQ(SentIds(), (std::vector<int32_t>{10, 10}));
+}
+
+TEST_F(Inventory, NamedAndTypedLookupsFindOwnedItemsOrTheCachedObject) {
+    ASSERT_TRUE(Inv().Obtain(Ref(kCat), nullptr, ItemObtainSource::None));
+    ASSERT_TRUE(Inv().Obtain(Ref(kCards, 7, kCat), nullptr, ItemObtainSource::None));
+    const std::string cards = Inv().GetById(kCards)->Name();
+    const std::string cat = Inv().GetById(kCat)->Name();
+
+    auto owned = Inv().FindOrGetByName<CatCardItem>(ItemType::CatCard, cards, kCat);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->Count(), 7);
+    auto other = Inv().FindOrGetByName(ItemType::CatCard, cards, kCat + 1);  // not held: the cached object
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->Count(), 1);
+    EXPECT_FALSE(Inv().FindOrGetByName<CatItem>(ItemType::CatCard, cards, kCat));  // another class
+    EXPECT_TRUE(Inv().IsDefined(ItemType::Cat, cat));
+    EXPECT_EQ(Inv().GetByTypeAndName<CatItem>(ItemType::Cat, cat), Inv().GetById(kCat));
+
+    const auto cats = Inv().GetOwnedItems<CatItem>(0);
+    ASSERT_EQ(cats.size(), 1u);
+    EXPECT_EQ(cats[0]->Id(), kCat);
+    const auto catalog = Inv().GetCatalogItemsOf<CatItem>(0);
+    EXPECT_EQ(catalog.size(), Inv().GetDefinedItems<CatItem>(ItemType::Cat).size());
+    EXPECT_GT(catalog.size(), 1u);
+    const auto chosen = Inv().GetCatalogItemsOf<CatItem>(std::vector<int32_t>{kCoins, kCat}, 0);
+    ASSERT_EQ(chosen.size(), 1u);  // coins are no cat
+    EXPECT_EQ(chosen[0]->Id(), kCat);
+}
+
+TEST_F(Inventory, AnalyticsCommonParametersFollowTheSlots) {
+    ProgressSlotRegistry::GetAs<LevelingSlot>(ProgressSlotId::Leveling)->SetLevel(4);
+    ASSERT_TRUE(Inv().Obtain(Ref(kCat), nullptr, ItemObtainSource::None));
+    ASSERT_TRUE(Inv().Obtain(Ref(kCards, 7, kCat), nullptr, ItemObtainSource::None));
+    ASSERT_TRUE(Inv().Obtain(Ref(TrophySlot::kPlayerTrophies, 30), nullptr, ItemObtainSource::None));
+    ProgressOperations::BattlePassStartSeason(100, 6);
+    Json event = Json::object();
+    Analytics::AnalyticsEvents::AddCommonParameters(event);
+    EXPECT_EQ(event, (Json{{"game_mode", ""}, {"level", 4}, {"trophies", 30}, {"cats", 1}, {"cards", 7},
+                           {"bp_season", 6}, {"bp_active", 1}}));
 }

@@ -6,10 +6,15 @@
 
 #include "ProgressFixture.h"
 #include "progress/items/CurrencyItem.h"
+#include "progress/slots/BattlePassSlot.h"
 #include "progress/slots/CurrencySlot.h"
+#include "progress/slots/GameModesRotationSlot.h"
 #include "progress/slots/GameTasksProgressSlot.h"
+#include "progress/slots/GameTasksSystemSlot.h"
 #include "progress/slots/MarkersSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TapRewardsSlot.h"
+#include "progress/slots/TutorialsSlot.h"
 #include "progress/slots/UtilityDictionarySlot.h"
 #include "progress/slots/UtilityIdsSlot.h"
 #include "progress/sync/ProgressOperations.h"
@@ -240,4 +245,203 @@ TEST_F(ProgressOperationsTest, SlotChangesBecomeTheirCommands) {
     ProgressOperations::SetCalendaryContextOffersQueue(std::nullopt);
     ProgressOperations::SetCalendaryCompletedConditions(std::nullopt);
     EXPECT_EQ(Sent(), before);
+}
+
+// Q saves the slot, S sends without saving, S+ sends and then saves, N sends at once under a new
+// index without saving.
+TEST_F(ProgressOperationsTest, TaskPassGiftAndRewardOperationsBecomeTheirCommands) {
+    enum Queue { Q, S, SPlus, N };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        int32_t command;
+        Json payload;
+        ProgressSlotId slot;
+        Queue queue;
+    } cases[] = {
+        {"pass reward", [] { ProgressOperations::BattlePassGiveReward(3, TypeReward::Paid); }, 20,
+         {{"l", 3}, {"t", 1}}, ProgressSlotId::BattlePass, Q},
+        {"pass start", [] { ProgressOperations::BattlePassStartSeason(5000000000LL, 4); }, 21,
+         {{"t", 5000000000LL}, {"c", 4}}, ProgressSlotId::BattlePass, Q},
+        {"pass fake end", [] { ProgressOperations::BattlePassFakeEndSeason(); }, 24, {{"f", 1}},
+         ProgressSlotId::BattlePass, Q},
+        {"pass mark end", [] { ProgressOperations::BattlePassMarkEndSeason(); }, 25, {{"m", 1}},
+         ProgressSlotId::BattlePass, S},
+        {"pass end", [] { ProgressOperations::BattlePassEndSeason(6000000000LL); }, 22, {{"t", 6000000000LL}},
+         ProgressSlotId::BattlePass, Q},
+        {"current tasks", [] { ProgressOperations::UpdateCurrentTasks(2, {"2.1", "2.2"}); }, 30,
+         {{"t", {"2.1", "2.2"}}, {"tt", 2}}, ProgressSlotId::GameTasksSystem, Q},
+        {"daily day", [] { ProgressOperations::UpdateSaveDayDailyTasks(20); }, 31, {{"d", 20}},
+         ProgressSlotId::GameTasksSystem, Q},
+        {"refresh", [] { ProgressOperations::RefreshDailyTask("2.1", "2.3", 21); }, 32,
+         {{"r", "2.1"}, {"a", "2.3"}, {"d", 21}}, ProgressSlotId::GameTasksSystem, Q},
+        {"clear used", [] { ProgressOperations::ClearUsedQuests(); }, 33, {{"tt", 2}},
+         ProgressSlotId::GameTasksSystem, Q},
+        {"daily gifts", [] { ProgressOperations::UpdateCurrentDailyGifts(20, 1); }, 39, {{"d", 20}, {"i", 1}},
+         ProgressSlotId::GameTasksSystem, Q},
+        {"opened gifts", [] { ProgressOperations::UpdateOpenedDailyGifts(1, 700); }, 40, {{"i", 1}, {"t", 700}},
+         ProgressSlotId::GameTasksSystem, Q},
+        {"bonus gifts", [] { ProgressOperations::UpdateCurrentBonusGifts(2); }, 41, {{"i", 2}},
+         ProgressSlotId::GameTasksSystem, Q},
+        {"storage add", [] { ProgressOperations::GameTaskAddValueStorage("k", 3); }, 42, {{"t", "k"}, {"v", 3}},
+         ProgressSlotId::GameTasksSystem, SPlus},
+        {"storage remove", [] { ProgressOperations::GameTaskRemoveValueStorage("k", 3); }, 43,
+         {{"t", "k"}, {"v", 3}}, ProgressSlotId::GameTasksSystem, SPlus},
+        {"setting", [] { ProgressOperations::GameTaskUpdateSettings("k", 9); }, 45, {{"t", "k"}, {"v", 9}},
+         ProgressSlotId::GameTasksSystem, SPlus},
+        {"setting removed", [] { ProgressOperations::GameTaskUpdateSettings("k", std::nullopt); }, 45,
+         {{"t", "k"}, {"v", nullptr}}, ProgressSlotId::GameTasksSystem, SPlus},
+        {"rotation",
+         [] { ProgressOperations::UpdateGameModesRotation({{"2", SlotRotation{1, 19000}}}); }, 29,
+         {{"s", {{"2", {{"r", 1}, {"d", 19000}}}}}}, ProgressSlotId::GameModesRotation, N},
+        {"tap cats", [] { ProgressOperations::SetTapRewardsCats({9001, 9003}, 1700); }, 26,
+         {{"cc", {9001, 9003}}, {"ct", 1700}}, ProgressSlotId::TapRewards, N},
+        {"tap selected none", [] { ProgressOperations::SetTapRewardsSelectedCats(std::nullopt); }, 26,
+         {{"cc", Json::array()}}, ProgressSlotId::TapRewards, N},
+        {"tap time", [] { ProgressOperations::SetTapRewardsTime(1800); }, 26, {{"ct", 1800}},
+         ProgressSlotId::TapRewards, N},
+        {"tap gifts",
+         [] { ProgressOperations::SetTapRewardsGifts(std::vector<TapRewardsGameSlot>{{0, 50, 1}}); }, 26,
+         {{"gs", {{{"SlotIndex", 0}, {"ChangeTime", 50}, {"RewardGained", 1}}}}}, ProgressSlotId::TapRewards, N},
+        {"tutorial", [] { ProgressOperations::TutorialComplete(8, ""); }, 80, {{"t", 8}},
+         ProgressSlotId::Tutorials, Q},
+        {"tutorial with extra", [] { ProgressOperations::TutorialComplete(3, "skip"); }, 80,
+         {{"t", 3}, {"c", "skip"}}, ProgressSlotId::Tutorials, Q},
+        {"road reward", [] { ProgressOperations::MarkTrophyRoadRewardObtained(-2, 300, false); }, 14,
+         {{"o", -2}, {"r", 300}, {"t", Json::array()}}, ProgressSlotId::Trophy, Q},
+        {"road season", [] { ProgressOperations::SaveTrophyRoadSeasonData(Json{{"id", 4}}); }, 81,
+         {{"s", R"({"id":4})"}}, ProgressSlotId::Trophy, Q},
+    };
+    for (const auto& c : cases) {
+        auto& slot = ProgressSlotRegistry::Get(c.slot);
+        prefs().SetString(slot.StorageKey(), "stale");
+        const size_t before = Sent();
+        c.run();
+        ASSERT_EQ(Sent(), before + 1) << c.name;
+        EXPECT_EQ(Last()["id"], c.command) << c.name;
+        EXPECT_EQ(Last()["p"], c.payload) << c.name;
+        EXPECT_EQ(Last()["h"], (Json{{SlotIdText(c.slot), slot.Hash()}})) << c.name;
+        const bool saved = c.queue == Q || c.queue == SPlus;
+        EXPECT_EQ(prefs().GetStringOrEmpty(slot.StorageKey()), saved ? slot.SaveText() : "stale") << c.name;
+    }
+    EXPECT_EQ(Slot<TutorialsSlot>(ProgressSlotId::Tutorials).Data(), (Json{{"t", {8, 3}}}));
+    EXPECT_EQ(Slot<TapRewardsSlot>(ProgressSlotId::TapRewards).CatsUpdateTime(), 1800);
+    EXPECT_EQ(Slot<TapRewardsSlot>(ProgressSlotId::TapRewards).SelectedCats(), std::vector<int32_t>{});
+    EXPECT_FALSE(Slot<BattlePassSlot>(ProgressSlotId::BattlePass).IsActive());
+    // the refresh replaced 2.1 with 2.3; clearing the used list keeps the current tasks used
+    EXPECT_EQ(Slot<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem).GetUsedTasks(2),
+              (std::vector<std::string>{"2.2", "2.3"}));
+}
+
+// Each call repeats a change the slot already holds, or names what is not there: nothing is sent.
+TEST_F(ProgressOperationsTest, OperationsWhoseSlotReportsNoChangeSendNothing) {
+    auto& pass = Slot<BattlePassSlot>(ProgressSlotId::BattlePass);
+    pass.AddReceivedReward(3, TypeReward::Free);
+    pass.MarkFakeEnded();
+    pass.MarkEndMarked();
+    auto& system = Slot<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    system.MarkUsed(2, "2.1");
+    system.SetLastDayGenerateDailyTasks(20);
+    system.SetLastDayGenerateDailyGifts(20);
+    system.SetLastIndexGenerateDailyGifts(1);
+    system.SetLastIndexOpenedDailyGifts(1);
+    system.SetLastTimeOpenedDailyGifts(700);
+    system.AddStorageValue("k", Json(3));
+    const std::string stored = system.SaveText();
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"reward again", [] { ProgressOperations::BattlePassGiveReward(3, TypeReward::Free); }},
+        {"fake end again", [] { ProgressOperations::BattlePassFakeEndSeason(); }},
+        {"mark end again", [] { ProgressOperations::BattlePassMarkEndSeason(); }},
+        {"tasks all used", [] { ProgressOperations::UpdateCurrentTasks(2, {"2.1"}); }},
+        {"no tasks", [] { ProgressOperations::UpdateCurrentTasks(2, {}); }},
+        {"same day", [] { ProgressOperations::UpdateSaveDayDailyTasks(20); }},
+        {"day 0", [] { ProgressOperations::UpdateSaveDayDailyTasks(0); }},
+        {"refresh of a task not current", [] { ProgressOperations::RefreshDailyTask("2.9", "2.3", 21); }},
+        {"clear used without a used list",
+         [&system] {
+             system.Clear();
+             ProgressOperations::ClearUsedQuests();
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } afterClear[] = {
+        {"same gifts", [] { ProgressOperations::UpdateCurrentDailyGifts(20, 1); }},
+        {"new index at the stored time", [] { ProgressOperations::UpdateOpenedDailyGifts(2, 700); }},
+        {"stored index at a new time", [] { ProgressOperations::UpdateOpenedDailyGifts(1, 800); }},
+        {"storage value held", [] { ProgressOperations::GameTaskAddValueStorage("k", 3); }},
+        {"storage value absent", [] { ProgressOperations::GameTaskRemoveValueStorage("k", 4); }},
+        {"storage absent", [] { ProgressOperations::GameTaskClearStorage("none"); }},
+        {"setting absent", [] { ProgressOperations::GameTaskUpdateSettings("none", std::nullopt); }},
+        {"no gifts", [] { ProgressOperations::SetTapRewardsGifts(std::nullopt); }},
+        {"no pending task changes", [] { ProgressOperations::FlushPending(ProgressCommand::GameTaskChangeProgress); }},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_EQ(Sent(), 0u) << c.name;
+    }
+    system.Apply(Json::parse(stored));
+    for (const auto& c : afterClear) {
+        c.run();
+        EXPECT_EQ(Sent(), 0u) << c.name;
+    }
+    EXPECT_EQ(system.SaveText(), stored);
+}
+
+TEST_F(ProgressOperationsTest, FlushingPendingTaskChangesReportsAndEmptiesThem) {
+    auto& tasks = Slot<GameTasksProgressSlot>(ProgressSlotId::GameTasksProgress);
+    tasks.SetProgress("1.5", 4);
+    tasks.SetCompleted("1.5", true);
+    tasks.SetRewarded("3.1", true);
+    bool running = true;
+    ProgressOperations::GetHooks().isMatchRunning = [&] { return running; };
+    ProgressOperations::FlushPendingOutsideMatch(ProgressCommand::GameTaskChangeProgress);
+    EXPECT_EQ(Sent(), 0u);
+
+    running = false;
+    ProgressOperations::FlushPendingOutsideMatch(ProgressCommand::GameTaskCompleted);
+    ASSERT_EQ(Sent(), 1u);
+    EXPECT_EQ(Last()["id"], 35);
+    EXPECT_EQ(Last()["p"], (Json{{"1.5", {{"p", 4}, {"c", 1}}}, {"3.1", {{"r", 1}}}}));
+    EXPECT_TRUE(tasks.GetChanges().empty());
+    ProgressOperations::FlushPending(ProgressCommand::GameTaskChangeProgress);
+    EXPECT_EQ(Sent(), 1u);
+}
+
+// Every touched task of the group gets its own reset batch: pending changes (34), reset (38),
+// storage (44) and setting (45); untouched tasks and other groups are left alone.
+TEST_F(ProgressOperationsTest, ResettingAGroupResetsEachTouchedTaskInItsOwnBatch) {
+    auto& tasks = Slot<GameTasksProgressSlot>(ProgressSlotId::GameTasksProgress);
+    auto& system = Slot<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    tasks.SetProgress("2.1", 3);
+    tasks.SetRewarded("2.2", true);
+    tasks.GetTask("2.3");  // untouched
+    tasks.SetProgress("3.1", 1);
+    system.AddStorageValue("2.1", Json(7));
+    system.SetSetting("2.1", Json(1));
+    ProgressOperations::ResetTasksOfGroup(1);  // nothing of group 1
+    EXPECT_EQ(Sent(), 0u);
+
+    ProgressOperations::ResetTasksOfGroup(2);
+    ASSERT_EQ(Sent(), 2u);  // two snapshots
+    const auto inner = [&](size_t i) {
+        std::vector<int32_t> ids;
+        const Json& snapshot = *M().PendingCommands()[i].message;
+        EXPECT_EQ(snapshot["id"], 63);
+        for (const auto& c : snapshot["p"]["c"]) ids.push_back(c["id"].get<int32_t>());
+        return ids;
+    };
+    EXPECT_EQ(inner(0), (std::vector<int32_t>{34, 38, 44, 45}));
+    EXPECT_EQ(inner(1), (std::vector<int32_t>{38}));  // 2.2 has no pending change, storage or setting
+    EXPECT_EQ((*M().PendingCommands()[0].message)["p"]["c"][0]["p"],
+              (Json{{"2.1", {{"p", 3}}}, {"2.2", {{"r", 1}}}, {"3.1", {{"p", 1}}}}));
+    EXPECT_EQ((*M().PendingCommands()[1].message)["p"]["c"][0]["p"], (Json{{"i", "2.2"}}));
+    EXPECT_TRUE(tasks.Record().TaskProgresses.count("3.1"));
+    EXPECT_FALSE(tasks.Record().TaskProgresses.count("2.1"));
+    EXPECT_FALSE(tasks.Record().TaskProgresses.count("2.2"));
+    EXPECT_EQ(prefs().GetStringOrEmpty(tasks.StorageKey()), tasks.SaveText());
 }

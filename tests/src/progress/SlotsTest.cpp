@@ -47,8 +47,8 @@ TEST_F(SlotsTest, LoadingStoresAnEmptyCopyAndIgnoresTreesOfTheWrongShape) {
 
     prefs().SetString("SlotData_counter", "[]");
     EXPECT_EQ(Slot::Create<CounterSlot>()->count, 5);
-    prefs().SetString("SlotData_tutorials", "{}");
-    EXPECT_EQ(Slot::Create<KeptListSlot>(ProgressSlotId::Tutorials)->Data(), Json::array());
+    prefs().SetString("SlotData_UtIdSl", "{}");
+    EXPECT_EQ(Slot::Create<KeptListSlot>(ProgressSlotId::UtilityIds)->Data(), Json::array());
     EXPECT_TRUE(tw.logs().empty());
 
     prefs().SetString("SlotData_counter", "{not json");
@@ -119,7 +119,7 @@ TEST_F(SlotsTest, ClearingAllSlotsSavesThemAndRecordsTheSelfClear) {
     ProgressSlotRegistry::ClearAllSlots();
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(prefs().GetStringOrEmpty("SlotData_currency"), "{}");
-    EXPECT_EQ(prefs().GetStringOrEmpty("SlotData_tutorials"), "[]");
+    EXPECT_EQ(prefs().GetStringOrEmpty("SlotData_tutorials"), R"({"t":[]})");
     EXPECT_TRUE(SelfClearedProgress::Contains("p1"));
     EXPECT_EQ(prefs().GetStringOrEmpty("SelfClearedProgress.IdsKey"), R"(["p1"])");
 

@@ -211,3 +211,125 @@ TEST(DrawCallGeometry, QuadBuffersAreCheckedAndIndexBuffersShared) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Clip : Pool {
+    void SetUp() override {
+        Pool::SetUp();
+        Render::ShaderLibrary::Add("Hidden/Unlit/Transparent Colored 2");
+    }
+    static Gui::Panel* ClipPanel(Engine::Transform* parent, glm::vec4 region, glm::vec2 softness) {
+        auto* p = Engine::GameObject::Create("Clip", parent)->AddComponent<Gui::Panel>();
+        p->SetClipping(Gui::Clipping::SoftClip);
+        p->SetBaseClipRegion(region);
+        p->SetClipSoftness(softness);
+        return p;
+    }
+    static void ExpectVec(const glm::vec4& actual, const glm::vec4& expected, const char* what) {
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << what << " [" << i << "]";
+    }
+};
+
+// The shader sees each clip region as (-x/z, -y/w, 1/z, 1/w) over the half size, and its edge
+// sharpness and rotation as (size / softness, sin, cos).
+TEST_F(Clip, EachRenderFeedsTheShaderEveryClippingPanel) {
+    auto* outer = ClipPanel(panel->transform(), {0, 0, 400, 400}, {0, 8});
+    auto* inner = ClipPanel(outer->transform(), {10, 20, 200, 100}, {4, 5});
+    inner->transform()->SetLocalPosition({50, 30, 0});
+    inner->transform()->SetLocalEulerAngles({0, 0, 90});
+    DrawCallMaterial m;
+    Render::Material* rendered = nullptr;
+    m.onRender = [&](Render::Material* material) { rendered = material; };
+    m.OnWillRender(inner);
+    ASSERT_TRUE(m.dynamicMaterial());
+    EXPECT_EQ(rendered, m.dynamicMaterial().get());
+    EXPECT_EQ(m.shaderKey(), "Hidden/Unlit/Transparent Colored 2");
+    const auto& mat = *m.dynamicMaterial();
+    ExpectVec(mat.GetVector("_ClipRange0"), {-0.1f, -0.4f, 0.01f, 0.02f}, "own range");
+    ExpectVec(mat.GetVector("_ClipArgs0"), {25.0f, 10.0f, 0.0f, 1.0f}, "own args");
+    // The outer region is moved by where the inner panel sits in it and turned back by its angle.
+    ExpectVec(mat.GetVector("_ClipRange1"), {0.25f, 0.15f, 0.005f, 0.005f}, "outer range");
+    ExpectVec(mat.GetVector("_ClipArgs1"), {1000.0f, 25.0f, 1.0f, 0.0f}, "outer args");
+    EXPECT_FALSE(mat.HasProperty("_ClipRange2"));
+    EXPECT_FALSE(tw.HasLineContaining("Panel can only be clipped"));
+
+    inner->transform()->SetLocalEulerAngles({20, 0, 0});
+    m.OnWillRender(inner);
+    EXPECT_TRUE(tw.HasLine("Panel can only be clipped properly if X and Y rotation is left at 0"));
+}
+
+TEST_F(Clip, TextureMasksAndUnclippedPanels) {
+    auto* mask = ClipPanel(panel->transform(), {0, 0, 100, 50}, {1, 1});
+    mask->SetClipping(Gui::Clipping::TextureMask);
+    DrawCallMaterial masked;
+    masked.OnWillRender(mask, "ui/mask");
+    ASSERT_TRUE(masked.textureClip());
+    ExpectVec(masked.dynamicMaterial()->GetVector("_ClipRange0"), {0.0f, 0.0f, 0.02f, 0.04f}, "mask");
+    EXPECT_EQ(masked.dynamicMaterial()->GetTexture("_ClipTex"), "ui/mask");
+    EXPECT_FALSE(masked.dynamicMaterial()->HasProperty("_ClipArgs0"));
+
+    DrawCallMaterial plain;
+    plain.OnWillRender(panel);
+    ASSERT_TRUE(plain.dynamicMaterial());
+    EXPECT_FALSE(plain.dynamicMaterial()->HasProperty("_ClipRange0"));
+}
+
+TEST_F(Clip, LegacySoftClipMovesTheMainTexture) {
+    tw.world().Destroy(pool->gameObject());
+    tw.Step();
+    Render::ShaderLibrary::Add("Custom/Old (SoftClip)");
+    DrawCallMaterial m;
+    m.SetShader("Custom/Old");
+    m.OnWillRender(ClipPanel(panel->transform(), {20, 10, 100, 40}, {0, 4}));
+    ASSERT_TRUE(m.legacySoftClip());
+    ExpectVec(m.dynamicMaterial()->GetVector("_MainTex_ST"), {0.02f, 0.05f, -0.4f, -0.5f}, "scale and offset");
+    ExpectVec(m.dynamicMaterial()->GetVector("_ClipSharpness"), {1000.0f, 5.0f, 0.0f, 0.0f}, "sharpness");
+}
+
+TEST(DrawCallGeometry, BoundsFollowTheVerticesAndColoursTurnLinear) {
+    Testing::TestWorld tw;
+    Gui::UIDrawCall::SetProjectColorSpace(Gui::ColorSpace::Linear);
+    auto* dc = Gui::UIDrawCall::Take();
+    auto fill = [&](float shift, Gui::Color colour) {
+        dc->verts = {{shift, 0, 0}, {shift, 10, 0}, {shift + 20, 10, 0}, {shift + 20, 0, -1}};
+        dc->uvs.assign(4, glm::vec2(0));
+        dc->cols.assign(4, colour);
+    };
+    std::vector<Gui::Color> uploaded;
+    fill(0, {0.5f, 0.04f, 1.0f, 0.5f});
+    // The colours the mesh receives are the ones converted in place before the upload.
+    dc->onCreateDrawCall = [&](Gui::UIDrawCall* d) { uploaded = d->cols; };
+    dc->UpdateGeometry(1);
+    ASSERT_EQ(uploaded.size(), 4u);
+    EXPECT_NEAR(uploaded[0].r, 0.214041f, 1e-5f);
+    EXPECT_NEAR(uploaded[0].g, 0.04f / 12.92f, 1e-6f);
+    EXPECT_FLOAT_EQ(uploaded[0].b, 1.0f);
+    EXPECT_NEAR(uploaded[0].a, 0.214041f, 1e-5f);
+    EXPECT_EQ(dc->bounds(), (Gui::UIDrawCall::MeshBounds{{0, 0, -1}, {20, 10, 0}}));
+    Gui::UIDrawCall::SetProjectColorSpace(Gui::ColorSpace::Gamma);  // read once, at the first upload
+    dc->MarkNew();
+    fill(0, {0.5f, 0.5f, 0.5f, 0.5f});
+    dc->UpdateGeometry(1);
+    EXPECT_NEAR(uploaded[0].r, 0.214041f, 1e-5f);
+
+    // Kept on screen with every buffer full, the box is not recomputed unless asked.
+    dc->alwaysOnScreen = true;
+    const auto full = [&](float shift) {
+        fill(shift, Gui::Color::White());
+        dc->uv2.assign(4, glm::vec4(0));
+        dc->norms.assign(4, glm::vec3(0));
+        dc->tans.assign(4, glm::vec4(0));
+    };
+    full(100);
+    dc->UpdateGeometry(1);
+    EXPECT_EQ(dc->bounds().min.x, 0.0f);
+    full(100);
+    dc->UpdateGeometry(1, true);
+    EXPECT_EQ(dc->bounds().min.x, 100.0f);
+    fill(-5, Gui::Color::White());  // second texture coordinates missing
+    dc->UpdateGeometry(1);
+    EXPECT_EQ(dc->bounds().min.x, -5.0f);
+}
+
+}  // namespace

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "InventoryFixture.h"
+#include "bootstrap/Bootstrap.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
-#include "bootstrap/Bootstrap.h"
 
 // The inventory world with the shipped templates and every component registered.
 class ProgressScreensFixture : public InventoryFixture {

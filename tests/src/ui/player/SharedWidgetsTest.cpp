@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ProgressScreensFixture.h"
-#include "progress/items/CatItem.h"
-#include "support/TempDir.h"
 #include "platform/localisation/Localization.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progress/catalog/ItemObtainSource.h"
+#include "progress/items/CatItem.h"
+#include "support/TempDir.h"
 #include "ui/markers/CatNewMarkers.h"
 #include "ui/markers/MarkerVisualNotification.h"
 #include "ui/markers/MarkersController.h"

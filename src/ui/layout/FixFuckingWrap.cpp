@@ -1,0 +1,19 @@
+#include "ui/layout/FixFuckingWrap.h"
+
+namespace Quillory::UI {
+
+void FixFuckingWrap::Awake() {
+    SlideContent* content = slide.Get();
+    if (!content) return;
+    subscribed_ = content;
+    token_ = content->ContentSetUp.Add([this] {
+        if (auto* view = ScrollView.Get()) view->ResetPosition();
+    });
+}
+
+void FixFuckingWrap::OnDestroy() {
+    if (auto* content = subscribed_.Get()) content->ContentSetUp.Remove(token_);
+    subscribed_.Reset();
+}
+
+}  // namespace Quillory::UI
