@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "analytics/InhouseAnalytics.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationState.h"
@@ -477,8 +478,9 @@ bool MyPlayerInfo::TryLevelUp() {
         result.rewards.push_back(reward);
     }
     inventory.Obtain(ItemParams::Create(kLevelId, 1), nullptr, ItemObtainSource::LevelUp);
-    sync.EndChanges();
     result.level = Level();
+    Analytics::InhouseAnalytics::Instance().SendLevelUp(result.gems, result.cards, result.level);
+    sync.EndChanges();
     S().LeveledUp.Raise(result);
     Upload(false);
     return true;

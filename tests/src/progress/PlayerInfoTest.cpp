@@ -206,6 +206,8 @@ TEST_F(PlayerInfoTest, LevelUp) {
         const Json& snapshot = *M().PendingCommands().back().message;
         EXPECT_EQ(snapshot["id"], 63);
         EXPECT_EQ(snapshot["p"]["c"].back()["u"], Json::array({4}));
+        EXPECT_EQ(snapshot["p"]["c"].back()["id"], 777);
+        EXPECT_EQ(snapshot["p"]["c"].back()["p"]["eid"], 23);
         // one level per call
         EXPECT_EQ(Info::ExperienceForNextLevel(), (c.level + 1) * 100);
     }

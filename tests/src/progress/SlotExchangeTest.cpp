@@ -497,6 +497,8 @@ TEST_F(SlotExchangeServerTest, RefusedReplaceDoesNotSynchronise) {
 TEST_F(SlotExchangeServerTest, ServerAskingForReplaceAfterSignInUploads) {
     synchronized = true;
     SlotsSync::Instance();
+    // the answer to the sign-in's own status request first
+    ASSERT_TRUE(Until([] { return ProgressSyncSwitch::Status().has_value(); }));
     ASSERT_TRUE(server.Command(Json{{"cmd", "progress_status"}, {"enabled", 2}}));
     ProgressSyncSwitch::RequestStatus();
     ASSERT_TRUE(Until([&] { return server.CountEvents("replace_progress") == 1; }));
