@@ -464,7 +464,8 @@ bool MyPlayerInfo::TryLevelUp() {
     auto& sync = ProgressSyncManager::Instance();
     sync.BeginChanges(ProgressOperation::LevelUp);
     LevelUpResult result;
-    const int32_t cardMax = inventory.CreateItem(*ItemParams::Create(kVacantCardsId))->MaxCount();
+    const auto vacantCards = inventory.CreateItem(*ItemParams::Create(kVacantCardsId));
+    const int32_t cardMax = vacantCards ? vacantCards->MaxCount() : 0;
     const int32_t cardRoom = std::max(0, cardMax - OwnedCount(kVacantCardsId));
     const std::pair<int32_t, int32_t> rewards[] = {{kGemsId, row.gems},
                                                    {kVacantCardsId, std::clamp(row.cards, 0, cardRoom)}};
