@@ -56,7 +56,9 @@ void SlotsSync::Finish(bool accepted) {
 
 Engine::Routine SlotsSync::UploadRoutine() {
     auto ids = RemoteProgressInfo::RequestSlotIds(MyPlayerInfo::PlayerId());
-    co_await Engine::WaitUntil([ids] { return ids.IsCompleted(); });
+    // A named wait: a temporary with a non-trivial capture inside co_await is destroyed twice by GCC 12.
+    Engine::WaitUntil answered([&ids] { return ids.IsCompleted(); });
+    co_await answered;
     if (!ids.IsCompletedSuccessfully()) {
         Engine::Debug::LogError("[SlotsSync] replace_progress not sent: the server's slot ids are unknown");
         Finish(false);

@@ -343,7 +343,15 @@ protected:
     bool Settled() {
         return Until([] { return Info::PendingUploads().empty(); });
     }
-    Json LastSent() { return server.Events("update_player").back()["data"]; }
+    // The uploads the server has reported; every earlier report is read once a command is answered.
+    std::vector<Json> Sent() {
+        EXPECT_TRUE(server.Command(Json{{"cmd", "report"}, {"on", true}}));
+        return server.Events("update_player");
+    }
+    Json LastSent() {
+        const auto all = Sent();
+        return all.empty() ? Json() : all.back()["data"];
+    }
     Json Record() {
         server.Command(Json{{"cmd", "slots_get"}, {"player", "p1"}});
         auto r = server.WaitReport([](const Json& j) { return j["type"] == "slots"; });
@@ -366,10 +374,10 @@ TEST_F(PlayerInfoServerTest, FullAndChangedUploads) {
     EXPECT_EQ(Info::SavedCopy().AsTextKeyed()["currentcat"], "Bomber");
 
     // a change sends only what differs, plus the cats
-    const size_t sent = server.CountEvents("update_player");
+    const size_t sent = Sent().size();
     Info::SetAvatar(4);
     ASSERT_TRUE(Settled());
-    ASSERT_EQ(server.CountEvents("update_player"), sent + 1);
+    ASSERT_EQ(Sent().size(), sent + 1);
     const nlohmann::json changed = LastSent();
     EXPECT_EQ(changed.size(), 4u);  // "a", "cats" and the socket's req_id and sid
     EXPECT_EQ(changed["a"], 4);
@@ -390,12 +398,12 @@ TEST_F(PlayerInfoServerTest, FullAndChangedUploads) {
 TEST_F(PlayerInfoServerTest, FirstUploadWaitsForTheSynchronisedSignIn) {
     Info::Upload(true);
     ASSERT_TRUE(Settled());
-    const size_t sent = server.CountEvents("update_player");
+    const size_t sent = Sent().size();
     // a returning player's first upload is the changes only
     AuthorizationState::Current().EnterAuthorized();
     AuthorizationState::Current().EnterAuthorized();  // a second authorisation restarts the wait
     Testing::StepRealtimeFor(tw, std::chrono::milliseconds(100));
-    EXPECT_EQ(server.CountEvents("update_player"), sent);
+    EXPECT_EQ(Sent().size(), sent);
     synchronized = true;
     ASSERT_TRUE(Until([&] { return server.CountEvents("update_player") == sent + 1; }));
     EXPECT_FALSE(LastSent().contains("nick"));
@@ -406,5 +414,5 @@ TEST_F(PlayerInfoServerTest, FirstUploadWaitsForTheSynchronisedSignIn) {
     ASSERT_TRUE(Until([&] { return server.CountEvents("update_player") == sent + 2; }));
     EXPECT_TRUE(LastSent().contains("nick"));
     Testing::StepRealtimeFor(tw, std::chrono::milliseconds(100));
-    EXPECT_EQ(server.CountEvents("update_player"), sent + 2);
+    EXPECT_EQ(Sent().size(), sent + 2);
 }

@@ -285,6 +285,11 @@ protected:
         const auto all = server.Reports("slots");
         return all.size() > before ? all.back() : (r ? *r : Json());
     }
+    // Every report the server made so far has been read once a command is answered.
+    std::vector<Json> Sent(const std::string& event) {
+        EXPECT_TRUE(server.Command(Json{{"cmd", "report"}, {"on", true}}));
+        return server.Events(event);
+    }
     void Script(const std::string& event, const Json& data, int times = 1) {
         ASSERT_TRUE(server.Command(Json{{"cmd", "slots_reply"}, {"event", event}, {"data", data}, {"times", times}}));
     }
@@ -324,7 +329,9 @@ TEST_F(SlotExchangeServerTest, SlotIdsCreateAndFetch) {
     EXPECT_EQ(few.Result(), Json({{"1", {{"n", "Ann"}}}}));
     EXPECT_EQ(none.Result(), Json::object());
     EXPECT_EQ(RemoteProgressInfo::ProgressByPlayer().at("p1"), few.Result());
-    EXPECT_EQ(server.Events("get_progress")[1]["data"]["slots"], Json::array({1, 99}));
+    const auto fetches = Sent("get_progress");
+    ASSERT_EQ(fetches.size(), 3u);
+    EXPECT_EQ(fetches[1]["data"]["slots"], Json::array({1, 99}));
 }
 
 TEST_F(SlotExchangeServerTest, ScriptedReplies) {
@@ -392,14 +399,17 @@ TEST_F(SlotExchangeServerTest, FullSynchronisation) {
     ASSERT_TRUE(Until([&] { return loaded > before; }));
     EXPECT_EQ(currency.Data(), Json({{"1001", 42}}));
     // (the server's report lists number keys first)
-    const nlohmann::json sent = server.Events("sync_full").back()["data"]["slots"];
+    const auto requests = Sent("sync_full");
+    ASSERT_EQ(requests.size(), 1u);
+    const nlohmann::json sent = requests.back()["data"]["slots"];
     EXPECT_EQ(sent, nlohmann::json({{"version_slot", Core::VersionController::AppVersion}, {"3", hash}}));
 
     // an empty set still sends the version entry; a slot the server lacks is an unknown slot
     before = loaded;
     FullSlotSync::Request({});
     ASSERT_TRUE(Until([&] { return loaded > before; }));
-    EXPECT_EQ(server.Events("sync_full").back()["data"]["slots"].size(), 1u);
+    ASSERT_EQ(Sent("sync_full").size(), 2u);
+    EXPECT_EQ(Sent("sync_full").back()["data"]["slots"].size(), 1u);
     FullSlotSync::Request({"3", "5"});
     ASSERT_TRUE(Until([&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0].code, FullSlotSync::kUnknownSlotsCode);
@@ -459,7 +469,9 @@ TEST_F(SlotExchangeServerTest, ReplaceUploadsEverySlotWithItsHash) {
         if (!c.currencyAfter.is_null()) EXPECT_EQ(currency.Data(), c.currencyAfter);
         else EXPECT_NE(currency.Data(), Json({{"1001", 5}}));
 
-        const Json sent = server.Events("replace_progress").back()["data"];
+        const auto uploads = Sent("replace_progress");
+        ASSERT_EQ(uploads.size(), c.serverHoldsCurrency ? 1u : 2u);
+        const Json sent = uploads.back()["data"];
         EXPECT_EQ(sent["index"], "0badc0de");
         ASSERT_EQ(sent["slots"].size(), ProgressSlotRegistry::Slots().size());
         for (const auto& slot : ProgressSlotRegistry::Slots()) {
@@ -470,12 +482,12 @@ TEST_F(SlotExchangeServerTest, ReplaceUploadsEverySlotWithItsHash) {
         EXPECT_EQ(Stored()["slots"]["3"], currency.Data());
     }
     // a second upload while one runs is the same upload: one request, one reply
-    const size_t sentBefore = server.CountEvents("replace_progress");
+    const size_t sentBefore = Sent("replace_progress").size();
     auto a = SlotsSync::Instance().Upload();
     EXPECT_TRUE(SlotsSync::Instance().IsUploading());
     auto b = SlotsSync::Instance().Upload();
     ASSERT_TRUE(Done(a) && Done(b));
-    EXPECT_EQ(server.CountEvents("replace_progress"), sentBefore + 1);
+    EXPECT_EQ(Sent("replace_progress").size(), sentBefore + 1);
 }
 
 TEST_F(SlotExchangeServerTest, RefusedReplaceDoesNotSynchronise) {
