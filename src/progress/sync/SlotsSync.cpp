@@ -56,7 +56,7 @@ void SlotsSync::Finish(bool accepted) {
 
 Engine::Routine SlotsSync::UploadRoutine() {
     auto ids = RemoteProgressInfo::RequestSlotIds(MyPlayerInfo::PlayerId());
-    // A named wait: a temporary with a non-trivial capture inside co_await is destroyed twice by GCC 12.
+    // A named wait: under GCC 12 a temporary one holding this capture freed the task while still in use.
     Engine::WaitUntil answered([&ids] { return ids.IsCompleted(); });
     co_await answered;
     if (!ids.IsCompletedSuccessfully()) {
