@@ -14,4 +14,9 @@ void InhouseAnalytics::Send(int32_t eventId, const Engine::Json& parameters) {
     ProgressOperations::SendAnalyticsEvent(eventId, parameters);
 }
 
+void InhouseAnalytics::SendLevelUp(int32_t gems, int32_t cards, int32_t level) {
+    if (!enabled) return;
+    Send(kLevelUp, Engine::Json{{"gems", gems}, {"cards", cards}, {"level", level}});
+}
+
 }  // namespace Quillory::Analytics

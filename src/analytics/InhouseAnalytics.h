@@ -16,6 +16,10 @@ class InhouseAnalytics {
     std::set<int32_t> excluded;
 
     void Send(int32_t eventId, const Engine::Json& parameters);
+    // The player level-up: gems and vacant cards paid, and the level reached.
+    void SendLevelUp(int32_t gems, int32_t cards, int32_t level);
+
+    static constexpr int32_t kLevelUp = 23;
 };
 
 }  // namespace Quillory::Analytics

@@ -1,5 +1,8 @@
 #include "bootstrap/Bootstrap.h"
 
+#include <exception>
+#include <string>
+
 #include "analytics/AnalyticsEvents.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/TouchManager.h"
@@ -29,6 +32,7 @@
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "match/player/scene/GameController.h"
+#include "match/player/stats/PlayerStatistics.h"
 #include "net/AfterBanSceneController.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
@@ -47,6 +51,8 @@
 #include "net/versions/VersionListCheck.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/NumberConvert.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -72,6 +78,7 @@
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
@@ -343,6 +350,8 @@ void RegisterBootSequence() {
         });
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
+    Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
+    Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
@@ -370,6 +379,36 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
 }
 
+namespace {
+
+// The sign-in's view of the local player.
+void WireLocalPlayer() {
+    using Info = Quillory::Player::MyPlayerInfo;
+    auto& n = Quillory::SignInNeighbours::Current();
+    n.localPlayerId = [] { return Info::PlayerId(); };
+    n.setLocalPlayerId = [](const std::string& id) { Info::SetPlayerId(id); };
+    n.hasRegistration = [] {
+        try {
+            return Info::HasRegistration(Info::PlayerId());
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[MyPlayerInfo] stored registration unreadable: ") + e.what());
+            return false;
+        }
+    };
+    n.setRegistration = [](const std::optional<std::string>& version, const std::optional<std::string>& time) {
+        std::optional<double> seconds;
+        if (time) {
+            seconds = Engine::ParseDoubleInvariant(*time);
+            if (!seconds) Engine::Debug::LogError("[MyPlayerInfo] registration time is not a number: " + *time);
+        }
+        Info::SetRegistration(version, seconds);
+    };
+    n.clearRegistration = [](const std::string& id) { Info::ClearRegistration(id); };
+    n.setNewPlayer = [](bool value) { Info::SetNewPlayer(value); };
+}
+
+}  // namespace
+
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
                 const std::optional<std::filesystem::path>& dataFolder) {
     Engine::World::Scope scope(world);
@@ -387,7 +426,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::RemoveFriend::RegisterSignInAnswer();
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
-    Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    WireLocalPlayer();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/InhouseAnalytics.h"
-#include "core/scene/Loader.h"
 #include "core/scene/SceneLoader.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
@@ -134,7 +133,6 @@ void WireMatchNetworking() {
     };
 
     Quillory::Match::PlayerStatistics::UseProgress();
-    Core::Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
 }
 
 }  // namespace Bootstrap

@@ -237,4 +237,4 @@ function setReporter(fn) {
   out = fn;
 }
 
-module.exports = { attach, run, setReporter, crc32 };
+module.exports = { attach, run, setReporter, crc32, folder, playerOf };

@@ -33,6 +33,8 @@ const { Server } = require('socket.io');
 const auth = require('./auth');
 // ./progress.js adds the progress protocol (its commands are listed there).
 const progress = require('./progress');
+// ./slots.js adds the slot requests and the player record (its commands are listed there).
+const slots = require('./slots');
 // ./versions.js adds the version question and the version list (its commands are listed there).
 const versions = require('./versions');
 
@@ -53,6 +55,7 @@ function out(obj) {
 }
 auth.setReporter((obj) => reporting && out(obj));
 progress.setReporter((obj) => reporting && out(obj));
+slots.setReporter((obj) => reporting && out(obj));
 versions.setReporter((obj) => reporting && out(obj));
 
 const httpServer = http.createServer((req, res) => {
@@ -85,6 +88,7 @@ sio.on('connection', (socket) => {
   if (reporting) out({ type: 'connected', id: socket.id, sid: socket.conn.id, query: socket.handshake.query });
   auth.attach(socket);
   progress.attach(socket);
+  slots.attach(socket);
   versions.attach(socket);
   socket.onAny((event, ...args) => {
     const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
@@ -178,6 +182,7 @@ function run(c) {
       if (auth.run(c)) break;
       if (config.command(c)) break;
       if (progress.run(c)) break;
+      if (slots.run(c)) break;
       if (versions.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }

@@ -28,6 +28,7 @@
 #include "progress/slots/base/ProgressSlotId.h"
 #include "progress/slots/base/Slot.h"
 #include "progress/sync/ProgressSyncSwitch.h"
+#include "progress/sync/SlotsSync.h"
 
 namespace Quillory {
 
@@ -105,6 +106,7 @@ ProgressSyncManager::ProgressSyncManager() {
     authorizedToken_ = auth.Authorized.Add([this] { OnAuthorized(); });
     if (auth.IsAuthorized()) OnAuthorized();
     switchedOffToken_ = ProgressSyncSwitch::SwitchedOff().Add([this] { ClearPendingCommands(); });
+    synchronizedToken_ = SlotsSync::Instance().Synchronized.Add([this] { FlushHeldCommands(); });
     const auto& hooks = S().hooks;
     ParseFullSlotConfig(hooks.fullSlotConfigText ? hooks.fullSlotConfigText() : std::string());
 }
@@ -118,6 +120,7 @@ ProgressSyncManager::~ProgressSyncManager() {
         WebSocketCallbacks::RemoveCallback("get_last_command", lastCommandHandler_);
     }
     if (auto* auth = w->Find<AuthorizationState>()) auth->Authorized.Remove(authorizedToken_);
+    if (auto* slots = w->Find<SlotsSync>()) slots->Synchronized.Remove(synchronizedToken_);
 }
 
 bool ProgressSyncManager::IsFullySynchronized() const {

@@ -185,6 +185,7 @@ private:
     WebSocketCallback lastCommandHandler_;
     Engine::Event<>::Token authorizedToken_ = 0;
     Engine::Event<>::Token switchedOffToken_ = 0;
+    Engine::Event<>::Token synchronizedToken_ = 0;
 };
 
 }  // namespace Quillory
