@@ -424,6 +424,10 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
         }
     });
     Quillory::RemoveFriend::RegisterSignInAnswer();
+    // A level-up shows its window with what was really paid.
+    Quillory::Player::MyPlayerInfo::LeveledUp().Add([](const Quillory::Player::LevelUpResult& r) {
+        Quillory::PlayerLevelUpWindow::Show(r.level, r.rewards);
+    });
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     WireLocalPlayer();
