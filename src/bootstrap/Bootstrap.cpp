@@ -1,5 +1,7 @@
 #include "bootstrap/Bootstrap.h"
 
+#include <fstream>
+
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -33,6 +35,8 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "net/social/SocialAccountBinding.h"
+#include "net/social/SocialAuthenticator.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
@@ -44,6 +48,8 @@
 #include "net/versions/VersionListCheck.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -56,6 +62,7 @@
 #include "platform/realtime/RealtimeView.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/services/ExpansionFileDownloader.h"
+#include "platform/services/PlatformSignIn.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
@@ -179,6 +186,8 @@ void RegisterBootSequence() {
         if (auto* c = Economy::InAppController::Instance()) c->Init();
     };
     first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
+    first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
     // Step 1: rendering and storage.
     Loader::AddBootStep(1, "VSyncAndFrameRate", [] {
@@ -196,6 +205,8 @@ void RegisterBootSequence() {
     Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
+    // Step 3: the account binding, for the rest of the session.
+    Loader::AddBootStep(3, "SocialAccountBinding", &Quillory::SocialAccountBinding::EnsureCreated);
     // Managers, once the sign-in scene has loaded: the configuration before its typed values.
     Loader::AddManagerInitializer("ConfigSystem", [] {
         Quillory::ConfigSystem::Init();
@@ -232,6 +243,28 @@ void RegisterConfigValueTypes() {
 void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
+    ConfigurePlatformSignIn(dataRoot / "platform" / "signin.json");
+}
+
+void ConfigurePlatformSignIn(const std::filesystem::path& settings) {
+    // Without settings the device has no platform account, so the player stays signed out.
+    std::error_code ec;
+    if (!std::filesystem::exists(settings, ec)) return;
+    std::ifstream in(settings);
+    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Engine::Debug::LogError("[Bootstrap] platform sign-in settings are not a JSON object: " + settings.string());
+        return;
+    }
+    auto& platform = Services::PlatformSignIn::Current();
+    auto text = [&](const char* key, std::string& out) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_string()) out = it->get<std::string>();
+    };
+    text("accountId", platform.accountId);
+    text("accountName", platform.accountName);
+    if (auto it = doc.find("promptSucceeds"); it != doc.end() && it->is_boolean()) platform.promptSucceeds = it->get<bool>();
+    if (auto it = doc.find("signedIn"); it != doc.end() && it->is_boolean() && it->get<bool>()) platform.SignInNow();
 }
 
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
@@ -252,6 +285,8 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
+        [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
