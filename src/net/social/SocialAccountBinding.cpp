@@ -65,6 +65,11 @@ void SocialAccountBinding::SetLocalPlayerIdSource(std::function<std::optional<st
 
 SocialAccountBinding::~SocialAccountBinding() { Forget(bindedHash_); }
 
+void SocialAccountBinding::SetBindedHash(std::optional<std::string> v) {
+    Forget(bindedHash_);
+    bindedHash_ = std::move(v);
+}
+
 void SocialAccountBinding::Create() {
     playerWatcher_ = Core::CoroutineRunner::Start(PlayerWatcher());
     socialWatcher_ = Core::CoroutineRunner::Start(SocialWatcher());

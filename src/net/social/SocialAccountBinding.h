@@ -39,6 +39,10 @@ public:
     const std::optional<std::string>& BindedId() const { return bindedId_; }
     // The bound player's session secret: kept in memory only, never logged.
     const std::optional<std::string>& BindedHash() const { return bindedHash_; }
+    // Set by the replies; public for readers that restore a known answer (and tests).
+    void SetSocialId(std::optional<std::string> v) { socialId_ = std::move(v); }
+    void SetBindedId(std::optional<std::string> v) { bindedId_ = std::move(v); }
+    void SetBindedHash(std::optional<std::string> v);
 
     void Reset();
     void ResetSocialCheck();
