@@ -82,6 +82,15 @@
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
 #include "ui/WindowsManager.h"
+#include "ui/accounts/AccountsInPlayerProfile.h"
+#include "ui/accounts/AccountsMenuItem.h"
+#include "ui/accounts/AccountsMenuUI.h"
+#include "ui/accounts/AccountsNeighbours.h"
+#include "ui/accounts/NotAuthnticatedWarningInLobby.h"
+#include "ui/accounts/PlatformDependentLocalize.h"
+#include "ui/accounts/ProgressInfoWindow.h"
+#include "ui/accounts/StartNewGameWindow.h"
+#include "ui/accounts/TutorialAuthenticateUI.h"
 #include "ui/signin/AccountBlockedWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/InterruptReconnectButton.h"
@@ -175,6 +184,15 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::AuthInterfaceController::Register(registry);
     Quillory::UI::InterruptReconnectButton::Register(registry);
     Quillory::UI::NewVersionBanner::Register(registry);
+    registry.Register<Quillory::UI::AccountsInPlayerProfile>("AccountsInPlayerProfile");
+    registry.Register<Quillory::UI::AccountsMenuItem>("AccountsMenuItem");
+    registry.Register<Quillory::UI::AccountsMenuUI>("AccountsMenuUI");
+    registry.Register<Quillory::UI::NotAuthnticatedWarningInLobby>("NotAuthnticatedWarningInLobby");
+    registry.Register<Quillory::UI::PlatformDependentLocalize>("PlatformDependentLocalize")
+        .Field("LocalizationKey", &Quillory::UI::PlatformDependentLocalize::LocalizationKey);
+    registry.Register<Quillory::UI::ProgressInfoWindow>("ProgressInfoWindow");
+    registry.Register<Quillory::UI::StartNewGameWindow>("StartNewGameWindow");
+    registry.Register<Quillory::UI::TutorialAuthenticateUI>("TutorialAuthenticateUI");
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
@@ -287,6 +305,9 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
         [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
+    // The accounts screens' player; the nickname, the progress choice and the window templates
+    // join as their subsystems arrive.
+    Quillory::UI::AccountsNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
