@@ -6,8 +6,9 @@
 // server.js's standard input:
 //   {"cmd":"bind","social_id":S,"player_id":P}      bind S to P (each side at most one)
 //   {"cmd":"binding_require_token","on":bool}      refuse "check_binded_id" without a token (1403)
-//   {"cmd":"binding_reply","event":E,"err_code":N?,"silent":bool?,"data":{..}?,"times":N?}
-//        the next answers of E (default once): an error code, none, or exactly `data` (with req_id)
+//   {"cmd":"binding_reply","event":E,"err_code":N?,"silent":bool?,"data":{..}?,"times":N?,"delayMs":N?}
+//        the next answers of E (default once): an error code, none, or exactly `data` (with req_id),
+//        optionally late
 //   {"cmd":"binding_reset"}                         forget bindings and scripts
 const crypto = require('crypto');
 
@@ -72,7 +73,8 @@ function answer(socket, event, p, build) {
   else reply = build();
   if (reply === null) return;
   reply.req_id = p.req_id;
-  socket.emit(event, reply);
+  if (script && script.delayMs) setTimeout(() => socket.emit(event, reply), script.delayMs);
+  else socket.emit(event, reply);
 }
 
 function attach(socket) {
@@ -118,7 +120,8 @@ function run(c) {
       requireToken = !!c.on;
       return true;
     case 'binding_reply':
-      scripts.push({ event: c.event, err_code: c.err_code, silent: !!c.silent, data: c.data, left: c.times || 1 });
+      scripts.push({ event: c.event, err_code: c.err_code, silent: !!c.silent, data: c.data, left: c.times || 1,
+                     delayMs: c.delayMs });
       return true;
     case 'binding_reset':
       socialToPlayer = new Map();

@@ -121,6 +121,23 @@ TEST_F(SocialAccountBindingServerTest, OneRequestPerChangeAndNoneWhilePending) {
     EXPECT_EQ(Count("check_binded_gc"), players);
 }
 
+TEST_F(SocialAccountBindingServerTest, AnAnswerFromBeforeAResetIsIgnored) {
+    ASSERT_TRUE(server.Command(Json{{"cmd", "binding_reply"},
+                                    {"event", "check_binded_id"},
+                                    {"data", Json{{"binded_id", "OLD"}, {"binded_hash", "old-secret"}}},
+                                    {"delayMs", 600}}));
+    platform().SignInNow();
+    binding();
+    ASSERT_TRUE(Until([&] { return Count("check_binded_id") == 1; }));
+    binding().Reset();
+    ASSERT_TRUE(Until([&] { return binding().BindedId().has_value(); }));
+    EXPECT_EQ(*binding().BindedId(), playerId);
+    For(900ms);  // the late answer to the first question arrives and changes nothing
+    EXPECT_EQ(*binding().BindedId(), playerId);
+    EXPECT_NE(*binding().BindedHash(), "old-secret");
+    EXPECT_EQ(Count("check_binded_id"), 2u);
+}
+
 TEST_F(SocialAccountBindingServerTest, ErrorsLeaveAnswersUnknownAndMissingFieldsReadAsEmpty) {
     ASSERT_TRUE(server.Command(Json{{"cmd", "binding_reply"}, {"event", "check_binded_id"}, {"err_code", 5}}));
     ASSERT_TRUE(server.Command(Json{{"cmd", "binding_reply"}, {"event", "check_binded_id"}, {"data", Json::object()}}));
