@@ -1,10 +1,10 @@
 #include "bootstrap/Bootstrap.h"
 
-#include <exception>
-#include <string>
-
 #include "analytics/AnalyticsEvents.h"
 #include "bootstrap/MatchWiring.h"
+#include <exception>
+#include <fstream>
+#include <string>
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -40,6 +40,8 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "net/social/SocialAccountBinding.h"
+#include "net/social/SocialAuthenticator.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
@@ -52,6 +54,7 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/NumberConvert.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -65,6 +68,7 @@
 #include "platform/realtime/RealtimeView.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/services/ExpansionFileDownloader.h"
+#include "platform/services/PlatformSignIn.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
@@ -86,6 +90,15 @@
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
 #include "ui/WindowsManager.h"
+#include "ui/accounts/AccountsInPlayerProfile.h"
+#include "ui/accounts/AccountsMenuItem.h"
+#include "ui/accounts/AccountsMenuUI.h"
+#include "ui/accounts/AccountsNeighbours.h"
+#include "ui/accounts/NotAuthnticatedWarningInLobby.h"
+#include "ui/accounts/PlatformDependentLocalize.h"
+#include "ui/accounts/ProgressInfoWindow.h"
+#include "ui/accounts/StartNewGameWindow.h"
+#include "ui/accounts/TutorialAuthenticateUI.h"
 #include "ui/items/ItemView.h"
 #include "ui/markers/CatNewMarkers.h"
 #include "ui/markers/MarkerVisualNotification.h"
@@ -308,6 +321,15 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::AuthInterfaceController::Register(registry);
     Quillory::UI::InterruptReconnectButton::Register(registry);
     Quillory::UI::NewVersionBanner::Register(registry);
+    registry.Register<Quillory::UI::AccountsInPlayerProfile>("AccountsInPlayerProfile");
+    registry.Register<Quillory::UI::AccountsMenuItem>("AccountsMenuItem");
+    registry.Register<Quillory::UI::AccountsMenuUI>("AccountsMenuUI");
+    registry.Register<Quillory::UI::NotAuthnticatedWarningInLobby>("NotAuthnticatedWarningInLobby");
+    registry.Register<Quillory::UI::PlatformDependentLocalize>("PlatformDependentLocalize")
+        .Field("LocalizationKey", &Quillory::UI::PlatformDependentLocalize::LocalizationKey);
+    registry.Register<Quillory::UI::ProgressInfoWindow>("ProgressInfoWindow");
+    registry.Register<Quillory::UI::StartNewGameWindow>("StartNewGameWindow");
+    registry.Register<Quillory::UI::TutorialAuthenticateUI>("TutorialAuthenticateUI");
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
     RegisterMatchComponents(registry);
@@ -321,6 +343,8 @@ void RegisterBootSequence() {
         if (auto* c = Economy::InAppController::Instance()) c->Init();
     };
     first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
+    first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
     // Step 1: rendering and storage.
     Loader::AddBootStep(1, "VSyncAndFrameRate", [] {
@@ -339,6 +363,8 @@ void RegisterBootSequence() {
     Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
     Loader::SetDrawCallWarmUp(&Gui::UIDrawCall::PrewarmSpares);
+    // Step 3: the account binding, for the rest of the session.
+    Loader::AddBootStep(3, "SocialAccountBinding", &Quillory::SocialAccountBinding::EnsureCreated);
     // Managers, once the sign-in scene has loaded: the configuration before its typed values.
     Loader::AddManagerInitializer("ConfigSystem", [] {
         Quillory::ConfigSystem::Init();
@@ -377,6 +403,28 @@ void RegisterConfigValueTypes() {
 void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
+    ConfigurePlatformSignIn(dataRoot / "platform" / "signin.json");
+}
+
+void ConfigurePlatformSignIn(const std::filesystem::path& settings) {
+    // Without settings the device has no platform account, so the player stays signed out.
+    std::error_code ec;
+    if (!std::filesystem::exists(settings, ec)) return;
+    std::ifstream in(settings);
+    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Engine::Debug::LogError("[Bootstrap] platform sign-in settings are not a JSON object: " + settings.string());
+        return;
+    }
+    auto& platform = Services::PlatformSignIn::Current();
+    auto text = [&](const char* key, std::string& out) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_string()) out = it->get<std::string>();
+    };
+    text("accountId", platform.accountId);
+    text("accountName", platform.accountName);
+    if (auto it = doc.find("promptSucceeds"); it != doc.end() && it->is_boolean()) platform.promptSucceeds = it->get<bool>();
+    if (auto it = doc.find("signedIn"); it != doc.end() && it->is_boolean() && it->get<bool>()) platform.SignInNow();
 }
 
 namespace {
@@ -431,6 +479,13 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     WireLocalPlayer();
+    Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
+        [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
+    // The accounts screens' player; the progress choice and the window templates join as their
+    // subsystems arrive.
+    auto& accounts = Quillory::UI::AccountsNeighbours::Current();
+    accounts.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    accounts.nickname = [] { return Quillory::Player::MyPlayerInfo::Nickname(); };
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,

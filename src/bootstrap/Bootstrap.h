@@ -19,6 +19,9 @@ void RegisterBootSequence();
 void RegisterConfigValueTypes();
 // Desktop stand-ins of the platform services, configured for a run from `dataRoot`.
 void ConfigurePlatform(const std::filesystem::path& dataRoot);
+// The platform sign-in stand-in from an optional JSON file: {"accountId", "accountName",
+// "promptSucceeds", "signedIn"}; no file, no platform account.
+void ConfigurePlatformSignIn(const std::filesystem::path& settings);
 // Everything above, for a fresh world reading its assets from `dataRoot`. With a data folder the
 // preference store lives in a file there; without one (tests) it is kept in memory.
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,

@@ -5,7 +5,7 @@
 namespace Quillory {
 
 namespace {
-constexpr std::array<std::string_view, 6> kSecretKeys = {"hash", "secret", "token", "return", "binded_hash",
+constexpr std::array<std::string_view, 7> kSecretKeys = {"hash", "secret", "token", "id_token", "return", "binded_hash",
                                                         "banned-hash"};
 }
 

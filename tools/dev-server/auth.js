@@ -204,6 +204,7 @@ function attach(socket) {
     } else {
       reply.id = id;
       reply.secret = players.get(id);
+      socket.data.playerId = id;
       reply.time = nowSeconds();
       reply.country = 'NL';
       reply.continent = 'EU';
@@ -255,4 +256,8 @@ function setReporter(fn) {
   out = fn;
 }
 
-module.exports = { handleHttp, attach, run, setReporter, encode, decode, signInAnswer };
+function secretOf(id) {
+  return players.get(String(id));
+}
+
+module.exports = { handleHttp, attach, run, setReporter, encode, decode, signInAnswer, secretOf };

@@ -37,6 +37,8 @@ const progress = require('./progress');
 const slots = require('./slots');
 // ./versions.js adds the version question and the version list (its commands are listed there).
 const versions = require('./versions');
+// ./binding.js adds the account binding (its commands are listed there).
+const binding = require('./binding');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -57,6 +59,8 @@ auth.setReporter((obj) => reporting && out(obj));
 progress.setReporter((obj) => reporting && out(obj));
 slots.setReporter((obj) => reporting && out(obj));
 versions.setReporter((obj) => reporting && out(obj));
+binding.setReporter((obj) => reporting && out(obj));
+binding.setSecretSource(auth.secretOf);
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
@@ -90,6 +94,7 @@ sio.on('connection', (socket) => {
   progress.attach(socket);
   slots.attach(socket);
   versions.attach(socket);
+  binding.attach(socket);
   socket.onAny((event, ...args) => {
     const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
     const payload = args.length > 0 ? args[0] : undefined;
@@ -184,6 +189,7 @@ function run(c) {
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;
+      if (binding.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }

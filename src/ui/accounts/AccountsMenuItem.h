@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+
+namespace Quillory::UI {
+
+// One platform's item of the accounts window: which binding state it shows, whether its buttons
+// are enabled and the platform name on its labels, as the window would show them.
+class AccountsMenuItem : public Engine::Behaviour {
+public:
+    enum class State : int32_t {
+        NotLoggedNoIdBinding = 0,
+        LoggedIdCorrectlyBinded = 1,
+        LoggedIdMisbinded = 2,
+        LoggedInNotBinded = 3,
+    };
+
+    static constexpr const char* kWarningPath = "UI/AccountsInLobby/AccountProgressWarning";
+    static constexpr const char* kInfoPath = "UI/AccountsInLobby/AccountProgressInfo";
+    static constexpr const char* kAlreadyBindedPath = "UI/AccountsInLobby/AccountProgressAlreadyBindedMessage";
+    static constexpr const char* kStartNewGamePath = "UI/AccountsInLobby/StartNewGame";
+
+    static State ChooseState(bool signedIn, const std::optional<std::string>& socialId, const std::string& playerSocialId,
+                             const std::string& rememberedSocialId);
+    // The binding buttons are blocked while the bound social id is unknown or offline.
+    static bool BindingBlocked(const std::optional<std::string>& socialId, bool offline) {
+        return !socialId || offline;
+    }
+    // The platform's local user name while signed in, else empty.
+    static std::string SocialName();
+    // The accounts item's platform sign-in: forced on Android (normal on Amazon), the warning elsewhere.
+    static void Authenticate();
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void Refresh();
+    void UpdateBindingButtons();
+
+    void U_UpdateBindingClick();
+    void U_Authenticate() { Authenticate(); }
+    void U_InfoClick();
+    void U_AlreadyBindedClick();
+
+    // What the item shows.
+    State state = State::NotLoggedNoIdBinding;
+    bool notSignedInButtonsEnabled = true;
+    bool bindingButtonsEnabled = true;
+    std::string socialNameLabel;
+    int32_t startNewGameOpened = 0;
+
+private:
+    void OnAuthenticated();
+    Engine::Routine AfterAuthenticated();
+    Engine::Event<>::Token authenticatedToken_ = 0;
+};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::UI {
+
+class BackHandler;
+
+// The accounts information window: its text names the platform; the back button hides it.
+class ProgressInfoWindow : public Engine::Behaviour {
+public:
+    // "Key_7402" off Android, "Key_7397" on the Amazon edition, "Key_7401" on other Android editions.
+    static const char* InfoKey(bool android, bool amazonEdition);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Localised when shown (nothing else calls it).
+    void Localize();
+    void U_Hide();
+
+    std::string infoText;
+
+private:
+    std::shared_ptr<BackHandler> back_;
+    std::string language_;
+};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,21 @@
+#include "ui/accounts/TutorialAuthenticateUI.h"
+
+#include "net/social/SocialAuthenticator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "ui/accounts/AccountsNeighbours.h"
+#include "ui/accounts/PlatformIds.h"
+
+namespace Quillory::UI {
+
+void TutorialAuthenticateUI::U_Authnticate() {
+    if (PlatformIds::IsAndroid()) {
+        if (AccountsNeighbours::Current().IsAmazon()) SocialAuthenticator::Authenticate();
+        else SocialAuthenticator::AuthenticateForce();
+    }
+    world()->Destroy(gameObject());
+}
+
+void TutorialAuthenticateUI::U_Later() { world()->Destroy(gameObject()); }
+
+}  // namespace Quillory::UI

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::UI {
+
+// The tutorial's sign-in prompt: sign in now (Android only) or later; either closes it.
+class TutorialAuthenticateUI : public Engine::Behaviour {
+public:
+    void U_Authnticate();
+    void U_Later();
+};
+
+}  // namespace Quillory::UI
