@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "abilities/Buff.h"
+#include "abilities/IBuffReceiver.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::Abilities {
@@ -24,6 +26,12 @@ public:
     static BuffsManager Of(Engine::World& world) { return BuffsManager(world); }
 
     int32_t Add(const std::string& receiverId, int32_t type, float multiplier, bool appliedHere);
+    // The new buff's id, or -1 when refused (logged): no receiver, a multiplier of 1, a temporary
+    // buff without time or a permanent one with time.
+    int32_t ApplyBuff(IBuffReceiver* receiver, const ::Quillory::Abilities::Buff& buff);
+    // Removes a buff that this client applied.
+    void RemoveBuff(int32_t id);
+    float GetMultiplier(const std::string& receiverId, BuffType type) const;
     // The buffs this client applied to the receiver.
     void RemoveAppliedBuffs(const std::string& receiverId);
     // Every buff on the receiver (used only for entities this client controls).

@@ -41,8 +41,6 @@ public:
 protected:
     void OnExecute() override;
     virtual void OnEntityActivated() {}
-
-private:
     void ActivateEntity(glm::vec3 position, glm::quat rotation, IDamageable* target, int32_t entityId,
                         Engine::Transform* pointNode);
     glm::vec3 PointPosition();
@@ -50,6 +48,8 @@ private:
     Engine::Transform* PointNodeOrOwn();
 
     int32_t pendingEntityId = -1;
+
+private:
     Engine::Ref<CombatEntity> lastEntity;
 };
 

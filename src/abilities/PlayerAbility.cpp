@@ -1,0 +1,9 @@
+#include "abilities/PlayerAbility.h"
+
+#include "combat/IDamageDealer.h"
+
+namespace Quillory::Abilities {
+
+bool PlayerAbility::IsMine() const { return owner && owner->IsMine(); }
+
+}  // namespace Quillory::Abilities

@@ -1,0 +1,26 @@
+#pragma once
+#include "abilities/BaseAbilityComponent.h"
+#include "combat/CombatEventExecution.h"
+#include "platform/engine/Routine.h"
+
+namespace CombatConstructionSystem {
+
+// Turns the ability's switching on and off into "ActivateAbility" and "DeactivateAbility".
+class CombatAbilityComponentMediator : public Quillory::Abilities::BaseAbilityComponent {
+public:
+    float activationDelay = 0;
+    CombatEventExecution activateAbilityExecution{"ActivateAbility"};
+    CombatEventExecution deactivateAbilityExecution{"DeactivateAbility"};
+
+    void Activate() override;
+    // Also cancels a pending delayed activation, so the ability's state cannot stay on.
+    void Deactivate() override;
+    bool HasPendingActivation() const { return pending; }
+
+private:
+    Engine::Routine DelayedActivation();
+    Engine::RoutineHandle pendingHandle;
+    bool pending = false;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,33 @@
+#pragma once
+#include "abilities/BaseAbilityComponent.h"
+#include "combat/CombatEventExecution.h"
+#include "combat/DamageableRef.h"
+#include "combat/abilities/CombatBulletHitInfo.h"
+#include "combat/points/ICombatPointSources.h"
+
+namespace CombatConstructionSystem {
+
+class CombatBaseFilter;
+
+// Turns the hits of the ability player's own bullets, fired while the ability is on, into "Execute".
+class CombatBulletHitMediatorAbilityComponent : public Quillory::Abilities::BaseAbilityComponent,
+                                                public ICombatBulletHitSource {
+public:
+    Engine::Ref<CombatBaseFilter> executeOnDamageableFilter;
+    CombatEventExecution Execute{"Execute"};
+
+    void Activate() override;
+    void Deactivate() override;
+    void OnBulletHit(const CombatBulletHitInfo& hit);
+    glm::vec3 HitPosition() const override { return hitPosition; }
+    IDamageable* HitDamageable() const override { return hitDamageable.Get(); }
+    void OnDestroy() override { Deactivate(); }
+
+private:
+    bool Accepts(IDamageable* d) const;
+    bool subscribed = false;
+    glm::vec3 hitPosition{0};
+    DamageableRef hitDamageable;
+};
+
+}  // namespace CombatConstructionSystem

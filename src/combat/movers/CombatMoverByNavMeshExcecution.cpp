@@ -1,0 +1,29 @@
+#include "combat/movers/CombatMoverByNavMeshExcecution.h"
+
+#include "combat/CombatTransformPointGetter.h"
+#include "combat/CombatUnit.h"
+#include "combat/IDamageDealer.h"
+#include "combat/movers/CombatMover.h"
+#include "platform/navigation/NavMesh.h"
+
+namespace CombatConstructionSystem {
+
+void CombatMoverByNavMeshExcecution::OnExecute() {
+    if (synchRule == CombatExcecutionNetworkRule::Synch && onlyOwnerComputes) {
+        CombatUnit* unit = GetCombatUnit();
+        IDamageDealer* owner = unit ? unit->NetworkOwner() : nullptr;
+        if (owner && !owner->IsMine()) return;
+    }
+    if (!path) path = std::make_unique<Engine::AI::NavMeshPath>();
+    path->ClearCorners();
+    CombatTransformPointGetter* g = targetTransformPointGetter.Get();
+    if (g) Engine::AI::NavMesh::CalculatePath(transform()->position(), g->Point(), Engine::AI::NavMesh::AllAreas, *path);
+    if (CombatMover* m = mover.Get()) m->MoveByCorners(path->corners());
+}
+
+void CombatMoverByNavMeshExcecution::OnReset() {
+    CombatMoverExecution::OnReset();
+    if (CombatMover* m = mover.Get()) m->Stop();
+}
+
+}  // namespace CombatConstructionSystem

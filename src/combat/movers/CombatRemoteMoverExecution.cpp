@@ -1,0 +1,22 @@
+#include "combat/movers/CombatRemoteMoverExecution.h"
+
+#include "combat/CombatEntity.h"
+#include "combat/CombatEntityGetter.h"
+#include "combat/CombatTransformPointGetter.h"
+#include "combat/CombatUnit.h"
+#include "combat/movers/CombatMover.h"
+
+namespace CombatConstructionSystem {
+
+void CombatRemoteMoverExecution::OnExecute() {
+    CombatMover* mover = nullptr;
+    if (CombatEntityGetter* g = moverOwner.Get()) {
+        CombatEntity* e = g->Entity();
+        mover = e ? e->GetCombatComponent<CombatMover>(moverId) : nullptr;
+    } else if (CombatUnit* u = GetCombatUnit()) {
+        mover = u->GetCombatComponent<CombatMover>(moverId);
+    }
+    if (mover) mover->MoveTo(targetTransformPointGetter.Get());
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+class CombatEntityGetter;
+class CombatTransformPointGetter;
+
+// Starts a mover found by id in another entity (or in the own unit).
+class CombatRemoteMoverExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatEntityGetter> moverOwner;
+    std::string moverId;
+    Engine::Ref<CombatTransformPointGetter> targetTransformPointGetter;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,15 @@
+#pragma once
+#include "combat/CombatEntityGetter.h"
+#include "core/pools/PoolItemDealer.h"
+
+namespace CombatConstructionSystem {
+
+// A fresh projectile from the weapon's pool (or an active ability's) for every launch; it goes
+// back to the pool it came from when it deactivates.
+class CombatEntityPoolGetterForWeapon : public CombatEntityGetter {
+public:
+    Core::PoolItemDealer poolItem;
+    CombatEntity* GetEntity() override;
+};
+
+}  // namespace CombatConstructionSystem

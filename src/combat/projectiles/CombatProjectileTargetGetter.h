@@ -1,0 +1,17 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/projectiles/CombatProjectile.h"
+
+namespace CombatConstructionSystem {
+
+// The target of a projectile.
+class CombatProjectileTargetGetter : public CombatDamageableGetter {
+public:
+    Engine::Ref<CombatProjectile> projectile;
+    IDamageable* Get() override {
+        CombatProjectile* p = projectile.Get();
+        return p ? p->Target() : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem
