@@ -5,7 +5,7 @@
 #include "core/platform/StorePlatform.h"
 #include "core/singletons/LifetimeEventsRaiser.h"
 #include "net/social/AmazonSocialIdProvider.h"
-#include "net/social/AndroidSocialIdProvider.h"
+#include "net/social/AndroidPlatformAccount.h"
 #include "net/social/EditorSocialIdProvider.h"
 #include "net/social/IosSocialIdProvider.h"
 #include "platform/engine/Debug.h"
@@ -20,7 +20,7 @@ std::unique_ptr<SocialIdProvider> SocialAuthenticator::ChooseProvider(bool edito
                                                                       Core::Defs::RuntimeAndroidEdition edition) {
     if (editor) return std::make_unique<EditorSocialIdProvider>();
     if (platform == Core::StorePlatform::IPhonePlatformCode) return std::make_unique<IosSocialIdProvider>();
-    if (edition == Core::Defs::RuntimeAndroidEdition::RevevoDuru) return std::make_unique<AndroidSocialIdProvider>();
+    if (edition == Core::Defs::RuntimeAndroidEdition::RevevoDuru) return std::make_unique<AndroidPlatformAccount>();
     return std::make_unique<AmazonSocialIdProvider>();
 }
 

@@ -7,10 +7,8 @@
 #include "net/AuthorizationState.h"
 #include "net/WebSocketManager.h"
 #include "progress/slots/ProgressSlotRegistry.h"
-#include "progress/sync/AndroidPlatformAccount.h"
 #include "progress/sync/CreateSlotsRequest.h"
 #include "progress/sync/FullSlotSync.h"
-#include "progress/sync/IPlatformSignIn.h"
 #include "progress/sync/ProgressSyncSwitch.h"
 #include "progress/sync/RemoteProgressInfo.h"
 #include "progress/sync/SlotsSync.h"
@@ -175,85 +173,6 @@ TEST_F(SlotExchangeTest, AcceptedReplaceFlushesTheHeldCommands) {
     SlotsSync::Instance().OnReply(&reply);
     EXPECT_TRUE(ProgressSyncManager::Instance().HeldCommands().empty());
     EXPECT_EQ(ProgressSyncManager::Instance().PendingCommands().size(), 1u);
-}
-
-namespace {
-
-// The platform sign-in, answered by the test.
-class FakeSignIn : public IPlatformSignIn {
-public:
-    bool IsAuthenticated() override {
-        if (fail) throw std::runtime_error("boom");
-        return signedIn;
-    }
-    void Authenticate(Interactivity i, std::function<void(Status)> onResult) override {
-        asked.push_back(i);
-        answer = std::move(onResult);
-    }
-    std::string LocalUserId() override { return "123"; }
-
-    bool signedIn = false;
-    bool fail = false;
-    std::vector<Interactivity> asked;
-    std::function<void(Status)> answer;
-};
-
-}  // namespace
-
-TEST_F(SlotExchangeTest, AndroidAccountSignIn) {
-    FakeSignIn gpg;
-    AndroidPlatformAccount account(gpg);
-    std::vector<bool> finished;
-    auto onFinish = [&](bool ok) { finished.push_back(ok); };
-
-    // a failed sign-in calls nothing; a successful one reports true
-    account.Authenticate(onFinish);
-    ASSERT_EQ(gpg.asked, std::vector{IPlatformSignIn::Interactivity::CanPromptOnce});
-    gpg.answer(IPlatformSignIn::Status::Canceled);
-    EXPECT_TRUE(finished.empty());
-    account.Authenticate(onFinish);
-    gpg.answer(IPlatformSignIn::Status::Success);
-    EXPECT_EQ(finished, std::vector<bool>{true});
-
-    // forced: false at once, true again after the sign-in succeeds
-    finished.clear();
-    account.ForceAuthenticate(onFinish);
-    EXPECT_EQ(gpg.asked.back(), IPlatformSignIn::Interactivity::CanPromptAlways);
-    EXPECT_EQ(finished, std::vector<bool>{false});
-    gpg.answer(IPlatformSignIn::Status::Success);
-    EXPECT_EQ(finished, (std::vector<bool>{false, true}));
-
-    // signed in: neither the facade nor onFinish is called
-    gpg.signedIn = true;
-    finished.clear();
-    const size_t asked = gpg.asked.size();
-    account.Authenticate(onFinish);
-    account.ForceAuthenticate(onFinish);
-    EXPECT_EQ(gpg.asked.size(), asked);
-    EXPECT_TRUE(finished.empty());
-    EXPECT_EQ(account.PlatformName(), "android");
-}
-
-TEST_F(SlotExchangeTest, AndroidAccountPlatformId) {
-    FakeSignIn gpg;
-    AndroidPlatformAccount account(gpg);
-    EXPECT_EQ(account.PlatformId(), "");  // signed out
-    gpg.signedIn = true;
-    struct Case {
-        std::optional<int32_t> gifts;
-        const char* id;
-    };
-    for (const Case& c : {Case{std::nullopt, "123"}, Case{1, "123"}, Case{2, "gift_123"}}) {
-        if (c.gifts) prefs().SetInt32("gfts", *c.gifts);
-        EXPECT_EQ(account.PlatformId(), c.id);
-    }
-    gpg.fail = true;
-    EXPECT_EQ(account.PlatformId(), "");
-    EXPECT_FALSE(account.IsAuthenticated());
-    account.Authenticate(nullptr);
-    EXPECT_TRUE(tw.HasLine("Exception in platform id android: boom"));
-    EXPECT_TRUE(tw.HasLine("Exception in is auth android: boom"));
-    EXPECT_TRUE(tw.HasLine("Exception in auth social android: boom"));
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include "net/AuthorizationState.h"
 #include "net/LogController.h"
 #include "net/SignInNeighbours.h"
-#include "net/social/AndroidSocialIdProvider.h"
+#include "net/social/AndroidPlatformAccount.h"
 #include "net/social/SocialAccountBinding.h"
 #include "net/social/SocialAuthenticator.h"
 #include "net/storage/StorageKeyDerivation.h"
@@ -38,7 +38,7 @@ protected:
         Quillory::AuthorizationManager::SetDefaultAuthorizationUrl("http://127.0.0.1:" + std::to_string(server.Port()) +
                                                                   "/auth_v2/");
         Quillory::AuthorizationManager::S().shortWaitScale = 0.1f;
-        Quillory::SocialAuthenticator::UseProvider(std::make_unique<Quillory::AndroidSocialIdProvider>());
+        Quillory::SocialAuthenticator::UseProvider(std::make_unique<Quillory::AndroidPlatformAccount>());
         platform().accountId = "g1";
         Quillory::AuthorizationManager::Instance().Restart();
         ASSERT_TRUE(Until([] { return Quillory::AuthorizationManager::Instance().IsAuthorized(); }));

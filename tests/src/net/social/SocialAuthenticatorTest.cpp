@@ -3,7 +3,7 @@
 #include "core/platform/StorePlatform.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/social/AmazonSocialIdProvider.h"
-#include "net/social/AndroidSocialIdProvider.h"
+#include "net/social/AndroidPlatformAccount.h"
 #include "net/social/EditorGameCenter.h"
 #include "net/social/GpgFacade.h"
 #include "net/social/SocialAuthenticator.h"
@@ -32,7 +32,7 @@ protected:
     PlatformSignIn& platform() { return PlatformSignIn::Current(); }
     void Use(const char* name) {
         if (std::string(name) == "amazon") SocialAuthenticator::UseProvider(std::make_unique<Quillory::AmazonSocialIdProvider>());
-        else SocialAuthenticator::UseProvider(std::make_unique<Quillory::AndroidSocialIdProvider>());
+        else SocialAuthenticator::UseProvider(std::make_unique<Quillory::AndroidPlatformAccount>());
     }
 
     Testing::TestWorld tw;
@@ -116,7 +116,7 @@ TEST_F(SocialAuthenticatorTest, SocialIdFormAndCredential) {
         const char* id;
     } cases[] = {{0, "android_g123"}, {1, "android_g123"}, {2, "android_gift_g123"}, {7, "android_gift_g123"}};
     for (const auto& c : cases) {
-        Quillory::PrefsStorage::Instance().SetInt32(Quillory::AndroidSocialIdProvider::kGiftsKey, c.gifts);
+        Quillory::PrefsStorage::Instance().SetInt32(Quillory::AndroidPlatformAccount::kGiftsKey, c.gifts);
         EXPECT_EQ(SocialAuthenticator::PlayerSocialId(), c.id) << c.gifts;
     }
     Quillory::GpgFacade::Instance().SignOut();

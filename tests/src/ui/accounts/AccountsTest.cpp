@@ -4,7 +4,7 @@
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationManager.h"
-#include "net/social/AndroidSocialIdProvider.h"
+#include "net/social/AndroidPlatformAccount.h"
 #include "net/social/GpgFacade.h"
 #include "net/social/IosSocialIdProvider.h"
 #include "net/social/SocialAccountBinding.h"

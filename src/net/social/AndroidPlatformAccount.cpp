@@ -1,4 +1,4 @@
-#include "net/social/AndroidSocialIdProvider.h"
+#include "net/social/AndroidPlatformAccount.h"
 
 #include <exception>
 
@@ -21,7 +21,7 @@ std::function<void(Services::SignInStatus)> OnSuccess(SocialIdProvider::OnFinish
 }
 }  // namespace
 
-void AndroidSocialIdProvider::Authenticate(OnFinish onFinish) {
+void AndroidPlatformAccount::Authenticate(OnFinish onFinish) {
     try {
         if (IsAuthenticated()) return;
         GpgFacade::Instance().Authenticate(Services::SignInInteractivity::CanPromptOnce, OnSuccess(std::move(onFinish)));
@@ -30,7 +30,7 @@ void AndroidSocialIdProvider::Authenticate(OnFinish onFinish) {
     }
 }
 
-void AndroidSocialIdProvider::AuthenticateForce(OnFinish onFinish) {
+void AndroidPlatformAccount::AuthenticateForce(OnFinish onFinish) {
     try {
         if (IsAuthenticated()) return;
         GpgFacade::Instance().Authenticate(Services::SignInInteractivity::CanPromptAlways, OnSuccess(onFinish));
@@ -40,7 +40,7 @@ void AndroidSocialIdProvider::AuthenticateForce(OnFinish onFinish) {
     }
 }
 
-bool AndroidSocialIdProvider::IsAuthenticated() {
+bool AndroidPlatformAccount::IsAuthenticated() {
     try {
         return GpgFacade::Instance().IsAuthenticated();
     } catch (const std::exception& e) {
@@ -49,7 +49,7 @@ bool AndroidSocialIdProvider::IsAuthenticated() {
     }
 }
 
-std::string AndroidSocialIdProvider::PlatformUserId() {
+std::string AndroidPlatformAccount::PlatformUserId() {
     try {
         if (!IsAuthenticated()) return {};
         const std::string id = GpgFacade::Instance().PlayGamesPlatform().UserId();
@@ -61,7 +61,7 @@ std::string AndroidSocialIdProvider::PlatformUserId() {
     }
 }
 
-std::string AndroidSocialIdProvider::IdentityToken() {
+std::string AndroidPlatformAccount::IdentityToken() {
     return IsAuthenticated() ? GpgFacade::Instance().PlayGamesPlatform().IdentityToken() : std::string();
 }
 

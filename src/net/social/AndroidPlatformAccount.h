@@ -4,7 +4,7 @@
 namespace Quillory {
 
 // Google Play Games, through its facade.
-class AndroidSocialIdProvider : public SocialIdProvider {
+class AndroidPlatformAccount : public SocialIdProvider {
 public:
     static constexpr const char* kGiftsKey = "gfts";
 
