@@ -23,12 +23,17 @@
 #include "core/sounds/PlaySound.h"
 #include "core/sounds/PlayerSoundsController.h"
 #include "core/time/HollTime.h"
+#include "devtools/DebugLogWindow.h"
+#include "devtools/LogLabelEntryView.h"
 #include "economy/InAppController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "net/AfterBanSceneController.h"
+#include "net/AuthorizationManager.h"
+#include "net/ConnectionLostChecker.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
+#include "net/QuietAuthorization.h"
 #include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
@@ -67,10 +72,18 @@
 #include "progress/config/InGameAbilitiesConfig.h"
 #include "progress/config/MetaUnlockingConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "progress/choice/ChooseProgressWindow.h"
+#include "progress/choice/GameProgressView.h"
+#include "progress/choice/ProgressChooseInLobby.h"
+#include "progress/choice/ProgressConflictResolver.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
+#include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progress/sync/ProgressSyncSwitch.h"
+#include "signin/AuthSceneController.h"
+#include "signin/SignInAccountLinks.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
@@ -114,6 +127,44 @@ void InitializeStorage() {
 }
 
 }  // namespace
+
+// The sign-in's links to the local player, the progress stream and the sign-in scene.
+void ConnectSignIn() {
+    using Quillory::MyPlayerInfo;
+    using Quillory::ProgressSyncManager;
+    auto& n = Quillory::SignInNeighbours::Current();
+    // The server's sign-in reply reaches the local player.
+    n.localPlayerId = [] { return MyPlayerInfo::PlayerId(); };
+    n.setLocalPlayerId = [](const std::string& id) { MyPlayerInfo::SetPlayerId(id); };
+    n.hasRegistration = [] { return MyPlayerInfo::HasRegistrationInfo(MyPlayerInfo::PlayerId()); };
+    n.setRegistration = [](const std::optional<std::string>& version, const std::optional<std::string>& time) {
+        MyPlayerInfo::SetRegistrationInfo(version, time);
+    };
+    n.clearRegistration = [](const std::string& id) { MyPlayerInfo::ClearRegistrationInfo(id); };
+    n.setNewPlayer = [](bool on) { MyPlayerInfo::SetNewPlayer(on); };
+    n.reloadProgressSlots = [] { Quillory::ProgressSlotRegistry::ReloadAllSlots(); };
+    // The sign-in scene, for the quiet re-sign-in.
+    n.signInSceneInitialized = [] { return Quillory::AuthSceneController::WasCreated(); };
+    n.signInControllerExists = [] { return Quillory::AuthSceneController::Instance() != nullptr; };
+    // The follow-up of a quiet re-sign-in, on the progress stream.
+    n.clearResentFlag = [] { ProgressSyncManager::SetCommandsResent(false); };
+    n.progressAnswersKnown = [] { return ProgressSyncManager::Instance().LastCommandAnswered(); };
+    n.progressDeviceId = [] { return ProgressSyncManager::Instance().LastCommandDeviceId().value_or(std::string()); };
+    n.progressSyncSwitch = [] { return Quillory::ProgressSyncSwitch::Status(); };
+    n.setProgressSwitchFlag = [] { ProgressSyncManager::SetCommandsResent(true); };
+    n.resendPendingCommands = [] { ProgressSyncManager::Instance().ResendAfterLastConfirmed(); };
+    n.queueEmptyCommand = [] { ProgressSyncManager::Instance().SendEmptyCommand(); };
+    // Nothing is sent before the sign-in scene has synchronised the progress.
+    ProgressSyncManager::GetHooks().isFullySynchronized = [] { return Quillory::AuthSceneController::IsProgressSynchronized(); };
+    // The progress choice reads the account binding through the sign-in's links.
+    auto& choice = Quillory::ProgressConflictResolver::GetHooks();
+    choice.boundPlayerId = [] { return Quillory::SignInAccountLinks::Current().BoundPlayerId(); };
+    choice.boundHash = [] { return Quillory::SignInAccountLinks::Current().BoundHash(); };
+    Quillory::ProgressChooseInLobby::S().switchToBoundAccount = [] {
+        const auto& links = Quillory::SignInAccountLinks::Current();
+        Quillory::AuthorizationManager::Instance().SetCredentials(links.BoundPlayerId(), links.BoundHash());
+    };
+}
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Gui::RegisterToolkitComponents(registry);
@@ -168,6 +219,14 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::AuthInterfaceController::Register(registry);
     Quillory::UI::InterruptReconnectButton::Register(registry);
     Quillory::UI::NewVersionBanner::Register(registry);
+    Quillory::AuthSceneController::Register(registry);
+    registry.Register<Quillory::ConnectionLostChecker>("ConnectionLostChecker");
+    registry.Register<Quillory::QuietAuthorization>("QuietAuthorization");
+    Quillory::ChooseProgressWindow::Register(registry);
+    Quillory::GameProgressView::Register(registry);
+    registry.Register<Quillory::ProgressChooseInLobby>("ProgressChooseInLobby");
+    registry.Register<Quillory::DebugLogWindow>("DebugLogWindow");
+    Quillory::LogLabelEntryView::Register(registry);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
 }
@@ -242,16 +301,10 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     if (dataFolder) Quillory::VersionImageCache::SetFolder(*dataFolder / "version-images");
-    // A listed version sends the open sign-in scene back to its start, signing in at once.
-    Quillory::VersionListCheck::Changed().Add([] {
-        if (Engine::World::Current().Scenes().GetActiveScene().name == "AuthorizationScene") {
-            Quillory::SessionRestart::Restart(true, true);
-        }
-    });
     Quillory::RemoveFriend::RegisterSignInAnswer();
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
-    Quillory::SignInNeighbours::Current().localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    ConnectSignIn();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,

@@ -3,6 +3,9 @@
 #include "core/platform/PlayerIdentity.h"
 #include "net/AuthorizationState.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/NumberConvert.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -44,6 +47,49 @@ void MyPlayerInfo::RegisterIdentitySource() {
     if (s.sourceRegistered) return;
     s.sourceRegistered = true;
     Core::PlayerIdentity::SetSource([] { return MyPlayerInfo::PlayerId(); });
+}
+
+bool MyPlayerInfo::HasRegistrationInfo(const std::string& playerId) {
+    auto& prefs = PrefsStorage::Instance();
+    const std::string version = prefs.GetStringOrEmpty(kRegistrationVersionPrefix + playerId);
+    if (version.empty()) return false;
+    const std::string time = prefs.GetStringOrEmpty(kRegistrationTimePrefix + playerId);
+    const auto t = Engine::ParseDoubleInvariant(time);
+    return t && *t >= 0.0;
+}
+
+void MyPlayerInfo::SetRegistrationInfo(const std::optional<std::string>& version, const std::optional<std::string>& time) {
+    auto& s = S();
+    auto& prefs = PrefsStorage::Instance();
+    const std::string id = PlayerId();
+    if (version) {
+        s.registrationVersion = *version;
+        prefs.SetString(kRegistrationVersionPrefix + id, *version);
+    }
+    if (time) {
+        const auto t = Engine::ParseDoubleInvariant(*time);
+        if (!t) {
+            Engine::Debug::LogError("[MyPlayerInfo] registration time is not a number");
+            return;
+        }
+        s.registrationTime = *t;
+        prefs.SetString(kRegistrationTimePrefix + id, Engine::ToInvariant(*t));
+    }
+}
+
+void MyPlayerInfo::ClearRegistrationInfo(const std::string& playerId) {
+    auto& s = S();
+    auto& prefs = PrefsStorage::Instance();
+    prefs.SetString(kRegistrationVersionPrefix + playerId, "");
+    prefs.SetString(kRegistrationTimePrefix + playerId, "");
+    s.registrationVersion.reset();
+    s.registrationTime = -1.0;
+}
+
+void MyPlayerInfo::SetNewPlayer(bool on) {
+    auto& s = S();
+    s.newPlayer = on;
+    if (!s.firstNewPlayerAnswer) s.firstNewPlayerAnswer = on;
 }
 
 }  // namespace Quillory
