@@ -34,7 +34,6 @@
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
 #include "net/QuietAuthorization.h"
-#include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -87,6 +86,7 @@
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
+#include "ui/UILocalize.h"
 #include "ui/WindowsManager.h"
 #include "ui/signin/AccountBlockedWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
@@ -150,7 +150,13 @@ void ConnectSignIn() {
     n.clearResentFlag = [] { ProgressSyncManager::SetCommandsResent(false); };
     n.progressAnswersKnown = [] { return ProgressSyncManager::Instance().LastCommandAnswered(); };
     n.progressDeviceId = [] { return ProgressSyncManager::Instance().LastCommandDeviceId().value_or(std::string()); };
-    n.progressSyncSwitch = [] { return Quillory::ProgressSyncSwitch::Status(); };
+    // The switch's value: 1 while the server asked for whole-slot uploads ("enabled" 2), when no
+    // re-sending is needed; unset until it has answered.
+    n.progressSyncSwitch = []() -> std::optional<int32_t> {
+        const auto status = Quillory::ProgressSyncSwitch::Status();
+        if (!status) return std::nullopt;
+        return *status == 2 ? 1 : 0;
+    };
     n.setProgressSwitchFlag = [] { ProgressSyncManager::SetCommandsResent(true); };
     n.resendPendingCommands = [] { ProgressSyncManager::Instance().ResendAfterLastConfirmed(); };
     n.queueEmptyCommand = [] { ProgressSyncManager::Instance().SendEmptyCommand(); };
@@ -220,6 +226,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::InterruptReconnectButton::Register(registry);
     Quillory::UI::NewVersionBanner::Register(registry);
     Quillory::AuthSceneController::Register(registry);
+    Quillory::UI::UILocalize::Register(registry);
     registry.Register<Quillory::ConnectionLostChecker>("ConnectionLostChecker");
     registry.Register<Quillory::QuietAuthorization>("QuietAuthorization");
     Quillory::ChooseProgressWindow::Register(registry);
@@ -335,6 +342,14 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterBootSequence();
     RegisterConfigValueTypes();
     ConfigurePlatform(dataRoot);
+}
+
+void UseGameServer(const std::string& httpBase) {
+    std::string base = httpBase;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    Quillory::AuthorizationManager::SetDefaultAuthorizationUrl(base + "/auth_v2/");
+    Quillory::AuthSceneController::SetProbeUrl(base + "/");
+    Quillory::VersionListCheck::SetHost(base);
 }
 
 std::string FirstSceneName(Engine::World& world) {
