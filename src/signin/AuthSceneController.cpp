@@ -427,11 +427,19 @@ Engine::Routine AuthSceneController::IdentityCheck() {
     const std::string bound = links.BoundPlayerId();
     const std::string social = links.BoundSocialId();
     if (FirstLaunchInfo::IsFirstLaunch() && !bound.empty() && bound != own && social.empty()) {
-        SetStage(LoadingStage::RestartWithGameCenterId);
-        if (auto* socket = WebSocketManager::Instance()) {
-            socket->Send("mark_id_unused", std::make_shared<Engine::Json>(Engine::Json{{"player_id", own}}));
-        }
-        StartCoroutine(SwitchToBoundAccount(bound, links.BoundHash(), kSwitchDelay));
+        // The bound account replaces this one only when the player picks it.
+        HideLoading();
+        const std::string hash = links.BoundHash();
+        ProgressConflictResolver::StartChoice(
+            own, bound, [this] { VersionGate(); },
+            [this, own, bound, hash] {
+                SetStage(LoadingStage::RestartWithGameCenterId);
+                if (auto* socket = WebSocketManager::Instance()) {
+                    socket->Send("mark_id_unused", std::make_shared<Engine::Json>(Engine::Json{{"player_id", own}}));
+                }
+                StartCoroutine(SwitchToBoundAccount(bound, hash, kSwitchDelay));
+            },
+            ProgressChoise::All, BannerPoint());
         co_return;
     }
     const std::string platform = links.PlatformSocialId();

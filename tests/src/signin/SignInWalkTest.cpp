@@ -2,6 +2,7 @@
 
 #include "WalkFixture.h"
 #include "net/AuthorizationManager.h"
+#include "net/LogController.h"
 #include "net/ConnectionLostChecker.h"
 #include "net/SessionRestart.h"
 #include "net/SocketTimedEvents.h"
@@ -9,7 +10,9 @@
 #include "net/storage/PrefsStorage.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progress/choice/ChooseProgressWindow.h"
 #include "signin/AuthSceneController.h"
+#include "signin/SignInAccountLinks.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
 
@@ -182,4 +185,30 @@ TEST_F(SignInWalkTest, AQuietReSignInInTheLobbyResendsAndFlushes) {
               static_cast<int32_t>(Quillory::ProgressCommand::EmptyCommand));
     EXPECT_TRUE(Quillory::ProgressSyncManager::CommandsResent());
     EXPECT_EQ(server.Reports("http_auth").size(), 1u);  // quietly: with the session key, not over HTTP
+}
+
+TEST_F(SignInWalkTest, ABoundAccountIsTakenOnlyAfterThePlayersChoiceAndItsHashIsNeverLogged) {
+    const std::string hash = "bound-hash-7f3a91";
+    StartRun();
+    Engine::World::Scope scope(tw->world());
+    Quillory::LogController::SetDuplicateToConsole(true);  // every socket log line on
+    auto& links = Quillory::SignInAccountLinks::Current();
+    links.boundPlayerId = [] { return std::string("p-bound-1"); };
+    links.boundHash = [hash] { return hash; };
+    ASSERT_TRUE(LoadFirstScene());
+    ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
+    EXPECT_EQ(AuthSceneController::State(), AuthSceneState::ChooseId);
+    EXPECT_EQ(Quillory::ChooseProgressWindow::Instance()->Kind(), Quillory::ProgressChoise::All);
+    // Waiting for the player switches nothing.
+    Testing::StepRealtimeFor(*tw, std::chrono::milliseconds(300));
+    EXPECT_EQ(server.Reports("http_auth").size(), 1u);
+    EXPECT_EQ(server.CountEvents("mark_id_unused"), 0u);
+    const std::string own = Quillory::MyPlayerInfo::PlayerId();
+    Quillory::ChooseProgressWindow::Instance()->U_ChooseServerClick();
+    ASSERT_TRUE(Until([&] { return server.CountEvents("mark_id_unused") == 1; }));
+    EXPECT_EQ(server.Events("mark_id_unused")[0]["data"]["player_id"], own);
+    ASSERT_TRUE(Until([&] { return server.Reports("http_auth").size() == 2; }));
+    EXPECT_EQ(server.Reports("http_auth")[1]["fields"]["uniq_id"], "p-bound-1");
+    EXPECT_EQ(server.Reports("http_auth")[1]["fields"]["hash"], hash);
+    for (const auto& line : tw->logs()) EXPECT_EQ(line.message.find(hash), std::string::npos) << line.message;
 }
