@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WalkFixture.h"
+#include "core/scene/SceneLoader.h"
 #include "net/AuthorizationManager.h"
 #include "net/LogController.h"
 #include "net/ConnectionLostChecker.h"
@@ -211,4 +212,22 @@ TEST_F(SignInWalkTest, ABoundAccountIsTakenOnlyAfterThePlayersChoiceAndItsHashIs
     EXPECT_EQ(server.Reports("http_auth")[1]["fields"]["uniq_id"], "p-bound-1");
     EXPECT_EQ(server.Reports("http_auth")[1]["fields"]["hash"], hash);
     for (const auto& line : tw->logs()) EXPECT_EQ(line.message.find(hash), std::string::npos) << line.message;
+}
+
+TEST_F(SignInWalkTest, ASessionRestartAfterTheLobbySynchronisesAgain) {
+    StartRun();
+    Engine::World::Scope scope(tw->world());
+    ASSERT_TRUE(LoadFirstScene());
+    ASSERT_TRUE(UntilLobby());
+    int raised = 0;
+    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; });
+    // The scene loader takes a new load once the lobby's own has ended.
+    ASSERT_TRUE(Until([] { return !Core::SceneLoader::Instance()->IsLoadingScreenShown(); }));
+    Quillory::SessionRestart::Restart(true, true);
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "AuthorizationScene"; }));
+    EXPECT_FALSE(AuthSceneController::IsProgressSynchronized());
+    ASSERT_TRUE(UntilLobby());
+    EXPECT_TRUE(AuthSceneController::IsProgressSynchronized());
+    EXPECT_EQ(raised, 1);  // a subscriber added in between is raised on that pass
+    EXPECT_EQ(server.Reports("socket_auth").size(), 2u);
 }
