@@ -192,6 +192,13 @@ void AuthSceneController::HideLoading() {
     if (auto* loading = LoadingUi::Instance()) loading->gameObject()->SetActive(false);
 }
 
+// An action for a window that may outlive the scene: it runs only while this controller exists.
+std::function<void()> AuthSceneController::Alive(std::function<void(AuthSceneController&)> action) {
+    return [self = Engine::Ref<AuthSceneController>(this), action = std::move(action)] {
+        if (auto* c = self.Get()) action(*c);
+    };
+}
+
 Engine::Transform* AuthSceneController::BannerPoint() const {
     auto* ui = AuthInterface.Get();
     return ui ? ui->UpdateBannerPoint.Get() : nullptr;
@@ -431,14 +438,14 @@ Engine::Routine AuthSceneController::IdentityCheck() {
         HideLoading();
         const std::string hash = links.BoundHash();
         ProgressConflictResolver::StartChoice(
-            own, bound, [this] { VersionGate(); },
-            [this, own, bound, hash] {
-                SetStage(LoadingStage::RestartWithGameCenterId);
+            own, bound, Alive([](AuthSceneController& c) { c.VersionGate(); }),
+            Alive([own, bound, hash](AuthSceneController& c) {
+                c.SetStage(LoadingStage::RestartWithGameCenterId);
                 if (auto* socket = WebSocketManager::Instance()) {
                     socket->Send("mark_id_unused", std::make_shared<Engine::Json>(Engine::Json{{"player_id", own}}));
                 }
-                StartCoroutine(SwitchToBoundAccount(bound, hash, kSwitchDelay));
-            },
+                c.StartCoroutine(c.SwitchToBoundAccount(bound, hash, kSwitchDelay));
+            }),
             ProgressChoise::All, BannerPoint());
         co_return;
     }
@@ -451,7 +458,7 @@ Engine::Routine AuthSceneController::IdentityCheck() {
         HideLoading();
         const std::string hash = links.BoundHash();
         ProgressConflictResolver::StartChoice(
-            own, bound, [this] { VersionGate(); },
+            own, bound, Alive([](AuthSceneController& c) { c.VersionGate(); }),
             [bound, hash] { AuthorizationManager::Instance().SetCredentials(bound, hash); }, ProgressChoise::All,
             BannerPoint());
         co_return;
@@ -486,7 +493,8 @@ void AuthSceneController::ChooseProgressOfOtherDevice() {
     HideLoading();
     const std::string own = MyPlayerInfo::PlayerId();
     ProgressConflictResolver::StartChoice(
-        own, own, [this] { StartCoroutine(UploadLocalProgress()); }, [this] { SlotSynchronization(); },
+        own, own, Alive([](AuthSceneController& c) { c.StartCoroutine(c.UploadLocalProgress()); }),
+        Alive([](AuthSceneController& c) { c.SlotSynchronization(); }),
         ProgressChoise::Game, BannerPoint());
 }
 
@@ -520,7 +528,7 @@ void AuthSceneController::VersionGate() {
     if (UI::NewVersionBanner::WasResumed() && UpdatesChecker::IsUpdateAvailable() &&
         UI::NewVersionBanner::CanShowOptional()) {
         UI::NewVersionBanner::IsOptionalShowing() = true;
-        UI::NewVersionBanner::Show(BannerPoint(), [this] { VersionGate(); });
+        UI::NewVersionBanner::Show(BannerPoint(), Alive([](AuthSceneController& c) { c.VersionGate(); }));
         HideLoading();
         return;
     }

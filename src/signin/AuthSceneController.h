@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -92,6 +93,7 @@ private:
     void ShowLoading();
     void HideLoading();
     Engine::Transform* BannerPoint() const;
+    std::function<void()> Alive(std::function<void(AuthSceneController&)> action);
     void InitialWithoutAuthorizeOnStart();
     void ForcedVersionGate();
     void Complete();

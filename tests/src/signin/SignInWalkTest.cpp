@@ -231,3 +231,22 @@ TEST_F(SignInWalkTest, ASessionRestartAfterTheLobbySynchronisesAgain) {
     EXPECT_EQ(raised, 1);  // a subscriber added in between is raised on that pass
     EXPECT_EQ(server.Reports("socket_auth").size(), 2u);
 }
+
+TEST_F(SignInWalkTest, AChoiceWindowThatOutlivesItsSceneRunsNothingOfTheOldScene) {
+    StartRun();
+    Engine::World::Scope scope(tw->world());
+    auto& links = Quillory::SignInAccountLinks::Current();
+    links.boundPlayerId = [] { return std::string("p-bound-2"); };
+    links.boundHash = [] { return std::string("h"); };
+    int raised = 0;
+    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; });
+    ASSERT_TRUE(LoadFirstScene());
+    ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
+    auto* first = AuthSceneController::Instance();
+    // The scene reloads under the open window: the window goes with it, which cancels the choice.
+    Quillory::SessionRestart::Restart(true, true);
+    ASSERT_TRUE(Until([&] { return AuthSceneController::Instance() && AuthSceneController::Instance() != first; }));
+    ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(AuthSceneController::State(), AuthSceneState::ChooseId);
+}
