@@ -9,6 +9,7 @@
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
+#include "net/versions/VersionBlocker.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progress/choice/ChooseProgressWindow.h"
@@ -111,15 +112,23 @@ TEST_F(SignInWalkTest, TheWalkStopsWhereTheServerSaysSo) {
         bool forcedWindow;
     };
     const std::vector<Case> cases = {
-        {"blocked version", {{"cmd", "version_info"}, {"info", {{"version", "no"}, {"shop_version", "no"}}}},
-         AuthSceneState::CheckAppVersion, true},
         {"critical notice", {{"cmd", "auth_http"}, {"err_code", 3000}, {"critical", true}},
          AuthSceneState::TechnicalWorks, false},
+        {"blocked version", {{"cmd", "version_info"}, {"info", {{"version", "no"}, {"shop_version", "no"}}}},
+         AuthSceneState::CheckAppVersion, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(server.Command(Engine::Json{{"cmd", "versions_reset"}}));
         ASSERT_TRUE(server.Command(c.command));
+        if (c.forcedWindow) {
+            // The version answer may come after this run's gate; the block it stores holds from the next start.
+            StartRun();
+            Engine::World::Scope scope(tw->world());
+            ASSERT_TRUE(LoadFirstScene());
+            ASSERT_TRUE(Until([] { return Quillory::VersionBlocker::IsBlocked(); }));
+            Quillory::PrefsStorage::Instance().Save();
+        }
         StartRun();
         Engine::World::Scope scope(tw->world());
         ASSERT_TRUE(LoadFirstScene());
