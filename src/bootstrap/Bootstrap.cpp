@@ -128,6 +128,8 @@ void InitializeStorage() {
 
 }  // namespace
 
+namespace {
+
 // The sign-in's links to the local player, the progress stream and the sign-in scene.
 void ConnectSignIn() {
     using Quillory::MyPlayerInfo;
@@ -171,6 +173,8 @@ void ConnectSignIn() {
         Quillory::AuthorizationManager::Instance().SetCredentials(links.BoundPlayerId(), links.BoundHash());
     };
 }
+
+}  // namespace
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Gui::RegisterToolkitComponents(registry);

@@ -20,7 +20,8 @@ ConsoleLogType TypeOf(Engine::LogType t) {
 
 void DebugLogWindow::OpenFullInfoWindow(const ConsoleLogEntry&) {}
 
-void DebugLogWindow::Awake() {
+void DebugLogWindow::Subscribe() {
+    if (token_) return;
     token_ = world()->Log().lineWritten.Add([this](const Engine::LogEntry& e) {
         // The first line is the short text; the whole message stays in the full one.
         const auto nl = e.message.find('\n');
@@ -30,7 +31,9 @@ void DebugLogWindow::Awake() {
 }
 
 void DebugLogWindow::OnDestroy() {
+    if (!token_) return;
     if (auto* w = Engine::World::CurrentOrNull()) w->Log().lineWritten.Remove(token_);
+    token_ = 0;
 }
 
 }  // namespace Quillory

@@ -18,7 +18,8 @@ public:
     void OpenFullInfoWindow(const ConsoleLogEntry& entry);
     const std::deque<ConsoleLogEntry>& Entries() const { return entries_; }
 
-    void Awake() override;
+    // Starts keeping the engine's log lines (once; the window may sit under an inactive object).
+    void Subscribe();
     void OnDestroy() override;
 
 private:

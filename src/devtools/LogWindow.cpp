@@ -43,6 +43,7 @@ DebugLogWindow* LogWindow::Get() {
         return nullptr;
     }
     s.window = window;
+    window->Subscribe();
     return window;
 }
 
