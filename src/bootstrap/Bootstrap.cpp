@@ -155,9 +155,8 @@ void ConnectSignIn() {
     // The switch's value: 1 while the server asked for whole-slot uploads ("enabled" 2), when no
     // re-sending is needed; unset until it has answered.
     n.progressSyncSwitch = []() -> std::optional<int32_t> {
-        const auto status = Quillory::ProgressSyncSwitch::Status();
-        if (!status) return std::nullopt;
-        return *status == 2 ? 1 : 0;
+        if (!Quillory::ProgressSyncSwitch::Answered()) return std::nullopt;
+        return Quillory::ProgressSyncSwitch::Status() == 2 ? 1 : 0;
     };
     n.setProgressSwitchFlag = [] { ProgressSyncManager::SetCommandsResent(true); };
     n.resendPendingCommands = [] { ProgressSyncManager::Instance().ResendAfterLastConfirmed(); };

@@ -308,8 +308,9 @@ Engine::Routine AuthSceneController::Synchronization() {
     SetStage(LoadingStage::PullConfigs);
     while (!ConfigSystem::Instance().IsReceived()) co_await Engine::NextFrame{};
     SetStage(LoadingStage::ProgressStatus);
-    while (!ProgressSyncSwitch::Status()) co_await Engine::NextFrame{};
-    const int32_t enabled = *ProgressSyncSwitch::Status();
+    while (!ProgressSyncSwitch::Answered()) co_await Engine::NextFrame{};
+    // An answer without "enabled" counts as any other value: the cached commands.
+    const int32_t enabled = ProgressSyncSwitch::Status().value_or(-1);
     if (enabled == 2) {
         StartCoroutine(DeviceCheck());
     } else if (enabled == 0) {

@@ -259,3 +259,14 @@ TEST_F(SignInWalkTest, AChoiceWindowThatOutlivesItsSceneRunsNothingOfTheOldScene
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(AuthSceneController::State(), AuthSceneState::ChooseId);
 }
+
+TEST_F(SignInWalkTest, AStatusAnswerWithoutEnabledGoesOnThroughTheCachedCommands) {
+    ASSERT_TRUE(server.Command(Engine::Json{{"cmd", "progress_status"}, {"enabled", nullptr}}));
+    StartRun();
+    Engine::World::Scope scope(tw->world());
+    bool cached = false;
+    AuthSceneController::StateChanged().Add([&](AuthSceneState s) { cached = cached || s == AuthSceneState::SendCachedCommands; });
+    ASSERT_TRUE(LoadFirstScene());
+    ASSERT_TRUE(UntilLobby());
+    EXPECT_TRUE(cached);
+}
