@@ -42,6 +42,20 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
                 return false;
             }
             (a == "--frames" ? out.frames : out.idleFrames) = n;
+        } else if (a == "--server" || a == "--until") {
+            const char* v = value(a);
+            if (!v) return false;
+            (a == "--server" ? out.server : out.until) = v;
+        } else if (a == "--timeout") {
+            const char* v = value(a);
+            int64_t n = 0;
+            if (!v || !ParseInt(v, n) || n < 0) {
+                if (error.empty()) error = "--timeout needs a non-negative number of seconds";
+                return false;
+            }
+            out.timeoutSeconds = static_cast<double>(n);
+        } else if (a == "--offline") {
+            out.offline = true;
         } else if (a == "--simulate") {
             out.simulate = true;
         } else if (a == "--verbose" || a == "-v") {
@@ -63,6 +77,10 @@ std::string ClientOptionsHelp() {
            "  --frames N         stop after N frames (default: when the scene chain stops)\n"
            "  --idle-frames N    frames without a scene change that end the run (default: 120)\n"
            "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
+           "  --server URL       the game server's HTTP address, e.g. http://127.0.0.1:8080\n"
+           "  --offline          no game server: the offline path\n"
+           "  --until SCENE      exit 0 when SCENE is reached, 1 when the sign-in stops on the way\n"
+           "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"
            "  --help, -h         this text\n";
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ClientOptions.h"
+#include "WalkReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
@@ -39,6 +40,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     Bootstrap::SetUpWorld(world, opt.dataRoot, dataFolder);
+    if (opt.offline) {
+        // Nobody answers on the discard port: the sign-in meets a network that is not there.
+        Bootstrap::UseGameServer("http://127.0.0.1:9");
+        std::cout << "[quillory] offline: no game server\n";
+    } else if (!opt.server.empty()) {
+        Bootstrap::UseGameServer(opt.server);
+        std::cout << "[quillory] game server " << opt.server << "\n";
+    }
+    WalkReport walk(world, opt.until);
+    const auto started = std::chrono::steady_clock::now();
 
     std::string first = opt.scene.empty() ? Bootstrap::FirstSceneName(world) : opt.scene;
     std::cout << "[quillory] data " << opt.dataRoot << ", first scene \"" << first << "\"\n";
@@ -54,18 +65,42 @@ int main(int argc, char** argv) {
     for (int64_t frame = 0; opt.frames <= 0 || frame < opt.frames; ++frame) {
         world.Step();
         if (world.IsQuitting()) break;
+        if (!opt.until.empty()) {
+            const auto outcome = walk.Check();
+            if (outcome == WalkReport::Outcome::Reached) {
+                std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
+                          << walk.BootFrames() << " of them the start-up's own waits), peak memory "
+                          << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                return 0;
+            }
+            if (outcome == WalkReport::Outcome::Stopped) {
+                std::cerr << "[quillory] stopped before \"" << opt.until << "\": " << walk.Reason() << "\n";
+                return 1;
+            }
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (opt.timeoutSeconds > 0 && elapsed > opt.timeoutSeconds) {
+                std::cerr << "[quillory] stopped before \"" << opt.until << "\": no progress within "
+                          << opt.timeoutSeconds << " s (scene \"" << world.Scenes().GetActiveScene().name << "\")\n";
+                return 1;
+            }
+        }
         if (world.Scenes().LoadCount() != lastLoad || world.Scenes().HasPendingLoads()) {
             lastLoad = world.Scenes().LoadCount();
             std::cout << "[quillory] frame " << world.TimeData().frameCount << ": scene \""
                       << world.Scenes().GetActiveScene().name << "\"\n";
             quietFrames = 0;
-        } else if (++quietFrames >= opt.idleFrames) {
+        } else if (opt.until.empty() && ++quietFrames >= opt.idleFrames) {
             break;  // the scene chain has stopped
         }
         if (!opt.simulate) {
             next += std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(next);
         }
+    }
+    if (!opt.until.empty()) {
+        std::cerr << "[quillory] stopped before \"" << opt.until << "\": the frame limit was reached\n";
+        return 1;
     }
     std::cout << "[quillory] stopped after " << world.TimeData().frameCount << " frames in scene \""
               << world.Scenes().GetActiveScene().name << "\"\n";

@@ -1,9 +1,63 @@
 #!/usr/bin/env bash
-# Installs dependencies, builds and runs the headless client: scripts/run.sh [quillory flags]
+# Installs dependencies, builds and runs the headless client from the first scene to the lobby.
+#   scripts/run.sh                 starts the local game server on a free loopback port and signs in
+#   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
+#   scripts/run.sh --offline       no game server: the offline path
+# Any other option goes to the client (scripts/run.sh --help lists them). It exits 0 when "Lobby" is
+# reached and non-zero, with the reason, when the sign-in stops on the way.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+server=""
+offline=0
+pass=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --server) server="${2:?--server needs a URL}"; shift 2 ;;
+    --offline) offline=1; shift ;;
+    --help|-h) pass+=("$1"); shift ;;
+    *) pass+=("$1"); shift ;;
+  esac
+done
+
 "$root/scripts/install-deps.sh"
 cd "$root"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target quillory
-exec "$root/build/app/quillory" --data "$root/assets" "$@"
+client=("$root/build/app/quillory" --data "$root/assets" --until Lobby --timeout 90)
+
+for a in "${pass[@]}"; do
+  if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$root/build/app/quillory" --help; fi
+done
+
+if [ "$offline" = 1 ]; then
+  exec "${client[@]}" --offline "${pass[@]}"
+fi
+if [ -n "$server" ]; then
+  exec "${client[@]}" --server "$server" "${pass[@]}"
+fi
+
+# The local game server keeps its players and progress beside the client's data, so a second run
+# signs the same player in with the stored session.
+data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
+mkdir -p "$data_dir/dev-server"
+coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
+dev_pid=$DEV_PID
+trap 'kill "$dev_pid" 2>/dev/null || true' EXIT
+port=""
+while IFS= read -r -t 20 line <&"${DEV[0]}"; do
+  if [[ "$line" =~ \"listening\",\"port\":([0-9]+) ]]; then
+    port="${BASH_REMATCH[1]}"
+    break
+  fi
+done
+if [ -z "$port" ]; then
+  echo "[run] the local game server did not start" >&2
+  exit 1
+fi
+echo "[run] local game server on 127.0.0.1:$port"
+set +e
+"${client[@]}" --server "http://127.0.0.1:$port" "${pass[@]}"
+status=$?
+set -e
+exit $status

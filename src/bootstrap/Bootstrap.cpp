@@ -28,15 +28,19 @@
 #include "core/sounds/PlaySound.h"
 #include "core/sounds/PlayerSoundsController.h"
 #include "core/time/HollTime.h"
+#include "devtools/DebugLogWindow.h"
+#include "devtools/LogLabelEntryView.h"
 #include "economy/InAppController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "match/player/scene/GameController.h"
 #include "match/player/stats/PlayerStatistics.h"
 #include "net/AfterBanSceneController.h"
+#include "net/AuthorizationManager.h"
+#include "net/ConnectionLostChecker.h"
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
-#include "net/SessionRestart.h"
+#include "net/QuietAuthorization.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -71,6 +75,10 @@
 #include "platform/services/PlatformSignIn.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
+#include "progress/choice/ChooseProgressWindow.h"
+#include "progress/choice/GameProgressView.h"
+#include "progress/choice/ProgressChooseInLobby.h"
+#include "progress/choice/ProgressConflictResolver.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
 #include "progress/config/AbilityParametersTable.h"
 #include "progress/config/CharactersBalanceConfig.h"
@@ -83,12 +91,17 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progress/sync/ProgressSyncSwitch.h"
+#include "signin/AuthSceneController.h"
+#include "signin/SignInAccountLinks.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
+#include "ui/UILocalize.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsInPlayerProfile.h"
 #include "ui/accounts/AccountsMenuItem.h"
@@ -268,6 +281,44 @@ void RegisterSharedWidgets(Engine::ComponentRegistry& registry) {
 
 }  // namespace
 
+namespace {
+
+// The sign-in's links to the local player, the progress stream and the sign-in scene.
+void ConnectSignIn() {
+    using Quillory::ProgressSyncManager;
+    auto& n = Quillory::SignInNeighbours::Current();
+    // The server's sign-in reply reaches the local player (WireLocalPlayer) and its slots.
+    n.reloadProgressSlots = [] { Quillory::ProgressSlotRegistry::ReloadAllSlots(); };
+    // The sign-in scene, for the quiet re-sign-in.
+    n.signInSceneInitialized = [] { return Quillory::AuthSceneController::WasCreated(); };
+    n.signInControllerExists = [] { return Quillory::AuthSceneController::Instance() != nullptr; };
+    // The follow-up of a quiet re-sign-in, on the progress stream.
+    n.clearResentFlag = [] { ProgressSyncManager::SetCommandsResent(false); };
+    n.progressAnswersKnown = [] { return ProgressSyncManager::Instance().LastCommandAnswered(); };
+    n.progressDeviceId = [] { return ProgressSyncManager::Instance().LastCommandDeviceId().value_or(std::string()); };
+    // The switch's value: 1 while the server asked for whole-slot uploads ("enabled" 2), when no
+    // re-sending is needed; unset until it has answered.
+    n.progressSyncSwitch = []() -> std::optional<int32_t> {
+        if (!Quillory::ProgressSyncSwitch::Answered()) return std::nullopt;
+        return Quillory::ProgressSyncSwitch::Status() == 2 ? 1 : 0;
+    };
+    n.setProgressSwitchFlag = [] { ProgressSyncManager::SetCommandsResent(true); };
+    n.resendPendingCommands = [] { ProgressSyncManager::Instance().ResendAfterLastConfirmed(); };
+    n.queueEmptyCommand = [] { ProgressSyncManager::Instance().SendEmptyCommand(); };
+    // Nothing is sent before the sign-in scene has synchronised the progress.
+    ProgressSyncManager::GetHooks().isFullySynchronized = [] { return Quillory::AuthSceneController::IsProgressSynchronized(); };
+    // The progress choice reads the account binding through the sign-in's links.
+    auto& choice = Quillory::ProgressConflictResolver::GetHooks();
+    choice.boundPlayerId = [] { return Quillory::SignInAccountLinks::Current().BoundPlayerId(); };
+    choice.boundHash = [] { return Quillory::SignInAccountLinks::Current().BoundHash(); };
+    Quillory::ProgressChooseInLobby::S().switchToBoundAccount = [] {
+        const auto& links = Quillory::SignInAccountLinks::Current();
+        Quillory::AuthorizationManager::Instance().SetCredentials(links.BoundPlayerId(), links.BoundHash());
+    };
+}
+
+}  // namespace
+
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Gui::RegisterToolkitComponents(registry);
     Engine::RegisterPhysicsComponents(registry);
@@ -330,6 +381,15 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Quillory::UI::ProgressInfoWindow>("ProgressInfoWindow");
     registry.Register<Quillory::UI::StartNewGameWindow>("StartNewGameWindow");
     registry.Register<Quillory::UI::TutorialAuthenticateUI>("TutorialAuthenticateUI");
+    Quillory::AuthSceneController::Register(registry);
+    Quillory::UI::UILocalize::Register(registry);
+    registry.Register<Quillory::ConnectionLostChecker>("ConnectionLostChecker");
+    registry.Register<Quillory::QuietAuthorization>("QuietAuthorization");
+    Quillory::ChooseProgressWindow::Register(registry);
+    Quillory::GameProgressView::Register(registry);
+    registry.Register<Quillory::ProgressChooseInLobby>("ProgressChooseInLobby");
+    registry.Register<Quillory::DebugLogWindow>("DebugLogWindow");
+    Quillory::LogLabelEntryView::Register(registry);
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
     RegisterMatchComponents(registry);
@@ -465,12 +525,6 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     if (dataFolder) Quillory::VersionImageCache::SetFolder(*dataFolder / "version-images");
-    // A listed version sends the open sign-in scene back to its start, signing in at once.
-    Quillory::VersionListCheck::Changed().Add([] {
-        if (Engine::World::Current().Scenes().GetActiveScene().name == "AuthorizationScene") {
-            Quillory::SessionRestart::Restart(true, true);
-        }
-    });
     Quillory::RemoveFriend::RegisterSignInAnswer();
     // A level-up shows its window with what was really paid.
     Quillory::Player::MyPlayerInfo::LeveledUp().Add([](const Quillory::Player::LevelUpResult& r) {
@@ -486,6 +540,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     auto& accounts = Quillory::UI::AccountsNeighbours::Current();
     accounts.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     accounts.nickname = [] { return Quillory::Player::MyPlayerInfo::Nickname(); };
+    ConnectSignIn();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
@@ -525,6 +580,14 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterConfigValueTypes();
     WireMatchNetworking();
     ConfigurePlatform(dataRoot);
+}
+
+void UseGameServer(const std::string& httpBase) {
+    std::string base = httpBase;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    Quillory::AuthorizationManager::SetDefaultAuthorizationUrl(base + "/auth_v2/");
+    Quillory::AuthSceneController::SetProbeUrl(base + "/");
+    Quillory::VersionListCheck::SetHost(base);
 }
 
 std::string FirstSceneName(Engine::World& world) {

@@ -26,6 +26,9 @@ void ConfigurePlatformSignIn(const std::filesystem::path& settings);
 // preference store lives in a file there; without one (tests) it is kept in memory.
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
                 const std::optional<std::filesystem::path>& dataFolder = std::nullopt);
+// Points the sign-in, the connectivity probe and the version list at a game server's HTTP address
+// ("http://127.0.0.1:8080"). Call after SetUpWorld, inside the world's scope.
+void UseGameServer(const std::string& httpBase);
 // The first entry of "scenes/index" ({"scenes": [...]}), as the build's scene list.
 std::string FirstSceneName(Engine::World& world);
 

@@ -1,5 +1,6 @@
 #include "net/SocketTimedEvents.h"
 
+#include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -15,7 +16,11 @@ Engine::Event<const TimedEvent&>& SocketTimedEvents::TimedOut() { return S().Tim
 float SocketTimedEvents::DefaultTimeout() { return S().DefaultTimeout; }
 void SocketTimedEvents::SetDefaultTimeout(float seconds) { S().DefaultTimeout = seconds; }
 
-SocketTimedEvents::SocketTimedEvents() { now_ = Engine::Time::unscaledTime(); }
+// The check runs on the shared routine runner's per-frame event, whatever component sent.
+SocketTimedEvents::SocketTimedEvents() {
+    now_ = Engine::Time::unscaledTime();
+    frameToken_ = Core::CoroutineRunner::AddFrameHandler([this] { Check(); });
+}
 
 void SocketTimedEvents::AddEvent(int32_t requestId, const std::string& eventName, float timeout) {
     if (disposed_) return;
@@ -51,7 +56,11 @@ bool SocketTimedEvents::Contains(int32_t requestId) const {
     return false;
 }
 
-void SocketTimedEvents::Dispose() { disposed_ = true; }
+void SocketTimedEvents::Dispose() {
+    if (!disposed_ && frameToken_ && Engine::World::CurrentOrNull()) Core::CoroutineRunner::RemoveFrameHandler(frameToken_);
+    frameToken_ = 0;
+    disposed_ = true;
+}
 
 void SocketTimedEvents::Check() {
     now_ = Engine::Time::unscaledTime();

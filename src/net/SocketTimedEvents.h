@@ -51,6 +51,7 @@ private:
     std::vector<std::optional<TimedEvent>> entries_;
     float now_ = 0.0f;
     bool disposed_ = false;
+    Engine::Event<>::Token frameToken_ = 0;
 };
 
 }  // namespace Quillory

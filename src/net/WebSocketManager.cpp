@@ -61,7 +61,6 @@ void WebSocketManager::OnDestroy() {
 
 void WebSocketManager::Update() {
     retired_.clear();
-    if (timedEvents_) timedEvents_->Check();
 }
 
 void WebSocketManager::SetUrl(const std::string& url) {

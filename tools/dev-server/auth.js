@@ -9,6 +9,10 @@
 //   {"cmd":"time","value":N?,"silent":bool?}     "get_time" answers with that time / not at all
 //   {"cmd":"auth_reset"}                         forget scripts, players and tokens
 // Reports: {"type":"http_auth","fields":{..}} and {"type":"socket_auth","id":..,"code":N}.
+// The socket "auth" reply says "new_player":"true" on the first sign-in of a player the HTTP sign-in
+// created, and carries "reg_ver" and "reg_time" when the request asks with "get_reg_ver". With
+// --data DIR the players (ids, secrets, registration times) are kept in DIR/players.json, so a
+// later server signs the same player in with the stored session.
 const crypto = require('crypto');
 
 const ERR_REVOKED = 1419;
@@ -31,6 +35,34 @@ let tokens = new Map(); // token -> player id
 let timeValue = null;
 let timeSilent = false;
 let nextPlayer = 1;
+let freshTokens = new Set(); // tokens of players created by that HTTP sign-in
+let registered = new Map(); // id -> registration time (seconds)
+const fs = require('fs');
+const path = require('path');
+const dataDir = arg('--data', '');
+const playersFile = dataDir ? path.join(dataDir, 'players.json') : '';
+
+function loadPlayers() {
+  if (!playersFile || !fs.existsSync(playersFile)) return;
+  try {
+    const saved = JSON.parse(fs.readFileSync(playersFile, 'utf8'));
+    for (const [id, p] of Object.entries(saved.players || {})) {
+      players.set(id, p.secret);
+      registered.set(id, p.reg_time);
+    }
+    nextPlayer = Number(saved.next || 1);
+  } catch (e) {
+    process.stderr.write('players.json unreadable: ' + e.message + '\n');
+  }
+}
+
+function savePlayers() {
+  if (!playersFile) return;
+  const all = {};
+  for (const [id, secret] of players) all[id] = { secret, reg_time: registered.get(id) };
+  fs.mkdirSync(dataDir, { recursive: true });
+  fs.writeFileSync(playersFile, JSON.stringify({ next: nextPlayer, players: all }));
+}
 
 // The codec: UTF-16LE texts, every code unit shifted by k; per pair a 16-bit key byte length, a
 // 16-bit value byte length (2 more on the last pair), the key, the value; then k and a 0 byte.
@@ -105,6 +137,8 @@ function newPlayer() {
   const id = 'p' + String(nextPlayer++).padStart(6, '0') + crypto.randomBytes(3).toString('hex');
   const secret = crypto.randomBytes(16).toString('hex');
   players.set(id, secret);
+  registered.set(id, Math.floor(Date.now() / 1000));
+  savePlayers();
   return id;
 }
 
@@ -142,12 +176,15 @@ function answerHttp(req, res, body) {
     return;
   }
   let reply = {};
+  let fresh = false;
   if (!id || fields.new_id === '1' || players.get(id) !== fields.hash) {
     id = newPlayer();
     reply = { player_id: id, hash: players.get(id) };
+    fresh = true;
   }
   const token = crypto.randomBytes(18).toString('base64url');
   tokens.set(token, id);
+  if (fresh) freshTokens.add(token);
   const port = req.socket.localPort;
   send(Object.assign(reply, { url: 'ws://127.0.0.1:' + port, token }));
 }
@@ -208,6 +245,11 @@ function attach(socket) {
       reply.time = nowSeconds();
       reply.country = 'NL';
       reply.continent = 'EU';
+      if (freshTokens.delete(p.token)) reply.new_player = 'true';
+      if (String(p.get_reg_ver) === '1') {
+        reply.reg_ver = '1.0.0';
+        reply.reg_time = String(registered.get(id) || 0);
+      }
     }
     out({ type: 'socket_auth', id: id === undefined ? null : id, code });
     socket.emit('auth', reply);
@@ -244,6 +286,8 @@ function run(c) {
       blocked = new Set();
       players = new Map();
       tokens = new Map();
+      freshTokens = new Set();
+      registered = new Map();
       timeValue = null;
       timeSilent = false;
       return true;
@@ -251,6 +295,8 @@ function run(c) {
       return false;
   }
 }
+
+loadPlayers();
 
 function setReporter(fn) {
   out = fn;

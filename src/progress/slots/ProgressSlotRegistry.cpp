@@ -131,6 +131,13 @@ void ProgressSlotRegistry::ClearAllSlots() {
     SelfClearedProgress::Add(MyPlayerInfo::PlayerId());
 }
 
+void ProgressSlotRegistry::ReloadAllSlots() {
+    auto& s = S();
+    for (const auto& slot : s.ordered) slot->Load();
+    if (s.SlotsCleared.HasHandlers()) s.SlotsCleared.Raise();
+    SelfClearedProgress::Add(MyPlayerInfo::PlayerId());
+}
+
 void ProgressSlotRegistry::PrepareAndSaveAll() {
     for (const auto& slot : S().ordered) {
         slot->PrepareData();

@@ -63,6 +63,8 @@ public:
     static Engine::Json DefaultSlotData(const std::set<int32_t>& ids);
     static std::set<std::string> SlotIdTexts();
     static void ClearAllSlots();
+    // Every slot reads its data from the store again (a new player's sign-in).
+    static void ReloadAllSlots();
     static void PrepareAndSaveAll();
     static Engine::Event<>& SlotsCleared();
 

@@ -36,6 +36,8 @@ using Engine::Json;
 
 struct ProgressSyncManager::Statics {
     bool sendingAllowed = true;
+    bool commandsResent = false;
+    bool replaceDone = false;
     uint32_t callbackCounter = 0;
     Hooks hooks;
 };
@@ -93,6 +95,15 @@ ProgressSyncManager::Hooks& ProgressSyncManager::GetHooks() { return S().hooks; 
 
 bool ProgressSyncManager::SendingAllowed() { return S().sendingAllowed; }
 void ProgressSyncManager::SetSendingAllowed(bool allowed) { S().sendingAllowed = allowed; }
+bool ProgressSyncManager::CommandsResent() { return S().commandsResent; }
+void ProgressSyncManager::SetCommandsResent(bool on) { S().commandsResent = on; }
+bool ProgressSyncManager::ReplaceDone() { return S().replaceDone; }
+void ProgressSyncManager::SetReplaceDone(bool on) { S().replaceDone = on; }
+
+void ProgressSyncManager::ResendAfterLastConfirmed() {
+    ResendAfter(lastCommandIndex_.value_or(std::string()));
+    SetCommandsResent(true);
+}
 
 ProgressSyncManager::ProgressSyncManager() {
     updateHandler_ = WebSocketCallback([this](const Json* d, const SocketPayload& r, const SocketAttachments&) {

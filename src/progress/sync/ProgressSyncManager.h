@@ -120,6 +120,17 @@ public:
     const std::optional<std::string>& LastCommandDeviceId() const { return lastCommandDeviceId_; }
     void SetLastCommandDeviceId(std::optional<std::string> v) { lastCommandDeviceId_ = std::move(v); }
     void ClearPendingCommands();
+    // The server has answered "get_last_command" in this authorisation.
+    bool LastCommandAnswered() const { return lastCommandAnswered_; }
+    // Drops what the server confirmed of the pending list and re-sends the rest, after the index
+    // the server last reported; marks the commands as re-sent.
+    void ResendAfterLastConfirmed();
+    // Cleared when a quiet re-authorisation starts, set once its pending commands are handled.
+    static bool CommandsResent();
+    static void SetCommandsResent(bool on);
+    // Set when a whole-progress upload was answered (or the sign-in left its cached-commands step early).
+    static bool ReplaceDone();
+    static void SetReplaceDone(bool on);
 
     // State, for the sign-in flow and tests.
     const std::vector<PendingEntry>& PendingCommands() const { return pending_; }

@@ -42,6 +42,7 @@ void ProgressSyncSwitch::EnsureInitialized() { (void)S(); }
 std::optional<bool> ProgressSyncSwitch::SyncOff() { return S().syncOff; }
 bool ProgressSyncSwitch::ReplaceRequested() { return S().replaceRequested; }
 std::optional<int32_t> ProgressSyncSwitch::Status() { return S().status; }
+bool ProgressSyncSwitch::Answered() { return S().answered; }
 Engine::Event<>& ProgressSyncSwitch::SwitchedOn() { return S().SwitchedOn; }
 Engine::Event<>& ProgressSyncSwitch::SwitchedOff() { return S().SwitchedOff; }
 
@@ -50,6 +51,7 @@ void ProgressSyncSwitch::Reset() {
     s.syncOff.reset();
     s.replaceRequested = false;
     s.status.reset();
+    s.answered = false;
 }
 
 void ProgressSyncSwitch::RequestStatus() {
@@ -60,6 +62,7 @@ void ProgressSyncSwitch::RequestStatus() {
 void ProgressSyncSwitch::OnStatusReply(const Engine::Json* message) {
     if (!message || !message->is_object() || message->contains("err_code")) return;
     auto& s = S();
+    s.answered = true;
     const std::optional<bool> previous = s.syncOff;
     if (message->contains("enabled")) {
         const auto v = ToInt32(message->at("enabled"));

@@ -17,6 +17,7 @@ public:
         std::optional<bool> syncOff;
         bool replaceRequested = false;
         std::optional<int32_t> status;
+        bool answered = false;
         Engine::Event<> SwitchedOn;
         Engine::Event<> SwitchedOff;
     };
@@ -26,6 +27,8 @@ public:
     static std::optional<bool> SyncOff();
     static bool ReplaceRequested();
     static std::optional<int32_t> Status();
+    // The server has answered the last status request (with or without "enabled").
+    static bool Answered();
     static bool CommandsAllowed() { return !SyncOff().value_or(false); }
     static Engine::Event<>& SwitchedOn();
     static Engine::Event<>& SwitchedOff();

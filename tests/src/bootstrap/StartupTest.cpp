@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 #include "bootstrap/Bootstrap.h"
 #include "core/scene/Loader.h"
@@ -32,30 +33,45 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
 
-// The fixed order of the boot steps and of the manager initialisation; each subsystem adds its
-// entries at its place as it arrives.
-const std::vector<std::string> kBootOrder = {
-    "VSyncAndFrameRate", "LoadingUi", "Storager", "NewCharacterMarkers", "SuggestedFriends", "Localization",
-    "AdvertisingProbe", "WindowsManager", "Matchmaking", "DisableEngineLog", "VersionListCheck", "BackSystem",
-    "SocialAccountBinding", "RealtimeAppId", "TrackingPermission", "LoadAuthorizationScene", "LobbyPopups"};
-const std::vector<std::string> kManagerOrder = {
-    "Analytics", "ConfigSystem", "RemoteConfigs", "Tutorial", "Tokens", "Abilities", "TrophyRoad", "Leaderboards",
-    "BattlePass", "PlayerStatistics", "OnlineStatus", "TaskEventsRelay", "Tasks", "ShopOffers", "MyPlayerInfo",
-    "Tweening", "LocalNotifications", "ChatCallbacks", "RemotePush", "GameModeSlots", "Rewards"};
+// The fixed order of the boot steps and of the manager initialisation, each marked with whether
+// its subsystem exists yet. A built one must be registered at its place; an unbuilt one is listed
+// as missing. When a subsystem arrives, its row turns true together with its registration.
+struct Expected {
+    const char* name;
+    bool built;
+};
+const std::vector<Expected> kBootOrder = {
+    {"VSyncAndFrameRate", true}, {"LoadingUi", true},         {"Storager", true},
+    {"NewCharacterMarkers", true}, {"SuggestedFriends", false}, {"Localization", true},
+    {"AdvertisingProbe", false}, {"WindowsManager", true},     {"Matchmaking", false},
+    {"DisableEngineLog", true},  {"VersionListCheck", true},   {"BackSystem", true},
+    {"SocialAccountBinding", true}, {"RealtimeAppId", false}, {"TrackingPermission", false},
+    {"LoadAuthorizationScene", true}, {"LobbyPopups", false}};
+const std::vector<Expected> kManagerOrder = {
+    {"Analytics", false},     {"ConfigSystem", true},  {"RemoteConfigs", true},    {"Tutorial", false},
+    {"Tokens", false},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
+    {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
+    {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
+    {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
+    {"Rewards", false}};
 
-bool InOrder(const std::vector<std::string>& registered, const std::vector<std::string>& order) {
-    size_t at = 0;
-    for (const auto& name : registered) {
-        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
-        if (it == order.end()) return false;
-        at = static_cast<size_t>(it - order.begin()) + 1;
+std::vector<std::string> Built(const std::vector<Expected>& order, bool built) {
+    std::vector<std::string> names;
+    for (const auto& e : order) {
+        if (e.built == built) names.emplace_back(e.name);
     }
-    return true;
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text;
 }
 
 }  // namespace
 
-TEST(Startup, RegisteredStepsFollowTheFixedOrder) {
+TEST(Startup, EveryBuiltStepIsRegisteredInTheFixedOrder) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
     std::vector<std::string> steps, managers;
@@ -63,8 +79,12 @@ TEST(Startup, RegisteredStepsFollowTheFixedOrder) {
         for (const auto& e : step) steps.push_back(e.name);
     }
     for (const auto& e : Core::Loader::Registered().managers) managers.push_back(e.name);
-    EXPECT_TRUE(InOrder(steps, kBootOrder));
-    EXPECT_TRUE(InOrder(managers, kManagerOrder));
+    EXPECT_EQ(steps, Built(kBootOrder, true));
+    EXPECT_EQ(managers, Built(kManagerOrder, true));
+    // Still missing, by name (their subsystems are not built yet).
+    const std::string missing = Joined(Built(kBootOrder, false)) + "; " + Joined(Built(kManagerOrder, false));
+    RecordProperty("missing", missing);
+    std::cout << "[ startup  ] not registered yet: " << missing << "\n";
 }
 
 TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
@@ -97,6 +117,8 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     Bootstrap::SetUpWorld(tw.world(), kAssets);
     std::array<int, 4> at{};
     int managersAt = -1;
+    bool logDuringBoot = true;
+    Core::Loader::AddBootStep(4, "log probe", [&] { logDuringBoot = Engine::Debug::LogEnabled(); });
     for (int step = 1; step <= 4; ++step) {
         Core::Loader::AddBootStep(step, "probe", [&at, step] { at[step - 1] = Engine::Time::frameCount(); });
     }
@@ -123,7 +145,8 @@ TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {
     // The managers made the configuration registry with the typed readers of the shipped documents.
     EXPECT_TRUE(Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>());
     EXPECT_TRUE(Quillory::RemoteConfigs::PlayerLeveling<Quillory::PlayerLevelingBalance>());
-    EXPECT_FALSE(Engine::Debug::LogEnabled());  // the boot switches the engine log off
+    EXPECT_FALSE(logDuringBoot);  // the boot switches the engine log off
+    EXPECT_TRUE(Engine::Debug::LogEnabled());  // and the sign-in scene's controller on again
     // The sign-in scene brings the version checks, kept across scene loads.
     EXPECT_NE(Quillory::UpdatesChecker::Instance(), nullptr);
     EXPECT_NE(Quillory::VersionBlocker::Instance(), nullptr);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationState.h"
 #include "net/KeepAliveSender.h"
 #include "net/SocketRequestCallback.h"
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "support/DevServer.h"
 #include "support/TestWorld.h"
@@ -82,6 +84,8 @@ class RequestTrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Running());
+        // The tracker is checked on the shared runner's per-frame event.
+        Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
         manager = &WebSocketManager::EnsureInstance();
         manager->SetUrl(server.Url());
         manager->Connect();
@@ -110,6 +114,22 @@ TEST_F(RequestTrackingTest, AnUnansweredRequestTimesOutOnceAfter120Seconds) {
     // A late reply still clears the entry.
     ASSERT_TRUE(server.Command(Json{{"cmd", "push"}, {"event", "get_time"}, {"data", Json{{"req_id", id}}}}));
     ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return !manager->TimedEvents()->Contains(id); }));
+}
+
+TEST_F(RequestTrackingTest, TheTimeOutCheckRunsOnTheSharedRunnersFrameEvent) {
+    AuthorizationState::Current().EnterAuthorized();
+    int fired = 0;
+    SocketTimedEvents::TimedOut().Add([&](const TimedEvent&) { ++fired; });
+    manager->Send("get_time", std::make_shared<Json>(Json::object()));
+    ASSERT_TRUE(server.WaitEvents("get_time", 1));
+    // Without the runner nothing checks, though the socket client still updates.
+    Core::CoroutineRunner::Instance()->SetEnabled(false);
+    tw.clock().Advance(121.0);
+    tw.Step(3);
+    EXPECT_EQ(fired, 0);
+    Core::CoroutineRunner::Instance()->SetEnabled(true);
+    tw.Step(2);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(RequestTrackingTest, PersistentRequestResendsUntilAGoodReply) {

@@ -1,7 +1,7 @@
 #include "../CombatFixture.h"
 #include "../NetRig.h"
-#include "combat/CombatEntityInstanceGetter.h"
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatEntityInstanceGetter.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/movers/CombatMoverExecution.h"
