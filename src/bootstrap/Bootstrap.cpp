@@ -1,10 +1,11 @@
 #include "bootstrap/Bootstrap.h"
 
-#include "analytics/AnalyticsEvents.h"
-#include "bootstrap/MatchWiring.h"
 #include <exception>
 #include <fstream>
 #include <string>
+
+#include "analytics/AnalyticsEvents.h"
+#include "bootstrap/MatchWiring.h"
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/DeactivateSelf.h"
@@ -96,7 +97,9 @@
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progress/sync/ProgressSyncSwitch.h"
+#include "progress/sync/RemoteProgressInfo.h"
 #include "signin/AuthSceneController.h"
+#include "signin/ServerSlotExchange.h"
 #include "signin/SignInAccountLinks.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
@@ -311,6 +314,42 @@ void ConnectSignIn() {
     auto& choice = Quillory::ProgressConflictResolver::GetHooks();
     choice.boundPlayerId = [] { return Quillory::SignInAccountLinks::Current().BoundPlayerId(); };
     choice.boundHash = [] { return Quillory::SignInAccountLinks::Current().BoundHash(); };
+    choice.requestProgress = [](const std::string& playerId) { return Quillory::RemoteProgressInfo::RequestProgress(playerId); };
+    // The walk's slot steps go to the game server.
+    Quillory::AuthSceneController::SetExchange(std::make_unique<Quillory::ServerSlotExchange>());
+    // The account binding and the platform identity, as the walk's identity check reads them.
+    auto& links = Quillory::SignInAccountLinks::Current();
+    const auto binding = [](const std::optional<std::string>& (Quillory::SocialAccountBinding::*field)() const) {
+        return [field] {
+            const auto* b = Quillory::SocialAccountBinding::InstanceOrNull();
+            return b ? (b->*field)().value_or(std::string()) : std::string();
+        };
+    };
+    links.boundPlayerId = binding(&Quillory::SocialAccountBinding::BindedId);
+    links.boundHash = binding(&Quillory::SocialAccountBinding::BindedHash);
+    links.boundSocialId = binding(&Quillory::SocialAccountBinding::SocialId);
+    links.platformSocialId = [] {
+        return Quillory::SocialAuthenticator::IsAuthenticated() ? Quillory::SocialAuthenticator::PlayerSocialId()
+                                                                : std::string();
+    };
+    links.startNewGame = [](Engine::Transform* parent) {
+        using Answer = Quillory::SignInAccountLinks::NewGameAnswer;
+        Engine::TaskCompletionSource<Answer> answer;
+        auto* window = Quillory::UI::StartNewGameWindow::Show(parent);
+        if (!window) {
+            answer.TrySetCanceled();
+            return answer.GetTask();
+        }
+        window->ResultTask().ContinueWith([answer](const Engine::Task<Quillory::UI::StartNewGameWindow::Choice>& t) mutable {
+            if (!t.IsCompletedSuccessfully()) {
+                answer.TrySetCanceled();
+                return;
+            }
+            answer.TrySetResult(t.Result() == Quillory::UI::StartNewGameWindow::Choice::CreateNew ? Answer::NewGame
+                                                                                                : Answer::Stay);
+        });
+        return answer.GetTask();
+    };
     Quillory::ProgressChooseInLobby::S().switchToBoundAccount = [] {
         const auto& links = Quillory::SignInAccountLinks::Current();
         Quillory::AuthorizationManager::Instance().SetCredentials(links.BoundPlayerId(), links.BoundHash());

@@ -73,12 +73,14 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     for (auto it = empty + 1; it != updates.end(); ++it) {
         EXPECT_EQ(CommandId(*it), static_cast<int32_t>(Quillory::ProgressCommand::SetNick));
     }
-    EXPECT_EQ(server.CountEvents("create_slots"), 0u);
+    // A new player's server holds no slots: they are created once.
+    EXPECT_EQ(server.CountEvents("create_slots"), 1u);
     EXPECT_EQ(server.CountEvents("progress_status"), 1u);
 }
 
 TEST_F(SignInWalkTest, ASecondRunSignsTheSamePlayerInWithTheStoredSession) {
     std::string first;
+    size_t created = 0;
     {
         StartRun();
         Engine::World::Scope scope(tw->world());
@@ -90,6 +92,7 @@ TEST_F(SignInWalkTest, ASecondRunSignsTheSamePlayerInWithTheStoredSession) {
             {{{"id", static_cast<int32_t>(Quillory::ProgressCommand::AnalyticsProgress)}, {"p", {{"held", "marker-1"}}}}});
         Quillory::PrefsStorage::Instance().SetString(Quillory::ProgressSyncManager::kHeldKeyPrefix + first, held.dump());
         Quillory::PrefsStorage::Instance().Save();  // as the application's quit does
+        created = server.CountEvents("create_slots");
     }
     StartRun();
     Engine::World::Scope scope(tw->world());
@@ -104,7 +107,9 @@ TEST_F(SignInWalkTest, ASecondRunSignsTheSamePlayerInWithTheStoredSession) {
     const auto auths = server.Events("auth");
     ASSERT_EQ(auths.size(), 2u);
     EXPECT_FALSE(auths[1]["data"].contains("get_reg_ver"));
-    EXPECT_EQ(server.CountEvents("create_slots"), 0u);
+    // Every slot exists now: none is created again.
+    EXPECT_EQ(created, 1u);
+    EXPECT_EQ(server.CountEvents("create_slots"), created);
     // The held command goes out once the progress is synchronised.
     ASSERT_TRUE(Until([&] {
         for (const auto& e : server.Events("update_progress")) {
