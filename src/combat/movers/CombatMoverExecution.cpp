@@ -2,9 +2,12 @@
 
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
+#include "combat/movers/CombatFixedPointGetter.h"
 #include "combat/movers/CombatMover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
+
+#include <utility>
 
 namespace CombatConstructionSystem {
 
@@ -23,7 +26,17 @@ void CombatMoverExecution::OnExecute() {
         SubLogger().LogError("Missed targetTransformPointGetter!");
         return;
     }
-    mover->MoveTo(targetTransformPointGetter.Get());
+    std::optional<glm::vec3> sent = std::exchange(sentPoint, std::nullopt);
+    if (!sent) {
+        mover->MoveTo(targetTransformPointGetter.Get());
+        return;
+    }
+    // A second read of a random or moving getter would differ from what the others got.
+    if (!heldPoint) heldPoint = gameObject()->AddComponent<CombatFixedPointGetter>();
+    if (CombatFixedPointGetter* held = heldPoint.Get()) {
+        held->point = *sent;
+        mover->MoveTo(held);
+    }
 }
 
 void CombatMoverExecution::SendSynch() {
@@ -40,6 +53,7 @@ void CombatMoverExecution::SendSynch() {
         point = g->Point();
         Log("(Test1) Called  mover to point " + Text(point));
     }
+    sentPoint = point;
     unit->SendExecution(this, {point});
 }
 
@@ -54,6 +68,7 @@ void CombatMoverExecution::ExecuteDirect(const Realtime::RealtimeList& args) {
 }
 
 void CombatMoverExecution::OnReset() {
+    sentPoint.reset();
     if (CombatMover* m = mover.Get()) m->Stop();
 }
 
