@@ -21,7 +21,7 @@ class Player : public FakeActor, public Quillory::Abilities::IBuffReceiver, publ
 public:
     Engine::Component* weapon = nullptr;
     std::string BuffReceiverID() const override { return id; }
-    const Engine::Component* CurrentWeapon() const override { return weapon; }
+    Engine::Component* CurrentWeapon() const override { return weapon; }
 };
 
 class AbilityBridgesTest : public CombatTest {
