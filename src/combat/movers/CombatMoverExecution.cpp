@@ -1,13 +1,13 @@
 #include "combat/movers/CombatMoverExecution.h"
 
+#include <utility>
+
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
 #include "combat/movers/CombatFixedPointGetter.h"
 #include "combat/movers/CombatMover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
-
-#include <utility>
 
 namespace CombatConstructionSystem {
 
@@ -18,6 +18,7 @@ std::string Text(glm::vec3 p) {
 }  // namespace
 
 void CombatMoverExecution::OnExecute() {
+    std::optional<glm::vec3> sent = std::exchange(sentPoint, std::nullopt);
     if (!mover) {
         SubLogger().LogError("Missed mover!");
         return;
@@ -26,7 +27,6 @@ void CombatMoverExecution::OnExecute() {
         SubLogger().LogError("Missed targetTransformPointGetter!");
         return;
     }
-    std::optional<glm::vec3> sent = std::exchange(sentPoint, std::nullopt);
     if (!sent) {
         mover->MoveTo(targetTransformPointGetter.Get());
         return;
