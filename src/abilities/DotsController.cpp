@@ -1,21 +1,24 @@
 #include "abilities/DotsController.h"
 
+#include <algorithm>
+
 #include "combat/IDamageable.h"
 
 namespace Quillory::Abilities {
 
 void DotsController::ApplyDot(CombatConstructionSystem::IDamageable* receiver, const Dot& dot,
-                              CombatConstructionSystem::IDamageDealer*) {
+                              CombatConstructionSystem::IDamageDealer* dealer) {
     if (!receiver || receiver->IsKilled()) return;
-    auto& running = world->Statics<DotsController>().running;
-    for (auto& r : running) {
-        if (r.receiver == receiver && r.dot.type == dot.type) {
-            r.dot = dot;
-            r.remaining = dot.timer;
-            return;
-        }
+    auto& s = world->Statics<DotsController>();
+    auto it = std::find_if(s.running.begin(), s.running.end(),
+                           [&](const Running& r) { return r.receiver == receiver && r.dot.type == dot.type; });
+    if (it != s.running.end()) {
+        it->dot = dot;
+        it->remaining = dot.timer;
+    } else {
+        s.running.push_back({receiver, dot, dot.timer});
     }
-    running.push_back({receiver, dot, dot.timer});
+    if (dot.markType.find("Dot") != std::string::npos && s.addMark) s.addMark(receiver, dealer, dot.markType, dot.timer);
 }
 
 void DotsController::ClearDots(CombatConstructionSystem::IDamageable* receiver) {

@@ -1,6 +1,7 @@
 #include "combat/CombatUnitSynch.h"
 
 #include <cmath>
+#include <exception>
 
 #include "combat/CombatDamageableEntity.h"
 #include "combat/CombatEntity.h"
@@ -105,22 +106,27 @@ bool CombatUnitSynch::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& a
 }
 
 void CombatUnitSynch::ReceiveExecution(const RealtimeList& args) {
-    int32_t entityId = args.at(0).AsInt32();
-    int32_t synchId = args.at(1).AsInt32();
-    CombatExecution* execution = nullptr;
-    CombatEntity* entity = entityId >= 0 ? FindEntity(entityId) : nullptr;
-    if (entity) {
-        execution = entity->GetExecution(synchId);
-    } else if (CombatUnit* unit = combatUnit.Get()) {
-        execution = unit->GetExecution(synchId);
-    }
-    if (!execution) {
-        if (!args.empty() && synchId < 0) {
-            CombatFeatureLog::Logger().LogError("Error synch id == -1. Please resave prefab or scene.");
+    int32_t synchId = -1;
+    try {
+        int32_t entityId = args.at(0).AsInt32();
+        synchId = args.at(1).AsInt32();
+        CombatExecution* execution = nullptr;
+        CombatEntity* entity = entityId >= 0 ? FindEntity(entityId) : nullptr;
+        if (entity) {
+            execution = entity->GetExecution(synchId);
+        } else if (CombatUnit* unit = combatUnit.Get()) {
+            execution = unit->GetExecution(synchId);
         }
-        return;
+        if (!execution) {
+            if (synchId < 0) CombatFeatureLog::Logger().LogError("Error synch id == -1. Please resave prefab or scene.");
+            return;
+        }
+        execution->ExecuteDirect(RealtimeList(args.begin() + 2, args.end()));
+    } catch (const std::exception& e) {
+        // A peer's malformed call must not reach the realtime dispatch.
+        CombatFeatureLog::Logger().LogError(Engine::Format(
+            "[CombatUnitSynch.ReceiveExecution] call for execution {0} dropped: {1}", synchId, e.what()));
     }
-    execution->ExecuteDirect(RealtimeList(args.begin() + 2, args.end()));
 }
 
 void CombatUnitSynch::ApplyRemoteDamage(int32_t entityId, float amount) {

@@ -2,8 +2,11 @@
 
 #include "combat/CombatBaseFilter.h"
 #include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
 #include "combat/abilities/CombatBulletEvents.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
+#include "combat/abilities/ICombatZoneWeaponHits.h"
+#include "match/player/targets/ITargetable.h"
 
 namespace CombatConstructionSystem {
 
@@ -12,12 +15,20 @@ void CombatBulletHitMediatorAbilityComponent::Activate() {
     if (!a || !a->ownerIsLocalPlayer || subscribed) return;
     CombatBulletEvents::BulletHit().Add(Engine::EventKey::Of(this), [this](const CombatBulletHitInfo& h) { OnBulletHit(h); });
     subscribed = true;
+    auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner);
+    Engine::Component* weapon = holder ? holder->CurrentWeapon() : nullptr;
+    if (auto* zone = dynamic_cast<ICombatZoneWeaponHits*>(weapon)) {
+        zone->AddHit(Engine::EventKey::Of(this), [this](Quillory::Match::ITargetable* t) { OnZoneHit(t); });
+        zoneWeapon = weapon;
+    }
 }
 
 void CombatBulletHitMediatorAbilityComponent::Deactivate() {
     if (!subscribed) return;
     CombatBulletEvents::BulletHit().Remove(Engine::EventKey::Of(this));
     subscribed = false;
+    if (auto* zone = dynamic_cast<ICombatZoneWeaponHits*>(zoneWeapon.Get())) zone->RemoveHit(Engine::EventKey::Of(this));
+    zoneWeapon.Reset();
 }
 
 bool CombatBulletHitMediatorAbilityComponent::Accepts(IDamageable* d) const {
@@ -35,6 +46,13 @@ void CombatBulletHitMediatorAbilityComponent::OnBulletHit(const CombatBulletHitI
     hitPosition = hit.position;
     hitDamageable = DamageableRef(hit.damageable);
     if (Accepts(hit.damageable)) Execute.Invoke(nullptr, nullptr);
+}
+
+void CombatBulletHitMediatorAbilityComponent::OnZoneHit(Quillory::Match::ITargetable* target) {
+    // The hit position stays that of the last bullet.
+    auto* d = dynamic_cast<IDamageable*>(target);
+    hitDamageable = DamageableRef(d);
+    if (Accepts(d)) Execute.Invoke(nullptr, nullptr);
 }
 
 }  // namespace CombatConstructionSystem

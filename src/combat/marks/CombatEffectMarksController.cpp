@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/DotsController.h"
 #include "combat/CombatFeatureLog.h"
 #include "combat/CombatLinks.h"
 #include "combat/IDamageDealer.h"
@@ -41,6 +42,15 @@ void CombatEffectMarksController::Awake() {
         return IsEffectActive(&d, t);
     };
     CombatLinks::Hooks().hasMarkType = [this](IDamageable& d, const std::string& n) { return HasMark(&d, n); };
+    Quillory::Abilities::DotsController::Of(*world()).State().addMark =
+        [this](IDamageable* d, IDamageDealer* dealer, const std::string& name, float time) {
+            const MarkInfo* info = Info(name);
+            if (!info) {
+                CombatFeatureLog::Logger().LogError("Unknown effect mark " + name + ": not added");
+                return;
+            }
+            AddMark(d, dealer, EffectMark(name, time, info->combatEffectType, info->synchViaServer));
+        };
     // Every client clears the marks of a damageable that dies.
     if (InGameTargets* t = InGameTargets::Instance()) {
         t->DamageableKilled.Add(Engine::EventKey::Of(this), [this](IDamageable* d) { ClearMarks(d); });
@@ -55,6 +65,7 @@ void CombatEffectMarksController::OnDestroy() {
         s.instance = nullptr;
         CombatLinks::Hooks().isEffectTypeActive = nullptr;
         CombatLinks::Hooks().hasMarkType = nullptr;
+        Quillory::Abilities::DotsController::Of(*world()).State().addMark = nullptr;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "combat/movers/CombatMoverExecution.h"
 
+#include <utility>
+
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
+#include "combat/movers/CombatFixedPointGetter.h"
 #include "combat/movers/CombatMover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
@@ -15,6 +18,7 @@ std::string Text(glm::vec3 p) {
 }  // namespace
 
 void CombatMoverExecution::OnExecute() {
+    std::optional<glm::vec3> sent = std::exchange(sentPoint, std::nullopt);
     if (!mover) {
         SubLogger().LogError("Missed mover!");
         return;
@@ -23,7 +27,16 @@ void CombatMoverExecution::OnExecute() {
         SubLogger().LogError("Missed targetTransformPointGetter!");
         return;
     }
-    mover->MoveTo(targetTransformPointGetter.Get());
+    if (!sent) {
+        mover->MoveTo(targetTransformPointGetter.Get());
+        return;
+    }
+    // A second read of a random or moving getter would differ from what the others got.
+    if (!heldPoint) heldPoint = gameObject()->AddComponent<CombatFixedPointGetter>();
+    if (CombatFixedPointGetter* held = heldPoint.Get()) {
+        held->point = *sent;
+        mover->MoveTo(held);
+    }
 }
 
 void CombatMoverExecution::SendSynch() {
@@ -40,6 +53,7 @@ void CombatMoverExecution::SendSynch() {
         point = g->Point();
         Log("(Test1) Called  mover to point " + Text(point));
     }
+    sentPoint = point;
     unit->SendExecution(this, {point});
 }
 
@@ -54,6 +68,7 @@ void CombatMoverExecution::ExecuteDirect(const Realtime::RealtimeList& args) {
 }
 
 void CombatMoverExecution::OnReset() {
+    sentPoint.reset();
     if (CombatMover* m = mover.Get()) m->Stop();
 }
 

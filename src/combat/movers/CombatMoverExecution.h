@@ -1,12 +1,16 @@
 #pragma once
+#include <optional>
+
 #include "combat/CombatExecution.h"
 
 namespace CombatConstructionSystem {
 
+class CombatFixedPointGetter;
 class CombatMover;
 class CombatTransformPointGetter;
 
-// Starts a mover toward a point getter; the other clients get the point and move by corners.
+// Starts a mover toward a point getter; the other clients get the point and move by corners. A
+// sending owner reads the getter once and moves toward the point it sent.
 class CombatMoverExecution : public CombatExecution {
 public:
     Engine::Ref<CombatMover> mover;
@@ -19,6 +23,10 @@ public:
 protected:
     void OnExecute() override;
     void OnReset() override;
+
+private:
+    std::optional<glm::vec3> sentPoint;
+    Engine::Ref<CombatFixedPointGetter> heldPoint;
 };
 
 }  // namespace CombatConstructionSystem

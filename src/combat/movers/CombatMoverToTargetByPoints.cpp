@@ -15,7 +15,8 @@ void CombatMoverToTargetByPoints::Bind(CombatUnit* unit, CombatEntity* entity) {
 }
 
 void CombatMoverToTargetByPoints::MoveTo(CombatTransformPointGetter* target) {
-    if (target) points = {target->Point()};
+    // Starts like a move by one corner, the rule the other clients follow for a synchronised move.
+    if (target) MoveByCorners({target->Point()});
 }
 
 void CombatMoverToTargetByPoints::MoveByCorners(const std::vector<glm::vec3>& corners) {

@@ -6,7 +6,20 @@
 #include "combat/abilities/CombatBuffTagsStorager.h"
 #include "combat/abilities/CombatBulletEvents.h"
 #include "combat/abilities/CombatBulletHitMediatorAbilityComponent.h"
+#include "abilities/DotsController.h"
+#include "combat/CombatBaseFilter.h"
+#include "combat/abilities/CombatAbilityAnimationExecution.h"
+#include "combat/abilities/CombatBuffCompensation.h"
+#include "combat/abilities/CombatDotExecution.h"
+#include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
+#include "combat/abilities/CombatPlayerAbilityDamageDealerGetter.h"
+#include "combat/abilities/ICombatWeaponAttacks.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
+#include "combat/abilities/ICombatZoneWeaponHits.h"
+#include "combat/damage/CombatDamageableContainer.h"
+#include "match/player/targets/ITargetable.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "platform/engine/Time.h"
@@ -21,7 +34,7 @@ class Player : public FakeActor, public Quillory::Abilities::IBuffReceiver, publ
 public:
     Engine::Component* weapon = nullptr;
     std::string BuffReceiverID() const override { return id; }
-    const Engine::Component* CurrentWeapon() const override { return weapon; }
+    Engine::Component* CurrentWeapon() const override { return weapon; }
 };
 
 class AbilityBridgesTest : public CombatTest {
@@ -155,6 +168,178 @@ TEST_F(BulletHitTest, DeactivationCancelsADelayedActivation) {
     m->activationDelay = 0;
     m->Activate();
     EXPECT_EQ(on->runs, 1);
+}
+
+// A weapon with both events the ability bridges listen to.
+class Weapon : public Engine::Behaviour, public ICombatWeaponAttacks, public ICombatZoneWeaponHits {
+public:
+    Engine::Event<Quillory::Match::ITargetable*> attacked, hit;
+    void AddAttacked(const Engine::EventKey& k, std::function<void(Quillory::Match::ITargetable*)> h) override {
+        attacked.Add(k, std::move(h));
+    }
+    void RemoveAttacked(const Engine::EventKey& k) override { attacked.Remove(k); }
+    void AddHit(const Engine::EventKey& k, std::function<void(Quillory::Match::ITargetable*)> h) override {
+        hit.Add(k, std::move(h));
+    }
+    void RemoveHit(const Engine::EventKey& k) override { hit.Remove(k); }
+};
+
+class Target : public Quillory::Match::ITargetable, public IDamageable {
+public:
+    CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<Target*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return glm::vec3(0); }
+    Engine::Transform* mainTransform() const override { return nullptr; }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "t"; }
+};
+
+// A target that is not a damageable.
+class Prop : public Quillory::Match::ITargetable {
+public:
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return glm::vec3(0); }
+};
+
+class RejectAll : public CombatBaseFilter {
+public:
+    bool Check(IDamageable*) override { return false; }
+};
+
+TEST_F(BulletHitTest, OnShootFollowsTheWeaponOnlyWhereAllowed) {
+    struct Case {
+        bool useOnlyOwner, localPlayer, listens;
+    };
+    for (Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        auto* weapon = Make("Weapon")->AddComponent<Weapon>();
+        player->weapon = weapon;
+        ability->ownerIsLocalPlayer = c.localPlayer;
+        auto* m = Make("OnShoot")->AddComponent<CombatOnShootMediatorAbilityComponent>();
+        m->useOnlyOwner = c.useOnlyOwner;
+        m->BindAbility(ability, "Burst");
+        auto* probe = Add<Probe>("Shots", nullptr);
+        m->Execute.Add(probe);
+        m->Activate();
+        Target t;
+        weapon->attacked.Raise(&t);
+        EXPECT_EQ(probe->runs, c.listens ? 1 : 0) << c.useOnlyOwner << c.localPlayer;
+        if (!c.listens) continue;
+        EXPECT_EQ(m->LastShotTarget(), &t);
+        weapon->attacked.Raise(nullptr);
+        EXPECT_EQ(m->LastShotTarget(), nullptr) << "an attack without a target";
+        // A weapon change while on: the weapon listened to is the one left.
+        player->weapon = player->transform();
+        m->Deactivate();
+        weapon->attacked.Raise(&t);
+        EXPECT_EQ(probe->runs, 2);
+    }
+}
+
+TEST_F(BulletHitTest, ZoneHitsReplaceTheDamageableAndPassTheFilter) {
+    auto* weapon = Make("Zone")->AddComponent<Weapon>();
+    player->weapon = weapon;
+    ability->startTime = 0;
+    mediator->Activate();
+    CombatBulletHitInfo h = Hit(1);
+    CombatBulletEvents::BulletHit().Raise(h);
+    ASSERT_EQ(heard->runs, 1);
+    Target t;
+    weapon->hit.Raise(&t);
+    EXPECT_EQ(heard->runs, 2);
+    EXPECT_EQ(mediator->HitDamageable(), &t);
+    EXPECT_EQ(mediator->HitPosition(), glm::vec3(1, 2, 3)) << "left as the last bullet put it";
+    Prop prop;
+    weapon->hit.Raise(&prop);
+    EXPECT_EQ(mediator->HitDamageable(), nullptr) << "not a damageable";
+    mediator->executeOnDamageableFilter = Add<RejectAll>("Filter", nullptr);
+    Target other;
+    weapon->hit.Raise(&other);
+    EXPECT_EQ(heard->runs, 3) << "only the unfiltered prop hit ran too";
+    EXPECT_EQ(mediator->HitDamageable(), &other) << "rejected, yet stored";
+    mediator->Deactivate();
+    weapon->hit.Raise(&t);
+    EXPECT_EQ(heard->runs, 3);
+}
+
+TEST_F(AbilityBridgesTest, DotExecutionStartsTheDotAndItsDotMark) {
+    CombactEffectMarksListSO::Install(CombactEffectMarksListSO::FromEntries(
+        {{"BurnDot", MarkStackType::StackMark, CombatEffectType::None, true, false},
+         {"Burn", MarkStackType::StackMark, CombatEffectType::None, true, false}}));
+    auto* target = Add<CombatDamageableContainer>("Target", player->gameObject());
+    auto* dot = Add<CombatDotExecution>("Dot", player->gameObject(), "", 13);
+    dot->Reset();
+    dot->_damageableGetter = target;
+    dot->dotType = DotType::Burn;
+    dot->activeTime.defaultValue = 4;
+    dot->markType = "BurnDot";
+    player->Initialize();
+    auto* victim = Make("Victim")->AddComponent<FakeActor>();
+    victim->id = "v";
+    target->Store(victim);
+    auto dots = Quillory::Abilities::DotsController::Of(tw.world());
+
+    player->mine = false;
+    dot->Execute(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(dots.Remaining(victim, DotType::Burn), 0) << "not the owner's";
+    player->mine = true;
+    dot->Execute(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(dots.Remaining(victim, DotType::Burn), 4);
+    auto list = marks->GetMarks(victim);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].markType, "BurnDot");
+    EXPECT_FLOAT_EQ(list[0].time, 4);
+    // A mark name without "Dot" adds no mark.
+    dot->markType = "Burn";
+    dot->Execute(nullptr, nullptr);
+    EXPECT_EQ(marks->GetMarks(victim).size(), 1u);
+
+    struct Served {
+        const char* name;
+        bool served;
+        float value;
+    };
+    for (Served c : {Served{"Damage", true, 10}, Served{"ActiveTime", true, 4}, Served{"DotsDelay", true, 1},
+                     Served{"StartDelay", false, 0}, Served{"Other", false, 0}}) {
+        float v = -7;
+        EXPECT_EQ(dot->GetCombatParameterValue(c.name, v), c.served) << c.name;
+        EXPECT_FLOAT_EQ(v, c.value) << c.name;
+    }
+}
+
+TEST_F(AbilityBridgesTest, SmallBridgesServeTheirValues) {
+    auto* comp = Add<CombatBuffCompensation>("Compensation", player->gameObject());
+    comp->currentValue.defaultValue = 0.25f;
+    auto* anim = Add<CombatAbilityAnimationExecution>("Anim", player->gameObject(), "", 14);
+    anim->abilitySpeed = 1.5f;
+    auto* getter = Add<CombatPlayerAbilityDamageDealerGetter>("Dealer", player->gameObject());
+    auto* ability = Make("Ability")->AddComponent<Quillory::Abilities::PlayerAbility>();
+    ability->owner = player;
+    getter->playerAbility = ability;
+    player->Initialize();
+
+    float v = -1;
+    EXPECT_TRUE(comp->GetCombatParameterValue("Value", v));
+    EXPECT_FLOAT_EQ(v, 0.25f);
+    EXPECT_FALSE(comp->GetCombatParameterValue("Multiplier", v));
+    EXPECT_FLOAT_EQ(v, 0);
+
+    EXPECT_EQ(getter->Get(), player);
+    getter->playerAbility.Reset();
+    EXPECT_EQ(getter->Get(), nullptr);
+
+    anim->Execute(nullptr, nullptr);  // no state machine: nothing
+    auto* animator = Make("Animator")->AddComponent<Animation::Animator>();
+    auto graph = std::make_shared<Animation::AnimatorController>();
+    graph->AddParameter("AbilitySpeedMultiplier", Animation::AnimatorControllerParameterType::Float);
+    graph->AddLayer("Base", 1);
+    animator->SetRuntimeAnimatorController(graph);
+    anim->abilityAnimator = animator;
+    anim->Execute(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AbilitySpeedMultiplier"), 1.5f);
+    int logged = 0;
+    for (const auto& l : tw.Lines(Engine::LogType::Log)) logged += l.find("--- Try to apply abilitySpeedParam = 1.5") != std::string::npos;
+    EXPECT_EQ(logged, 1);
 }
 
 }  // namespace

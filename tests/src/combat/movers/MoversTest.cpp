@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../CombatFixture.h"
 #include "../NetRig.h"
@@ -320,14 +322,23 @@ TEST_F(DroneTest, InsideTheRadiusItBrakesOnePercentPerFrameOrHalts) {
     }
 }
 
-// The synchronised mover: the owner moves toward the getter, the other client by one corner to
-// the transmitted point; the airplane event runs once on each client.
+// A getter that gives a new point on every read, as a random one does.
+class ShiftingPoint : public CombatTransformPointGetter {
+public:
+    std::vector<glm::vec3> points;
+    size_t reads = 0;
+    Engine::Transform* PointNode() override { return nullptr; }
+    glm::vec3 Point() override { return points[std::min(reads++, points.size() - 1)]; }
+};
+
+// The synchronised mover: the owner reads its getter once and both clients fly to the point it
+// sent, a stopped by-points mover included; the airplane event runs once on each client.
 TEST(MoversNetworkTest, MoverAndAirplaneBetweenTwoClients) {
     NetRig net;
     net.Start([](Engine::GameObject* root) {
         auto* mover = AddChild<CombatMoverToTargetByPoints>(root, "Mover");
-        auto* target = AddChild<TestPoint>(root, "Target");
-        target->point = {0, 0, 4};
+        auto* target = AddChild<ShiftingPoint>(root, "Target");
+        target->points = {{3, 0, 4}, {-3, 0, -4}};
         auto* ex = AddChild<CombatMoverExecution>(root, "Move", 7);
         ex->Reset();
         ex->mover = mover;
@@ -339,15 +350,17 @@ TEST(MoversNetworkTest, MoverAndAirplaneBetweenTwoClients) {
     });
     net.rig.Step(2);
     for (size_t i = 0; i < 2; ++i) ASSERT_EQ(net.Find<CombatMoverExecution>(i, "Move")->synchRule, CombatExcecutionNetworkRule::Local);
-    for (size_t i = 0; i < 2; ++i) net.Find<CombatMoverExecution>(i, "Move")->synchRule = CombatExcecutionNetworkRule::Synch;
+    for (size_t i = 0; i < 2; ++i) {
+        net.Find<CombatMoverExecution>(i, "Move")->synchRule = CombatExcecutionNetworkRule::Synch;
+        ASSERT_TRUE(net.Find<CombatMoverToTargetByPoints>(i, "Mover")->IsStopped());
+    }
     net.On(0, [&] {
-        // A by-points mover keeps its stopped flag on MoveTo: the owner's is running already.
-        net.Find<CombatMoverToTargetByPoints>(0, "Mover")->MoveByCorners({glm::vec3(0, 0.65f, 0)});
-        net.Find<TestPoint>(0, "Target")->point = {3, 0, 4};
         net.Find<CombatMoverExecution>(0, "Move")->Execute(nullptr, nullptr);
         net.Find<CombatAirPlaneExecution>(0, "Plane")->Execute(nullptr, nullptr);
     });
     net.rig.Step(60);
+    EXPECT_EQ(net.Find<ShiftingPoint>(0, "Target")->reads, 1u);
+    EXPECT_EQ(net.Find<ShiftingPoint>(1, "Target")->reads, 0u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_THAT(net.Find<CombatMoverToTargetByPoints>(i, "Mover")->transform()->position(),
                     Near(glm::vec3(3, 0.65f, 4), 1e-3f))
@@ -362,6 +375,48 @@ TEST(MoversNetworkTest, MoverAndAirplaneBetweenTwoClients) {
     net.rig.Step(3);
     EXPECT_EQ(net.Find<Probe>(0, "Heard")->runs, 1);
     EXPECT_EQ(net.Find<Probe>(1, "Heard")->runs, 2);
+}
+
+// A receiving mover that throws (the follow kind refuses every operation) is logged and
+// dropped on the receiver, which still takes the next call.
+TEST(MoversNetworkTest, AThrowingReceiverIsLoggedAndDropped) {
+    NetRig net;
+    net.Start([](Engine::GameObject* root) {
+        auto* follow = AddChild<CombatFollowTargetMover>(root, "Follow");
+        auto* points = AddChild<CombatMoverToTargetByPoints>(root, "Points");
+        auto* target = AddChild<TestPoint>(root, "Target");
+        target->point = {2, 0, 0};
+        auto* bad = AddChild<CombatMoverExecution>(root, "Bad", 7);
+        bad->mover = follow;
+        bad->targetTransformPointGetter = target;
+        auto* good = AddChild<CombatMoverExecution>(root, "Good", 8);
+        good->mover = points;
+        good->targetTransformPointGetter = target;
+        bad->synchRule = good->synchRule = CombatExcecutionNetworkRule::Synch;
+    });
+    net.On(0, [&] {
+        net.Find<CombatMoverExecution>(0, "Bad")->Execute(nullptr, nullptr);
+        net.Find<CombatMoverExecution>(0, "Good")->Execute(nullptr, nullptr);
+    });
+    net.rig.Step(30);
+    int dropped = 0;
+    for (const auto& l : net.rig.World(1).Lines(Engine::LogType::Error)) {
+        dropped += l.find("call for execution 7 dropped") != std::string::npos &&
+                   l.find("MoveByCorners is not implemented") != std::string::npos;
+    }
+    EXPECT_EQ(dropped, 1);
+    EXPECT_THAT(net.Find<CombatMoverToTargetByPoints>(1, "Points")->transform()->position(),
+                Near(glm::vec3(2, 0.65f, 0), 1e-3f));
+}
+
+// Started by MoveTo, a stopped by-points mover runs, as it does when started by one corner.
+TEST_F(MoversTest, ByPointsMoveToStartsAStoppedMover) {
+    auto* m = Mover<CombatMoverToTargetByPoints>();
+    m->Stop();
+    m->MoveTo(PointAt({1, 0, 1}));
+    EXPECT_FALSE(m->IsStopped());
+    tw.Step(60);
+    EXPECT_THAT(m->transform()->position(), Near(glm::vec3(1, 0.65f, 1), 1e-3f));
 }
 
 }  // namespace

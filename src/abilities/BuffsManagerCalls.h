@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+
+namespace Quillory::Abilities {
+
+// The buffs manager's networked object: gives the manager its view on waking and hands it the
+// buff calls that reach the view.
+class BuffsManagerCalls : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
+};
+
+}  // namespace Quillory::Abilities

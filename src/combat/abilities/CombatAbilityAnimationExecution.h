@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "combat/CombatExecution.h"
+#include "platform/animation/Animator.h"
+
+namespace CombatConstructionSystem {
+
+// Sets the ability animation's speed on its state machine.
+class CombatAbilityAnimationExecution : public CombatExecution {
+public:
+    Engine::Ref<Animation::Animator> abilityAnimator;
+    float abilitySpeed = 1;
+
+protected:
+    void OnExecute() override;
+
+private:
+    const int32_t speedParameter = Animation::Animator::StringToHash("AbilitySpeedMultiplier");
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,18 @@
+#pragma once
+#include "abilities/PlayerAbility.h"
+#include "combat/damage/CombatDamageDealerGetter.h"
+
+namespace CombatConstructionSystem {
+
+// The player entity that owns the referenced ability.
+class CombatPlayerAbilityDamageDealerGetter : public CombatDamageDealerGetter {
+public:
+    Engine::Ref<Quillory::Abilities::PlayerAbility> playerAbility;
+
+    IDamageDealer* Get() override {
+        Quillory::Abilities::PlayerAbility* a = playerAbility.Get();
+        return a ? a->owner : nullptr;
+    }
+};
+
+}  // namespace CombatConstructionSystem

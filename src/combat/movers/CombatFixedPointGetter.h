@@ -1,0 +1,14 @@
+#pragma once
+#include "combat/CombatTransformPointGetter.h"
+
+namespace CombatConstructionSystem {
+
+// A point held by value: what a mover execution sent, so the owner moves by that very point.
+class CombatFixedPointGetter : public CombatTransformPointGetter {
+public:
+    glm::vec3 point{0};
+    Engine::Transform* PointNode() override { return nullptr; }
+    glm::vec3 Point() override { return point; }
+};
+
+}  // namespace CombatConstructionSystem
