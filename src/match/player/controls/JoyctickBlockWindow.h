@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+// While any of these is active, the joystick takes no input.
+class JoyctickBlockWindow : public Engine::Behaviour {
+public:
+    struct Statics {
+        std::vector<const JoyctickBlockWindow*> open;
+    };
+
+    static bool IsAnyOpen();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Quillory::Match
