@@ -6,7 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "match/player/control/IJoystickInput.h"
+#include "match/player/control/MyLocalPlayerEntity.h"
+#include "match/player/control/PlayerAttackCycle.h"
+#include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/player/weapons/AmmoController.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
@@ -20,6 +26,20 @@
 #include "support/TestHub.h"
 
 namespace Testing {
+
+// A stick set by the test: thresholds 0.25 (held), 0.4 (run) and 0.65 (full speed).
+struct StickInput : Quillory::Match::IJoystickInput {
+    glm::vec2 value{0};
+    bool enabled = true;
+    bool autoHold = false;
+    bool IsEnabled() const override { return enabled; }
+    bool IsInputAcive() const override { return IsHeld(); }
+    bool IsHeld() const override { return glm::length(value) > 0.25f || autoHold; }
+    bool BeyondRunThreshold() const override { return glm::length(value) > 0.4f; }
+    bool BeyondFullSpeed() const override { return glm::length(value) > 0.65f; }
+    bool AutoHold() const override { return autoHold; }
+    glm::vec2 Value() const override { return value; }
+};
 
 // Runs the entity's initialisation once its view has its owner (the configurator's place).
 class InitOnStart : public Engine::Behaviour {
@@ -39,12 +59,19 @@ public:
         std::map<int32_t, Entity*> byOwner;
         std::map<std::string, Entity*> byBot;
         Quillory::Match::GameMode mode = Quillory::Match::GameMode::Deathmatch;
+        StickInput stick;
+        Quillory::Match::PlayerController* controller = nullptr;
+        Quillory::Match::MyLocalPlayerEntity* local = nullptr;
+        Quillory::Match::PlayerTargetFindController* finder = nullptr;
+        Quillory::Match::AmmoController* ammo = nullptr;
     };
 
     Quillory::CatStatsRow stats;
     std::string character = "Tester";
     // Applied to every entity before its initialisation.
     std::function<void(size_t client, Entity&)> configure;
+    // Adds the owner-side parts (local entity, controller, finder, ammunition) to each local player.
+    bool localParts = false;
 
     explicit PlayerRig(size_t clients) : clients_(clients) {
         stats.health = 100;
@@ -100,7 +127,7 @@ private:
         auto* net = go->AddComponent<PlayerNetworkController>();
         Engine::GameObject* weaponGo = w.CreateGameObject("Weapon", go->transform());
         Engine::GameObject* muzzle = w.CreateGameObject("ShootPoint", weaponGo->transform());
-        muzzle->transform()->SetLocalPosition({0, 1, 0.6f});
+        muzzle->transform()->SetLocalPosition({0, 0.5f, 0.6f});
         auto* weapon = weaponGo->AddComponent<ShotgunWeapon>();
         weapon->shootPoint = muzzle->transform();
         weapon->aimPoint = muzzle->transform();
@@ -136,7 +163,9 @@ private:
                 return nullptr;
             };
             if (configure) configure(i, *e);
+            if (localParts && e->IsLocalPlayer()) AddLocalParts(*c, *e);
             e->Init(character);
+            if (c->finder && e->IsLocalPlayer()) c->finder->Init(e);
             if (bot) {
                 c->byBot[e->PlayerId()] = e;
             } else {
@@ -144,6 +173,22 @@ private:
             }
         };
         return go;
+    }
+    static void AddLocalParts(Client& c, Entity& e) {
+        using namespace Quillory::Match;
+        Engine::GameObject* go = e.gameObject();
+        c.ammo = go->AddComponent<AmmoController>();
+        c.finder = go->AddComponent<PlayerTargetFindController>();
+        c.local = go->AddComponent<MyLocalPlayerEntity>();
+        c.local->targetFinder = c.finder;
+        c.controller = go->AddComponent<PlayerController>();
+        c.controller->entity = &e;
+        c.controller->localEntity = c.local;
+        c.controller->targetFinder = c.finder;
+        c.controller->ammo = c.ammo;
+        c.controller->joystick = &c.stick;
+        c.local->controller = c.controller;
+        go->AddComponent<PlayerAttackCycle>()->entity = &e;
     }
     Client& ClientOf(Engine::World& w) {
         for (size_t i = 0; i < hub.Count(); ++i) {
