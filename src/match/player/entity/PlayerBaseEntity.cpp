@@ -102,8 +102,8 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     if (networkController) networkController->Initialize();
     Reset();
     if (characterView) {
-        characterView->ShootMoment.Add(Engine::EventKey::Of(this), [this] { ShootAtTarget.Raise(this, target_); });
-        characterView->PreShootMoment.Add(Engine::EventKey::Of(this), [this] { PreShootAtTarget.Raise(this, target_); });
+        characterView->ShootMoment.Add(Engine::EventKey::Of(this), [this] { ShootAtTarget.Raise(this, CurrentTarget()); });
+        characterView->PreShootMoment.Add(Engine::EventKey::Of(this), [this] { PreShootAtTarget.Raise(this, CurrentTarget()); });
     }
     Register();
     initialized_ = true;
@@ -220,26 +220,39 @@ Engine::Transform* PlayerBaseEntity::mainTransform() const { return transform();
 
 // Targeting -------------------------------------------------------------------------------------
 
+ITargetable* PlayerBaseEntity::CurrentTarget() const {
+    if (targetIsObject_ && !targetObject_.Get()) return nullptr;
+    return target_;
+}
+
+void PlayerBaseEntity::StoreTarget(ITargetable* target) {
+    target_ = target;
+    auto* object = dynamic_cast<Engine::Component*>(target);
+    targetObject_ = object;
+    targetIsObject_ = object != nullptr;
+}
+
 void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {
+    ITargetable* current = CurrentTarget();
     if (IsLocalPlayer()) {
-        if (target == target_) return;
+        if (target == current) return;
         auto idOf = [](ITargetable* t) {
             auto* d = t ? t->Damageable() : nullptr;
             return d ? d->DamagableId() : std::string();
         };
         if (links.setInMyTarget) {
-            if (target_) links.setInMyTarget(idOf(target_), false);
+            if (current) links.setInMyTarget(idOf(current), false);
             if (target) links.setInMyTarget(idOf(target), true);
         }
-        target_ = target;
+        StoreTarget(target);
         S().AnyTargetChanged.Raise(target);
         return;
     }
-    if (target == target_) return;
+    if (target == current) return;
     if (targetingMeRoutine_) StopCoroutine(targetingMeRoutine_);
     targetingMeRoutine_ = nullptr;
     PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
-    target_ = target;
+    StoreTarget(target);
     if (local && target && target->Damageable() == local) {
         targetingMeRoutine_ = StartCoroutine(TargetingMeRoutine());
     } else if (links.setTargettingAtMe) {
@@ -258,7 +271,8 @@ Engine::Routine PlayerBaseEntity::TargetingMeRoutine() {
 }
 
 std::string PlayerBaseEntity::CurrentTargetId() const {
-    auto* d = target_ ? target_->Damageable() : nullptr;
+    ITargetable* t = CurrentTarget();
+    auto* d = t ? t->Damageable() : nullptr;
     return d ? d->DamagableId() : std::string();
 }
 

@@ -29,6 +29,7 @@
 #include "match/player/weapons/IAmmoOwner.h"
 #include "match/player/weapons/IWeaponOwner.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "progress/config/CatStatsRow.h"
 
@@ -222,7 +223,8 @@ public:
     float YawDelta() const { return yawDelta_; }
 
     // Targeting.
-    ITargetable* CurrentTarget() const override { return target_; }
+    // None once a target object has been destroyed.
+    ITargetable* CurrentTarget() const override;
     void SetCurrentTarget(ITargetable* target) override;
     std::string CurrentTargetId() const override;
     void EnableTargetMark(bool on) override;
@@ -271,7 +273,7 @@ public:
     void StartCombatBan(float seconds) override;
     void RevealFromGrass() override {}
     void RaiseBuffNotified(BuffType type) { BuffNotified.Raise(type); }
-    void RaiseEndShootAtTarget() { EndShootAtTarget.Raise(this, target_); }
+    void RaiseEndShootAtTarget() { EndShootAtTarget.Raise(this, CurrentTarget()); }
     void ShowEffect(PlayerEffectType type, float duration);
     void HideEffect(PlayerEffectType type);
 
@@ -292,6 +294,7 @@ private:
     void Die(IDamageDealer* killer);
     DeathSource DeathSourceOf(IDamageDealer* killer) const;
     void ReadSpawnData();
+    void StoreTarget(ITargetable* target);
     void WireNetworkController();
     void Register();
     Engine::Routine CombatBanRoutine(float seconds);
@@ -317,6 +320,8 @@ private:
     bool healthFloor_ = false;
     bool moving_ = false, shooting_ = false, inAttack_ = false, autoHold_ = false;
     ITargetable* target_ = nullptr;
+    Engine::Ref<Engine::Component> targetObject_;
+    bool targetIsObject_ = false;
     bool initialized_ = false;
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;

@@ -20,6 +20,9 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     speed_ = speed;
     range_ = range;
     owner_ = owner;
+    auto* object = dynamic_cast<Engine::Component*>(owner);
+    ownerObject_ = object;
+    ownerIsObject_ = object != nullptr;
     ownerOnly_ = ownerOnly;
     travelled_ = 0;
     glm::vec3 d = aim - start;
@@ -28,6 +31,11 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     transform()->SetPosition(start);
     flying_ = true;
     gameObject()->SetActive(true);
+}
+
+BaseBullet::IDamageDealer* BaseBullet::Owner() const {
+    if (ownerIsObject_ && !ownerObject_.Get()) return nullptr;
+    return owner_;
 }
 
 void BaseBullet::Stop() {
@@ -41,16 +49,17 @@ void BaseBullet::Update() {
     if (!flying_) return;
     const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
     const glm::vec3 from = transform()->position();
-    IDamageable* self = owner_ ? owner_->Damageable() : nullptr;
+    IDamageDealer* owner = Owner();
+    IDamageable* self = owner ? owner->Damageable() : nullptr;
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
         IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get());
         if (d && d == self) continue;
         transform()->SetPosition(hit.point);
         if (d) {
-            if (owner_ && owner_->IsMine() && d->IsCanBeDamaged(owner_)) {
+            if (owner && owner->IsMine() && d->IsCanBeDamaged(owner)) {
                 CombatConstructionSystem::DamageParams params;
                 params.ownerOnly = ownerOnly_;
-                d->ApplyDamage(damage_, owner_, &params);
+                d->ApplyDamage(damage_, owner, &params);
             }
             Hit.Raise(this, d);
         }

@@ -3,7 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace CombatConstructionSystem {
 class IDamageable;
@@ -39,7 +41,11 @@ public:
 private:
     float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0;
     glm::vec3 direction_{0, 0, 1};
+    // The shooter may leave while its bullet flies: an owner object is held weakly.
+    IDamageDealer* Owner() const;
     IDamageDealer* owner_ = nullptr;
+    Engine::Ref<Engine::Component> ownerObject_;
+    bool ownerIsObject_ = false;
     BaseWeapon* weapon_ = nullptr;
     bool ownerOnly_ = false;
     bool flying_ = false;

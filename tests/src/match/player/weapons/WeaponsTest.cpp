@@ -242,4 +242,17 @@ TEST_F(WeaponsTest, BulletFliesItsRangeAndDamagesTheFirstDamageableItMeets) {
     EXPECT_EQ(t->damage.size(), 1u);
 }
 
+TEST_F(WeaponsTest, ABulletWhoseShooterLeftFliesOnHarmlessly) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    Target* t = MakeTarget({0, 0, 6});
+    auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+    body->SetSize({1, 4, 1});
+    InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+    gun->Attack(t);
+    BaseBullet* b = shots.at(0).bullet;
+    w().Destroy(owner->gameObject());
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_TRUE(t->damage.empty());
+}
+
 }  // namespace
