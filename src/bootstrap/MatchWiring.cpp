@@ -1,4 +1,5 @@
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/PlayerActorComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
     registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
     PlayerTableItem::Register(registry);
+    RegisterPlayerActorComponents(registry);
 }
 
 void WireMatchNetworking() {
