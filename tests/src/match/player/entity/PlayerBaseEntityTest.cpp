@@ -293,6 +293,43 @@ TEST_F(PlayerBaseEntityTest, ADeathHandlerInterruptsDeathAndRevivesInPlace) {
     EXPECT_FALSE(rig.Of(0, 2).IsKilled());
 }
 
+TEST_F(PlayerBaseEntityTest, TheLocalPlayersDeathIsCountedWithItsSource) {
+    rig.Spawn(1, {0, 0, 9}, {true, std::string("bot"), int32_t(1), std::string("Bot")});
+    rig.hub.Step(3);
+    struct Zone : CombatConstructionSystem::IDamageDealer {
+        std::string idDealer() const override { return "zone"; }
+        int32_t CurrentTeam() const override { return -1; }
+        bool IsMine() const override { return true; }
+        CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+        Engine::Transform* mainTransform() const override { return nullptr; }
+    } zone;
+    PlayerBaseEntity& me = rig.Of(1, 2);
+    std::vector<DeathSource> counted;
+    me.links.countDeath = [&](DeathSource s) { counted.push_back(s); };
+    me.links.deathSourceOf = [&](CombatConstructionSystem::IDamageDealer* k) -> std::optional<DeathSource> {
+        if (k == &zone) return DeathSource::Zone;
+        return std::nullopt;
+    };
+    int kills = 0;
+    rig.Of(1, 1).links.countLocalKill = [&] { ++kills; };
+    // The damage core finds its dealer in the registry.
+    rig.On(1, [&] { InGameTargets::Instance()->RegisterDealer(zone); });
+    CombatConstructionSystem::IDamageDealer* killers[] = {&rig.Of(1, 1), &rig.Bot(1, "bot"), &zone, nullptr};
+    for (auto* killer : killers) {
+        rig.On(1, [&] {
+            me.SetImmortal(false);
+            me.ApplyDamage(1000, killer, nullptr);
+            if (!killer) me.Kill();
+            me.RaiseTeleported({0, 0, 5}, glm::quat(1, 0, 0, 0));
+        });
+    }
+    rig.On(1, [&] { InGameTargets::Instance()->UnregisterDealer("zone"); });
+    // No killer (itself) counts as a player.
+    EXPECT_EQ(counted, (std::vector<DeathSource>{DeathSource::Player, DeathSource::Bot, DeathSource::Zone,
+                                                 DeathSource::Player}));
+    EXPECT_EQ(kills, 0) << "only the local player's own kills are counted";
+}
+
 TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
     PlayerBaseEntity& p2 = rig.Of(0, 2);
     auto keep = p2.links.localPlayer;

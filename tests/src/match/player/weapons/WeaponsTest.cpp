@@ -10,6 +10,8 @@
 #include "match/player/weapons/BoxDamageWeapon.h"
 #include "match/player/weapons/IWeaponOwner.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/RadiusDamageWeapon.h"
+#include "platform/physics/LayerMask.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SingleShotWeapon.h"
 #include "platform/engine/GameObject.h"
@@ -253,6 +255,47 @@ TEST_F(WeaponsTest, ABulletWhoseShooterLeftFliesOnHarmlessly) {
     w().Destroy(owner->gameObject());
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     EXPECT_TRUE(t->damage.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponsTest, RadiusWeaponHitsWhatItsRayReachesAndBreaksAPropInTheWay) {
+    auto* radius = MakeWeapon<RadiusDamageWeapon>();
+    radius->AttackRadius = 5;
+    auto* targets = InGameTargets::Of(w());
+    auto addTarget = [&](glm::vec3 at, const char* layer) {
+        Target* t = MakeTarget(at);
+        t->gameObject()->SetLayer(Engine::LayerMask::NameToLayer(layer));
+        auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+        body->SetSize({1, 4, 1});
+        targets->AddTargetable(*t);
+        return t;
+    };
+    Target* inSight = addTarget({0, 0, 3}, "Player");
+    Target* behindCrate = addTarget({3, 0, 0.2f}, "Player");
+    Target* outOfAngle = addTarget({0, 0, -3}, "Player");
+    Engine::GameObject* crate = w().CreateGameObject("Crate");
+    crate->transform()->SetPosition({1.5f, 1, 0.2f});
+    auto* crateBody = crate->AddComponent<Engine::BoxCollider>();
+    crateBody->SetSize({0.5f, 4, 2});
+    Target* crateProp = crate->AddComponent<Target>();
+    targets->RegisterProp(*crateBody, *crateProp);
+    radius->angleDetectTarget = 100;
+    int hits = 0;
+    radius->HitEvent.Add([&](ITargetable*) { ++hits; });
+    radius->Attack(inSight);
+    EXPECT_EQ(inSight->damage, std::vector<float>{10});
+    EXPECT_TRUE(behindCrate->damage.empty());
+    EXPECT_EQ(crateProp->damage, std::vector<float>{10});
+    EXPECT_TRUE(outOfAngle->damage.empty());
+    EXPECT_EQ(hits, 1);
+    // Attacking a target within 1 unit lets every target in radius be hit by the point-blank rule.
+    Target* touching = addTarget({0.5f, 0, 0.5f}, "Default");
+    radius->Attack(touching);
+    EXPECT_EQ(behindCrate->damage, std::vector<float>{10});
+    EXPECT_EQ(outOfAngle->damage, std::vector<float>{10});
 }
 
 }  // namespace
