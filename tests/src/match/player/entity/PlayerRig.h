@@ -114,8 +114,6 @@ public:
         f();
     }
 
-    TestHub hub;
-
 private:
     Engine::GameObject* Build(Engine::World& w, size_t i, glm::vec3 pos, glm::quat rot) {
         using namespace Quillory::Match;
@@ -198,6 +196,10 @@ private:
     }
 
     std::vector<Client> clients_;
+
+public:
+    // Last, so the worlds (and their entities' destruction) go before the state their links read.
+    TestHub hub;
 };
 
 }  // namespace Testing
