@@ -69,6 +69,17 @@ TEST_F(PlayerContentTest, PlayerCharacterAndCameraTemplatesBuildWithTheirLinks) 
     ExpectNoErrors();
 }
 
+TEST_F(PlayerContentTest, TheCompositionRootSuppliesTheEntitysBalanceAndModeLinks) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* player = Build("Player");
+    ASSERT_NE(player, nullptr);
+    auto* entity = player->GetComponent<PlayerBaseEntity>();
+    EXPECT_TRUE(entity->links.statsRow);
+    EXPECT_TRUE(entity->links.currentMode);
+    // Without a balance document there is no row (the entity logs it and keeps the defaults).
+    EXPECT_FALSE(entity->links.statsRow("NoSuchCat", 1).has_value());
+}
+
 TEST_F(PlayerContentTest, PoolRecordsNameTemplatesThatExist) {
     Engine::World::Scope s(tw.world());
     auto& res = tw.world().resources();

@@ -42,6 +42,16 @@ PlayerBaseEntity::PlayerBaseEntity() {
 
 // Initialisation --------------------------------------------------------------------------------
 
+void PlayerBaseEntity::Awake() {
+    CombatUnit::Awake();
+    const Links& d = S().defaults;
+    if (!links.currentMode) links.currentMode = d.currentMode;
+    if (!links.statsRow) links.statsRow = d.statsRow;
+    if (!links.buffMultiplier) links.buffMultiplier = d.buffMultiplier;
+    if (!links.localPlayer) links.localPlayer = d.localPlayer;
+    if (!links.localClientTeam) links.localClientTeam = d.localClientTeam;
+}
+
 void PlayerBaseEntity::ReadSpawnData() {
     auto* view = GetComponent<Realtime::RealtimeView>();
     if (!view) throw std::runtime_error("no network view");

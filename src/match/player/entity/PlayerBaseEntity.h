@@ -118,6 +118,8 @@ public:
         Engine::Event<PlayerBaseEntity*> AnyPlayerSpawned;
         Engine::Event<PlayerBaseEntity*> AnyCombatBanChanged;
         Engine::Event<float> LocalPlayerHealthAdded;
+        // What the composition root supplies to every entity whose own link is unset.
+        Links defaults;
     };
     static Statics& S();
 
@@ -149,6 +151,7 @@ public:
 
     PlayerBaseEntity();
 
+    void Awake() override;
     // Initialisation, once, after the references are set.
     void Init(const std::string& characterName);
     // The configurator's mark for the one entity that the local human steers.
