@@ -43,7 +43,8 @@ void PointerRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& nam
 
 // A scene-node field: the transform of the object named by the path.
 template <class T>
-void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, Engine::Transform* T::*member) {
+void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name,
+             Engine::Transform* T::*member) {
     b.Setter(name, [member](T& c, const Engine::Json& j) {
         Engine::Resources::Current().DeferReference(
             &c, j.get<std::string>(),
@@ -72,24 +73,29 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerNetworkController>("PlayerNetworkController");
     {
         auto b = registry.Register<PlayerBaseEntity>("PlayerBaseEntity");
-        PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView", &PlayerBaseEntity::characterView);
+        PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView",
+                                                          &PlayerBaseEntity::characterView);
         PointerRef<PlayerBaseEntity, PlayerNetworkController>(b, "networkController",
                                                               &PlayerBaseEntity::networkController);
         PointerRef<PlayerBaseEntity, Engine::CharacterController>(b, "characterController",
                                                                   &PlayerBaseEntity::characterController);
     }
     {
-        auto b = registry.Register<PlayerCharacterView>("PlayerCharacterView")
-                     .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
-                     .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
-                     .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
+        auto b =
+            registry.Register<PlayerCharacterView>("PlayerCharacterView")
+                .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
+                .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
+                .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
         PointerRef<PlayerCharacterView, BaseWeapon>(b, "weapon", &PlayerCharacterView::weapon);
-        PointerRef<PlayerCharacterView, Engine::Collider>(b, "characterCollider", &PlayerCharacterView::characterCollider);
+        PointerRef<PlayerCharacterView, Engine::Collider>(b, "characterCollider",
+                                                          &PlayerCharacterView::characterCollider);
     }
     WeaponFields<SingleShotWeapon>(registry, "SingleShotWeapon")
-        .Field("predictionMultiplier", static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
+        .Field("predictionMultiplier",
+               static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
     WeaponFields<ShotgunWeapon>(registry, "ShotgunWeapon")
-        .Field("predictionMultiplier", static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
+        .Field("predictionMultiplier",
+               static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
         .Field("shotgunBulletCount", &ShotgunWeapon::shotgunBulletCount)
         .Field("shotgundDegree", &ShotgunWeapon::shotgundDegree)
         .Field("customStartDegree", &ShotgunWeapon::customStartDegree)
@@ -107,7 +113,8 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController")
         .Field("delayOnChangeTarget", &PlayerController::delayOnChangeTarget)
         .Field("delayOnChangeTargetOnKill", &PlayerController::delayOnChangeTargetOnKill);
-    registry.Register<PlayerAttackCycle>("PlayerAttackCycle").Field("preShootTime", &PlayerAttackCycle::preShootTime);
+    registry.Register<PlayerAttackCycle>("PlayerAttackCycle")
+        .Field("preShootTime", &PlayerAttackCycle::preShootTime);
     registry.Register<PlayerTargetFindController>("PlayerTargetFindController");
     registry.Register<FakeTarget>("FakeTarget");
     {

@@ -24,7 +24,7 @@ namespace {
 const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
 
 class PlayerContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Bootstrap::SetUpWorld(tw.world(), kAssets); }
     Engine::GameObject* Build(const std::string& path) {
         auto& res = tw.world().resources();
@@ -33,7 +33,9 @@ protected:
         if (!t) return nullptr;
         return res.Instantiate(*t);
     }
-    void ExpectNoErrors() { EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front(); }
+    void ExpectNoErrors() {
+        EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+    }
     Testing::TestWorld tw;
 };
 
@@ -83,7 +85,8 @@ TEST_F(PlayerContentTest, TheCompositionRootSuppliesTheEntitysBalanceAndModeLink
 TEST_F(PlayerContentTest, PoolRecordsNameTemplatesThatExist) {
     Engine::World::Scope s(tw.world());
     auto& res = tw.world().resources();
-    for (const char* asset : {"PoolMainRecords", "PoolUIRecords", "PoolBulletsRecords", "PoolExplosionsRecords"}) {
+    for (const char* asset :
+         {"PoolMainRecords", "PoolUIRecords", "PoolBulletsRecords", "PoolExplosionsRecords"}) {
         auto records = res.Load<Core::PoolManagerRecords>(asset);
         ASSERT_NE(records, nullptr) << asset;
         EXPECT_FALSE(records->records.empty()) << asset;
@@ -110,7 +113,8 @@ TEST_F(PlayerContentTest, CombatConfigurationAssetsReadThroughTheirReaders) {
         EXPECT_NE(marks->GetMark(name), nullptr) << name;
     }
     EXPECT_EQ(marks->GetMark("Stun")->combatEffectType, CombatConstructionSystem::CombatEffectType::Stun);
-    EXPECT_EQ(marks->GetMark("LockInput")->combatEffectType, CombatConstructionSystem::CombatEffectType::LockInput);
+    EXPECT_EQ(marks->GetMark("LockInput")->combatEffectType,
+              CombatConstructionSystem::CombatEffectType::LockInput);
     auto& res = tw.world().resources();
     auto tags = res.LoadJson("CombatBuffTagsStorager");
     ASSERT_TRUE(tags && tags->contains("tags"));

@@ -62,7 +62,9 @@ void CameraMover::Place(glm::vec3 position, float size, float zoomSpeed, float l
     playerCamera->SetMoverControl(true);
 }
 
-void CameraMover::StartZoom() { zoom_ = StartCoroutine(ZoomRoutine()); }
+void CameraMover::StartZoom() {
+    zoom_ = StartCoroutine(ZoomRoutine());
+}
 
 Engine::Routine CameraMover::MoveRoutine(glm::vec3 start, glm::vec3 end, float moveTime) {
     Engine::Transform* rig = playerCamera->transform();

@@ -16,7 +16,7 @@ class PlayerCameraController;
 // Takes the camera rig over for scripted shots (fly-in and zoom) and hands it back when its zoom
 // starts.
 class CameraMover : public Engine::Behaviour {
-public:
+  public:
     static constexpr float kTallSize = 12.95f, kWideSize = 10.6667f, kMiddleSize = 12.0f;
     static constexpr float kWaitBeforeZoom = 2.0f;
 
@@ -29,14 +29,14 @@ public:
     float AspectSize() const;
 
     void PrepareZoom(float startSize, float zoomSpeed);
-    void Move(const Curves::AnimationCurve* curve, glm::vec3 start, glm::vec3 end, float startSize, float zoomSpeed,
-              float lagSpeed, float moveTime);
+    void Move(const Curves::AnimationCurve* curve, glm::vec3 start, glm::vec3 end, float startSize,
+              float zoomSpeed, float lagSpeed, float moveTime);
     void Place(glm::vec3 position, float size, float zoomSpeed, float lagSpeed);
     void StartZoom();
     bool IsZooming() const { return zoom_.IsRunning(); }
     float TargetSize() const { return targetSize_; }
 
-private:
+  private:
     float Size() const;
     void SetSize(float size);
     Engine::Routine MoveRoutine(glm::vec3 start, glm::vec3 end, float moveTime);

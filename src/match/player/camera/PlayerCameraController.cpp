@@ -14,7 +14,9 @@
 namespace Quillory::Match {
 
 namespace {
-float Rad(float deg) { return glm::radians(deg); }
+float Rad(float deg) {
+    return glm::radians(deg);
+}
 }  // namespace
 
 PlayerCameraController::Statics& PlayerCameraController::S() {
@@ -36,7 +38,9 @@ void PlayerCameraController::OnDestroy() {
     if (S().instance == this) S().instance = nullptr;
 }
 
-glm::quat PlayerCameraController::Rotation() const { return transform()->rotation(); }
+glm::quat PlayerCameraController::Rotation() const {
+    return transform()->rotation();
+}
 
 glm::vec3 PlayerCameraController::CameraForward() const {
     const float pitch = Rad(90 - slopeAngle);
@@ -49,7 +53,8 @@ void PlayerCameraController::SetTarget(Engine::Transform* node) {
     snap_ = true;
 }
 
-void PlayerCameraController::SetSpectatorTarget(Engine::Transform* start, Engine::Transform* target, bool snap) {
+void PlayerCameraController::SetSpectatorTarget(Engine::Transform* start, Engine::Transform* target,
+                                                bool snap) {
     if (!target) return;
     target_ = target;
     previous_ = (start ? start : target)->position();
@@ -63,7 +68,9 @@ void PlayerCameraController::SetOrthographic(bool on) {
     S().ProjectionChanged.Raise();
 }
 
-void PlayerCameraController::ToggleProjection() { SetOrthographic(!(camera && camera->orthographic())); }
+void PlayerCameraController::ToggleProjection() {
+    SetOrthographic(!(camera && camera->orthographic()));
+}
 
 void PlayerCameraController::Shake() {
     if (cameraShacer && !cameraShacer->enabled()) {
@@ -113,12 +120,13 @@ void PlayerCameraController::LateUpdate() {
     const bool ortho = !camera || camera->orthographic();
     const float size = camera ? camera->orthographicSize() : 0.0f;
     const float fov = camera ? camera->fieldOfView() : 60.0f;
-    if (distance != cachedDistance_ || slopeAngle != cachedSlope_ || fov != cachedFov_ || ortho != cachedOrtho_ ||
-        size != cachedSize_) {
+    if (distance != cachedDistance_ || slopeAngle != cachedSlope_ || fov != cachedFov_ ||
+        ortho != cachedOrtho_ || size != cachedSize_) {
         RecomputeExtents();
     }
     transform()->SetRotation(glm::quat(1, 0, 0, 0));
-    if (camera) camera->transform()->SetLocalRotation(glm::angleAxis(Rad(90 - slopeAngle), glm::vec3(1, 0, 0)));
+    if (camera)
+        camera->transform()->SetLocalRotation(glm::angleAxis(Rad(90 - slopeAngle), glm::vec3(1, 0, 0)));
     const glm::vec3 targetPos = target_->position();
     glm::vec3 lag = previous_ - targetPos;
     lag = glm::vec3(std::clamp(lag.x * lagSensetive, -maxCamLag, maxCamLag), 0,

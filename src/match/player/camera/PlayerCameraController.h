@@ -23,7 +23,7 @@ namespace Quillory::Match {
 // The match camera rig: follows one node from a fixed slant, trails behind fast movement and
 // keeps the visible area inside the world's camera bounds.
 class PlayerCameraController : public Engine::Behaviour {
-public:
+  public:
     struct CameraBounds {
         float left = 0, right = 0, bottom = 0, top = 0;
         float planeHeight = 0;
@@ -84,7 +84,7 @@ public:
 
     void RecomputeExtents();
 
-private:
+  private:
     Engine::Transform* target_ = nullptr;
     glm::vec3 previous_{0};
     bool snap_ = false;

@@ -11,7 +11,7 @@ class PlayerBaseEntity;
 
 // An effect shown on a player; the base plays nothing.
 class BasePlayerEffect : public Engine::Behaviour {
-public:
+  public:
     float playTime = 0;
     PlayerBaseEntity* entity = nullptr;
     virtual void Play() {}
@@ -20,7 +20,7 @@ public:
 
 // An effect that switches one object on while it plays.
 class TurnObjOnPlayerEffect : public BasePlayerEffect {
-public:
+  public:
     Engine::GameObject* objectToTurnOn = nullptr;
     void Play() override;
     void Stop() override;

@@ -9,7 +9,7 @@ class PlayerBaseEntity;
 
 // The trigger through which an ability deals contact damage for its owner.
 class DamageDealCollider : public Engine::Behaviour, public Engine::ITriggerReceiver {
-public:
+  public:
     bool wasIgnoringProps = false;
     CombatConstructionSystem::CombatEventExecution OnColliderDamage{"OnDamaged"};
 
@@ -20,7 +20,7 @@ public:
     }
     void OnTriggerEnter(Engine::Collider* other) override;
 
-private:
+  private:
     float damage_ = 0;
     PlayerBaseEntity* owner_ = nullptr;
 };

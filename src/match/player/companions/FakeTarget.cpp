@@ -6,11 +6,14 @@
 
 namespace Quillory::Match {
 
-FakeTarget::Statics& FakeTarget::S() { return Engine::World::Current().Statics<FakeTarget>(); }
+FakeTarget::Statics& FakeTarget::S() {
+    return Engine::World::Current().Statics<FakeTarget>();
+}
 
 FakeTarget* FakeTarget::Place(glm::vec3 position) {
     Statics& s = S();
-    if (!s.instance) s.instance = Engine::World::Current().CreateGameObject("FakeTarget")->AddComponent<FakeTarget>();
+    if (!s.instance)
+        s.instance = Engine::World::Current().CreateGameObject("FakeTarget")->AddComponent<FakeTarget>();
     s.instance->transform()->SetPosition(position);
     return s.instance;
 }
@@ -19,8 +22,12 @@ void FakeTarget::OnDestroy() {
     if (S().instance == this) S().instance = nullptr;
 }
 
-bool FakeTarget::IsKilled() const { return !(S().developerFire && S().developerFire()); }
+bool FakeTarget::IsKilled() const {
+    return !(S().developerFire && S().developerFire());
+}
 
-glm::vec3 FakeTarget::AimPoint() const { return transform()->position(); }
+glm::vec3 FakeTarget::AimPoint() const {
+    return transform()->position();
+}
 
 }  // namespace Quillory::Match

@@ -10,8 +10,10 @@
 namespace Quillory::Match {
 
 // The stand-in target of the developer fire button: counts as dead while the button is off.
-class FakeTarget : public Engine::Behaviour, public CombatConstructionSystem::IDamageable, public ITargetable {
-public:
+class FakeTarget : public Engine::Behaviour,
+                   public CombatConstructionSystem::IDamageable,
+                   public ITargetable {
+  public:
     struct Statics {
         FakeTarget* instance = nullptr;
         std::function<bool()> developerFire;
@@ -26,10 +28,13 @@ public:
     std::string DamagableId() const override { return "FakeTarget"; }
     bool IsKilled() const override;
     bool IsCanBeDamaged(CombatConstructionSystem::IDamageDealer*) const override { return true; }
-    void ApplyDamage(float, CombatConstructionSystem::IDamageDealer*, const CombatConstructionSystem::DamageParams*) override {}
+    void ApplyDamage(float, CombatConstructionSystem::IDamageDealer*,
+                     const CombatConstructionSystem::DamageParams*) override {}
     Engine::Transform* mainTransform() const override { return transform(); }
     glm::vec3 AimPoint() const override;
-    CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<FakeTarget*>(this); }
+    CombatConstructionSystem::IDamageable* Damageable() const override {
+        return const_cast<FakeTarget*>(this);
+    }
     void EnableTargetMark(bool) override {}
 };
 

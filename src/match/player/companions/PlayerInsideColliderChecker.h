@@ -10,7 +10,7 @@ class PlayerBaseEntity;
 
 // What a listener of the checker is told.
 class IInsideColliderPlayersStorage {
-public:
+  public:
     virtual ~IInsideColliderPlayersStorage() = default;
     virtual void AddPlayer(PlayerBaseEntity* player) = 0;
     virtual void RemovePlayer(PlayerBaseEntity* player) = 0;
@@ -18,12 +18,12 @@ public:
 
 // Tells its listeners which players are inside its trigger.
 class PlayerInsideColliderChecker : public Engine::Behaviour, public Engine::ITriggerReceiver {
-public:
+  public:
     void AddStorage(IInsideColliderPlayersStorage* listener) { listeners_.insert(listener); }
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;
 
-private:
+  private:
     std::set<IInsideColliderPlayersStorage*> listeners_;
 };
 

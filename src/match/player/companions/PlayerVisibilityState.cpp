@@ -19,7 +19,9 @@ PlayerVisibilityState::PlayerVisibilityState(PlayerBaseEntity* entity) : entity_
     subscribed_ = true;
 }
 
-PlayerVisibilityState::~PlayerVisibilityState() { Dispose(); }
+PlayerVisibilityState::~PlayerVisibilityState() {
+    Dispose();
+}
 
 bool PlayerVisibilityState::IsVisible() {
     if (state_ == VisibilityStateKind::Killed) return false;

@@ -6,7 +6,7 @@ namespace Quillory::Match {
 
 // A visibility state that character visuals listen to.
 class VisibilityState {
-public:
+  public:
     virtual ~VisibilityState() = default;
     virtual bool IsVisible() { return true; }
     virtual bool Is(VisibilityStateKind) const { return true; }
@@ -17,10 +17,12 @@ public:
         Changed.Raise();
     }
     VisibilityStateKind State() const { return state_; }
-    Engine::Event<>::Token AddChangedHandler(std::function<void()> handler) { return Changed.Add(std::move(handler)); }
+    Engine::Event<>::Token AddChangedHandler(std::function<void()> handler) {
+        return Changed.Add(std::move(handler));
+    }
     void RemoveChangedHandler(Engine::Event<>::Token token) { Changed.Remove(token); }
 
-protected:
+  protected:
     VisibilityStateKind state_ = VisibilityStateKind::None;
     Engine::Event<> Changed;
 };

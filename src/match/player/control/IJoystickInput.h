@@ -5,7 +5,7 @@ namespace Quillory::Match {
 
 // The readings of the on-screen movement stick that the player controller relies on.
 class IJoystickInput {
-public:
+  public:
     virtual ~IJoystickInput() = default;
     virtual bool IsEnabled() const = 0;
     virtual bool IsInputAcive() const = 0;

@@ -44,7 +44,9 @@ void LocalPlayerEntity::Unsubscribe() {
     subscribed_ = false;
 }
 
-void LocalPlayerEntity::OnDestroy() { Unsubscribe(); }
+void LocalPlayerEntity::OnDestroy() {
+    Unsubscribe();
+}
 
 void LocalPlayerEntity::OnPreShoot() {
     if (!entity || !entity->IsMine() || !entity->IsShooting() || entity->IsInAttack()) return;

@@ -15,7 +15,7 @@ enum class BuffType : int32_t;
 // The owner-side half of a player object: ties the attack moments to the weapon and the
 // ammunition and follows the entity's respawns and resets.
 class LocalPlayerEntity : public Engine::Behaviour {
-public:
+  public:
     PlayerBaseEntity* entity = nullptr;
     PlayerTargetFindController* targetFinder = nullptr;
     AmmoController* ammo = nullptr;
@@ -41,10 +41,10 @@ public:
     void MarkAttackCycleFinished() { attackCycleFinished_ = true; }
     bool IsAttackCycleFinished() const { return attackCycleFinished_; }
 
-protected:
+  protected:
     bool attackCycleFinished_ = true;
 
-private:
+  private:
     void Unsubscribe();
     bool subscribed_ = false;
 };

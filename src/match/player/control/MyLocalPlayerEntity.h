@@ -7,7 +7,7 @@ class PlayerController;
 
 // The local human player's local entity: spends ammunition and fires at the current target.
 class MyLocalPlayerEntity : public LocalPlayerEntity {
-public:
+  public:
     PlayerController* controller = nullptr;
 
     void SubscribeAnimationEvents() override;

@@ -29,13 +29,19 @@ float WrapAngle(float a) {
     if (a < -180) a += 360;
     return a;
 }
-float DeltaAngle(float from, float to) { return WrapAngle(to - from); }
+float DeltaAngle(float from, float to) {
+    return WrapAngle(to - from);
+}
 float YawOf(glm::quat q) {
     const glm::vec3 f = q * glm::vec3(0, 0, 1);
     return glm::degrees(std::atan2(f.x, f.z));
 }
-glm::quat FromYaw(float yaw) { return glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)); }
-float LookYaw(glm::vec3 dir) { return glm::degrees(std::atan2(dir.x, dir.z)); }
+glm::quat FromYaw(float yaw) {
+    return glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
+}
+float LookYaw(glm::vec3 dir) {
+    return glm::degrees(std::atan2(dir.x, dir.z));
+}
 }  // namespace
 
 void PlayerController::Start() {
@@ -63,9 +69,14 @@ int32_t PlayerController::AmmoSlots() const {
     return std::clamp(entity->GetStats().ammoSlots + bonus, 1, 999);
 }
 
-bool PlayerController::CanAct() const { return entity && !entity->IsStunned() && !entity->IsInputLocked(); }
+bool PlayerController::CanAct() const {
+    return entity && !entity->IsStunned() && !entity->IsInputLocked();
+}
 
-void PlayerController::SetTargetRotation(glm::quat rotation) { targetRotation_ = glm::degrees(glm::eulerAngles(rotation)); targetRotation_.y = YawOf(rotation); }
+void PlayerController::SetTargetRotation(glm::quat rotation) {
+    targetRotation_ = glm::degrees(glm::eulerAngles(rotation));
+    targetRotation_.y = YawOf(rotation);
+}
 
 void PlayerController::SetupAmmo(bool keepFill) {
     if (!ammo || !entity) return;
@@ -79,7 +90,8 @@ void PlayerController::ChangeTarget(ITargetable* target, bool delayed, bool afte
         if (target == current) return;
         if (current) current->EnableTargetMark(false);
         entity->SetCurrentTarget(nullptr);
-        pendingChange_ = StartCoroutine(DelayedChange(afterKill ? delayOnChangeTargetOnKill : delayOnChangeTarget));
+        pendingChange_ =
+            StartCoroutine(DelayedChange(afterKill ? delayOnChangeTargetOnKill : delayOnChangeTarget));
         return;
     }
     if (target == current) return;
@@ -151,7 +163,8 @@ void PlayerController::Update() {
     const float dt = Engine::Time::deltaTime();
     movement_ = glm::vec3(0);
     const bool matchRunning = !links.isMatchRunning || links.isMatchRunning();
-    if (entity->IsKilled() || !matchRunning || !joystick || !joystick->IsEnabled() || entity->IsMovementBlocked()) {
+    if (entity->IsKilled() || !matchRunning || !joystick || !joystick->IsEnabled() ||
+        entity->IsMovementBlocked()) {
         ChangeTarget(nullptr, false, false);
         entity->SetMoving(false);
         entity->SetShooting(false);
@@ -213,7 +226,8 @@ void PlayerController::Update() {
         }
         facingCheck_ = true;
         const bool finderAsks = targetFinder && targetFinder->IsSearchReady();
-        if (idle_ || !settled_ || finderAsks || !target || (targetFinder && !targetFinder->IsValidTarget(target))) {
+        if (idle_ || !settled_ || finderAsks || !target ||
+            (targetFinder && !targetFinder->IsValidTarget(target))) {
             RefreshTarget();
         }
         idle_ = false;
@@ -236,7 +250,8 @@ void PlayerController::Update() {
         }
         target = entity->CurrentTarget();
         if (!target && links.developerFire && links.developerFire() && links.placeFakeTarget) {
-            target = links.placeFakeTarget(entity->transform()->position() + entity->transform()->forward() * 7.0f);
+            target = links.placeFakeTarget(entity->transform()->position() +
+                                           entity->transform()->forward() * 7.0f);
             entity->SetCurrentTarget(target);
         }
         if (target && hasMoved_ && !entity->IsStunned()) {

@@ -18,7 +18,7 @@ class PlayerTargetFindController;
 // Turns the stick into movement, facing, target choice and the decision to shoot for the local
 // human player's own entity.
 class PlayerController : public Engine::Behaviour {
-public:
+  public:
     static constexpr float kAcceleration = 10;
     static constexpr float kSettleTime = 0.5f;
     static constexpr float kRunThreshold = 0.4f;
@@ -67,7 +67,7 @@ public:
     bool CanShoot();
     bool IsChangePending() const { return pendingChange_.IsRunning(); }
 
-private:
+  private:
     bool IsLost(ITargetable* t) const;
     void EndAttack();
     void FaceTarget(ITargetable* t);

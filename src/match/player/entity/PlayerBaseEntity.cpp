@@ -29,10 +29,14 @@ using CombatConstructionSystem::CombatLinks;
 
 namespace {
 constexpr const char* kTag = "[PlayerBaseEntity] ";
-float Yaw(const Engine::Transform* t) { return glm::degrees(glm::eulerAngles(t->rotation()).y); }
+float Yaw(const Engine::Transform* t) {
+    return glm::degrees(glm::eulerAngles(t->rotation()).y);
+}
 }  // namespace
 
-PlayerBaseEntity::Statics& PlayerBaseEntity::S() { return Engine::World::Current().Statics<PlayerBaseEntity>(); }
+PlayerBaseEntity::Statics& PlayerBaseEntity::S() {
+    return Engine::World::Current().Statics<PlayerBaseEntity>();
+}
 
 PlayerBaseEntity::PlayerBaseEntity() {
     parameters_.maxHealth = [this] { return MaxHealth(); };
@@ -68,8 +72,10 @@ void PlayerBaseEntity::ReadSpawnData() {
         level_ = 1;
         if (const auto* room = client.CurrentRoom(); room && !room->players.empty()) {
             int64_t sum = 0;
-            for (const auto& [actor, p] : room->players) sum += RealtimePlayerProperties::GetCharacterLevel(&p);
-            level_ = std::clamp(static_cast<int32_t>(sum / static_cast<int64_t>(room->players.size())) - 1, 1, 999);
+            for (const auto& [actor, p] : room->players)
+                sum += RealtimePlayerProperties::GetCharacterLevel(&p);
+            level_ = std::clamp(static_cast<int32_t>(sum / static_cast<int64_t>(room->players.size())) - 1, 1,
+                                999);
         }
     } else {
         const Realtime::RealtimePlayer* owner = client.Player(view->OwnerActor());
@@ -92,13 +98,15 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     if (auto row = links.statsRow ? links.statsRow(characterName_, level_) : std::nullopt) {
         stats_ = *row;
     } else {
-        Engine::Debug::LogError(std::string(kTag) + "Missed balance row " + characterName_ + " level " +
-                                    std::to_string(level_),
-                                gameObject());
+        Engine::Debug::LogError(
+            std::string(kTag) + "Missed balance row " + characterName_ + " level " + std::to_string(level_),
+            gameObject());
     }
     if (links.registerBuffReceiver) links.registerBuffReceiver(playerId_);
     if (BaseWeapon* w = Weapon()) {
-        w->Setup(this, [this] { return Damage(); }, [this] { return BulletSpeed(); }, [this] { return ShootingRange(); });
+        w->Setup(
+            this, [this] { return Damage(); }, [this] { return BulletSpeed(); },
+            [this] { return ShootingRange(); });
     }
     WireNetworkController();
     std::vector<int32_t> abilities;
@@ -106,14 +114,17 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
         if (links.botAbilities) abilities = links.botAbilities(characterName_);
     } else if (auto* view = GetComponent<Realtime::RealtimeView>()) {
         auto& client = Realtime::RealtimeClient::Of(*gameObject()->world());
-        abilities = RealtimePlayerProperties::GetCharacterEquippedAbilities(client.Player(view->OwnerActor()));
+        abilities =
+            RealtimePlayerProperties::GetCharacterEquippedAbilities(client.Player(view->OwnerActor()));
     }
     if (links.initAbilities) links.initAbilities(abilities);
     if (networkController) networkController->Initialize();
     Reset();
     if (characterView) {
-        characterView->ShootMoment.Add(Engine::EventKey::Of(this), [this] { ShootAtTarget.Raise(this, CurrentTarget()); });
-        characterView->PreShootMoment.Add(Engine::EventKey::Of(this), [this] { PreShootAtTarget.Raise(this, CurrentTarget()); });
+        characterView->ShootMoment.Add(Engine::EventKey::Of(this),
+                                       [this] { ShootAtTarget.Raise(this, CurrentTarget()); });
+        characterView->PreShootMoment.Add(Engine::EventKey::Of(this),
+                                          [this] { PreShootAtTarget.Raise(this, CurrentTarget()); });
     }
     Register();
     initialized_ = true;
@@ -127,8 +138,9 @@ void PlayerBaseEntity::WireNetworkController() {
     if (!net) return;
     net->entity = this;
     const auto key = Engine::EventKey::Of(this);
-    net->DamageReceived.Add(key, [this](float a, const std::string& v, const std::string& d, DamageKind k,
-                                        std::optional<DotType> dot) { ReceiveNetworkDamage(a, v, d, k, dot); });
+    net->DamageReceived.Add(key,
+                            [this](float a, const std::string& v, const std::string& d, DamageKind k,
+                                   std::optional<DotType> dot) { ReceiveNetworkDamage(a, v, d, k, dot); });
     net->RespawnReceived.Add(key, [this](glm::vec3 p, glm::quat r) { RespawnFromNetwork(p, r); });
     net->HealReceived.Add(key, [this](float a) { AddHealth(a); });
     net->KillReceived.Add(key, [this](IDamageDealer* k) { DieFromNetwork(k); });
@@ -161,9 +173,12 @@ void PlayerBaseEntity::Register() {
 float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
     return links.buffMultiplier ? links.buffMultiplier(playerId_, type) : 1.0f;
 }
-float PlayerBaseEntity::MaxHealth() const { return stats_.health * BuffMultiplier(BuffType::MaxHealth); }
+float PlayerBaseEntity::MaxHealth() const {
+    return stats_.health * BuffMultiplier(BuffType::MaxHealth);
+}
 float PlayerBaseEntity::MoveSpeed() const {
-    return stats_.moveSpeed * BuffMultiplier(BuffType::WalkSpeed) * BuffMultiplier(BuffType::WalkSpeedFromEnemy);
+    return stats_.moveSpeed * BuffMultiplier(BuffType::WalkSpeed) *
+           BuffMultiplier(BuffType::WalkSpeedFromEnemy);
 }
 float PlayerBaseEntity::FireRate() const {
     return stats_.fireRate * BuffMultiplier(BuffType::FireRate) * BuffMultiplier(BuffType::FireRateFromEnemy);
@@ -176,20 +191,31 @@ float PlayerBaseEntity::EffectiveDps() const {
     if (buffed > stats_.damage) return stats_.avgDps + (buffed - stats_.damage) * FireRate();
     return stats_.avgDps;
 }
-float PlayerBaseEntity::BulletSpeed() const { return stats_.bulletSpeed * BuffMultiplier(BuffType::BulletSpeed); }
-float PlayerBaseEntity::ReloadSpeed() const { return stats_.reloadSpeed * BuffMultiplier(BuffType::ReloadSpeed); }
+float PlayerBaseEntity::BulletSpeed() const {
+    return stats_.bulletSpeed * BuffMultiplier(BuffType::BulletSpeed);
+}
+float PlayerBaseEntity::ReloadSpeed() const {
+    return stats_.reloadSpeed * BuffMultiplier(BuffType::ReloadSpeed);
+}
 float PlayerBaseEntity::ShootingRange() const {
     return stats_.bulletDistance * BuffMultiplier(BuffType::ShootingRange);
 }
 
 bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& value) {
-    if (name == "Moving") value = moving_ ? 1.0f : 0.0f;
-    else if (name == "CurrentHealth") value = currentHealth_;
-    else if (name == "Damage") value = Damage();
-    else if (name == "MaxHealth") value = MaxHealth();
-    else if (name == "BulletSpeed") value = BulletSpeed();
-    else if (name == "Critical") value = HasMarkType("CriticalDamage") ? 1.0f : 0.0f;
-    else if (name == "Shooting") value = shooting_ ? 1.0f : 0.0f;
+    if (name == "Moving")
+        value = moving_ ? 1.0f : 0.0f;
+    else if (name == "CurrentHealth")
+        value = currentHealth_;
+    else if (name == "Damage")
+        value = Damage();
+    else if (name == "MaxHealth")
+        value = MaxHealth();
+    else if (name == "BulletSpeed")
+        value = BulletSpeed();
+    else if (name == "Critical")
+        value = HasMarkType("CriticalDamage") ? 1.0f : 0.0f;
+    else if (name == "Shooting")
+        value = shooting_ ? 1.0f : 0.0f;
     else {
         value = 0;
         return false;
@@ -218,15 +244,21 @@ void PlayerBaseEntity::SetShooting(bool shooting) {
     shooting_ = shooting;
 }
 
-bool PlayerBaseEntity::IsStunned() { return IsEffectTypeActive(CombatEffectType::Stun); }
-bool PlayerBaseEntity::IsInputLocked() { return inputLocked_ || IsEffectTypeActive(CombatEffectType::LockInput); }
+bool PlayerBaseEntity::IsStunned() {
+    return IsEffectTypeActive(CombatEffectType::Stun);
+}
+bool PlayerBaseEntity::IsInputLocked() {
+    return inputLocked_ || IsEffectTypeActive(CombatEffectType::LockInput);
+}
 
 bool PlayerBaseEntity::IsMyControllBuffReceiver() const {
     if (isBot_) return Realtime::RealtimeClient::Of(*gameObject()->world()).IsRoomOwner();
     return IsLocalPlayer();
 }
 
-Engine::Transform* PlayerBaseEntity::mainTransform() const { return transform(); }
+Engine::Transform* PlayerBaseEntity::mainTransform() const {
+    return transform();
+}
 
 // Targeting -------------------------------------------------------------------------------------
 
@@ -302,8 +334,12 @@ int32_t PlayerBaseEntity::RegisterWeapon(BaseWeapon& weapon) {
     return id;
 }
 
-BaseWeapon* PlayerBaseEntity::Weapon() const { return characterView ? characterView->weapon : nullptr; }
-INetworkWeapon* PlayerBaseEntity::CurrentWeapon() { return Weapon(); }
+BaseWeapon* PlayerBaseEntity::Weapon() const {
+    return characterView ? characterView->weapon : nullptr;
+}
+INetworkWeapon* PlayerBaseEntity::CurrentWeapon() {
+    return Weapon();
+}
 INetworkWeapon* PlayerBaseEntity::WeaponById(int32_t id) {
     auto it = weapons_.find(id);
     return it == weapons_.end() ? nullptr : it->second;
@@ -311,8 +347,12 @@ INetworkWeapon* PlayerBaseEntity::WeaponById(int32_t id) {
 bool PlayerBaseEntity::TryUseAbilityOnTarget(ITargetable* target) {
     return links.tryUseAbilityOnTarget && links.tryUseAbilityOnTarget(target);
 }
-Engine::Transform* PlayerBaseEntity::WeaponShootPoint() const { return Weapon() ? Weapon()->shootPoint : nullptr; }
-Engine::Transform* PlayerBaseEntity::WeaponAimPoint() const { return Weapon() ? Weapon()->aimPoint : nullptr; }
+Engine::Transform* PlayerBaseEntity::WeaponShootPoint() const {
+    return Weapon() ? Weapon()->shootPoint : nullptr;
+}
+Engine::Transform* PlayerBaseEntity::WeaponAimPoint() const {
+    return Weapon() ? Weapon()->aimPoint : nullptr;
+}
 glm::vec3 PlayerBaseEntity::AimPoint() const {
     if (auto* a = WeaponAimPoint()) return a->position();
     return transform()->position();
@@ -342,23 +382,28 @@ void PlayerBaseEntity::ApplyDamage(float amount, IDamageDealer* dealer, const Da
     DealDamage(amount, dealer, kind, parameters);
 }
 
-void PlayerBaseEntity::ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot, IDamageDealer* dealer) {
+void PlayerBaseEntity::ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot,
+                                      IDamageDealer* dealer) {
     DamageParams p;
     p.dotType = dot;
     ApplyDamage(amount, dealer, &p);
 }
 
-void PlayerBaseEntity::Kill() { DealDamage(currentHealth_, this, DamageKind::Fatal, nullptr); }
+void PlayerBaseEntity::Kill() {
+    DealDamage(currentHealth_, this, DamageKind::Fatal, nullptr);
+}
 
-void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKind kind, const DamageParams* parameters) {
+void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKind kind,
+                                  const DamageParams* parameters) {
     const std::string dealerId = dealer ? dealer->idDealer() : std::string();
     const auto dot = parameters ? parameters->dotType : CombatConstructionSystem::DotType::None;
     DamageBroadcast.Raise(amount, playerId_, dealerId, kind, dot);
     ReceiveDamage(amount, dealerId, kind, parameters);
 }
 
-void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/, const std::string& dealerId,
-                                            DamageKind kind, std::optional<DotType> dot) {
+void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/,
+                                            const std::string& dealerId, DamageKind kind,
+                                            std::optional<DotType> dot) {
     DamageParams p;
     p.dotType = static_cast<CombatConstructionSystem::DotType>(dot.value_or(DotType::None));
     ReceiveDamage(amount, dealerId, kind, &p);
@@ -396,7 +441,8 @@ void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, 
 
 DeathSource PlayerBaseEntity::DeathSourceOf(IDamageDealer* killer) const {
     if (!killer) return DeathSource::Player;
-    if (auto* p = dynamic_cast<PlayerBaseEntity*>(killer)) return p->isBot_ ? DeathSource::Bot : DeathSource::Player;
+    if (auto* p = dynamic_cast<PlayerBaseEntity*>(killer))
+        return p->isBot_ ? DeathSource::Bot : DeathSource::Player;
     if (links.deathSourceOf) {
         if (auto s = links.deathSourceOf(killer)) return *s;
     }
@@ -451,7 +497,9 @@ void PlayerBaseEntity::RaiseTeleported(glm::vec3 position, glm::quat rotation) {
     Respawn(position, rotation);
 }
 
-void PlayerBaseEntity::RespawnFromNetwork(glm::vec3 position, glm::quat rotation) { Respawn(position, rotation); }
+void PlayerBaseEntity::RespawnFromNetwork(glm::vec3 position, glm::quat rotation) {
+    Respawn(position, rotation);
+}
 
 void PlayerBaseEntity::Respawn(glm::vec3 position, glm::quat rotation) {
     PositionSet.Raise(position, rotation);
@@ -551,7 +599,8 @@ void PlayerBaseEntity::OnDestroy() {
         if (Realtime::RealtimeClient::Of(w).IsRoomOwner() && links.throwGem) {
             const glm::vec3 from = transform()->position() + glm::vec3(0, 0.3f, 0);
             for (int i = 0; i < 3; ++i) {
-                const glm::vec2 c = links.randomInsideUnitCircle ? links.randomInsideUnitCircle() : glm::vec2(0);
+                const glm::vec2 c =
+                    links.randomInsideUnitCircle ? links.randomInsideUnitCircle() : glm::vec2(0);
                 const float s = links.randomRange ? links.randomRange(1.0f, 2.0f) : 1.0f;
                 links.throwGem(from, from + glm::vec3(c.x, 0, c.y) * s);
             }

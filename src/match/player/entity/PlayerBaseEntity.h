@@ -60,7 +60,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
                          public IKilledDamagableSource,
                          public IWeaponOwner,
                          public IAmmoOwner {
-public:
+  public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
     using DamageParams = CombatConstructionSystem::DamageParams;
@@ -132,7 +132,8 @@ public:
     // Instance events.
     Engine::Event<> Spawned;
     Engine::Event<> ResetDone;
-    Engine::Event<float, const std::string&, const std::string&, DamageKind, CombatConstructionSystem::DotType>
+    Engine::Event<float, const std::string&, const std::string&, DamageKind,
+                  CombatConstructionSystem::DotType>
         DamageBroadcast;
     Engine::Event<float, IDamageDealer*> DamageTaken;
     Engine::Event<const std::string&> Killed;
@@ -263,8 +264,8 @@ public:
     void ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* parameters) override;
     void ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot, IDamageDealer* dealer);
     void Kill() override;
-    void ReceiveNetworkDamage(float amount, const std::string& victimId, const std::string& dealerId, DamageKind kind,
-                              std::optional<DotType> dot);
+    void ReceiveNetworkDamage(float amount, const std::string& victimId, const std::string& dealerId,
+                              DamageKind kind, std::optional<DotType> dot);
     void Heal(float amount) override;
     void AddHealth(float amount);
     void DieFromNetwork(IDamageDealer* killer);
@@ -281,7 +282,9 @@ public:
     void HideEffect(PlayerEffectType type);
 
     // ICombatPlayerEvents.
-    void AddSpawned(const Engine::EventKey& key, std::function<void()> handler) override { Spawned.Add(key, std::move(handler)); }
+    void AddSpawned(const Engine::EventKey& key, std::function<void()> handler) override {
+        Spawned.Add(key, std::move(handler));
+    }
     void RemoveSpawned(const Engine::EventKey& key) override { Spawned.Remove(key); }
     void AddKilled(const Engine::EventKey& key, std::function<void(const std::string&)> handler) override {
         Killed.Add(key, std::move(handler));
@@ -291,9 +294,10 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void DealDamage(float amount, IDamageDealer* dealer, DamageKind kind, const DamageParams* parameters);
-    void ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind, const DamageParams* parameters);
+    void ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
+                       const DamageParams* parameters);
     void Die(IDamageDealer* killer);
     DeathSource DeathSourceOf(IDamageDealer* killer) const;
     void ReadSpawnData();

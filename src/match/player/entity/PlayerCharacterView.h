@@ -15,7 +15,7 @@ class BaseWeapon;
 // The character's visual half as the player actor uses it: the weapon, the character collider,
 // the aiming settings and the attack animation's three moments.
 class PlayerCharacterView : public Engine::Behaviour {
-public:
+  public:
     BaseWeapon* weapon = nullptr;
     Engine::Collider* characterCollider = nullptr;
     float maxAngleForAttack = 15;

@@ -22,7 +22,9 @@ namespace Quillory::Match {
 using CombatConstructionSystem::IDamageable;
 
 namespace {
-PlayerBaseEntity* AsPlayer(ITargetable* t) { return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr; }
+PlayerBaseEntity* AsPlayer(ITargetable* t) {
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
+}
 bool IsMob(ITargetable* t) {
     InGameTargets* targets = InGameTargets::Instance();
     IDamageable* d = t ? t->Damageable() : nullptr;
@@ -47,7 +49,9 @@ void BotTargetFinder::Init(PlayerBaseEntity* bot) {
     boxZ_ = distance;
 }
 
-glm::vec3 BotTargetFinder::BotPosition() const { return bot_ ? bot_->transform()->position() : glm::vec3(0); }
+glm::vec3 BotTargetFinder::BotPosition() const {
+    return bot_ ? bot_->transform()->position() : glm::vec3(0);
+}
 
 float BotTargetFinder::TargetFindDistanceSqr() {
     if (!distanceValid_) {
@@ -76,7 +80,8 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
     return c && c->gameObject() && c->gameObject()->layer() != 0;
 }
 
-bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale) {
+bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
+                                       bool battleRoyale) {
     if (PlayerBaseEntity* p = AsPlayer(target)) {
         if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_)) return false;
         // Another bot is left alone once it is weak.
@@ -103,7 +108,8 @@ int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
     return diff > 0 ? 1 : diff < 0 ? -1 : 0;
 }
 
-ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale) {
+ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
+                                                bool battleRoyale) {
     candidates_.clear();
     clearShot_.clear();
     const glm::vec3 botPos = BotPosition();
@@ -143,8 +149,9 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
             }
             records[i].sqrDistance = glm::distance2(p, d->mainTransform()->position());
         }
-        std::stable_sort(records.begin(), records.end(),
-                         [](const TargetRecord& a, const TargetRecord& b) { return a.sqrDistance < b.sqrDistance; });
+        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
+            return a.sqrDistance < b.sqrDistance;
+        });
     }
     if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale)) return t;
     RefreshMuzzle();
@@ -157,16 +164,21 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
     return fallback;
 }
 
-ITargetable* BotTargetFinder::FindTarget(std::vector<TargetRecord>& records) { return Find(records, false); }
-ITargetable* BotTargetFinder::FindBattleRoyaleTarget(std::vector<TargetRecord>& records) { return Find(records, true); }
+ITargetable* BotTargetFinder::FindTarget(std::vector<TargetRecord>& records) {
+    return Find(records, false);
+}
+ITargetable* BotTargetFinder::FindBattleRoyaleTarget(std::vector<TargetRecord>& records) {
+    return Find(records, true);
+}
 
 ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& records) {
     if (records.empty()) return nullptr;
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
         for (auto& r : records) r.sqrDistance = glm::distance2(p, PositionOf(r.target));
-        std::stable_sort(records.begin(), records.end(),
-                         [](const TargetRecord& a, const TargetRecord& b) { return a.sqrDistance < b.sqrDistance; });
+        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
+            return a.sqrDistance < b.sqrDistance;
+        });
     }
     RefreshMuzzle();
     if (ITargetable* t = ChooseFromRecords(records, muzzle_, false)) return t;
@@ -184,7 +196,9 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
     return IsInsideBox(target);
 }
 
-bool BotTargetFinder::IsTargetVisible(ITargetable* target) { return Visible(target, TargetFindDistanceSqr()); }
+bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
+    return Visible(target, TargetFindDistanceSqr());
+}
 
 void BotTargetFinder::UpdateBotsVisibility(std::map<PlayerBaseEntity*, bool>& visibleByBot) {
     for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr);

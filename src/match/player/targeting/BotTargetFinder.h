@@ -17,7 +17,7 @@ class PlayerBaseEntity;
 // A bot's aim: targets inside a rectangle around the bot that stands for a human's screen, ranked
 // by a small score of nearness and kind, preferring a clear shot.
 class BotTargetFinder {
-public:
+  public:
     using TargetRecord = InGameTargets::TargetRecord;
     static constexpr float kBoxHalfWidth = 6;
     static constexpr float kBotsVisibilityRadiusSqr = 370;
@@ -42,7 +42,7 @@ public:
     // Sign of (score of b - score of a).
     int CompareCandidates(ITargetable* a, ITargetable* b) const;
 
-private:
+  private:
     ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale);
     bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);

@@ -50,8 +50,8 @@ void PlayerTargetFindController::Init(PlayerBaseEntity* entity) {
     }
     const auto key = Engine::EventKey::Of(this);
     auto& s = PlayerBaseEntity::S();
-    s.AnyPlayerHit.Add(key, [this](PlayerBaseEntity* victim, CombatConstructionSystem::IDamageDealer* dealer, float,
-                                   const CombatConstructionSystem::DamageParams&) {
+    s.AnyPlayerHit.Add(key, [this](PlayerBaseEntity* victim, CombatConstructionSystem::IDamageDealer* dealer,
+                                   float, const CombatConstructionSystem::DamageParams&) {
         if (!dealer) return;
         if (victim->IsLocalPlayer()) {
             MarkDamagedBy(dealer->idDealer());
@@ -84,7 +84,8 @@ void PlayerTargetFindController::OnDestroy() {
 float PlayerTargetFindController::TargetFindDistanceSqr() {
     if (distanceValid_) return distanceSqr_;
     const float mult = links.buffMultiplier ? links.buffMultiplier(BuffType::TargetingDistance) : 1.0f;
-    const float distance = entity_ && entity_->characterView ? entity_->characterView->targetFindDistance : 0.0f;
+    const float distance =
+        entity_ && entity_->characterView ? entity_->characterView->targetFindDistance : 0.0f;
     distanceSqr_ = (mult * distance) * (mult * distance);
     distanceValid_ = true;
     TargetingDistanceChanged.Raise();
@@ -92,7 +93,8 @@ float PlayerTargetFindController::TargetFindDistanceSqr() {
 }
 
 void PlayerTargetFindController::OnBuffChanged(const std::string& receiverId, BuffType type, bool) {
-    if (type == BuffType::TargetingDistance && entity_ && receiverId == entity_->PlayerId()) distanceValid_ = false;
+    if (type == BuffType::TargetingDistance && entity_ && receiverId == entity_->PlayerId())
+        distanceValid_ = false;
 }
 
 bool PlayerTargetFindController::IsMob(ITargetable* t) const {
@@ -113,13 +115,16 @@ bool PlayerTargetFindController::IsValidTarget(ITargetable* t) {
     if (!t) return false;
     const GameMode mode = links.currentMode ? links.currentMode() : GameMode::None;
     InGameTargets* targets = InGameTargets::Instance();
-    if (mode == GameMode::FirstStepsTutorial && AsPlayer(t) && targets && !targets->Mobs().empty()) return false;
+    if (mode == GameMode::FirstStepsTutorial && AsPlayer(t) && targets && !targets->Mobs().empty())
+        return false;
     IDamageable* d = t->Damageable();
     if (!d || !d->mainTransform()) return false;
     if (!d->IsCanBeDamaged(entity_)) return false;
     if (links.isUnitVisible && !links.isUnitVisible(t)) return false;
-    if (PlayerBaseEntity* p = AsPlayer(t); p && p->characterView && p->characterView->IsInvisible()) return false;
-    if (glm::distance2(transform()->position(), d->mainTransform()->position()) > TargetFindDistanceSqr()) return false;
+    if (PlayerBaseEntity* p = AsPlayer(t); p && p->characterView && p->characterView->IsInvisible())
+        return false;
+    if (glm::distance2(transform()->position(), d->mainTransform()->position()) > TargetFindDistanceSqr())
+        return false;
     if ((AsPlayer(t) || IsMob(t)) && links.isInCameraView && !links.isInCameraView(t)) return false;
     return true;
 }
@@ -226,14 +231,20 @@ int PlayerTargetFindController::Compare(ITargetable* a, ITargetable* b) {
     const glm::vec3 f = links.floorCursorDirection ? links.floorCursorDirection() : transform()->forward();
     const float angleA = Angle(f, aimA - m), angleB = Angle(f, aimB - m);
     const float aimBonus = kAimDirection + (explicit_ ? kExplicitAim : 0.0f);
-    if (angleA < angleB) sa += aimBonus;
-    else if (angleB < angleA) sb += aimBonus;
+    if (angleA < angleB)
+        sa += aimBonus;
+    else if (angleB < angleA)
+        sb += aimBonus;
     explicit_ = false;
     const float ha = HealthFraction(a), hb = HealthFraction(b);
-    if (ha < hb) sa += kLowerHealth;
-    else if (hb < ha) sb += kLowerHealth;
-    if (da < db) sa += kNearer;
-    else if (db < da) sb += kNearer;
+    if (ha < hb)
+        sa += kLowerHealth;
+    else if (hb < ha)
+        sb += kLowerHealth;
+    if (da < db)
+        sa += kNearer;
+    else if (db < da)
+        sb += kNearer;
     if ((playerA != nullptr) != (playerB != nullptr) && entity_) {
         ITargetable* p = playerA ? a : b;
         ITargetable* n = playerA ? b : a;
@@ -242,8 +253,10 @@ int PlayerTargetFindController::Compare(ITargetable* a, ITargetable* b) {
         if (nHealth > entity_->Damage()) {
             const auto [any, points] = RelationScore(p);
             if (any) {
-                if (points > 2) ps += kPlayerOverOther;
-                else if (nHealth > entity_->EffectiveDps()) ps += kPlayerOverOther;
+                if (points > 2)
+                    ps += kPlayerOverOther;
+                else if (nHealth > entity_->EffectiveDps())
+                    ps += kPlayerOverOther;
             }
         }
     }
@@ -282,7 +295,8 @@ void PlayerTargetFindController::AddEnemyRelations() {
     }
 }
 
-void PlayerTargetFindController::SetTargetFlag(TargetRelation relation, bool value, const std::string& playerId) {
+void PlayerTargetFindController::SetTargetFlag(TargetRelation relation, bool value,
+                                               const std::string& playerId) {
     auto it = relationFlags_.find(playerId);
     if (it != relationFlags_.end()) it->second[static_cast<size_t>(relation)] = value;
 }
@@ -292,8 +306,12 @@ bool PlayerTargetFindController::RelationFlag(const std::string& playerId, Targe
     return it != relationFlags_.end() && it->second[static_cast<size_t>(relation)];
 }
 
-void PlayerTargetFindController::MarkDamagedBy(const std::string& id) { MarkRelation(id, TargetRelation::DoneDamageToMe); }
-void PlayerTargetFindController::MarkDamaged(const std::string& id) { MarkRelation(id, TargetRelation::IDoDamage); }
+void PlayerTargetFindController::MarkDamagedBy(const std::string& id) {
+    MarkRelation(id, TargetRelation::DoneDamageToMe);
+}
+void PlayerTargetFindController::MarkDamaged(const std::string& id) {
+    MarkRelation(id, TargetRelation::IDoDamage);
+}
 
 void PlayerTargetFindController::MarkRelation(const std::string& id, TargetRelation relation) {
     auto it = relationFlags_.find(id);

@@ -27,13 +27,14 @@ enum class BuffType : int32_t;
 // The local player's automatic aim: chooses among the registry's targetables by pairwise additive
 // scores (clear shot, distance bands, aim direction, health, recent fighting).
 class PlayerTargetFindController : public Engine::Behaviour {
-public:
+  public:
     static constexpr std::array<float, 4> kRelationWeights{1, 3, 3, 1};
     static constexpr std::array<float, 3> kBandLimits{3.5f, 7, 14};
-    static constexpr float kClearShot = 2000, kExplicitAim = 1000, kFinishable = 500, kBandUnit = 100, kPlayer = 50,
-                           kAimDirection = 25, kNearer = 10, kLowerHealth = 5, kPlayerOverOther = 4000;
-    static constexpr float kSearchCooldown = 0.5f, kRelationTimeout = 5, kMobHitMemory = 2, kMobLinePeriod = 1,
-                           kTargetingAtMeDelay = 4;
+    static constexpr float kClearShot = 2000, kExplicitAim = 1000, kFinishable = 500, kBandUnit = 100,
+                           kPlayer = 50, kAimDirection = 25, kNearer = 10, kLowerHealth = 5,
+                           kPlayerOverOther = 4000;
+    static constexpr float kSearchCooldown = 0.5f, kRelationTimeout = 5, kMobHitMemory = 2,
+                           kMobLinePeriod = 1, kTargetingAtMeDelay = 4;
 
     // What the finder asks of the subsystems around it; unset links answer the neutral value.
     struct Links {
@@ -67,7 +68,8 @@ public:
     void AddEnemyRelations();
     void MarkDamagedBy(const std::string& id);
     void MarkDamaged(const std::string& id);
-    void OnMobDamaged(float damage, CombatConstructionSystem::IDamageDealer* attacker, bool bigMob, ITargetable* mob);
+    void OnMobDamaged(float damage, CombatConstructionSystem::IDamageDealer* attacker, bool bigMob,
+                      ITargetable* mob);
 
     bool HasClearLineToMob() const { return hasClearLineToMob_; }
     bool TargetIsMob() const { return targetIsMob_; }
@@ -83,7 +85,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     bool IsMob(ITargetable* t) const;
     PlayerBaseEntity* AsPlayer(ITargetable* t) const;
     bool ClearShot(glm::vec3 muzzle, glm::vec3 aim, float sqrDistance) const;

@@ -12,14 +12,17 @@ namespace {
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     const std::string other(b);
     return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
-float MoveTowards(float from, float to, float step) { return from < to ? std::min(from + step, to) : std::max(from - step, to); }
+float MoveTowards(float from, float to, float step) {
+    return from < to ? std::min(from + step, to) : std::max(from - step, to);
+}
 }  // namespace
 
-void AmmoController::Setup(int32_t slotCount, float shotCost, float minToShootWhileRecharging, float rechargeSpeed,
-                           IAmmoOwner* owner, bool keepRatio) {
+void AmmoController::Setup(int32_t slotCount, float shotCost, float minToShootWhileRecharging,
+                           float rechargeSpeed, IAmmoOwner* owner, bool keepRatio) {
     slotCount_ = slotCount;
     shotCost_ = shotCost;
     minToShoot_ = minToShootWhileRecharging;
@@ -36,7 +39,9 @@ void AmmoController::Setup(int32_t slotCount, float shotCost, float minToShootWh
     slots_.assign(static_cast<size_t>(std::max(slotCount, 0)), static_cast<float>(slotCount));
 }
 
-bool AmmoController::RechargeBlocks(float /*needed*/) const { return recharged_ && current_ < minToShoot_; }
+bool AmmoController::RechargeBlocks(float /*needed*/) const {
+    return recharged_ && current_ < minToShoot_;
+}
 
 bool AmmoController::CanShoot() const {
     if (RechargeBlocks(shotCost_)) return false;
@@ -76,7 +81,9 @@ void AmmoController::Reset() {
     UpdateSlots(current_, IsBlocked());
 }
 
-bool AmmoController::IsBlocked() const { return owner_ && owner_->IsCombatBanned(); }
+bool AmmoController::IsBlocked() const {
+    return owner_ && owner_->IsCombatBanned();
+}
 
 void AmmoController::Recharge(float frameTime) {
     const bool shooting = owner_ && owner_->IsShooting();
@@ -93,7 +100,9 @@ void AmmoController::Recharge(float frameTime) {
     }
 }
 
-void AmmoController::LateUpdate() { Recharge(Engine::Time::deltaTime()); }
+void AmmoController::LateUpdate() {
+    Recharge(Engine::Time::deltaTime());
+}
 
 void AmmoController::UpdateSlots(float value, bool blocked) {
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -11,7 +11,7 @@ class IAmmoOwner;
 
 // A character's ammunition: equal slots refilled over time, spent by shots.
 class AmmoController : public Engine::Behaviour {
-public:
+  public:
     static constexpr float kSlotSize = 1.0f;
 
     Engine::Event<const std::vector<float>&, float, bool> SlotsChanged;
@@ -39,7 +39,7 @@ public:
     void Recharge(float frameTime);
     void LateUpdate() override;
 
-private:
+  private:
     bool RechargeBlocks(float needed) const;
     void UpdateSlots(float value, bool blocked);
 

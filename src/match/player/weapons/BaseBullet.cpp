@@ -14,8 +14,8 @@
 
 namespace Quillory::Match {
 
-void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim, IDamageDealer* owner,
-                        bool ownerOnly) {
+void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim,
+                        IDamageDealer* owner, bool ownerOnly) {
     damage_ = damage;
     speed_ = speed;
     range_ = range;

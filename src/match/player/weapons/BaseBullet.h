@@ -20,7 +20,7 @@ class BaseWeapon;
 // range or meets a collider. Only the owner's controlling client deals its damage; copies stop
 // where they meet something.
 class BaseBullet : public Engine::Behaviour {
-public:
+  public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
 
@@ -38,7 +38,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0;
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.

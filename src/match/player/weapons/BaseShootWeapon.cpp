@@ -24,7 +24,8 @@ BaseBullet* BaseShootWeapon::Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargeta
 }
 
 glm::vec3 BaseShootWeapon::AimPrediction(ITargetable* target) const {
-    auto* player = target ? dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(target->Damageable()) : nullptr;
+    auto* player =
+        target ? dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(target->Damageable()) : nullptr;
     const float dt = Engine::Time::deltaTime();
     if (!player || dt <= 0) return glm::vec3(0);
     return player->FrameDisplacement() / dt * predictionMultiplier;

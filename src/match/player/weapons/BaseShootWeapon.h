@@ -10,7 +10,7 @@ class BaseBullet;
 
 // A weapon that launches bullets; every bullet raises ShotFired.
 class BaseShootWeapon : public BaseWeapon {
-public:
+  public:
     // Hands out a bullet ready to launch (the pool's role); unset: a new bullet object each time.
     using BulletDealer = std::function<BaseBullet*()>;
 
@@ -25,7 +25,7 @@ public:
     BaseBullet* Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target);
     glm::vec3 AimPrediction(ITargetable* target) const;
 
-protected:
+  protected:
     virtual BaseBullet* CreateBullet(glm::vec3 start, glm::vec3 aimPoint);
     virtual const BulletDealer& BulletPool() const { return bulletPoolItem; }
 };

@@ -21,8 +21,8 @@ void BaseWeapon::Awake() {
     if (shootPoint) homeMuzzle_ = shootPoint->localPosition();
 }
 
-void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage, std::function<float()> bulletSpeed,
-                       std::function<float()> range) {
+void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage,
+                       std::function<float()> bulletSpeed, std::function<float()> range) {
     if (shootPoint) homeMuzzle_ = shootPoint->localPosition();
     owner_ = owner;
     parameters_.damage = std::move(damage);
@@ -36,7 +36,9 @@ void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage, std:
     }
 }
 
-IWeaponOwner* BaseWeapon::PlayerOwner() const { return dynamic_cast<IWeaponOwner*>(owner_); }
+IWeaponOwner* BaseWeapon::PlayerOwner() const {
+    return dynamic_cast<IWeaponOwner*>(owner_);
+}
 
 void BaseWeapon::Attack(ITargetable* target) {
     PerformAttack(target, glm::vec3(0));
@@ -80,7 +82,9 @@ CombatConstructionSystem::DamageParams BaseWeapon::GetDamageParams() const {
     return p;
 }
 
-void BaseWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) { PlaceShootPoint(target, aimPosition); }
+void BaseWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
+    PlaceShootPoint(target, aimPosition);
+}
 
 void BaseWeapon::PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition) {
     IDamageable* td = target ? target->Damageable() : nullptr;
@@ -95,9 +99,12 @@ void BaseWeapon::PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition) {
     if (muzzleDistance > 0) {
         const int32_t mask = Engine::LayerMask::GetMask({"Default", "Static", "Player"});
         IDamageable* self = owner_->Damageable();
-        for (const auto& hit : Engine::Physics::RaycastAll(base, (muzzle - base) / muzzleDistance, muzzleDistance, mask)) {
+        for (const auto& hit :
+             Engine::Physics::RaycastAll(base, (muzzle - base) / muzzleDistance, muzzleDistance, mask)) {
             // The owner's own collider holds the ray's start; it is not a wall.
-            if (self && CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get()) == self) continue;
+            if (self &&
+                CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get()) == self)
+                continue;
             wall = true;
             break;
         }

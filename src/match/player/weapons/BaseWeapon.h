@@ -24,7 +24,7 @@ class IWeaponOwner;
 // What every weapon shares: the shoot point, the owner, the value getters, the particles and the
 // attack events. The kinds fire their own pattern in PerformAttack.
 class BaseWeapon : public Engine::Behaviour, public INetworkWeapon {
-public:
+  public:
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
 
     Engine::Transform* shootPoint = nullptr;
@@ -67,7 +67,7 @@ public:
 
     virtual CombatConstructionSystem::DamageParams GetDamageParams() const;
 
-protected:
+  protected:
     virtual void OnClear() {}
     // The base places the shoot point; kinds run it first, then fire their pattern.
     virtual void PerformAttack(ITargetable* target, glm::vec3 aimPosition);
@@ -79,7 +79,7 @@ protected:
     // Point-blank: a damageable target within 1 unit horizontally takes `damage` at once.
     bool PointBlank(ITargetable* target, float damage);
 
-private:
+  private:
     void PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition);
 
     IDamageDealer* owner_ = nullptr;

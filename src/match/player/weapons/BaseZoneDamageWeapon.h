@@ -5,10 +5,10 @@ namespace Quillory::Match {
 
 // An instant-damage weapon that tells of every target it hits.
 class BaseZoneDamageWeapon : public BaseWeapon {
-public:
+  public:
     Engine::Event<ITargetable*> HitEvent;
 
-protected:
+  protected:
     // Damage over time of the zone kinds belongs to the dots controller; only the event is raised here.
     virtual void OnTargetHit(ITargetable* target) { HitEvent.Raise(target); }
 };

@@ -13,7 +13,8 @@ namespace Quillory::Match {
 bool BoxDamageWeapon::IsInBox(ITargetable* target) const {
     IDamageDealer* owner = Owner();
     auto* d = target ? target->Damageable() : nullptr;
-    if (!owner || !owner->mainTransform() || !d || !d->mainTransform() || !d->IsCanBeDamaged(owner)) return false;
+    if (!owner || !owner->mainTransform() || !d || !d->mainTransform() || !d->IsCanBeDamaged(owner))
+        return false;
     const glm::vec3 o = owner->mainTransform()->position();
     const glm::vec3 p = d->mainTransform()->position();
     return std::abs(p.x - (o.x + raycastBoxCenter.x)) <= raycastBoxSize.x &&

@@ -8,13 +8,13 @@ namespace Quillory::Match {
 // Instant damage to every registered target inside a rectangle around the owner; the rectangle
 // does not turn with the owner.
 class BoxDamageWeapon : public BaseWeapon {
-public:
+  public:
     glm::vec3 raycastBoxCenter{0};
     glm::vec3 raycastBoxSize{1};
 
     bool IsInBox(ITargetable* target) const;
 
-protected:
+  protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
 };
 

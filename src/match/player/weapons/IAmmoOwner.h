@@ -5,7 +5,7 @@ namespace Quillory::Match {
 
 // The owner state that gates ammunition recharge and blocking.
 class IAmmoOwner {
-public:
+  public:
     virtual ~IAmmoOwner() = default;
     virtual bool IsShooting() const = 0;
     virtual bool IsCombatBanned() const = 0;

@@ -8,7 +8,7 @@ class ITargetable;
 
 // What a weapon asks of a player owner (mob owners do not implement it).
 class IWeaponOwner {
-public:
+  public:
     virtual ~IWeaponOwner() = default;
     // Stores the weapon and answers its id.
     virtual int32_t RegisterWeapon(BaseWeapon& weapon) = 0;

@@ -7,7 +7,7 @@ namespace Quillory::Match {
 
 // One default fan per bullet kind; the kind in use rotates with the number of bullets fired.
 class MultiShotgunWeapon : public BaseShootWeapon {
-public:
+  public:
     int32_t shotgunBulletCount = 6;
     float shotgundDegree = 5;
     std::vector<BulletDealer> bullets;
@@ -16,11 +16,11 @@ public:
     void Awake() override;
     size_t CurrentKind() const { return kindIndex_; }
 
-protected:
+  protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
     const BulletDealer& BulletPool() const override;
 
-private:
+  private:
     void OnShotFired();
     void NextBulletKind();
 

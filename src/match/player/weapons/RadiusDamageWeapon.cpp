@@ -19,7 +19,8 @@ namespace Quillory::Match {
 bool RadiusDamageWeapon::IsInRadius(ITargetable* target) const {
     auto* d = target ? target->Damageable() : nullptr;
     if (!d || !d->mainTransform() || !Owner() || !d->IsCanBeDamaged(Owner())) return false;
-    return glm::distance2(transform()->position(), d->mainTransform()->position()) <= AttackRadius * AttackRadius;
+    return glm::distance2(transform()->position(), d->mainTransform()->position()) <=
+           AttackRadius * AttackRadius;
 }
 
 void RadiusDamageWeapon::DamageTarget(ITargetable* target) {
@@ -43,10 +44,12 @@ void RadiusDamageWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPositio
         bool reached = false;
         const glm::vec3 dir = t->Damageable()->mainTransform()->position() - origin;
         const float len = glm::length(dir);
-        const float angle = len > 0 ? glm::degrees(std::acos(glm::clamp(glm::dot(transform()->forward(), dir / len), -1.0f, 1.0f)))
+        const float angle = len > 0 ? glm::degrees(std::acos(glm::clamp(
+                                          glm::dot(transform()->forward(), dir / len), -1.0f, 1.0f)))
                                     : 0.0f;
         Engine::RaycastHit hit;
-        if (len > 0 && angle < angleDetectTarget && Engine::Physics::Raycast(origin, dir / len, hit, 1000, Engine::Physics::AllLayers)) {
+        if (len > 0 && angle < angleDetectTarget &&
+            Engine::Physics::Raycast(origin, dir / len, hit, 1000, Engine::Physics::AllLayers)) {
             const Engine::Collider* c = hit.collider.Get();
             if (c && c->gameObject() && c->gameObject()->layer() != 0) {
                 reached = true;

@@ -5,17 +5,17 @@ namespace Quillory::Match {
 
 // Instant damage to the targets within a radius and an angle that a ray from the weapon reaches.
 class RadiusDamageWeapon : public BaseZoneDamageWeapon {
-public:
+  public:
     float AttackRadius = 2;
     float angleDetectTarget = 45;
     bool damageOnlySelectedTarget = false;
 
     bool IsInRadius(ITargetable* target) const;
 
-protected:
+  protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
 
-private:
+  private:
     void DamageTarget(ITargetable* target);
 };
 

@@ -10,7 +10,8 @@ void ShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
     if (PointBlank(target, static_cast<float>(shotgunBulletCount) * Damage())) return;
     if (!shootPoint || shotgunBulletCount <= 0) return;
     // The spread is a sideways distance at the range; with the default step the fan is not centred.
-    const float step = customOffest != 0 ? customOffest : shotgundDegree / static_cast<float>(shotgunBulletCount);
+    const float step =
+        customOffest != 0 ? customOffest : shotgundDegree / static_cast<float>(shotgunBulletCount);
     float lateral = customStartDegree != 0 ? customStartDegree : -0.5f * shotgundDegree;
     const glm::vec3 start = shootPoint->position();
     for (int32_t i = 0; i < shotgunBulletCount; ++i) {

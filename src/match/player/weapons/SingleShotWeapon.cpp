@@ -22,8 +22,8 @@ void SingleShotWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition)
     if (td && !td->IsKilled() && td->mainTransform()) ref = td->mainTransform()->position();
     const glm::vec3 o = owner->mainTransform()->position();
     IWeaponOwner* player = PlayerOwner();
-    if (glm::length2(glm::vec2(ref.x - o.x, ref.z - o.z)) < 1.0f && player && !player->NoOverrideShootByDistance() &&
-        PointBlank(target, Damage())) {
+    if (glm::length2(glm::vec2(ref.x - o.x, ref.z - o.z)) < 1.0f && player &&
+        !player->NoOverrideShootByDistance() && PointBlank(target, Damage())) {
         return;
     }
     if (!shootPoint) return;

@@ -5,7 +5,7 @@ namespace Quillory::Match {
 
 // One bullet at the target with lead, or at a given aim position.
 class SingleShotWeapon : public BaseShootWeapon {
-protected:
+  protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
 };
 

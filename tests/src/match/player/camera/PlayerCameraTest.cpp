@@ -15,7 +15,7 @@ using namespace Quillory::Match;
 namespace {
 
 class PlayerCameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Screen::SetResolution(1080, 1920);
         Engine::GameObject* rigGo = w().CreateGameObject("PlayerCamera");

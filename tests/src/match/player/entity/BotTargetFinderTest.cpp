@@ -11,7 +11,7 @@ namespace {
 
 // The room owner's client runs a bot "hunter" at the origin; others are spawned per test.
 class BotTargetFinderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(rig.Join(0, 1, "owner"));
         hunter = &Spawn("hunter", 1, {0, 0, 0});
@@ -29,7 +29,9 @@ protected:
         return r;
     }
     std::string Id(ITargetable* t) { return t ? t->Damageable()->DamagableId() : "none"; }
-    void OnPlayerLayer(PlayerBaseEntity& e) { e.gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Player")); }
+    void OnPlayerLayer(PlayerBaseEntity& e) {
+        e.gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Player"));
+    }
     PlayerRig rig{1};
     PlayerBaseEntity* hunter = nullptr;
     BotTargetFinder finder;

@@ -15,7 +15,7 @@ namespace {
 
 // Client 0 holds its player "me" (team 1), a teammate bot and an enemy bot.
 class CompanionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(rig.Join(0, 1, "me"));
         rig.Spawn(0, {0, 0, 0});
@@ -98,7 +98,8 @@ TEST_F(CompanionsTest, TheInsideCheckerTellsItsListenersAboutPlayersOnly) {
         void RemovePlayer(PlayerBaseEntity* p) override { log.push_back("-" + p->PlayerId()); }
     } listener;
     rig.On(0, [&] {
-        auto* checker = Engine::World::Current().CreateGameObject("Area")->AddComponent<PlayerInsideColliderChecker>();
+        auto* checker =
+            Engine::World::Current().CreateGameObject("Area")->AddComponent<PlayerInsideColliderChecker>();
         checker->AddStorage(&listener);
         auto* stray = Engine::World::Current().CreateGameObject("Rock")->AddComponent<Engine::BoxCollider>();
         checker->OnTriggerEnter(rig.Bot(0, "enemy").characterController);

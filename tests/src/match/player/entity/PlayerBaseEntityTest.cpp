@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PlayerRig.h"
 #include "combat/CombatDeathHandlerExecution.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "PlayerRig.h"
 
 using namespace Quillory::Match;
 using Testing::PlayerRig;
@@ -11,7 +11,7 @@ namespace {
 
 // Two clients (actors 1 and 2), each with its human player, in different teams.
 class PlayerBaseEntityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(rig.Join(0, 1, "u1"));
         ASSERT_TRUE(rig.Join(1, 2, "u2"));
@@ -55,9 +55,9 @@ TEST_F(PlayerBaseEntityTest, CombatParametersAnswerKnownNamesOnly) {
         const char* name;
         bool known;
         float value;
-    } cases[] = {{"Moving", true, 1},        {"CurrentHealth", true, 100}, {"Damage", true, 10},
-                 {"MaxHealth", true, 100},   {"BulletSpeed", true, 30},    {"Shooting", true, 0},
-                 {"Critical", true, 0},      {"Nonsense", false, 0}};
+    } cases[] = {{"Moving", true, 1},      {"CurrentHealth", true, 100}, {"Damage", true, 10},
+                 {"MaxHealth", true, 100}, {"BulletSpeed", true, 30},    {"Shooting", true, 0},
+                 {"Critical", true, 0},    {"Nonsense", false, 0}};
     for (const auto& c : cases) {
         float v = -1;
         rig.On(0, [&] { EXPECT_EQ(p.GetCombatParameterValue(c.name, v), c.known) << c.name; });
@@ -67,8 +67,11 @@ TEST_F(PlayerBaseEntityTest, CombatParametersAnswerKnownNamesOnly) {
 
 TEST_F(PlayerBaseEntityTest, BuffedStatisticsMultiplyTheBalanceRow) {
     PlayerBaseEntity& p = rig.Of(0, 1);
-    std::map<BuffType, float> m{{BuffType::MaxHealth, 1.5f}, {BuffType::Damage, 2}, {BuffType::DamagePack, 1.5f},
-                                {BuffType::WalkSpeed, 2},   {BuffType::FireRate, 2}};
+    std::map<BuffType, float> m{{BuffType::MaxHealth, 1.5f},
+                                {BuffType::Damage, 2},
+                                {BuffType::DamagePack, 1.5f},
+                                {BuffType::WalkSpeed, 2},
+                                {BuffType::FireRate, 2}};
     p.links.buffMultiplier = [&](const std::string&, BuffType t) { return m.count(t) ? m[t] : 1.0f; };
     EXPECT_FLOAT_EQ(p.MaxHealth(), 150);
     EXPECT_FLOAT_EQ(p.Damage(), 30);
@@ -89,9 +92,7 @@ TEST_F(PlayerBaseEntityTest, WhoMayDamageWhom) {
     p2.SetImmortal(true);
     EXPECT_FALSE(p2.IsCanBeDamaged(&p1));
     p2.SetImmortal(false);
-    rig.On(0, [&] {
-        p2.Kill();
-    });
+    rig.On(0, [&] { p2.Kill(); });
     EXPECT_FALSE(p2.IsCanBeDamaged(&p1));
 }
 
@@ -102,10 +103,13 @@ TEST_F(PlayerBaseEntityTest, DamageAppliedOnOneClientIsAgreedByBothAndFatalKills
             PlayerBaseEntity& victim = rig.Of(i, 2);
             victim.Notified.Add([&order, i] { order[i].push_back("Notified"); });
             victim.Killed.Add([&order, i](const std::string& k) { order[i].push_back("Killed " + k); });
-            PlayerBaseEntity::S().AnyPlayerKilled.Add([&order, i](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) {
-                order[i].push_back("AnyPlayerKilled " + (k ? k->idDealer() : std::string("none")));
+            PlayerBaseEntity::S().AnyPlayerKilled.Add(
+                [&order, i](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) {
+                    order[i].push_back("AnyPlayerKilled " + (k ? k->idDealer() : std::string("none")));
+                });
+            victim.KilledDamagable.Add([&order, i](CombatConstructionSystem::IDamageable*) {
+                order[i].push_back("OnKilledDamagable");
             });
-            victim.KilledDamagable.Add([&order, i](CombatConstructionSystem::IDamageable*) { order[i].push_back("OnKilledDamagable"); });
         });
     }
     // Client 0 (the shooter) detects two hits on its copy of player 2.
@@ -116,14 +120,16 @@ TEST_F(PlayerBaseEntityTest, DamageAppliedOnOneClientIsAgreedByBothAndFatalKills
     // Damage equal to the remaining health is Fatal: both clients run the death.
     rig.On(0, [&] { rig.Of(0, 2).ApplyDamage(40, &rig.Of(0, 1), nullptr); });
     rig.hub.Step(3);
-    const std::vector<std::string> expected{"Notified", "Killed u1", "AnyPlayerKilled u1", "OnKilledDamagable"};
+    const std::vector<std::string> expected{"Notified", "Killed u1", "AnyPlayerKilled u1",
+                                            "OnKilledDamagable"};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(rig.Of(i, 2).IsKilled()) << i;
         EXPECT_FLOAT_EQ(rig.Of(i, 2).CurrentHealth(), 0) << i;
         EXPECT_EQ(order[i], expected) << i;
         rig.On(i, [&] {
             const auto& alive = InGameTargets::Instance()->AlivePlayers();
-            EXPECT_EQ(std::count(alive.begin(), alive.end(), static_cast<IRegisteredPlayer*>(&rig.Of(i, 2))), 0);
+            EXPECT_EQ(std::count(alive.begin(), alive.end(), static_cast<IRegisteredPlayer*>(&rig.Of(i, 2))),
+                      0);
         });
     }
 }
@@ -182,7 +188,8 @@ TEST_F(PlayerBaseEntityTest, BotLevelFollowsTheRoomAverageLessOne) {
     } cases[] = {{{1, 1}, 1}, {{2, 3, 4}, 2}, {{10, 12}, 10}};
     for (const auto& c : cases) {
         PlayerRig r(c.levels.size());
-        for (size_t i = 0; i < c.levels.size(); ++i) ASSERT_TRUE(r.Join(i, 1, "u" + std::to_string(i), c.levels[i]));
+        for (size_t i = 0; i < c.levels.size(); ++i)
+            ASSERT_TRUE(r.Join(i, 1, "u" + std::to_string(i), c.levels[i]));
         r.Spawn(0, {}, {true, std::string("bot"), int32_t(2), std::string("Bot")});
         r.hub.Step(3);
         EXPECT_EQ(r.Bot(0, "bot").Level(), c.expected);
@@ -216,8 +223,9 @@ TEST_F(PlayerBaseEntityTest, ReduceMaxHealthLowersHealthWithoutHitEvents) {
     int taken = 0, hits = 0;
     p.DamageTaken.Add([&](float, CombatConstructionSystem::IDamageDealer*) { ++taken; });
     rig.On(1, [&] {
-        PlayerBaseEntity::S().AnyPlayerHit.Add([&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer*, float,
-                                                   const CombatConstructionSystem::DamageParams&) { ++hits; });
+        PlayerBaseEntity::S().AnyPlayerHit.Add(
+            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer*, float,
+                const CombatConstructionSystem::DamageParams&) { ++hits; });
         p.ReceiveNetworkDamage(30, "u1", "u2", DamageKind::ReduceMaxHealth, std::nullopt);
         EXPECT_FLOAT_EQ(p.CurrentHealth(), 70);
         EXPECT_EQ(taken + hits, 0);

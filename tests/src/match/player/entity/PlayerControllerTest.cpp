@@ -10,7 +10,7 @@ namespace {
 // One client: its local player at the origin facing +z; bots of another team are spawned by the
 // tests (the room owner runs them).
 class PlayerControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rig.localParts = true;
         ASSERT_TRUE(rig.Join(0, 1, "me"));
@@ -44,12 +44,12 @@ TEST_F(PlayerControllerTest, SpeedBandsAndAcceleration) {
         int frames;
         float expected;
     } cases[] = {
-        {0.3f, 1, move * 0.5f},                         // held, below the run threshold, never ran: at once
-        {0.5f, 1, move * 0.5f + step},                  // toward move x 0.5 / 0.65, by 10 per second per second
+        {0.3f, 1, move * 0.5f},         // held, below the run threshold, never ran: at once
+        {0.5f, 1, move * 0.5f + step},  // toward move x 0.5 / 0.65, by 10 per second per second
         {0.5f, 60, move * 0.5f / 0.65f},
         {1.0f, 60, move},
-        {0.3f, 1, move - step},                          // was running: eases back toward half speed
-        {0.2f, 1, 0},                                    // inside the dead zone: not moving
+        {0.3f, 1, move - step},  // was running: eases back toward half speed
+        {0.2f, 1, 0},            // inside the dead zone: not moving
     };
     for (const auto& k : cases) {
         c->stick.value = {0, k.stick};
@@ -87,8 +87,10 @@ TEST_F(PlayerControllerTest, AKilledTargetIsReplacedAfterAShorterDelay) {
         // Between attacks: a target is not dropped while an attack is in progress.
         ASSERT_TRUE(rig.hub.StepUntil([&] { return !Me().IsInAttack(); }, 120));
         rig.On(0, [&] {
-            if (k.kill) first.Kill();
-            else first.transform()->SetPosition({0, 0, 30});  // out of range
+            if (k.kill)
+                first.Kill();
+            else
+                first.transform()->SetPosition({0, 0, 30});  // out of range
         });
         rig.hub.Step(2);
         EXPECT_EQ(Me().CurrentTarget(), nullptr);
@@ -150,7 +152,9 @@ TEST_F(PlayerControllerTest, ARespawnRefillsAmmunitionAndPlacesThePlayer) {
     EXPECT_EQ(Me().transform()->position(), glm::vec3(4, 0, 4));
     // A reload-speed buff sets the ammunition up again without refilling it.
     rig.On(0, [&] { c->ammo->Spend(1); });
-    Me().links.buffMultiplier = [](const std::string&, BuffType t) { return t == BuffType::ReloadSpeed ? 2.0f : 1.0f; };
+    Me().links.buffMultiplier = [](const std::string&, BuffType t) {
+        return t == BuffType::ReloadSpeed ? 2.0f : 1.0f;
+    };
     c->local->OnBuffChanged("me", BuffType::ReloadSpeed, true);
     EXPECT_FLOAT_EQ(c->ammo->CurrentAmmoCount(), c->ammo->Capacity() - 1);
 }

@@ -11,12 +11,12 @@
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/targeting/PlayerTargetFindController.h"
-#include "match/player/weapons/AmmoController.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/targets/InGameTargets.h"
+#include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -43,7 +43,7 @@ struct StickInput : Quillory::Match::IJoystickInput {
 
 // Runs the entity's initialisation once its view has its owner (the configurator's place).
 class InitOnStart : public Engine::Behaviour {
-public:
+  public:
     std::function<void()> run;
     void Start() override {
         if (run) run();
@@ -53,7 +53,7 @@ public:
 // Clients on one hub, each with a target registry; every "Player" template becomes a player
 // object with a network controller, a character view holding a shotgun and the entity.
 class PlayerRig {
-public:
+  public:
     using Entity = Quillory::Match::PlayerBaseEntity;
     struct Client {
         std::map<int32_t, Entity*> byOwner;
@@ -87,7 +87,9 @@ public:
                 w->CreateGameObject("Targets")->AddComponent<Quillory::Match::InGameTargets>();
             }
             Realtime::RealtimeClient::Of(*w).SetPrefabFactory(
-                [this, w, i](const std::string&, glm::vec3 pos, glm::quat rot) { return Build(*w, i, pos, rot); });
+                [this, w, i](const std::string&, glm::vec3 pos, glm::quat rot) {
+                    return Build(*w, i, pos, rot);
+                });
         }
     }
 
@@ -114,7 +116,7 @@ public:
         f();
     }
 
-private:
+  private:
     Engine::GameObject* Build(Engine::World& w, size_t i, glm::vec3 pos, glm::quat rot) {
         using namespace Quillory::Match;
         Engine::GameObject* go = w.CreateGameObject("Player");
@@ -197,7 +199,7 @@ private:
 
     std::vector<Client> clients_;
 
-public:
+  public:
     // Last, so the worlds (and their entities' destruction) go before the state their links read.
     TestHub hub;
 };

@@ -28,7 +28,7 @@ struct Mob : Engine::Behaviour, CombatConstructionSystem::IDamageable, ITargetab
 };
 
 class PlayerTargetFindControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rig.localParts = true;
         ASSERT_TRUE(rig.Join(0, 1, "me"));
@@ -71,7 +71,9 @@ TEST_F(PlayerTargetFindControllerTest, DistanceBandsScoreByLimit) {
     EXPECT_EQ(finder->Bands(), expected);
 }
 
-TEST_F(PlayerTargetFindControllerTest, TheLocalPlayerAloneYieldsNone) { EXPECT_EQ(Find(), "none"); }
+TEST_F(PlayerTargetFindControllerTest, TheLocalPlayerAloneYieldsNone) {
+    EXPECT_EQ(Find(), "none");
+}
 
 TEST_F(PlayerTargetFindControllerTest, EqualScoresKeepTheEarlierCandidate) {
     SpawnBot("left", {-2, 0, 4});

@@ -18,7 +18,7 @@ struct Owner : IAmmoOwner {
 };
 
 class AmmoControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ammo = tw.world().CreateGameObject("Ammo")->AddComponent<AmmoController>();
         ammo->SlotsChanged.Add([this](const std::vector<float>& s, float, bool blocked) {

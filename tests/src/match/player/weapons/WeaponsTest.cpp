@@ -11,12 +11,12 @@
 #include "match/player/weapons/IWeaponOwner.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/RadiusDamageWeapon.h"
-#include "platform/physics/LayerMask.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SingleShotWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
@@ -58,7 +58,7 @@ struct Owner : Engine::Behaviour, IDamageDealer, IDamageable, IWeaponOwner {
 };
 
 class WeaponsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w().CreateGameObject("Targets")->AddComponent<InGameTargets>();
         owner = w().CreateGameObject("Owner")->AddComponent<Owner>();
@@ -71,7 +71,8 @@ protected:
         muzzle->transform()->SetLocalPosition({0, 1, 0.6f});
         W* weapon = go->AddComponent<W>();
         weapon->shootPoint = muzzle->transform();
-        weapon->Setup(owner, [] { return 10.0f; }, [] { return 20.0f; }, [] { return 10.0f; });
+        weapon->Setup(
+            owner, [] { return 10.0f; }, [] { return 20.0f; }, [] { return 10.0f; });
         if constexpr (std::is_base_of_v<BaseShootWeapon, W>) {
             weapon->ShotFired.Add([this](int32_t, BaseBullet* b, glm::vec3 s, glm::vec3 a, ITargetable*) {
                 shots.push_back({b, s, a});
