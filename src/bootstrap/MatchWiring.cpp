@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bootstrap/PlayerActorComponents.h"
 #include "analytics/InhouseAnalytics.h"
 #include "core/scene/SceneLoader.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
 #include "match/player/realtime/PhotonEventsHandler.h"
@@ -13,6 +15,8 @@
 #include "match/player/stats/PlayerTableItem.h"
 #include "match/player/targets/InGameTargets.h"
 #include "net/SignInNeighbours.h"
+#include "net/config/RemoteConfigs.h"
+#include "progress/config/CharactersBalanceConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -64,6 +68,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
     registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
     PlayerTableItem::Register(registry);
+    RegisterPlayerActorComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -124,6 +129,17 @@ void WireMatchNetworking() {
     gc.registeredPlayerCount = [] {
         const auto* targets = Quillory::Match::InGameTargets::Instance();
         return targets ? targets->Players().size() : size_t{0};
+    };
+
+    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
+    entity.currentMode = gc.currentMode;
+    // The character's balance row for its level, from the remote configuration.
+    entity.statsRow = [](const std::string& character, int32_t level) -> std::optional<Quillory::CatStatsRow> {
+        const auto* balance = Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>();
+        const auto* levels = balance ? balance->Find(character) : nullptr;
+        const auto* row = levels ? levels->Find(level) : nullptr;
+        if (!row) return std::nullopt;
+        return *row;
     };
 
     auto& bad = BadConnectionControllerUI::GetDefaults();

@@ -130,6 +130,14 @@ void CombatUnit::AddDeathHandler(CombatDeathHandlerExecution* handler) {
     deathHandlers.emplace_back(handler);
 }
 
+std::vector<CombatDeathHandlerExecution*> CombatUnit::ActiveDeathHandlers() const {
+    std::vector<CombatDeathHandlerExecution*> active;
+    for (const auto& ref : deathHandlers) {
+        if (CombatDeathHandlerExecution* h = ref.Get(); h && h->IsExecuted()) active.push_back(h);
+    }
+    return active;
+}
+
 float CombatUnit::ApplyDamageHandlers(float amount, IDamageDealer* dealer) {
     const auto handlers = damageHandlers;
     for (const auto& ref : handlers) {

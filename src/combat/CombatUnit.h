@@ -68,6 +68,8 @@ public:
     void AddDeathHandler(CombatDeathHandlerExecution* handler);
     void RemoveDamageHandler(CombatDamageHandlerExecution*) {}
     void RemoveDeathHandler(CombatDeathHandlerExecution*) {}
+    // The executed death handlers, in registration order.
+    std::vector<CombatDeathHandlerExecution*> ActiveDeathHandlers() const;
     float ApplyDamageHandlers(float amount, IDamageDealer* dealer);
     void NotifyDamageHandlers(float amount, IDamageDealer* dealer);
 

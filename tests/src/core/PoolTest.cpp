@@ -112,7 +112,10 @@ TEST_F(PoolTest, ShippedRecordsAssetsLoad) {
     for (const auto& [group, path] : PoolManager::poolTypesPathes) {
         auto r = tw.world().resources().Load<PoolManagerRecords>(std::string(path));
         ASSERT_TRUE(r) << path;
-        EXPECT_TRUE(r->records.empty());
+        // Every shipped record names a template that exists.
+        for (const auto& record : r->records) {
+            EXPECT_TRUE(tw.world().resources().Exists(record.templatePath)) << path << " " << record.recordName;
+        }
     }
 }
 

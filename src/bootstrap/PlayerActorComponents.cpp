@@ -1,0 +1,137 @@
+#include "bootstrap/PlayerActorComponents.h"
+
+#include "match/player/camera/CameraMover.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/companions/FakeTarget.h"
+#include "match/player/control/MyLocalPlayerEntity.h"
+#include "match/player/control/PlayerAttackCycle.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BoxDamageWeapon.h"
+#include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/ShotgunWeapon.h"
+#include "match/player/weapons/SingleShotWeapon.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+
+namespace Bootstrap {
+
+namespace {
+
+using namespace Quillory::Match;
+
+// A reference field held as a plain pointer: the component named by the path.
+template <class T, class U>
+void PointerRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, U* T::*member) {
+    b.Setter(name, [member](T& c, const Engine::Json& j) {
+        Engine::Resources::Current().DeferReference(
+            &c, j.get<std::string>(),
+            [member](Engine::Component& owner, Engine::Object* target) {
+                static_cast<T&>(owner).*member = dynamic_cast<U*>(target);
+            },
+            Engine::ReferenceKind<U>());
+    });
+}
+
+// A scene-node field: the transform of the object named by the path.
+template <class T>
+void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name,
+             Engine::Transform* T::*member) {
+    b.Setter(name, [member](T& c, const Engine::Json& j) {
+        Engine::Resources::Current().DeferReference(
+            &c, j.get<std::string>(),
+            [member](Engine::Component& owner, Engine::Object* target) {
+                auto* go = dynamic_cast<Engine::GameObject*>(target);
+                static_cast<T&>(owner).*member = go ? go->transform() : nullptr;
+            },
+            Engine::ReferenceKind<Engine::GameObject>());
+    });
+}
+
+template <class W>
+Engine::ComponentRegistry::Builder<W> WeaponFields(Engine::ComponentRegistry& registry, const char* name) {
+    auto b = registry.Register<W>(name);
+    NodeRef<W>(b, "shootPoint", &W::shootPoint);
+    NodeRef<W>(b, "aimPoint", &W::aimPoint);
+    b.Field("blockMovingAfterPreshoot", static_cast<bool W::*>(&W::blockMovingAfterPreshoot))
+        .Field("ignoreObstaclesOnRaycasts", static_cast<bool W::*>(&W::ignoreObstaclesOnRaycasts))
+        .Field("ignoreSynchLocalCorrection", static_cast<bool W::*>(&W::ignoreSynchLocalCorrection));
+    return b;
+}
+
+}  // namespace
+
+void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerNetworkController>("PlayerNetworkController");
+    {
+        auto b = registry.Register<PlayerBaseEntity>("PlayerBaseEntity");
+        PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView",
+                                                          &PlayerBaseEntity::characterView);
+        PointerRef<PlayerBaseEntity, PlayerNetworkController>(b, "networkController",
+                                                              &PlayerBaseEntity::networkController);
+        PointerRef<PlayerBaseEntity, Engine::CharacterController>(b, "characterController",
+                                                                  &PlayerBaseEntity::characterController);
+    }
+    {
+        auto b =
+            registry.Register<PlayerCharacterView>("PlayerCharacterView")
+                .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
+                .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
+                .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
+        PointerRef<PlayerCharacterView, BaseWeapon>(b, "weapon", &PlayerCharacterView::weapon);
+        PointerRef<PlayerCharacterView, Engine::Collider>(b, "characterCollider",
+                                                          &PlayerCharacterView::characterCollider);
+    }
+    WeaponFields<SingleShotWeapon>(registry, "SingleShotWeapon")
+        .Field("predictionMultiplier",
+               static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
+    WeaponFields<ShotgunWeapon>(registry, "ShotgunWeapon")
+        .Field("predictionMultiplier",
+               static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
+        .Field("shotgunBulletCount", &ShotgunWeapon::shotgunBulletCount)
+        .Field("shotgundDegree", &ShotgunWeapon::shotgundDegree)
+        .Field("customStartDegree", &ShotgunWeapon::customStartDegree)
+        .Field("customOffest", &ShotgunWeapon::customOffest);
+    WeaponFields<MultiShotgunWeapon>(registry, "MultiShotgunWeapon")
+        .Field("shotgunBulletCount", &MultiShotgunWeapon::shotgunBulletCount)
+        .Field("shotgundDegree", &MultiShotgunWeapon::shotgundDegree)
+        .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue);
+    WeaponFields<BoxDamageWeapon>(registry, "BoxDamageWeapon")
+        .Field("raycastBoxCenter", &BoxDamageWeapon::raycastBoxCenter)
+        .Field("raycastBoxSize", &BoxDamageWeapon::raycastBoxSize);
+    registry.Register<BaseBullet>("BaseBullet");
+    registry.Register<AmmoController>("AmmoController");
+    registry.Register<MyLocalPlayerEntity>("MyLocalPlayerEntity");
+    registry.Register<PlayerController>("PlayerController")
+        .Field("delayOnChangeTarget", &PlayerController::delayOnChangeTarget)
+        .Field("delayOnChangeTargetOnKill", &PlayerController::delayOnChangeTargetOnKill);
+    registry.Register<PlayerAttackCycle>("PlayerAttackCycle")
+        .Field("preShootTime", &PlayerAttackCycle::preShootTime);
+    registry.Register<PlayerTargetFindController>("PlayerTargetFindController");
+    registry.Register<FakeTarget>("FakeTarget");
+    {
+        auto b = registry.Register<PlayerCameraController>("PlayerCameraController")
+                     .Field("distance", &PlayerCameraController::distance)
+                     .Field("slopeAngle", &PlayerCameraController::slopeAngle)
+                     .Field("orthographicWorldWidth", &PlayerCameraController::orthographicWorldWidth)
+                     .Field("targetOffset", &PlayerCameraController::targetOffset)
+                     .Field("maxCamLag", &PlayerCameraController::maxCamLag)
+                     .Field("camLagSpeed", &PlayerCameraController::camLagSpeed)
+                     .Field("lagSensetive", &PlayerCameraController::lagSensetive);
+        PointerRef<PlayerCameraController, Render::Camera>(b, "camera", &PlayerCameraController::camera);
+    }
+    {
+        auto b = registry.Register<CameraMover>("CameraMover");
+        PointerRef<CameraMover, PlayerCameraController>(b, "playerCamera", &CameraMover::playerCamera);
+    }
+}
+
+}  // namespace Bootstrap

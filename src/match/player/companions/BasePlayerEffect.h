@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quillory::Match {
+
+class PlayerBaseEntity;
+
+// An effect shown on a player; the base plays nothing.
+class BasePlayerEffect : public Engine::Behaviour {
+  public:
+    float playTime = 0;
+    PlayerBaseEntity* entity = nullptr;
+    virtual void Play() {}
+    virtual void Stop() {}
+};
+
+// An effect that switches one object on while it plays.
+class TurnObjOnPlayerEffect : public BasePlayerEffect {
+  public:
+    Engine::GameObject* objectToTurnOn = nullptr;
+    void Play() override;
+    void Stop() override;
+};
+
+}  // namespace Quillory::Match

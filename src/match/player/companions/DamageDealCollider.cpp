@@ -1,0 +1,20 @@
+#include "match/player/companions/DamageDealCollider.h"
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/world/PropEntity.h"
+
+namespace Quillory::Match {
+
+void DamageDealCollider::OnTriggerEnter(Engine::Collider* other) {
+    if (!owner_ || !owner_->IsMine()) return;
+    InGameTargets* targets = InGameTargets::Instance();
+    CombatConstructionSystem::IDamageable* d = targets ? targets->GetDamageableByCollider(other) : nullptr;
+    if (!d) return;
+    if (wasIgnoringProps && dynamic_cast<PropEntity*>(d)) return;
+    if (!d->IsCanBeDamaged(owner_)) return;
+    d->ApplyDamage(damage_, owner_, nullptr);
+    OnColliderDamage.Invoke(owner_, nullptr);
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,27 @@
+#include "match/player/companions/PlayerInsideColliderChecker.h"
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targets/InGameTargets.h"
+
+namespace Quillory::Match {
+
+namespace {
+PlayerBaseEntity* PlayerOf(Engine::Collider* c) {
+    InGameTargets* t = InGameTargets::Instance();
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDamageableByCollider(c)) : nullptr;
+}
+}  // namespace
+
+void PlayerInsideColliderChecker::OnTriggerEnter(Engine::Collider* other) {
+    if (PlayerBaseEntity* p = PlayerOf(other)) {
+        for (auto* l : listeners_) l->AddPlayer(p);
+    }
+}
+
+void PlayerInsideColliderChecker::OnTriggerExit(Engine::Collider* other) {
+    if (PlayerBaseEntity* p = PlayerOf(other)) {
+        for (auto* l : listeners_) l->RemovePlayer(p);
+    }
+}
+
+}  // namespace Quillory::Match

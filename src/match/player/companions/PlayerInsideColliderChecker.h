@@ -1,0 +1,30 @@
+#pragma once
+#include <set>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/physics/ITriggerReceiver.h"
+
+namespace Quillory::Match {
+
+class PlayerBaseEntity;
+
+// What a listener of the checker is told.
+class IInsideColliderPlayersStorage {
+  public:
+    virtual ~IInsideColliderPlayersStorage() = default;
+    virtual void AddPlayer(PlayerBaseEntity* player) = 0;
+    virtual void RemovePlayer(PlayerBaseEntity* player) = 0;
+};
+
+// Tells its listeners which players are inside its trigger.
+class PlayerInsideColliderChecker : public Engine::Behaviour, public Engine::ITriggerReceiver {
+  public:
+    void AddStorage(IInsideColliderPlayersStorage* listener) { listeners_.insert(listener); }
+    void OnTriggerEnter(Engine::Collider* other) override;
+    void OnTriggerExit(Engine::Collider* other) override;
+
+  private:
+    std::set<IInsideColliderPlayersStorage*> listeners_;
+};
+
+}  // namespace Quillory::Match

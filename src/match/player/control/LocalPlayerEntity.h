@@ -1,0 +1,52 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Quillory::Match {
+
+class AmmoController;
+class PlayerBaseEntity;
+class PlayerTargetFindController;
+enum class BuffType : int32_t;
+
+// The owner-side half of a player object: ties the attack moments to the weapon and the
+// ammunition and follows the entity's respawns and resets.
+class LocalPlayerEntity : public Engine::Behaviour {
+  public:
+    PlayerBaseEntity* entity = nullptr;
+    PlayerTargetFindController* targetFinder = nullptr;
+    AmmoController* ammo = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    virtual void SubscribeAnimationEvents();
+    virtual void OnBuffChanged(const std::string& receiverId, BuffType type, bool on) {
+        (void)receiverId, (void)type, (void)on;
+    }
+    virtual void OnPreShoot();
+    virtual void OnShootEnded();
+    virtual void OnShoot() {}
+    virtual void Reset();
+    virtual void PlaceAt(glm::vec3 position, glm::quat rotation);
+    virtual void OnAmmoSetup() {}
+    virtual void OnAmmoStatsChanged() {}
+
+    Engine::Transform* CachedTransform() const { return transform(); }
+    void StopShooting();
+    void OnShootMoment();
+    void MarkAttackCycleFinished() { attackCycleFinished_ = true; }
+    bool IsAttackCycleFinished() const { return attackCycleFinished_; }
+
+  protected:
+    bool attackCycleFinished_ = true;
+
+  private:
+    void Unsubscribe();
+    bool subscribed_ = false;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,25 @@
+#include "match/player/control/PlayerAttackCycle.h"
+
+#include <algorithm>
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+
+namespace Quillory::Match {
+
+void PlayerAttackCycle::Update() {
+    if (!entity || !entity->characterView || cycle_.IsRunning()) return;
+    if (entity->IsShooting() && !entity->IsKilled()) cycle_ = StartCoroutine(Cycle());
+}
+
+Engine::Routine PlayerAttackCycle::Cycle() {
+    PlayerCharacterView* view = entity->characterView;
+    view->PreShootMoment.Raise();
+    co_await Engine::WaitForSeconds(preShootTime);
+    view->ShootMoment.Raise();
+    const float rate = entity->FireRate();
+    co_await Engine::WaitForSeconds(std::max(rate > 0 ? 1.0f / rate - preShootTime : 0.0f, 0.0f));
+    view->ShootEnded.Raise();
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,617 @@
+#include "match/player/entity/PlayerBaseEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/CombatDeathHandlerExecution.h"
+#include "combat/CombatLinks.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RealtimeView.h"
+
+namespace Quillory::Match {
+
+using CombatConstructionSystem::CombatEffectType;
+using CombatConstructionSystem::CombatLinks;
+
+namespace {
+constexpr const char* kTag = "[PlayerBaseEntity] ";
+float Yaw(const Engine::Transform* t) {
+    return glm::degrees(glm::eulerAngles(t->rotation()).y);
+}
+}  // namespace
+
+PlayerBaseEntity::Statics& PlayerBaseEntity::S() {
+    return Engine::World::Current().Statics<PlayerBaseEntity>();
+}
+
+PlayerBaseEntity::PlayerBaseEntity() {
+    parameters_.maxHealth = [this] { return MaxHealth(); };
+    parameters_.currentHealth = [this] { return currentHealth_; };
+    parameters_.isProtected = [this] { return IsProtected(); };
+}
+
+// Initialisation --------------------------------------------------------------------------------
+
+void PlayerBaseEntity::Awake() {
+    CombatUnit::Awake();
+    const Links& d = S().defaults;
+    if (!links.currentMode) links.currentMode = d.currentMode;
+    if (!links.statsRow) links.statsRow = d.statsRow;
+    if (!links.buffMultiplier) links.buffMultiplier = d.buffMultiplier;
+    if (!links.localPlayer) links.localPlayer = d.localPlayer;
+    if (!links.localClientTeam) links.localClientTeam = d.localClientTeam;
+}
+
+void PlayerBaseEntity::ReadSpawnData() {
+    auto* view = GetComponent<Realtime::RealtimeView>();
+    if (!view) throw std::runtime_error("no network view");
+    viewId_ = view->ViewID();
+    const auto& data = view->InstantiationData();
+    isBot_ = !data.empty() && data[0].AsBool();
+    auto& client = Realtime::RealtimeClient::Of(*gameObject()->world());
+    if (isBot_) {
+        if (data.size() < 4) throw std::runtime_error("bot spawn data too short");
+        playerId_ = data[1].AsString();
+        team_ = data[2].AsInt32();
+        nickname_ = data[3].AsString();
+        // The bot's level follows the room: the average character level less one, at least 1.
+        level_ = 1;
+        if (const auto* room = client.CurrentRoom(); room && !room->players.empty()) {
+            int64_t sum = 0;
+            for (const auto& [actor, p] : room->players)
+                sum += RealtimePlayerProperties::GetCharacterLevel(&p);
+            level_ = std::clamp(static_cast<int32_t>(sum / static_cast<int64_t>(room->players.size())) - 1, 1,
+                                999);
+        }
+    } else {
+        const Realtime::RealtimePlayer* owner = client.Player(view->OwnerActor());
+        team_ = RealtimePlayerProperties::GetTeam(owner);
+        playerId_ = RealtimePlayerProperties::GetUserID(owner);
+        nickname_ = owner ? owner->nickName : std::string();
+        level_ = RealtimePlayerProperties::GetCharacterLevel(owner);
+    }
+}
+
+void PlayerBaseEntity::Init(const std::string& characterName) {
+    if (initialized_) return;
+    characterName_ = characterName;
+    try {
+        ReadSpawnData();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string(kTag) + "spawn data rejected: " + e.what(), gameObject());
+        return;
+    }
+    if (auto row = links.statsRow ? links.statsRow(characterName_, level_) : std::nullopt) {
+        stats_ = *row;
+    } else {
+        Engine::Debug::LogError(
+            std::string(kTag) + "Missed balance row " + characterName_ + " level " + std::to_string(level_),
+            gameObject());
+    }
+    if (links.registerBuffReceiver) links.registerBuffReceiver(playerId_);
+    if (BaseWeapon* w = Weapon()) {
+        w->Setup(
+            this, [this] { return Damage(); }, [this] { return BulletSpeed(); },
+            [this] { return ShootingRange(); });
+    }
+    WireNetworkController();
+    std::vector<int32_t> abilities;
+    if (isBot_) {
+        if (links.botAbilities) abilities = links.botAbilities(characterName_);
+    } else if (auto* view = GetComponent<Realtime::RealtimeView>()) {
+        auto& client = Realtime::RealtimeClient::Of(*gameObject()->world());
+        abilities =
+            RealtimePlayerProperties::GetCharacterEquippedAbilities(client.Player(view->OwnerActor()));
+    }
+    if (links.initAbilities) links.initAbilities(abilities);
+    if (networkController) networkController->Initialize();
+    Reset();
+    if (characterView) {
+        characterView->ShootMoment.Add(Engine::EventKey::Of(this),
+                                       [this] { ShootAtTarget.Raise(this, CurrentTarget()); });
+        characterView->PreShootMoment.Add(Engine::EventKey::Of(this),
+                                          [this] { PreShootAtTarget.Raise(this, CurrentTarget()); });
+    }
+    Register();
+    initialized_ = true;
+    if (IsLocalPlayer()) healthFloor_ = IsTraining(Mode());
+    S().AnyPlayerSpawned.Raise(this);
+    Initialized.Raise();
+}
+
+void PlayerBaseEntity::WireNetworkController() {
+    PlayerNetworkController* net = networkController;
+    if (!net) return;
+    net->entity = this;
+    const auto key = Engine::EventKey::Of(this);
+    net->DamageReceived.Add(key,
+                            [this](float a, const std::string& v, const std::string& d, DamageKind k,
+                                   std::optional<DotType> dot) { ReceiveNetworkDamage(a, v, d, k, dot); });
+    net->RespawnReceived.Add(key, [this](glm::vec3 p, glm::quat r) { RespawnFromNetwork(p, r); });
+    net->HealReceived.Add(key, [this](float a) { AddHealth(a); });
+    net->KillReceived.Add(key, [this](IDamageDealer* k) { DieFromNetwork(k); });
+    net->HealthReceived.Add(key, [this](float h) { SetCurrentHealth(h); });
+    DamageBroadcast.Add(key, [net](float a, const std::string& v, const std::string& d, DamageKind k,
+                                   CombatConstructionSystem::DotType dot) {
+        net->OnDamageBroadcast(a, v, d, k, static_cast<DotType>(dot));
+    });
+    Healed.Add(key, [net](float a) { net->OnHealed(a); });
+    Killed.Add(key, [net](const std::string& killer) { net->OnKilled(killer); });
+    Teleported.Add(key, [net](glm::vec3 p, glm::quat r) { net->OnTeleported(p, r); });
+}
+
+void PlayerBaseEntity::Register() {
+    InGameTargets* targets = InGameTargets::Of(*gameObject()->world());
+    if (!targets) return;
+    targets->RegisterDealer(*this);
+    targets->RegisterTargetable(*this);
+    targets->AddTargetable(*this);
+    if (characterController) targets->RegisterDamageable(*characterController, *this);
+    if (characterView && characterView->characterCollider &&
+        (isBot_ || characterView->characterCollider != characterController)) {
+        targets->RegisterDamageable(*characterView->characterCollider, *this);
+    }
+    targets->RegisterPlayer(*this);
+}
+
+// Statistics ------------------------------------------------------------------------------------
+
+float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
+    return links.buffMultiplier ? links.buffMultiplier(playerId_, type) : 1.0f;
+}
+float PlayerBaseEntity::MaxHealth() const {
+    return stats_.health * BuffMultiplier(BuffType::MaxHealth);
+}
+float PlayerBaseEntity::MoveSpeed() const {
+    return stats_.moveSpeed * BuffMultiplier(BuffType::WalkSpeed) *
+           BuffMultiplier(BuffType::WalkSpeedFromEnemy);
+}
+float PlayerBaseEntity::FireRate() const {
+    return stats_.fireRate * BuffMultiplier(BuffType::FireRate) * BuffMultiplier(BuffType::FireRateFromEnemy);
+}
+float PlayerBaseEntity::Damage() const {
+    return stats_.damage * BuffMultiplier(BuffType::Damage) * BuffMultiplier(BuffType::DamagePack);
+}
+float PlayerBaseEntity::EffectiveDps() const {
+    const float buffed = Damage();
+    if (buffed > stats_.damage) return stats_.avgDps + (buffed - stats_.damage) * FireRate();
+    return stats_.avgDps;
+}
+float PlayerBaseEntity::BulletSpeed() const {
+    return stats_.bulletSpeed * BuffMultiplier(BuffType::BulletSpeed);
+}
+float PlayerBaseEntity::ReloadSpeed() const {
+    return stats_.reloadSpeed * BuffMultiplier(BuffType::ReloadSpeed);
+}
+float PlayerBaseEntity::ShootingRange() const {
+    return stats_.bulletDistance * BuffMultiplier(BuffType::ShootingRange);
+}
+
+bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& value) {
+    if (name == "Moving")
+        value = moving_ ? 1.0f : 0.0f;
+    else if (name == "CurrentHealth")
+        value = currentHealth_;
+    else if (name == "Damage")
+        value = Damage();
+    else if (name == "MaxHealth")
+        value = MaxHealth();
+    else if (name == "BulletSpeed")
+        value = BulletSpeed();
+    else if (name == "Critical")
+        value = HasMarkType("CriticalDamage") ? 1.0f : 0.0f;
+    else if (name == "Shooting")
+        value = shooting_ ? 1.0f : 0.0f;
+    else {
+        value = 0;
+        return false;
+    }
+    return true;
+}
+
+// State -----------------------------------------------------------------------------------------
+
+bool PlayerBaseEntity::IsLocalTeam() {
+    PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
+    if (!local) return links.localClientTeam && links.localClientTeam() == team_;
+    localTeamFound_ = true;
+    return local->team_ == team_;
+}
+
+bool PlayerBaseEntity::IsMoving() const {
+    if (isBot_) return moving_;
+    return moving_ && (!links.joystickHeld || links.joystickHeld());
+}
+
+void PlayerBaseEntity::SetShooting(bool shooting) {
+    if (!IsLocalPlayer() && !shooting && shooting_) {
+        if (BaseWeapon* w = Weapon()) w->Clear();
+    }
+    shooting_ = shooting;
+}
+
+bool PlayerBaseEntity::IsStunned() {
+    return IsEffectTypeActive(CombatEffectType::Stun);
+}
+bool PlayerBaseEntity::IsInputLocked() {
+    return inputLocked_ || IsEffectTypeActive(CombatEffectType::LockInput);
+}
+
+bool PlayerBaseEntity::IsMyControllBuffReceiver() const {
+    if (isBot_) return Realtime::RealtimeClient::Of(*gameObject()->world()).IsRoomOwner();
+    return IsLocalPlayer();
+}
+
+Engine::Transform* PlayerBaseEntity::mainTransform() const {
+    return transform();
+}
+
+// Targeting -------------------------------------------------------------------------------------
+
+ITargetable* PlayerBaseEntity::CurrentTarget() const {
+    if (targetIsObject_ && !targetObject_.Get()) return nullptr;
+    return target_;
+}
+
+void PlayerBaseEntity::StoreTarget(ITargetable* target) {
+    target_ = target;
+    auto* object = dynamic_cast<Engine::Component*>(target);
+    targetObject_ = object;
+    targetIsObject_ = object != nullptr;
+}
+
+void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {
+    ITargetable* current = CurrentTarget();
+    if (IsLocalPlayer()) {
+        if (target == current) return;
+        auto idOf = [](ITargetable* t) {
+            auto* d = t ? t->Damageable() : nullptr;
+            return d ? d->DamagableId() : std::string();
+        };
+        if (links.setInMyTarget) {
+            if (current) links.setInMyTarget(idOf(current), false);
+            if (target) links.setInMyTarget(idOf(target), true);
+        }
+        StoreTarget(target);
+        S().AnyTargetChanged.Raise(target);
+        return;
+    }
+    if (target == current) return;
+    if (targetingMeRoutine_) StopCoroutine(targetingMeRoutine_);
+    targetingMeRoutine_ = nullptr;
+    PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
+    StoreTarget(target);
+    if (local && target && target->Damageable() == local) {
+        targetingMeRoutine_ = StartCoroutine(TargetingMeRoutine());
+    } else if (links.setTargettingAtMe) {
+        links.setTargettingAtMe(playerId_, false);
+    }
+}
+
+Engine::Routine PlayerBaseEntity::TargetingMeRoutine() {
+    const float delay = links.targetingAtMeDelay ? links.targetingAtMeDelay() : 4.0f;
+    float progress = 0;
+    while (progress <= 1) {
+        co_await Engine::NextFrame{};
+        progress += delay > 0 ? Engine::Time::deltaTime() / delay : 2.0f;
+    }
+    if (links.setTargettingAtMe) links.setTargettingAtMe(playerId_, true);
+}
+
+std::string PlayerBaseEntity::CurrentTargetId() const {
+    ITargetable* t = CurrentTarget();
+    auto* d = t ? t->Damageable() : nullptr;
+    return d ? d->DamagableId() : std::string();
+}
+
+void PlayerBaseEntity::EnableTargetMark(bool on) {
+    if (links.showTargetMark) links.showTargetMark(on);
+}
+
+bool PlayerBaseEntity::IsOwnCollider(const Engine::Collider* collider) const {
+    return collider && characterView && characterView->characterCollider == collider;
+}
+
+// Weapons ---------------------------------------------------------------------------------------
+
+int32_t PlayerBaseEntity::RegisterWeapon(BaseWeapon& weapon) {
+    const int32_t id = ++lastWeaponId_;
+    weapons_[id] = &weapon;
+    return id;
+}
+
+BaseWeapon* PlayerBaseEntity::Weapon() const {
+    return characterView ? characterView->weapon : nullptr;
+}
+INetworkWeapon* PlayerBaseEntity::CurrentWeapon() {
+    return Weapon();
+}
+INetworkWeapon* PlayerBaseEntity::WeaponById(int32_t id) {
+    auto it = weapons_.find(id);
+    return it == weapons_.end() ? nullptr : it->second;
+}
+bool PlayerBaseEntity::TryUseAbilityOnTarget(ITargetable* target) {
+    return links.tryUseAbilityOnTarget && links.tryUseAbilityOnTarget(target);
+}
+Engine::Transform* PlayerBaseEntity::WeaponShootPoint() const {
+    return Weapon() ? Weapon()->shootPoint : nullptr;
+}
+Engine::Transform* PlayerBaseEntity::WeaponAimPoint() const {
+    return Weapon() ? Weapon()->aimPoint : nullptr;
+}
+glm::vec3 PlayerBaseEntity::AimPoint() const {
+    if (auto* a = WeaponAimPoint()) return a->position();
+    return transform()->position();
+}
+
+// Damage ----------------------------------------------------------------------------------------
+
+bool PlayerBaseEntity::IsCanBeDamaged(IDamageDealer* dealer) const {
+    if (IsProtected()) return false;
+    if (dealer == static_cast<const IDamageDealer*>(this)) return false;
+    if (killed_) return false;
+    if (dealer && dealer->CurrentTeam() == team_) return false;
+    if (!healthFloor_) return true;
+    return currentHealth_ > kHealthFloorShare * MaxHealth();
+}
+
+void PlayerBaseEntity::ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* parameters) {
+    if (!IsCanBeDamaged(dealer)) return;
+    if (parameters && parameters->ownerOnly && !isMine_) return;
+    if (Mode() == GameMode::BattleRoyaleTraining && isBot_) {
+        if (auto* p = dynamic_cast<PlayerBaseEntity*>(dealer); p && p->isBot_) amount *= kBotVersusBotFactor;
+    }
+    amount = std::max(ApplyDamageHandlers(amount, dealer), 0.0f);
+    if (!(amount > 0)) return;
+    if (healthFloor_) amount = std::min(amount, currentHealth_ - kHealthFloorShare * MaxHealth());
+    const DamageKind kind = currentHealth_ - amount <= 0 ? DamageKind::Fatal : DamageKind::Common;
+    DealDamage(amount, dealer, kind, parameters);
+}
+
+void PlayerBaseEntity::ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot,
+                                      IDamageDealer* dealer) {
+    DamageParams p;
+    p.dotType = dot;
+    ApplyDamage(amount, dealer, &p);
+}
+
+void PlayerBaseEntity::Kill() {
+    DealDamage(currentHealth_, this, DamageKind::Fatal, nullptr);
+}
+
+void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKind kind,
+                                  const DamageParams* parameters) {
+    const std::string dealerId = dealer ? dealer->idDealer() : std::string();
+    const auto dot = parameters ? parameters->dotType : CombatConstructionSystem::DotType::None;
+    DamageBroadcast.Raise(amount, playerId_, dealerId, kind, dot);
+    ReceiveDamage(amount, dealerId, kind, parameters);
+}
+
+void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/,
+                                            const std::string& dealerId, DamageKind kind,
+                                            std::optional<DotType> dot) {
+    DamageParams p;
+    p.dotType = static_cast<CombatConstructionSystem::DotType>(dot.value_or(DotType::None));
+    ReceiveDamage(amount, dealerId, kind, &p);
+}
+
+void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
+                                     const DamageParams* parameters) {
+    InGameTargets* targets = InGameTargets::Of(*gameObject()->world());
+    IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
+    const DamageParams params = parameters ? *parameters : DamageParams{};
+    const bool counted = kind != DamageKind::ReduceMaxHealth;
+    if (counted) S().AnyPlayerHit.Raise(this, dealer, amount, params);
+    currentHealth_ -= amount;
+    NotifyDamageHandlers(amount, dealer);
+    if (HasMarkType("LethargicStun")) {
+        if (auto* marks = CombatConstructionSystem::CombatEffectMarksController::Instance()) {
+            marks->RemoveMark(this, nullptr, "LethargicStun");
+        }
+    }
+    if (counted) {
+        DamageTaken.Raise(amount, dealer);
+        S().AnyPlayerDamaged.Raise(this, amount, dealer);
+    }
+    if (kind != DamageKind::Fatal && !(isMine_ && currentHealth_ <= 0)) return;
+    bool interrupted = false;
+    for (CombatConstructionSystem::CombatDeathHandlerExecution* h : ActiveDeathHandlers()) {
+        if (h->interuptDeath) {
+            if (isMine_) RaiseTeleported(transform()->position(), transform()->rotation());
+            interrupted = true;
+        }
+        h->HandleDeath();
+    }
+    if (!interrupted) Die(dealer);
+}
+
+DeathSource PlayerBaseEntity::DeathSourceOf(IDamageDealer* killer) const {
+    if (!killer) return DeathSource::Player;
+    if (auto* p = dynamic_cast<PlayerBaseEntity*>(killer))
+        return p->isBot_ ? DeathSource::Bot : DeathSource::Player;
+    if (links.deathSourceOf) {
+        if (auto s = links.deathSourceOf(killer)) return *s;
+    }
+    return DeathSource::Player;
+}
+
+void PlayerBaseEntity::Die(IDamageDealer* killer) {
+    if (killed_) return;
+    auto* killerPlayer = dynamic_cast<PlayerBaseEntity*>(killer);
+    if (killerPlayer && killerPlayer->IsLocalPlayer() && links.countLocalKill) links.countLocalKill();
+    if (IsLocalPlayer() && links.countDeath) links.countDeath(DeathSourceOf(killer));
+    Notified.Raise();
+    currentHealth_ = 0;
+    killed_ = true;
+    if (IsLocalPlayer() && links.resetJoystick) links.resetJoystick();
+    const std::string killerId = killerPlayer ? killerPlayer->playerId_ : std::string();
+    if (links.dropBuffsAtDeath) links.dropBuffsAtDeath(playerId_);
+    if (InGameTargets* targets = InGameTargets::Of(*gameObject()->world())) {
+        if (isBot_) targets->RemoveLivingBot(*this);
+        targets->RemoveFromAlivePlayers(*this);
+    }
+    Killed.Raise(killerId);
+    S().AnyPlayerKilled.Raise(this, killer);
+    KilledDamagable.Raise(this);
+    ShowEffect(PlayerEffectType::KillParticle, 0);
+}
+
+void PlayerBaseEntity::DieFromNetwork(IDamageDealer* killer) {
+    if (!killed_) Die(killer);
+}
+
+void PlayerBaseEntity::Heal(float amount) {
+    // A dead entity is not healed, so nothing is raised or sent for it.
+    if (killed_) return;
+    amount = std::min(amount, MaxHealth() - currentHealth_);
+    if (!(amount > 0)) return;
+    Healed.Raise(amount);
+    AddHealth(amount);
+}
+
+void PlayerBaseEntity::AddHealth(float amount) {
+    if (killed_) return;
+    currentHealth_ += amount;
+    HealthAdded.Raise(amount);
+    if (IsLocalPlayer()) S().LocalPlayerHealthAdded.Raise(amount);
+}
+
+// Respawn ---------------------------------------------------------------------------------------
+
+void PlayerBaseEntity::RaiseTeleported(glm::vec3 position, glm::quat rotation) {
+    Teleported.Raise(position, rotation);
+    Respawn(position, rotation);
+}
+
+void PlayerBaseEntity::RespawnFromNetwork(glm::vec3 position, glm::quat rotation) {
+    Respawn(position, rotation);
+}
+
+void PlayerBaseEntity::Respawn(glm::vec3 position, glm::quat rotation) {
+    PositionSet.Raise(position, rotation);
+    Reset();
+    ApplyNetworkRotation(rotation);
+    S().AnyPlayerRespawned.Raise(this);
+    Respawned.Raise();
+    if (Mode() == GameMode::BattleRoyale) return;
+    if (isMine_) immortal_ = true;
+    ShowEffect(PlayerEffectType::Immortality, kSpawnImmortality);
+    if (immortalityRoutine_) StopCoroutine(immortalityRoutine_);
+    immortalityRoutine_ = StartCoroutine(ImmortalityRoutine());
+}
+
+Engine::Routine PlayerBaseEntity::ImmortalityRoutine() {
+    co_await Engine::WaitForSeconds(kSpawnImmortality);
+    if (isMine_) {
+        immortal_ = false;
+        HideEffect(PlayerEffectType::Immortality);
+    }
+    immortalityRoutine_ = nullptr;
+}
+
+void PlayerBaseEntity::Reset() {
+    killed_ = false;
+    currentHealth_ = MaxHealth();
+    for (CombatConstructionSystem::CombatDeathHandlerExecution* h : ActiveDeathHandlers()) {
+        if (h->setHealthOnRevive) {
+            currentHealth_ = h->healthOnRevive;
+            break;
+        }
+    }
+    lastPosition_ = transform()->position();
+    displacement_ = glm::vec3(0);
+    ResetDone.Raise();
+}
+
+void PlayerBaseEntity::ApplyNetworkRotation(glm::quat rotation) {
+    if (isBot_) return;
+    if (IsLocalPlayer() && links.setControllerTargetRotation) links.setControllerTargetRotation(rotation);
+    Engine::Debug::Log("Spawned player " + std::to_string(viewId_));
+    Spawned.Raise();
+}
+
+void PlayerBaseEntity::ShowEffect(PlayerEffectType type, float duration) {
+    shownEffects_.insert(type);
+    if (links.showEffect) links.showEffect(type, true, duration);
+}
+
+void PlayerBaseEntity::HideEffect(PlayerEffectType type) {
+    shownEffects_.erase(type);
+    if (links.showEffect) links.showEffect(type, false, 0);
+}
+
+// Combat ban ------------------------------------------------------------------------------------
+
+void PlayerBaseEntity::StartCombatBan(float seconds) {
+    if (banRoutine_) StopCoroutine(banRoutine_);
+    banRoutine_ = StartCoroutine(CombatBanRoutine(seconds));
+    if (links.deactivateAbilities) links.deactivateAbilities();
+    S().AnyCombatBanChanged.Raise(this);
+}
+
+Engine::Routine PlayerBaseEntity::CombatBanRoutine(float seconds) {
+    combatBanned_ = true;
+    co_await Engine::WaitForSecondsRealtime(seconds);
+    combatBanned_ = false;
+    S().AnyCombatBanChanged.Raise(this);
+}
+
+// Frame and destruction -------------------------------------------------------------------------
+
+void PlayerBaseEntity::LateUpdate() {
+    const glm::vec3 p = transform()->position();
+    displacement_ = p - lastPosition_;
+    lastPosition_ = p;
+    const float yaw = Yaw(transform());
+    yawDelta_ = yaw - lastYaw_;
+    lastYaw_ = yaw;
+}
+
+void PlayerBaseEntity::OnDestroy() {
+    Engine::World& w = *gameObject()->world();
+    if (InGameTargets* targets = InGameTargets::Of(w)) {
+        targets->RemoveTargetable(*this);
+        if (characterController) targets->UnregisterDamageable(*characterController);
+        if (characterView && characterView->characterCollider) {
+            targets->UnregisterDamageable(*characterView->characterCollider);
+        }
+        targets->UnregisterPlayer(*this);
+        targets->UnregisterDealer(playerId_);
+        targets->UnregisterTargetable(*this);
+    }
+    if (links.removeBuffReceiver) links.removeBuffReceiver(playerId_);
+    if (!killed_ && IsBattleRoyaleFamily(Mode()) && Mode() == GameMode::BattleRoyale) {
+        ShowEffect(PlayerEffectType::KillParticle, 0);
+        if (Realtime::RealtimeClient::Of(w).IsRoomOwner() && links.throwGem) {
+            const glm::vec3 from = transform()->position() + glm::vec3(0, 0.3f, 0);
+            for (int i = 0; i < 3; ++i) {
+                const glm::vec2 c =
+                    links.randomInsideUnitCircle ? links.randomInsideUnitCircle() : glm::vec2(0);
+                const float s = links.randomRange ? links.randomRange(1.0f, 2.0f) : 1.0f;
+                links.throwGem(from, from + glm::vec3(c.x, 0, c.y) * s);
+            }
+        }
+    }
+    CombatUnit::OnDestroy();
+    if (characterView) {
+        characterView->ShootMoment.Remove(Engine::EventKey::Of(this));
+        characterView->PreShootMoment.Remove(Engine::EventKey::Of(this));
+    }
+    if (immortalityRoutine_) StopCoroutine(immortalityRoutine_);
+}
+
+}  // namespace Quillory::Match

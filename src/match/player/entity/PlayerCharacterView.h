@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Quillory::Match {
+
+class BaseWeapon;
+
+// The character's visual half as the player actor uses it: the weapon, the character collider,
+// the aiming settings and the attack animation's three moments.
+class PlayerCharacterView : public Engine::Behaviour {
+  public:
+    BaseWeapon* weapon = nullptr;
+    Engine::Collider* characterCollider = nullptr;
+    float maxAngleForAttack = 15;
+    float targetFindDistance = 10;
+    float PlayerRotationLerpMultiplier = 20;
+    bool invisible = false;
+
+    // The attack animation's moments (the animation controller raises them).
+    Engine::Event<> PreShootMoment;
+    Engine::Event<> ShootMoment;
+    Engine::Event<> ShootEnded;
+    // Whether the local player sees this character outside grass.
+    Engine::Event<bool> GrassVisibilityChanged;
+
+    bool IsInvisible() const { return invisible; }
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,246 @@
+#include "match/player/targeting/BotTargetFinder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtx/norm.hpp>
+
+#include "combat/IDamageable.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/targets/IRegisteredUnits.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+
+namespace Quillory::Match {
+
+using CombatConstructionSystem::IDamageable;
+
+namespace {
+PlayerBaseEntity* AsPlayer(ITargetable* t) {
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
+}
+bool IsMob(ITargetable* t) {
+    InGameTargets* targets = InGameTargets::Instance();
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    if (!targets || !d) return false;
+    for (IRegisteredMob* m : targets->Mobs()) {
+        if (m->Damageable() == d) return true;
+    }
+    return false;
+}
+glm::vec3 PositionOf(ITargetable* t) {
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    return d && d->mainTransform() ? d->mainTransform()->position() : glm::vec3(0);
+}
+}  // namespace
+
+void BotTargetFinder::Init(PlayerBaseEntity* bot) {
+    bot_ = bot;
+    targetMask_ = Engine::LayerMask::GetMask({"Player", "Enemy", "Default"});
+    groundMask_ = Engine::LayerMask::GetMask({"Default", "Water"});
+    const float distance = bot && bot->characterView ? bot->characterView->targetFindDistance : 0.0f;
+    boxX_ = std::clamp(boxHalfWidth_, 0.0f, distance);
+    boxZ_ = distance;
+}
+
+glm::vec3 BotTargetFinder::BotPosition() const {
+    return bot_ ? bot_->transform()->position() : glm::vec3(0);
+}
+
+float BotTargetFinder::TargetFindDistanceSqr() {
+    if (!distanceValid_) {
+        const float d = bot_ && bot_->characterView ? bot_->characterView->targetFindDistance : 0.0f;
+        distanceSqr_ = d * d;
+        distanceValid_ = true;
+    }
+    return distanceSqr_;
+}
+
+void BotTargetFinder::RefreshMuzzle() {
+    const glm::vec3 p = BotPosition();
+    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    muzzle_ = {p.x, w && w->aimPoint ? w->aimPoint->position().y : p.y, p.z};
+}
+
+bool BotTargetFinder::IsInsideBox(ITargetable* target) const {
+    const glm::vec3 d = PositionOf(target) - BotPosition();
+    return std::abs(d.x) <= boxX_ && std::abs(d.z) <= boxZ_;
+}
+
+bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Linecast(from, to, hit, targetMask_)) return false;
+    const Engine::Collider* c = hit.collider.Get();
+    return c && c->gameObject() && c->gameObject()->layer() != 0;
+}
+
+bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
+                                       bool battleRoyale) {
+    if (PlayerBaseEntity* p = AsPlayer(target)) {
+        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_)) return false;
+        // Another bot is left alone once it is weak.
+        if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
+    } else if (IsMob(target)) {
+        if (target->Damageable()->IsKilled()) return false;
+    }
+    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
+    if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
+    return IsInsideBox(target);
+}
+
+int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
+    const glm::vec3 p = BotPosition();
+    const float da = glm::distance2(p, PositionOf(a)), db = glm::distance2(p, PositionOf(b));
+    float sa = 0, sb = 0;
+    if (da < db) sa += 1;
+    if (da < 12) sa += 1;
+    if (AsPlayer(a)) sa += 3;
+    if (db < da) sb += 1;
+    if (db < 12) sb += 1;
+    if (AsPlayer(b)) sb += 3;
+    const float diff = sb - sa;
+    return diff > 0 ? 1 : diff < 0 ? -1 : 0;
+}
+
+ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
+                                                bool battleRoyale) {
+    candidates_.clear();
+    clearShot_.clear();
+    const glm::vec3 botPos = BotPosition();
+    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    for (const TargetRecord& r : records) {
+        ITargetable* t = r.target;
+        if (!t || !t->Damageable() || !t->Damageable()->mainTransform()) continue;
+        const glm::vec3 tp = PositionOf(t);
+        if (!IsValidCandidate(t, botPos, tp, battleRoyale)) continue;
+        candidates_.push_back(t);
+        if (!(w && w->IgnoreObstacles())) {
+            const glm::vec3 aim(tp.x, tp.y + 0.5f, tp.z);
+            const glm::vec3 d = aim - muzzle;
+            const float len = glm::length(d);
+            Engine::RaycastHit hit;
+            if (len <= 0 || !Engine::Physics::Raycast(muzzle, d / len, hit, 1000, targetMask_)) continue;
+            const Engine::Collider* c = hit.collider.Get();
+            if (!c || !c->gameObject() || c->gameObject()->layer() == 0) continue;
+        }
+        clearShot_.push_back(t);
+    }
+    ITargetable* best = nullptr;
+    for (ITargetable* t : clearShot_) {
+        if (!best || CompareCandidates(best, t) >= 1) best = t;
+    }
+    return best;
+}
+
+ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool battleRoyale) {
+    if (records.size() >= 2) {
+        const glm::vec3 p = BotPosition();
+        for (size_t i = records.size(); i-- > 0;) {
+            IDamageable* d = records[i].target ? records[i].target->Damageable() : nullptr;
+            if (!d || !d->mainTransform()) {
+                records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            records[i].sqrDistance = glm::distance2(p, d->mainTransform()->position());
+        }
+        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
+            return a.sqrDistance < b.sqrDistance;
+        });
+    }
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale)) return t;
+    RefreshMuzzle();
+    ITargetable* fallback = nullptr;
+    for (ITargetable* t : candidates_) {
+        if (!fallback) fallback = t;
+        const glm::vec3 tp = PositionOf(t);
+        if (HitsNonDefault(muzzle_, {tp.x, bot_->AimPoint().y, tp.z})) return t;
+    }
+    return fallback;
+}
+
+ITargetable* BotTargetFinder::FindTarget(std::vector<TargetRecord>& records) {
+    return Find(records, false);
+}
+ITargetable* BotTargetFinder::FindBattleRoyaleTarget(std::vector<TargetRecord>& records) {
+    return Find(records, true);
+}
+
+ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& records) {
+    if (records.empty()) return nullptr;
+    if (records.size() >= 2) {
+        const glm::vec3 p = BotPosition();
+        for (auto& r : records) r.sqrDistance = glm::distance2(p, PositionOf(r.target));
+        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
+            return a.sqrDistance < b.sqrDistance;
+        });
+    }
+    RefreshMuzzle();
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false)) return t;
+    return records.front().target;
+}
+
+bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
+    if (!target) return false;
+    PlayerBaseEntity* p = AsPlayer(target);
+    if (p && p->characterView && p->characterView->IsInvisible()) return false;
+    IDamageable* d = target->Damageable();
+    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_)) return false;
+    if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
+    if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
+    return IsInsideBox(target);
+}
+
+bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
+    return Visible(target, TargetFindDistanceSqr());
+}
+
+void BotTargetFinder::UpdateBotsVisibility(std::map<PlayerBaseEntity*, bool>& visibleByBot) {
+    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr);
+}
+
+bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
+    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    if (!obstaclesMatter && w && w->IgnoreObstacles()) return true;
+    const glm::vec3 tp = PositionOf(target);
+    const glm::vec3 d = tp - BotPosition();
+    if (glm::length2(d) <= 2) return true;
+    glm::vec3 side(1, 0, 0);
+    if (w && w->aimPoint && (d.x != 0 || d.z != 0)) {
+        const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
+        w->aimPoint->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
+        side = w->aimPoint->right();
+    }
+    RefreshMuzzle();
+    side *= 0.29f;
+    const glm::vec3 t(tp.x, bot_->AimPoint().y, tp.z);
+    if (!HitsNonDefault(muzzle_ + side, t + side)) return false;
+    return HitsNonDefault(muzzle_ - side, t - side);
+}
+
+bool BotTargetFinder::RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length) {
+    IDamageable* self = bot_;
+    for (int selfHits = 0; length > 0;) {
+        if (!Engine::Physics::Raycast(ray, hit, length, targetMask_)) return false;
+        InGameTargets* targets = InGameTargets::Instance();
+        if (!targets || targets->GetDamageableByCollider(hit.collider.Get()) != self) return true;
+        if (++selfHits >= 3) {
+            hit = Engine::RaycastHit{};
+            return false;
+        }
+        ray.origin = hit.point + ray.direction * 0.01f;
+        length -= hit.distance + 0.01f;
+    }
+    return false;
+}
+
+bool BotTargetFinder::IsLineBlocked(glm::vec3 from, glm::vec3 to) const {
+    return Engine::Physics::Linecast(from, to, groundMask_);
+}
+
+}  // namespace Quillory::Match

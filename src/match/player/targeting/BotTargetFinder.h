@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "match/player/targets/InGameTargets.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace Quillory::Match {
+
+class ITargetable;
+class PlayerBaseEntity;
+
+// A bot's aim: targets inside a rectangle around the bot that stands for a human's screen, ranked
+// by a small score of nearness and kind, preferring a clear shot.
+class BotTargetFinder {
+  public:
+    using TargetRecord = InGameTargets::TargetRecord;
+    static constexpr float kBoxHalfWidth = 6;
+    static constexpr float kBotsVisibilityRadiusSqr = 370;
+
+    // Whether the bot's grass visual controller lets it see the target; unset: always.
+    std::function<bool(ITargetable* target, const std::string& botId)> isVisibleTo;
+
+    void Init(PlayerBaseEntity* bot);
+    ITargetable* FindTarget(std::vector<TargetRecord>& records);
+    ITargetable* FindBattleRoyaleTarget(std::vector<TargetRecord>& records);
+    ITargetable* FindNearestTarget(std::vector<TargetRecord>& records);
+    bool IsTargetVisible(ITargetable* target);
+    bool HasClearShot(ITargetable* target, bool obstaclesMatter);
+    // Stores whether this bot can see each bot of the registry (by bot entity).
+    void UpdateBotsVisibility(std::map<PlayerBaseEntity*, bool>& visibleByBot);
+    bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
+    bool IsLineBlocked(glm::vec3 from, glm::vec3 to) const;
+    bool IsInsideBox(ITargetable* target) const;
+    float TargetFindDistanceSqr();
+    glm::vec3 Muzzle() const { return muzzle_; }
+    glm::vec2 Box() const { return {boxX_, boxZ_}; }
+    // Sign of (score of b - score of a).
+    int CompareCandidates(ITargetable* a, ITargetable* b) const;
+
+  private:
+    ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
+    ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale);
+    bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
+    bool Visible(ITargetable* target, float radiusSqr);
+    void RefreshMuzzle();
+    bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
+    glm::vec3 BotPosition() const;
+
+    PlayerBaseEntity* bot_ = nullptr;
+    glm::vec3 muzzle_{0};
+    int32_t targetMask_ = 0, groundMask_ = 0;
+    float boxHalfWidth_ = kBoxHalfWidth;
+    float distanceSqr_ = 0;
+    bool distanceValid_ = false;
+    float boxX_ = 0, boxZ_ = 0;
+    std::vector<ITargetable*> candidates_, clearShot_;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+
+namespace Quillory::Match {
+
+class IAmmoOwner;
+
+// A character's ammunition: equal slots refilled over time, spent by shots.
+class AmmoController : public Engine::Behaviour {
+  public:
+    static constexpr float kSlotSize = 1.0f;
+
+    Engine::Event<const std::vector<float>&, float, bool> SlotsChanged;
+    Engine::Event<> OutOfAmmo;
+    Engine::Event<> SlotFilled;
+    Engine::Event<> AmmoDepleted;
+
+    void Setup(int32_t slotCount, float shotCost, float minToShootWhileRecharging, float rechargeSpeed,
+               IAmmoOwner* owner, bool keepRatio);
+    bool CanShoot() const;
+    bool TryUse(float amount);
+    void Spend(float amount);
+    void SpendShot() { Spend(shotCost_); }
+    void AddAmmo(float amount);
+    void SetFull();
+    void Reset();
+    bool IsFull() const { return current_ == capacity_; }
+    bool IsBlocked() const;
+    float CurrentAmmoCount() const { return current_; }
+    float Capacity() const { return capacity_; }
+    float ShotCost() const { return shotCost_; }
+    const std::vector<float>& Slots() const { return slots_; }
+
+    // The per-frame recharge; public so that a caller can drive it with its own frame time.
+    void Recharge(float frameTime);
+    void LateUpdate() override;
+
+  private:
+    bool RechargeBlocks(float needed) const;
+    void UpdateSlots(float value, bool blocked);
+
+    int32_t slotCount_ = 0;
+    float shotCost_ = 0;
+    float rechargeSpeed_ = 0;
+    float minToShoot_ = 0;
+    IAmmoOwner* owner_ = nullptr;
+    float current_ = 0;
+    float capacity_ = 0;
+    std::vector<float> slots_;
+    bool lastBlocked_ = false;
+    bool recharged_ = false;
+};
+
+}  // namespace Quillory::Match

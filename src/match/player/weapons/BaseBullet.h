@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+class IDamageable;
+class IDamageDealer;
+}  // namespace CombatConstructionSystem
+
+namespace Quillory::Match {
+
+class BaseWeapon;
+
+// A straight bullet: flies from the start toward the aim point at its speed until it has gone its
+// range or meets a collider. Only the owner's controlling client deals its damage; copies stop
+// where they meet something.
+class BaseBullet : public Engine::Behaviour {
+  public:
+    using IDamageable = CombatConstructionSystem::IDamageable;
+    using IDamageDealer = CombatConstructionSystem::IDamageDealer;
+
+    Engine::Event<BaseBullet*, IDamageable*> Hit;
+    Engine::Event<BaseBullet*> Ended;
+
+    void Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim, IDamageDealer* owner,
+                bool ownerOnly);
+    void SetWeapon(BaseWeapon* weapon) { weapon_ = weapon; }
+    BaseWeapon* Weapon() const { return weapon_; }
+    bool IsFlying() const { return flying_; }
+    float Damage() const { return damage_; }
+    // Stops the bullet where it is (a copy told that the shooter's bullet hit).
+    void Stop();
+
+    void Update() override;
+
+  private:
+    float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0;
+    glm::vec3 direction_{0, 0, 1};
+    // The shooter may leave while its bullet flies: an owner object is held weakly.
+    IDamageDealer* Owner() const;
+    IDamageDealer* owner_ = nullptr;
+    Engine::Ref<Engine::Component> ownerObject_;
+    bool ownerIsObject_ = false;
+    BaseWeapon* weapon_ = nullptr;
+    bool ownerOnly_ = false;
+    bool flying_ = false;
+};
+
+}  // namespace Quillory::Match

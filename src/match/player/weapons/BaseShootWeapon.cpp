@@ -1,0 +1,48 @@
+#include "match/player/weapons/BaseShootWeapon.h"
+
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageable.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace Quillory::Match {
+
+void BaseShootWeapon::ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset) {
+    auto* d = target ? target->Damageable() : nullptr;
+    if (!d || !d->mainTransform()) return;
+    Shoot(start, d->mainTransform()->position() + offset + AimPrediction(target), target);
+}
+
+BaseBullet* BaseShootWeapon::Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target) {
+    BaseBullet* bullet = CreateBullet(start, aimPoint);
+    ShotFired.Raise(WeaponId(), bullet, start, aimPoint, target);
+    return bullet;
+}
+
+glm::vec3 BaseShootWeapon::AimPrediction(ITargetable* target) const {
+    auto* player =
+        target ? dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(target->Damageable()) : nullptr;
+    const float dt = Engine::Time::deltaTime();
+    if (!player || dt <= 0) return glm::vec3(0);
+    return player->FrameDisplacement() / dt * predictionMultiplier;
+}
+
+BaseBullet* BaseShootWeapon::CreateBullet(glm::vec3 start, glm::vec3 aimPoint) {
+    const BulletDealer& dealer = BulletPool();
+    BaseBullet* bullet = nullptr;
+    if (dealer) {
+        bullet = dealer();
+    } else {
+        bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
+    }
+    if (!bullet) return nullptr;
+    bullet->Launch(Damage(), BulletSpeed(), Range(), start, aimPoint, Owner(), isMobWeapon);
+    bullet->SetWeapon(this);
+    return bullet;
+}
+
+}  // namespace Quillory::Match

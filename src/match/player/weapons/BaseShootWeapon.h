@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "match/player/weapons/BaseWeapon.h"
+
+namespace Quillory::Match {
+
+class BaseBullet;
+
+// A weapon that launches bullets; every bullet raises ShotFired.
+class BaseShootWeapon : public BaseWeapon {
+  public:
+    // Hands out a bullet ready to launch (the pool's role); unset: a new bullet object each time.
+    using BulletDealer = std::function<BaseBullet*()>;
+
+    BulletDealer bulletPoolItem;
+    float predictionMultiplier = 0;
+
+    Engine::Event<int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*> ShotFired;
+
+    bool IsShootWeapon() const override { return true; }
+
+    void ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset);
+    BaseBullet* Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target);
+    glm::vec3 AimPrediction(ITargetable* target) const;
+
+  protected:
+    virtual BaseBullet* CreateBullet(glm::vec3 start, glm::vec3 aimPoint);
+    virtual const BulletDealer& BulletPool() const { return bulletPoolItem; }
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "combat/DamageParams.h"
+#include "match/player/network/INetworkPlayer.h"
+#include "match/player/weapons/WeaponParameters.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+namespace CombatConstructionSystem {
+class IDamageDealer;
+}
+
+namespace Quillory::Match {
+
+class ITargetable;
+class IWeaponOwner;
+
+// What every weapon shares: the shoot point, the owner, the value getters, the particles and the
+// attack events. The kinds fire their own pattern in PerformAttack.
+class BaseWeapon : public Engine::Behaviour, public INetworkWeapon {
+  public:
+    using IDamageDealer = CombatConstructionSystem::IDamageDealer;
+
+    Engine::Transform* shootPoint = nullptr;
+    Engine::Transform* aimPoint = nullptr;
+    bool blockMovingAfterPreshoot = false;
+    bool ignoreObstaclesOnRaycasts = false;
+    bool ignoreSynchLocalCorrection = false;
+    bool isMobWeapon = false;
+    // Local particle objects, shown while playing.
+    Engine::GameObject* preShootParticle = nullptr;
+    Engine::GameObject* shootParticle = nullptr;
+
+    Engine::Event<ITargetable*> Attacked;
+    Engine::Event<> PreShot;
+    Engine::Event<> Cleared;
+
+    void Awake() override;
+
+    void Setup(IDamageDealer* owner, std::function<float()> damage, std::function<float()> bulletSpeed,
+               std::function<float()> range);
+    void Attack(ITargetable* target);
+    void Attack(ITargetable* target, glm::vec3 aimPosition);
+    void PlayAttackEffect();
+    virtual void PreShoot();
+    void StopPreShoot();
+    void Clear();
+
+    float Damage() const { return parameters_.damage(); }
+    float BulletSpeed() const { return parameters_.bulletSpeed(); }
+    float Range() const { return parameters_.range(); }
+    bool IgnoreObstacles() const { return ignoreObstaclesOnRaycasts; }
+    const WeaponParameters& Parameters() const { return parameters_; }
+    IDamageDealer* Owner() const { return owner_; }
+    glm::vec3 HomeMuzzle() const { return homeMuzzle_; }
+    int32_t ShotParticlePlays() const { return shotParticlePlays_; }
+
+    int32_t WeaponId() const override { return weaponId_; }
+    bool IsShootWeapon() const override { return false; }
+    bool IgnoreSynchLocalCorrection() const override { return ignoreSynchLocalCorrection; }
+
+    virtual CombatConstructionSystem::DamageParams GetDamageParams() const;
+
+  protected:
+    virtual void OnClear() {}
+    // The base places the shoot point; kinds run it first, then fire their pattern.
+    virtual void PerformAttack(ITargetable* target, glm::vec3 aimPosition);
+    virtual void PlayShootParticle();
+    // The player owner, when the owner is a player entity.
+    IWeaponOwner* PlayerOwner() const;
+    // True when an active ability of a player owner took the attack over.
+    bool AbilityTookOver(ITargetable* target);
+    // Point-blank: a damageable target within 1 unit horizontally takes `damage` at once.
+    bool PointBlank(ITargetable* target, float damage);
+
+  private:
+    void PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition);
+
+    IDamageDealer* owner_ = nullptr;
+    WeaponParameters parameters_;
+    glm::vec3 homeMuzzle_{0};
+    int32_t weaponId_ = 0;
+    int32_t ownWeaponCounter_ = 0;
+    int32_t shotParticlePlays_ = 0;
+};
+
+}  // namespace Quillory::Match

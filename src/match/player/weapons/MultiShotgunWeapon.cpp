@@ -1,0 +1,44 @@
+#include "match/player/weapons/MultiShotgunWeapon.h"
+
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void MultiShotgunWeapon::Awake() {
+    BaseShootWeapon::Awake();
+    ShotFired.Add([this](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { OnShotFired(); });
+}
+
+void MultiShotgunWeapon::OnShotFired() {
+    ++shots_;
+    // 0 never advances; any other value (-1 included) advances on its multiples.
+    if (changeBulletAfterValue != 0 && shots_ % changeBulletAfterValue == 0) NextBulletKind();
+}
+
+void MultiShotgunWeapon::NextBulletKind() {
+    if (bullets.empty()) return;
+    kindIndex_ = (kindIndex_ + 1) % bullets.size();
+}
+
+const BaseShootWeapon::BulletDealer& MultiShotgunWeapon::BulletPool() const {
+    if (kindIndex_ < bullets.size()) return bullets[kindIndex_];
+    return bulletPoolItem;
+}
+
+void MultiShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
+    BaseWeapon::PerformAttack(target, aimPosition);
+    if (AbilityTookOver(target)) return;
+    if (PointBlank(target, static_cast<float>(shotgunBulletCount) * Damage())) return;
+    if (!shootPoint || shotgunBulletCount <= 0) return;
+    const float step = shotgundDegree / static_cast<float>(shotgunBulletCount);
+    const glm::vec3 start = shootPoint->position();
+    for (size_t fan = 0; fan < bullets.size(); ++fan) {
+        float lateral = -0.5f * shotgundDegree;
+        for (int32_t i = 0; i < shotgunBulletCount; ++i) {
+            Shoot(start, start + shootPoint->forward() * Range() + shootPoint->right() * lateral, target);
+            lateral += step;
+        }
+    }
+}
+
+}  // namespace Quillory::Match

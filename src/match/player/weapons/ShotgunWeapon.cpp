@@ -1,0 +1,23 @@
+#include "match/player/weapons/ShotgunWeapon.h"
+
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void ShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
+    BaseWeapon::PerformAttack(target, aimPosition);
+    if (AbilityTookOver(target)) return;
+    if (PointBlank(target, static_cast<float>(shotgunBulletCount) * Damage())) return;
+    if (!shootPoint || shotgunBulletCount <= 0) return;
+    // The spread is a sideways distance at the range; with the default step the fan is not centred.
+    const float step =
+        customOffest != 0 ? customOffest : shotgundDegree / static_cast<float>(shotgunBulletCount);
+    float lateral = customStartDegree != 0 ? customStartDegree : -0.5f * shotgundDegree;
+    const glm::vec3 start = shootPoint->position();
+    for (int32_t i = 0; i < shotgunBulletCount; ++i) {
+        Shoot(start, start + shootPoint->forward() * Range() + shootPoint->right() * lateral, target);
+        lateral += step;
+    }
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,37 @@
+#include "match/player/weapons/SingleShotWeapon.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/weapons/IWeaponOwner.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void SingleShotWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
+    BaseWeapon::PerformAttack(target, aimPosition);
+    IDamageDealer* owner = Owner();
+    if (!owner) return;
+    if (AbilityTookOver(target)) return;
+    auto* self = owner->Damageable();
+    if (!self || self->IsKilled() || !owner->mainTransform()) return;
+    auto* td = target ? target->Damageable() : nullptr;
+    glm::vec3 ref = aimPosition;
+    if (td && !td->IsKilled() && td->mainTransform()) ref = td->mainTransform()->position();
+    const glm::vec3 o = owner->mainTransform()->position();
+    IWeaponOwner* player = PlayerOwner();
+    if (glm::length2(glm::vec2(ref.x - o.x, ref.z - o.z)) < 1.0f && player &&
+        !player->NoOverrideShootByDistance() && PointBlank(target, Damage())) {
+        return;
+    }
+    if (!shootPoint) return;
+    if (aimPosition == glm::vec3(0)) {
+        ShootAtTarget(shootPoint->position(), target, glm::vec3(0));
+    } else {
+        Shoot(shootPoint->position(), aimPosition, target);
+    }
+}
+
+}  // namespace Quillory::Match

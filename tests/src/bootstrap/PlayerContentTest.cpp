@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bootstrap/Bootstrap.h"
+#include "combat/CombatParametersEffectsStorage.h"
+#include "combat/marks/CombactEffectMarksListSO.h"
+#include "core/pools/PoolManagerRecords.h"
+#include "match/player/camera/CameraMover.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/ShotgunWeapon.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+
+class PlayerContentTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Bootstrap::SetUpWorld(tw.world(), kAssets); }
+    Engine::GameObject* Build(const std::string& path) {
+        auto& res = tw.world().resources();
+        EXPECT_TRUE(res.Exists(path)) << path;
+        auto t = res.LoadTemplate(path);
+        if (!t) return nullptr;
+        return res.Instantiate(*t);
+    }
+    void ExpectNoErrors() {
+        EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+    }
+    Testing::TestWorld tw;
+};
+
+TEST_F(PlayerContentTest, PlayerCharacterAndCameraTemplatesBuildWithTheirLinks) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* player = Build("Player");
+    ASSERT_NE(player, nullptr);
+    auto* entity = player->GetComponent<PlayerBaseEntity>();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_NE(entity->networkController, nullptr);
+    EXPECT_NE(entity->characterController, nullptr);
+
+    Engine::GameObject* cat = Build("PlayerCharacters/Bomber");
+    ASSERT_NE(cat, nullptr);
+    auto* view = cat->GetComponent<PlayerCharacterView>();
+    ASSERT_NE(view, nullptr);
+    auto* gun = dynamic_cast<ShotgunWeapon*>(view->weapon);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_NE(view->characterCollider, nullptr);
+    ASSERT_NE(gun->shootPoint, nullptr);
+    EXPECT_NE(gun->aimPoint, nullptr);
+    EXPECT_EQ(gun->shotgunBulletCount, 6);
+    EXPECT_EQ(gun->shootPoint->localPosition(), glm::vec3(0, 0.5f, 0.6f));
+
+    Engine::GameObject* camera = Build("PlayerCamera");
+    ASSERT_NE(camera, nullptr);
+    auto* rig = camera->GetComponent<PlayerCameraController>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NE(rig->camera, nullptr);
+    EXPECT_EQ(camera->GetComponent<CameraMover>()->playerCamera, rig);
+
+    ASSERT_NE(Build("InGameUI"), nullptr);
+    ExpectNoErrors();
+}
+
+TEST_F(PlayerContentTest, TheCompositionRootSuppliesTheEntitysBalanceAndModeLinks) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* player = Build("Player");
+    ASSERT_NE(player, nullptr);
+    auto* entity = player->GetComponent<PlayerBaseEntity>();
+    EXPECT_TRUE(entity->links.statsRow);
+    EXPECT_TRUE(entity->links.currentMode);
+    // Without a balance document there is no row (the entity logs it and keeps the defaults).
+    EXPECT_FALSE(entity->links.statsRow("NoSuchCat", 1).has_value());
+}
+
+TEST_F(PlayerContentTest, PoolRecordsNameTemplatesThatExist) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    for (const char* asset :
+         {"PoolMainRecords", "PoolUIRecords", "PoolBulletsRecords", "PoolExplosionsRecords"}) {
+        auto records = res.Load<Core::PoolManagerRecords>(asset);
+        ASSERT_NE(records, nullptr) << asset;
+        EXPECT_FALSE(records->records.empty()) << asset;
+        for (const auto& r : records->records) {
+            EXPECT_NE(Build(r.templatePath), nullptr) << asset << " " << r.recordName;
+        }
+    }
+    auto bullets = res.Load<Core::PoolManagerRecords>("PoolBulletsRecords");
+    Engine::GameObject* bullet = Build(bullets->records.front().templatePath);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_NE(bullet->GetComponent<BaseBullet>(), nullptr);
+    ExpectNoErrors();
+}
+
+TEST_F(PlayerContentTest, CombatConfigurationAssetsReadThroughTheirReaders) {
+    Engine::World::Scope s(tw.world());
+    auto* effects = CombatConstructionSystem::CombatParametersEffectsStorage::Instance();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_NE(effects->Get("DamageUp"), nullptr);
+    auto* marks = CombatConstructionSystem::CombactEffectMarksListSO::Instance();
+    ASSERT_NE(marks, nullptr);
+    // The marks the player actor reads by name.
+    for (const char* name : {"Stun", "LockInput", "LethargicStun", "CriticalDamage"}) {
+        EXPECT_NE(marks->GetMark(name), nullptr) << name;
+    }
+    EXPECT_EQ(marks->GetMark("Stun")->combatEffectType, CombatConstructionSystem::CombatEffectType::Stun);
+    EXPECT_EQ(marks->GetMark("LockInput")->combatEffectType,
+              CombatConstructionSystem::CombatEffectType::LockInput);
+    auto& res = tw.world().resources();
+    auto tags = res.LoadJson("CombatBuffTagsStorager");
+    ASSERT_TRUE(tags && tags->contains("tags"));
+    for (const auto& t : tags->at("tags")) {
+        const int type = t.at("buffType").get<int>();
+        EXPECT_TRUE(type >= 0 && type <= 14) << t.dump();
+    }
+    auto colors = res.LoadJson("ColorStoragerCombatSystem");
+    ASSERT_TRUE(colors && colors->contains("colors"));
+    for (const auto& c : colors->at("colors")) EXPECT_EQ(c.at("color").size(), 4u) << c.dump();
+    ExpectNoErrors();
+}
+
+}  // namespace

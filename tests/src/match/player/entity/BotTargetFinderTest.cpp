@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "PlayerRig.h"
+#include "match/player/targeting/BotTargetFinder.h"
+#include "platform/physics/LayerMask.h"
+
+using namespace Quillory::Match;
+using Testing::PlayerRig;
+
+namespace {
+
+// The room owner's client runs a bot "hunter" at the origin; others are spawned per test.
+class BotTargetFinderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.Join(0, 1, "owner"));
+        hunter = &Spawn("hunter", 1, {0, 0, 0});
+        hunter->characterView->targetFindDistance = 20;
+        finder.Init(hunter);
+    }
+    PlayerBaseEntity& Spawn(const std::string& id, int32_t team, glm::vec3 at) {
+        rig.Spawn(0, at, {true, id, team, id});
+        rig.hub.Step(2);
+        return rig.Bot(0, id);
+    }
+    std::vector<InGameTargets::TargetRecord> Records(std::initializer_list<PlayerBaseEntity*> es) {
+        std::vector<InGameTargets::TargetRecord> r;
+        for (auto* e : es) r.push_back({e, 0});
+        return r;
+    }
+    std::string Id(ITargetable* t) { return t ? t->Damageable()->DamagableId() : "none"; }
+    void OnPlayerLayer(PlayerBaseEntity& e) {
+        e.gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Player"));
+    }
+    PlayerRig rig{1};
+    PlayerBaseEntity* hunter = nullptr;
+    BotTargetFinder finder;
+};
+
+TEST_F(BotTargetFinderTest, TheScreenBoxIsNarrowerThanTheRange) {
+    EXPECT_EQ(finder.Box(), glm::vec2(6, 20));
+    PlayerBaseEntity& side = Spawn("side", 2, {7, 0, 0});
+    PlayerBaseEntity& ahead = Spawn("ahead", 2, {5, 0, 15});
+    rig.On(0, [&] {
+        EXPECT_FALSE(finder.IsTargetVisible(&side));
+        EXPECT_TRUE(finder.IsTargetVisible(&ahead));
+    });
+}
+
+TEST_F(BotTargetFinderTest, APlayerAlwaysOutscoresAMob) {
+    PlayerBaseEntity& player = Spawn("p", 2, {0, 0, 10});
+    struct Mob : CombatConstructionSystem::IDamageable, ITargetable {
+        Engine::Transform* t = nullptr;
+        Engine::Transform* mainTransform() const override { return t; }
+        bool IsKilled() const override { return false; }
+        std::string DamagableId() const override { return "mob"; }
+        CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<Mob*>(this); }
+        void EnableTargetMark(bool) override {}
+        glm::vec3 AimPoint() const override { return {}; }
+    } mob;
+    rig.On(0, [&] {
+        mob.t = Engine::World::Current().CreateGameObject("Mob")->transform();
+        mob.t->SetPosition({0, 0, 1});
+        // Nearer and inside 12 units squared gives the mob 2 points; the player's kind alone gives 3.
+        EXPECT_EQ(finder.CompareCandidates(&mob, &player), 1);
+        EXPECT_EQ(finder.CompareCandidates(&player, &mob), -1);
+    });
+}
+
+TEST_F(BotTargetFinderTest, ClearShotFirstThenTheFirstReachableThenTheNearest) {
+    PlayerBaseEntity& nearBot = Spawn("near", 2, {0, 0, 4});
+    PlayerBaseEntity& farBot = Spawn("far", 2, {0, 0, 8});
+    ITargetable* t = nullptr;
+    auto records = Records({&farBot, &nearBot});
+    // Both stand on the default layer: no clear shot, no reachable line: the nearest valid one.
+    rig.On(0, [&] { t = finder.FindTarget(records); });
+    EXPECT_EQ(Id(t), "near");
+    EXPECT_EQ(Id(records.front().target), "near") << "records are sorted in place";
+    auto none = Records({});
+    rig.On(0, [&] { EXPECT_EQ(finder.FindTarget(none), nullptr); });
+    // Only the far one stands where a shot counts: it has the clear shot.
+    nearBot.transform()->SetPosition({3, 0, 4});
+    OnPlayerLayer(farBot);
+    records = Records({&nearBot, &farBot});
+    rig.On(0, [&] { t = finder.FindTarget(records); });
+    EXPECT_EQ(Id(t), "far");
+}
+
+TEST_F(BotTargetFinderTest, BattleRoyaleLeavesWeakBotsAloneButNotHumans) {
+    PlayerBaseEntity& weakBot = Spawn("weak", 2, {0, 0, 4});
+    OnPlayerLayer(weakBot);
+    weakBot.SetCurrentHealth(0.4f * weakBot.MaxHealth());
+    ITargetable* t = nullptr;
+    auto records = Records({&weakBot});
+    rig.On(0, [&] { t = finder.FindBattleRoyaleTarget(records); });
+    EXPECT_EQ(t, nullptr);
+    rig.On(0, [&] { t = finder.FindTarget(records); });
+    EXPECT_EQ(Id(t), "weak");
+    weakBot.SetCurrentHealth(0.41f * weakBot.MaxHealth());
+    rig.On(0, [&] { t = finder.FindBattleRoyaleTarget(records); });
+    EXPECT_EQ(Id(t), "weak");
+}
+
+TEST_F(BotTargetFinderTest, AClearShotAtCloseRangeNeedsNoLineAndNoTurn) {
+    PlayerBaseEntity& close = Spawn("close", 2, {1, 0, 1});
+    Engine::Transform* aim = hunter->Weapon()->aimPoint;
+    const glm::quat before = aim->rotation();
+    rig.On(0, [&] { EXPECT_TRUE(finder.HasClearShot(&close, true)); });
+    EXPECT_EQ(aim->rotation(), before);
+    PlayerBaseEntity& far = Spawn("far", 2, {0, 0, 6});
+    rig.On(0, [&] { EXPECT_FALSE(finder.HasClearShot(&far, true)); });
+    OnPlayerLayer(far);
+    rig.On(0, [&] { EXPECT_TRUE(finder.HasClearShot(&far, true)); });
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include "PlayerRig.h"
+#include "combat/CombatDeathHandlerExecution.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+
+using namespace Quillory::Match;
+using Testing::PlayerRig;
+
+namespace {
+
+// Two clients (actors 1 and 2), each with its human player, in different teams.
+class PlayerBaseEntityTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.Join(0, 1, "u1"));
+        ASSERT_TRUE(rig.Join(1, 2, "u2"));
+        rig.Spawn(0, {0, 0, 0});
+        rig.Spawn(1, {5, 0, 0});
+        rig.hub.Step(4);
+        ASSERT_TRUE(rig.Of(0, 2).IsInitialized());
+        ASSERT_TRUE(rig.Of(1, 1).IsInitialized());
+    }
+    PlayerRig rig{2};
+};
+
+TEST_F(PlayerBaseEntityTest, InitReadsTheOwnersIdentityAndRegisters) {
+    for (size_t i = 0; i < 2; ++i) {
+        PlayerBaseEntity& p1 = rig.Of(i, 1);
+        EXPECT_EQ(p1.PlayerId(), "u1");
+        EXPECT_EQ(p1.CurrentTeam(), 1);
+        EXPECT_FALSE(p1.IsBot());
+        EXPECT_EQ(p1.IsMine(), i == 0);
+        EXPECT_EQ(p1.IsLocalPlayer(), i == 0);
+        EXPECT_FLOAT_EQ(p1.CurrentHealth(), 100);
+        rig.On(i, [&] {
+            auto* t = InGameTargets::Instance();
+            EXPECT_EQ(t->GetDealerById("u1"), &p1);
+            EXPECT_EQ(t->GetPlayerById("u2"), static_cast<IRegisteredPlayer*>(&rig.Of(i, 2)));
+            EXPECT_EQ(t->GetDamageableByCollider(p1.characterController), &p1);
+        });
+        // The player's first weapon is 0; further registrations count on.
+        EXPECT_EQ(p1.Weapon()->WeaponId(), 0);
+    }
+    rig.On(0, [&] {
+        ShotgunWeapon extra;
+        EXPECT_EQ(rig.Of(0, 1).RegisterWeapon(extra), 1);
+    });
+}
+
+TEST_F(PlayerBaseEntityTest, CombatParametersAnswerKnownNamesOnly) {
+    PlayerBaseEntity& p = rig.Of(0, 1);
+    p.SetMoving(true);
+    struct Case {
+        const char* name;
+        bool known;
+        float value;
+    } cases[] = {{"Moving", true, 1},      {"CurrentHealth", true, 100}, {"Damage", true, 10},
+                 {"MaxHealth", true, 100}, {"BulletSpeed", true, 30},    {"Shooting", true, 0},
+                 {"Critical", true, 0},    {"Nonsense", false, 0}};
+    for (const auto& c : cases) {
+        float v = -1;
+        rig.On(0, [&] { EXPECT_EQ(p.GetCombatParameterValue(c.name, v), c.known) << c.name; });
+        EXPECT_FLOAT_EQ(v, c.value) << c.name;
+    }
+}
+
+TEST_F(PlayerBaseEntityTest, BuffedStatisticsMultiplyTheBalanceRow) {
+    PlayerBaseEntity& p = rig.Of(0, 1);
+    std::map<BuffType, float> m{{BuffType::MaxHealth, 1.5f},
+                                {BuffType::Damage, 2},
+                                {BuffType::DamagePack, 1.5f},
+                                {BuffType::WalkSpeed, 2},
+                                {BuffType::FireRate, 2}};
+    p.links.buffMultiplier = [&](const std::string&, BuffType t) { return m.count(t) ? m[t] : 1.0f; };
+    EXPECT_FLOAT_EQ(p.MaxHealth(), 150);
+    EXPECT_FLOAT_EQ(p.Damage(), 30);
+    EXPECT_FLOAT_EQ(p.BaseDamage(), 10);
+    EXPECT_FLOAT_EQ(p.MoveSpeed(), rig.stats.moveSpeed * 2);
+    EXPECT_FLOAT_EQ(p.WalkSpeed(), rig.stats.moveSpeed);
+    // avgDps + (30 - 10) x fire rate 2.
+    EXPECT_FLOAT_EQ(p.EffectiveDps(), rig.stats.avgDps + 40);
+    // The weapon reads the buffed values at every shot.
+    EXPECT_FLOAT_EQ(p.Weapon()->Damage(), 30);
+}
+
+TEST_F(PlayerBaseEntityTest, WhoMayDamageWhom) {
+    PlayerBaseEntity& p1 = rig.Of(0, 1);
+    PlayerBaseEntity& p2 = rig.Of(0, 2);
+    EXPECT_TRUE(p2.IsCanBeDamaged(&p1));
+    EXPECT_FALSE(p1.IsCanBeDamaged(&p1));
+    p2.SetImmortal(true);
+    EXPECT_FALSE(p2.IsCanBeDamaged(&p1));
+    p2.SetImmortal(false);
+    rig.On(0, [&] { p2.Kill(); });
+    EXPECT_FALSE(p2.IsCanBeDamaged(&p1));
+}
+
+TEST_F(PlayerBaseEntityTest, DamageAppliedOnOneClientIsAgreedByBothAndFatalKillsEverywhere) {
+    std::vector<std::string> order[2];
+    for (size_t i = 0; i < 2; ++i) {
+        rig.On(i, [&] {
+            PlayerBaseEntity& victim = rig.Of(i, 2);
+            victim.Notified.Add([&order, i] { order[i].push_back("Notified"); });
+            victim.Killed.Add([&order, i](const std::string& k) { order[i].push_back("Killed " + k); });
+            PlayerBaseEntity::S().AnyPlayerKilled.Add(
+                [&order, i](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) {
+                    order[i].push_back("AnyPlayerKilled " + (k ? k->idDealer() : std::string("none")));
+                });
+            victim.KilledDamagable.Add([&order, i](CombatConstructionSystem::IDamageable*) {
+                order[i].push_back("OnKilledDamagable");
+            });
+        });
+    }
+    // Client 0 (the shooter) detects two hits on its copy of player 2.
+    rig.On(0, [&] { rig.Of(0, 2).ApplyDamage(60, &rig.Of(0, 1), nullptr); });
+    rig.hub.Step(3);
+    EXPECT_FLOAT_EQ(rig.Of(0, 2).CurrentHealth(), 40);
+    EXPECT_FLOAT_EQ(rig.Of(1, 2).CurrentHealth(), 40);
+    // Damage equal to the remaining health is Fatal: both clients run the death.
+    rig.On(0, [&] { rig.Of(0, 2).ApplyDamage(40, &rig.Of(0, 1), nullptr); });
+    rig.hub.Step(3);
+    const std::vector<std::string> expected{"Notified", "Killed u1", "AnyPlayerKilled u1",
+                                            "OnKilledDamagable"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(rig.Of(i, 2).IsKilled()) << i;
+        EXPECT_FLOAT_EQ(rig.Of(i, 2).CurrentHealth(), 0) << i;
+        EXPECT_EQ(order[i], expected) << i;
+        rig.On(i, [&] {
+            const auto& alive = InGameTargets::Instance()->AlivePlayers();
+            EXPECT_EQ(std::count(alive.begin(), alive.end(), static_cast<IRegisteredPlayer*>(&rig.Of(i, 2))),
+                      0);
+        });
+    }
+}
+
+TEST_F(PlayerBaseEntityTest, TrainingHealthFloorLimitsTheLocalPlayer) {
+    rig.ClientState(1).mode = GameMode::BattleRoyaleTraining;
+    // The floor is set at initialisation: spawn a fresh local player on client 1 in a training mode.
+    PlayerRig training(1);
+    training.ClientState(0).mode = GameMode::FirstStepsTutorial;
+    ASSERT_TRUE(training.Join(0, 1, "solo"));
+    training.Spawn(0, {});
+    training.hub.Step(3);
+    PlayerBaseEntity& me = training.Of(0, 1);
+    ASSERT_TRUE(me.IsHealthFloorActive());
+    training.On(0, [&] {
+        Engine::GameObject* go = Engine::World::Current().CreateGameObject("Enemy");
+        struct Enemy : CombatConstructionSystem::IDamageDealer {
+            std::string idDealer() const override { return "enemy"; }
+            int32_t CurrentTeam() const override { return 9; }
+            bool IsMine() const override { return true; }
+            CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+            Engine::Transform* mainTransform() const override { return nullptr; }
+        } enemy;
+        (void)go;
+        me.SetCurrentHealth(15);
+        me.ApplyDamage(50, &enemy, nullptr);
+        EXPECT_FLOAT_EQ(me.CurrentHealth(), 10);
+        EXPECT_FALSE(me.IsCanBeDamaged(&enemy));
+        me.ApplyDamage(50, &enemy, nullptr);
+        EXPECT_FLOAT_EQ(me.CurrentHealth(), 10);
+    });
+}
+
+TEST_F(PlayerBaseEntityTest, BattleRoyaleTrainingHalvesBotOnBotDamage) {
+    rig.ClientState(0).mode = GameMode::BattleRoyaleTraining;
+    // Bots are run by the room owner (client 0).
+    rig.Spawn(0, {0, 0, 3}, {true, std::string("botA"), int32_t(3), std::string("Bot A")});
+    rig.Spawn(0, {0, 0, 6}, {true, std::string("botB"), int32_t(4), std::string("Bot B")});
+    rig.hub.Step(3);
+    PlayerBaseEntity& a = rig.Bot(0, "botA");
+    PlayerBaseEntity& b = rig.Bot(0, "botB");
+    EXPECT_TRUE(a.IsBot());
+    EXPECT_EQ(a.Nickname(), "Bot A");
+    rig.On(0, [&] {
+        b.ApplyDamage(20, &a, nullptr);
+        EXPECT_FLOAT_EQ(b.CurrentHealth(), 90);
+        b.ApplyDamage(20, &rig.Of(0, 1), nullptr);
+        EXPECT_FLOAT_EQ(b.CurrentHealth(), 70);
+    });
+}
+
+TEST_F(PlayerBaseEntityTest, BotLevelFollowsTheRoomAverageLessOne) {
+    struct Case {
+        std::vector<int32_t> levels;
+        int32_t expected;
+    } cases[] = {{{1, 1}, 1}, {{2, 3, 4}, 2}, {{10, 12}, 10}};
+    for (const auto& c : cases) {
+        PlayerRig r(c.levels.size());
+        for (size_t i = 0; i < c.levels.size(); ++i)
+            ASSERT_TRUE(r.Join(i, 1, "u" + std::to_string(i), c.levels[i]));
+        r.Spawn(0, {}, {true, std::string("bot"), int32_t(2), std::string("Bot")});
+        r.hub.Step(3);
+        EXPECT_EQ(r.Bot(0, "bot").Level(), c.expected);
+    }
+}
+
+TEST_F(PlayerBaseEntityTest, HealStopsAtMaximumAndDoesNothingForTheDead) {
+    PlayerBaseEntity& p2 = rig.Of(1, 2);
+    std::vector<float> healed, remote;
+    p2.Healed.Add([&](float a) { healed.push_back(a); });
+    rig.Of(0, 2).HealthAdded.Add([&](float a) { remote.push_back(a); });
+    rig.On(1, [&] {
+        p2.SetCurrentHealth(70);
+        p2.Heal(50);
+    });
+    rig.hub.Step(3);
+    EXPECT_FLOAT_EQ(p2.CurrentHealth(), 100);
+    EXPECT_EQ(healed, std::vector<float>{30});
+    EXPECT_EQ(remote, std::vector<float>{30});
+    rig.On(1, [&] {
+        p2.Kill();
+        p2.Heal(50);
+    });
+    rig.hub.Step(3);
+    EXPECT_EQ(healed.size(), 1u);
+    EXPECT_FLOAT_EQ(p2.CurrentHealth(), 0);
+}
+
+TEST_F(PlayerBaseEntityTest, ReduceMaxHealthLowersHealthWithoutHitEvents) {
+    PlayerBaseEntity& p = rig.Of(1, 1);
+    int taken = 0, hits = 0;
+    p.DamageTaken.Add([&](float, CombatConstructionSystem::IDamageDealer*) { ++taken; });
+    rig.On(1, [&] {
+        PlayerBaseEntity::S().AnyPlayerHit.Add(
+            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer*, float,
+                const CombatConstructionSystem::DamageParams&) { ++hits; });
+        p.ReceiveNetworkDamage(30, "u1", "u2", DamageKind::ReduceMaxHealth, std::nullopt);
+        EXPECT_FLOAT_EQ(p.CurrentHealth(), 70);
+        EXPECT_EQ(taken + hits, 0);
+        // A non-fatal damage taking a remote copy below zero waits for the owner's kill.
+        p.ReceiveNetworkDamage(80, "u2", "u2", DamageKind::Common, std::nullopt);
+    });
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(p.IsKilled());
+}
+
+TEST_F(PlayerBaseEntityTest, RespawnGivesThreeSecondsOfImmortalityOutsideBattleRoyale) {
+    struct Case {
+        GameMode mode;
+        bool immortal;
+    } cases[] = {{GameMode::Deathmatch, true}, {GameMode::BattleRoyale, false}};
+    for (const auto& c : cases) {
+        rig.ClientState(0).mode = c.mode;
+        PlayerBaseEntity& p = rig.Of(0, 1);
+        rig.On(0, [&] {
+            p.Kill();
+            p.RaiseTeleported({2, 0, 2}, glm::quat(1, 0, 0, 0));
+        });
+        rig.hub.Step(2);
+        EXPECT_FALSE(p.IsKilled());
+        EXPECT_FALSE(rig.Of(1, 1).IsKilled());
+        EXPECT_FLOAT_EQ(rig.Of(1, 1).CurrentHealth(), 100);
+        EXPECT_EQ(p.IsProtected(), c.immortal);
+        EXPECT_EQ(p.IsEffectShown(PlayerEffectType::Immortality), c.immortal);
+        rig.hub.Step(190);
+        EXPECT_FALSE(p.IsProtected());
+        EXPECT_FALSE(p.IsEffectShown(PlayerEffectType::Immortality));
+    }
+}
+
+// Executed at once, so the unit counts it as active; records the order of the handlers run.
+struct ReviveHandler : CombatConstructionSystem::CombatDeathHandlerExecution {
+    void Arm(CombatConstructionSystem::CombatUnit* unit, std::vector<int>* log, int tag) {
+        Bind(unit, nullptr);
+        ExecuteDirect({});
+        log_ = log;
+        tag_ = tag;
+    }
+    void HandleDeath() override {
+        ++handled;
+        if (log_) log_->push_back(tag_);
+    }
+    int handled = 0;
+    std::vector<int>* log_ = nullptr;
+    int tag_ = 0;
+};
+
+TEST_F(PlayerBaseEntityTest, ADeathHandlerInterruptsDeathAndRevivesInPlace) {
+    PlayerBaseEntity& owner = rig.Of(1, 2);
+    ReviveHandler* h = nullptr;
+    std::vector<int> ran;
+    rig.On(1, [&] {
+        // A plain handler first, then the reviving one: both run, in registration order.
+        owner.gameObject()->AddComponent<ReviveHandler>()->Arm(&owner, &ran, 1);
+        h = owner.gameObject()->AddComponent<ReviveHandler>();
+        h->interuptDeath = true;
+        h->setHealthOnRevive = true;
+        h->healthOnRevive = 35;
+        h->Arm(&owner, &ran, 2);
+    });
+    ASSERT_TRUE(h->IsExecuted());
+    rig.On(1, [&] { owner.ApplyDamage(100, &rig.Of(1, 1), nullptr); });
+    rig.hub.Step(3);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(owner.IsKilled());
+    EXPECT_FLOAT_EQ(owner.CurrentHealth(), 35);
+    // The revival is broadcast as a respawn at the entity's own position.
+    EXPECT_FALSE(rig.Of(0, 2).IsKilled());
+}
+
+TEST_F(PlayerBaseEntityTest, TheLocalPlayersDeathIsCountedWithItsSource) {
+    rig.Spawn(1, {0, 0, 9}, {true, std::string("bot"), int32_t(1), std::string("Bot")});
+    rig.hub.Step(3);
+    struct Zone : CombatConstructionSystem::IDamageDealer {
+        std::string idDealer() const override { return "zone"; }
+        int32_t CurrentTeam() const override { return -1; }
+        bool IsMine() const override { return true; }
+        CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+        Engine::Transform* mainTransform() const override { return nullptr; }
+    } zone;
+    PlayerBaseEntity& me = rig.Of(1, 2);
+    std::vector<DeathSource> counted;
+    me.links.countDeath = [&](DeathSource s) { counted.push_back(s); };
+    me.links.deathSourceOf = [&](CombatConstructionSystem::IDamageDealer* k) -> std::optional<DeathSource> {
+        if (k == &zone) return DeathSource::Zone;
+        return std::nullopt;
+    };
+    int kills = 0;
+    rig.Of(1, 1).links.countLocalKill = [&] { ++kills; };
+    // The damage core finds its dealer in the registry.
+    rig.On(1, [&] { InGameTargets::Instance()->RegisterDealer(zone); });
+    CombatConstructionSystem::IDamageDealer* killers[] = {&rig.Of(1, 1), &rig.Bot(1, "bot"), &zone, nullptr};
+    for (auto* killer : killers) {
+        rig.On(1, [&] {
+            me.SetImmortal(false);
+            me.ApplyDamage(1000, killer, nullptr);
+            if (!killer) me.Kill();
+            me.RaiseTeleported({0, 0, 5}, glm::quat(1, 0, 0, 0));
+        });
+    }
+    rig.On(1, [&] { InGameTargets::Instance()->UnregisterDealer("zone"); });
+    // No killer (itself) counts as a player.
+    EXPECT_EQ(counted, (std::vector<DeathSource>{DeathSource::Player, DeathSource::Bot, DeathSource::Zone,
+                                                 DeathSource::Player}));
+    EXPECT_EQ(kills, 0) << "only the local player's own kills are counted";
+}
+
+TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
+    PlayerBaseEntity& p2 = rig.Of(0, 2);
+    auto keep = p2.links.localPlayer;
+    p2.links.localPlayer = [] { return nullptr; };
+    p2.links.localClientTeam = [] { return 2; };
+    EXPECT_TRUE(p2.IsLocalTeam());
+    p2.links.localPlayer = keep;
+    EXPECT_FALSE(p2.IsLocalTeam());
+}
+
+TEST_F(PlayerBaseEntityTest, LeavingBattleRoyaleAliveThrowsThreeGemsOnTheRoomOwnerOnly) {
+    int gems[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        rig.ClientState(i).mode = GameMode::BattleRoyale;
+        rig.Of(i, 2).links.throwGem = [&gems, i](glm::vec3 from, glm::vec3 to) {
+            ++gems[i];
+            EXPECT_NEAR(from.y, 0.3f, 1e-5);
+            const float d = glm::length(glm::vec2(to.x - from.x, to.z - from.z));
+            EXPECT_LE(d, 2.0f);
+        };
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        rig.On(i, [&] { Engine::World::Current().Destroy(rig.Of(i, 2).gameObject()); });
+    }
+    rig.hub.Step(2);
+    EXPECT_EQ(gems[0], 3);
+    EXPECT_EQ(gems[1], 0);
+}
+
+}  // namespace

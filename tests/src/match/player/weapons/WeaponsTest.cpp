@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtx/norm.hpp>
+
+#include "combat/IDamageDealer.h"
+#include "combat/IDamageable.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BoxDamageWeapon.h"
+#include "match/player/weapons/IWeaponOwner.h"
+#include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/RadiusDamageWeapon.h"
+#include "match/player/weapons/ShotgunWeapon.h"
+#include "match/player/weapons/SingleShotWeapon.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+using CombatConstructionSystem::DamageParams;
+using CombatConstructionSystem::IDamageable;
+using CombatConstructionSystem::IDamageDealer;
+
+namespace {
+
+// A target that records the damage it takes.
+struct Target : Engine::Behaviour, IDamageable, ITargetable {
+    std::string id = "t";
+    int32_t team = 2;
+    std::vector<float> damage;
+    Engine::Transform* mainTransform() const override { return transform(); }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return id; }
+    bool IsCanBeDamaged(IDamageDealer* d) const override { return d && d->CurrentTeam() != team; }
+    void ApplyDamage(float a, IDamageDealer*, const DamageParams*) override { damage.push_back(a); }
+    IDamageable* Damageable() const override { return const_cast<Target*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return transform()->position(); }
+};
+
+// A player-like owner: registers weapons from 0, may let an ability take the attack.
+struct Owner : Engine::Behaviour, IDamageDealer, IDamageable, IWeaponOwner {
+    int32_t nextId = -1;
+    bool abilityTakes = false;
+    std::string idDealer() const override { return "owner"; }
+    int32_t CurrentTeam() const override { return 1; }
+    bool IsMine() const override { return true; }
+    IDamageable* Damageable() const override { return const_cast<Owner*>(this); }
+    Engine::Transform* mainTransform() const override { return transform(); }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "owner"; }
+    int32_t RegisterWeapon(BaseWeapon&) override { return ++nextId; }
+    bool IsLocalPlayer() const override { return true; }
+    bool TryUseAbilityOnTarget(ITargetable*) override { return abilityTakes; }
+};
+
+class WeaponsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w().CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        owner = w().CreateGameObject("Owner")->AddComponent<Owner>();
+    }
+    Engine::World& w() { return tw.world(); }
+    template <class W>
+    W* MakeWeapon() {
+        Engine::GameObject* go = w().CreateGameObject("Weapon", owner->transform());
+        Engine::GameObject* muzzle = w().CreateGameObject("Muzzle", go->transform());
+        muzzle->transform()->SetLocalPosition({0, 1, 0.6f});
+        W* weapon = go->AddComponent<W>();
+        weapon->shootPoint = muzzle->transform();
+        weapon->Setup(
+            owner, [] { return 10.0f; }, [] { return 20.0f; }, [] { return 10.0f; });
+        if constexpr (std::is_base_of_v<BaseShootWeapon, W>) {
+            weapon->ShotFired.Add([this](int32_t, BaseBullet* b, glm::vec3 s, glm::vec3 a, ITargetable*) {
+                shots.push_back({b, s, a});
+            });
+        }
+        return weapon;
+    }
+    Target* MakeTarget(glm::vec3 at) {
+        auto* t = w().CreateGameObject("Target")->AddComponent<Target>();
+        t->transform()->SetPosition(at);
+        return t;
+    }
+    struct Shot {
+        BaseBullet* bullet;
+        glm::vec3 start, aim;
+    };
+    Testing::TestWorld tw;
+    Owner* owner = nullptr;
+    std::vector<Shot> shots;
+};
+
+TEST_F(WeaponsTest, PlayerWeaponsAreNumberedFromZero) {
+    EXPECT_EQ(MakeWeapon<ShotgunWeapon>()->WeaponId(), 0);
+    EXPECT_EQ(MakeWeapon<SingleShotWeapon>()->WeaponId(), 1);
+}
+
+TEST_F(WeaponsTest, ShootPointStartsInsideTheOwnerBehindAWallOrForANearTarget) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        bool wall;
+        glm::vec3 start;
+    } cases[] = {{"far target", {0, 0, 5}, false, {0, 1, 0.6f}},
+                 {"target nearer than the muzzle", {0.5f, 0, 0}, false, {0, 1, 0}},
+                 {"wall before the muzzle", {0, 0, 5}, true, {0, 1, 0}}};
+    for (const auto& c : cases) {
+        Engine::GameObject* wall = nullptr;
+        if (c.wall) {
+            wall = w().CreateGameObject("Wall");
+            wall->transform()->SetPosition({0, 1, 0.3f});
+            wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 0.1f});
+        }
+        Target* t = MakeTarget(c.target);
+        gun->Attack(t);
+        EXPECT_EQ(gun->shootPoint->localPosition(), c.start) << c.what;
+        if (wall) w().Destroy(wall);
+        w().Destroy(t->gameObject());
+        tw.Step();
+    }
+}
+
+TEST_F(WeaponsTest, ShotgunPointBlankHitsOnceForTheWholeFan) {
+    auto* gun = MakeWeapon<ShotgunWeapon>();
+    struct Case {
+        float distance;
+        size_t bullets;
+        std::vector<float> damage;
+    } cases[] = {{0.9f, 0, {60}}, {1.0f, 6, {}}};
+    for (const auto& c : cases) {
+        shots.clear();
+        Target* t = MakeTarget({c.distance, 0, 0});
+        gun->Attack(t);
+        EXPECT_EQ(shots.size(), c.bullets) << c.distance;
+        EXPECT_EQ(t->damage, c.damage) << c.distance;
+        w().Destroy(t->gameObject());
+    }
+}
+
+TEST_F(WeaponsTest, ShotgunFanSitsSidewaysAtTheRangeAndIsNotCentred) {
+    auto* gun = MakeWeapon<ShotgunWeapon>();
+    gun->Attack(MakeTarget({0, 0, 5}));
+    ASSERT_EQ(shots.size(), 6u);
+    const float expected[] = {-2.5f, -1.6667f, -0.8333f, 0, 0.8333f, 1.6667f};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(shots[i].aim.x, expected[i], 1e-3) << i;
+        EXPECT_NEAR(shots[i].aim.z, 10.6f, 1e-4) << i;
+        EXPECT_EQ(shots[i].bullet->Weapon(), gun);
+        EXPECT_FLOAT_EQ(shots[i].bullet->Damage(), 10);
+    }
+    // Custom start and step replace the defaults.
+    shots.clear();
+    gun->customStartDegree = -1;
+    gun->customOffest = 0.5f;
+    gun->shotgunBulletCount = 3;
+    gun->Attack(MakeTarget({0, 0, 5}));
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_NEAR(shots[0].aim.x, -1, 1e-4);
+    EXPECT_NEAR(shots[2].aim.x, 0, 1e-4);
+}
+
+TEST_F(WeaponsTest, SingleShotAtAnAimPositionHasNoLead) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    gun->predictionMultiplier = 3;
+    Target* t = MakeTarget({0, 0, 5});
+    gun->Attack(t, glm::vec3(2, 0, 7));
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].aim, glm::vec3(2, 0, 7));
+    shots.clear();
+    gun->Attack(t);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].aim, glm::vec3(0, 0, 5));
+}
+
+TEST_F(WeaponsTest, MultiShotgunRotatesBulletKindsWithTheShotCount) {
+    auto* gun = MakeWeapon<MultiShotgunWeapon>();
+    std::vector<int> kinds;
+    auto dealer = [this, &kinds](int kind) {
+        return [this, &kinds, kind]() -> BaseBullet* {
+            kinds.push_back(kind);
+            return w().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
+        };
+    };
+    gun->bullets = {dealer(0), dealer(1)};
+    gun->changeBulletAfterValue = 3;
+    Target* t = MakeTarget({0, 0, 5});
+    gun->Attack(t);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}));
+    kinds.clear();
+    gun->Attack(t);
+    EXPECT_EQ(kinds.front(), 0);
+}
+
+TEST_F(WeaponsTest, BoxWeaponHitsInsideTheUnturnedRectangleEdgesIncluded) {
+    auto* box = MakeWeapon<BoxDamageWeapon>();
+    box->raycastBoxSize = {2, 1, 1};
+    owner->transform()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Target* edge = MakeTarget({2, 0, 1});
+    Target* outside = MakeTarget({2.1f, 0, 0});
+    Target* ally = MakeTarget({0, 0, 0.5f});
+    ally->team = 1;
+    auto* targets = InGameTargets::Of(w());
+    for (Target* t : {edge, outside, ally}) targets->AddTargetable(*t);
+    box->Attack(edge);
+    EXPECT_EQ(edge->damage, std::vector<float>{10});
+    EXPECT_TRUE(outside->damage.empty());
+    EXPECT_TRUE(ally->damage.empty());
+}
+
+TEST_F(WeaponsTest, AnAbilityTakingTheAttackOverStillRaisesAttacked) {
+    auto* gun = MakeWeapon<ShotgunWeapon>();
+    owner->abilityTakes = true;
+    int attacked = 0;
+    gun->Attacked.Add([&](ITargetable*) { ++attacked; });
+    Target* near = MakeTarget({0.5f, 0, 0});
+    gun->Attack(near);
+    gun->Attack(MakeTarget({0, 0, 5}));
+    EXPECT_EQ(attacked, 2);
+    EXPECT_TRUE(shots.empty());
+    EXPECT_TRUE(near->damage.empty());
+}
+
+TEST_F(WeaponsTest, BulletFliesItsRangeAndDamagesTheFirstDamageableItMeets) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    Target* t = MakeTarget({0, 0, 6});
+    auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+    body->SetSize({1, 4, 1});
+    InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+    gun->Attack(t);
+    ASSERT_EQ(shots.size(), 1u);
+    BaseBullet* b = shots[0].bullet;
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_EQ(t->damage, std::vector<float>{10});
+    // A shot that meets nothing ends at its range.
+    shots.clear();
+    gun->Attack(t, glm::vec3(5, 0, -5));
+    BaseBullet* miss = shots.at(0).bullet;
+    ASSERT_TRUE(tw.StepUntil([&] { return !miss->IsFlying(); }, 120));
+    EXPECT_NEAR(glm::distance(miss->transform()->position(), shots[0].start), 10.0f, 1e-3);
+    EXPECT_EQ(t->damage.size(), 1u);
+}
+
+TEST_F(WeaponsTest, ABulletWhoseShooterLeftFliesOnHarmlessly) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    Target* t = MakeTarget({0, 0, 6});
+    auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+    body->SetSize({1, 4, 1});
+    InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+    gun->Attack(t);
+    BaseBullet* b = shots.at(0).bullet;
+    w().Destroy(owner->gameObject());
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_TRUE(t->damage.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponsTest, RadiusWeaponHitsWhatItsRayReachesAndBreaksAPropInTheWay) {
+    auto* radius = MakeWeapon<RadiusDamageWeapon>();
+    radius->AttackRadius = 5;
+    auto* targets = InGameTargets::Of(w());
+    auto addTarget = [&](glm::vec3 at, const char* layer) {
+        Target* t = MakeTarget(at);
+        t->gameObject()->SetLayer(Engine::LayerMask::NameToLayer(layer));
+        auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+        body->SetSize({1, 4, 1});
+        targets->AddTargetable(*t);
+        return t;
+    };
+    Target* inSight = addTarget({0, 0, 3}, "Player");
+    Target* behindCrate = addTarget({3, 0, 0.2f}, "Player");
+    Target* outOfAngle = addTarget({0, 0, -3}, "Player");
+    Engine::GameObject* crate = w().CreateGameObject("Crate");
+    crate->transform()->SetPosition({1.5f, 1, 0.2f});
+    auto* crateBody = crate->AddComponent<Engine::BoxCollider>();
+    crateBody->SetSize({0.5f, 4, 2});
+    Target* crateProp = crate->AddComponent<Target>();
+    targets->RegisterProp(*crateBody, *crateProp);
+    radius->angleDetectTarget = 100;
+    int hits = 0;
+    radius->HitEvent.Add([&](ITargetable*) { ++hits; });
+    radius->Attack(inSight);
+    EXPECT_EQ(inSight->damage, std::vector<float>{10});
+    EXPECT_TRUE(behindCrate->damage.empty());
+    EXPECT_EQ(crateProp->damage, std::vector<float>{10});
+    EXPECT_TRUE(outOfAngle->damage.empty());
+    EXPECT_EQ(hits, 1);
+    // Attacking a target within 1 unit lets every target in radius be hit by the point-blank rule.
+    Target* touching = addTarget({0.5f, 0, 0.5f}, "Default");
+    radius->Attack(touching);
+    EXPECT_EQ(behindCrate->damage, std::vector<float>{10});
+    EXPECT_EQ(outOfAngle->damage, std::vector<float>{10});
+}
+
+}  // namespace
