@@ -16,6 +16,8 @@
 #include "combat/ICombatPlayerEvents.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "combat/abilities/ICombatWeaponHolder.h"
+#include "combat/projectiles/ICombatShooterSources.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/DeathSource.h"
 #include "match/player/entity/PlayerEffectType.h"
@@ -59,7 +61,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
                          public IShootAtTargetSource,
                          public IKilledDamagableSource,
                          public IWeaponOwner,
-                         public IAmmoOwner {
+                         public IAmmoOwner,
+                         public CombatConstructionSystem::ICombatWeaponHolder,
+                         public CombatConstructionSystem::ICombatShooterSources {
   public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
@@ -175,6 +179,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // Team tests.
     bool IsLocalPlayer() const override { return localPlayer_; }
     bool IsLocalTeam();
+    // ICombatShooterSources: the same test (it only notes that the local player was found).
+    bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }
 
     // Derived statistics.
@@ -241,6 +247,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t NextWeaponId() { return ++lastWeaponId_; }
     BaseWeapon* Weapon() const;
     INetworkWeapon* CurrentWeapon() override;
+    // ICombatWeaponHolder: the same weapon, as the ability bridges listen to it.
+    Engine::Component* HeldWeapon() const override;
     INetworkWeapon* WeaponById(int32_t id) override;
     bool TryUseAbilityOnTarget(ITargetable* target) override;
     Engine::Transform* WeaponShootPoint() const override;
