@@ -87,6 +87,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         std::function<void(const std::vector<int32_t>& abilityItemIds)> initAbilities;
         std::function<void()> deactivateAbilities;
         std::function<bool(ITargetable* target)> tryUseAbilityOnTarget;
+        // The bullet pool of an active ability that replaces the weapon's; none without one.
+        std::function<Core::PoolItemDealer*()> abilityBulletDealer;
         std::function<void()> countLocalKill;
         std::function<void(DeathSource)> countDeath;
         // Mobs, traps and the zone; none for anything else.
@@ -182,6 +184,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // ICombatShooterSources: the same test (it only notes that the local player was found).
     bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }
+    Core::PoolItemDealer* AbilityBulletDealer() const override {
+        return links.abilityBulletDealer ? links.abilityBulletDealer() : nullptr;
+    }
 
     // Derived statistics.
     float MaxHealth() const;

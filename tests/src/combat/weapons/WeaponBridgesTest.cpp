@@ -3,12 +3,14 @@
 #include "../../match/player/entity/PlayerRig.h"
 #include "abilities/PlayerAbility.h"
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatEntity.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/abilities/CombatBulletEvents.h"
 #include "combat/abilities/CombatBulletHitMediatorAbilityComponent.h"
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 #include "combat/points/CombatWeaponMediatorTargetTransformPointGetter.h"
+#include "combat/projectiles/CombatEntityPoolGetterForWeapon.h"
 #include "combat/weapons/CombatAmmoCountGetter.h"
 #include "combat/weapons/CombatAmmoEmptyChecker.h"
 #include "combat/weapons/CombatConditionAmmoPlayer.h"
@@ -22,7 +24,14 @@
 #include "combat/weapons/CombatUseAmmoExecution.h"
 #include "combat/weapons/CombatWeapon.h"
 #include "combat/weapons/CombatWeaponMediatorTargetGetter.h"
+#include "core/pools/PoolManager.h"
 #include "match/player/control/LocalPlayerEntity.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace CombatConstructionSystem;
 using Quillory::Match::AmmoController;
@@ -448,6 +457,66 @@ TEST_F(WeaponBridgesTest, APlayersShotReachesTheAbilityBridges) {
     // The entity is a shooter source for projectiles: its own team is the local team.
     EXPECT_TRUE(static_cast<const ICombatShooterSources*>(me)->IsLocalTeam());
     EXPECT_FALSE(static_cast<const ICombatShooterSources*>(you)->IsLocalTeam());
+}
+
+// A projectile taken from the bullet pool of the shooter's active ability goes back to that
+// pool, not to the weapon's, when it deactivates.
+TEST_F(WeaponBridgesTest, AnAbilityBulletGoesBackToTheAbilityPool) {
+    Testing::TempDir dir{"quil-weapon-pools"};
+    auto write = [&](const std::string& file, const Engine::Json& j) {
+        std::filesystem::create_directories((dir.path() / file).parent_path());
+        std::ofstream(dir.path() / file) << j.dump();
+    };
+    auto records = [](std::vector<std::string> names) {
+        Engine::Json j = {{"records", Engine::Json::array()}};
+        for (const auto& n : names)
+            j["records"].push_back({{"recordName", n}, {"templatePath", "Pools/" + n}});
+        return j;
+    };
+    for (const char* name : {"Shell", "Flare"}) {
+        write(std::string("Pools/") + name + ".json",
+              {{"name", name}, {"components", {{{"type", "CombatEntity"}}}}});
+    }
+    write("PoolBulletsRecords.json", records({"Shell", "Flare"}));
+    for (const char* f : {"PoolMainRecords.json", "PoolUIRecords.json", "PoolExplosionsRecords.json"}) {
+        write(f, records({}));
+    }
+    Engine::World& w = Engine::World::Current();
+    w.resources().SetDataRoot(dir.path());
+    Core::RegisterPoolComponents(w.Registry());
+    if (!w.Registry().Find("CombatEntity")) w.Registry().Register<CombatEntity>("CombatEntity");
+    Engine::GameObject* pools = w.resources().Instantiate(
+        {{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}}, nullptr, "test");
+    ASSERT_NE(pools, nullptr);
+    Core::PoolManager* m = pools->GetComponent<Core::PoolManager>();
+    ASSERT_EQ(Core::PoolManager::Instance(), m);
+
+    Core::PoolItemDealer abilityDealer;
+    abilityDealer.poolRecordGroup = Core::PoolRecordGroup::Bullets;
+    abilityDealer.recordName = "Flare";
+    bool abilityOn = true;
+    me->links.abilityBulletDealer = [&]() { return abilityOn ? &abilityDealer : nullptr; };
+
+    auto* getter = Make("Getter")->AddComponent<CombatEntityPoolGetterForWeapon>();
+    getter->poolItem.poolRecordGroup = Core::PoolRecordGroup::Bullets;
+    getter->poolItem.recordName = "Shell";
+    getter->Bind(me, nullptr);
+
+    CombatEntity* flare = getter->GetEntity();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->gameObject()->name(), "Flare");
+    EXPECT_FALSE(m->IsFree("Flare", flare->gameObject()));
+    abilityOn = false;  // the ability ends while its bullet flies
+    CombatEntity* shell = getter->GetEntity();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->gameObject()->name(), "Shell");
+
+    flare->onDeactivatedHandlers.Raise(flare);
+    shell->onDeactivatedHandlers.Raise(shell);
+    EXPECT_TRUE(m->IsFree("Flare", flare->gameObject()));
+    EXPECT_TRUE(m->IsFree("Shell", shell->gameObject()));
+    EXPECT_EQ(m->InstanceCount("Shell"), 1u);
+    me->links.abilityBulletDealer = nullptr;
 }
 
 }  // namespace
