@@ -16,7 +16,7 @@ void CombatBulletHitMediatorAbilityComponent::Activate() {
     CombatBulletEvents::BulletHit().Add(Engine::EventKey::Of(this), [this](const CombatBulletHitInfo& h) { OnBulletHit(h); });
     subscribed = true;
     auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner);
-    Engine::Component* weapon = holder ? holder->CurrentWeapon() : nullptr;
+    Engine::Component* weapon = holder ? holder->HeldWeapon() : nullptr;
     if (auto* zone = dynamic_cast<ICombatZoneWeaponHits*>(weapon)) {
         zone->AddHit(Engine::EventKey::Of(this), [this](Quillory::Match::ITargetable* t) { OnZoneHit(t); });
         zoneWeapon = weapon;
@@ -40,7 +40,7 @@ void CombatBulletHitMediatorAbilityComponent::OnBulletHit(const CombatBulletHitI
     Quillory::Abilities::PlayerAbility* a = Ability();
     if (!a || !hit.owner || !hit.owner->IsMine()) return;
     auto* holder = dynamic_cast<const ICombatWeaponHolder*>(a->owner);
-    if (!holder || hit.weapon != holder->CurrentWeapon()) return;
+    if (!holder || hit.weapon != holder->HeldWeapon()) return;
     // Bullets fired before the ability was switched on never count.
     if (hit.launchTime < a->startTime) return;
     hitPosition = hit.position;

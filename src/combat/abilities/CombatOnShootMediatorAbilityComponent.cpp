@@ -10,7 +10,7 @@ void CombatOnShootMediatorAbilityComponent::Activate() {
     Quillory::Abilities::PlayerAbility* a = Ability();
     if (!a || subscribed || (useOnlyOwner && !a->ownerIsLocalPlayer)) return;
     auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner);
-    Engine::Component* weapon = holder ? holder->CurrentWeapon() : nullptr;
+    Engine::Component* weapon = holder ? holder->HeldWeapon() : nullptr;
     auto* attacks = dynamic_cast<ICombatWeaponAttacks*>(weapon);
     if (!attacks) return;
     attacks->AddAttacked(Engine::EventKey::Of(this), [this](Quillory::Match::ITargetable* t) { OnAttacked(t); });

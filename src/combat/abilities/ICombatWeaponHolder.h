@@ -11,7 +11,8 @@ namespace CombatConstructionSystem {
 class ICombatWeaponHolder {
 public:
     virtual ~ICombatWeaponHolder() = default;
-    virtual Engine::Component* CurrentWeapon() const = 0;
+    // Not CurrentWeapon: the player entity already answers that name with its network weapon.
+    virtual Engine::Component* HeldWeapon() const = 0;
 };
 
 }  // namespace CombatConstructionSystem

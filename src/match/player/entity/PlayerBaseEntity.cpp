@@ -337,6 +337,10 @@ int32_t PlayerBaseEntity::RegisterWeapon(BaseWeapon& weapon) {
 BaseWeapon* PlayerBaseEntity::Weapon() const {
     return characterView ? characterView->weapon : nullptr;
 }
+Engine::Component* PlayerBaseEntity::HeldWeapon() const {
+    return Weapon();
+}
+
 INetworkWeapon* PlayerBaseEntity::CurrentWeapon() {
     return Weapon();
 }

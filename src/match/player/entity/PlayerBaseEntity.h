@@ -16,6 +16,8 @@
 #include "combat/ICombatPlayerEvents.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "combat/abilities/ICombatWeaponHolder.h"
+#include "combat/projectiles/ICombatShooterSources.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/DeathSource.h"
 #include "match/player/entity/PlayerEffectType.h"
@@ -59,7 +61,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
                          public IShootAtTargetSource,
                          public IKilledDamagableSource,
                          public IWeaponOwner,
-                         public IAmmoOwner {
+                         public IAmmoOwner,
+                         public CombatConstructionSystem::ICombatWeaponHolder,
+                         public CombatConstructionSystem::ICombatShooterSources {
   public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
@@ -83,6 +87,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         std::function<void(const std::vector<int32_t>& abilityItemIds)> initAbilities;
         std::function<void()> deactivateAbilities;
         std::function<bool(ITargetable* target)> tryUseAbilityOnTarget;
+        // The bullet pool of an active ability that replaces the weapon's; none without one.
+        std::function<Core::PoolItemDealer*()> abilityBulletDealer;
         std::function<void()> countLocalKill;
         std::function<void(DeathSource)> countDeath;
         // Mobs, traps and the zone; none for anything else.
@@ -175,7 +181,12 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // Team tests.
     bool IsLocalPlayer() const override { return localPlayer_; }
     bool IsLocalTeam();
+    // ICombatShooterSources: the same test (it only notes that the local player was found).
+    bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }
+    Core::PoolItemDealer* AbilityBulletDealer() const override {
+        return links.abilityBulletDealer ? links.abilityBulletDealer() : nullptr;
+    }
 
     // Derived statistics.
     float MaxHealth() const;
@@ -241,6 +252,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t NextWeaponId() { return ++lastWeaponId_; }
     BaseWeapon* Weapon() const;
     INetworkWeapon* CurrentWeapon() override;
+    // ICombatWeaponHolder: the same weapon, as the ability bridges listen to it.
+    Engine::Component* HeldWeapon() const override;
     INetworkWeapon* WeaponById(int32_t id) override;
     bool TryUseAbilityOnTarget(ITargetable* target) override;
     Engine::Transform* WeaponShootPoint() const override;

@@ -6,6 +6,8 @@
 #include "combat/DamageParams.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "combat/abilities/CombatBulletEvents.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -25,6 +27,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     ownerIsObject_ = object != nullptr;
     ownerOnly_ = ownerOnly;
     travelled_ = 0;
+    launchTime_ = Engine::Time::time();
     glm::vec3 d = aim - start;
     d.y = 0;
     direction_ = glm::length2(d) > 0 ? glm::normalize(d) : glm::vec3(0, 0, 1);
@@ -62,6 +65,9 @@ void BaseBullet::Update() {
                 d->ApplyDamage(damage_, owner, &params);
             }
             Hit.Raise(this, d);
+            // The ability bridges listen to every bullet of the world.
+            CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise(
+                {owner, weapon_, launchTime_, hit.point, d});
         }
         Stop();
         return;

@@ -39,7 +39,7 @@ class BaseBullet : public Engine::Behaviour {
     void Update() override;
 
   private:
-    float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0;
+    float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0;
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.
     IDamageDealer* Owner() const;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/DamageParams.h"
+#include "combat/abilities/ICombatWeaponAttacks.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/weapons/WeaponParameters.h"
 #include "platform/engine/Behaviour.h"
@@ -23,7 +24,9 @@ class IWeaponOwner;
 
 // What every weapon shares: the shoot point, the owner, the value getters, the particles and the
 // attack events. The kinds fire their own pattern in PerformAttack.
-class BaseWeapon : public Engine::Behaviour, public INetworkWeapon {
+class BaseWeapon : public Engine::Behaviour,
+                   public INetworkWeapon,
+                   public CombatConstructionSystem::ICombatWeaponAttacks {
   public:
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
 
@@ -42,6 +45,12 @@ class BaseWeapon : public Engine::Behaviour, public INetworkWeapon {
     Engine::Event<> Cleared;
 
     void Awake() override;
+
+    // ICombatWeaponAttacks.
+    void AddAttacked(const Engine::EventKey& key, std::function<void(ITargetable*)> handler) override {
+        Attacked.Add(key, std::move(handler));
+    }
+    void RemoveAttacked(const Engine::EventKey& key) override { Attacked.Remove(key); }
 
     void Setup(IDamageDealer* owner, std::function<float()> damage, std::function<float()> bulletSpeed,
                std::function<float()> range);

@@ -1,12 +1,18 @@
 #pragma once
+#include "combat/abilities/ICombatZoneWeaponHits.h"
 #include "match/player/weapons/BaseWeapon.h"
 
 namespace Quillory::Match {
 
 // An instant-damage weapon that tells of every target it hits.
-class BaseZoneDamageWeapon : public BaseWeapon {
+class BaseZoneDamageWeapon : public BaseWeapon, public CombatConstructionSystem::ICombatZoneWeaponHits {
   public:
     Engine::Event<ITargetable*> HitEvent;
+
+    void AddHit(const Engine::EventKey& key, std::function<void(ITargetable*)> handler) override {
+        HitEvent.Add(key, std::move(handler));
+    }
+    void RemoveHit(const Engine::EventKey& key) override { HitEvent.Remove(key); }
 
   protected:
     // Damage over time of the zone kinds belongs to the dots controller; only the event is raised here.

@@ -34,7 +34,7 @@ class Player : public FakeActor, public Quillory::Abilities::IBuffReceiver, publ
 public:
     Engine::Component* weapon = nullptr;
     std::string BuffReceiverID() const override { return id; }
-    Engine::Component* CurrentWeapon() const override { return weapon; }
+    Engine::Component* HeldWeapon() const override { return weapon; }
 };
 
 class AbilityBridgesTest : public CombatTest {

@@ -1,0 +1,20 @@
+#pragma once
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatExecution.h"
+#include "combat/CombatParameter.h"
+
+namespace CombatConstructionSystem {
+
+// Refills a player's ammunition by "AmmoCount" on the unit owner's client, never past capacity.
+class CombatRecoverAmmoExecution : public CombatExecution {
+  public:
+    Engine::Ref<CombatDamageableGetter> damageableGetter;
+    CombatParameter ammoCount{"AmmoCount", 1};
+
+    void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+  protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem
