@@ -22,11 +22,15 @@ class PlayerCharacterView : public Engine::Behaviour {
     float targetFindDistance = 10;
     float PlayerRotationLerpMultiplier = 20;
     bool invisible = false;
+    // Scales the camera's shot kick for this character.
+    float cameraShakeMultiplier = 1;
 
     // The attack animation's moments (the animation controller raises them).
     Engine::Event<> PreShootMoment;
     Engine::Event<> ShootMoment;
     Engine::Event<> ShootEnded;
+    // The attack animation's camera-shake moment.
+    Engine::Event<> CameraShakeMoment;
     // Whether the local player sees this character outside grass.
     Engine::Event<bool> GrassVisibilityChanged;
 
