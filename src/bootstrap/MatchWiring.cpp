@@ -5,6 +5,7 @@
 #include "bootstrap/PlayerActorComponents.h"
 #include "analytics/InhouseAnalytics.h"
 #include "core/scene/SceneLoader.h"
+#include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
@@ -17,6 +18,7 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/RemoteConfigs.h"
 #include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/CharactersInfoConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -140,6 +142,14 @@ void WireMatchNetworking() {
         const auto* row = levels ? levels->Find(level) : nullptr;
         if (!row) return std::nullopt;
         return *row;
+    };
+
+    auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
+    configurator.currentMode = gc.currentMode;
+    // A character name from another client is loaded only when the characters table knows it.
+    configurator.knownCharacter = [](const std::string& character) {
+        const auto* info = Quillory::RemoteConfigs::CharactersInfo<Quillory::CharactersInfoConfig>();
+        return !info || info->Find(character) != nullptr;
     };
 
     auto& bad = BadConnectionControllerUI::GetDefaults();

@@ -3,6 +3,7 @@
 #include "match/player/camera/CameraMover.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/companions/FakeTarget.h"
+#include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
@@ -71,6 +72,14 @@ Engine::ComponentRegistry::Builder<W> WeaponFields(Engine::ComponentRegistry& re
 
 void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerNetworkController>("PlayerNetworkController");
+    {
+        auto b = registry.Register<PlayerConfigurator>("PlayerConfigurator");
+        PointerRef<PlayerConfigurator, PlayerBaseEntity>(b, "playerEntity", &PlayerConfigurator::playerEntity);
+        PointerRef<PlayerConfigurator, PlayerNetworkController>(b, "networkController",
+                                                                &PlayerConfigurator::networkController);
+        PointerRef<PlayerConfigurator, Engine::CharacterController>(b, "characterController",
+                                                                    &PlayerConfigurator::characterController);
+    }
     {
         auto b = registry.Register<PlayerBaseEntity>("PlayerBaseEntity");
         PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView",
