@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerController.h"
@@ -10,6 +11,7 @@
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkEntity.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/scene/GameController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/AmmoController.h"
@@ -176,6 +178,36 @@ TEST_F(PlayerAssemblyTest, BotsGetTheModesControllerAndOnlyTheOwnerDrivesThem) {
         ExpectShape(ShapeOf(*bot), {false, false, false, true, true, owner, !owner}, owner ? "bot owner" : "bot copy");
         EXPECT_EQ(bot->GetComponent<PlayerNetworkEntity>()->ApplyRemote(), !owner);
     }
+}
+
+TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfiguratorAndAimsTheCamera) {
+    Join(0, 1, "u1", "Bomber");
+    GameController* gc;
+    {
+        Engine::World& w = hub.World(0).world();
+        Engine::World::Scope s(w);
+        // The wiring's own local-player link, not the recording one of the fixture.
+        PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
+            GameController::Instance()->SetLocalPlayer(&e);
+        };
+        Engine::GameObject* go = w.CreateGameObject("GameController");
+        go->SetActive(false);
+        go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+        gc = go->AddComponent<GameController>();
+        gc->links.localPlayer = [] { return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}}; };
+        gc->links.spawnPointsReceived = [] { return true; };
+        gc->links.isReconnect = [] { return false; };
+        go->SetActive(true);
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+    PlayerBaseEntity* me = gc->LocalPlayer();
+    ASSERT_NE(me, nullptr);
+    EXPECT_TRUE(me->IsLocalPlayer());
+    EXPECT_EQ(gc->LocalPlayerController(), me->GetComponent<PlayerController>());
+    EXPECT_EQ(gc->LocalNetworkController(), me->networkController);
+    Engine::World::Scope s(hub.World(0).world());
+    ASSERT_NE(PlayerCameraController::instance(), nullptr);
+    EXPECT_EQ(PlayerCameraController::instance()->FollowTarget(), me->transform());
 }
 
 }  // namespace
