@@ -1,5 +1,7 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/animation/PlayerAnimationEventsReceiver.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
@@ -10,6 +12,7 @@
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -156,6 +159,19 @@ bool PlayerConfigurator::AttachCharacter() {
         Fail("character \"" + character_ + "\" has no character view");
         return false;
     }
+    if (PlayerAnimationController* animation = view_->animationController) {
+        animation->entity = playerEntity;
+        Animation::Animator* machine =
+            animation->animator ? animation->animator : animation->GetComponentInChildren<Animation::Animator>();
+        if (machine) machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;
+        // The view's moments are what the entity and its local half listen to.
+        PlayerCharacterView* view = view_;
+        const auto key = Engine::EventKey::Of(this);
+        animation->PreShootMoment.Add(key, [view] { view->PreShootMoment.Raise(); });
+        animation->ShootMoment.Add(key, [view] { view->ShootMoment.Raise(); });
+        animation->ShootEnded.Add(key, [view] { view->ShootEnded.Raise(); });
+        animation->CameraShake.Add(key, [view] { view->CameraShakeMoment.Raise(); });
+    }
     playerEntity->characterView = view_;
     playerEntity->networkController = networkController;
     playerEntity->characterController = characterController;
@@ -182,8 +198,8 @@ void PlayerConfigurator::AssemblePlayer() {
         local->ammo = ammo;
         controller->ammo = ammo;
         controller->joystick = links.joystick ? links.joystick() : nullptr;
-        // The attack animation's moments until the animation controller drives them.
-        go->AddComponent<PlayerAttackCycle>()->entity = &e;
+        // A character without an animation controller gets its attack moments from a plain cycle.
+        if (!view_->animationController) go->AddComponent<PlayerAttackCycle>()->entity = &e;
         if (characterController) characterController->SetEnabled(true);
         EnableCharacterCollider(view_->characterCollider, true);
         if (links.setLocalPlayerController) links.setLocalPlayerController(*controller);

@@ -11,12 +11,15 @@ class Collider;
 namespace Quillory::Match {
 
 class BaseWeapon;
+class PlayerAnimationController;
 
 // The character's visual half as the player actor uses it: the weapon, the character collider,
 // the aiming settings and the attack animation's three moments.
 class PlayerCharacterView : public Engine::Behaviour {
   public:
     BaseWeapon* weapon = nullptr;
+    // Drives the state machine and raises the attack moments below; none: a stand-in cycle does.
+    PlayerAnimationController* animationController = nullptr;
     Engine::Collider* characterCollider = nullptr;
     float maxAngleForAttack = 15;
     float targetFindDistance = 10;
