@@ -199,11 +199,16 @@ void PlayerAnimationController::OnDeactivateAbilityEnded() {
     if (abilityLayersReady_ && blockShootLayerWhenUseAbility) animator->SetBool("BlockUsualShoot", false);
 }
 
-void PlayerAnimationController::ApplyAbilityAnimations(const std::string& abilityKey) {
-    (void)abilityKey;  // the clips stay as they are until abilities replace them by key name
+void PlayerAnimationController::ApplyAbilityAnimations(
+    const std::string& abilityKey, const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips) {
     if (auto overrides = OverridesOf(animator)) {
         std::vector<Animation::ClipPair> pairs;
         overrides->GetOverrides(pairs);
+        // Matched by the key's name text: the clip names are texts, not ability kinds.
+        if (!clips.empty() && clips.front()) {
+            for (auto& [base, clip] : pairs)
+                if (base && base->name() == abilityKey) clip = clips.front();
+        }
         overrides->ApplyOverrides(pairs);
     }
     abilityLayersReady_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 #include "platform/engine/Event.h"
 
 namespace Animation {
+class AnimationClip;
 class Animator;
-}
+}  // namespace Animation
 
 namespace Quillory::Match {
 
@@ -71,7 +73,9 @@ class PlayerAnimationController : public Engine::Behaviour {
     // The abilities controller (owner) or the received ability state (copies).
     void OnAbilityActivated(const Ability& ability);
     void OnAbilityDeactivated(const Ability& ability);
-    void ApplyAbilityAnimations(const std::string& abilityKey);
+    // Puts the ability's clip in place of the override whose base clip is named after the key.
+    void ApplyAbilityAnimations(const std::string& abilityKey,
+                                const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips);
     void PlayAlternativeDeactivation(bool flag);
     void SetAnimatorEnabled(bool on);
 

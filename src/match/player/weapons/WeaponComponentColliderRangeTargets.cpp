@@ -13,6 +13,25 @@ void WeaponComponentColliderRangeTargets::OnTriggerEnter(Engine::Collider* other
     if (counts_[d]++ == 0) targets_.push_back(d);
 }
 
+std::vector<CombatConstructionSystem::IDamageable*> WeaponComponentColliderRangeTargets::GetTargets() {
+    InGameTargets* registry = InGameTargets::Instance();
+    const auto registered = [registry](IDamageable* d) {
+        if (!registry) return false;
+        for (const auto& [collider, damageable] : registry->DamageablesByCollider())
+            if (damageable == d) return true;
+        return false;
+    };
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (registered(*it)) {
+            ++it;
+            continue;
+        }
+        counts_.erase(*it);
+        it = targets_.erase(it);
+    }
+    return targets_;
+}
+
 void WeaponComponentColliderRangeTargets::OnTriggerExit(Engine::Collider* other) {
     InGameTargets* registry = InGameTargets::Instance();
     IDamageable* d = registry ? registry->GetDamageableByCollider(other) : nullptr;

@@ -15,7 +15,8 @@ class WeaponComponentColliderRangeTargets : public WeaponComponentRangeTargets,
 
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;
-    std::vector<IDamageable*> GetTargets() override { return targets_; }
+    // The damageables inside; one whose colliders left the registry (destroyed) is dropped.
+    std::vector<IDamageable*> GetTargets() override;
 
   private:
     std::vector<IDamageable*> targets_;

@@ -217,4 +217,17 @@ TEST_F(PlayerAnimationTest, TheOwnPlayerTurningSharplyFromIdlePlaysTheTurningSta
     }
 }
 
+TEST_F(PlayerAnimationTest, AbilityAnimationsReplaceTheClipNamedByTheKey) {
+    PlayerAnimationController* c = Attach(rig.Of(0, 1), true);
+    auto overrides = std::dynamic_pointer_cast<Animation::AnimatorOverrideController>(
+        c->animator->runtimeAnimatorController());
+    auto dash = std::make_shared<Animation::AnimationClip>("Dash", 0.3f);
+    c->ApplyAbilityAnimations("ShootAlternativeUpLayer", {dash});
+    EXPECT_EQ(overrides->Get("ShootAlternativeUpLayer"), dash);
+    EXPECT_EQ(overrides->Get("ShootUpLayer"), shoot);
+    // An unknown key changes nothing.
+    c->ApplyAbilityAnimations("Nothing", {std::make_shared<Animation::AnimationClip>("X", 1.0f)});
+    EXPECT_EQ(overrides->Get("ShootUpLayer"), shoot);
+}
+
 }  // namespace

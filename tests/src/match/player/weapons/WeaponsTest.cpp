@@ -371,6 +371,10 @@ TEST_F(WeaponsTest, ColliderGathererKeepsATargetUntilItsLastColliderLeaves) {
     gatherer->OnTriggerExit(a);
     gatherer->OnTriggerEnter(a);
     EXPECT_EQ(gatherer->GetTargets(), List{t});
+    // A target that leaves the registry (destroyed) without a trigger exit is not handed out.
+    InGameTargets::Of(w())->UnregisterDamageable(*a);
+    InGameTargets::Of(w())->UnregisterDamageable(*b);
+    EXPECT_TRUE(gatherer->GetTargets().empty());
 }
 
 }  // namespace
