@@ -210,4 +210,25 @@ TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfigurat
     EXPECT_EQ(PlayerCameraController::instance()->FollowTarget(), me->transform());
 }
 
+TEST_F(PlayerAssemblyTest, MalformedBotSpawnDataLeavesTheObjectUnassembledWithALoggedError) {
+    Join(0, 1, "u1", "Bomber");
+    const Realtime::RealtimeList bad[] = {{true, std::string("bot1")},                        // too short
+                                          {true, std::string("b"), 2, std::string("n"), 7, 8}};  // names not texts
+    for (const auto& data : bad) {
+        Engine::GameObject* go;
+        {
+            Engine::World::Scope s(hub.World(0).world());
+            go = hub.Client(0).InstantiateRoomObject("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), data);
+        }
+        ASSERT_NE(go, nullptr);
+        hub.Step(3);
+        EXPECT_EQ(go->GetComponent<PlayerConfigurator>()->CurrentPhase(), PlayerConfigurator::Phase::Failed);
+        EXPECT_FALSE(go->GetComponent<PlayerBaseEntity>()->IsInitialized());
+    }
+    const auto errors = hub.World(0).Lines(Engine::LogType::Error);
+    EXPECT_GE(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& l) { return l.find("[PlayerConfigurator]") != std::string::npos; }),
+              2);
+}
+
 }  // namespace
