@@ -7,6 +7,7 @@
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
@@ -46,6 +47,21 @@ void PlayerAnimationController::Start() {
     if (entity) entity->Respawned.Add(Engine::EventKey::Of(this), [this] {
         if (animator) animator->SetTrigger("ResetToIdle");
     });
+    // The owner hears its abilities controller (through the activation calls); a copy the state
+    // its owner sends.
+    if (entity && !entity->IsMine() && entity->networkController && !abilityStateSource_) {
+        abilityStateSource_ = entity->networkController;
+        abilityStateSource_->AbilityActivationReceived.Add(Engine::EventKey::Of(this),
+                                                           [this](const std::string& name, bool on) {
+            const auto ability = links.abilityByName ? links.abilityByName(name) : std::nullopt;
+            const Ability flags = ability.value_or(Ability{});
+            if (on) {
+                OnAbilityActivated(flags);
+            } else {
+                OnAbilityDeactivated(flags);
+            }
+        });
+    }
     if (auto overrides = OverridesOf(animator)) {
         for (const char* name : {kShootClip, kAlternativeShootClip}) {
             auto clip = overrides->Get(name);
@@ -60,6 +76,8 @@ void PlayerAnimationController::Start() {
 
 void PlayerAnimationController::OnDestroy() {
     if (Engine::IsAlive(entity)) entity->Respawned.Remove(Engine::EventKey::Of(this));
+    if (Engine::IsAlive(abilityStateSource_))
+        abilityStateSource_->AbilityActivationReceived.Remove(Engine::EventKey::Of(this));
     if (subscribedKills_) PlayerBaseEntity::S().AnyPlayerKilled.Remove(Engine::EventKey::Of(this));
 }
 

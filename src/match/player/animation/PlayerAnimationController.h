@@ -16,6 +16,7 @@ class Animator;
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
+class PlayerNetworkController;
 
 // Which attack a shot plays next.
 enum class AttackAnimationType : int32_t { Main = 0, Alternative = 1, Consistently = 2, Random = 3 };
@@ -41,6 +42,8 @@ class PlayerAnimationController : public Engine::Behaviour {
     };
     struct Links {
         std::function<std::optional<Ability>()> currentAbility;
+        // An ability's flags by its name, for the ability state a copy receives.
+        std::function<std::optional<Ability>(const std::string& name)> abilityByName;
         // A uniform draw in [0, 1), for the random attack.
         std::function<float()> random01;
     };
@@ -101,6 +104,7 @@ class PlayerAnimationController : public Engine::Behaviour {
     float lastYaw_ = 0;
     bool haveYaw_ = false;
     bool subscribedKills_ = false;
+    PlayerNetworkController* abilityStateSource_ = nullptr;
 };
 
 }  // namespace Quillory::Match

@@ -230,4 +230,40 @@ TEST_F(PlayerAnimationTest, AbilityAnimationsReplaceTheClipNamedByTheKey) {
     EXPECT_EQ(overrides->Get("ShootUpLayer"), shoot);
 }
 
+TEST_F(PlayerAnimationTest, ACopyFollowsTheReceivedAbilityStateOnItsLayers) {
+    PlayerBaseEntity& remote = rig.Of(0, 2);
+    PlayerAnimationController* c = nullptr;
+    rig.On(0, [&] {
+        auto* machine = remote.gameObject()->AddComponent<Animation::Animator>();
+        machine->SetRuntimeAnimatorController(MakeGraph(shoot));
+        c = remote.gameObject()->AddComponent<PlayerAnimationController>();
+        c->animator = machine;
+        c->entity = &remote;
+        c->blockShootLayerWhenUseAbility = true;
+        c->links.abilityByName = [](const std::string& name) -> std::optional<PlayerAnimationController::Ability> {
+            if (name != "Dash") return std::nullopt;
+            PlayerAnimationController::Ability a;
+            a.haveActivateAbilityAnimation = a.lockInIdleState = true;
+            return a;
+        };
+    });
+    rig.hub.Step(1);
+    c->ApplyAbilityAnimations("Dash", {});
+    auto* a = c->animator;
+    remote.networkController->AbilityActivationReceived.Raise("Dash", true);
+    EXPECT_TRUE(a->GetBool("ActivateAbility"));
+    EXPECT_TRUE(a->GetBool("BlockUsualShoot"));
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(3), 1);
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(2), 0);
+    // Locked in idle: shooting does not change the state while the ability lasts.
+    remote.SetShooting(true);
+    rig.hub.Step(1);
+    EXPECT_EQ(a->GetInteger("State"), PlayerAnimationController::Idle);
+    remote.networkController->AbilityActivationReceived.Raise("Dash", false);
+    rig.hub.Step(1);
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(3), 0);
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(2), 1);
+    EXPECT_EQ(a->GetInteger("State"), PlayerAnimationController::Shooting);
+}
+
 }  // namespace
