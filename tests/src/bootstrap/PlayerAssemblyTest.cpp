@@ -39,9 +39,7 @@ class PlayerAssemblyTest : public ::testing::Test {
             w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
             auto& d = PlayerConfigurator::S().defaults;
             d.currentMode = [this] { return mode; };
-            d.setLocalPlayer = [this, i](PlayerBaseEntity& e) {
-                localSetBeforeInit[i] = !e.IsInitialized();
-            };
+            d.setLocalPlayer = [this, i](PlayerBaseEntity& e) { localSetBeforeInit[i] = !e.IsInitialized(); };
             d.addBotController = [this, i](BotControllerKind k, PlayerBaseEntity&) { botKind[i] = k; };
         }
     }
@@ -113,13 +111,15 @@ TEST_F(PlayerAssemblyTest, OwnerGetsTheLocalPartsAndTheCopyOnlyFollows) {
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->isTrigger());
         EXPECT_FLOAT_EQ(body->radius(), 0.3f);
-        EXPECT_EQ(e->GetComponent<PlayerConfigurator>()->CurrentPhase(), PlayerConfigurator::Phase::Assembled);
+        EXPECT_EQ(e->GetComponent<PlayerConfigurator>()->CurrentPhase(),
+                  PlayerConfigurator::Phase::Assembled);
     }
     // The match controller heard of its local player before the entity initialised, and the local
     // entity's initialisation (ammunition set-up) ran from the entity's own.
     EXPECT_TRUE(localSetBeforeInit[0]);
     EXPECT_GT(owner->GetComponent<AmmoController>()->Capacity(), 0.0f);
-    EXPECT_EQ(owner->GetComponent<PlayerController>()->targetFinder, owner->GetComponent<PlayerTargetFindController>());
+    EXPECT_EQ(owner->GetComponent<PlayerController>()->targetFinder,
+              owner->GetComponent<PlayerTargetFindController>());
 }
 
 TEST_F(PlayerAssemblyTest, AForgedCharacterNameLoadsTheDefaultCharacter) {
@@ -142,9 +142,9 @@ TEST_F(PlayerAssemblyTest, CharacterNamesArePathSafeAndKnown) {
     Engine::World::Scope s(hub.World(0).world());
     PlayerConfigurator c;
     c.links.knownCharacter = [](const std::string& n) { return n == "Bomber" || n == "Killshot"; };
-    const std::pair<const char*, const char*> cases[] = {{"Killshot", "Killshot"}, {"Ghost", "Bomber"},
+    const std::pair<const char*, const char*> cases[] = {{"Killshot", "Killshot"},  {"Ghost", "Bomber"},
                                                          {"Killshot/..", "Bomber"}, {"..", "Bomber"},
-                                                         {"a\\b", "Bomber"},       {"", "Bomber"}};
+                                                         {"a\\b", "Bomber"},        {"", "Bomber"}};
     for (auto [in, out] : cases) EXPECT_EQ(c.SafeCharacter(in), out) << in;
 }
 
@@ -163,9 +163,9 @@ TEST_F(PlayerAssemblyTest, BotsGetTheModesControllerAndOnlyTheOwnerDrivesThem) {
     Engine::GameObject* go;
     {
         Engine::World::Scope s(hub.World(0).world());
-        go = hub.Client(0).InstantiateRoomObject("Player", glm::vec3(0), glm::quat(1, 0, 0, 0),
-                                                 {true, std::string("bot1"), 2, std::string("Botty"),
-                                                  std::string("Bomber"), std::string("skin")});
+        go = hub.Client(0).InstantiateRoomObject(
+            "Player", glm::vec3(0), glm::quat(1, 0, 0, 0),
+            {true, std::string("bot1"), 2, std::string("Botty"), std::string("Bomber"), std::string("skin")});
     }
     ASSERT_NE(go, nullptr);
     hub.Step(4);
@@ -175,7 +175,8 @@ TEST_F(PlayerAssemblyTest, BotsGetTheModesControllerAndOnlyTheOwnerDrivesThem) {
         EXPECT_EQ(botKind[i], BotControllerKind::BattleRoyale) << i;
         EXPECT_EQ(bot->gameObject()->name(), "Bot");
         const bool owner = i == 0;
-        ExpectShape(ShapeOf(*bot), {false, false, false, true, true, owner, !owner}, owner ? "bot owner" : "bot copy");
+        ExpectShape(ShapeOf(*bot), {false, false, false, true, true, owner, !owner},
+                    owner ? "bot owner" : "bot copy");
         EXPECT_EQ(bot->GetComponent<PlayerNetworkEntity>()->ApplyRemote(), !owner);
     }
 }
@@ -194,7 +195,9 @@ TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfigurat
         go->SetActive(false);
         go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
         gc = go->AddComponent<GameController>();
-        gc->links.localPlayer = [] { return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}}; };
+        gc->links.localPlayer = [] {
+            return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}};
+        };
         gc->links.spawnPointsReceived = [] { return true; };
         gc->links.isReconnect = [] { return false; };
         go->SetActive(true);
@@ -212,8 +215,9 @@ TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfigurat
 
 TEST_F(PlayerAssemblyTest, MalformedBotSpawnDataLeavesTheObjectUnassembledWithALoggedError) {
     Join(0, 1, "u1", "Bomber");
-    const Realtime::RealtimeList bad[] = {{true, std::string("bot1")},                        // too short
-                                          {true, std::string("b"), 2, std::string("n"), 7, 8}};  // names not texts
+    const Realtime::RealtimeList bad[] = {
+        {true, std::string("bot1")},                           // too short
+        {true, std::string("b"), 2, std::string("n"), 7, 8}};  // names not texts
     for (const auto& data : bad) {
         Engine::GameObject* go;
         {
@@ -226,8 +230,9 @@ TEST_F(PlayerAssemblyTest, MalformedBotSpawnDataLeavesTheObjectUnassembledWithAL
         EXPECT_FALSE(go->GetComponent<PlayerBaseEntity>()->IsInitialized());
     }
     const auto errors = hub.World(0).Lines(Engine::LogType::Error);
-    EXPECT_GE(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& l) { return l.find("[PlayerConfigurator]") != std::string::npos; }),
+    EXPECT_GE(std::count_if(
+                  errors.begin(), errors.end(),
+                  [](const std::string& l) { return l.find("[PlayerConfigurator]") != std::string::npos; }),
               2);
 }
 

@@ -32,7 +32,8 @@ bool HasEvent(const Animation::AnimationClip& clip, const std::string& name) {
 }
 
 std::shared_ptr<Animation::AnimatorOverrideController> OverridesOf(const Animation::Animator* a) {
-    return a ? std::dynamic_pointer_cast<Animation::AnimatorOverrideController>(a->runtimeAnimatorController())
+    return a ? std::dynamic_pointer_cast<Animation::AnimatorOverrideController>(
+                   a->runtimeAnimatorController())
              : nullptr;
 }
 
@@ -44,23 +45,24 @@ void PlayerAnimationController::Start() {
     animator->logWarnings = false;
     animator->SetFloat("ActivateAbilitySpeedMultiplier", abilityActivateSpeedMulti);
     animator->SetFloat("AbilityShootSpeedMultiplier", abilityShootSpeedMulti);
-    if (entity) entity->Respawned.Add(Engine::EventKey::Of(this), [this] {
-        if (animator) animator->SetTrigger("ResetToIdle");
-    });
+    if (entity)
+        entity->Respawned.Add(Engine::EventKey::Of(this), [this] {
+            if (animator) animator->SetTrigger("ResetToIdle");
+        });
     // The owner hears its abilities controller (through the activation calls); a copy the state
     // its owner sends.
     if (entity && !entity->IsMine() && entity->networkController && !abilityStateSource_) {
         abilityStateSource_ = entity->networkController;
-        abilityStateSource_->AbilityActivationReceived.Add(Engine::EventKey::Of(this),
-                                                           [this](const std::string& name, bool on) {
-            const auto ability = links.abilityByName ? links.abilityByName(name) : std::nullopt;
-            const Ability flags = ability.value_or(Ability{});
-            if (on) {
-                OnAbilityActivated(flags);
-            } else {
-                OnAbilityDeactivated(flags);
-            }
-        });
+        abilityStateSource_->AbilityActivationReceived.Add(
+            Engine::EventKey::Of(this), [this](const std::string& name, bool on) {
+                const auto ability = links.abilityByName ? links.abilityByName(name) : std::nullopt;
+                const Ability flags = ability.value_or(Ability{});
+                if (on) {
+                    OnAbilityActivated(flags);
+                } else {
+                    OnAbilityDeactivated(flags);
+                }
+            });
     }
     if (auto overrides = OverridesOf(animator)) {
         for (const char* name : {kShootClip, kAlternativeShootClip}) {
@@ -69,7 +71,8 @@ void PlayerAnimationController::Start() {
             // Clips are shared between characters: add each event once, not once per character.
             if (!useLoopShoot && !HasEvent(*clip, "ShootEndedEvent"))
                 clip->AddEvent(kShootEndedShare * clip->length(), "ShootEndedEvent");
-            if (!HasEvent(*clip, "ShootAnimationStartEvent")) clip->AddEvent(0.0f, "ShootAnimationStartEvent");
+            if (!HasEvent(*clip, "ShootAnimationStartEvent"))
+                clip->AddEvent(0.0f, "ShootAnimationStartEvent");
         }
     }
 }
@@ -154,7 +157,8 @@ void PlayerAnimationController::LateUpdate() {
         speed = controller ? controller->CurrentSpeed() : 0.0f;
     } else {
         const float moved = glm::length(entity->FrameDisplacement());
-        speed = moved >= entity->MoveSpeed() * Engine::Time::deltaTime() ? entity->MoveSpeed() : entity->WalkSpeed();
+        speed = moved >= entity->MoveSpeed() * Engine::Time::deltaTime() ? entity->MoveSpeed()
+                                                                         : entity->WalkSpeed();
     }
     animator->SetFloat("MoveSpeedMultiplier", moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit);
     animator->SetFloat("ShootSpeedMultiplier", ShootAnimationLength() * entity->FireRate());
@@ -167,15 +171,20 @@ void PlayerAnimationController::OnShootEvent() {
     if (ability && ability->active && ability->blockShootWithActiveAbility) return;
     ShootMoment.Raise();
     switch (defaultAttackAnimation) {
-        case AttackAnimationType::Main: attackType_ = AttackAnimationType::Main; break;
-        case AttackAnimationType::Alternative: attackType_ = AttackAnimationType::Alternative; break;
+        case AttackAnimationType::Main:
+            attackType_ = AttackAnimationType::Main;
+            break;
+        case AttackAnimationType::Alternative:
+            attackType_ = AttackAnimationType::Alternative;
+            break;
         case AttackAnimationType::Consistently:
             attackType_ = attackType_ == AttackAnimationType::Main ? AttackAnimationType::Alternative
-                                                                    : AttackAnimationType::Main;
+                                                                   : AttackAnimationType::Main;
             break;
         case AttackAnimationType::Random:
-            attackType_ = (links.random01 ? links.random01() : 0.0f) < 0.5f ? AttackAnimationType::Main
-                                                                           : AttackAnimationType::Alternative;
+            attackType_ = (links.random01 ? links.random01() : 0.0f) < 0.5f
+                              ? AttackAnimationType::Main
+                              : AttackAnimationType::Alternative;
             break;
     }
     if (animator) animator->SetInteger("AttackType", static_cast<int32_t>(attackType_));
@@ -232,11 +241,13 @@ void PlayerAnimationController::ApplyAbilityAnimations(
     abilityLayersReady_ = true;
     if (subscribedKills_) return;
     subscribedKills_ = true;
-    PlayerBaseEntity::S().AnyPlayerKilled.Add(Engine::EventKey::Of(this), [this](PlayerBaseEntity* dead, auto*) {
-        if (!abilityLayersReady_ || !blockShootLayerWhenUseAbility || !dead || !dead->characterView) return;
-        PlayerAnimationController* other = dead->characterView->animationController;
-        if (other && other->animator) other->animator->SetBool("BlockUsualShoot", false);
-    });
+    PlayerBaseEntity::S().AnyPlayerKilled.Add(
+        Engine::EventKey::Of(this), [this](PlayerBaseEntity* dead, auto*) {
+            if (!abilityLayersReady_ || !blockShootLayerWhenUseAbility || !dead || !dead->characterView)
+                return;
+            PlayerAnimationController* other = dead->characterView->animationController;
+            if (other && other->animator) other->animator->SetBool("BlockUsualShoot", false);
+        });
 }
 
 void PlayerAnimationController::PlayAlternativeDeactivation(bool flag) {

@@ -4,8 +4,8 @@
 
 namespace Quillory::Match {
 
-void PlayerAnimatorDownLayerBehavior::OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo&,
-                                                 int32_t) {
+void PlayerAnimatorDownLayerBehavior::OnStateEnter(Animation::Animator& animator,
+                                                   const Animation::AnimatorStateInfo&, int32_t) {
     animator.SetInteger("CurrentDownState", thisState);
 }
 

@@ -5,8 +5,8 @@
 
 namespace Quillory::Match {
 
-void PlayerAnimatorParamsChangerBehavior::OnStateEnter(Animation::Animator&, const Animation::AnimatorStateInfo&,
-                                                       int32_t) {
+void PlayerAnimatorParamsChangerBehavior::OnStateEnter(Animation::Animator&,
+                                                       const Animation::AnimatorStateInfo&, int32_t) {
     endAnimationCalled = false;
 }
 

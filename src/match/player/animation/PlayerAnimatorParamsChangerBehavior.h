@@ -12,8 +12,10 @@ class PlayerAnimatorParamsChangerBehavior : public Animation::StateMachineBehavi
     std::vector<std::string> booleansResetOnEnd;
     bool endAnimationCalled = false;
 
-    void OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo& info, int32_t layer) override;
-    void OnStateUpdate(Animation::Animator& animator, const Animation::AnimatorStateInfo& info, int32_t layer) override;
+    void OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo& info,
+                      int32_t layer) override;
+    void OnStateUpdate(Animation::Animator& animator, const Animation::AnimatorStateInfo& info,
+                       int32_t layer) override;
 };
 
 }  // namespace Quillory::Match

@@ -4,8 +4,8 @@
 
 namespace Quillory::Match {
 
-void PlayerAnimatorUpLayerBehavior::OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo&,
-                                                 int32_t) {
+void PlayerAnimatorUpLayerBehavior::OnStateEnter(Animation::Animator& animator,
+                                                 const Animation::AnimatorStateInfo&, int32_t) {
     animator.SetInteger("CurrentUpState", thisState);
 }
 

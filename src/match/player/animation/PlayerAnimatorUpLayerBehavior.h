@@ -9,7 +9,8 @@ namespace Quillory::Match {
 class PlayerAnimatorUpLayerBehavior : public Animation::StateMachineBehaviour {
   public:
     int32_t thisState = 0;
-    void OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo& info, int32_t layer) override;
+    void OnStateEnter(Animation::Animator& animator, const Animation::AnimatorStateInfo& info,
+                      int32_t layer) override;
 };
 
 }  // namespace Quillory::Match

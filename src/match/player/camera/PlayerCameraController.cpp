@@ -47,7 +47,8 @@ void PlayerCameraController::OnDestroy() {
 }
 
 void PlayerCameraController::UnsubscribeShake() {
-    if (PlayerCharacterView* view = shakeView_.Get()) view->CameraShakeMoment.Remove(Engine::EventKey::Of(this));
+    if (PlayerCharacterView* view = shakeView_.Get())
+        view->CameraShakeMoment.Remove(Engine::EventKey::Of(this));
     shakeView_.Reset();
 }
 

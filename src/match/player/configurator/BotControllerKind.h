@@ -10,15 +10,15 @@ enum class BotControllerKind : int32_t { Base = 0, GemsGrab = 1, BattleRoyale = 
 
 constexpr BotControllerKind BotControllerFor(GameMode mode) {
     switch (mode) {
-    case GameMode::GemsGrab:
-        return BotControllerKind::GemsGrab;
-    case GameMode::BattleRoyale:
-    case GameMode::BattleRoyaleTraining:
-        return BotControllerKind::BattleRoyale;
-    case GameMode::FirstStepsTutorial:
-        return BotControllerKind::Tutorial;
-    default:
-        return BotControllerKind::Base;
+        case GameMode::GemsGrab:
+            return BotControllerKind::GemsGrab;
+        case GameMode::BattleRoyale:
+        case GameMode::BattleRoyaleTraining:
+            return BotControllerKind::BattleRoyale;
+        case GameMode::FirstStepsTutorial:
+            return BotControllerKind::Tutorial;
+        default:
+            return BotControllerKind::Base;
     }
 }
 

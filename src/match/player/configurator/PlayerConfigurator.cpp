@@ -38,8 +38,10 @@ void EnableCharacterCollider(Engine::Collider* collider, bool on) {
     collider->SetEnabled(on);
     if (!on) return;
     collider->SetIsTrigger(true);
-    if (auto* c = dynamic_cast<Engine::CapsuleCollider*>(collider)) c->SetRadius(PlayerConfigurator::kCharacterColliderRadius);
-    if (auto* s = dynamic_cast<Engine::SphereCollider*>(collider)) s->SetRadius(PlayerConfigurator::kCharacterColliderRadius);
+    if (auto* c = dynamic_cast<Engine::CapsuleCollider*>(collider))
+        c->SetRadius(PlayerConfigurator::kCharacterColliderRadius);
+    if (auto* s = dynamic_cast<Engine::SphereCollider*>(collider))
+        s->SetRadius(PlayerConfigurator::kCharacterColliderRadius);
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void PlayerConfigurator::Awake() {
 std::string PlayerConfigurator::SafeCharacter(const std::string& requested) const {
     // The name comes from another client and becomes part of a resource path.
     const bool pathSafe = !requested.empty() && requested.find('/') == std::string::npos &&
-                          requested.find('\\') == std::string::npos && requested.find("..") == std::string::npos;
+                          requested.find('\\') == std::string::npos &&
+                          requested.find("..") == std::string::npos;
     if (pathSafe && (!links.knownCharacter || links.knownCharacter(requested))) return requested;
     Engine::Debug::LogWarning("[PlayerConfigurator] unknown character \"" + requested + "\": loading " +
                               kDefaultCharacter);
@@ -161,9 +164,11 @@ bool PlayerConfigurator::AttachCharacter() {
     }
     if (PlayerAnimationController* animation = view_->animationController) {
         animation->entity = playerEntity;
-        Animation::Animator* machine =
-            animation->animator ? animation->animator : animation->GetComponentInChildren<Animation::Animator>();
-        if (machine) machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;
+        Animation::Animator* machine = animation->animator
+                                           ? animation->animator
+                                           : animation->GetComponentInChildren<Animation::Animator>();
+        if (machine)
+            machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;
         // The view's moments are what the entity and its local half listen to.
         PlayerCharacterView* view = view_;
         const auto key = Engine::EventKey::Of(this);

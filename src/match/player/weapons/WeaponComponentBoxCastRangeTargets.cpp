@@ -14,8 +14,7 @@ std::vector<CombatConstructionSystem::IDamageable*> WeaponComponentBoxCastRangeT
     InGameTargets* targets = InGameTargets::Instance();
     if (!targets) return found;
     const Engine::Transform* t = transform();
-    const glm::vec3 start =
-        t->position() + t->rotation() * boxCenter - t->forward() * (boxSize.z / 2);
+    const glm::vec3 start = t->position() + t->rotation() * boxCenter - t->forward() * (boxSize.z / 2);
     for (const auto& hit : Engine::Physics::BoxCastAll(start, boxSize / 2.0f, t->forward(), t->rotation(),
                                                        boxSize.z * 0.5f, Engine::Physics::AllLayers)) {
         auto* d = targets->GetDamageableByCollider(hit.collider.Get());

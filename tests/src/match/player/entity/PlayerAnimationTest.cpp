@@ -24,18 +24,21 @@ std::shared_ptr<Animation::AnimatorController> MakeBase() {
                           "ActivateAbilitySpeedMultiplier", "AbilityShootSpeedMultiplier"})
         graph->AddParameter(f, PT::Float);
     for (const char* i : {"State", "AttackType"}) graph->AddParameter(i, PT::Int);
-    for (const char* b : {"BlockUsualShoot", "ActivateAbility", "DeactivateAbility", "AlternativeDeactivateAbility"})
+    for (const char* b :
+         {"BlockUsualShoot", "ActivateAbility", "DeactivateAbility", "AlternativeDeactivateAbility"})
         graph->AddParameter(b, PT::Bool);
     graph->AddParameter("ResetToIdle", PT::Trigger);
     for (int l = 0; l < 4; ++l) graph->AddLayer("L" + std::to_string(l));
     graph->AddState("Idle", std::make_shared<Animation::AnimationClip>("Idle", 1.0f, true), 0);
     graph->AddState("Shoot", std::make_shared<Animation::AnimationClip>("ShootUpLayer", 1.0f), 2);
-    graph->AddState("ShootAlt", std::make_shared<Animation::AnimationClip>("ShootAlternativeUpLayer", 1.0f), 2);
+    graph->AddState("ShootAlt", std::make_shared<Animation::AnimationClip>("ShootAlternativeUpLayer", 1.0f),
+                    2);
     return graph;
 }
 
 // The same with its upper shooting clips overridden by clips of 0.6 s.
-std::shared_ptr<Animation::AnimatorOverrideController> MakeGraph(std::shared_ptr<Animation::AnimationClip>& shoot) {
+std::shared_ptr<Animation::AnimatorOverrideController> MakeGraph(
+    std::shared_ptr<Animation::AnimationClip>& shoot) {
     auto overrides = std::make_shared<Animation::AnimatorOverrideController>(MakeBase());
     shoot = std::make_shared<Animation::AnimationClip>("BomberShoot", 0.6f);
     overrides->Set("ShootUpLayer", shoot);
@@ -92,12 +95,15 @@ TEST_F(PlayerAnimationTest, SpeedMultipliersFollowTheEntityAndAMissingOverrideUs
     EXPECT_EQ(a->GetInteger("State"), PlayerAnimationController::Moving);
     const auto errors = rig.hub.World(0).Lines(Engine::LogType::Error);
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& l) { return l.find("Can't get animator override!") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("Can't get animator override!") != std::string::npos;
+                            }),
               1);
     struct Case {
         bool killed, shooting;
         int32_t state;
-    } cases[] = {{false, true, PlayerAnimationController::Shooting}, {true, true, PlayerAnimationController::Dead}};
+    } cases[] = {{false, true, PlayerAnimationController::Shooting},
+                 {true, true, PlayerAnimationController::Dead}};
     for (const auto& c : cases) {
         remote.SetShooting(c.shooting);
         if (c.killed) rig.On(0, [&] { remote.Kill(); });
@@ -207,7 +213,7 @@ TEST_F(PlayerAnimationTest, TheOwnPlayerTurningSharplyFromIdlePlaysTheTurningSta
         int32_t state;
     } cases[] = {{30, PlayerAnimationController::TurnPositive},  // still idle underneath
                  {10, PlayerAnimationController::TurnNegative},
-                 {10, PlayerAnimationController::Moving},        // no turn: plain moving
+                 {10, PlayerAnimationController::Moving},         // no turn: plain moving
                  {40, PlayerAnimationController::TurnPositive}};  // moving is never remembered: below full
                                                                   // speed a sharp turn turns again
     for (const auto& k : cases) {
@@ -240,7 +246,8 @@ TEST_F(PlayerAnimationTest, ACopyFollowsTheReceivedAbilityStateOnItsLayers) {
         c->animator = machine;
         c->entity = &remote;
         c->blockShootLayerWhenUseAbility = true;
-        c->links.abilityByName = [](const std::string& name) -> std::optional<PlayerAnimationController::Ability> {
+        c->links.abilityByName =
+            [](const std::string& name) -> std::optional<PlayerAnimationController::Ability> {
             if (name != "Dash") return std::nullopt;
             PlayerAnimationController::Ability a;
             a.haveActivateAbilityAnimation = a.lockInIdleState = true;

@@ -30,8 +30,8 @@ TEST_F(HudTest, AmmoSlotPaintsItsStateAndRestoresItsInitialColours) {
         bool blocked;
         Gui::Color color;
         float remembered;
-    } cases[] = {{1.0f, false, ready, 1.0f},       // fill equal to the cost: ready
-                 {0.4f, false, charging, 0.4f},    // below the cost
+    } cases[] = {{1.0f, false, ready, 1.0f},              // fill equal to the cost: ready
+                 {0.4f, false, charging, 0.4f},           // below the cost
                  {1.0f, true, slot->blockedAmmo, 0.4f}};  // blocked: the last fill stays
     for (const auto& c : cases) {
         slot->Show(c.fill, 1.0f, c.blocked);

@@ -12,11 +12,11 @@
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/RadiusDamageWeapon.h"
 #include "match/player/weapons/RangeDamageWeapon.h"
+#include "match/player/weapons/ShotgunWeapon.h"
+#include "match/player/weapons/SingleShotWeapon.h"
 #include "match/player/weapons/TargetShotgunWeapon.h"
 #include "match/player/weapons/WeaponComponentBoxCastRangeTargets.h"
 #include "match/player/weapons/WeaponComponentColliderRangeTargets.h"
-#include "match/player/weapons/ShotgunWeapon.h"
-#include "match/player/weapons/SingleShotWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -329,11 +329,11 @@ TEST_F(WeaponsTest, RangeWeaponDamagesEveryGatheredDamageableOnceEvenTeammates) 
         int32_t team;
         int colliders;
         size_t hits;
-    } cases[] = {{{0, 0, 1.5f}, 2, 1, 1},   // ahead, an enemy
-                 {{0.5f, 0, 1}, 1, 1, 1},   // ahead, a teammate: the gatherer decides, not the team
-                 {{0, 0, 1}, 2, 2, 1},      // two colliders, still one hit
-                 {{0, 0, -5}, 2, 1, 0},     // behind the swept box
-                 {{4, 0, 1}, 2, 1, 0}};     // beside the box
+    } cases[] = {{{0, 0, 1.5f}, 2, 1, 1},  // ahead, an enemy
+                 {{0.5f, 0, 1}, 1, 1, 1},  // ahead, a teammate: the gatherer decides, not the team
+                 {{0, 0, 1}, 2, 2, 1},     // two colliders, still one hit
+                 {{0, 0, -5}, 2, 1, 0},    // behind the swept box
+                 {{4, 0, 1}, 2, 1, 0}};    // beside the box
     std::vector<Target*> made;
     for (const auto& c : cases) {
         Target* t = MakeTarget(c.at);
