@@ -5,6 +5,9 @@
 #include "bootstrap/PlayerActorComponents.h"
 #include "analytics/InhouseAnalytics.h"
 #include "core/scene/SceneLoader.h"
+#include "core/tools/RandomSource.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
@@ -17,6 +20,7 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/RemoteConfigs.h"
 #include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/CharactersInfoConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -140,6 +144,26 @@ void WireMatchNetworking() {
         const auto* row = levels ? levels->Find(level) : nullptr;
         if (!row) return std::nullopt;
         return *row;
+    };
+
+    auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
+    configurator.currentMode = gc.currentMode;
+    // The match controller holds this client's own player and its controller.
+    configurator.setLocalPlayer = [](Quillory::Match::PlayerBaseEntity& e) {
+        if (auto* c = GameController::Instance()) c->SetLocalPlayer(&e);
+    };
+    configurator.setLocalPlayerController = [](Quillory::Match::PlayerController& pc) {
+        if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
+    };
+    entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
+    // A character name from another client is loaded only when the characters table knows it.
+    configurator.knownCharacter = [](const std::string& character) {
+        const auto* info = Quillory::RemoteConfigs::CharactersInfo<Quillory::CharactersInfoConfig>();
+        return !info || info->Find(character) != nullptr;
     };
 
     auto& bad = BadConnectionControllerUI::GetDefaults();

@@ -1,8 +1,13 @@
 #include "bootstrap/PlayerActorComponents.h"
 
+#include <algorithm>
+
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/animation/PlayerAnimationEventsReceiver.h"
 #include "match/player/camera/CameraMover.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/companions/FakeTarget.h"
+#include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
@@ -16,6 +21,7 @@
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SingleShotWeapon.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"
@@ -72,6 +78,14 @@ Engine::ComponentRegistry::Builder<W> WeaponFields(Engine::ComponentRegistry& re
 void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerNetworkController>("PlayerNetworkController");
     {
+        auto b = registry.Register<PlayerConfigurator>("PlayerConfigurator");
+        PointerRef<PlayerConfigurator, PlayerBaseEntity>(b, "playerEntity", &PlayerConfigurator::playerEntity);
+        PointerRef<PlayerConfigurator, PlayerNetworkController>(b, "networkController",
+                                                                &PlayerConfigurator::networkController);
+        PointerRef<PlayerConfigurator, Engine::CharacterController>(b, "characterController",
+                                                                    &PlayerConfigurator::characterController);
+    }
+    {
         auto b = registry.Register<PlayerBaseEntity>("PlayerBaseEntity");
         PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView",
                                                           &PlayerBaseEntity::characterView);
@@ -87,6 +101,8 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
                 .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
                 .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
         PointerRef<PlayerCharacterView, BaseWeapon>(b, "weapon", &PlayerCharacterView::weapon);
+        PointerRef<PlayerCharacterView, PlayerAnimationController>(b, "animationController",
+                                                                   &PlayerCharacterView::animationController);
         PointerRef<PlayerCharacterView, Engine::Collider>(b, "characterCollider",
                                                           &PlayerCharacterView::characterCollider);
     }
@@ -107,6 +123,19 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     WeaponFields<BoxDamageWeapon>(registry, "BoxDamageWeapon")
         .Field("raycastBoxCenter", &BoxDamageWeapon::raycastBoxCenter)
         .Field("raycastBoxSize", &BoxDamageWeapon::raycastBoxSize);
+    {
+        auto b = registry.Register<PlayerAnimationController>("PlayerAnimationController")
+                     .Field("moveAnimationSpeedMultiplier", &PlayerAnimationController::moveAnimationSpeedMultiplier)
+                     .Field("abilityActivateSpeedMulti", &PlayerAnimationController::abilityActivateSpeedMulti)
+                     .Field("abilityShootSpeedMulti", &PlayerAnimationController::abilityShootSpeedMulti)
+                     .Field("blockShootLayerWhenUseAbility", &PlayerAnimationController::blockShootLayerWhenUseAbility)
+                     .Field("useLoopShoot", &PlayerAnimationController::useLoopShoot);
+        b.Setter("defaultAttackAnimation", [](PlayerAnimationController& c, const Engine::Json& j) {
+            c.defaultAttackAnimation = static_cast<AttackAnimationType>(std::clamp(j.get<int32_t>(), 0, 3));
+        });
+        PointerRef<PlayerAnimationController, Animation::Animator>(b, "animator", &PlayerAnimationController::animator);
+    }
+    registry.Register<PlayerAnimationEventsReceiver>("PlayerAnimationEventsReceiver");
     registry.Register<BaseBullet>("BaseBullet");
     registry.Register<AmmoController>("AmmoController");
     registry.Register<MyLocalPlayerEntity>("MyLocalPlayerEntity");

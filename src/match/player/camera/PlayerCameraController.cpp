@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -31,11 +34,43 @@ void PlayerCameraController::Awake() {
     const float h = static_cast<float>(std::max(Engine::Screen::height(), 1));
     if (camera) camera->SetOrthographicSize(orthographicWorldWidth * h / w);
     RecomputeExtents();
+    PlayerBaseEntity::S().AnyPlayerSpawned.Add(Engine::EventKey::Of(this), [this](PlayerBaseEntity* e) {
+        if (e && e->IsLocalPlayer()) OnPlayerSpawned(*e);
+    });
     S().Created.Raise();
 }
 
 void PlayerCameraController::OnDestroy() {
+    PlayerBaseEntity::S().AnyPlayerSpawned.Remove(Engine::EventKey::Of(this));
+    UnsubscribeShake();
     if (S().instance == this) S().instance = nullptr;
+}
+
+void PlayerCameraController::UnsubscribeShake() {
+    if (PlayerCharacterView* view = shakeView_.Get())
+        view->CameraShakeMoment.Remove(Engine::EventKey::Of(this));
+    shakeView_.Reset();
+}
+
+void PlayerCameraController::OnPlayerSpawned(PlayerBaseEntity& entity) {
+    UnsubscribeShake();
+    localPlayer_ = &entity;
+    PlayerCharacterView* view = entity.characterView;
+    if (view) {
+        shakeView_ = view;
+        view->CameraShakeMoment.Add(Engine::EventKey::Of(this), [this] {
+            PlayerBaseEntity* player = localPlayer_.Get();
+            BaseWeapon* weapon = player ? player->Weapon() : nullptr;
+            OnCameraShakeEvent(weapon && weapon->IgnoreObstacles());
+        });
+    }
+    if (shootEffectTweener) {
+        if (!kickOffsets_) kickOffsets_ = std::make_pair(shootEffectTweener->from, shootEffectTweener->to);
+        const float k = view ? view->cameraShakeMultiplier : 1.0f;
+        shootEffectTweener->from = kickOffsets_->first * k;
+        shootEffectTweener->to = kickOffsets_->second * k;
+    }
+    SnapNextFrame();
 }
 
 glm::quat PlayerCameraController::Rotation() const {

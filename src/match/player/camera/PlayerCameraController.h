@@ -7,6 +7,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class Transform;
@@ -19,6 +20,9 @@ class TweenPosition;
 }
 
 namespace Quillory::Match {
+
+class PlayerBaseEntity;
+class PlayerCharacterView;
 
 // The match camera rig: follows one node from a fixed slant, trails behind fast movement and
 // keeps the visible area inside the world's camera bounds.
@@ -71,6 +75,8 @@ class PlayerCameraController : public Engine::Behaviour {
     // The character's shot kick; not for a weapon that ignores obstacles.
     void OnCameraShakeEvent(bool weaponIgnoresObstacles);
     void PlayShootEffect();
+    // The local player's entity came into play: follow its shot kick and snap to it.
+    void OnPlayerSpawned(PlayerBaseEntity& entity);
     void SetMoverControl(bool on) { moverControl_ = on; }
     bool IsMoverControlled() const { return moverControl_; }
 
@@ -85,7 +91,13 @@ class PlayerCameraController : public Engine::Behaviour {
     void RecomputeExtents();
 
   private:
+    void UnsubscribeShake();
+
     Engine::Transform* target_ = nullptr;
+    Engine::Ref<PlayerCharacterView> shakeView_;
+    Engine::Ref<PlayerBaseEntity> localPlayer_;
+    // The kick tween's own offsets: each spawn scales these, so repeated spawns never compound.
+    std::optional<std::pair<glm::vec3, glm::vec3>> kickOffsets_;
     glm::vec3 previous_{0};
     bool snap_ = false;
     bool moverControl_ = false;

@@ -209,6 +209,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool IsKilled() const override { return killed_; }
     bool IsMoving() const override;
     void SetMoving(bool moving) override { moving_ = moving; }
+    // The flag itself, whatever the stick says.
+    bool MovingFlag() const { return moving_; }
     bool IsShooting() const override { return shooting_; }
     void SetShooting(bool shooting) override;
     bool IsInAttack() const { return inAttack_; }

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/realtime/OfflineServerRelay.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
@@ -9,6 +12,8 @@
 #include "match/player/realtime/SenderRules.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -49,6 +54,9 @@ void GameController::Awake() {
     Fill(links.startMobs, d.startMobs);
     Fill(links.createLocalPlayer, d.createLocalPlayer);
     Fill(links.localPlayerReady, d.localPlayerReady);
+    Fill(links.specificSpawnOption, d.specificSpawnOption);
+    Fill(links.chosenSpawnPoint, d.chosenSpawnPoint);
+    Fill(links.random01, d.random01);
     Fill(links.localPlayerSpawned, d.localPlayerSpawned);
     Fill(links.playerReconnected, d.playerReconnected);
     Fill(links.restoreScores, d.restoreScores);
@@ -157,14 +165,28 @@ void GameController::AdvanceSpawn() {
             RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), true);
             reconnect_ = links.isReconnect && links.isReconnect();
             if (links.requestSpawn) links.requestSpawn(reconnect_);
+            waitSpawnSide_ = !reconnect_ && links.specificSpawnOption && links.specificSpawnOption();
+            step_ = Step::WaitSpawnSide;
+            [[fallthrough]];
+        case Step::WaitSpawnSide:
+            if (waitSpawnSide_) {
+                if (!links.spawnSelectionExists || !links.spawnSelectionExists()) return;
+                waitSpawnSide_ = false;
+                ChooseSpecificSpawnSide();
+            }
             if (!reconnect_) Engine::Debug::LogError("WAIT SPAWN POINTS");
             step_ = Step::WaitSpawnPoints;
             [[fallthrough]];
         case Step::WaitSpawnPoints:
             if (!links.spawnPointsReceived || !links.spawnPointsReceived()) return;
             if (!reconnect_ && links.startMobs) links.startMobs();
-            if (links.createLocalPlayer) {
-                links.createLocalPlayer(reconnect_ ? glm::vec3(0, -1000, 0) : glm::vec3(-1000, -1000, -1000), reconnect_);
+            {
+                const glm::vec3 at = reconnect_ ? glm::vec3(0, -1000, 0) : glm::vec3(-1000, -1000, -1000);
+                if (links.createLocalPlayer) {
+                    links.createLocalPlayer(at, reconnect_);
+                } else {
+                    CreateLocalPlayer(at, reconnect_);
+                }
             }
             step_ = reconnect_ ? Step::WaitRegistered : Step::WaitLocalPlayer;
             return;
@@ -174,7 +196,7 @@ void GameController::AdvanceSpawn() {
             step_ = Step::WaitLocalPlayer;
             [[fallthrough]];
         case Step::WaitLocalPlayer:
-            localController_ = links.localPlayerReady ? links.localPlayerReady() : nullptr;
+            localController_ = ReadyLocalPlayer();
             if (!localController_) return;
             if (reconnect_) {
                 step_ = Step::LastFrame;  // one more frame
@@ -236,7 +258,7 @@ void GameController::AdvanceResumeCheck() {
     if (resumeWait_ > 0.0) return;
     --resumeChecksLeft_;
     resumeWait_ = kResumeCheckSeconds;
-    const bool playerMissing = !links.localPlayerReady || !links.localPlayerReady();
+    const bool playerMissing = !ReadyLocalPlayer();
     if (started_ && playerMissing) {
         resumeChecksLeft_ = 0;
         Engine::Debug::LogWarning("[GameController] the local player is gone after a resume: connection lost", this);
@@ -254,6 +276,79 @@ void GameController::SendSynchColor(int32_t zone, const std::string& first, cons
     if (!view) return;
     view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
                    {static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton), zone, first, second});
+}
+
+void GameController::ChooseSpecificSpawnSide() {
+    if (!links.specificSpawnOption || !links.specificSpawnOption()) return;
+    if (!view || !Realtime::RealtimeClient::Of(*world()).IsRoomOwner()) return;
+    const bool flag = (links.random01 ? links.random01() : 0.0f) < 0.5f;
+    view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
+                   {static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector), flag});
+}
+
+void GameController::PlaceAtSpawnPoint() {
+    PlayerBaseEntity* player = LocalPlayer();
+    const auto pose = links.chosenSpawnPoint ? links.chosenSpawnPoint() : std::nullopt;
+    if (!player || !pose) {
+        Engine::Debug::LogError("[GameController] no local player or spawn point to place it at", this);
+        return;
+    }
+    Engine::Transform* t = player->transform();
+    t->SetRotation(pose->rotation);
+    glm::vec3 at = pose->position;
+    const auto& c = Realtime::RealtimeClient::Of(*world());
+    const auto* room = c.CurrentRoom();
+    if (room && links.specificSpawnOption && links.specificSpawnOption()) {
+        const int32_t me = c.LocalActor();
+        const int32_t team = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
+        const std::string id = RealtimePlayerProperties::GetUserID(c.LocalPlayer());
+        for (const auto& [actor, p] : room->players) {
+            if (actor == me || RealtimePlayerProperties::GetTeam(&p) != team ||
+                RealtimePlayerProperties::GetUserID(&p) == id)
+                continue;
+            // The lower actor number stands on the right of the shared point.
+            at += t->right() * (actor < me ? kTeammateSpawnOffset : -kTeammateSpawnOffset);
+            break;
+        }
+    }
+    t->SetPosition(at);
+    player->ApplyNetworkRotation(pose->rotation);
+}
+
+void GameController::SetLocalPlayer(PlayerBaseEntity* entity) { localPlayer_ = entity; }
+
+void GameController::SetLocalPlayerController(PlayerController* controller) {
+    localPlayerController_ = controller;
+}
+
+PlayerNetworkController* GameController::ReadyLocalPlayer() const {
+    if (links.localPlayerReady) return links.localPlayerReady();
+    PlayerBaseEntity* p = LocalPlayer();
+    return p && p->IsInitialized() ? p->networkController : nullptr;
+}
+
+void GameController::CreateLocalPlayer(glm::vec3 position, bool reconnect) {
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    Realtime::RealtimeList data;
+    if (!reconnect) {
+        data.push_back(false);
+        data.push_back(links.localPlayer ? links.localPlayer().character : std::string());
+    }
+    Engine::GameObject* player = client.Instantiate(kPlayerPrefab, position, glm::quat(1, 0, 0, 0), std::move(data));
+    if (!player) {
+        Engine::Debug::LogError("[GameController] the local player object could not be created", this);
+        return;
+    }
+    auto& resources = Engine::Resources::Current();
+    auto camera = resources.LoadTemplate(kCameraPrefab);
+    Engine::GameObject* rig = camera ? resources.Instantiate(*camera) : nullptr;
+    auto* cam = rig ? rig->GetComponent<PlayerCameraController>() : nullptr;
+    if (!cam) {
+        Engine::Debug::LogError("[GameController] no player camera", this);
+        return;
+    }
+    rig->transform()->SetPosition(reconnect ? position : glm::vec3(0));
+    cam->SetTarget(player->transform());
 }
 
 void GameController::RequestCreateBot(const std::string& text, const std::string& botId, int32_t value) {

@@ -13,6 +13,7 @@
 #include "match/player/realtime/LocalPlayerInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 
 namespace Realtime {
@@ -22,6 +23,8 @@ class RealtimeView;
 namespace Quillory::Match {
 
 class OfflineServerRelay;
+class PlayerBaseEntity;
+class PlayerController;
 class PlayerNetworkController;
 
 // The root of a match scene: wakes the message processing, sets up offline matches, spawns the
@@ -33,6 +36,13 @@ public:
     static constexpr const char* kPlayerPrefab = "Player";
 
     using LocalPlayerInfo = Match::LocalPlayerInfo;
+    static constexpr const char* kCameraPrefab = "PlayerCamera";
+    static constexpr float kTeammateSpawnOffset = 1.5f;
+
+    struct SpawnPose {
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+    };
     // The game mode, spawn system, bots and scene services the controller calls.
     struct Links {
         std::function<GameMode()> currentMode;
@@ -42,8 +52,15 @@ public:
         std::function<bool()> spawnPointsReceived;
         std::function<void()> startMobs;
         // Created the local player object; it becomes ready when the entity has initialised.
+        // Unset: the controller creates the "Player" object and the camera itself.
         std::function<void(glm::vec3 position, bool reconnect)> createLocalPlayer;
-        std::function<PlayerNetworkController*()> localPlayerReady;  // none until initialised
+        // None until initialised; unset: the local player the configurator named, once initialised.
+        std::function<PlayerNetworkController*()> localPlayerReady;
+        // The mode slot's specific battle-royale spawn option; the spawn selection's chosen point.
+        std::function<bool()> specificSpawnOption;
+        std::function<std::optional<SpawnPose>()> chosenSpawnPoint;
+        // A uniform draw in [0, 1).
+        std::function<float()> random01;
         std::function<void()> localPlayerSpawned;                    // the game mode's local-player-ready
         std::function<void(const std::string& playerId)> playerReconnected;
         std::function<void(const std::string& scoresJson)> restoreScores;
@@ -99,22 +116,37 @@ public:
     void SendPlayerIsReadyToStart();
     void SendSynchColor(int32_t zone, const std::string& firstUserId, const std::string& secondUserId);
     void RequestCreateBot(const std::string& text, const std::string& botId, int32_t value);
+    // The room owner draws which teammate chooses the side, for everyone.
+    void ChooseSpecificSpawnSide();
+    // Puts the local player on the chosen spawn point, beside it when a teammate shares it.
+    void PlaceAtSpawnPoint();
+
+    // Set by the configurator while it assembles this client's own player.
+    void SetLocalPlayer(PlayerBaseEntity* entity);
+    void SetLocalPlayerController(PlayerController* controller);
+    PlayerBaseEntity* LocalPlayer() const { return localPlayer_.Get(); }
+    PlayerController* LocalPlayerController() const { return localPlayerController_.Get(); }
 
     bool IsMatchRunning() const { return running_; }
     bool IsLocalPlayerSpawned() const { return spawned_; }
     bool IsMatchStarted() const { return started_; }
     bool ResumeCheckRunning() const { return resumeChecksLeft_ > 0; }
-    PlayerNetworkController* LocalPlayerController() const { return localController_; }
+    PlayerNetworkController* LocalNetworkController() const { return localController_; }
     OfflineServerRelay* Relay() const { return relay_.get(); }
 
 private:
-    enum class Step { Idle, OnGameMap, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
+    enum class Step { Idle, OnGameMap, WaitSpawnSide, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
     void SetUpOffline();
     void Spawn();
     void AdvanceSpawn();
     void ChooseMainSpawner(bool flag);
     void AdvanceResumeCheck();
     size_t RoomPlayerCount() const;
+    void CreateLocalPlayer(glm::vec3 position, bool reconnect);
+    PlayerNetworkController* ReadyLocalPlayer() const;
+    bool waitSpawnSide_ = false;
+    Engine::Ref<PlayerBaseEntity> localPlayer_;
+    Engine::Ref<PlayerController> localPlayerController_;
 
     std::unique_ptr<OfflineServerRelay> relay_;
     bool running_ = false;

@@ -134,6 +134,39 @@ TEST_F(PlayerBaseEntityTest, DamageAppliedOnOneClientIsAgreedByBothAndFatalKills
     }
 }
 
+TEST_F(PlayerBaseEntityTest, OwnerOnlyDamageCountsOnTheVictimsOwnClientAlone) {
+    // Player 2 is owned by client 1. A mob weapon's damage is applied where the victim is owned;
+    // a copy refuses it silently, and a refusal by IsCanBeDamaged stands whatever the flag says.
+    struct Case {
+        const char* what;
+        size_t client;
+        bool ownerOnly;
+        bool immortal;
+        float health;
+    } cases[] = {{"owner-only on a copy", 0, true, false, 100},
+                 {"owner-only on the owner", 1, true, false, 80},
+                 {"plain on a copy", 0, false, false, 60},
+                 {"owner-only on the owner, immortal", 1, true, true, 60}};
+    int hits = 0;
+    rig.On(0, [&] { rig.Of(0, 2).DamageTaken.Add([&hits](auto&&...) { ++hits; }); });
+    for (const auto& c : cases) {
+        hits = 0;
+        CombatConstructionSystem::DamageParams params;
+        params.ownerOnly = c.ownerOnly;
+        PlayerBaseEntity& victim = rig.Of(c.client, 2);
+        victim.SetImmortal(c.immortal);
+        rig.On(c.client, [&] { victim.ApplyDamage(20, &rig.Of(c.client, 1), &params); });
+        victim.SetImmortal(false);
+        rig.hub.Step(3);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_FLOAT_EQ(rig.Of(i, 2).CurrentHealth(), c.health) << c.what << i;
+        }
+        if (c.client == 0 && c.ownerOnly) {
+            EXPECT_EQ(hits, 0) << c.what;
+        }
+    }
+}
+
 TEST_F(PlayerBaseEntityTest, TrainingHealthFloorLimitsTheLocalPlayer) {
     rig.ClientState(1).mode = GameMode::BattleRoyaleTraining;
     // The floor is set at initialisation: spawn a fresh local player on client 1 in a training mode.

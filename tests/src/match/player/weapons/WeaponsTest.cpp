@@ -11,8 +11,12 @@
 #include "match/player/weapons/IWeaponOwner.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/RadiusDamageWeapon.h"
+#include "match/player/weapons/RangeDamageWeapon.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SingleShotWeapon.h"
+#include "match/player/weapons/TargetShotgunWeapon.h"
+#include "match/player/weapons/WeaponComponentBoxCastRangeTargets.h"
+#include "match/player/weapons/WeaponComponentColliderRangeTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -297,6 +301,80 @@ TEST_F(WeaponsTest, RadiusWeaponHitsWhatItsRayReachesAndBreaksAPropInTheWay) {
     radius->Attack(touching);
     EXPECT_EQ(behindCrate->damage, std::vector<float>{10});
     EXPECT_EQ(outOfAngle->damage, std::vector<float>{10});
+}
+
+TEST_F(WeaponsTest, TargetShotgunFiresOneBulletPerEndNodeInOrderEvenPointBlank) {
+    auto* gun = MakeWeapon<TargetShotgunWeapon>();
+    const glm::vec3 ends[] = {{3, 0, 4}, {-2, 0, 5}, {0, 0, 9}};
+    for (glm::vec3 e : ends) {
+        Engine::GameObject* node = w().CreateGameObject("End");
+        node->transform()->SetPosition(e);
+        gun->bulletsEndPosition.push_back(node->transform());
+    }
+    // A target inside 1 unit: this kind has no point-blank rule.
+    Target* t = MakeTarget({0.5f, 0, 0});
+    gun->Attack(t);
+    ASSERT_EQ(shots.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(shots[i].aim, ends[i]) << i;
+    EXPECT_TRUE(t->damage.empty());
+}
+
+TEST_F(WeaponsTest, RangeWeaponDamagesEveryGatheredDamageableOnceEvenTeammates) {
+    auto* gun = MakeWeapon<RangeDamageWeapon>();
+    auto* box = gun->gameObject()->AddComponent<WeaponComponentBoxCastRangeTargets>();
+    box->boxSize = {2, 2, 4};
+    gun->rangeTargetsComponent = box;
+    struct Case {
+        glm::vec3 at;
+        int32_t team;
+        int colliders;
+        size_t hits;
+    } cases[] = {{{0, 0, 1.5f}, 2, 1, 1},  // ahead, an enemy
+                 {{0.5f, 0, 1}, 1, 1, 1},  // ahead, a teammate: the gatherer decides, not the team
+                 {{0, 0, 1}, 2, 2, 1},     // two colliders, still one hit
+                 {{0, 0, -5}, 2, 1, 0},    // behind the swept box
+                 {{4, 0, 1}, 2, 1, 0}};    // beside the box
+    std::vector<Target*> made;
+    for (const auto& c : cases) {
+        Target* t = MakeTarget(c.at);
+        t->team = c.team;
+        for (int i = 0; i < c.colliders; ++i) {
+            auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+            body->SetSize({0.5f, 2, 0.5f});
+            InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+        }
+        made.push_back(t);
+    }
+    tw.Step();
+    gun->Attack(made[0]);
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->damage.size(), cases[i].hits) << i;
+}
+
+TEST_F(WeaponsTest, ColliderGathererKeepsATargetUntilItsLastColliderLeaves) {
+    auto* gatherer = w().CreateGameObject("Range")->AddComponent<WeaponComponentColliderRangeTargets>();
+    Target* t = MakeTarget({0, 0, 1});
+    auto* a = t->gameObject()->AddComponent<Engine::BoxCollider>();
+    auto* b = t->gameObject()->AddComponent<Engine::BoxCollider>();
+    auto* stray = w().CreateGameObject("Stray")->AddComponent<Engine::BoxCollider>();
+    InGameTargets::Of(w())->RegisterDamageable(*a, *t);
+    InGameTargets::Of(w())->RegisterDamageable(*b, *t);
+    using List = std::vector<IDamageable*>;
+    gatherer->OnTriggerEnter(a);
+    gatherer->OnTriggerEnter(b);
+    gatherer->OnTriggerEnter(stray);  // not a damageable
+    EXPECT_EQ(gatherer->GetTargets(), List{t});
+    gatherer->OnTriggerExit(a);
+    EXPECT_EQ(gatherer->GetTargets(), List{t});
+    gatherer->OnTriggerExit(b);
+    EXPECT_TRUE(gatherer->GetTargets().empty());
+    // A leave without an enter does not push the count below zero.
+    gatherer->OnTriggerExit(a);
+    gatherer->OnTriggerEnter(a);
+    EXPECT_EQ(gatherer->GetTargets(), List{t});
+    // A target that leaves the registry (destroyed) without a trigger exit is not handed out.
+    InGameTargets::Of(w())->UnregisterDamageable(*a);
+    InGameTargets::Of(w())->UnregisterDamageable(*b);
+    EXPECT_TRUE(gatherer->GetTargets().empty());
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+#include "match/player/animation/PlayerAnimationController.h"
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorOverrideController.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+namespace {
+
+constexpr const char* kShootClip = "ShootUpLayer";
+constexpr const char* kAlternativeShootClip = "ShootAlternativeUpLayer";
+constexpr const char* kAbilityShootClip = "AbilityShootUpLayer";
+constexpr float kShootEndedShare = 0.8f;
+
+bool HasEvent(const Animation::AnimationClip& clip, const std::string& name) {
+    for (const auto& e : clip.events())
+        if (e.functionName == name) return true;
+    return false;
+}
+
+std::shared_ptr<Animation::AnimatorOverrideController> OverridesOf(const Animation::Animator* a) {
+    return a ? std::dynamic_pointer_cast<Animation::AnimatorOverrideController>(
+                   a->runtimeAnimatorController())
+             : nullptr;
+}
+
+}  // namespace
+
+void PlayerAnimationController::Start() {
+    if (!animator) animator = GetComponentInChildren<Animation::Animator>();
+    if (!animator) return;
+    animator->logWarnings = false;
+    animator->SetFloat("ActivateAbilitySpeedMultiplier", abilityActivateSpeedMulti);
+    animator->SetFloat("AbilityShootSpeedMultiplier", abilityShootSpeedMulti);
+    if (entity)
+        entity->Respawned.Add(Engine::EventKey::Of(this), [this] {
+            if (animator) animator->SetTrigger("ResetToIdle");
+        });
+    // The owner hears its abilities controller (through the activation calls); a copy the state
+    // its owner sends.
+    if (entity && !entity->IsMine() && entity->networkController && !abilityStateSource_) {
+        abilityStateSource_ = entity->networkController;
+        abilityStateSource_->AbilityActivationReceived.Add(
+            Engine::EventKey::Of(this), [this](const std::string& name, bool on) {
+                const auto ability = links.abilityByName ? links.abilityByName(name) : std::nullopt;
+                const Ability flags = ability.value_or(Ability{});
+                if (on) {
+                    OnAbilityActivated(flags);
+                } else {
+                    OnAbilityDeactivated(flags);
+                }
+            });
+    }
+    if (auto overrides = OverridesOf(animator)) {
+        for (const char* name : {kShootClip, kAlternativeShootClip}) {
+            auto clip = overrides->Get(name);
+            if (!clip) continue;
+            // Clips are shared between characters: add each event once, not once per character.
+            if (!useLoopShoot && !HasEvent(*clip, "ShootEndedEvent"))
+                clip->AddEvent(kShootEndedShare * clip->length(), "ShootEndedEvent");
+            if (!HasEvent(*clip, "ShootAnimationStartEvent"))
+                clip->AddEvent(0.0f, "ShootAnimationStartEvent");
+        }
+    }
+}
+
+void PlayerAnimationController::OnDestroy() {
+    if (Engine::IsAlive(entity)) entity->Respawned.Remove(Engine::EventKey::Of(this));
+    if (Engine::IsAlive(abilityStateSource_))
+        abilityStateSource_->AbilityActivationReceived.Remove(Engine::EventKey::Of(this));
+    if (subscribedKills_) PlayerBaseEntity::S().AnyPlayerKilled.Remove(Engine::EventKey::Of(this));
+}
+
+float PlayerAnimationController::ClipLength(const std::string& baseName) {
+    if (!overridesRead_) {
+        overridesRead_ = true;
+        haveOverrides_ = OverridesOf(animator) != nullptr;
+        if (!haveOverrides_) Engine::Debug::LogError("Can't get animator override!", this);
+    }
+    auto overrides = haveOverrides_ ? OverridesOf(animator) : nullptr;
+    auto clip = overrides ? overrides->Get(baseName) : nullptr;
+    return clip ? clip->length() : -1.0f;
+}
+
+float PlayerAnimationController::ShootAnimationLength() {
+    if (shootLength_ < 0) {
+        const float l = ClipLength(kShootClip);
+        shootLength_ = l < 0 ? kUnknownShootLength : l;
+    }
+    return shootLength_;
+}
+
+float PlayerAnimationController::AbilityShootAnimationLength() {
+    if (abilityShootLength_ < 0) {
+        const float l = ClipLength(kAbilityShootClip);
+        abilityShootLength_ = l < 0 ? kUnknownShootLength : l;
+    }
+    return abilityShootLength_;
+}
+
+void PlayerAnimationController::WriteState(int32_t state, bool remember) {
+    animator->SetInteger("State", state);
+    if (remember) remembered_ = state;
+}
+
+void PlayerAnimationController::LateUpdate() {
+    if (!animator || !entity) return;
+    const float yaw = entity->transform()->eulerAngles().y;
+    const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
+    lastYaw_ = yaw;
+    haveYaw_ = true;
+    if (lockInIdle_) {
+        if (!idleForced_) {
+            idleForced_ = true;
+            animator->SetInteger("State", Idle);
+        }
+        return;
+    }
+    const bool own = entity->IsLocalPlayer();
+    PlayerController* controller = own ? entity->GetComponent<PlayerController>() : nullptr;
+    const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
+    if (entity->IsKilled()) {
+        animator->SetBool("ActivateAbility", false);
+        if (ability && ability->haveDeactivateAbilityAnimation) animator->SetBool("DeactivateAbility", false);
+        WriteState(Dead, true);
+    } else if (entity->IsShooting()) {
+        WriteState(Shooting, true);
+    } else if (own ? entity->IsMoving() : entity->MovingFlag()) {
+        // Turning sharply from idle plays the turning states until the body runs at full speed.
+        if (own && remembered_ == Idle && std::abs(yawChange) > kTurnThreshold) {
+            if (controller && controller->CurrentSpeed() == entity->MoveSpeed()) {
+                WriteState(Moving, true);
+            } else {
+                WriteState(yawChange > 0 ? TurnPositive : TurnNegative, false);
+            }
+        } else {
+            WriteState(Moving, false);
+        }
+    } else {
+        WriteState(Idle, true);
+    }
+    float speed;
+    if (own) {
+        speed = controller ? controller->CurrentSpeed() : 0.0f;
+    } else {
+        const float moved = glm::length(entity->FrameDisplacement());
+        speed = moved >= entity->MoveSpeed() * Engine::Time::deltaTime() ? entity->MoveSpeed()
+                                                                         : entity->WalkSpeed();
+    }
+    animator->SetFloat("MoveSpeedMultiplier", moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit);
+    animator->SetFloat("ShootSpeedMultiplier", ShootAnimationLength() * entity->FireRate());
+    animator->SetFloat("AbilityShootSpeedMultiplier", AbilityShootAnimationLength() * entity->FireRate());
+    animator->SetFloat("PreWalkSpeed", entity->MovingFlag() ? kPreWalkSpeed : 0.0f);
+}
+
+void PlayerAnimationController::OnShootEvent() {
+    const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
+    if (ability && ability->active && ability->blockShootWithActiveAbility) return;
+    ShootMoment.Raise();
+    switch (defaultAttackAnimation) {
+        case AttackAnimationType::Main:
+            attackType_ = AttackAnimationType::Main;
+            break;
+        case AttackAnimationType::Alternative:
+            attackType_ = AttackAnimationType::Alternative;
+            break;
+        case AttackAnimationType::Consistently:
+            attackType_ = attackType_ == AttackAnimationType::Main ? AttackAnimationType::Alternative
+                                                                   : AttackAnimationType::Main;
+            break;
+        case AttackAnimationType::Random:
+            attackType_ = (links.random01 ? links.random01() : 0.0f) < 0.5f
+                              ? AttackAnimationType::Main
+                              : AttackAnimationType::Alternative;
+            break;
+    }
+    if (animator) animator->SetInteger("AttackType", static_cast<int32_t>(attackType_));
+}
+
+void PlayerAnimationController::SetAbilityLayers(bool on) {
+    if (!abilityLayersReady_ || !animator) return;
+    animator->SetLayerWeight(kAbilityLayer, on ? 1.0f : 0.0f);
+    animator->SetLayerWeight(kShootLayer, on ? 0.0f : 1.0f);
+    if (on && blockShootLayerWhenUseAbility) animator->SetBool("BlockUsualShoot", true);
+}
+
+void PlayerAnimationController::OnAbilityActivated(const Ability& ability) {
+    if (ability.lockInIdleState) {
+        lockInIdle_ = true;
+        idleForced_ = false;
+    }
+    if (ability.haveActivateAbilityAnimation && animator) animator->SetBool("ActivateAbility", true);
+    SetAbilityLayers(true);
+}
+
+void PlayerAnimationController::OnAbilityDeactivated(const Ability& ability) {
+    SetAbilityLayers(false);
+    lockInIdle_ = false;
+    if (ability.haveDeactivateAbilityAnimation && animator) animator->SetBool("DeactivateAbility", true);
+}
+
+void PlayerAnimationController::OnActivateAbilityEnded() {
+    if (animator) animator->SetBool("ActivateAbility", false);
+}
+
+void PlayerAnimationController::OnDeactivateAbilityEnded() {
+    if (!animator) return;
+    const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
+    if (ability && ability->haveDeactivateAbilityAnimation) {
+        animator->SetBool("DeactivateAbility", false);
+        animator->SetBool("AlternativeDeactivateAbility", false);
+    }
+    if (abilityLayersReady_ && blockShootLayerWhenUseAbility) animator->SetBool("BlockUsualShoot", false);
+}
+
+void PlayerAnimationController::ApplyAbilityAnimations(
+    const std::string& abilityKey, const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips) {
+    if (auto overrides = OverridesOf(animator)) {
+        std::vector<Animation::ClipPair> pairs;
+        overrides->GetOverrides(pairs);
+        // Matched by the key's name text: the clip names are texts, not ability kinds.
+        if (!clips.empty() && clips.front()) {
+            for (auto& [base, clip] : pairs)
+                if (base && base->name() == abilityKey) clip = clips.front();
+        }
+        overrides->ApplyOverrides(pairs);
+    }
+    abilityLayersReady_ = true;
+    if (subscribedKills_) return;
+    subscribedKills_ = true;
+    PlayerBaseEntity::S().AnyPlayerKilled.Add(
+        Engine::EventKey::Of(this), [this](PlayerBaseEntity* dead, auto*) {
+            if (!abilityLayersReady_ || !blockShootLayerWhenUseAbility || !dead || !dead->characterView)
+                return;
+            PlayerAnimationController* other = dead->characterView->animationController;
+            if (other && other->animator) other->animator->SetBool("BlockUsualShoot", false);
+        });
+}
+
+void PlayerAnimationController::PlayAlternativeDeactivation(bool flag) {
+    if (!flag && animator) animator->SetBool("AlternativeDeactivateAbility", true);
+}
+
+void PlayerAnimationController::SetAnimatorEnabled(bool on) {
+    if (animator) animator->SetEnabled(on);
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,21 @@
+#include "match/player/weapons/RangeDamageWeapon.h"
+
+#include "combat/IDamageable.h"
+#include "match/player/weapons/WeaponComponentRangeTargets.h"
+
+namespace Quillory::Match {
+
+void RangeDamageWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
+    BaseWeapon::PerformAttack(target, aimPosition);
+    if (AbilityTookOver(target)) return;
+    if (!rangeTargetsComponent) return;
+    // A copy: a damageable that dies may leave the gatherer's live list while we walk it.
+    const auto list = rangeTargetsComponent->GetTargets();
+    for (CombatConstructionSystem::IDamageable* d : list) {
+        // Every reported damageable takes the damage, whatever IsCanBeDamaged says.
+        const auto params = GetDamageParams();
+        d->ApplyDamage(Damage(), Owner(), &params);
+    }
+}
+
+}  // namespace Quillory::Match

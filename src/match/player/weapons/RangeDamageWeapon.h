@@ -1,0 +1,17 @@
+#pragma once
+#include "match/player/weapons/BaseWeapon.h"
+
+namespace Quillory::Match {
+
+class WeaponComponentRangeTargets;
+
+// Instant damage to every damageable its gatherer reports.
+class RangeDamageWeapon : public BaseWeapon {
+  public:
+    WeaponComponentRangeTargets* rangeTargetsComponent = nullptr;
+
+  protected:
+    void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
+};
+
+}  // namespace Quillory::Match

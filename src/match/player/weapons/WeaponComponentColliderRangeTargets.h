@@ -1,0 +1,26 @@
+#pragma once
+#include <map>
+
+#include "match/player/weapons/WeaponComponentRangeTargets.h"
+#include "platform/physics/ITriggerReceiver.h"
+
+namespace Quillory::Match {
+
+// Keeps the damageables whose colliders are inside its trigger; one with several colliders stays
+// until the last has left.
+class WeaponComponentColliderRangeTargets : public WeaponComponentRangeTargets,
+                                            public Engine::ITriggerReceiver {
+  public:
+    using IDamageable = CombatConstructionSystem::IDamageable;
+
+    void OnTriggerEnter(Engine::Collider* other) override;
+    void OnTriggerExit(Engine::Collider* other) override;
+    // The damageables inside; one whose colliders left the registry (destroyed) is dropped.
+    std::vector<IDamageable*> GetTargets() override;
+
+  private:
+    std::vector<IDamageable*> targets_;
+    std::map<IDamageable*, int32_t> counts_;
+};
+
+}  // namespace Quillory::Match
