@@ -5,7 +5,10 @@
 #include "combat/visuals/CombatDrawLineExecution.h"
 #include "combat/visuals/CombatRemoteRendererGetter.h"
 #include "combat/visuals/CombatRendererInstanceGetter.h"
+#include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 #include "combat/visuals/CombatSetMaterialExecution.h"
+#include "combat/visuals/ICombatAmmoBar.h"
+#include "combat/visuals/ICombatAmmoBarOwner.h"
 #include "combat/visuals/CombatVisualContainerExcecution.h"
 #include "combat/visuals/CombatVisualTeamMaterialsExecution.h"
 #include "platform/render/LineRenderer.h"
@@ -19,6 +22,20 @@ class NodePoint : public CombatTransformPointGetter {
 public:
     Engine::Ref<Engine::Transform> node;
     Engine::Transform* PointNode() override { return node.Get(); }
+};
+
+class Bar : public ICombatAmmoBar {
+public:
+    Render::Color main = Render::Color::White(), charge = Render::Color(0, 0, 1, 1);
+    Render::Color SlotColor(bool c) const override { return c ? charge : main; }
+    void PaintSlots(const Render::Color& color, bool c) override { (c ? charge : main) = color; }
+};
+
+class BarPlayer : public TeamPlayer, public ICombatAmmoBarOwner {
+public:
+    Bar bar;
+    bool hasBar = true;
+    ICombatAmmoBar* AmmoBar() override { return hasBar ? &bar : nullptr; }
 };
 
 class TeamVisualsTest : public CombatTest {
@@ -163,6 +180,26 @@ TEST_F(TeamVisualsTest, DrawLineSetsTwoPointsOnceAndHidesOnReset) {
     EXPECT_EQ(line->GetPosition(1), glm::vec3(4, 0, 2));  // not followed
     exec->Stop();
     EXPECT_FALSE(line->enabled());
+}
+
+TEST_F(TeamVisualsTest, AmmoBarColourAndItsReturn) {
+    auto* player = Make("Player")->AddComponent<BarPlayer>();
+    auto* paint = Add<CombatSetAmmoBarColorExecution>("Paint", player->gameObject());
+    paint->colorTo = Render::Color(1, 0, 0, 1);
+    paint->needChangeChargeColor = true;
+    player->Initialize();
+    paint->Execute(nullptr, nullptr);
+    EXPECT_EQ(player->bar.charge, Render::Color(1, 0, 0, 1));
+    EXPECT_EQ(player->bar.main, Render::Color::White());
+    paint->Stop();  // no return asked
+    EXPECT_EQ(player->bar.charge, Render::Color(1, 0, 0, 1));
+    paint->needReturnColorOnReset = true;
+    paint->colorTo = Render::Color(0, 1, 0, 1);
+    paint->Execute(nullptr, nullptr);
+    paint->Stop();
+    EXPECT_EQ(player->bar.charge, Render::Color(1, 0, 0, 1));  // the colour saved by this run
+    player->hasBar = false;
+    paint->Execute(nullptr, nullptr);  // no bar: nothing
 }
 
 }  // namespace
