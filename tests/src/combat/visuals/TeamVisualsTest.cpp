@@ -3,6 +3,7 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/visuals/ColorStoragerCombatSystem.h"
 #include "combat/visuals/CombatDrawLineExecution.h"
+#include "combat/visuals/CombatEntityVisualContainerPoolGetter.h"
 #include "combat/visuals/CombatRemoteRendererGetter.h"
 #include "combat/visuals/CombatRendererInstanceGetter.h"
 #include "combat/visuals/CombatSetAmmoBarColorExecution.h"
@@ -200,6 +201,17 @@ TEST_F(TeamVisualsTest, AmmoBarColourAndItsReturn) {
     EXPECT_EQ(player->bar.charge, Render::Color(1, 0, 0, 1));  // the colour saved by this run
     player->hasBar = false;
     paint->Execute(nullptr, nullptr);  // no bar: nothing
+}
+
+TEST_F(TeamVisualsTest, APoolThatYieldsNothingIsLoggedAndGivesNoEntity) {
+    auto* trap = Make("Trap")->AddComponent<CombatUnit>();  // no owner: the hostile pool
+    auto* getter = Add<CombatEntityVisualContainerPoolGetter>("Looks", trap->gameObject());
+    getter->mainPoolItem.recordName = "FriendlySpikes";
+    getter->noMainPoolItem.recordName = "HostileSpikes";
+    trap->Initialize();
+    EXPECT_EQ(getter->Entity(), nullptr);
+    EXPECT_EQ(ErrorsContaining("Can't get combat entity HostileSpikes from pool!"), 1);
+    EXPECT_EQ(ErrorsContaining("HostileSpikes' from"), 1);  // asked the hostile pool
 }
 
 }  // namespace
