@@ -1,6 +1,7 @@
 #include "../CombatFixture.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "combat/feedback/AbilityAnimationOverrides.h"
 #include "combat/feedback/CombatAnimatorInstanceGetter.h"
 #include "combat/feedback/CombatCameraSetSizeExecution.h"
 #include "combat/feedback/CombatFeedbackLinks.h"
@@ -13,6 +14,9 @@
 #include "combat/feedback/CombatStartTweenersExecution.h"
 #include "combat/feedback/CombatTapticExecution.h"
 #include "combat/feedback/ICombatPlayerPresentation.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorOverrideController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
@@ -236,3 +240,19 @@ TEST_F(FeedbackTest, PlayAnimationNeedsItsGetter) {
 }
 
 }  // namespace
+
+
+TEST(AbilityAnimationOverridesTest, TheKeyIsComparedByItsNameText) {
+    using namespace Animation;
+    auto base = std::make_shared<AnimatorController>();
+    base->AddState("Dash", std::make_shared<AnimationClip>("Dash", 1.0f));
+    base->AddState("Shoot", std::make_shared<AnimationClip>("ShootUpLayer", 0.5f));
+    AnimatorOverrideController overrides(base);
+    auto dash = std::make_shared<AnimationClip>("HeroDash", 0.7f);
+    EXPECT_EQ(CombatConstructionSystem::AbilityAnimationOverrides::Apply(overrides, "Dash", {nullptr, dash}), 1);
+    EXPECT_EQ(overrides.Get("Dash"), dash);
+    EXPECT_EQ(overrides.Get("ShootUpLayer"), nullptr);
+    EXPECT_EQ(CombatConstructionSystem::AbilityAnimationOverrides::Apply(overrides, "Blink", {dash}), 0);
+    EXPECT_EQ(CombatConstructionSystem::AbilityAnimationOverrides::Apply(overrides, "Dash", {}), 0);
+    EXPECT_EQ(overrides.Get("Dash"), dash);  // the pairs come back unchanged
+}
