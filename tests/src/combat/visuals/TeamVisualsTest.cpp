@@ -1,6 +1,7 @@
 #include "TeamPlayer.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "combat/projectiles/IBulletSingleVisualSettings.h"
 #include "combat/visuals/ColorStoragerCombatSystem.h"
 #include "combat/visuals/CombatDrawLineExecution.h"
 #include "combat/visuals/CombatEntityVisualContainerPoolGetter.h"
@@ -23,6 +24,12 @@ class NodePoint : public CombatTransformPointGetter {
 public:
     Engine::Ref<Engine::Transform> node;
     Engine::Transform* PointNode() override { return node.Get(); }
+};
+
+class Tinted : public Engine::Behaviour, public IBulletSingleVisualSettings {
+public:
+    std::vector<std::pair<bool, bool>> calls;  // active, teammate colours
+    void SetActive(bool active, bool teammate) override { calls.emplace_back(active, teammate); }
 };
 
 class Bar : public ICombatAmmoBar {
@@ -212,6 +219,24 @@ TEST_F(TeamVisualsTest, APoolThatYieldsNothingIsLoggedAndGivesNoEntity) {
     EXPECT_EQ(getter->Entity(), nullptr);
     EXPECT_EQ(ErrorsContaining("Can't get combat entity HostileSpikes from pool!"), 1);
     EXPECT_EQ(ErrorsContaining("HostileSpikes' from"), 1);  // asked the hostile pool
+}
+
+TEST_F(TeamVisualsTest, TintedLookTakesTheSideAndHidesOnReset) {
+    TeamPlayer* me = Player("Me", 1);
+    TeamPlayer* enemy = Player("Enemy", 2);
+    SetLocal(me);
+    for (TeamPlayer* owner : {me, enemy}) {
+        auto* exec = Add<CombatVisualContainerExcecution>("Looks", owner->gameObject());
+        auto* tinted = Make("Tint", exec->gameObject())->AddComponent<Tinted>();
+        exec->useTintedVisualSettings = true;
+        exec->tintedVisual = tinted;
+        owner->Initialize();
+        exec->Execute(nullptr, nullptr);
+        exec->Stop();
+        const bool friendly = owner == me;
+        EXPECT_EQ(tinted->calls, (std::vector<std::pair<bool, bool>>{{true, friendly}, {false, true}}))
+            << owner->id;
+    }
 }
 
 }  // namespace

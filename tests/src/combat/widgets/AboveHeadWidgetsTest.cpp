@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
 #include "support/TestWorld.h"
+#include "ui/WidgetLayout.h"
 
 using namespace MarksTesting;
 
@@ -134,6 +135,11 @@ TEST_F(AboveHeadTest, MarkWidgetsFollowOnlyTheirOwnerAndTheirMarkOwner) {
     };
     MarkWidget burn = make("Burn", false);
     MarkWidget stun = make("Stun", true);
+    auto* layout = Under<Quillory::UI::WidgetLayout>(root, "Table");
+    int repositions = 0;
+    layout->onReposition.Add([&repositions](Gui::Widget*) { ++repositions; });
+    ctl->widgetLayout = layout;
+    ctl->needUpdateTableAfterEvent = true;
     root->SetActive(true);  // wakes: binds, subscribes, and resets every widget to removed
     EXPECT_EQ(burn.removed->runs, 1);
     EXPECT_EQ(stun.removed->runs, 1);
@@ -147,6 +153,7 @@ TEST_F(AboveHeadTest, MarkWidgetsFollowOnlyTheirOwnerAndTheirMarkOwner) {
     marks->AddMarkLocal(me, mate, Mark("Burn", 3));
     marks->AddMarkLocal(me, other, Mark("Burn", 5));
     EXPECT_EQ(burn.added->runs, 2);
+    EXPECT_EQ(repositions, 2);  // the layout follows each event on the owner
     ASSERT_TRUE(burn.handler->GetCombatParameterValue("MarksCount", v));
     EXPECT_EQ(v, 2.0f);
     ASSERT_TRUE(burn.handler->GetCombatParameterValue("MarkTime", v));
