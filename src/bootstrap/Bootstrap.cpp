@@ -34,6 +34,9 @@
 #include "economy/InAppController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
+#include "match/player/controls/ControlSchemeWindow.h"
+#include "match/player/controls/UISchemeControlElement.h"
+#include "match/player/controls/UISchemeJoyStickElement.h"
 #include "match/player/scene/GameController.h"
 #include "match/player/stats/PlayerStatistics.h"
 #include "net/AfterBanSceneController.h"
@@ -190,6 +193,16 @@ std::function<void(T&, const Engine::Json&)> RefList(std::vector<Engine::Ref<U>>
     };
 }
 
+// The fields every draggable element of the control layout editor carries.
+template <class T>
+Engine::ComponentRegistry::Builder<T>& DraggableElementFields(Engine::ComponentRegistry::Builder<T>&& builder) {
+    using Quillory::UI::UIDraggableElement;
+    return builder.Field("includeOffset", static_cast<bool T::*>(&UIDraggableElement::includeOffset))
+        .Reference("directionHelper", static_cast<Engine::Ref<Engine::GameObject> T::*>(&UIDraggableElement::directionHelper))
+        .Reference("widget", static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widget))
+        .Reference("widgetBorder", static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widgetBorder));
+}
+
 // The shared widgets, standard windows and progress screens.
 void RegisterSharedWidgets(Engine::ComponentRegistry& registry) {
     using namespace Quillory::UI;
@@ -221,6 +234,17 @@ void RegisterSharedWidgets(Engine::ComponentRegistry& registry) {
         .Reference("autorunToggle", &SettingsWindow::autorunToggle)
         .Reference("vibrationToggle", &SettingsWindow::vibrationToggle)
         .Reference("versionLabel", &SettingsWindow::versionLabel);
+    // The control layout editor, opened from the settings screen.
+    registry.Register<ControlSchemeWindow>("ControlSchemeWindow")
+        .Reference("content", &ControlSchemeWindow::content)
+        .Reference("backgroundButton", &ControlSchemeWindow::backgroundButton)
+        .Reference("scaleProgressBar", &ControlSchemeWindow::scaleProgressBar)
+        .Reference("defaultHelpLabel", &ControlSchemeWindow::defaultHelpLabel)
+        .Setter("draggableElements", RefList(&ControlSchemeWindow::draggableElements));
+    DraggableElementFields(registry.Register<UISchemeControlElement>("UISchemeControlElement"))
+        .Field("elementTag", &UISchemeControlElement::elementTag)
+        .Setter("rectsForUpdate", RefList(&UISchemeControlElement::rectsForUpdate));
+    DraggableElementFields(registry.Register<UISchemeJoyStickElement>("UISchemeJoyStickElement"));
     registry.Register<Quillory::InfoWindow>("InfoWindow")
         .Reference("_label", &Quillory::InfoWindow::_label)
         .Reference("button", &Quillory::InfoWindow::button);

@@ -67,6 +67,9 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
+protected:
+    ICombatVisualHandle* VisualHandle() const { return visualHandle.get(); }
+
 private:
     void OnOwnerDestroyed();
 

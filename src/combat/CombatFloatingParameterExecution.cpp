@@ -26,7 +26,7 @@ void CombatFloatingParameterExecution::OnReset() {
 }
 
 void CombatFloatingParameterExecution::Update() {
-    if (!running) return;
+    if (!running || paused) return;
     const float step = speed * Engine::Time::deltaTime();
     if (rising) {
         current = MoveTowards(current, max, step);

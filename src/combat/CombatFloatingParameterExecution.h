@@ -14,6 +14,9 @@ public:
     float speed = 1;
 
     float Current() const { return current; }
+    // A paused value holds still while it runs.
+    void SetPaused(bool on) { paused = on; }
+    bool IsPaused() const { return paused; }
     bool GetCombatParameterValue(const std::string& name, float& value) override;
     void Update() override;
 
@@ -25,6 +28,7 @@ private:
     float current = 0;
     bool running = false;
     bool rising = false;
+    bool paused = false;
 };
 
 }  // namespace CombatConstructionSystem

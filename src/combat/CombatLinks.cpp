@@ -58,4 +58,9 @@ std::unique_ptr<ICombatVisualHandle> CombatLinks::MakeVisualHandle(Engine::GameO
     return std::make_unique<PlainVisualHandle>(visual);
 }
 
+ICombatPlayerEntity* CombatLinks::LocalPlayerEntity() {
+    auto& f = Hooks().localPlayerEntity;
+    return f ? f() : nullptr;
+}
+
 }  // namespace CombatConstructionSystem

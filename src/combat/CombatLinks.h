@@ -13,10 +13,12 @@ class GameObject;
 
 namespace CombatConstructionSystem {
 
+class ICombatPlayerEntity;
 class IDamageable;
 
 // What the kit asks of later subsystems, through hooks they register in the current world:
-// the effect-marks controller, the in-match target registry and the player visibility handle.
+// the effect-marks controller, the in-match target registry, the player visibility handle and
+// the local player's entity.
 // Without a registered hook the kit answers the neutral value.
 class CombatLinks {
 public:
@@ -27,6 +29,7 @@ public:
         std::function<IDamageable*(const Engine::Collider*)> damageableByCollider;
         std::function<bool(IDamageable*)> isProp;
         std::function<std::unique_ptr<ICombatVisualHandle>(Engine::GameObject*)> makeVisualHandle;
+        std::function<ICombatPlayerEntity*()> localPlayerEntity;
     };
     static Statics& Hooks();
 
@@ -39,6 +42,8 @@ public:
     static bool IsProp(IDamageable* d);
     // A registered handle, else one that shows the object on attach.
     static std::unique_ptr<ICombatVisualHandle> MakeVisualHandle(Engine::GameObject* visual);
+    // The local player's entity as the match controller holds it, or none.
+    static ICombatPlayerEntity* LocalPlayerEntity();
 };
 
 }  // namespace CombatConstructionSystem

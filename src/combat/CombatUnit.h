@@ -21,6 +21,7 @@ class CombatEventsExecutionsManager;
 class CombatExecution;
 class CombatParameterModifiers;
 class CombatUnitSynch;
+class IAboveHeadContainer;
 class IDamageDealer;
 
 // The root of an actor's combat kit: registers its components by combat id and its executions by
@@ -47,6 +48,9 @@ public:
     CombatEventsExecutionsManager* EventsExecutions() const { return eventsExecutions.get(); }
     CombatEntityGetterReplacements* EntityGetterReplacements() const { return entityGetterReplacements.get(); }
     const std::string& ObjectName() const;
+    // Set by the above-head container when it attaches to the unit's player (cleared when it leaves).
+    IAboveHeadContainer* AboveHeadContainer() const { return aboveHeadContainer; }
+    void SetAboveHeadContainer(IAboveHeadContainer* container) { aboveHeadContainer = container; }
 
     void SendExecution(CombatExecution* execution, const Realtime::RealtimeList& args);
     void SendDamage(CombatDamageableEntity* entity, float amount);
@@ -85,6 +89,7 @@ private:
     void CreateRegistries();
 
     IDamageDealer* networkOwner = nullptr;
+    IAboveHeadContainer* aboveHeadContainer = nullptr;
     bool networkOwnerCached = false;
     std::unique_ptr<CombatParameterModifiers> parameterModifiers;
     std::unique_ptr<CombatEventsExecutionsManager> eventsExecutions;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/CombatUnit.h"
+#include "combat/IDamageable.h"
+#include "combat/particles/CanShowCharacterParticle.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,7 +16,9 @@ namespace CombatConstructionSystem {
 float CombatParticle::LifeTime() {
     if (lifeTimeComputed) return computedLifeTime;
     float t = lifeTime;
-    if (auto* ps = particleSystem.Get(); ps && !ps->main.loop) t = std::min(lifeTime, ps->main.duration);
+    CanShowCharacterParticle* checker = showParticleChecker.Get();
+    Particles::ParticleSystem* ps = checker ? checker->System() : particleSystem.Get();
+    if (ps && !ps->main.loop) t = std::min(lifeTime, ps->main.duration);
     for (const auto& clip : swfClips) {
         if (auto* c = clip.Get(); c && c->frameRate() > 0.0f) {
             longestClip = std::max(longestClip, static_cast<float>(c->frameCount()) / c->frameRate());
@@ -24,13 +29,28 @@ float CombatParticle::LifeTime() {
     return computedLifeTime;
 }
 
+CombatUnit* CombatParticle::ViewerUnit() const {
+    if (auto* unit = dynamic_cast<CombatUnit*>(Target())) return unit;
+    return GetCombatUnit();
+}
+
 void CombatParticle::Play() {
-    if (auto* ps = particleSystem.Get()) ps->Play();
-    for (const auto& clip : swfClips) {
-        if (auto* c = clip.Get()) c->Play(true);
-    }
-    if (!explosionEventPath.empty()) {
-        Audio::AudioSystem::Current().PlayOneShot(explosionEventPath, transform()->position());
+    CombatUnit* viewer = ViewerUnit();
+    if (handleNeedShowObject) {
+        // The handle shows the effect only while the viewer's player is visible here.
+        if (ICombatVisualHandle* handle = VisualHandle()) handle->Attach(viewer);
+    } else {
+        if (auto* checker = showParticleChecker.Get()) {
+            checker->Show(viewer);
+        } else if (auto* ps = particleSystem.Get()) {
+            ps->Play();
+        }
+        for (const auto& clip : swfClips) {
+            if (auto* c = clip.Get()) c->Play(true);
+        }
+        if (!explosionEventPath.empty()) {
+            Audio::AudioSystem::Current().PlayOneShot(explosionEventPath, transform()->position());
+        }
     }
     // Playing again restarts the lifetime.
     if (lifetimeRoutine.IsRunning()) StopCoroutine(lifetimeRoutine);
@@ -43,9 +63,22 @@ Engine::Routine CombatParticle::WaitAndDeactivate(float seconds) {
     co_await Engine::WaitForSeconds(seconds);
     Deactivate();
     lifetimeRoutine = {};
+    if (handleNeedShowObject) {
+        if (ICombatVisualHandle* handle = VisualHandle()) handle->Detach(false);
+    } else {
+        HideChecker();
+    }
+}
+
+void CombatParticle::HideChecker() {
+    if (auto* checker = showParticleChecker.Get()) checker->Hide();
 }
 
 void CombatParticle::Awake() {
+    // The visibility handle drives the particle system's object unless another one is named.
+    if (handleNeedShowObject && hideByLayer && !visualHandleGameObject) {
+        if (auto* ps = particleSystem.Get()) visualHandleGameObject = ps->gameObject();
+    }
     CombatEntity::Awake();
     lifeTimeComputed = false;
 }
@@ -55,11 +88,13 @@ void CombatParticle::OnDisable() {
     if (!removeAfterOnDisable) return;
     if (IsActivated()) Deactivate();
     lifetimeRoutine = {};
+    HideChecker();
 }
 
 void CombatParticle::OnDestroy() {
     if (IsActivated()) Deactivate();
     lifetimeRoutine = {};
+    HideChecker();
 }
 
 }  // namespace CombatConstructionSystem

@@ -15,12 +15,15 @@ namespace CombatConstructionSystem {
 
 // A visual effect entity: plays its system, clips and one-shot sound when played, and deactivates
 // itself once its lifetime has run out.
+class CanShowCharacterParticle;
+
 class CombatParticle : public CombatEntity {
 public:
     bool hideByLayer = true;
     Engine::Ref<Particles::ParticleSystem> particleSystem;
     std::vector<Engine::Ref<Particles::SwfClipController>> swfClips;
     float lifeTime = 1.0f;
+    Engine::Ref<CanShowCharacterParticle> showParticleChecker;
     bool removeAfterOnDisable = false;
     std::string explosionEventPath;
 
@@ -36,6 +39,8 @@ public:
 
 private:
     Engine::Routine WaitAndDeactivate(float seconds);
+    CombatUnit* ViewerUnit() const;
+    void HideChecker();
 
     Engine::RoutineHandle lifetimeRoutine;
     float computedLifeTime = 0.0f;

@@ -13,6 +13,8 @@ public:
     virtual const T& DefaultValue() const = 0;
     virtual const T& Value() = 0;
     virtual void SetValue(T value) = 0;
+    // Drops a cached value so the next read comes from the store (no-op for an uncached option).
+    virtual void Reload() {}
 };
 
 }  // namespace Core

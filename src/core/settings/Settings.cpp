@@ -69,7 +69,13 @@ bool Settings::IsWideScreen() {
     return static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()) > WideScreenAspect;
 }
 
-Settings::FloatOption& Settings::Pick(Pair& pair) { return IsWideScreen() ? *pair.wide : *pair.narrow; }
+Settings::FloatOption& Settings::Pick(Pair& pair) {
+    // Both options of a pair share one key: read the store afresh, so a value written through the
+    // other one (or truncated on its way in) is what is seen.
+    FloatOption& option = IsWideScreen() ? *pair.wide : *pair.narrow;
+    option.Reload();
+    return option;
+}
 
 Settings::FloatOption& Settings::AttackButtonX() { return Pick(S().attackX); }
 Settings::FloatOption& Settings::AttackButtonY() { return Pick(S().attackY); }

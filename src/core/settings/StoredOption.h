@@ -17,6 +17,7 @@ public:
     const T& DefaultValue() const override { return stored_.DefaultValue(); }
     const T& Value() override { return stored_.Value(); }
     void SetValue(T value) override { stored_.SetValue(std::move(value)); }
+    void Reload() override { stored_.Reload(); }
     Stored& stored() { return stored_; }
 
 private:

@@ -32,6 +32,8 @@ public:
         changed.Raise();
     }
     void ResetToDefault() { SetValue(default_); }
+    // The next read loads from the store again.
+    void Reload() { loaded_ = false; }
 
     // Raised after every write, once the store has it.
     Engine::Event<> changed;

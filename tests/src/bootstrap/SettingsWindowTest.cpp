@@ -4,11 +4,16 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "core/settings/Settings.h"
+#include "match/player/controls/ControlSchemeWindow.h"
+#include "match/player/controls/UISchemeControlElement.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Label.h"
 #include "support/TempDir.h"
@@ -100,4 +105,38 @@ TEST(SettingsWindow, TogglesReadAndWriteEveryOptionAndMuteAtOnce) {
     for (auto* t : s.toggles) shown.push_back(t->Value());
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, false}));
     EXPECT_FLOAT_EQ(Core::Settings::JoystickX().Value(), -12.5f);
+}
+
+TEST(ControlSchemeWindowWiring, ATemplateBuildsAnEditorThatStoresItsLayout) {
+    Testing::TempDir dir("scheme");
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets, dir.path());
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    Engine::Screen::SetResolution(1080, 1920);
+    using Json = Engine::Json;
+    Json element = {{"name", "Ability"},
+                    {"components", Json::array({{{"type", "UISchemeControlElement"},
+                                                 {"elementTag", "ability"},
+                                                 {"widget", "Content/Ability/Widget"},
+                                                 {"widgetBorder", "Content/Border"}}})},
+                    {"children", Json::array({{{"name", "Widget"}, {"components", Json::array({{{"type", "UIWidget"}}})}}})}};
+    Json tree = {{"name", "Scheme"},
+                 {"components", Json::array({{{"type", "ControlSchemeWindow"},
+                                              {"content", "Content"},
+                                              {"draggableElements", Json::array({"Content/Ability"})}}})},
+                 {"children", Json::array({{{"name", "Content"},
+                                            {"components", Json::array({{{"type", "UIWidget"}}})},
+                                            {"children", Json::array({element, {{"name", "Border"}}})}}})}};
+    Engine::GameObject* go = tw.world().resources().Instantiate(tree, nullptr, "test");
+    ASSERT_NE(go, nullptr);
+    auto* window = go->GetComponent<Quillory::UI::ControlSchemeWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->draggableElements.size(), 1u);
+    window->U_Show();
+    Engine::GameObject* ability = window->draggableElements[0]->gameObject();
+    EXPECT_EQ(ability->transform()->localPosition(), glm::vec3(272, -215, 0));
+    ability->transform()->SetLocalPosition({12.7f, 40.2f, 0});
+    window->SaveChanges();
+    EXPECT_FLOAT_EQ(Core::Settings::AttackButtonX().Value(), 12.0f);
+    EXPECT_FLOAT_EQ(Core::Settings::AttackButtonY().Value(), 40.0f);
 }

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatExecution.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+
+class CombatAnimatorGetter;
+
+// Plays a named state on a state machine.
+class CombatPlayAnimationExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatAnimatorGetter> _animatorGetter;
+    std::string stateName;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,18 @@
+#include "combat/feedback/CombatPlayerAnimatorStopper.h"
+
+#include "combat/CombatDamageableGetter.h"
+#include "combat/IDamageable.h"
+#include "combat/feedback/ICombatPlayerPresentation.h"
+
+namespace CombatConstructionSystem {
+
+void CombatPlayerAnimatorStopper::SetEnabled(bool on) {
+    CombatDamageableGetter* getter = playerDamagableGetter.Get();
+    auto* player = getter ? dynamic_cast<ICombatPlayerPresentation*>(getter->Get()) : nullptr;
+    if (player) player->SetAnimatorEnabled(on);
+}
+
+void CombatPlayerAnimatorStopper::OnExecute() { SetEnabled(false); }
+void CombatPlayerAnimatorStopper::OnReset() { SetEnabled(true); }
+
+}  // namespace CombatConstructionSystem

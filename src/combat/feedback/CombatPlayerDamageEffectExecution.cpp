@@ -1,0 +1,20 @@
+#include "combat/feedback/CombatPlayerDamageEffectExecution.h"
+
+#include "combat/CombatDamageableGetter.h"
+#include "combat/IDamageable.h"
+#include "combat/feedback/ICombatPlayerPresentation.h"
+
+namespace CombatConstructionSystem {
+
+void CombatPlayerDamageEffectExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
+    CombatExecution::Bind(unit, entity);
+    timeParametr.Initialize(this);
+}
+
+void CombatPlayerDamageEffectExecution::OnExecute() {
+    CombatDamageableGetter* getter = damageableGetter.Get();
+    auto* player = getter ? dynamic_cast<ICombatPlayerPresentation*>(getter->Get()) : nullptr;
+    if (player) player->PlayShakeEffect(timeParametr.Value());
+}
+
+}  // namespace CombatConstructionSystem

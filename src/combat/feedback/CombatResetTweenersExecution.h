@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "combat/CombatExecution.h"
+#include "platform/engine/Ref.h"
+
+namespace Tweening {
+class UITweener;
+}
+
+namespace CombatConstructionSystem {
+
+// Rewinds interface tweens to their start.
+class CombatResetTweenersExecution : public CombatExecution {
+public:
+    std::vector<Engine::Ref<Tweening::UITweener>> tweeners;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,14 @@
+#include "combat/feedback/CombatTapticExecution.h"
+
+#include "combat/CombatUnit.h"
+#include "core/platform/TapticImpacter.h"
+
+namespace CombatConstructionSystem {
+
+void CombatTapticExecution::OnExecute() {
+    CombatUnit* unit = GetCombatUnit();
+    if (!unit || !unit->IsLocalPlayer()) return;
+    Core::TapticImpacter::TapticHit(static_cast<int32_t>(tapticForce));
+}
+
+}  // namespace CombatConstructionSystem

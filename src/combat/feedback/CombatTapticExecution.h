@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "combat/CombatExecution.h"
+
+namespace CombatConstructionSystem {
+
+enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
+
+// A phone vibration for the local player only.
+class CombatTapticExecution : public CombatExecution {
+public:
+    TapticForce tapticForce = TapticForce::Medium;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem

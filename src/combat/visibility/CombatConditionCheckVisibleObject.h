@@ -1,0 +1,21 @@
+#pragma once
+#include "combat/CombatConditionInfoInteger.h"
+#include "combat/CombatExecution.h"
+#include "combat/visibility/CombatVisibleObjectHandlerExecution.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+
+// Compares a handler execution's object state (1 active, 0 not) with the condition's value.
+class CombatConditionCheckVisibleObject : public CombatExecution {
+public:
+    Engine::Ref<CombatVisibleObjectHandlerExecution> combatVisibleObjectHandlerExecution;
+    CombatConditionInfoInteger condition;
+
+protected:
+    void OnExecute() override {
+        if (auto* h = combatVisibleObjectHandlerExecution.Get()) condition.Report(this, h->IsObjectActive());
+    }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,20 @@
+#include "combat/visibility/CombatInGrassDeanonymizerExecution.h"
+
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatUnit.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "combat/IDamageable.h"
+
+namespace CombatConstructionSystem {
+
+void CombatInGrassDeanonymizerExecution::OnExecute() {
+    ICombatPlayerEntity* player = nullptr;
+    if (CombatDamageableGetter* g = damageableGetter.Get()) {
+        player = dynamic_cast<ICombatPlayerEntity*>(g->Get());
+    } else {
+        player = dynamic_cast<ICombatPlayerEntity*>(GetCombatUnit());
+    }
+    if (player) player->RevealFromGrass();
+}
+
+}  // namespace CombatConstructionSystem

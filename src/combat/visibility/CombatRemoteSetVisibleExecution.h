@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatExecution.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+
+class CombatEntityGetter;
+class CombatSetVisibleExecution;
+
+// Drives a set-visible execution found by id in an entity or the own unit.
+class CombatRemoteSetVisibleExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatEntityGetter> _entityGetter;
+    std::string executionCombatId;
+    bool value = false;
+
+    void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+protected:
+    void OnExecute() override;
+    void OnReset() override;
+
+private:
+    CombatSetVisibleExecution* Target() const;
+    bool visibleAtBind = false;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,20 @@
+#include "combat/visibility/PlayerObjectVisibility.h"
+
+#include "combat/CombatLinks.h"
+
+namespace CombatConstructionSystem {
+
+void PlayerObjectVisibility::Follow(CombatUnit* unit) {
+    if (!handle) handle = CombatLinks::MakeVisualHandle(MainObject());
+    handle->Attach(unit);
+}
+
+void PlayerObjectVisibility::SetVisible(bool visible) {
+    if (handle) {
+        handle->Detach(visible);
+        handle.reset();
+    }
+    if (Engine::GameObject* go = MainObject()) go->SetActive(visible);
+}
+
+}  // namespace CombatConstructionSystem

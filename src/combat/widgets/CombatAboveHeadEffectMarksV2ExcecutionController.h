@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "combat/widgets/EffectMarkUIEvents.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Quillory::UI {
+class WidgetLayout;
+}
+
+namespace CombatConstructionSystem {
+
+class IAboveHeadContainer;
+class IDamageable;
+class IDamageDealer;
+
+// Shows the effect marks on an above-head container's owner through its mark widgets.
+class CombatAboveHeadEffectMarksV2ExcecutionController : public Engine::Behaviour {
+public:
+    IAboveHeadContainer* aboveHeadUiContainer = nullptr;
+    bool needUpdateTableAfterEvent = false;
+    Engine::Ref<Quillory::UI::WidgetLayout> widgetLayout;
+    std::vector<EffectMarkUIEvents> effectMarkEvents;
+
+    void UpdateWidgets(IDamageable* damageable, IDamageDealer* dealer, const std::string& markName, bool removed);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,18 @@
+#pragma once
+#include "combat/CombatExecution.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+
+class CombatKillShotBarExecution;
+
+// Holds the kill-shot caret still for the bar's stop time.
+class CombatKillShotStopCarretExecution : public CombatExecution {
+public:
+    Engine::Ref<CombatKillShotBarExecution> _barExecution;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace CombatConstructionSystem
