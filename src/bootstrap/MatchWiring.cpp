@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bootstrap/PlayerActorComponents.h"
 #include "analytics/InhouseAnalytics.h"
+#include "bootstrap/PlayerActorComponents.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/configurator/PlayerConfigurator.h"
@@ -18,14 +18,14 @@
 #include "match/player/stats/PlayerTableItem.h"
 #include "match/player/targets/InGameTargets.h"
 #include "net/SignInNeighbours.h"
-#include "net/config/RemoteConfigs.h"
-#include "progress/config/CharactersBalanceConfig.h"
-#include "progress/config/CharactersInfoConfig.h"
 #include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/CharactersInfoConfig.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "ui/signin/InterruptReconnectButton.h"
 

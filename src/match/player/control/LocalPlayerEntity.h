@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "match/player/entity/BuffType.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Quillory::Match {
@@ -10,7 +11,6 @@ namespace Quillory::Match {
 class AmmoController;
 class PlayerBaseEntity;
 class PlayerTargetFindController;
-enum class BuffType : int32_t;
 
 // The owner-side half of a player object: ties the attack moments to the weapon and the
 // ammunition and follows the entity's respawns and resets.

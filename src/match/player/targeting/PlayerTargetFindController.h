@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "match/player/entity/BuffType.h"
 #include "match/player/targeting/TargetRelation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -22,7 +23,6 @@ namespace Quillory::Match {
 class ITargetable;
 class PlayerBaseEntity;
 enum class GameMode : int32_t;
-enum class BuffType : int32_t;
 
 // The local player's automatic aim: chooses among the registry's targetables by pairwise additive
 // scores (clear shot, distance bands, aim direction, health, recent fighting).

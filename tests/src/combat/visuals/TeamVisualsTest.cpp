@@ -9,10 +9,10 @@
 #include "combat/visuals/CombatRendererInstanceGetter.h"
 #include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 #include "combat/visuals/CombatSetMaterialExecution.h"
-#include "combat/visuals/ICombatAmmoBar.h"
-#include "combat/visuals/ICombatAmmoBarOwner.h"
 #include "combat/visuals/CombatVisualContainerExcecution.h"
 #include "combat/visuals/CombatVisualTeamMaterialsExecution.h"
+#include "combat/visuals/ICombatAmmoBar.h"
+#include "combat/visuals/ICombatAmmoBarOwner.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 
