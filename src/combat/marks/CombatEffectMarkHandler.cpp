@@ -30,6 +30,11 @@ void CombatEffectMarkHandler::Handle(IDamageable* d, IDamageDealer* dealer, int3
 }
 
 bool CombatEffectMarkHandler::GetCombatParameterValue(const std::string& name, float& value) {
+    return MarksParameter(updated, lastMarks, name, value);
+}
+
+bool CombatEffectMarkHandler::MarksParameter(bool updated, const std::vector<EffectMark>& lastMarks,
+                                             const std::string& name, float& value) {
     if (!updated) {
         value = -1;
         return false;

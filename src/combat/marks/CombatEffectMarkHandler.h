@@ -26,6 +26,9 @@ public:
     void Handle(IDamageable* damageable, IDamageDealer* dealer, int32_t count, std::vector<EffectMark> marks);
     IDamageable* LastDamageable() const { return last.Get(); }
     bool GetCombatParameterValue(const std::string& name, float& value) override;
+    // The mark parameters ("MarkCurrentTime", "MarkTime", "MarksCount") of a handler's last marks.
+    static bool MarksParameter(bool updated, const std::vector<EffectMark>& lastMarks, const std::string& name,
+                               float& value);
 
 private:
     DamageableRef last;

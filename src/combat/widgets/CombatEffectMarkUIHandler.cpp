@@ -2,6 +2,7 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/IDamageDealer.h"
+#include "combat/marks/CombatEffectMarkHandler.h"
 
 namespace CombatConstructionSystem {
 
@@ -23,21 +24,7 @@ void CombatEffectMarkUIHandler::OnMarkChanged(IDamageable* damageable, IDamageDe
 }
 
 bool CombatEffectMarkUIHandler::GetCombatParameterValue(const std::string& name, float& value) {
-    if (!updated) {
-        value = -1;
-        return false;
-    }
-    if (name == "MarkCurrentTime" || name == "MarkTime") {
-        value = lastMarks.empty() ? 0.0f
-                                  : static_cast<float>(name == "MarkTime" ? lastMarks[0].maxTime : lastMarks[0].time);
-        return true;
-    }
-    if (name == "MarksCount") {
-        value = static_cast<float>(lastMarks.size());
-        return true;
-    }
-    value = 0;
-    return false;
+    return CombatEffectMarkHandler::MarksParameter(updated, lastMarks, name, value);
 }
 
 }  // namespace CombatConstructionSystem
