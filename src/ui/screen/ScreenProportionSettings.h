@@ -7,23 +7,23 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
-#include "ui/screen/AspectRatio.h"
+#include "ui/screen/ScreenProportion.h"
 
 namespace Quillory::UI {
 
 // Gives the cameras an orthographic size chosen by the screen's shape class.
-class AspectRatioSettings : public Engine::Behaviour {
+class ScreenProportionSettings : public Engine::Behaviour {
 public:
     struct Settings {
         std::string name;
-        AspectRatio aspectRatio = AspectRatio::None;
+        ScreenProportion aspectRatio = ScreenProportion::None;
         float cameraSize = 1.0f;
     };
 
-    Engine::Event<> onAspectRatioUpdate;
+    Engine::Event<> onScreenProportionUpdate;
     std::vector<Engine::Ref<Render::Camera>> cameraList;
     std::vector<Settings> settingsList;
-    AspectRatio currentAspectRatio = AspectRatio::None;
+    ScreenProportion currentScreenProportion = ScreenProportion::None;
 
     // The applied entry of settingsList, or null.
     const Settings* currentSettings() const;
