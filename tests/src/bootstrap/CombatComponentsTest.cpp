@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bootstrap/Bootstrap.h"
+#include "combat/CombatActivationExecuton.h"
+#include "combat/CombatAddAdditionalEventExecution.h"
+#include "combat/CombatConditionParameterExecution.h"
+#include "combat/CombatCounterExecution.h"
+#include "combat/CombatDamageableEntity.h"
+#include "combat/CombatUnit.h"
+#include "combat/damage/CombatDamageExecution.h"
+#include "combat/damage/CombatEntityDamageableGetter.h"
+#include "combat/particles/CombatParticlePlayExecution.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TypeName.h"
+#include "platform/particles/ParticleSystem.h"
+#include "support/TestWorld.h"
+
+using namespace CombatConstructionSystem;
+
+namespace {
+
+const std::filesystem::path kSource = std::filesystem::path(QUIL_SOURCE_DIR);
+
+// Bases that only their subclasses make usable: never named by a template.
+const std::set<std::string> kAbstractBases = {
+    "BaseAbilityComponent",       "CombatAnimatorGetter",          "CombatBaseFilter",
+    "CombatBoolGetter",           "CombatCastCollisionDetection",  "CombatCollisionDetection",
+    "CombatComponent",            "CombatDamageDealerGetter",      "CombatDamageableGetter",
+    "CombatDamageableListGetter", "CombatEntityGetter",            "CombatEntityStreamSynch",
+    "CombatExecution",            "CombatLocalPlayerTurningExecution", "CombatMover",
+    "CombatProgressBar",          "CombatRaycastHitGetter",        "CombatRendererGetter",
+    "CombatTargetGetter",         "CombatTransformPointGetter",    "CombatValueGetter",
+};
+
+std::string StripComments(const std::string& s) {
+    static const std::regex line("//[^\n]*"), block("/\\*[\\s\\S]*?\\*/");
+    return std::regex_replace(std::regex_replace(s, block, ""), line, "");
+}
+
+// Every class of the kit's headers that is a scene component, found from its declared bases.
+std::set<std::string> ComponentClassesInHeaders() {
+    std::map<std::string, std::vector<std::string>> bases;
+    const std::regex decl(R"((?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
+    const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
+    for (const char* dir : {"src/combat", "src/abilities"}) {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(kSource / dir)) {
+            if (f.path().extension() != ".h") continue;
+            std::ifstream in(f.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string text = StripComments(ss.str());
+            for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it) {
+                auto& list = bases[(*it)[1]];
+                std::stringstream parts((*it)[2].str());
+                for (std::string part; std::getline(parts, part, ',');) {
+                    std::smatch m;
+                    if (!std::regex_search(part, m, base)) continue;
+                    std::string name = m[1];
+                    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+                    list.push_back(name);
+                }
+            }
+        }
+    }
+    std::map<std::string, bool> memo;
+    std::function<bool(const std::string&)> isComponent = [&](const std::string& name) -> bool {
+        if (name == "Behaviour" || name == "Component") return true;
+        auto it = bases.find(name);
+        if (it == bases.end()) return false;
+        if (auto m = memo.find(name); m != memo.end()) return m->second;
+        memo[name] = false;
+        bool yes = false;
+        for (const auto& b : it->second) yes = yes || isComponent(b);
+        return memo[name] = yes;
+    };
+    std::set<std::string> out;
+    for (const auto& [name, list] : bases) {
+        if (isComponent(name)) out.insert(name);
+    }
+    return out;
+}
+
+std::string ShortTypeName(const Engine::Component& c) {
+    std::string full = Engine::DemangledName(typeid(c));
+    auto colon = full.find_last_of(".:");
+    return colon == std::string::npos ? full : full.substr(colon + 1);
+}
+
+class CombatComponentsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Bootstrap::SetUpWorld(tw.world(), kSource / "assets"); }
+    Engine::GameObject* BuildJson(const std::string& text) {
+        return tw.world().resources().Instantiate(Engine::Json::parse(text), nullptr, "test");
+    }
+    std::vector<std::string> Errors() const { return tw.Lines(Engine::LogType::Error); }
+    Testing::TestWorld tw;
+};
+
+TEST_F(CombatComponentsTest, EveryConcreteClassOfTheKitIsRegisteredUnderItsOwnName) {
+    Engine::World::Scope s(tw.world());
+    const std::set<std::string> found = ComponentClassesInHeaders();
+    // The scan itself must see the kit (a broken pattern would pass every check below).
+    ASSERT_GT(found.size(), 200u);
+    for (const auto& base : kAbstractBases) {
+        EXPECT_TRUE(found.count(base)) << base << " is no longer a component of the kit";
+        EXPECT_EQ(tw.world().Registry().Find(base), nullptr) << base << " is an abstract base";
+    }
+    int registered = 0;
+    for (const auto& name : found) {
+        if (kAbstractBases.count(name)) continue;
+        const auto* entry = tw.world().Registry().Find(name);
+        if (!entry) {
+            ADD_FAILURE() << name << " is not registered";
+            continue;
+        }
+        auto c = entry->create();
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(ShortTypeName(*c), name) << "the name creates another class";
+        ++registered;
+    }
+    EXPECT_GT(registered, 190);
+}
+
+TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({
+      "name": "Root",
+      "components": [
+        { "type": "CombatConditionParameterExecution", "combatID": "check", "synchRule": 2, "executingDelay": 0.5,
+          "_parameter": { "defaultValue": 3, "takeFromHolder": true,
+                          "componentSource": { "holderComponentID": "holder", "holderParamName": "Damage" } },
+          "_parameterChecks": [ { "value": 1, "OnSuccess": [ "A#first", "A#second" ] },
+                                { "value": 2, "OnFail": [ "A#second" ] } ],
+          "onExecuted": [ "A#first", null ] },
+        { "type": "CombatAddAdditionalEventExecution",
+          "targetComponents": [ { "targetComponentID": "x", "targetEventName": "Activated", "executions": [ "A#second" ] } ] }
+      ],
+      "children": [ { "name": "A", "components": [
+        { "type": "CombatLogExecution", "combatID": "first" },
+        { "type": "CombatLogExecution", "combatID": "second" } ] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* check = root->GetComponent<CombatConditionParameterExecution>();
+    auto logs = root->transform()->Find("A")->gameObject()->GetComponents<CombatExecution>();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(check->combatID, "check");
+    EXPECT_EQ(check->synchRule, CombatExcecutionNetworkRule::Synch);
+    EXPECT_FLOAT_EQ(check->ExecutingDelay(), 0.5f);
+    EXPECT_FLOAT_EQ(check->_parameter.defaultValue, 3);
+    EXPECT_TRUE(check->_parameter.takeFromHolder);
+    EXPECT_EQ(check->_parameter.componentSource.holderComponentID, "holder");
+    EXPECT_EQ(check->_parameter.Name(), "Parameter");  // the name is the component's, not the template's
+    ASSERT_EQ(check->_parameterChecks.size(), 2u);
+    EXPECT_FLOAT_EQ(check->_parameterChecks[1].value, 2);
+    // "#id" picks the block by combat id among several of one kind on one object.
+    ASSERT_EQ(check->_parameterChecks[0].OnSuccess.executionsList.size(), 2u);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[0].Get(), logs[0]);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[1].Get(), logs[1]);
+    EXPECT_EQ(check->_parameterChecks[1].OnFail.executionsList[0].Get(), logs[1]);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.eventName, "OnSuccess");
+    ASSERT_EQ(check->onExecuted.executionsList.size(), 2u);  // an empty entry stays in the list
+    EXPECT_EQ(check->onExecuted.executionsList[1].Get(), nullptr);
+    auto* add = root->GetComponent<CombatAddAdditionalEventExecution>();
+    ASSERT_EQ(add->targetComponents.size(), 1u);
+    EXPECT_EQ(add->targetComponents[0].targetEventName, "Activated");
+    ASSERT_EQ(add->targetComponents[0].executions.size(), 1u);
+    EXPECT_EQ(add->targetComponents[0].executions[0].Get(), logs[1]);
+}
+
+// Bad template data is logged with the field and the template, and the rest of the object is built.
+TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
+    struct Case {
+        const char* component;
+        const char* expected;  // a part of the logged line
+    };
+    const Case cases[] = {
+        {R"({ "type": "CombatLogExecution", "synchRule": 9 })", "bad field 'synchRule'"},
+        {R"({ "type": "CombatDamageExecution", "tapticForce": 0 })", "bad field 'tapticForce'"},
+        {R"({ "type": "CombatDamageExecution", "damage": "ten" })", "bad field 'damage'"},
+        {R"({ "type": "CombatDamageExecution", "onExecute": "A" })", "bad field 'onExecute'"},
+        {R"({ "type": "CombatDamageExecution", "damageableGetter": "Nowhere" })", "reference 'Nowhere'"},
+        {R"({ "type": "CombatDamageExecution", "damageableGetter": "#nobody" })", "reference ''"},
+        {R"({ "type": "CombatNoSuchExecution" })", "unknown component type 'CombatNoSuchExecution'"},
+    };
+    for (const auto& c : cases) {
+        Testing::TestWorld w;
+        Bootstrap::SetUpWorld(w.world(), kSource / "assets");
+        Engine::World::Scope s(w.world());
+        const std::string tree = std::string(R"({ "name": "Root", "components": [ )") + c.component +
+                                 R"(, { "type": "CombatSelfDamageableGetter", "combatID": "self" } ] })";
+        Engine::GameObject* root = w.world().resources().Instantiate(Engine::Json::parse(tree), nullptr, "test");
+        ASSERT_NE(root, nullptr) << c.component;
+        const auto errors = w.Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.component;
+        EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
+        EXPECT_NE(root->GetComponents<Engine::Component>().size(), 0u);
+    }
+}
+
+// A combat construction from the game's assets: a barrel that, when killed, plays its explosion,
+// damages the crate beside it through a scaled parameter and leaves a scorch mark.
+TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    ASSERT_TRUE(res.Exists("Combat/ExplosiveBarrels"));
+    auto t = res.LoadTemplate("Combat/ExplosiveBarrels");
+    ASSERT_NE(t, nullptr);
+    Engine::GameObject* root = res.Instantiate(*t);
+    ASSERT_NE(root, nullptr);
+    // A missing path or an unknown class name in the asset is logged as an error.
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+
+    auto* unit = root->GetComponent<CombatUnit>();
+    ASSERT_NE(unit, nullptr);
+    unit->Initialize();
+    auto* barrel = unit->GetCombatComponent<CombatDamageableEntity>("barrel");
+    auto* crate = unit->GetCombatComponent<CombatDamageableEntity>("crate");
+    ASSERT_NE(barrel, nullptr);
+    ASSERT_NE(crate, nullptr);
+    auto* counter = barrel->GetCombatComponent<CombatCounterExecution>("hitCount");
+    ASSERT_NE(counter, nullptr);
+    auto* explosion = root->transform()->Find("Barrel/Explosion")->gameObject()->GetComponent<Particles::ParticleSystem>();
+    Engine::GameObject* scorch = root->transform()->Find("Scorch")->gameObject();
+    EXPECT_TRUE(barrel->IsActivated());
+    EXPECT_FLOAT_EQ(barrel->CurrentHealth(), 20);
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 40);
+
+    barrel->ApplyDamage(8, nullptr, nullptr);
+    tw.Step();
+    EXPECT_EQ(counter->Counter(), 1);
+    EXPECT_FALSE(explosion->isPlaying());
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 40);
+
+    barrel->ApplyDamage(12, nullptr, nullptr);
+    tw.Step();
+    EXPECT_TRUE(barrel->IsKilled());
+    EXPECT_EQ(counter->Counter(), 2);
+    EXPECT_TRUE(explosion->isPlaying());
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);  // 5 scaled by the calculation's 3
+    EXPECT_TRUE(scorch->activeSelf());
+    const auto info = tw.Lines(Engine::LogType::Log);
+    EXPECT_NE(std::find(info.begin(), info.end(), "CombatSystemComponentLog: crate hit by the blast"), info.end());
+
+    // A killed barrel does not explode again.
+    barrel->ApplyDamage(5, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
