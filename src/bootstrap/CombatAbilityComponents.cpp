@@ -82,11 +82,9 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Event("Execute", &CombatOnShootMediatorAbilityComponent::Execute);
     Fields<CombatPlayerAbilityDamageDealerGetter>(registry, "CombatPlayerAbilityDamageDealerGetter").Component()
         .Ref("playerAbility", &CombatPlayerAbilityDamageDealerGetter::playerAbility);
+    // The owner, its flags and the timing are given by the abilities controller at run time.
     Fields<Quillory::Abilities::PlayerAbility>(registry, "PlayerAbility")
-        .Value("abilityName", &Quillory::Abilities::PlayerAbility::abilityName)
-        .Value("ownerIsLocalPlayer", &Quillory::Abilities::PlayerAbility::ownerIsLocalPlayer)
-        .Value("startTime", &Quillory::Abilities::PlayerAbility::startTime)
-        .Value("active", &Quillory::Abilities::PlayerAbility::active);
+        .Value("abilityName", &Quillory::Abilities::PlayerAbility::abilityName);
     Fields<CombatAmmoCountGetter>(registry, "CombatAmmoCountGetter").Component()
         .Ref("_damageableGetter", &CombatAmmoCountGetter::_damageableGetter);
     Fields<CombatAmmoEmptyChecker>(registry, "CombatAmmoEmptyChecker").Execution()

@@ -16,11 +16,16 @@
 #include "combat/CombatAddAdditionalEventExecution.h"
 #include "combat/CombatConditionParameterExecution.h"
 #include "combat/CombatCounterExecution.h"
+#include "combat/CombatLogExecution.h"
+#include "combat/CombatParameterCalculation.h"
+#include "combat/CombatParametrCacherExecution.h"
 #include "combat/CombatDamageableEntity.h"
 #include "combat/CombatUnit.h"
 #include "combat/damage/CombatDamageExecution.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/particles/CombatParticlePlayExecution.h"
+#include "combat/weapons/CombatConditionAmmoPlayer.h"
+#include "combat/weapons/CombatWeapon.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -180,6 +185,42 @@ TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
     EXPECT_EQ(add->targetComponents[0].targetEventName, "Activated");
     ASSERT_EQ(add->targetComponents[0].executions.size(), 1u);
     EXPECT_EQ(add->targetComponents[0].executions[0].Get(), logs[1]);
+}
+
+TEST_F(CombatComponentsTest, NodesClampsAndConditionRecordsReachTheirMembers) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({
+      "name": "Root",
+      "components": [
+        { "type": "CombatWeapon", "shootPoint": "Muzzle", "aimPoint": "" },
+        { "type": "CombatParametrCacherExecution", "_clamper": { "useMaxClamp": true, "maxClampValue": 4 } },
+        { "type": "CombatConditionAmmoPlayer",
+          "conditions": [ { "value": 2, "combatEventExecution": [ "#log" ] }, { "value": 0 } ] },
+        { "type": "CombatParameterCalculation", "operation": 3, "useClampMax": true, "clampMaxValue": 7 },
+        { "type": "CombatLogExecution", "combatID": "log" }
+      ],
+      "children": [ { "name": "Muzzle", "position": [0, 1, 2] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* weapon = root->GetComponent<CombatWeapon>();
+    ASSERT_NE(weapon->shootPoint, nullptr);
+    EXPECT_EQ(weapon->shootPoint->localPosition(), glm::vec3(0, 1, 2));
+    EXPECT_EQ(weapon->aimPoint, root->transform());
+    auto* cacher = root->GetComponent<CombatParametrCacherExecution>();
+    EXPECT_TRUE(cacher->_clamper.useMaxClamp);
+    EXPECT_FALSE(cacher->_clamper.useMinClamp);
+    EXPECT_FLOAT_EQ(cacher->_clamper.Clamp(9), 4);
+    auto* ammo = root->GetComponent<CombatConditionAmmoPlayer>();
+    ASSERT_EQ(ammo->conditions.size(), 2u);
+    EXPECT_EQ(ammo->conditions[0].value, 2);
+    ASSERT_EQ(ammo->conditions[0].combatEventExecution.executionsList.size(), 1u);
+    EXPECT_EQ(ammo->conditions[0].combatEventExecution.executionsList[0].Get(), root->GetComponent<CombatLogExecution>());
+    EXPECT_EQ(ammo->conditions[0].loseConditionEventExecution.eventName, "loseConditionEventExecution");
+    auto* calc = root->GetComponent<CombatParameterCalculation>();
+    EXPECT_EQ(calc->operation, CombatParameterCalculation::Operation::Subtraction);
+    EXPECT_FLOAT_EQ(calc->clampMaxValue.defaultValue, 7);
+    EXPECT_EQ(calc->clampMaxValue.Name(), "ClampMaxValue");
 }
 
 // Bad template data is logged with the field and the template, and the rest of the object is built.
