@@ -21,11 +21,13 @@
 #include "combat/CombatParametrCacherExecution.h"
 #include "combat/CombatDamageableEntity.h"
 #include "combat/CombatUnit.h"
+#include "combat/damage/CombatDamagableEntityExecution.h"
 #include "combat/damage/CombatDamageExecution.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/particles/CombatParticlePlayExecution.h"
 #include "combat/weapons/CombatConditionAmmoPlayer.h"
 #include "combat/weapons/CombatWeapon.h"
+#include "match/player/targets/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -108,6 +110,14 @@ std::string ShortTypeName(const Engine::Component& c) {
 class CombatComponentsTest : public ::testing::Test {
   protected:
     void SetUp() override { Bootstrap::SetUpWorld(tw.world(), kSource / "assets"); }
+    Engine::GameObject* Load(const std::string& path, glm::vec3 at = glm::vec3(0)) {
+        auto& res = tw.world().resources();
+        EXPECT_TRUE(res.Exists(path)) << path;
+        auto t = res.LoadTemplate(path);
+        Engine::GameObject* go = t ? res.Instantiate(*t) : nullptr;
+        if (go) go->transform()->SetPosition(at);
+        return go;
+    }
     Engine::GameObject* BuildJson(const std::string& text) {
         return tw.world().resources().Instantiate(Engine::Json::parse(text), nullptr, "test");
     }
@@ -300,6 +310,43 @@ TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
     // A killed barrel does not explode again.
     barrel->ApplyDamage(5, nullptr, nullptr);
     EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A scene trap from the game's assets: a zone that burns every damageable within 3 m once a second,
+// three times, glowing meanwhile; the shields it burns are destructible parts that register as targets.
+TEST_F(CombatComponentsTest, DamageZoneBurnsTheShieldsInsideItOncePerSecond) {
+    Engine::World::Scope s(tw.world());
+    tw.world().CreateGameObject("Targets")->AddComponent<Quillory::Match::InGameTargets>();
+    Engine::GameObject* inside = Load("Combat/DestructibleShield", glm::vec3(2, 0, 2));
+    Engine::GameObject* outside = Load("Combat/DestructibleShield", glm::vec3(3, 0, 1));
+    Engine::GameObject* zone = Load("Combat/DamageZone");
+    ASSERT_TRUE(inside && outside && zone);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    inside->GetComponent<CombatUnit>()->Initialize();
+    outside->GetComponent<CombatUnit>()->Initialize();
+    auto* near = inside->GetComponentInChildren<CombatDamagableEntityExecution>();
+    auto* far = outside->GetComponentInChildren<CombatDamagableEntityExecution>();
+    ASSERT_TRUE(near && far);
+    EXPECT_FLOAT_EQ(near->currentHealth, 25);
+    auto* glow = zone->transform()->Find("Glow")->gameObject()->GetComponent<Particles::ParticleSystem>();
+    Engine::GameObject* debris = inside->transform()->Find("Debris")->gameObject();
+
+    zone->GetComponent<CombatUnit>()->Initialize();  // the first burn comes at once
+    EXPECT_FLOAT_EQ(near->currentHealth, 15);
+    EXPECT_FLOAT_EQ(far->currentHealth, 25);  // sqrt(10) m away
+    EXPECT_EQ(near->LastDealerId(), "");       // a trap deals environmental damage
+    EXPECT_TRUE(glow->isPlaying());
+    tw.Step(61);
+    EXPECT_FLOAT_EQ(near->currentHealth, 5);
+    EXPECT_FALSE(debris->activeSelf());
+    tw.Step(60);
+    EXPECT_TRUE(near->IsKilled());
+    EXPECT_TRUE(debris->activeSelf());
+    EXPECT_FALSE(glow->isEmitting());  // the zone closed after its third burn
+    tw.Step(120);
+    EXPECT_FLOAT_EQ(near->currentHealth, -5);
+    EXPECT_FLOAT_EQ(far->currentHealth, 25);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
