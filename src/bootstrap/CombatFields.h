@@ -11,24 +11,24 @@
 
 #include "combat/CombatBaseCondition.h"
 #include "combat/CombatBoolGetter.h"
-#include "combat/CombatDamageableGetter.h"
-#include "combat/CombatEntityGetter.h"
-#include "combat/CombatEntityStreamSynch.h"
-#include "combat/CombatParameterCalculation.h"
-#include "combat/CombatTransformPointGetter.h"
-#include "combat/damage/CombatDamageableTypeFilter.h"
-#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/CombatClamper.h"
 #include "combat/CombatComponent.h"
 #include "combat/CombatConditionInfoInteger.h"
+#include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityActivationExecution.h"
+#include "combat/CombatEntityGetter.h"
+#include "combat/CombatEntityStreamSynch.h"
 #include "combat/CombatEventExecution.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
+#include "combat/CombatParameterCalculation.h"
+#include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatCollisionCheckExecution.h"
 #include "combat/damage/CombatCollisionDetection.h"
 #include "combat/damage/CombatDamageableListGetter.h"
+#include "combat/damage/CombatDamageableTypeFilter.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMover.h"
 #include "combat/movers/CombatMoverExecution.h"
 #include "combat/movers/CombatMoverToTarget.h"
@@ -49,7 +49,7 @@ namespace Bootstrap {
 // parameter is a number (its default) or an object of its settings.
 template <class T>
 class CombatFields {
-public:
+  public:
     using Builder = Engine::ComponentRegistry::Builder<T>;
     template <class U>
     using RefSlot = std::function<Engine::Ref<U>&(T&)>;
@@ -67,16 +67,17 @@ public:
     template <class E, class C>
     CombatFields& Enum(std::string name, E C::*member, std::initializer_list<int32_t> allowed) {
         static_assert(std::is_base_of_v<C, T> && std::is_enum_v<E>);
-        b_.Setter(std::move(name), [member, values = std::vector<int32_t>(allowed)](T& c, const Engine::Json& j) {
-            const auto v = j.get<int32_t>();
-            for (int32_t a : values) {
-                if (a == v) {
-                    c.*member = static_cast<E>(v);
-                    return;
+        b_.Setter(
+            std::move(name), [member, values = std::vector<int32_t>(allowed)](T& c, const Engine::Json& j) {
+                const auto v = j.get<int32_t>();
+                for (int32_t a : values) {
+                    if (a == v) {
+                        c.*member = static_cast<E>(v);
+                        return;
+                    }
                 }
-            }
-            throw std::out_of_range("value " + std::to_string(v) + " is not one of the enumeration's");
-        });
+                throw std::out_of_range("value " + std::to_string(v) + " is not one of the enumeration's");
+            });
         return *this;
     }
 
@@ -104,8 +105,9 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         b_.Setter(std::move(name), [member](T& c, const Engine::Json& j) {
             if (j.is_null()) return;
-            Defer(c, j.get<std::string>(), [member](T& o, Engine::Object* target) { o.*member = Cast<U>(target); },
-                  Target<U>);
+            Defer(
+                c, j.get<std::string>(),
+                [member](T& o, Engine::Object* target) { o.*member = Cast<U>(target); }, Target<U>);
         });
         return *this;
     }
@@ -114,7 +116,9 @@ public:
     CombatFields& Event(std::string name, CombatConstructionSystem::CombatEventExecution C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         b_.Setter(std::move(name), [member](T& c, const Engine::Json& j) {
-            ReadEvent(c, j, [member](T& o) -> CombatConstructionSystem::CombatEventExecution& { return o.*member; });
+            ReadEvent(c, j, [member](T& o) -> CombatConstructionSystem::CombatEventExecution& {
+                return o.*member;
+            });
         });
         return *this;
     }
@@ -123,7 +127,8 @@ public:
     CombatFields& Param(std::string name, CombatConstructionSystem::CombatParameter C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         b_.Setter(std::move(name), [member](T& c, const Engine::Json& j) {
-            ReadParam(c, j, [member](T& o) -> CombatConstructionSystem::CombatParameter& { return o.*member; });
+            ReadParam(c, j,
+                      [member](T& o) -> CombatConstructionSystem::CombatParameter& { return o.*member; });
         });
         return *this;
     }
@@ -142,7 +147,8 @@ public:
     }
 
     template <class C>
-    CombatFields& Condition(std::string name, CombatConstructionSystem::CombatConditionInfoInteger C::*member) {
+    CombatFields& Condition(std::string name,
+                            CombatConstructionSystem::CombatConditionInfoInteger C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         b_.Setter(std::move(name), [member](T& c, const Engine::Json& j) {
             ReadCondition(c, j, [member](T& o) -> CombatConstructionSystem::CombatConditionInfoInteger& {
@@ -160,9 +166,10 @@ public:
             auto& list = c.*member;
             list.assign(j.size(), {});
             for (size_t i = 0; i < list.size(); ++i) {
-                ReadCondition(c, j.at(i), [member, i](T& o) -> CombatConstructionSystem::CombatConditionInfoInteger& {
-                    return (o.*member)[i];
-                });
+                ReadCondition(c, j.at(i),
+                              [member, i](T& o) -> CombatConstructionSystem::CombatConditionInfoInteger& {
+                                  return (o.*member)[i];
+                              });
             }
         });
         return *this;
@@ -171,7 +178,7 @@ public:
     // Reads one record of a list into the component, references through the record's slot.
     template <class R>
     class RecordReader {
-    public:
+      public:
         RecordReader(T& c, std::function<R&(T&)> slot) : c_(c), slot_(std::move(slot)) {}
         R& Record() { return slot_(c_); }
         template <class U>
@@ -183,12 +190,14 @@ public:
             ReadRefs<U>(c_, j, [s = slot_, m](T& o) -> std::vector<Engine::Ref<U>>& { return s(o).*m; });
         }
         void Event(const Engine::Json& j, CombatConstructionSystem::CombatEventExecution R::*m) {
-            ReadEvent(c_, j, [s = slot_, m](T& o) -> CombatConstructionSystem::CombatEventExecution& { return s(o).*m; });
+            ReadEvent(c_, j, [s = slot_, m](T& o) -> CombatConstructionSystem::CombatEventExecution& {
+                return s(o).*m;
+            });
         }
         // The record is itself an event.
         void Event(const Engine::Json& j) { ReadEvent(c_, j, slot_); }
 
-    private:
+      private:
         T& c_;
         std::function<R&(T&)> slot_;
     };
@@ -223,9 +232,11 @@ public:
     CombatFields& Execution() {
         using C = CombatConstructionSystem::CombatExecution;
         Component();
-        Enum("synchRule", &C::synchRule, {0, 1, 2, 3, 4, 5}).Value("selfExecuteOnInit", &C::selfExecuteOnInit);
+        Enum("synchRule", &C::synchRule, {0, 1, 2, 3, 4, 5})
+            .Value("selfExecuteOnInit", &C::selfExecuteOnInit);
         Event("onExecute", &C::onExecute).Event("onExecuted", &C::onExecuted);
-        return Custom("executingDelay", [](T& c, const Engine::Json& j) { c.SetExecutingDelay(j.get<float>()); });
+        return Custom("executingDelay",
+                      [](T& c, const Engine::Json& j) { c.SetExecutingDelay(j.get<float>()); });
     }
     CombatFields& Entity() {
         using C = CombatConstructionSystem::CombatEntity;
@@ -319,8 +330,9 @@ public:
     template <class U>
     static void ReadRef(T& c, const Engine::Json& j, RefSlot<U> slot) {
         if (j.is_null()) return;
-        Defer(c, j.get<std::string>(), [slot](T& o, Engine::Object* target) { slot(o) = Cast<U>(target); },
-              Target<U>);
+        Defer(
+            c, j.get<std::string>(), [slot](T& o, Engine::Object* target) { slot(o) = Cast<U>(target); },
+            Target<U>);
     }
 
     template <class U>
@@ -340,7 +352,8 @@ public:
             });
     }
 
-    static void ReadParam(T& c, const Engine::Json& j, std::function<CombatConstructionSystem::CombatParameter&(T&)> param) {
+    static void ReadParam(T& c, const Engine::Json& j,
+                          std::function<CombatConstructionSystem::CombatParameter&(T&)> param) {
         auto& p = param(c);
         if (j.is_number()) {
             p.defaultValue = j.get<float>();
@@ -355,9 +368,8 @@ public:
             p.componentSource.holderParamName = s->value("holderParamName", std::string());
         }
         if (auto h = j.find("holderComponent"); h != j.end()) {
-            ReadRef<Engine::Component>(c, *h, [param](T& o) -> Engine::Ref<Engine::Component>& {
-                return param(o).holderComponent;
-            });
+            ReadRef<Engine::Component>(
+                c, *h, [param](T& o) -> Engine::Ref<Engine::Component>& { return param(o).holderComponent; });
         }
         if (auto k = j.find("calculation"); k != j.end()) {
             ReadRef<CombatConstructionSystem::CombatParameterCalculation>(
@@ -382,7 +394,7 @@ public:
         }
     }
 
-private:
+  private:
     // "Path#id": the object path, and the combat id of the wanted component on it.
     static std::pair<std::string, std::string> Split(const std::string& path) {
         const auto hash = path.find('#');
@@ -400,7 +412,8 @@ private:
             for (U* c : go->GetComponents<U>()) {
                 if (id.empty()) {
                     // A reference of the plain component kind means the first block on the object.
-                    if (dynamic_cast<Engine::Transform*>(c) == nullptr) return dynamic_cast<Engine::Object*>(c);
+                    if (dynamic_cast<Engine::Transform*>(c) == nullptr)
+                        return dynamic_cast<Engine::Object*>(c);
                     continue;
                 }
                 auto* combat = dynamic_cast<CombatConstructionSystem::CombatComponent*>(c);
@@ -420,7 +433,9 @@ private:
         auto [objectPath, id] = Split(path);
         Engine::Resources::Current().DeferReference(
             &c, std::move(objectPath),
-            [assign = std::move(assign)](Engine::Component& owner, Engine::Object* t) { assign(static_cast<T&>(owner), t); },
+            [assign = std::move(assign)](Engine::Component& owner, Engine::Object* t) {
+                assign(static_cast<T&>(owner), t);
+            },
             [target, id = std::move(id)](Engine::GameObject* go) { return target(go, id); });
     }
 

@@ -41,7 +41,8 @@ namespace Bootstrap {
 using namespace CombatConstructionSystem;
 
 void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
-    Fields<CombatAirPlaneExecution>(registry, "CombatAirPlaneExecution").Execution()
+    Fields<CombatAirPlaneExecution>(registry, "CombatAirPlaneExecution")
+        .Execution()
         .Event("eventExecutions", &CombatAirPlaneExecution::eventExecutions)
         .Value("isMineDontStart", &CombatAirPlaneExecution::isMineDontStart);
     Fields<CombatBlockerMoverByRadius>(registry, "CombatBlockerMoverByRadius")
@@ -49,7 +50,8 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Value("clampY", &CombatBlockerMoverByRadius::clampY)
         .Value("radius", &CombatBlockerMoverByRadius::radius);
     Fields<CombatDroneController>(registry, "CombatDroneController");
-    Fields<CombatDroneMover>(registry, "CombatDroneMover").Mover()
+    Fields<CombatDroneMover>(registry, "CombatDroneMover")
+        .Mover()
         .Ref("rotateMain", &CombatDroneMover::rotateMain)
         .Value("radiusBlockFlyInTarget", &CombatDroneMover::radiusBlockFlyInTarget)
         .Value("delayTime", &CombatDroneMover::delayTime)
@@ -65,18 +67,22 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Refs("_combatDroneMovers", &CombatDroneMover::_combatDroneMovers)
         .Event("OnReachedTheRadiusTarget", &CombatDroneMover::OnReachedTheRadiusTarget)
         .Event("OnMoveToTarget", &CombatDroneMover::OnMoveToTarget);
-    Fields<CombatDropSpeedDroneMoverExecution>(registry, "CombatDropSpeedDroneMoverExecution").Execution()
+    Fields<CombatDropSpeedDroneMoverExecution>(registry, "CombatDropSpeedDroneMoverExecution")
+        .Execution()
         .Ref("_combatDroneMover", &CombatDropSpeedDroneMoverExecution::_combatDroneMover)
         .Value("dropSpeedPercent", &CombatDropSpeedDroneMoverExecution::dropSpeedPercent);
-    Fields<CombatFixedPointGetter>(registry, "CombatFixedPointGetter").Component()
+    Fields<CombatFixedPointGetter>(registry, "CombatFixedPointGetter")
+        .Component()
         .Value("point", &CombatFixedPointGetter::point);
     Fields<CombatFollowTargetMover>(registry, "CombatFollowTargetMover").Mover();
     Fields<CombatMoverByNavMeshExcecution>(registry, "CombatMoverByNavMeshExcecution").MoverExecution();
-    Fields<CombatMoverExecution>(registry, "CombatMoverExecution").Execution()
+    Fields<CombatMoverExecution>(registry, "CombatMoverExecution")
+        .Execution()
         .Ref("mover", &CombatMoverExecution::mover)
         .Ref("targetTransformPointGetter", &CombatMoverExecution::targetTransformPointGetter)
         .Value("moveToTransform", &CombatMoverExecution::moveToTransform);
-    Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget").Mover()
+    Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget")
+        .Mover()
         .Ref("transformToRotate", &CombatMoverToTarget::transformToRotate)
         .Param("rotationSpeed", &CombatMoverToTarget::rotationSpeed)
         .Param("moveSpeed", &CombatMoverToTarget::moveSpeed)
@@ -87,7 +93,8 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Value("hardSetPositionAndRotation", &CombatMoverToTarget::hardSetPositionAndRotation)
         .Value("dontStartIfClostToTarget", &CombatMoverToTarget::dontStartIfClostToTarget);
     Fields<CombatMoverToTargetByNavMesh>(registry, "CombatMoverToTargetByNavMesh").MoverToTarget();
-    Fields<CombatMoverToTargetByPoints>(registry, "CombatMoverToTargetByPoints").Mover()
+    Fields<CombatMoverToTargetByPoints>(registry, "CombatMoverToTargetByPoints")
+        .Mover()
         .Ref("transformToRotate", &CombatMoverToTargetByPoints::transformToRotate)
         .Value("yPositionForFly", &CombatMoverToTargetByPoints::yPositionForFly)
         .Param("rotationSpeed", &CombatMoverToTargetByPoints::rotationSpeed)
@@ -96,15 +103,18 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Event("canceledMovedEventExecution", &CombatMoverToTargetByPoints::canceledMovedEventExecution)
         .Value("skipFirstPoint", &CombatMoverToTargetByPoints::skipFirstPoint)
         .Value("useTestLogicPoint", &CombatMoverToTargetByPoints::useTestLogicPoint);
-    Fields<CombatMultiplierSpeedExecution>(registry, "CombatMultiplierSpeedExecution").Execution()
+    Fields<CombatMultiplierSpeedExecution>(registry, "CombatMultiplierSpeedExecution")
+        .Execution()
         .Value("currentSpeedMultiplier", &CombatMultiplierSpeedExecution::currentSpeedMultiplier)
         .Refs("combatExecutionsWithDelay", &CombatMultiplierSpeedExecution::combatExecutionsWithDelay)
         .Refs("particleSystemsWithDelay", &CombatMultiplierSpeedExecution::particleSystemsWithDelay);
-    Fields<CombatRemoteMoverExecution>(registry, "CombatRemoteMoverExecution").Execution()
+    Fields<CombatRemoteMoverExecution>(registry, "CombatRemoteMoverExecution")
+        .Execution()
         .Ref("moverOwner", &CombatRemoteMoverExecution::moverOwner)
         .Value("moverId", &CombatRemoteMoverExecution::moverId)
         .Ref("targetTransformPointGetter", &CombatRemoteMoverExecution::targetTransformPointGetter);
-    Fields<CombatTrajectoryMover>(registry, "CombatTrajectoryMover").Mover()
+    Fields<CombatTrajectoryMover>(registry, "CombatTrajectoryMover")
+        .Mover()
         .Value("trajectoryCurveY", &CombatTrajectoryMover::trajectoryCurveY)
         .Value("modifCurveYByDistance", &CombatTrajectoryMover::modifCurveYByDistance)
         .Value("trajectoryCurveX", &CombatTrajectoryMover::trajectoryCurveX)
@@ -128,9 +138,11 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Value("changeResetLogic", &CombatTrajectoryMover::changeResetLogic);
     Fields<ResetOnDisable>(registry, "ResetOnDisable")
         .Ref("combatMultiplierSpeedExecution", &ResetOnDisable::combatMultiplierSpeedExecution);
-    Fields<CombatEntityPoolGetterForWeapon>(registry, "CombatEntityPoolGetterForWeapon").Component()
+    Fields<CombatEntityPoolGetterForWeapon>(registry, "CombatEntityPoolGetterForWeapon")
+        .Component()
         .Value("poolItem", &CombatEntityPoolGetterForWeapon::poolItem);
-    Fields<CombatProjectile>(registry, "CombatProjectile").Entity()
+    Fields<CombatProjectile>(registry, "CombatProjectile")
+        .Entity()
         .Event("projectileInitializedEvent", &CombatProjectile::projectileInitializedEvent)
         .Event("projectileDeactivatedEvent", &CombatProjectile::projectileDeactivatedEvent)
         .Value("useTintedVisualSettings", &CombatProjectile::useTintedVisualSettings)
@@ -142,26 +154,33 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Value("deactivateVisualWithDelay", &CombatProjectile::deactivateVisualWithDelay)
         .Value("scale2DBullet", &CombatProjectile::scale2DBullet)
         .Value("soundCollisionEventPath", &CombatProjectile::soundCollisionEventPath);
-    Fields<CombatProjectileExecution>(registry, "CombatProjectileExecution").EntityActivation()
+    Fields<CombatProjectileExecution>(registry, "CombatProjectileExecution")
+        .EntityActivation()
         .Ref("targetPositionGetter", &CombatProjectileExecution::targetPositionGetter)
         .Ref("targetGetter", &CombatProjectileExecution::targetGetter)
         .Value("dontSynchStartPointPosition", &CombatProjectileExecution::dontSynchStartPointPosition)
         .Value("localCorrection", &CombatProjectileExecution::localCorrection);
-    Fields<CombatProjectileTargetGetter>(registry, "CombatProjectileTargetGetter").Component()
+    Fields<CombatProjectileTargetGetter>(registry, "CombatProjectileTargetGetter")
+        .Component()
         .Ref("projectile", &CombatProjectileTargetGetter::projectile);
-    Fields<CombatBlockJoystickRotationExecution>(registry, "CombatBlockJoystickRotationExecution").Execution();
-    Fields<CombatRepositionToTransformPointExecution>(registry, "CombatRepositionToTransformPointExecution").Execution()
+    Fields<CombatBlockJoystickRotationExecution>(registry, "CombatBlockJoystickRotationExecution")
+        .Execution();
+    Fields<CombatRepositionToTransformPointExecution>(registry, "CombatRepositionToTransformPointExecution")
+        .Execution()
         .Ref("pointGetter", &CombatRepositionToTransformPointExecution::pointGetter)
         .Ref("transformToReposition", &CombatRepositionToTransformPointExecution::transformToReposition);
-    Fields<CombatRotateToTargetExecution>(registry, "CombatRotateToTargetExecution").Execution()
+    Fields<CombatRotateToTargetExecution>(registry, "CombatRotateToTargetExecution")
+        .Execution()
         .Ref("transformForRotation", &CombatRotateToTargetExecution::transformForRotation)
         .Value("rotationSpeed", &CombatRotateToTargetExecution::rotationSpeed)
         .Ref("_pointGetter", &CombatRotateToTargetExecution::_pointGetter);
-    Fields<CombatRotationExecution>(registry, "CombatRotationExecution").Execution()
+    Fields<CombatRotationExecution>(registry, "CombatRotationExecution")
+        .Execution()
         .Ref("transformForRotation", &CombatRotationExecution::transformForRotation)
         .Value("rotationSpeed", &CombatRotationExecution::rotationSpeed)
         .Value("needResetRotation", &CombatRotationExecution::needResetRotation);
-    Fields<CombatSetParentExecution>(registry, "CombatSetParentExecution").Execution()
+    Fields<CombatSetParentExecution>(registry, "CombatSetParentExecution")
+        .Execution()
         .Ref("obj", &CombatSetParentExecution::obj)
         .Ref("parent", &CombatSetParentExecution::parent);
     Fields<CombatSetRotationMethodExecution>(registry, "CombatSetRotationMethodExecution").Execution();

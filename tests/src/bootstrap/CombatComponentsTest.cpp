@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,10 +16,10 @@
 #include "combat/CombatAddAdditionalEventExecution.h"
 #include "combat/CombatConditionParameterExecution.h"
 #include "combat/CombatCounterExecution.h"
+#include "combat/CombatDamageableEntity.h"
 #include "combat/CombatLogExecution.h"
 #include "combat/CombatParameterCalculation.h"
 #include "combat/CombatParametrCacherExecution.h"
-#include "combat/CombatDamageableEntity.h"
 #include "combat/CombatUnit.h"
 #include "combat/damage/CombatDamagableEntityExecution.h"
 #include "combat/damage/CombatDamageExecution.h"
@@ -44,13 +44,27 @@ const std::filesystem::path kSource = std::filesystem::path(QUIL_SOURCE_DIR);
 
 // Bases that only their subclasses make usable: never named by a template.
 const std::set<std::string> kAbstractBases = {
-    "BaseAbilityComponent",       "CombatAnimatorGetter",          "CombatBaseFilter",
-    "CombatBoolGetter",           "CombatCastCollisionDetection",  "CombatCollisionDetection",
-    "CombatComponent",            "CombatDamageDealerGetter",      "CombatDamageableGetter",
-    "CombatDamageableListGetter", "CombatEntityGetter",            "CombatEntityStreamSynch",
-    "CombatExecution",            "CombatLocalPlayerTurningExecution", "CombatMover",
-    "CombatProgressBar",          "CombatRaycastHitGetter",        "CombatRendererGetter",
-    "CombatTargetGetter",         "CombatTransformPointGetter",    "CombatValueGetter",
+    "BaseAbilityComponent",
+    "CombatAnimatorGetter",
+    "CombatBaseFilter",
+    "CombatBoolGetter",
+    "CombatCastCollisionDetection",
+    "CombatCollisionDetection",
+    "CombatComponent",
+    "CombatDamageDealerGetter",
+    "CombatDamageableGetter",
+    "CombatDamageableListGetter",
+    "CombatEntityGetter",
+    "CombatEntityStreamSynch",
+    "CombatExecution",
+    "CombatLocalPlayerTurningExecution",
+    "CombatMover",
+    "CombatProgressBar",
+    "CombatRaycastHitGetter",
+    "CombatRendererGetter",
+    "CombatTargetGetter",
+    "CombatTransformPointGetter",
+    "CombatValueGetter",
 };
 
 std::string StripComments(const std::string& s) {
@@ -77,7 +91,8 @@ std::set<std::string> ComponentClassesInHeaders() {
                     std::smatch m;
                     if (!std::regex_search(part, m, base)) continue;
                     std::string name = m[1];
-                    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+                    if (auto colon = name.rfind("::"); colon != std::string::npos)
+                        name = name.substr(colon + 2);
                     list.push_back(name);
                 }
             }
@@ -225,7 +240,8 @@ TEST_F(CombatComponentsTest, NodesClampsAndConditionRecordsReachTheirMembers) {
     ASSERT_EQ(ammo->conditions.size(), 2u);
     EXPECT_EQ(ammo->conditions[0].value, 2);
     ASSERT_EQ(ammo->conditions[0].combatEventExecution.executionsList.size(), 1u);
-    EXPECT_EQ(ammo->conditions[0].combatEventExecution.executionsList[0].Get(), root->GetComponent<CombatLogExecution>());
+    EXPECT_EQ(ammo->conditions[0].combatEventExecution.executionsList[0].Get(),
+              root->GetComponent<CombatLogExecution>());
     EXPECT_EQ(ammo->conditions[0].loseConditionEventExecution.eventName, "loseConditionEventExecution");
     auto* calc = root->GetComponent<CombatParameterCalculation>();
     EXPECT_EQ(calc->operation, CombatParameterCalculation::Operation::Subtraction);
@@ -254,7 +270,8 @@ TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
         Engine::World::Scope s(w.world());
         const std::string tree = std::string(R"({ "name": "Root", "components": [ )") + c.component +
                                  R"(, { "type": "CombatSelfDamageableGetter", "combatID": "self" } ] })";
-        Engine::GameObject* root = w.world().resources().Instantiate(Engine::Json::parse(tree), nullptr, "test");
+        Engine::GameObject* root =
+            w.world().resources().Instantiate(Engine::Json::parse(tree), nullptr, "test");
         ASSERT_NE(root, nullptr) << c.component;
         const auto errors = w.Lines(Engine::LogType::Error);
         ASSERT_EQ(errors.size(), 1u) << c.component;
@@ -285,7 +302,8 @@ TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
     ASSERT_NE(crate, nullptr);
     auto* counter = barrel->GetCombatComponent<CombatCounterExecution>("hitCount");
     ASSERT_NE(counter, nullptr);
-    auto* explosion = root->transform()->Find("Barrel/Explosion")->gameObject()->GetComponent<Particles::ParticleSystem>();
+    auto* explosion =
+        root->transform()->Find("Barrel/Explosion")->gameObject()->GetComponent<Particles::ParticleSystem>();
     Engine::GameObject* scorch = root->transform()->Find("Scorch")->gameObject();
     EXPECT_TRUE(barrel->IsActivated());
     EXPECT_FLOAT_EQ(barrel->CurrentHealth(), 20);
@@ -305,7 +323,8 @@ TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
     EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);  // 5 scaled by the calculation's 3
     EXPECT_TRUE(scorch->activeSelf());
     const auto info = tw.Lines(Engine::LogType::Log);
-    EXPECT_NE(std::find(info.begin(), info.end(), "CombatSystemComponentLog: crate hit by the blast"), info.end());
+    EXPECT_NE(std::find(info.begin(), info.end(), "CombatSystemComponentLog: crate hit by the blast"),
+              info.end());
 
     // A killed barrel does not explode again.
     barrel->ApplyDamage(5, nullptr, nullptr);
@@ -335,7 +354,7 @@ TEST_F(CombatComponentsTest, DamageZoneBurnsTheShieldsInsideItOncePerSecond) {
     zone->GetComponent<CombatUnit>()->Initialize();  // the first burn comes at once
     EXPECT_FLOAT_EQ(near->currentHealth, 15);
     EXPECT_FLOAT_EQ(far->currentHealth, 25);  // sqrt(10) m away
-    EXPECT_EQ(near->LastDealerId(), "");       // a trap deals environmental damage
+    EXPECT_EQ(near->LastDealerId(), "");      // a trap deals environmental damage
     EXPECT_TRUE(glow->isPlaying());
     tw.Step(61);
     EXPECT_FLOAT_EQ(near->currentHealth, 5);
