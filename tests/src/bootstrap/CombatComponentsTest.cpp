@@ -72,10 +72,43 @@ std::string StripComments(const std::string& s) {
     return std::regex_replace(std::regex_replace(s, block, ""), line, "");
 }
 
-// Every class of the kit's headers that is a scene component, found from its declared bases.
-std::set<std::string> ComponentClassesInHeaders() {
-    std::map<std::string, std::vector<std::string>> bases;
-    const std::regex decl(R"((?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
+struct KitClass {
+    std::vector<std::string> bases;
+    std::vector<std::pair<std::string, std::string>> publicMembers;  // type, name
+};
+
+// The members declared at the top level of a class body (nested blocks dropped), public ones only.
+std::vector<std::pair<std::string, std::string>> PublicMembers(const std::string& body, bool isStruct) {
+    std::string flat;
+    int depth = 0;
+    for (char ch : body) {
+        if (ch == '{') ++depth;
+        if (depth == 0) flat += ch;
+        if (ch == '}' && --depth == 0) flat += ';';  // a function body or record ends a statement
+    }
+    static const std::regex label(R"(^\s*(public|protected|private)\s*:)");
+    static const std::regex skip(
+        R"(^\s*(static|using|friend|virtual|enum|struct|class|typedef|template|constexpr|explicit|~))");
+    static const std::regex member(R"(^\s*([\w:<>,\s\*&]+?)\s*\b(\w+)\s*(=.*)?$)");
+    std::vector<std::pair<std::string, std::string>> out;
+    bool isPublic = isStruct;
+    std::stringstream parts(flat);
+    for (std::string st; std::getline(parts, st, ';');) {
+        for (std::smatch m; std::regex_search(st, m, label);) {
+            isPublic = m[1] == "public";
+            st = m.suffix();
+        }
+        std::smatch m;
+        if (!isPublic || st.find('(') != std::string::npos || std::regex_search(st, skip)) continue;
+        if (std::regex_match(st, m, member)) out.emplace_back(m[1], m[2]);
+    }
+    return out;
+}
+
+// Every class of the kit's headers with its declared bases and public members.
+std::map<std::string, KitClass> ScanKitHeaders() {
+    std::map<std::string, KitClass> classes;
+    const std::regex decl(R"((class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
     const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
     for (const char* dir : {"src/combat", "src/abilities"}) {
         for (const auto& f : std::filesystem::recursive_directory_iterator(kSource / dir)) {
@@ -85,32 +118,44 @@ std::set<std::string> ComponentClassesInHeaders() {
             ss << in.rdbuf();
             const std::string text = StripComments(ss.str());
             for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it) {
-                auto& list = bases[(*it)[1]];
-                std::stringstream parts((*it)[2].str());
+                KitClass& k = classes[(*it)[2]];
+                std::stringstream parts((*it)[3].str());
                 for (std::string part; std::getline(parts, part, ',');) {
                     std::smatch m;
                     if (!std::regex_search(part, m, base)) continue;
                     std::string name = m[1];
                     if (auto colon = name.rfind("::"); colon != std::string::npos)
                         name = name.substr(colon + 2);
-                    list.push_back(name);
+                    k.bases.push_back(name);
                 }
+                const size_t open = static_cast<size_t>(it->position(0) + it->length(0));
+                size_t close = open;
+                for (int depth = 1; close < text.size() && depth > 0; ++close) {
+                    if (text[close] == '{') ++depth;
+                    if (text[close] == '}') --depth;
+                }
+                k.publicMembers = PublicMembers(text.substr(open, close - open - 1), (*it)[1] == "struct");
             }
         }
     }
+    return classes;
+}
+
+// The classes that are scene components, found from their declared bases.
+std::set<std::string> ComponentClasses(const std::map<std::string, KitClass>& classes) {
     std::map<std::string, bool> memo;
     std::function<bool(const std::string&)> isComponent = [&](const std::string& name) -> bool {
         if (name == "Behaviour" || name == "Component") return true;
-        auto it = bases.find(name);
-        if (it == bases.end()) return false;
+        auto it = classes.find(name);
+        if (it == classes.end()) return false;
         if (auto m = memo.find(name); m != memo.end()) return m->second;
         memo[name] = false;
         bool yes = false;
-        for (const auto& b : it->second) yes = yes || isComponent(b);
+        for (const auto& b : it->second.bases) yes = yes || isComponent(b);
         return memo[name] = yes;
     };
     std::set<std::string> out;
-    for (const auto& [name, list] : bases) {
+    for (const auto& [name, k] : classes) {
         if (isComponent(name)) out.insert(name);
     }
     return out;
@@ -142,7 +187,7 @@ class CombatComponentsTest : public ::testing::Test {
 
 TEST_F(CombatComponentsTest, EveryConcreteClassOfTheKitIsRegisteredUnderItsOwnName) {
     Engine::World::Scope s(tw.world());
-    const std::set<std::string> found = ComponentClassesInHeaders();
+    const std::set<std::string> found = ComponentClasses(ScanKitHeaders());
     // The scan itself must see the kit (a broken pattern would pass every check below).
     ASSERT_GT(found.size(), 200u);
     for (const auto& base : kAbstractBases) {
@@ -163,6 +208,42 @@ TEST_F(CombatComponentsTest, EveryConcreteClassOfTheKitIsRegisteredUnderItsOwnNa
         ++registered;
     }
     EXPECT_GT(registered, 190);
+}
+
+// Public members that are run-time state or wiring, never template data.
+bool IsRunTimeType(const std::string& type) {
+    for (const char* prefix : {"Engine::Event<", "Links", "CombatComponentLinkColor"}) {
+        if (type.rfind(prefix, 0) == 0) return true;
+    }
+    return type.find("IDamageDealer*") != std::string::npos;
+}
+const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer", "PlayerAbility.startTime",
+                                               "PlayerAbility.active"};
+
+TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
+    Engine::World::Scope s(tw.world());
+    const auto classes = ScanKitHeaders();
+    int checked = 0;
+    for (const auto& name : ComponentClasses(classes)) {
+        const auto* entry = tw.world().Registry().Find(name);
+        if (!entry) continue;
+        std::set<std::string> fields;
+        for (const auto& f : entry->fields) fields.insert(f.first);
+        // The class and its bases, members of a base included.
+        std::vector<std::string> chain{name};
+        for (size_t i = 0; i < chain.size(); ++i) {
+            auto it = classes.find(chain[i]);
+            if (it == classes.end()) continue;
+            for (const auto& b : it->second.bases) chain.push_back(b);
+            for (const auto& [type, member] : it->second.publicMembers) {
+                if (IsRunTimeType(type) || kRunTimeMembers.count(chain[i] + "." + member)) continue;
+                EXPECT_TRUE(fields.count(member))
+                    << name << " has no field for " << chain[i] << "::" << member;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 400);
 }
 
 TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
