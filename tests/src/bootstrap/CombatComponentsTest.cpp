@@ -365,11 +365,7 @@ TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
 // damages the crate beside it through a scaled parameter and leaves a scorch mark.
 TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
     Engine::World::Scope s(tw.world());
-    auto& res = tw.world().resources();
-    ASSERT_TRUE(res.Exists("Combat/ExplosiveBarrels"));
-    auto t = res.LoadTemplate("Combat/ExplosiveBarrels");
-    ASSERT_NE(t, nullptr);
-    Engine::GameObject* root = res.Instantiate(*t);
+    Engine::GameObject* root = Load("Combat/ExplosiveBarrels");
     ASSERT_NE(root, nullptr);
     // A missing path or an unknown class name in the asset is logged as an error.
     ASSERT_TRUE(Errors().empty()) << Errors().front();
