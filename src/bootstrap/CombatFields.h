@@ -34,6 +34,7 @@
 #include "combat/movers/CombatMoverToTarget.h"
 #include "combat/widgets/CombatProgressBar.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
@@ -419,6 +420,10 @@ class CombatFields {
                 auto* combat = dynamic_cast<CombatConstructionSystem::CombatComponent*>(c);
                 if (combat && combat->combatID == id) return combat;
             }
+            // The reader's error names the object only.
+            if (!id.empty())
+                Engine::Debug::LogWarning("[Resources] no block with combat id '" + id + "' on " +
+                                          go->name());
             return nullptr;
         }
     }

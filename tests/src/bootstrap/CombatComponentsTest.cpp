@@ -357,6 +357,12 @@ TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
         const auto errors = w.Lines(Engine::LogType::Error);
         ASSERT_EQ(errors.size(), 1u) << c.component;
         EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
+        if (std::string(c.component).find("#nobody") != std::string::npos) {
+            const auto warnings = w.Lines(Engine::LogType::Warning);
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                                "[Resources] no block with combat id 'nobody' on Root"),
+                      warnings.end());
+        }
         EXPECT_NE(root->GetComponents<Engine::Component>().size(), 0u);
     }
 }
