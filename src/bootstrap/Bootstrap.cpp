@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/AnalyticsEvents.h"
+#include "bootstrap/CombatComponents.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/TouchManager.h"
 #include "core/pools/PoolManager.h"
@@ -456,6 +457,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Lobby::StorageExplanation>("StorageExplanation")
         .Reference("window", &Lobby::StorageExplanation::window);
     RegisterMatchComponents(registry);
+    RegisterCombatComponents(registry);
     RegisterSharedWidgets(registry);
 }
 

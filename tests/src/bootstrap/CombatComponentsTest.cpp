@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bootstrap/Bootstrap.h"
+#include "combat/CombatActivationExecuton.h"
+#include "combat/CombatAddAdditionalEventExecution.h"
+#include "combat/CombatConditionParameterExecution.h"
+#include "combat/CombatCounterExecution.h"
+#include "combat/CombatDamageableEntity.h"
+#include "combat/CombatLogExecution.h"
+#include "combat/CombatParameterCalculation.h"
+#include "combat/CombatParametrCacherExecution.h"
+#include "combat/CombatUnit.h"
+#include "combat/damage/CombatDamagableEntityExecution.h"
+#include "combat/damage/CombatDamageExecution.h"
+#include "combat/damage/CombatEntityDamageableGetter.h"
+#include "combat/particles/CombatParticlePlayExecution.h"
+#include "combat/weapons/CombatConditionAmmoPlayer.h"
+#include "combat/weapons/CombatWeapon.h"
+#include "match/player/targets/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TypeName.h"
+#include "platform/particles/ParticleSystem.h"
+#include "support/TestWorld.h"
+
+using namespace CombatConstructionSystem;
+
+namespace {
+
+const std::filesystem::path kSource = std::filesystem::path(QUIL_SOURCE_DIR);
+
+// Bases that only their subclasses make usable: never named by a template.
+const std::set<std::string> kAbstractBases = {
+    "BaseAbilityComponent",
+    "CombatAnimatorGetter",
+    "CombatBaseFilter",
+    "CombatBoolGetter",
+    "CombatCastCollisionDetection",
+    "CombatCollisionDetection",
+    "CombatComponent",
+    "CombatDamageDealerGetter",
+    "CombatDamageableGetter",
+    "CombatDamageableListGetter",
+    "CombatEntityGetter",
+    "CombatEntityStreamSynch",
+    "CombatExecution",
+    "CombatLocalPlayerTurningExecution",
+    "CombatMover",
+    "CombatProgressBar",
+    "CombatRaycastHitGetter",
+    "CombatRendererGetter",
+    "CombatTargetGetter",
+    "CombatTransformPointGetter",
+    "CombatValueGetter",
+};
+
+std::string StripComments(const std::string& s) {
+    static const std::regex line("//[^\n]*"), block("/\\*[\\s\\S]*?\\*/");
+    return std::regex_replace(std::regex_replace(s, block, ""), line, "");
+}
+
+struct KitClass {
+    std::vector<std::string> bases;
+    std::vector<std::pair<std::string, std::string>> publicMembers;  // type, name
+};
+
+// The members declared at the top level of a class body (nested blocks dropped), public ones only.
+std::vector<std::pair<std::string, std::string>> PublicMembers(const std::string& body, bool isStruct) {
+    std::string flat;
+    int depth = 0;
+    for (char ch : body) {
+        if (ch == '{') ++depth;
+        if (depth == 0) flat += ch;
+        if (ch == '}' && --depth == 0) flat += ';';  // a function body or record ends a statement
+    }
+    static const std::regex label(R"(^\s*(public|protected|private)\s*:)");
+    static const std::regex skip(
+        R"(^\s*(static|using|friend|virtual|enum|struct|class|typedef|template|constexpr|explicit|~))");
+    static const std::regex member(R"(^\s*([\w:<>,\s\*&]+?)\s*\b(\w+)\s*(=.*)?$)");
+    std::vector<std::pair<std::string, std::string>> out;
+    bool isPublic = isStruct;
+    std::stringstream parts(flat);
+    for (std::string st; std::getline(parts, st, ';');) {
+        for (std::smatch m; std::regex_search(st, m, label);) {
+            isPublic = m[1] == "public";
+            st = m.suffix();
+        }
+        std::smatch m;
+        if (!isPublic || st.find('(') != std::string::npos || std::regex_search(st, skip)) continue;
+        if (std::regex_match(st, m, member)) out.emplace_back(m[1], m[2]);
+    }
+    return out;
+}
+
+// Every class of the kit's headers with its declared bases and public members.
+std::map<std::string, KitClass> ScanKitHeaders() {
+    std::map<std::string, KitClass> classes;
+    const std::regex decl(R"((class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
+    const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
+    for (const char* dir : {"src/combat", "src/abilities"}) {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(kSource / dir)) {
+            if (f.path().extension() != ".h") continue;
+            std::ifstream in(f.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string text = StripComments(ss.str());
+            for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it) {
+                KitClass& k = classes[(*it)[2]];
+                std::stringstream parts((*it)[3].str());
+                for (std::string part; std::getline(parts, part, ',');) {
+                    std::smatch m;
+                    if (!std::regex_search(part, m, base)) continue;
+                    std::string name = m[1];
+                    if (auto colon = name.rfind("::"); colon != std::string::npos)
+                        name = name.substr(colon + 2);
+                    k.bases.push_back(name);
+                }
+                const size_t open = static_cast<size_t>(it->position(0) + it->length(0));
+                size_t close = open;
+                for (int depth = 1; close < text.size() && depth > 0; ++close) {
+                    if (text[close] == '{') ++depth;
+                    if (text[close] == '}') --depth;
+                }
+                k.publicMembers = PublicMembers(text.substr(open, close - open - 1), (*it)[1] == "struct");
+            }
+        }
+    }
+    return classes;
+}
+
+// The classes that are scene components, found from their declared bases.
+std::set<std::string> ComponentClasses(const std::map<std::string, KitClass>& classes) {
+    std::map<std::string, bool> memo;
+    std::function<bool(const std::string&)> isComponent = [&](const std::string& name) -> bool {
+        if (name == "Behaviour" || name == "Component") return true;
+        auto it = classes.find(name);
+        if (it == classes.end()) return false;
+        if (auto m = memo.find(name); m != memo.end()) return m->second;
+        memo[name] = false;
+        bool yes = false;
+        for (const auto& b : it->second.bases) yes = yes || isComponent(b);
+        return memo[name] = yes;
+    };
+    std::set<std::string> out;
+    for (const auto& [name, k] : classes) {
+        if (isComponent(name)) out.insert(name);
+    }
+    return out;
+}
+
+std::string ShortTypeName(const Engine::Component& c) {
+    std::string full = Engine::DemangledName(typeid(c));
+    auto colon = full.find_last_of(".:");
+    return colon == std::string::npos ? full : full.substr(colon + 1);
+}
+
+class CombatComponentsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Bootstrap::SetUpWorld(tw.world(), kSource / "assets"); }
+    Engine::GameObject* Load(const std::string& path, glm::vec3 at = glm::vec3(0)) {
+        auto& res = tw.world().resources();
+        EXPECT_TRUE(res.Exists(path)) << path;
+        auto t = res.LoadTemplate(path);
+        Engine::GameObject* go = t ? res.Instantiate(*t) : nullptr;
+        if (go) go->transform()->SetPosition(at);
+        return go;
+    }
+    Engine::GameObject* BuildJson(const std::string& text) {
+        return tw.world().resources().Instantiate(Engine::Json::parse(text), nullptr, "test");
+    }
+    std::vector<std::string> Errors() const { return tw.Lines(Engine::LogType::Error); }
+    Testing::TestWorld tw;
+};
+
+TEST_F(CombatComponentsTest, EveryConcreteClassOfTheKitIsRegisteredUnderItsOwnName) {
+    Engine::World::Scope s(tw.world());
+    const std::set<std::string> found = ComponentClasses(ScanKitHeaders());
+    // The scan itself must see the kit (a broken pattern would pass every check below).
+    ASSERT_GT(found.size(), 200u);
+    for (const auto& base : kAbstractBases) {
+        EXPECT_TRUE(found.count(base)) << base << " is no longer a component of the kit";
+        EXPECT_EQ(tw.world().Registry().Find(base), nullptr) << base << " is an abstract base";
+    }
+    int registered = 0;
+    for (const auto& name : found) {
+        if (kAbstractBases.count(name)) continue;
+        const auto* entry = tw.world().Registry().Find(name);
+        if (!entry) {
+            ADD_FAILURE() << name << " is not registered";
+            continue;
+        }
+        auto c = entry->create();
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(ShortTypeName(*c), name) << "the name creates another class";
+        ++registered;
+    }
+    EXPECT_GT(registered, 190);
+}
+
+// Public members that are run-time state or wiring, never template data.
+bool IsRunTimeType(const std::string& type) {
+    for (const char* prefix : {"Engine::Event<", "Links", "CombatComponentLinkColor"}) {
+        if (type.rfind(prefix, 0) == 0) return true;
+    }
+    return type.find("IDamageDealer*") != std::string::npos;
+}
+const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer", "PlayerAbility.startTime",
+                                               "PlayerAbility.active"};
+
+TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
+    Engine::World::Scope s(tw.world());
+    const auto classes = ScanKitHeaders();
+    int checked = 0;
+    for (const auto& name : ComponentClasses(classes)) {
+        const auto* entry = tw.world().Registry().Find(name);
+        if (!entry) continue;
+        std::set<std::string> fields;
+        for (const auto& f : entry->fields) fields.insert(f.first);
+        // The class and its bases, members of a base included.
+        std::vector<std::string> chain{name};
+        for (size_t i = 0; i < chain.size(); ++i) {
+            auto it = classes.find(chain[i]);
+            if (it == classes.end()) continue;
+            for (const auto& b : it->second.bases) chain.push_back(b);
+            for (const auto& [type, member] : it->second.publicMembers) {
+                if (IsRunTimeType(type) || kRunTimeMembers.count(chain[i] + "." + member)) continue;
+                EXPECT_TRUE(fields.count(member))
+                    << name << " has no field for " << chain[i] << "::" << member;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 400);
+}
+
+TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({
+      "name": "Root",
+      "components": [
+        { "type": "CombatConditionParameterExecution", "combatID": "check", "synchRule": 2, "executingDelay": 0.5,
+          "_parameter": { "defaultValue": 3, "takeFromHolder": true,
+                          "componentSource": { "holderComponentID": "holder", "holderParamName": "Damage" } },
+          "_parameterChecks": [ { "value": 1, "OnSuccess": [ "A#first", "A#second" ] },
+                                { "value": 2, "OnFail": [ "A#second" ] } ],
+          "onExecuted": [ "A#first", null ] },
+        { "type": "CombatAddAdditionalEventExecution",
+          "targetComponents": [ { "targetComponentID": "x", "targetEventName": "Activated", "executions": [ "A#second" ] } ] }
+      ],
+      "children": [ { "name": "A", "components": [
+        { "type": "CombatLogExecution", "combatID": "first" },
+        { "type": "CombatLogExecution", "combatID": "second" } ] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* check = root->GetComponent<CombatConditionParameterExecution>();
+    auto logs = root->transform()->Find("A")->gameObject()->GetComponents<CombatExecution>();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(check->combatID, "check");
+    EXPECT_EQ(check->synchRule, CombatExcecutionNetworkRule::Synch);
+    EXPECT_FLOAT_EQ(check->ExecutingDelay(), 0.5f);
+    EXPECT_FLOAT_EQ(check->_parameter.defaultValue, 3);
+    EXPECT_TRUE(check->_parameter.takeFromHolder);
+    EXPECT_EQ(check->_parameter.componentSource.holderComponentID, "holder");
+    EXPECT_EQ(check->_parameter.Name(), "Parameter");  // the name is the component's, not the template's
+    ASSERT_EQ(check->_parameterChecks.size(), 2u);
+    EXPECT_FLOAT_EQ(check->_parameterChecks[1].value, 2);
+    // "#id" picks the block by combat id among several of one kind on one object.
+    ASSERT_EQ(check->_parameterChecks[0].OnSuccess.executionsList.size(), 2u);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[0].Get(), logs[0]);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[1].Get(), logs[1]);
+    EXPECT_EQ(check->_parameterChecks[1].OnFail.executionsList[0].Get(), logs[1]);
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.eventName, "OnSuccess");
+    ASSERT_EQ(check->onExecuted.executionsList.size(), 2u);  // an empty entry stays in the list
+    EXPECT_EQ(check->onExecuted.executionsList[1].Get(), nullptr);
+    auto* add = root->GetComponent<CombatAddAdditionalEventExecution>();
+    ASSERT_EQ(add->targetComponents.size(), 1u);
+    EXPECT_EQ(add->targetComponents[0].targetEventName, "Activated");
+    ASSERT_EQ(add->targetComponents[0].executions.size(), 1u);
+    EXPECT_EQ(add->targetComponents[0].executions[0].Get(), logs[1]);
+}
+
+TEST_F(CombatComponentsTest, NodesClampsAndConditionRecordsReachTheirMembers) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({
+      "name": "Root",
+      "components": [
+        { "type": "CombatWeapon", "shootPoint": "Muzzle", "aimPoint": "" },
+        { "type": "CombatParametrCacherExecution", "_clamper": { "useMaxClamp": true, "maxClampValue": 4 } },
+        { "type": "CombatConditionAmmoPlayer",
+          "conditions": [ { "value": 2, "combatEventExecution": [ "#log" ] }, { "value": 0 } ] },
+        { "type": "CombatParameterCalculation", "operation": 3, "useClampMax": true, "clampMaxValue": 7 },
+        { "type": "CombatLogExecution", "combatID": "log" }
+      ],
+      "children": [ { "name": "Muzzle", "position": [0, 1, 2] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* weapon = root->GetComponent<CombatWeapon>();
+    ASSERT_NE(weapon->shootPoint, nullptr);
+    EXPECT_EQ(weapon->shootPoint->localPosition(), glm::vec3(0, 1, 2));
+    EXPECT_EQ(weapon->aimPoint, root->transform());
+    auto* cacher = root->GetComponent<CombatParametrCacherExecution>();
+    EXPECT_TRUE(cacher->_clamper.useMaxClamp);
+    EXPECT_FALSE(cacher->_clamper.useMinClamp);
+    EXPECT_FLOAT_EQ(cacher->_clamper.Clamp(9), 4);
+    auto* ammo = root->GetComponent<CombatConditionAmmoPlayer>();
+    ASSERT_EQ(ammo->conditions.size(), 2u);
+    EXPECT_EQ(ammo->conditions[0].value, 2);
+    ASSERT_EQ(ammo->conditions[0].combatEventExecution.executionsList.size(), 1u);
+    EXPECT_EQ(ammo->conditions[0].combatEventExecution.executionsList[0].Get(),
+              root->GetComponent<CombatLogExecution>());
+    EXPECT_EQ(ammo->conditions[0].loseConditionEventExecution.eventName, "loseConditionEventExecution");
+    auto* calc = root->GetComponent<CombatParameterCalculation>();
+    EXPECT_EQ(calc->operation, CombatParameterCalculation::Operation::Subtraction);
+    EXPECT_FLOAT_EQ(calc->clampMaxValue.defaultValue, 7);
+    EXPECT_EQ(calc->clampMaxValue.Name(), "ClampMaxValue");
+}
+
+// Bad template data is logged with the field and the template, and the rest of the object is built.
+TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
+    struct Case {
+        const char* component;
+        const char* expected;  // a part of the logged line
+    };
+    const Case cases[] = {
+        {R"({ "type": "CombatLogExecution", "synchRule": 9 })", "bad field 'synchRule'"},
+        {R"({ "type": "CombatDamageExecution", "tapticForce": 0 })", "bad field 'tapticForce'"},
+        {R"({ "type": "CombatDamageExecution", "damage": "ten" })", "bad field 'damage'"},
+        {R"({ "type": "CombatDamageExecution", "onExecute": "A" })", "bad field 'onExecute'"},
+        {R"({ "type": "CombatDamageExecution", "damageableGetter": "Nowhere" })", "reference 'Nowhere'"},
+        {R"({ "type": "CombatDamageExecution", "damageableGetter": "#nobody" })", "reference ''"},
+        {R"({ "type": "CombatNoSuchExecution" })", "unknown component type 'CombatNoSuchExecution'"},
+    };
+    for (const auto& c : cases) {
+        Testing::TestWorld w;
+        Bootstrap::SetUpWorld(w.world(), kSource / "assets");
+        Engine::World::Scope s(w.world());
+        const std::string tree = std::string(R"({ "name": "Root", "components": [ )") + c.component +
+                                 R"(, { "type": "CombatSelfDamageableGetter", "combatID": "self" } ] })";
+        Engine::GameObject* root =
+            w.world().resources().Instantiate(Engine::Json::parse(tree), nullptr, "test");
+        ASSERT_NE(root, nullptr) << c.component;
+        const auto errors = w.Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.component;
+        EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
+        if (std::string(c.component).find("#nobody") != std::string::npos) {
+            const auto warnings = w.Lines(Engine::LogType::Warning);
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                                "[Resources] no block with combat id 'nobody' on Root"),
+                      warnings.end());
+        }
+        EXPECT_NE(root->GetComponents<Engine::Component>().size(), 0u);
+    }
+}
+
+// A combat construction from the game's assets: a barrel that, when killed, plays its explosion,
+// damages the crate beside it through a scaled parameter and leaves a scorch mark.
+TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = Load("Combat/ExplosiveBarrels");
+    ASSERT_NE(root, nullptr);
+    // A missing path or an unknown class name in the asset is logged as an error.
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+
+    auto* unit = root->GetComponent<CombatUnit>();
+    ASSERT_NE(unit, nullptr);
+    unit->Initialize();
+    auto* barrel = unit->GetCombatComponent<CombatDamageableEntity>("barrel");
+    auto* crate = unit->GetCombatComponent<CombatDamageableEntity>("crate");
+    ASSERT_NE(barrel, nullptr);
+    ASSERT_NE(crate, nullptr);
+    auto* counter = barrel->GetCombatComponent<CombatCounterExecution>("hitCount");
+    ASSERT_NE(counter, nullptr);
+    auto* explosion =
+        root->transform()->Find("Barrel/Explosion")->gameObject()->GetComponent<Particles::ParticleSystem>();
+    Engine::GameObject* scorch = root->transform()->Find("Scorch")->gameObject();
+    EXPECT_TRUE(barrel->IsActivated());
+    EXPECT_FLOAT_EQ(barrel->CurrentHealth(), 20);
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 40);
+
+    barrel->ApplyDamage(8, nullptr, nullptr);
+    tw.Step();
+    EXPECT_EQ(counter->Counter(), 1);
+    EXPECT_FALSE(explosion->isPlaying());
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 40);
+
+    barrel->ApplyDamage(12, nullptr, nullptr);
+    tw.Step();
+    EXPECT_TRUE(barrel->IsKilled());
+    EXPECT_EQ(counter->Counter(), 2);
+    EXPECT_TRUE(explosion->isPlaying());
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);  // 5 scaled by the calculation's 3
+    EXPECT_TRUE(scorch->activeSelf());
+    const auto info = tw.Lines(Engine::LogType::Log);
+    EXPECT_NE(std::find(info.begin(), info.end(), "CombatSystemComponentLog: crate hit by the blast"),
+              info.end());
+
+    // A killed barrel does not explode again.
+    barrel->ApplyDamage(5, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(crate->CurrentHealth(), 25);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A scene trap from the game's assets: a zone that burns every damageable within 3 m once a second,
+// three times, glowing meanwhile; the shields it burns are destructible parts that register as targets.
+TEST_F(CombatComponentsTest, DamageZoneBurnsTheShieldsInsideItOncePerSecond) {
+    Engine::World::Scope s(tw.world());
+    tw.world().CreateGameObject("Targets")->AddComponent<Quillory::Match::InGameTargets>();
+    Engine::GameObject* inside = Load("Combat/DestructibleShield", glm::vec3(2, 0, 2));
+    Engine::GameObject* outside = Load("Combat/DestructibleShield", glm::vec3(3, 0, 1));
+    Engine::GameObject* zone = Load("Combat/DamageZone");
+    ASSERT_TRUE(inside && outside && zone);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    inside->GetComponent<CombatUnit>()->Initialize();
+    outside->GetComponent<CombatUnit>()->Initialize();
+    auto* near = inside->GetComponentInChildren<CombatDamagableEntityExecution>();
+    auto* far = outside->GetComponentInChildren<CombatDamagableEntityExecution>();
+    ASSERT_TRUE(near && far);
+    EXPECT_FLOAT_EQ(near->currentHealth, 25);
+    auto* glow = zone->transform()->Find("Glow")->gameObject()->GetComponent<Particles::ParticleSystem>();
+    Engine::GameObject* debris = inside->transform()->Find("Debris")->gameObject();
+
+    zone->GetComponent<CombatUnit>()->Initialize();  // the first burn comes at once
+    EXPECT_FLOAT_EQ(near->currentHealth, 15);
+    EXPECT_FLOAT_EQ(far->currentHealth, 25);  // sqrt(10) m away
+    EXPECT_EQ(near->LastDealerId(), "");      // a trap deals environmental damage
+    EXPECT_TRUE(glow->isPlaying());
+    tw.Step(61);
+    EXPECT_FLOAT_EQ(near->currentHealth, 5);
+    EXPECT_FALSE(debris->activeSelf());
+    tw.Step(60);
+    EXPECT_TRUE(near->IsKilled());
+    EXPECT_TRUE(debris->activeSelf());
+    EXPECT_FALSE(glow->isEmitting());  // the zone closed after its third burn
+    tw.Step(120);
+    EXPECT_FLOAT_EQ(near->currentHealth, -5);
+    EXPECT_FLOAT_EQ(far->currentHealth, 25);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
