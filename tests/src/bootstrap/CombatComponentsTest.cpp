@@ -367,11 +367,16 @@ TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
     }
 }
 
-// A combat construction from the game's assets: a barrel that, when killed, plays its explosion,
-// damages the crate beside it through a scaled parameter and leaves a scorch mark.
-TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsAsset) {
+// A construction read from a template file, exercising the entity and parameter path: a barrel that,
+// when killed, plays its explosion, damages the crate beside it through a scaled parameter and leaves
+// a scorch mark. Not game content, so it lives with the tests.
+TEST_F(CombatComponentsTest, ExplosiveBarrelsConstructionRunsFromItsTemplate) {
     Engine::World::Scope s(tw.world());
-    Engine::GameObject* root = Load("Combat/ExplosiveBarrels");
+    std::ifstream file(kSource / "tests/fixtures/combat/ExplosiveBarrels.json");
+    ASSERT_TRUE(file) << "fixture missing";
+    std::stringstream text;
+    text << file.rdbuf();
+    Engine::GameObject* root = BuildJson(text.str());
     ASSERT_NE(root, nullptr);
     // A missing path or an unknown class name in the asset is logged as an error.
     ASSERT_TRUE(Errors().empty()) << Errors().front();
