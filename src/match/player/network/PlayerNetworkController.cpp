@@ -4,14 +4,18 @@
 
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "match/player/network/BulletEvents.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/realtime/SenderRules.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
+#include "match/world/PropEntity.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 
@@ -44,6 +48,13 @@ void PlayerNetworkController::Awake() {
 
 void PlayerNetworkController::Initialize() {
     if (initialized_) return;
+    if (Engine::World* w = world()) {
+        auto& bullets = BulletEvents::Of(*w);
+        const auto key = Engine::EventKey::Of(this);
+        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit) { OnBulletHit(b, hit); });
+        bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); });
+        bulletsSubscribed_ = true;
+    }
     if (entity && entity->IsLocalPlayer() && links.badConnectionRules && view) {
         if (auto rules = links.badConnectionRules()) {
             view->SendCall(Code(C::SetBadConnectionRules), RealtimeTarget::Plugin,
@@ -51,6 +62,43 @@ void PlayerNetworkController::Initialize() {
         }
     }
     initialized_ = true;
+}
+
+void PlayerNetworkController::OnDestroy() {
+    if (!bulletsSubscribed_) return;
+    if (auto* bullets = world() ? world()->Find<BulletEvents>() : nullptr) {
+        bullets->BulletHit.Remove(Engine::EventKey::Of(this));
+        bullets->BulletEnded.Remove(Engine::EventKey::Of(this));
+    }
+    bulletsSubscribed_ = false;
+}
+
+// The weapon's id is read at each event: it is given only after the registration that binds it.
+void PlayerNetworkController::BindWeapon(INetworkWeapon& weapon) {
+    if (!IsOwnerView()) return;
+    Engine::Ref<PlayerNetworkController> self(this);
+    INetworkWeapon* w = &weapon;
+    const auto key = Engine::EventKey::Of(this);
+    weapon.AddAttacked(key, [self, w](ITargetable*) {
+        if (self) self->OnWeaponAttacked(w->WeaponId());
+    });
+    if (weapon.IsShootWeapon()) {
+        weapon.AddShotFired(key, [self](int32_t id, Bullet b, glm::vec3 start, glm::vec3 aim, ITargetable* target) {
+            if (self) self->OnWeaponShot(id, b, start, aim, target);
+        });
+    }
+}
+
+void PlayerNetworkController::OnWeaponShot(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim,
+                                           ITargetable* target) {
+    // A target that is a player entity travels as its view id and the aim's offset from it.
+    auto* player = dynamic_cast<INetworkPlayer*>(target);
+    Engine::Transform* at = player ? player->mainTransform() : nullptr;
+    if (player && at) {
+        OnShotFired(weaponId, bullet, start, aim, player->ViewId(), at->position());
+    } else {
+        OnShotFired(weaponId, bullet, start, aim, -1, glm::vec3(0));
+    }
 }
 
 bool PlayerNetworkController::IsOwnerView() const { return view && view->IsMine(); }
@@ -79,12 +127,7 @@ void PlayerNetworkController::OnWeaponAttacked(int32_t weaponId) {
 
 void PlayerNetworkController::OnShotFired(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim,
                                           int32_t targetViewId, glm::vec3 targetPosition) {
-    if (!bullet) return;
-    if (replaying_) {
-        RecordReceivedBullet(bullet);
-        return;
-    }
-    if (!IsOwnerView()) return;
+    if (!bullet || !IsOwnerView()) return;
     const int32_t id = NextBulletId();
     bulletsById_[id] = bullet;
     idsByBullet_[bullet] = id;
@@ -102,10 +145,10 @@ void PlayerNetworkController::OnTeleported(glm::vec3 position, glm::quat rotatio
                    {entity ? entity->PlayerId() : std::string(), position, rotation});
 }
 
-void PlayerNetworkController::OnBulletHit(Bullet bullet, const std::string& damageableId, bool isProp) {
+void PlayerNetworkController::OnBulletHit(Bullet bullet, IDamageable* hit) {
     auto it = idsByBullet_.find(bullet);
-    if (it == idsByBullet_.end() || !IsOwnerView() || damageableId.empty() || isProp) return;
-    view->SendCall(Code(C::BulletHitTargetRPC), RealtimeTarget::Others, {it->second, damageableId});
+    if (it == idsByBullet_.end() || !IsOwnerView() || !hit || dynamic_cast<PropEntity*>(hit)) return;
+    view->SendCall(Code(C::BulletHitTargetRPC), RealtimeTarget::Others, {it->second, hit->DamagableId()});
 }
 
 // Both maps forget an ended bullet, so a pooled bullet reused later cannot be stopped by a stale hit.
@@ -302,9 +345,11 @@ void PlayerNetworkController::ReceiveLaunchBullet(const RealtimeArgs& args) {
     receivedBulletId_ = bulletId;
     INetworkWeapon* weapon = entity ? entity->WeaponById(weaponId) : nullptr;
     if (!weapon || !weapon->IsShootWeapon()) return;
-    replaying_ = true;
+    // The bullets the replay launches take the received id.
+    const auto key = Engine::EventKey::Of(this, &PlayerNetworkController::RecordReceivedBullet);
+    weapon->AddShotFired(key, [this](int32_t, Bullet b, glm::vec3, glm::vec3, ITargetable*) { RecordReceivedBullet(b); });
     LaunchReceived.Raise(weaponId, start, aim);
-    replaying_ = false;
+    weapon->RemoveShotFired(key);
 }
 
 void PlayerNetworkController::ReceiveBulletHit(int32_t bulletId, const std::string& targetId) {

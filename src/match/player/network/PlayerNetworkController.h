@@ -21,12 +21,14 @@ namespace Realtime {
 class RealtimeView;
 }
 namespace CombatConstructionSystem {
+class IDamageable;
 class IDamageDealer;
-}
+}  // namespace CombatConstructionSystem
 
 namespace Quillory::Match {
 
 class INetworkPlayer;
+class INetworkWeapon;
 class ITargetable;
 
 // A player's remote-call endpoint: turns the entity's, weapons' and abilities' events into calls on
@@ -34,7 +36,8 @@ class ITargetable;
 // that may send it.
 class PlayerNetworkController : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
 public:
-    using Bullet = const Engine::Object*;
+    using Bullet = Engine::Object*;
+    using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
     static constexpr float kAimCorrection = 0.8f;
 
@@ -71,7 +74,11 @@ public:
     Engine::Event<const std::string&, float> EffectTimedReceived;
 
     void Awake() override;
+    void OnDestroy() override;
     void Initialize();
+    // On the owner's client only, once per weapon when the entity registers it: its attacks and
+    // bullets go to the other clients.
+    void BindWeapon(INetworkWeapon& weapon);
     bool IsInitialized() const { return initialized_; }
 
     bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
@@ -85,7 +92,8 @@ public:
     void OnShotFired(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim, int32_t targetViewId,
                      glm::vec3 targetPosition);
     void OnTeleported(glm::vec3 position, glm::quat rotation);
-    void OnBulletHit(Bullet bullet, const std::string& damageableId, bool isProp);
+    // Any bullet's hit; sent only for this controller's own bullets that hit a damageable other than a prop.
+    void OnBulletHit(Bullet bullet, IDamageable* hit);
     void OnBulletEnded(Bullet bullet);
     void OnAbilityToggled(const std::string& ability, bool on);
     void OnEffectToggled(const std::string& effect, bool on);
@@ -105,13 +113,14 @@ private:
     void Receive(uint8_t code, const Realtime::RealtimeArgs& args);
     void ReceiveLaunchBullet(const Realtime::RealtimeArgs& args);
     void ReceiveBulletHit(int32_t bulletId, const std::string& targetId);
+    void OnWeaponShot(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim, ITargetable* target);
 
     bool initialized_ = false;
+    bool bulletsSubscribed_ = false;
     int32_t bulletCounter_ = -1;
     std::map<int32_t, Bullet> bulletsById_;
     std::map<Bullet, int32_t> idsByBullet_;
     int32_t receivedBulletId_ = -1;
-    bool replaying_ = false;
 };
 
 }  // namespace Quillory::Match
