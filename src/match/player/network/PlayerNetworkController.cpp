@@ -8,6 +8,7 @@
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/realtime/SenderRules.h"
+#include "match/player/targets/IRegisteredUnits.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/world/PropEntity.h"
@@ -102,6 +103,39 @@ void PlayerNetworkController::OnWeaponShot(int32_t weaponId, Bullet bullet, glm:
 }
 
 bool PlayerNetworkController::IsOwnerView() const { return view && view->IsMine(); }
+
+INetworkPlayer* PlayerNetworkController::GetPlayerByViewId(int32_t viewId) const {
+    InGameTargets* reg = viewId < 0 || !world() ? nullptr : InGameTargets::Of(*world());
+    if (!reg) return nullptr;
+    for (const auto& [id, p] : reg->Players()) {
+        auto* player = dynamic_cast<INetworkPlayer*>(p);
+        if (player && player->ViewId() == viewId) return player;
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec3> PlayerNetworkController::PlayerPosition(int32_t viewId) const {
+    if (links.playerPositionByViewId) return links.playerPositionByViewId(viewId);
+    INetworkPlayer* p = GetPlayerByViewId(viewId);
+    if (!p || !p->mainTransform()) return std::nullopt;
+    return p->mainTransform()->position();
+}
+
+// A player's dealing is controlled by its view's owner (the room owner for a room object, as bots
+// are); every other dealer by the room owner.
+int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const {
+    if (links.dealerActor) return links.dealerActor(dealerId);
+    InGameTargets* reg = world() ? InGameTargets::Of(*world()) : nullptr;
+    IDamageDealer* dealer = reg && !dealerId.empty() ? reg->GetDealerById(dealerId) : nullptr;
+    if (!dealer) return -1;
+    const auto& client = Realtime::RealtimeClient::Of(*world());
+    auto* object = dynamic_cast<Engine::Component*>(dealer);
+    auto* dealerView = dynamic_cast<INetworkPlayer*>(dealer) && object
+                           ? object->GetComponent<Realtime::RealtimeView>()
+                           : nullptr;
+    if (!dealerView || dealerView->OwnerActor() == 0) return client.RoomOwnerActor();
+    return dealerView->OwnerActor();
+}
 
 int32_t PlayerNetworkController::NextBulletId() {
     bulletCounter_ = static_cast<int32_t>(static_cast<uint32_t>(bulletCounter_) + 1u);
@@ -240,8 +274,7 @@ bool PlayerNetworkController::Accept(uint8_t code, const RealtimeArgs& args) {
         why = "not from the room plugin";
     } else if (c == C::SynchDamageRPC) {
         // The dealer's controlling client, or the victim's own client where it applies the damage.
-        const bool dealerSide = args.Is(2, ValueType::String) && links.dealerActor &&
-                                links.dealerActor(args.String(2)) == args.Sender();
+        const bool dealerSide = args.Is(2, ValueType::String) && DealerActor(args.String(2)) == args.Sender();
         ok = fromOwner || dealerSide;
         why = "not from the dealer's or the victim's client";
     } else if (c == C::HealUpRPC) {
@@ -336,8 +369,8 @@ void PlayerNetworkController::ReceiveLaunchBullet(const RealtimeArgs& args) {
         targetView = args.Int32(4);
         offset = args.Vector3(5);
     }
-    if (targetView >= 0 && links.playerPositionByViewId) {
-        if (auto target = links.playerPositionByViewId(targetView)) {
+    if (targetView >= 0) {
+        if (auto target = PlayerPosition(targetView)) {
             INetworkWeapon* current = entity ? entity->CurrentWeapon() : nullptr;
             if (!current || !current->IgnoreSynchLocalCorrection()) aim = glm::mix(aim, *target + offset, kAimCorrection);
         }

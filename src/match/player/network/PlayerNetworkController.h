@@ -43,9 +43,11 @@ public:
 
     // What the controller needs of other parts, set by the configurator.
     struct Links {
-        // Current position of the player entity whose view has this id, if this client holds it.
+        // Current position of the player entity whose view has this id, if this client holds it;
+        // unset: the target registry's player with that view id.
         std::function<std::optional<glm::vec3>(int32_t viewId)> playerPositionByViewId;
-        // The actor that controls a dealer (the room owner for bots and mobs); -1 when unknown.
+        // The actor that controls a dealer (the room owner for bots and mobs), -1 when unknown;
+        // unset: read from the target registry's dealer and its view.
         std::function<int32_t(const std::string& dealerId)> dealerActor;
         // The five bad-connection values ("enable", "firstLevel", "fixFirstLevel", "secondLevel",
         // "fixSecondLevel"), when that configuration document exists.
@@ -105,10 +107,14 @@ public:
     // A bullet launched while a received launch is replayed takes that launch's id.
     void RecordReceivedBullet(Bullet bullet);
     int32_t NextBulletId();
+    // The registry's player entity whose view has this id; none for a negative id.
+    INetworkPlayer* GetPlayerByViewId(int32_t viewId) const;
     size_t TrackedBullets() const { return bulletsById_.size() + idsByBullet_.size(); }
 
 private:
     bool IsOwnerView() const;
+    int32_t DealerActor(const std::string& dealerId) const;
+    std::optional<glm::vec3> PlayerPosition(int32_t viewId) const;
     bool Accept(uint8_t code, const Realtime::RealtimeArgs& args);
     void Receive(uint8_t code, const Realtime::RealtimeArgs& args);
     void ReceiveLaunchBullet(const Realtime::RealtimeArgs& args);
