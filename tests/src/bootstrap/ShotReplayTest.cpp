@@ -71,10 +71,12 @@ class ShotReplayTest : public ::testing::Test {
         target = Entity(1, "u2");
         ASSERT_TRUE(shooter && shooterCopy && targetCopy && target);
         ASSERT_FLOAT_EQ(target->CurrentHealth(), 100);
+        const int32_t shooterView = shooter->ViewId();
         for (size_t i = 0; i < 2; ++i) {
-            hub.Client(i).outgoingCall.Add([this, i](Realtime::RealtimeView& v, uint8_t code, RealtimeTarget,
-                                                     int32_t, const Realtime::RealtimeList& a) {
-                if (v.ViewID() == shooter->ViewId()) sent[i].emplace_back(code, a.size());
+            hub.Client(i).outgoingCall.Add([this, i, shooterView](Realtime::RealtimeView& v, uint8_t code,
+                                                                  RealtimeTarget, int32_t,
+                                                                  const Realtime::RealtimeList& a) {
+                if (v.ViewID() == shooterView) sent[i].emplace_back(code, a.size());
             });
         }
         Watch(*shooter, fired);
@@ -106,11 +108,12 @@ class ShotReplayTest : public ::testing::Test {
         return std::none_of(v.bullets.begin(), v.bullets.end(), [](BaseBullet* b) { return b->IsFlying(); });
     }
 
-    Testing::TestHub hub;
     PlayerBaseEntity *shooter = nullptr, *shooterCopy = nullptr, *targetCopy = nullptr, *target = nullptr;
     std::vector<std::pair<uint8_t, size_t>> sent[2];  // calls on the shooter's view, by client
     Volley fired, replayed;
     std::vector<BaseBullet*> hits;  // the shooter's bullets that hit the target, on its client
+    // Last, so the worlds (and the handlers above that record into this fixture) go first.
+    Testing::TestHub hub;
 };
 
 TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithoutDamagingTwice) {
