@@ -209,8 +209,9 @@ PlayerNetworkEntity* PlayerConfigurator::AddNetworkEntity() {
         if (entity) entity->SetCurrentHealth(health);
     };
     const auto key = Engine::EventKey::Of(follower);
-    e.Initialized.Add(key, [follower, entity, key] {
-        follower->Bind();
+    Engine::Ref<PlayerNetworkEntity> bindable(follower);
+    e.Initialized.Add(key, [bindable, entity, key] {
+        if (bindable) bindable->Bind();
         if (entity) entity->Initialized.Remove(key);
     });
     return follower;
