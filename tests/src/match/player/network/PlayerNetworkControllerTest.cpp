@@ -273,6 +273,10 @@ TEST_F(PlayerNetworkControllerTest, ABoundWeaponSendsItsAttacksAndBulletsOnlyFro
         mine.attacked.Raise(nullptr);
         melee.attacked.Raise(nullptr);
         theirs.attacked.Raise(nullptr);
+        // Bindings are made at registration only: taking the view over later binds nothing.
+        Ctrl(0, 2).view->SetOwnerActor(1);
+        EXPECT_FALSE(theirs.attacked.HasHandlers());
+        Ctrl(0, 2).view->SetOwnerActor(2);
     });
     const int32_t shoot = Code(RealtimeRpcCode::ShootRPC) * 1000 + 1;
     const int32_t launch = Code(RealtimeRpcCode::LaunchBulletRPC) * 1000 + 1;
