@@ -82,9 +82,10 @@ class ShotReplayTest : public ::testing::Test {
         Watch(*shooter, fired);
         Watch(*shooterCopy, replayed);
         Engine::World::Scope s(hub.World(0).world());
-        BulletEvents::Of(hub.World(0).world()).BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d) {
-            if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
-        });
+        BulletEvents::Of(hub.World(0).world())
+            .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d) {
+                if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
+            });
     }
     PlayerBaseEntity* Entity(size_t i, const std::string& id) {
         Engine::World::Scope s(hub.World(i).world());
@@ -102,7 +103,8 @@ class ShotReplayTest : public ::testing::Test {
         shooter->Weapon()->Attack(targetCopy);
     }
     size_t Sent(size_t i, RealtimeRpcCode code) const {
-        return std::count_if(sent[i].begin(), sent[i].end(), [code](auto& c) { return c.first == Code(code); });
+        return std::count_if(sent[i].begin(), sent[i].end(),
+                             [code](auto& c) { return c.first == Code(code); });
     }
     bool AllEnded(const Volley& v) const {
         return std::none_of(v.bullets.begin(), v.bullets.end(), [](BaseBullet* b) { return b->IsFlying(); });
@@ -127,7 +129,9 @@ TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithou
 
     // One attack and six launches aimed at a player (six elements each), all from the shooter.
     EXPECT_EQ(Sent(0, RealtimeRpcCode::ShootRPC), 1u);
-    EXPECT_EQ(std::count(sent[0].begin(), sent[0].end(), std::make_pair(Code(RealtimeRpcCode::LaunchBulletRPC), size_t(6))), 6);
+    EXPECT_EQ(std::count(sent[0].begin(), sent[0].end(),
+                         std::make_pair(Code(RealtimeRpcCode::LaunchBulletRPC), size_t(6))),
+              6);
     EXPECT_TRUE(sent[1].empty()) << "the copy sends nothing back";
     EXPECT_EQ(Gun(*shooterCopy).ShotParticlePlays(), effectsBefore + 1);
     EXPECT_EQ(copyAttacks, 1);

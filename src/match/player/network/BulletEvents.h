@@ -14,7 +14,7 @@ namespace Quillory::Match {
 // The world's bullet events, raised by every bullet: a hit (the damageable hit, or none for a wall)
 // and the end of a flight, before the bullet goes back to its pool or stops existing.
 class BulletEvents {
-public:
+  public:
     using Bullet = Engine::Object*;
 
     Engine::Event<Bullet, CombatConstructionSystem::IDamageable*> BulletHit;
