@@ -112,7 +112,7 @@ class ShotReplayTest : public ::testing::Test {
 
     PlayerBaseEntity *shooter = nullptr, *shooterCopy = nullptr, *targetCopy = nullptr, *target = nullptr;
     std::vector<std::pair<uint8_t, size_t>> sent[2];  // calls on the shooter's view, by client
-    Volley fired, replayed;
+    Volley fired, replayed, botFired, botReplayed;
     std::vector<BaseBullet*> hits;  // the shooter's bullets that hit the target, on its client
     // Last, so the worlds (and the handlers above that record into this fixture) go first.
     Testing::TestHub hub;
@@ -225,6 +225,43 @@ TEST_F(ShotReplayTest, ACopyWithItsApplyFlagOffIgnoresShotsAndHealth) {
     EXPECT_FLOAT_EQ(shooterCopy->CurrentHealth(), 100);
     // The shooter's own damage still reaches the target's client.
     EXPECT_FLOAT_EQ(target->CurrentHealth(), targetCopy->CurrentHealth());
+}
+
+}  // namespace
+
+namespace {
+
+// A bot's shots are sent by the client that owns it and replayed by the others' copies; the owner's
+// own follower applies nothing.
+TEST_F(ShotReplayTest, ABotsShotsAreReplayedOnlyWhereAnotherClientDrivesIt) {
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        hub.Client(0).InstantiateRoomObject(
+            "Player", {5, 0, 0}, glm::quat(1, 0, 0, 0),
+            {true, std::string("bot1"), 1, std::string("Botty"), std::string("Bomber"), std::string("skin")});
+    }
+    hub.Step(4);
+    PlayerBaseEntity* bot = Entity(0, "bot1");
+    PlayerBaseEntity* botCopy = Entity(1, "bot1");
+    ASSERT_TRUE(bot && botCopy);
+    EXPECT_FALSE(bot->GetComponent<PlayerNetworkEntity>()->ApplyRemote());
+    EXPECT_TRUE(botCopy->GetComponent<PlayerNetworkEntity>()->ApplyRemote());
+    Volley& own = botFired;
+    Volley& copied = botReplayed;
+    Watch(*bot, own);
+    Watch(*botCopy, copied);
+    const int32_t ownEffects = Gun(*bot).ShotParticlePlays();
+    const int32_t copyEffects = Gun(*botCopy).ShotParticlePlays();
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        bot->Weapon()->Attack(targetCopy);
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return copied.bullets.size() == 6; }, 10));
+    hub.Step(3);
+    EXPECT_EQ(own.bullets.size(), 6u);
+    EXPECT_EQ(Gun(*bot).ShotParticlePlays(), ownEffects + 1);
+    EXPECT_EQ(Gun(*botCopy).ShotParticlePlays(), copyEffects + 1);
+    for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(glm::distance(copied.aims[k], own.aims[k]), 0.0f, 1e-4f) << k;
 }
 
 }  // namespace
