@@ -477,6 +477,15 @@ TEST_F(WeaponsTest, StopOnHitEndsALiveBulletOnTheTargetAndEveryEndIsAnnouncedOnc
     w().DestroyImmediate(b->gameObject());
     EXPECT_EQ(ended, (std::vector<Engine::Object*>{b, gone}));
     EXPECT_EQ(relayed, 1);
+
+    // A hit reported on a target this client does not hold stops the bullet where it is.
+    gun->Attack(t, glm::vec3(0, 0, 8));
+    BaseBullet* lost = shots.at(2).bullet;
+    tw.Step(1);
+    const glm::vec3 at = lost->transform()->position();
+    lost->StopOnHit(nullptr);
+    EXPECT_FALSE(lost->IsFlying());
+    EXPECT_EQ(lost->transform()->position(), at);
 }
 
 }  // namespace
