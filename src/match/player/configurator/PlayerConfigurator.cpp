@@ -12,6 +12,9 @@
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseShootWeapon.h"
+#include "platform/engine/Ref.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -184,6 +187,36 @@ bool PlayerConfigurator::AttachCharacter() {
     return true;
 }
 
+// The copy's follower applies the shooter's attacks, bullets and hits and the owner's health; a
+// replayed bullet deals no damage here (the shooter's client decides).
+PlayerNetworkEntity* PlayerConfigurator::AddNetworkEntity() {
+    PlayerBaseEntity& e = *playerEntity;
+    auto* follower = gameObject()->AddComponent<PlayerNetworkEntity>();
+    follower->controller = networkController;
+    follower->entity = &e;
+    Engine::Ref<PlayerBaseEntity> entity(&e);
+    follower->apply.playAttackEffect = [entity](int32_t weaponId) {
+        if (BaseWeapon* w = entity ? entity->RegisteredWeapon(weaponId) : nullptr) w->PlayAttackEffect();
+    };
+    follower->apply.shoot = [entity](int32_t weaponId, glm::vec3 start, glm::vec3 aim) {
+        auto* w = dynamic_cast<BaseShootWeapon*>(entity ? entity->RegisteredWeapon(weaponId) : nullptr);
+        if (w) w->Shoot(start, aim, nullptr);
+    };
+    follower->apply.stopBulletOnHit = [](PlayerNetworkController::Bullet bullet, ITargetable* target) {
+        if (auto* b = dynamic_cast<BaseBullet*>(bullet)) b->StopOnHit(target);
+    };
+    follower->apply.setCurrentHealth = [entity](float health) {
+        if (entity) entity->SetCurrentHealth(health);
+    };
+    const auto key = Engine::EventKey::Of(follower);
+    Engine::Ref<PlayerNetworkEntity> bindable(follower);
+    e.Initialized.Add(key, [bindable, entity, key] {
+        if (bindable) bindable->Bind();
+        if (entity) entity->Initialized.Remove(key);
+    });
+    return follower;
+}
+
 void PlayerConfigurator::AssemblePlayer() {
     PlayerBaseEntity& e = *playerEntity;
     Engine::GameObject* go = gameObject();
@@ -209,9 +242,7 @@ void PlayerConfigurator::AssemblePlayer() {
         EnableCharacterCollider(view_->characterCollider, true);
         if (links.setLocalPlayerController) links.setLocalPlayerController(*controller);
     } else {
-        auto* follower = go->AddComponent<PlayerNetworkEntity>();
-        follower->controller = networkController;
-        e.Initialized.Add(Engine::EventKey::Of(follower), [follower] { follower->Bind(); });
+        AddNetworkEntity();
         EnableCharacterCollider(view_->characterCollider, true);
         if (characterController) characterController->SetEnabled(false);
     }
@@ -229,9 +260,7 @@ void PlayerConfigurator::AssembleBot() {
     if (links.addBotLocalEntity) links.addBotLocalEntity(e, *ammo);
     if (characterController) characterController->SetEnabled(true);
     EnableCharacterCollider(view_->characterCollider, false);
-    auto* follower = go->AddComponent<PlayerNetworkEntity>();
-    follower->controller = networkController;
-    e.Initialized.Add(Engine::EventKey::Of(follower), [follower] { follower->Bind(); });
+    PlayerNetworkEntity* follower = AddNetworkEntity();
     if (mine_) {
         follower->SetApplyRemote(false);
     } else {

@@ -81,6 +81,7 @@ class PlayerConfigurator : public Engine::Behaviour {
     bool AttachCharacter();
     void AssemblePlayer();
     void AssembleBot();
+    PlayerNetworkEntity* AddNetworkEntity();
     void Fail(const std::string& why);
 
     Phase phase_ = Phase::NotStarted;

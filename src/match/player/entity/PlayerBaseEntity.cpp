@@ -144,7 +144,6 @@ void PlayerBaseEntity::WireNetworkController() {
     net->RespawnReceived.Add(key, [this](glm::vec3 p, glm::quat r) { RespawnFromNetwork(p, r); });
     net->HealReceived.Add(key, [this](float a) { AddHealth(a); });
     net->KillReceived.Add(key, [this](IDamageDealer* k) { DieFromNetwork(k); });
-    net->HealthReceived.Add(key, [this](float h) { SetCurrentHealth(h); });
     DamageBroadcast.Add(key, [net](float a, const std::string& v, const std::string& d, DamageKind k,
                                    CombatConstructionSystem::DotType dot) {
         net->OnDamageBroadcast(a, v, d, k, static_cast<DotType>(dot));
@@ -331,7 +330,13 @@ bool PlayerBaseEntity::IsOwnCollider(const Engine::Collider* collider) const {
 int32_t PlayerBaseEntity::RegisterWeapon(BaseWeapon& weapon) {
     const int32_t id = ++lastWeaponId_;
     weapons_[id] = &weapon;
+    if (networkController) networkController->BindWeapon(weapon);
     return id;
+}
+
+BaseWeapon* PlayerBaseEntity::RegisteredWeapon(int32_t id) const {
+    auto it = weapons_.find(id);
+    return it == weapons_.end() ? nullptr : it->second;
 }
 
 BaseWeapon* PlayerBaseEntity::Weapon() const {
@@ -345,8 +350,7 @@ INetworkWeapon* PlayerBaseEntity::CurrentWeapon() {
     return Weapon();
 }
 INetworkWeapon* PlayerBaseEntity::WeaponById(int32_t id) {
-    auto it = weapons_.find(id);
-    return it == weapons_.end() ? nullptr : it->second;
+    return RegisteredWeapon(id);
 }
 bool PlayerBaseEntity::TryUseAbilityOnTarget(ITargetable* target) {
     return links.tryUseAbilityOnTarget && links.tryUseAbilityOnTarget(target);

@@ -171,7 +171,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t PlayerTeam() const override { return team_; }
     bool IsBot() const override { return isBot_; }
     std::string CharacterName() const override { return characterName_; }
-    int32_t ViewId() const { return viewId_; }
+    int32_t ViewId() const override { return viewId_; }
     bool IsMine() const override { return isMine_; }
     void SetIsMine(bool mine) { isMine_ = mine; }
     bool IsInitialized() const override { return initialized_; }
@@ -257,6 +257,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // ICombatWeaponHolder: the same weapon, as the ability bridges listen to it.
     Engine::Component* HeldWeapon() const override;
     INetworkWeapon* WeaponById(int32_t id) override;
+    // The weapon registered under this id, or none.
+    BaseWeapon* RegisteredWeapon(int32_t id) const;
     bool TryUseAbilityOnTarget(ITargetable* target) override;
     Engine::Transform* WeaponShootPoint() const override;
     Engine::Transform* WeaponAimPoint() const override;
@@ -273,6 +275,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     ShotEvent& OnShootAtTarget() override { return ShootAtTarget; }
     ShotEvent& OnPreShootAtTarget() override { return PreShootAtTarget; }
     Engine::Event<IDamageable*>& OnKilledDamagable() override { return KilledDamagable; }
+    Engine::Event<glm::vec3, glm::quat>& PositionSetEvent() override { return PositionSet; }
 
     // Damage, death and respawn.
     bool IsCanBeDamaged(IDamageDealer* dealer) const override;

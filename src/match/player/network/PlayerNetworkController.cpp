@@ -4,14 +4,19 @@
 
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "match/player/network/BulletEvents.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/realtime/SenderRules.h"
+#include "match/player/targets/IRegisteredUnits.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
+#include "match/world/PropEntity.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 
@@ -44,6 +49,13 @@ void PlayerNetworkController::Awake() {
 
 void PlayerNetworkController::Initialize() {
     if (initialized_) return;
+    if (Engine::World* w = world()) {
+        auto& bullets = BulletEvents::Of(*w);
+        const auto key = Engine::EventKey::Of(this);
+        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit) { OnBulletHit(b, hit); });
+        bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); });
+        bulletsSubscribed_ = true;
+    }
     if (entity && entity->IsLocalPlayer() && links.badConnectionRules && view) {
         if (auto rules = links.badConnectionRules()) {
             view->SendCall(Code(C::SetBadConnectionRules), RealtimeTarget::Plugin,
@@ -53,7 +65,77 @@ void PlayerNetworkController::Initialize() {
     initialized_ = true;
 }
 
+void PlayerNetworkController::OnDestroy() {
+    if (!bulletsSubscribed_) return;
+    if (auto* bullets = world() ? world()->Find<BulletEvents>() : nullptr) {
+        bullets->BulletHit.Remove(Engine::EventKey::Of(this));
+        bullets->BulletEnded.Remove(Engine::EventKey::Of(this));
+    }
+    bulletsSubscribed_ = false;
+}
+
+// The weapon's id is read at each event: it is given only after the registration that binds it.
+void PlayerNetworkController::BindWeapon(INetworkWeapon& weapon) {
+    if (!IsOwnerView()) return;
+    Engine::Ref<PlayerNetworkController> self(this);
+    INetworkWeapon* w = &weapon;
+    const auto key = Engine::EventKey::Of(this);
+    weapon.AddAttacked(key, [self, w](ITargetable*) {
+        if (self) self->OnWeaponAttacked(w->WeaponId());
+    });
+    if (weapon.IsShootWeapon()) {
+        weapon.AddShotFired(key, [self](int32_t id, Bullet b, glm::vec3 start, glm::vec3 aim, ITargetable* target) {
+            if (self) self->OnWeaponShot(id, b, start, aim, target);
+        });
+    }
+}
+
+void PlayerNetworkController::OnWeaponShot(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim,
+                                           ITargetable* target) {
+    // A target that is a player entity travels as its view id and the aim's offset from it.
+    auto* player = dynamic_cast<INetworkPlayer*>(target);
+    Engine::Transform* at = player ? player->mainTransform() : nullptr;
+    if (player && at) {
+        OnShotFired(weaponId, bullet, start, aim, player->ViewId(), at->position());
+    } else {
+        OnShotFired(weaponId, bullet, start, aim, -1, glm::vec3(0));
+    }
+}
+
 bool PlayerNetworkController::IsOwnerView() const { return view && view->IsMine(); }
+
+INetworkPlayer* PlayerNetworkController::GetPlayerByViewId(int32_t viewId) const {
+    InGameTargets* reg = viewId < 0 || !world() ? nullptr : InGameTargets::Of(*world());
+    if (!reg) return nullptr;
+    for (const auto& [id, p] : reg->Players()) {
+        auto* player = dynamic_cast<INetworkPlayer*>(p);
+        if (player && player->ViewId() == viewId) return player;
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec3> PlayerNetworkController::PlayerPosition(int32_t viewId) const {
+    if (links.playerPositionByViewId) return links.playerPositionByViewId(viewId);
+    INetworkPlayer* p = GetPlayerByViewId(viewId);
+    if (!p || !p->mainTransform()) return std::nullopt;
+    return p->mainTransform()->position();
+}
+
+// A player's dealing is controlled by its view's owner (the room owner for a room object, as bots
+// are); every other dealer by the room owner.
+int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const {
+    if (links.dealerActor) return links.dealerActor(dealerId);
+    InGameTargets* reg = world() ? InGameTargets::Of(*world()) : nullptr;
+    IDamageDealer* dealer = reg && !dealerId.empty() ? reg->GetDealerById(dealerId) : nullptr;
+    if (!dealer) return -1;
+    const auto& client = Realtime::RealtimeClient::Of(*world());
+    auto* object = dynamic_cast<Engine::Component*>(dealer);
+    auto* dealerView = dynamic_cast<INetworkPlayer*>(dealer) && object
+                           ? object->GetComponent<Realtime::RealtimeView>()
+                           : nullptr;
+    if (!dealerView || dealerView->OwnerActor() == 0) return client.RoomOwnerActor();
+    return dealerView->OwnerActor();
+}
 
 int32_t PlayerNetworkController::NextBulletId() {
     bulletCounter_ = static_cast<int32_t>(static_cast<uint32_t>(bulletCounter_) + 1u);
@@ -79,12 +161,7 @@ void PlayerNetworkController::OnWeaponAttacked(int32_t weaponId) {
 
 void PlayerNetworkController::OnShotFired(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim,
                                           int32_t targetViewId, glm::vec3 targetPosition) {
-    if (!bullet) return;
-    if (replaying_) {
-        RecordReceivedBullet(bullet);
-        return;
-    }
-    if (!IsOwnerView()) return;
+    if (!bullet || !IsOwnerView()) return;
     const int32_t id = NextBulletId();
     bulletsById_[id] = bullet;
     idsByBullet_[bullet] = id;
@@ -102,10 +179,10 @@ void PlayerNetworkController::OnTeleported(glm::vec3 position, glm::quat rotatio
                    {entity ? entity->PlayerId() : std::string(), position, rotation});
 }
 
-void PlayerNetworkController::OnBulletHit(Bullet bullet, const std::string& damageableId, bool isProp) {
+void PlayerNetworkController::OnBulletHit(Bullet bullet, IDamageable* hit) {
     auto it = idsByBullet_.find(bullet);
-    if (it == idsByBullet_.end() || !IsOwnerView() || damageableId.empty() || isProp) return;
-    view->SendCall(Code(C::BulletHitTargetRPC), RealtimeTarget::Others, {it->second, damageableId});
+    if (it == idsByBullet_.end() || !IsOwnerView() || !hit || dynamic_cast<PropEntity*>(hit)) return;
+    view->SendCall(Code(C::BulletHitTargetRPC), RealtimeTarget::Others, {it->second, hit->DamagableId()});
 }
 
 // Both maps forget an ended bullet, so a pooled bullet reused later cannot be stopped by a stale hit.
@@ -197,8 +274,7 @@ bool PlayerNetworkController::Accept(uint8_t code, const RealtimeArgs& args) {
         why = "not from the room plugin";
     } else if (c == C::SynchDamageRPC) {
         // The dealer's controlling client, or the victim's own client where it applies the damage.
-        const bool dealerSide = args.Is(2, ValueType::String) && links.dealerActor &&
-                                links.dealerActor(args.String(2)) == args.Sender();
+        const bool dealerSide = args.Is(2, ValueType::String) && DealerActor(args.String(2)) == args.Sender();
         ok = fromOwner || dealerSide;
         why = "not from the dealer's or the victim's client";
     } else if (c == C::HealUpRPC) {
@@ -293,8 +369,8 @@ void PlayerNetworkController::ReceiveLaunchBullet(const RealtimeArgs& args) {
         targetView = args.Int32(4);
         offset = args.Vector3(5);
     }
-    if (targetView >= 0 && links.playerPositionByViewId) {
-        if (auto target = links.playerPositionByViewId(targetView)) {
+    if (targetView >= 0) {
+        if (auto target = PlayerPosition(targetView)) {
             INetworkWeapon* current = entity ? entity->CurrentWeapon() : nullptr;
             if (!current || !current->IgnoreSynchLocalCorrection()) aim = glm::mix(aim, *target + offset, kAimCorrection);
         }
@@ -302,9 +378,11 @@ void PlayerNetworkController::ReceiveLaunchBullet(const RealtimeArgs& args) {
     receivedBulletId_ = bulletId;
     INetworkWeapon* weapon = entity ? entity->WeaponById(weaponId) : nullptr;
     if (!weapon || !weapon->IsShootWeapon()) return;
-    replaying_ = true;
+    // The bullets the replay launches take the received id.
+    const auto key = Engine::EventKey::Of(this, &PlayerNetworkController::RecordReceivedBullet);
+    weapon->AddShotFired(key, [this](int32_t, Bullet b, glm::vec3, glm::vec3, ITargetable*) { RecordReceivedBullet(b); });
     LaunchReceived.Raise(weaponId, start, aim);
-    replaying_ = false;
+    weapon->RemoveShotFired(key);
 }
 
 void PlayerNetworkController::ReceiveBulletHit(int32_t bulletId, const std::string& targetId) {

@@ -21,12 +21,14 @@ namespace Realtime {
 class RealtimeView;
 }
 namespace CombatConstructionSystem {
+class IDamageable;
 class IDamageDealer;
-}
+}  // namespace CombatConstructionSystem
 
 namespace Quillory::Match {
 
 class INetworkPlayer;
+class INetworkWeapon;
 class ITargetable;
 
 // A player's remote-call endpoint: turns the entity's, weapons' and abilities' events into calls on
@@ -34,15 +36,18 @@ class ITargetable;
 // that may send it.
 class PlayerNetworkController : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
 public:
-    using Bullet = const Engine::Object*;
+    using Bullet = Engine::Object*;
+    using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
     static constexpr float kAimCorrection = 0.8f;
 
     // What the controller needs of other parts, set by the configurator.
     struct Links {
-        // Current position of the player entity whose view has this id, if this client holds it.
+        // Current position of the player entity whose view has this id, if this client holds it;
+        // unset: the target registry's player with that view id.
         std::function<std::optional<glm::vec3>(int32_t viewId)> playerPositionByViewId;
-        // The actor that controls a dealer (the room owner for bots and mobs); -1 when unknown.
+        // The actor that controls a dealer (the room owner for bots and mobs), -1 when unknown;
+        // unset: read from the target registry's dealer and its view.
         std::function<int32_t(const std::string& dealerId)> dealerActor;
         // The five bad-connection values ("enable", "firstLevel", "fixFirstLevel", "secondLevel",
         // "fixSecondLevel"), when that configuration document exists.
@@ -71,7 +76,11 @@ public:
     Engine::Event<const std::string&, float> EffectTimedReceived;
 
     void Awake() override;
+    void OnDestroy() override;
     void Initialize();
+    // On the owner's client only, once per weapon when the entity registers it: its attacks and
+    // bullets go to the other clients.
+    void BindWeapon(INetworkWeapon& weapon);
     bool IsInitialized() const { return initialized_; }
 
     bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
@@ -85,7 +94,8 @@ public:
     void OnShotFired(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim, int32_t targetViewId,
                      glm::vec3 targetPosition);
     void OnTeleported(glm::vec3 position, glm::quat rotation);
-    void OnBulletHit(Bullet bullet, const std::string& damageableId, bool isProp);
+    // Any bullet's hit; sent only for this controller's own bullets that hit a damageable other than a prop.
+    void OnBulletHit(Bullet bullet, IDamageable* hit);
     void OnBulletEnded(Bullet bullet);
     void OnAbilityToggled(const std::string& ability, bool on);
     void OnEffectToggled(const std::string& effect, bool on);
@@ -97,21 +107,26 @@ public:
     // A bullet launched while a received launch is replayed takes that launch's id.
     void RecordReceivedBullet(Bullet bullet);
     int32_t NextBulletId();
+    // The registry's player entity whose view has this id; none for a negative id.
+    INetworkPlayer* GetPlayerByViewId(int32_t viewId) const;
     size_t TrackedBullets() const { return bulletsById_.size() + idsByBullet_.size(); }
 
 private:
     bool IsOwnerView() const;
+    int32_t DealerActor(const std::string& dealerId) const;
+    std::optional<glm::vec3> PlayerPosition(int32_t viewId) const;
     bool Accept(uint8_t code, const Realtime::RealtimeArgs& args);
     void Receive(uint8_t code, const Realtime::RealtimeArgs& args);
     void ReceiveLaunchBullet(const Realtime::RealtimeArgs& args);
     void ReceiveBulletHit(int32_t bulletId, const std::string& targetId);
+    void OnWeaponShot(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim, ITargetable* target);
 
     bool initialized_ = false;
+    bool bulletsSubscribed_ = false;
     int32_t bulletCounter_ = -1;
     std::map<int32_t, Bullet> bulletsById_;
     std::map<Bullet, int32_t> idsByBullet_;
     int32_t receivedBulletId_ = -1;
-    bool replaying_ = false;
 };
 
 }  // namespace Quillory::Match

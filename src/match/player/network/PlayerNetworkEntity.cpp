@@ -1,5 +1,7 @@
 #include "match/player/network/PlayerNetworkEntity.h"
 
+#include "match/player/network/INetworkPlayer.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
@@ -28,12 +30,25 @@ void PlayerNetworkEntity::Bind() {
         ref->BulletHitReceived.Remove(t3);
         ref->HealthReceived.Remove(t4);
     });
+    if (entity) {
+        auto t5 = entity->PositionSetEvent().Add(
+            [this](glm::vec3 p, glm::quat r) { OnPositionSet(p, r); });
+        // The entity may go first when the object is destroyed.
+        auto* object = dynamic_cast<Engine::Component*>(entity);
+        Engine::Ref<Engine::Component> alive(object);
+        const bool isObject = object != nullptr;
+        INetworkPlayer* e = entity;
+        unbind_.push_back([alive, isObject, e, t5] {
+            if (!isObject || alive) e->PositionSetEvent().Remove(t5);
+        });
+    }
 }
 
 void PlayerNetworkEntity::OnPositionSet(glm::vec3 position, glm::quat rotation) {
     if (!applyRemote_) return;
-    transform()->SetPosition(position);
-    transform()->SetRotation(rotation);
+    Engine::Transform* t = entity && entity->mainTransform() ? entity->mainTransform() : transform();
+    t->SetPosition(position);
+    t->SetRotation(rotation);
 }
 
 void PlayerNetworkEntity::OnDestroy() {

@@ -10,11 +10,13 @@
 
 namespace Quillory::Match {
 
+class INetworkPlayer;
+
 // Applies a network controller's events to a player copy that another client drives (and to
 // every bot); while its apply flag is off (a bot this client owns) it ignores them.
 class PlayerNetworkEntity : public Engine::Behaviour {
 public:
-    // What applying means on the entity and its weapons.
+    // What applying means on the entity and its weapons (filled by the configurator).
     struct Apply {
         std::function<void(int32_t weaponId)> playAttackEffect;
         std::function<void(int32_t weaponId, glm::vec3 start, glm::vec3 aim)> shoot;
@@ -23,12 +25,15 @@ public:
     };
 
     PlayerNetworkController* controller = nullptr;
+    INetworkPlayer* entity = nullptr;
     Apply apply;
 
     void SetApplyRemote(bool on) { applyRemote_ = on; }
     bool ApplyRemote() const { return applyRemote_; }
-    // Subscribes to the controller's shoot, launch, bullet-hit and health events.
+    // Subscribes to the controller's shoot, launch, bullet-hit and health events and to the
+    // entity's PositionSet; once.
     void Bind();
+    bool IsBound() const { return !unbind_.empty(); }
     void OnPositionSet(glm::vec3 position, glm::quat rotation);
     void OnDestroy() override;
 

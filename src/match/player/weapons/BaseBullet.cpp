@@ -7,10 +7,14 @@
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "combat/abilities/CombatBulletEvents.h"
+#include "match/player/network/BulletEvents.h"
+#include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "match/world/PropEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -27,6 +31,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     ownerIsObject_ = object != nullptr;
     ownerOnly_ = ownerOnly;
     travelled_ = 0;
+    stoppedByRemoteHit_ = false;
     launchTime_ = Engine::Time::time();
     glm::vec3 d = aim - start;
     d.y = 0;
@@ -45,7 +50,26 @@ void BaseBullet::Stop() {
     if (!flying_) return;
     flying_ = false;
     Ended.Raise(this);
+    BulletEvents::Of(*world()).BulletEnded.Raise(this);
     gameObject()->SetActive(false);
+}
+
+void BaseBullet::StopOnHit(ITargetable* target) {
+    if (!flying_) return;
+    auto* d = target ? target->Damageable() : nullptr;
+    if (Engine::Transform* at = d ? d->mainTransform() : nullptr) {
+        const glm::vec3 p = at->position();
+        transform()->SetPosition({p.x, transform()->position().y, p.z});
+    }
+    stoppedByRemoteHit_ = true;
+    Stop();
+}
+
+// A bullet that stops existing mid-flight still ends, so no one keeps it.
+void BaseBullet::OnDestroy() {
+    if (!flying_) return;
+    flying_ = false;
+    if (auto* events = world()->Find<BulletEvents>()) events->BulletEnded.Raise(this);
 }
 
 void BaseBullet::Update() {
@@ -54,12 +78,17 @@ void BaseBullet::Update() {
     const glm::vec3 from = transform()->position();
     IDamageDealer* owner = Owner();
     IDamageable* self = owner ? owner->Damageable() : nullptr;
+    // A player's bullet is decided on the shooter's client; a mob's (owner-only damage) on the
+    // victim's, where the damageable itself accepts or refuses it.
+    const bool decides = ownerOnly_ || (owner && owner->IsMine());
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
         IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get());
         if (d && d == self) continue;
+        if (d && !decides && !dynamic_cast<PropEntity*>(d)) continue;
         transform()->SetPosition(hit.point);
+        BulletEvents::Of(*world()).BulletHit.Raise(this, d);
         if (d) {
-            if (owner && owner->IsMine() && d->IsCanBeDamaged(owner)) {
+            if (decides && owner && d->IsCanBeDamaged(owner)) {
                 CombatConstructionSystem::DamageParams params;
                 params.ownerOnly = ownerOnly_;
                 d->ApplyDamage(damage_, owner, &params);

@@ -15,10 +15,12 @@ class IDamageDealer;
 namespace Quillory::Match {
 
 class BaseWeapon;
+class ITargetable;
 
 // A straight bullet: flies from the start toward the aim point at its speed until it has gone its
-// range or meets a collider. Only the owner's controlling client deals its damage; copies stop
-// where they meet something.
+// range or meets a collider. Only the owner's controlling client deals its damage; the other
+// clients' copies fly through characters (the shooter's client reports the hit, StopOnHit) and stop
+// on walls and props. Every hit and every end is also raised on the world's BulletEvents.
 class BaseBullet : public Engine::Behaviour {
   public:
     using IDamageable = CombatConstructionSystem::IDamageable;
@@ -33,10 +35,15 @@ class BaseBullet : public Engine::Behaviour {
     BaseWeapon* Weapon() const { return weapon_; }
     bool IsFlying() const { return flying_; }
     float Damage() const { return damage_; }
-    // Stops the bullet where it is (a copy told that the shooter's bullet hit).
+    // Ends the flight where the bullet is.
     void Stop();
+    // A copy told that the shooter's bullet hit this target: a live bullet ends on the target's
+    // spot at its own height, with no damage and no hit event.
+    void StopOnHit(ITargetable* target);
+    bool StoppedByRemoteHit() const { return stoppedByRemoteHit_; }
 
     void Update() override;
+    void OnDestroy() override;
 
   private:
     float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0;
@@ -49,6 +56,7 @@ class BaseBullet : public Engine::Behaviour {
     BaseWeapon* weapon_ = nullptr;
     bool ownerOnly_ = false;
     bool flying_ = false;
+    bool stoppedByRemoteHit_ = false;
 };
 
 }  // namespace Quillory::Match

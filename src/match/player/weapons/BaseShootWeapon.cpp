@@ -11,6 +11,12 @@
 
 namespace Quillory::Match {
 
+void BaseShootWeapon::AddShotFired(const Engine::EventKey& key, ShotHandler handler) {
+    ShotFired.Add(key, [h = std::move(handler)](int32_t id, BaseBullet* b, glm::vec3 s, glm::vec3 a, ITargetable* t) {
+        h(id, b, s, a, t);
+    });
+}
+
 void BaseShootWeapon::ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset) {
     auto* d = target ? target->Damageable() : nullptr;
     if (!d || !d->mainTransform()) return;

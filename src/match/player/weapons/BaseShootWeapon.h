@@ -20,6 +20,8 @@ class BaseShootWeapon : public BaseWeapon {
     Engine::Event<int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*> ShotFired;
 
     bool IsShootWeapon() const override { return true; }
+    void AddShotFired(const Engine::EventKey& key, ShotHandler handler) override;
+    void RemoveShotFired(const Engine::EventKey& key) override { ShotFired.Remove(key); }
 
     void ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset);
     BaseBullet* Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target);

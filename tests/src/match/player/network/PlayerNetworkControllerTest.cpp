@@ -2,12 +2,14 @@
 
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "match/player/network/BulletEvents.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/network/PlayerNetworkEntity.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
+#include "match/world/PropEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -27,9 +29,15 @@ struct FakeWeapon : INetworkWeapon {
     int32_t id = 1;
     bool shoot = true;
     bool ignoreCorrection = false;
+    Engine::Event<ITargetable*> attacked;
+    Engine::Event<int32_t, Bullet, glm::vec3, glm::vec3, ITargetable*> shotFired;
     int32_t WeaponId() const override { return id; }
     bool IsShootWeapon() const override { return shoot; }
     bool IgnoreSynchLocalCorrection() const override { return ignoreCorrection; }
+    void AddAttacked(const Engine::EventKey& k, std::function<void(ITargetable*)> h) override { attacked.Add(k, h); }
+    void RemoveAttacked(const Engine::EventKey& k) override { attacked.Remove(k); }
+    void AddShotFired(const Engine::EventKey& k, ShotHandler h) override { shotFired.Add(k, h); }
+    void RemoveShotFired(const Engine::EventKey& k) override { shotFired.Remove(k); }
 };
 
 struct FakeNetPlayer : INetworkPlayer {
@@ -38,7 +46,11 @@ struct FakeNetPlayer : INetworkPlayer {
     float health = 100;
     FakeWeapon weapon;
     Engine::Transform* t = nullptr;
+    int32_t viewId = -1;
+    Engine::Event<glm::vec3, glm::quat> positionSet;
     std::string PlayerId() const override { return id; }
+    int32_t ViewId() const override { return viewId; }
+    Engine::Event<glm::vec3, glm::quat>& PositionSetEvent() override { return positionSet; }
     bool IsLocalPlayer() const override { return local; }
     float CurrentHealth() const override { return health; }
     INetworkWeapon* CurrentWeapon() override { return &weapon; }
@@ -187,11 +199,7 @@ TEST_F(PlayerNetworkControllerTest, ShotsNumberBulletsFromZeroAndBendTheAimTowar
     });
     std::vector<glm::vec3> aims;
     int bulletA = 0, bulletB = 0;
-    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3 aim) {
-        aims.push_back(aim);
-        Ctrl(1, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(aims.size() == 1 ? &bulletA : &bulletB),
-                               {}, aim, -1, {});
-    });
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3 aim) { aims.push_back(aim); });
     On(0, [&] {
         Ctrl(0, 1).OnWeaponAttacked(1);
         // Player 2 stands at x = 10 on both clients; aimed at it with a zero offset.
@@ -207,16 +215,118 @@ TEST_F(PlayerNetworkControllerTest, ShotsNumberBulletsFromZeroAndBendTheAimTowar
     EXPECT_NEAR(aims[0].x, 8.0f, 1e-4f);  // 0.8 of the way to the target's position here
     EXPECT_EQ(aims[1], glm::vec3(0));
 
-    // With ignoreSynchLocalCorrection the aim stays as received.
-    clients[1].entities[0]->weapon.ignoreCorrection = true;
+    // With ignoreSynchLocalCorrection the aim stays as received; so does an aim at a view this
+    // client does not hold.
     for (auto& e : clients[1].entities) e->weapon.ignoreCorrection = true;
     On(0, [&] {
         Ctrl(0, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(&bulletA), {}, {0, 0, 0},
                                Ctrl(0, 2).view->ViewID(), {0, 0, 0});
     });
     rig.Step(2);
-    ASSERT_EQ(aims.size(), 3u);
+    for (auto& e : clients[1].entities) e->weapon.ignoreCorrection = false;
+    On(0, [&] {
+        Ctrl(0, 1).OnShotFired(1, reinterpret_cast<PlayerNetworkController::Bullet>(&bulletB), {}, {0, 0, 0}, 777,
+                               {0, 0, 0});
+    });
+    rig.Step(2);
+    ASSERT_EQ(aims.size(), 4u);
     EXPECT_EQ(aims[2], glm::vec3(0));
+    EXPECT_EQ(aims[3], glm::vec3(0));
+}
+
+// Both a player entity (with a view id) and something to aim at.
+struct FakePlayerTarget : FakeNetPlayer, ITargetable {
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return {}; }
+};
+
+TEST_F(PlayerNetworkControllerTest, ABoundWeaponSendsItsAttacksAndBulletsOnlyFromTheOwner) {
+    std::vector<Realtime::RealtimeList> calls;
+    rig.Client(0).outgoingCall.Add([&](Realtime::RealtimeView& v, uint8_t code, RealtimeTarget, int32_t, const Realtime::RealtimeList& a) {
+        if (code == Code(RealtimeRpcCode::ShootRPC) || code == Code(RealtimeRpcCode::LaunchBulletRPC)) {
+            calls.push_back(a);
+            calls.back().insert(calls.back().begin(), int32_t(code * 1000 + v.OwnerActor()));
+        }
+    });
+    FakeWeapon mine, theirs, melee;
+    mine.id = 4;
+    melee.shoot = false;
+    FakePlayerTarget target;
+    Engine::GameObject* targetGo = nullptr;
+    int bullet = 0;
+    auto* b = reinterpret_cast<PlayerNetworkController::Bullet>(&bullet);
+    On(0, [&] {
+        targetGo = rig.World(0).world().CreateGameObject("T");
+        targetGo->transform()->SetPosition({3, 0, 4});
+        target.t = targetGo->transform();
+        target.viewId = 55;
+        Ctrl(0, 1).BindWeapon(mine);
+        Ctrl(0, 1).BindWeapon(melee);
+        Ctrl(0, 2).BindWeapon(theirs);  // a copy's weapon: nothing is bound
+        EXPECT_FALSE(theirs.attacked.HasHandlers() || theirs.shotFired.HasHandlers());
+        EXPECT_FALSE(melee.shotFired.HasHandlers());
+        mine.id = 5;  // the id is read when the attack happens
+        mine.shotFired.Raise(5, b, {1, 0, 0}, {4, 0, 6}, &target);
+        mine.shotFired.Raise(5, b, {1, 0, 0}, {4, 0, 6}, nullptr);
+        mine.shotFired.Raise(5, nullptr, {1, 0, 0}, {4, 0, 6}, nullptr);  // no bullet: nothing
+        mine.attacked.Raise(nullptr);
+        melee.attacked.Raise(nullptr);
+        theirs.attacked.Raise(nullptr);
+        // Bindings are made at registration only: taking the view over later binds nothing.
+        Ctrl(0, 2).view->SetOwnerActor(1);
+        EXPECT_FALSE(theirs.attacked.HasHandlers());
+        Ctrl(0, 2).view->SetOwnerActor(2);
+    });
+    const int32_t shoot = Code(RealtimeRpcCode::ShootRPC) * 1000 + 1;
+    const int32_t launch = Code(RealtimeRpcCode::LaunchBulletRPC) * 1000 + 1;
+    ASSERT_EQ(calls.size(), 4u);
+    ASSERT_EQ(calls[0].size(), 7u);
+    EXPECT_EQ(calls[0][0].AsInt32(), launch);
+    EXPECT_EQ(calls[0][1].AsInt32(), 5);
+    EXPECT_EQ(calls[0][2].AsInt32(), 0);
+    EXPECT_EQ(calls[0][5].AsInt32(), 55);
+    EXPECT_EQ(calls[0][6].AsVector3(), glm::vec3(1, 0, 2));  // aim minus the target's position
+    EXPECT_EQ(calls[1].size(), 5u);
+    EXPECT_EQ(calls[1][2].AsInt32(), 1);
+    EXPECT_EQ(calls[2][0].AsInt32(), shoot);
+    EXPECT_EQ(calls[2][1].AsInt32(), 5);
+    EXPECT_EQ(calls[3][1].AsInt32(), 1);  // the melee weapon: an attack, no bullets
+}
+
+TEST_F(PlayerNetworkControllerTest, AReplayedLaunchGivesItsBulletsTheReceivedIdAndUnknownWeaponsReplayNothing) {
+    int replayed = 0;
+    auto* r = reinterpret_cast<PlayerNetworkController::Bullet>(&replayed);
+    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity);
+    int launches = 0;
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) {
+        ++launches;
+        copy->weapon.shotFired.Raise(1, r, {}, {}, nullptr);
+    });
+    std::vector<PlayerNetworkController::Bullet> hits;
+    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable*) { hits.push_back(x); });
+    int bullet = 0;
+    auto* b = reinterpret_cast<PlayerNetworkController::Bullet>(&bullet);
+    FakeTargetDamageable victim;
+    victim.id = "p2";
+    On(0, [&] {
+        Ctrl(0, 1).NextBulletId();  // ids 0 and 1 go by: the replay must use the sent one
+        Ctrl(0, 1).NextBulletId();
+        Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
+        auto* v = Ctrl(0, 1).view;
+        v->SendCall(Code(RealtimeRpcCode::LaunchBulletRPC), RealtimeTarget::Others,
+                    {int32_t(9), int32_t(40), glm::vec3(0), glm::vec3(0)});  // no weapon 9
+    });
+    rig.Step(2);
+    EXPECT_EQ(launches, 1);
+    EXPECT_FALSE(copy->weapon.shotFired.HasHandlers()) << "the recording handler is removed again";
+    On(0, [&] {
+        Ctrl(0, 1).OnBulletHit(b, &victim);
+        Ctrl(0, 1).view->SendCall(Code(RealtimeRpcCode::BulletHitTargetRPC), RealtimeTarget::Others,
+                                  {int32_t(40), std::string("p2")});  // an id never launched
+    });
+    rig.Step(2);
+    EXPECT_EQ(hits, std::vector<PlayerNetworkController::Bullet>{r});
 }
 
 TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgotten) {
@@ -226,16 +336,27 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
     FakeTargetDamageable target;
     target.id = "p2";
     std::vector<std::pair<PlayerNetworkController::Bullet, ITargetable*>> hits;
+    PropEntity* crate = nullptr;
+    On(0, [&] {
+        crate = rig.World(0).world().CreateGameObject("crate")->AddComponent<PropEntity>();
+        crate->propId = "crate";
+        Ctrl(0, 1).Initialize();
+    });
     On(1, [&] {
         auto* collider = rig.World(1).world().CreateGameObject("c")->AddComponent<Engine::BoxCollider>();
         InGameTargets::Instance()->RegisterDamageable(*collider, target);
+        Ctrl(1, 1).Initialize();
     });
     Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) { Ctrl(1, 1).RecordReceivedBullet(o); });
     Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable* t) { hits.emplace_back(x, t); });
+    // The world's bullet events reach the initialised controllers.
+    auto& events0 = BulletEvents::Of(rig.World(0).world());
     On(0, [&] {
         Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
-        Ctrl(0, 1).OnBulletHit(b, "p2", false);
-        Ctrl(0, 1).OnBulletHit(b, "crate", true);  // props are never sent
+        events0.BulletHit.Raise(b, crate);  // props are never sent
+        events0.BulletHit.Raise(b, nullptr);
+        events0.BulletHit.Raise(o, &target);  // not one of this controller's bullets
+        events0.BulletHit.Raise(b, &target);
     });
     rig.Step(2);
     ASSERT_EQ(hits.size(), 1u);
@@ -245,13 +366,21 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
     // A received bullet that ends before its hit is forgotten: a later hit for its id stops nothing.
     On(0, [&] { Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {}); });
     rig.Step(2);
-    On(1, [&] { Ctrl(1, 1).OnBulletEnded(o); });
+    On(1, [&] { BulletEvents::Of(rig.World(1).world()).BulletEnded.Raise(o); });
     EXPECT_EQ(Ctrl(1, 1).TrackedBullets(), 0u);
-    On(0, [&] { Ctrl(0, 1).OnBulletHit(b, "p2", false); });
+    On(0, [&] { Ctrl(0, 1).OnBulletHit(b, &target); });
     rig.Step(2);
     EXPECT_EQ(hits.size(), 1u);
-    On(0, [&] { Ctrl(0, 1).OnBulletEnded(b); });
+    On(0, [&] { events0.BulletEnded.Raise(b); });
     EXPECT_EQ(Ctrl(0, 1).TrackedBullets(), 0u);
+
+    // A destroyed controller no longer listens.
+    On(0, [&] {
+        Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
+        rig.World(0).world().DestroyImmediate(&Ctrl(0, 1));
+        EXPECT_FALSE(events0.BulletHit.HasHandlers());
+        EXPECT_FALSE(events0.BulletEnded.HasHandlers());
+    });
 }
 
 TEST_F(PlayerNetworkControllerTest, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
@@ -335,18 +464,31 @@ TEST_F(PlayerNetworkControllerTest, ANetworkEntityAppliesTheEventsOnlyWhileItsAp
         ne->controller = &Ctrl(1, 1);
         ne->apply.playAttackEffect = [&](int32_t w) { applied.push_back("effect " + std::to_string(w)); };
         ne->apply.setCurrentHealth = [&](float h) { applied.push_back("health " + std::to_string(int(h))); };
+        ne->entity = Ctrl(1, 1).entity;
         ne->Bind();
+        ne->Bind();  // once
     });
+    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity);
     On(0, [&] {
         Ctrl(0, 1).OnWeaponAttacked(1);
         Ctrl(0, 1).Initialize();
         Ctrl(0, 1).SendHealthTo(2);
     });
     rig.Step(2);
+    On(1, [&] { copy->positionSet.Raise({4, 0, 2}, glm::quat(1, 0, 0, 0)); });
+    EXPECT_EQ(copy->t->position(), glm::vec3(4, 0, 2));
     ne->SetApplyRemote(false);  // this client took the bot over
-    On(0, [&] { Ctrl(0, 1).OnWeaponAttacked(1); });
+    On(0, [&] {
+        Ctrl(0, 1).OnWeaponAttacked(1);
+        Ctrl(0, 1).SendHealthTo(2);
+    });
     rig.Step(2);
+    On(1, [&] { copy->positionSet.Raise({9, 0, 9}, glm::quat(1, 0, 0, 0)); });
+    EXPECT_EQ(copy->t->position(), glm::vec3(4, 0, 2));
     EXPECT_EQ(applied, (std::vector<std::string>{"effect 1", "health 100"}));
+    // Destroyed, it leaves the entity's event.
+    On(1, [&] { rig.World(1).world().DestroyImmediate(ne); });
+    EXPECT_FALSE(copy->positionSet.HasHandlers());
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct Player : INetworkPlayer {
     INetworkWeapon* CurrentWeapon() override { return nullptr; }
     INetworkWeapon* WeaponById(int32_t) override { return nullptr; }
     Engine::Transform* mainTransform() const override { return nullptr; }
+    int32_t ViewId() const override { return -1; }
+    Engine::Event<glm::vec3, glm::quat>& PositionSetEvent() override { return positionSet; }
+    Engine::Event<glm::vec3, glm::quat> positionSet;
 };
 
 TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {

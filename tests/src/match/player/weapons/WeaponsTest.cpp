@@ -4,6 +4,7 @@
 
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
+#include "match/player/network/BulletEvents.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/BaseBullet.h"
@@ -17,6 +18,7 @@
 #include "match/player/weapons/TargetShotgunWeapon.h"
 #include "match/player/weapons/WeaponComponentBoxCastRangeTargets.h"
 #include "match/player/weapons/WeaponComponentColliderRangeTargets.h"
+#include "match/world/PropEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -35,11 +37,15 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable {
     std::string id = "t";
     int32_t team = 2;
     std::vector<float> damage;
+    bool lastOwnerOnly = false;
     Engine::Transform* mainTransform() const override { return transform(); }
     bool IsKilled() const override { return false; }
     std::string DamagableId() const override { return id; }
     bool IsCanBeDamaged(IDamageDealer* d) const override { return d && d->CurrentTeam() != team; }
-    void ApplyDamage(float a, IDamageDealer*, const DamageParams*) override { damage.push_back(a); }
+    void ApplyDamage(float a, IDamageDealer*, const DamageParams* p) override {
+        damage.push_back(a);
+        lastOwnerOnly = p && p->ownerOnly;
+    }
     IDamageable* Damageable() const override { return const_cast<Target*>(this); }
     void EnableTargetMark(bool) override {}
     glm::vec3 AimPoint() const override { return transform()->position(); }
@@ -49,9 +55,10 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable {
 struct Owner : Engine::Behaviour, IDamageDealer, IDamageable, IWeaponOwner {
     int32_t nextId = -1;
     bool abilityTakes = false;
+    bool mine = true;
     std::string idDealer() const override { return "owner"; }
     int32_t CurrentTeam() const override { return 1; }
-    bool IsMine() const override { return true; }
+    bool IsMine() const override { return mine; }
     IDamageable* Damageable() const override { return const_cast<Owner*>(this); }
     Engine::Transform* mainTransform() const override { return transform(); }
     bool IsKilled() const override { return false; }
@@ -375,6 +382,110 @@ TEST_F(WeaponsTest, ColliderGathererKeepsATargetUntilItsLastColliderLeaves) {
     InGameTargets::Of(w())->UnregisterDamageable(*a);
     InGameTargets::Of(w())->UnregisterDamageable(*b);
     EXPECT_TRUE(gatherer->GetTargets().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A player's bullet is decided on the shooter's client only; elsewhere it flies through characters
+// and stops on props. A mob's bullet (owner-only damage) leaves the decision to the damageable.
+TEST_F(WeaponsTest, ABulletHitsWhereItsClientDecidesAndTheWorldHearsOfEveryHit) {
+    struct Case {
+        bool shooterMine, mobWeapon, prop;
+        bool damaged, stoppedThere;
+    };
+    const Case cases[] = {
+        {true, false, false, true, true},
+        {false, false, false, false, false},
+        {false, false, true, false, true},
+        {false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shooterMine << c.mobWeapon << c.prop);
+        owner->mine = c.shooterMine;
+        auto* gun = MakeWeapon<SingleShotWeapon>();
+        gun->isMobWeapon = c.mobWeapon;
+        Target* t = MakeTarget({0, 0, 5});
+        IDamageable* hitThing = t;
+        PropEntity* prop = nullptr;
+        auto* body = t->gameObject()->AddComponent<Engine::BoxCollider>();
+        body->SetSize({1, 4, 1});
+        if (c.prop) {
+            prop = w().CreateGameObject("Prop")->AddComponent<PropEntity>();
+            prop->transform()->SetPosition({0, 0, 5});
+            auto* propBody = prop->gameObject()->AddComponent<Engine::BoxCollider>();
+            propBody->SetSize({1, 4, 1});
+            InGameTargets::Of(w())->RegisterDamageable(*propBody, *prop);
+            hitThing = prop;
+            t->transform()->SetPosition({0, 0, 30});
+        }
+        InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+        std::vector<IDamageable*> heard;
+        auto& events = BulletEvents::Of(w());
+        events.BulletHit.Add([&](Engine::Object*, IDamageable* d) { heard.push_back(d); });
+        shots.clear();
+        gun->Attack(t, glm::vec3(0, 0, 5));
+        BaseBullet* b = shots.at(0).bullet;
+        ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+        EXPECT_EQ(t->damage.size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            EXPECT_EQ(t->lastOwnerOnly, c.mobWeapon);
+        }
+        if (prop) {
+            EXPECT_FALSE(prop->IsKilled()) << "a prop is not broken by a copy";
+        }
+        EXPECT_EQ(heard, c.stoppedThere ? std::vector<IDamageable*>{hitThing} : std::vector<IDamageable*>{});
+        EXPECT_NEAR(b->transform()->position().z, c.stoppedThere ? 4.5f : 10.6f, 1e-3f);
+        events.BulletHit.Clear();
+        for (Engine::Object* o : {static_cast<Engine::Object*>(gun->gameObject()), static_cast<Engine::Object*>(t->gameObject())})
+            w().DestroyImmediate(o);
+        if (prop) w().DestroyImmediate(prop->gameObject());
+    }
+}
+
+TEST_F(WeaponsTest, StopOnHitEndsALiveBulletOnTheTargetAndEveryEndIsAnnouncedOnce) {
+    owner->mine = false;  // a copy: the bullet flies through the target
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    // The network side's view of the weapon hears every bullet, until it lets go.
+    int relayed = 0;
+    auto& net = static_cast<INetworkWeapon&>(*gun);
+    net.AddShotFired(Engine::EventKey::Of(this), [&](int32_t, Engine::Object*, glm::vec3, glm::vec3, ITargetable*) {
+        ++relayed;
+    });
+    Target* t = MakeTarget({3, 0, 8});
+    std::vector<Engine::Object*> ended;
+    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object* b) { ended.push_back(b); });
+    gun->Attack(t, glm::vec3(0, 0, 8));
+    BaseBullet* b = shots.at(0).bullet;
+    tw.Step(2);
+    ASSERT_TRUE(b->IsFlying());
+    const float height = b->transform()->position().y;
+    b->StopOnHit(t);
+    b->StopOnHit(t);
+    EXPECT_FALSE(b->IsFlying());
+    EXPECT_TRUE(b->StoppedByRemoteHit());
+    EXPECT_EQ(b->transform()->position(), glm::vec3(3, height, 8));
+    EXPECT_TRUE(t->damage.empty());
+    EXPECT_EQ(ended, std::vector<Engine::Object*>{b});
+
+    // A bullet destroyed in flight ends too; one that already ended is not announced again.
+    net.RemoveShotFired(Engine::EventKey::Of(this));
+    gun->Attack(t, glm::vec3(0, 0, 8));
+    BaseBullet* gone = shots.at(1).bullet;
+    w().DestroyImmediate(gone->gameObject());
+    w().DestroyImmediate(b->gameObject());
+    EXPECT_EQ(ended, (std::vector<Engine::Object*>{b, gone}));
+    EXPECT_EQ(relayed, 1);
+
+    // A hit reported on a target this client does not hold stops the bullet where it is.
+    gun->Attack(t, glm::vec3(0, 0, 8));
+    BaseBullet* lost = shots.at(2).bullet;
+    tw.Step(1);
+    const glm::vec3 at = lost->transform()->position();
+    lost->StopOnHit(nullptr);
+    EXPECT_FALSE(lost->IsFlying());
+    EXPECT_EQ(lost->transform()->position(), at);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/engine/Event.h"
+
+namespace Engine {
+class Object;
+class World;
+}  // namespace Engine
+namespace CombatConstructionSystem {
+class IDamageable;
+}
+
+namespace Quillory::Match {
+
+// The world's bullet events, raised by every bullet: a hit (the damageable hit, or none for a wall)
+// and the end of a flight, before the bullet goes back to its pool or stops existing.
+class BulletEvents {
+  public:
+    using Bullet = Engine::Object*;
+
+    Engine::Event<Bullet, CombatConstructionSystem::IDamageable*> BulletHit;
+    Engine::Event<Bullet> BulletEnded;
+
+    static BulletEvents& Of(Engine::World& world);
+};
+
+}  // namespace Quillory::Match
