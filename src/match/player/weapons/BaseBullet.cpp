@@ -4,6 +4,7 @@
 
 #include "combat/CombatLinks.h"
 #include "combat/DamageParams.h"
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "combat/abilities/CombatBulletEvents.h"
@@ -72,6 +73,17 @@ void BaseBullet::OnDestroy() {
     if (auto* events = world()->Find<BulletEvents>()) events->BulletEnded.Raise(this);
 }
 
+// A player's bullet passes through its teammates; any other shooter's passes through a player it
+// may not hurt.
+bool BaseBullet::PassesThrough(IDamageDealer* owner, IDamageable& target) {
+    using CombatConstructionSystem::ICombatPlayerEntity;
+    const auto* targetPlayer = dynamic_cast<const ICombatPlayerEntity*>(&target);
+    if (!targetPlayer || !owner) return false;
+    if (const auto* shooter = dynamic_cast<const ICombatPlayerEntity*>(owner))
+        return shooter->PlayerTeam() == targetPlayer->PlayerTeam();
+    return !target.IsCanBeDamaged(owner);
+}
+
 void BaseBullet::Update() {
     if (!flying_) return;
     const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
@@ -84,6 +96,7 @@ void BaseBullet::Update() {
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
         IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get());
         if (d && d == self) continue;
+        if (d && PassesThrough(owner, *d)) continue;
         if (d && !decides && !dynamic_cast<PropEntity*>(d)) continue;
         transform()->SetPosition(hit.point);
         BulletEvents::Of(*world()).BulletHit.Raise(this, d);

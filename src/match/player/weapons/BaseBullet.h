@@ -18,7 +18,7 @@ class BaseWeapon;
 class ITargetable;
 
 // A straight bullet: flies from the start toward the aim point at its speed until it has gone its
-// range or meets a collider. Only the owner's controlling client deals its damage; the other
+// range or meets a collider (teammates of a shooting player are flown through). Only the owner's controlling client deals its damage; the other
 // clients' copies fly through characters (the shooter's client reports the hit, StopOnHit) and stop
 // on walls and props. Every hit and every end is also raised on the world's BulletEvents.
 class BaseBullet : public Engine::Behaviour {
@@ -50,6 +50,7 @@ class BaseBullet : public Engine::Behaviour {
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.
     IDamageDealer* Owner() const;
+    static bool PassesThrough(IDamageDealer* owner, IDamageable& target);
     IDamageDealer* owner_ = nullptr;
     Engine::Ref<Engine::Component> ownerObject_;
     bool ownerIsObject_ = false;

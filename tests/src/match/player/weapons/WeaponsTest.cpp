@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "match/player/network/BulletEvents.h"
@@ -51,8 +52,36 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable {
     glm::vec3 AimPoint() const override { return transform()->position(); }
 };
 
+// The kit's view of a player, for the classes below that stand for players.
+struct PlayerLike : CombatConstructionSystem::ICombatPlayerEntity {
+    virtual int32_t Team() const = 0;
+    int32_t PlayerTeam() const override { return Team(); }
+    std::string PlayerId() const override { return "player"; }
+    ITargetable* CurrentTarget() const override { return nullptr; }
+    void Heal(float) override {}
+    void SetImmortal(bool) override {}
+    void Kill() override {}
+    void StartCombatBan(float) override {}
+    void RevealFromGrass() override {}
+};
+
+// A target that is a player.
+struct PlayerTarget : Target, PlayerLike {
+    int32_t Team() const override { return team; }
+};
+
+// A non-player shooter (a mob).
+struct MobOwner : Engine::Behaviour, IDamageDealer {
+    std::string idDealer() const override { return "mob"; }
+    int32_t CurrentTeam() const override { return 2; }
+    bool IsMine() const override { return true; }
+    IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return transform(); }
+};
+
 // A player-like owner: registers weapons from 0, may let an ability take the attack.
-struct Owner : Engine::Behaviour, IDamageDealer, IDamageable, IWeaponOwner {
+struct Owner : Engine::Behaviour, IDamageDealer, IDamageable, IWeaponOwner, PlayerLike {
+    int32_t Team() const override { return 1; }
     int32_t nextId = -1;
     bool abilityTakes = false;
     bool mine = true;
@@ -91,9 +120,15 @@ class WeaponsTest : public ::testing::Test {
         }
         return weapon;
     }
-    Target* MakeTarget(glm::vec3 at) {
-        auto* t = w().CreateGameObject("Target")->AddComponent<Target>();
+    template <class T = Target>
+    T* MakeTarget(glm::vec3 at, bool withBody = false) {
+        auto* t = w().CreateGameObject("Target")->AddComponent<T>();
         t->transform()->SetPosition(at);
+        if (withBody) {
+            auto* body = t->gameObject()->template AddComponent<Engine::BoxCollider>();
+            body->SetSize({1, 4, 1});
+            InGameTargets::Of(w())->RegisterDamageable(*body, *t);
+        }
         return t;
     }
     struct Shot {
@@ -254,6 +289,32 @@ TEST_F(WeaponsTest, BulletFliesItsRangeAndDamagesTheFirstDamageableItMeets) {
     ASSERT_TRUE(tw.StepUntil([&] { return !miss->IsFlying(); }, 120));
     EXPECT_NEAR(glm::distance(miss->transform()->position(), shots[0].start), 10.0f, 1e-3);
     EXPECT_EQ(t->damage.size(), 1u);
+}
+
+// A player's bullet flies through its teammates to the enemy behind; a mob's flies through the
+// players it may not hurt.
+TEST_F(WeaponsTest, BulletsPassThroughThePlayersTheirShooterMayNotHit) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    auto* mate = MakeTarget<PlayerTarget>({0, 0, 3}, true);
+    mate->team = 1;
+    auto* enemy = MakeTarget<PlayerTarget>({0, 0, 6}, true);
+    gun->Attack(enemy);
+    BaseBullet* b = shots.at(0).bullet;
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_TRUE(mate->damage.empty());
+    EXPECT_EQ(enemy->damage, std::vector<float>{10});
+
+    w().DestroyImmediate(mate->gameObject());
+    enemy->damage.clear();
+    enemy->team = 2;  // the mob's own side: it may not hurt that player
+    auto* crate = MakeTarget<Target>({0, 0, 8}, true);
+    crate->team = 1;
+    auto* mob = w().CreateGameObject("Mob")->AddComponent<MobOwner>();
+    auto* bullet = w().CreateGameObject("MobBullet")->AddComponent<BaseBullet>();
+    bullet->Launch(5, 20, 10, {0, 1, 0}, {0, 1, 10}, mob, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !bullet->IsFlying(); }, 120));
+    EXPECT_TRUE(enemy->damage.empty());
+    EXPECT_EQ(crate->damage, std::vector<float>{5});
 }
 
 TEST_F(WeaponsTest, ABulletWhoseShooterLeftFliesOnHarmlessly) {
