@@ -4,11 +4,14 @@
 
 #include "analytics/InhouseAnalytics.h"
 #include "bootstrap/PlayerActorComponents.h"
+#include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/joystick/JoystickInput.h"
+#include "match/player/presentation/PlayerPresentation.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
 #include "match/player/realtime/PhotonEventsHandler.h"
@@ -159,6 +162,20 @@ void WireMatchNetworking() {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
     };
+    // The combat kit's local player is the match controller's.
+    CombatConstructionSystem::CombatLinks::Hooks().localPlayerEntity =
+        []() -> CombatConstructionSystem::ICombatPlayerEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    // Every player's presentation and above-head interface, once its character view is attached.
+    configurator.wireCharacter = [](Quillory::Match::PlayerBaseEntity& e, Quillory::Match::PlayerCharacterView& view,
+                                    const std::string&) { Quillory::Match::PlayerPresentation::Attach(e, view); };
+    // The local player's controller reads the match's on-screen stick.
+    configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return Quillory::Match::JoystickInput::EnsureInstance();
+    };
+    Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
     gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
     // A character name from another client is loaded only when the characters table knows it.
     configurator.knownCharacter = [](const std::string& character) {

@@ -9,6 +9,8 @@
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/hud/AboveHeadUIContainer.h"
+#include "match/player/hud/ReloadBarUI.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/AmmoController.h"
@@ -81,6 +83,9 @@ void PlayerController::SetTargetRotation(glm::quat rotation) {
 void PlayerController::SetupAmmo(bool keepFill) {
     if (!ammo || !entity) return;
     ammo->Setup(AmmoSlots(), AmmoForShoot(), MinAmmoForShoot(), entity->ReloadSpeed(), entity, keepFill);
+    // The above-head ammunition bar follows the controller from now on.
+    auto* container = dynamic_cast<AboveHeadUIContainer*>(entity->AboveHeadContainer());
+    if (container && container->reloadBar) container->reloadBar->Bind(ammo);
 }
 
 void PlayerController::ChangeTarget(ITargetable* target, bool delayed, bool afterKill) {
