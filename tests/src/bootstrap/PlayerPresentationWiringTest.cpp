@@ -27,6 +27,7 @@
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/scene/GameController.h"
+#include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/AmmoController.h"
 #include "platform/animation/Animator.h"
@@ -51,6 +52,17 @@ class FixedDamageable : public CCS::CombatDamageableGetter {
   public:
     CCS::IDamageable* target = nullptr;
     CCS::IDamageable* Get() override { return target; }
+};
+
+// A registered target that only stands somewhere.
+class Crate : public Engine::Behaviour, public CCS::IDamageable, public ITargetable {
+  public:
+    Engine::Transform* mainTransform() const override { return transform(); }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "crate"; }
+    CCS::IDamageable* Damageable() const override { return const_cast<Crate*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return transform()->position(); }
 };
 
 // Two clients on the composition root's wiring: client 0's match controller spawns its player
@@ -224,8 +236,15 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     EXPECT_TRUE(widget->IsVisible());
     EXPECT_FLOAT_EQ(widget->ForegroundFill(), 0.25f);
 
-    // The bar was bound by the controller's ammunition set-up and shows every slot.
+    // The health bar follows the player's health.
     auto* container = dynamic_cast<AboveHeadUIContainer*>(me->AboveHeadContainer());
+    me->ApplyDamage(me->MaxHealth() * 0.25f, nullptr, nullptr);
+    hub.Step(1);
+    ASSERT_LT(me->CurrentHealth(), me->MaxHealth());
+    EXPECT_NEAR(container->hpBar->ForegroundFill(), me->CurrentHealth() / me->MaxHealth(), 1e-5f);
+    EXPECT_LT(container->hpBar->ForegroundFill(), 1.0f);
+
+    // The ammunition bar was bound by the controller's ammunition set-up and shows every slot.
     auto* ammo = me->GetComponent<AmmoController>();
     ReloadBarUI* reload = container->reloadBar;
     ASSERT_EQ(reload->Bound(), ammo);
@@ -294,6 +313,38 @@ TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughIts
     // A killed local player switches the stick off.
     me->Kill();
     EXPECT_FALSE(joystick->IsEnabled());
+}
+
+TEST_F(PlayerPresentationWiringTest, TheStickFadesWhileATargetStandsUnderItOnScreen) {
+    Engine::World::Scope s(world0());
+    GameController::S().matchStarted.Raise();
+    JoystickController& stick = JoystickInput::Instance()->Joystick();
+    // The rig settles on the player first.
+    const Render::Camera* camera = PlayerCameraController::instance()->camera;
+    glm::vec3 last{1e9f};
+    ASSERT_TRUE(hub.StepUntil(
+        [&] {
+            const glm::vec3 now = camera->transform()->position();
+            const bool still = glm::distance(now, last) < 1e-4f;
+            last = now;
+            return still;
+        },
+        600));
+    EXPECT_FLOAT_EQ(stick.Opacity(), 1.0f);
+
+    // A target placed where the player camera sees the stick's base.
+    const Render::Ray ray = camera->ScreenPointToRay(glm::vec3(stick.BaseCentrePx(), 0));
+    auto* crate = world0().CreateGameObject("Crate")->AddComponent<Crate>();
+    crate->transform()->SetPosition(ray.GetPoint(1.0f));
+    InGameTargets::Instance()->AddTargetable(*crate);
+    hub.Step(10);
+    const float dt = Engine::Time::deltaTime();
+    EXPECT_NEAR(stick.Opacity(), 1.0f - 2.0f * 10 * dt, 2.0f * dt);
+    hub.Step(60);
+    EXPECT_FLOAT_EQ(stick.Opacity(), 0.3f);
+    InGameTargets::Instance()->RemoveTargetable(*crate);
+    hub.Step(60);
+    EXPECT_FLOAT_EQ(stick.Opacity(), 1.0f);
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 
 #include "core/platform/TapticImpacter.h"
 #include "core/settings/Settings.h"
+#include "combat/IDamageable.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/scene/GameController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/targets/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "ui/touchzones/UITouchManager.h"
 
 namespace Quillory::Match {
@@ -39,6 +45,22 @@ JoystickController::Hooks JoystickInput::MakeHooks() {
         const GameController* gc = GameController::Instance();
         if (!gc) return std::nullopt;
         return gc->IsMatchRunning();
+    };
+    // A target standing under the stick on screen fades it.
+    h.anyTargetUnder = [](glm::vec2 basePx, float radiusPx) {
+        const PlayerCameraController* rig = PlayerCameraController::instance();
+        const InGameTargets* targets = InGameTargets::Instance();
+        if (!rig || !rig->camera || !targets) return false;
+        for (const ITargetable* t : targets->DamageablesList()) {
+            const CombatConstructionSystem::IDamageable* d = t ? t->Damageable() : nullptr;
+            const Engine::Transform* node = d ? d->mainTransform() : nullptr;
+            if (!node) continue;
+            const glm::vec3 p = rig->camera->WorldToScreenPoint(node->position());
+            // Behind a perspective camera the projection mirrors; an orthographic one has no behind.
+            const bool inFront = rig->camera->orthographic() || p.z > 0;
+            if (inFront && glm::distance(glm::vec2(p), basePx) <= radiusPx) return true;
+        }
+        return false;
     };
     return h;
 }
