@@ -176,6 +176,14 @@ void WireMatchNetworking() {
         return Quillory::Match::JoystickInput::EnsureInstance();
     };
     Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
+    entity.joystickHeld = [] {
+        const auto* stick = Quillory::Match::JoystickInput::Instance();
+        return stick && stick->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* stick = Quillory::Match::JoystickInput::Instance()) stick->Joystick().ResetInput();
+    };
     gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
     // A character name from another client is loaded only when the characters table knows it.
     configurator.knownCharacter = [](const std::string& character) {

@@ -296,6 +296,7 @@ TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughIts
     hub.Step(30);
     EXPECT_TRUE(joystick->IsHeld());
     EXPECT_TRUE(me->MovingFlag());
+    EXPECT_TRUE(me->IsMoving());
     EXPECT_GT(controller->CurrentSpeed(), 0.0f);
     const glm::vec3 moved = me->transform()->position() - start;
     // Up the screen is forward in the world.
@@ -305,13 +306,20 @@ TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughIts
     input.EndTouch(1);
     hub.Step(2);
     EXPECT_FALSE(joystick->IsInputAcive());
+    EXPECT_FALSE(me->IsMoving());
     EXPECT_FLOAT_EQ(controller->CurrentSpeed(), 0.0f);
     const glm::vec3 stopped = me->transform()->position();
     hub.Step(5);
     EXPECT_NEAR(glm::distance(me->transform()->position(), stopped), 0.0f, 1e-4f);
 
-    // A killed local player switches the stick off.
+    // A killed local player lets go of the stick and switches it off.
+    input.BeginTouch(2, base);
+    hub.Step(1);
+    input.MoveTouch(2, base + glm::vec2(0.9f * r, 0));
+    hub.Step(2);
+    ASSERT_TRUE(joystick->IsInputAcive());
     me->Kill();
+    EXPECT_FALSE(joystick->IsInputAcive());
     EXPECT_FALSE(joystick->IsEnabled());
 }
 
