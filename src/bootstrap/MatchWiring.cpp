@@ -7,6 +7,7 @@
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -176,6 +177,16 @@ void WireMatchNetworking() {
         return Quillory::Match::JoystickInput::EnsureInstance();
     };
     Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    // The local controller turns the stick by the match camera and stops outside a running match.
+    auto& controller = Quillory::Match::PlayerController::S().defaults;
+    controller.isMatchRunning = [] {
+        const auto* c = GameController::Instance();
+        return !c || c->IsMatchRunning();
+    };
+    controller.cameraRotation = [] {
+        const auto* rig = Quillory::Match::PlayerCameraController::instance();
+        return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
     // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
     entity.joystickHeld = [] {
         const auto* stick = Quillory::Match::JoystickInput::Instance();

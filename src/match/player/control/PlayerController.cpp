@@ -17,6 +17,7 @@
 #include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/CharacterController.h"
 
 namespace Quillory::Match {
@@ -46,7 +47,20 @@ float LookYaw(glm::vec3 dir) {
 }
 }  // namespace
 
+PlayerController::Statics& PlayerController::S() { return Engine::World::Current().Statics<PlayerController>(); }
+
 void PlayerController::Start() {
+    const Links& d = S().defaults;
+    auto take = [](auto& mine, const auto& fallback) {
+        if (!mine) mine = fallback;
+    };
+    take(links.isMatchRunning, d.isMatchRunning);
+    take(links.cameraRotation, d.cameraRotation);
+    take(links.scaleForWorldAspect, d.scaleForWorldAspect);
+    take(links.ammoSlotsBonus, d.ammoSlotsBonus);
+    take(links.isUnitVisible, d.isUnitVisible);
+    take(links.developerFire, d.developerFire);
+    take(links.placeFakeTarget, d.placeFakeTarget);
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] { ClearHasMoved(); });
