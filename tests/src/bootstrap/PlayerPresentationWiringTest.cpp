@@ -13,7 +13,11 @@
 #include "combat/feedback/CombatPlayerDamageEffectExecution.h"
 #include "combat/visibility/CombatSetInvisibleLocalExecution.h"
 #include "combat/visuals/CombatSetAmmoBarColorExecution.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "combat/marks/EffectMark.h"
+#include "combat/widgets/CombatAboveHeadEffectMarksV2ExcecutionController.h"
 #include "combat/widgets/CombatAboveHeadProgressBar.h"
+#include "combat/widgets/CombatEffectMarkUIHandler.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
@@ -236,8 +240,24 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     EXPECT_TRUE(widget->IsVisible());
     EXPECT_FLOAT_EQ(widget->ForegroundFill(), 0.25f);
 
-    // The health bar follows the player's health.
+    // A mark widget under the player's container reacts to marks on that player only.
     auto* container = dynamic_cast<AboveHeadUIContainer*>(me->AboveHeadContainer());
+    auto* marks = world0().CreateGameObject("Marks")->AddComponent<CCS::CombatEffectMarksController>();
+    auto* widgets = world0()
+                        .CreateGameObject("MarkWidgets", container->transform())
+                        ->AddComponent<CCS::CombatAboveHeadEffectMarksV2ExcecutionController>();
+    auto* stun = world0().CreateGameObject("Stun", widgets->transform())->AddComponent<CCS::CombatEffectMarkUIHandler>();
+    widgets->aboveHeadUiContainer = container;
+    widgets->effectMarkEvents.push_back({"Stun", stun});
+    float count = -1;
+    marks->AddMarkLocal(enemy, nullptr, CCS::EffectMark("Stun", 2, CCS::CombatEffectType::Stun, false));
+    stun->GetCombatParameterValue("MarksCount", count);
+    EXPECT_EQ(count, -1.0f);  // not updated: the mark is on another player
+    marks->AddMarkLocal(me, nullptr, CCS::EffectMark("Stun", 2, CCS::CombatEffectType::Stun, false));
+    EXPECT_TRUE(stun->GetCombatParameterValue("MarksCount", count));
+    EXPECT_EQ(count, 1.0f);
+
+    // The health bar follows the player's health.
     me->ApplyDamage(me->MaxHealth() * 0.25f, nullptr, nullptr);
     hub.Step(1);
     ASSERT_LT(me->CurrentHealth(), me->MaxHealth());
