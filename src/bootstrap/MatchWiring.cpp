@@ -177,6 +177,10 @@ void WireMatchNetworking() {
         return Quillory::Match::JoystickInput::EnsureInstance();
     };
     Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    // The first-steps tutorial allows auto-run only after two matches.
+    Quillory::Match::JoystickInput::S().defaults.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
+    };
     // The local controller turns the stick by the match camera and stops outside a running match.
     auto& controller = Quillory::Match::PlayerController::S().defaults;
     controller.isMatchRunning = [] {
