@@ -10,7 +10,7 @@ namespace CombatConstructionSystem {
 // or unit itself when it is one, else a component of the object it stands on. The player actor
 // keeps these parts beside its entity rather than in it.
 class CombatPlayerParts {
-public:
+  public:
     template <class T>
     static T* Of(IDamageable* d) {
         if (!d) return nullptr;

@@ -11,10 +11,10 @@
 #include "combat/feedback/CombatFeedbackLinks.h"
 #include "combat/feedback/CombatPlayerAnimatorStopper.h"
 #include "combat/feedback/CombatPlayerDamageEffectExecution.h"
-#include "combat/visibility/CombatSetInvisibleLocalExecution.h"
-#include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "combat/marks/EffectMark.h"
+#include "combat/visibility/CombatSetInvisibleLocalExecution.h"
+#include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 #include "combat/widgets/CombatAboveHeadEffectMarksV2ExcecutionController.h"
 #include "combat/widgets/CombatAboveHeadProgressBar.h"
 #include "combat/widgets/CombatEffectMarkUIHandler.h"
@@ -90,7 +90,9 @@ class PlayerPresentationWiringTest : public ::testing::Test {
             go->SetActive(false);
             go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
             gc = go->AddComponent<GameController>();
-            gc->links.localPlayer = [] { return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}}; };
+            gc->links.localPlayer = [] {
+                return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}};
+            };
             gc->links.spawnPointsReceived = [] { return true; };
             gc->links.isReconnect = [] { return false; };
             go->SetActive(true);
@@ -125,7 +127,8 @@ class PlayerPresentationWiringTest : public ::testing::Test {
     template <class T>
     T* Execution(CCS::IDamageable* target, FixedDamageable** getterOut = nullptr) {
         auto* unit = world0().CreateGameObject("Ability")->AddComponent<CCS::CombatUnit>();
-        auto* getter = world0().CreateGameObject("Getter", unit->transform())->AddComponent<FixedDamageable>();
+        auto* getter =
+            world0().CreateGameObject("Getter", unit->transform())->AddComponent<FixedDamageable>();
         getter->target = target;
         if (getterOut) *getterOut = getter;
         T* exec = world0().CreateGameObject("Exec", unit->transform())->AddComponent<T>();
@@ -231,11 +234,13 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
         EXPECT_EQ(container->reloadBar->gameObject()->activeSelf(), e == me) << e->PlayerId();
     }
     // A progress-bar component bound to the player finds its bar by id.
-    auto* bar = world0().CreateGameObject("Bar", me->transform())->AddComponent<CCS::CombatAboveHeadProgressBar>();
+    auto* bar =
+        world0().CreateGameObject("Bar", me->transform())->AddComponent<CCS::CombatAboveHeadProgressBar>();
     bar->Bind(me, nullptr);
     bar->SetVisible(true);
     bar->SetValue(1, 4);
-    auto* widget = dynamic_cast<AboveHeadProgressBarUI*>(me->AboveHeadContainer()->GetProgressBar("DamageableBar"));
+    auto* widget =
+        dynamic_cast<AboveHeadProgressBarUI*>(me->AboveHeadContainer()->GetProgressBar("DamageableBar"));
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(widget->IsVisible());
     EXPECT_FLOAT_EQ(widget->ForegroundFill(), 0.25f);
@@ -246,7 +251,9 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     auto* widgets = world0()
                         .CreateGameObject("MarkWidgets", container->transform())
                         ->AddComponent<CCS::CombatAboveHeadEffectMarksV2ExcecutionController>();
-    auto* stun = world0().CreateGameObject("Stun", widgets->transform())->AddComponent<CCS::CombatEffectMarkUIHandler>();
+    auto* stun = world0()
+                     .CreateGameObject("Stun", widgets->transform())
+                     ->AddComponent<CCS::CombatEffectMarkUIHandler>();
     widgets->aboveHeadUiContainer = container;
     widgets->effectMarkEvents.push_back({"Stun", stun});
     float count = -1;

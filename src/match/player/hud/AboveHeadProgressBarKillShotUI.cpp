@@ -4,9 +4,15 @@
 
 namespace Quillory::Match {
 
-void AboveHeadProgressBarKillShotUI::Show() { gameObject()->SetActive(true); }
-void AboveHeadProgressBarKillShotUI::Hide() { gameObject()->SetActive(false); }
-bool AboveHeadProgressBarKillShotUI::IsShown() const { return gameObject()->activeSelf(); }
+void AboveHeadProgressBarKillShotUI::Show() {
+    gameObject()->SetActive(true);
+}
+void AboveHeadProgressBarKillShotUI::Hide() {
+    gameObject()->SetActive(false);
+}
+bool AboveHeadProgressBarKillShotUI::IsShown() const {
+    return gameObject()->activeSelf();
+}
 
 void AboveHeadProgressBarKillShotUI::SetCaretVisible(bool visible) {
     if (visible) caret_ = 0;

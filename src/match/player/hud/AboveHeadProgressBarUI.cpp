@@ -7,9 +7,13 @@
 
 namespace Quillory::Match {
 
-bool AboveHeadProgressBarUI::IsVisible() const { return gameObject()->activeSelf(); }
+bool AboveHeadProgressBarUI::IsVisible() const {
+    return gameObject()->activeSelf();
+}
 
-void AboveHeadProgressBarUI::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+void AboveHeadProgressBarUI::SetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}
 
 void AboveHeadProgressBarUI::SetValues(float value, float maximum) {
     value_ = value;

@@ -10,7 +10,8 @@ namespace Quillory::Match {
 
 // A named bar above a character's head: a foreground filled to value / maximum and a background
 // that follows it down slowly.
-class AboveHeadProgressBarUI : public Engine::Behaviour, public CombatConstructionSystem::IAboveHeadProgressBar {
+class AboveHeadProgressBarUI : public Engine::Behaviour,
+                               public CombatConstructionSystem::IAboveHeadProgressBar {
   public:
     std::string barId = "DamageableBar";
     float backgroundLerpSpeed = 0.5f;

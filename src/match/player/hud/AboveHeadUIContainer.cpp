@@ -22,13 +22,16 @@ CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const 
     return explicit_ ? explicit_ : attached_;
 }
 
-CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(const std::string& barId) {
+CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
+    const std::string& barId) {
     for (AboveHeadProgressBarUI* bar : bars)
         if (bar && bar->barId == barId) return bar;
     return nullptr;
 }
 
-CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() { return killShotBar; }
+CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() {
+    return killShotBar;
+}
 
 void AboveHeadUIContainer::LateUpdate() {
     CombatConstructionSystem::IDamageable* d = Damageable();

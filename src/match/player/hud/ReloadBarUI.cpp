@@ -11,8 +11,12 @@
 namespace Quillory::Match {
 
 namespace {
-Render::Color ToRender(const Gui::Color& c) { return {c.r, c.g, c.b, c.a}; }
-Gui::Color ToGui(const Render::Color& c) { return {c.r, c.g, c.b, c.a}; }
+Render::Color ToRender(const Gui::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Gui::Color ToGui(const Render::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 void ReloadBarUI::Bind(AmmoController* ammo) {
@@ -23,14 +27,16 @@ void ReloadBarUI::Bind(AmmoController* ammo) {
     ammo_ = ammo;
     if (!ammo) return;
     ammo->SlotsChanged.Add(Engine::EventKey::Of(this),
-                            [this](const std::vector<float>& fills, float cost, bool blocked) {
-                                OnSlotsChanged(fills, cost, blocked);
-                            });
+                           [this](const std::vector<float>& fills, float cost, bool blocked) {
+                               OnSlotsChanged(fills, cost, blocked);
+                           });
     ammo->OutOfAmmo.Add(Engine::EventKey::Of(this), [this] { ++blinks_; });
     OnSlotsChanged(ammo->Slots(), ammo->ShotCost(), ammo->IsBlocked());
 }
 
-void ReloadBarUI::OnDestroy() { Bind(nullptr); }
+void ReloadBarUI::OnDestroy() {
+    Bind(nullptr);
+}
 
 void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked) {
     if (slots_.size() != fills.size()) Rebuild(fills.size());

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "combat/IDamageable.h"
 #include "core/platform/TapticImpacter.h"
 #include "core/settings/Settings.h"
-#include "combat/IDamageable.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -22,7 +22,9 @@
 
 namespace Quillory::Match {
 
-JoystickInput::Statics& JoystickInput::S() { return Engine::World::Current().Statics<JoystickInput>(); }
+JoystickInput::Statics& JoystickInput::S() {
+    return Engine::World::Current().Statics<JoystickInput>();
+}
 
 JoystickInput* JoystickInput::EnsureInstance() {
     if (JoystickInput* j = Instance()) return j;
@@ -107,7 +109,9 @@ void JoystickInput::Update() {
     joystick_->Update(Platform::Input::Current().touches(), Engine::Time::time(), Engine::Time::deltaTime());
 }
 
-void JoystickInput::OnDisable() { joystick_->ResetInput(); }
+void JoystickInput::OnDisable() {
+    joystick_->ResetInput();
+}
 
 void JoystickInput::Unsubscribe() {
     const auto key = Engine::EventKey::Of(this);

@@ -60,7 +60,9 @@ void PlayerPresentation::PlayShakeEffect(float seconds) {
     shakeUntil_ = Engine::Time::time() + seconds;
 }
 
-bool PlayerPresentation::IsShaking() const { return Engine::Time::time() < shakeUntil_; }
+bool PlayerPresentation::IsShaking() const {
+    return Engine::Time::time() < shakeUntil_;
+}
 
 void PlayerPresentation::PlayAlternativeDeactivation() {
     if (view && view->animationController) view->animationController->PlayAlternativeDeactivation(false);
@@ -76,8 +78,9 @@ void PlayerPresentation::SetInvisible(bool invisible, bool fullHide) {
     // Another team's model always hides completely; the local team's is drawn see-through unless
     // the hide is full.
     const bool localTeam = entity && entity->IsLocalTeam();
-    look_ = !invisible ? CharacterLook::Shown
-                       : (!localTeam || fullHide) ? CharacterLook::Hidden : CharacterLook::SeeThrough;
+    look_ = !invisible                 ? CharacterLook::Shown
+            : (!localTeam || fullHide) ? CharacterLook::Hidden
+                                       : CharacterLook::SeeThrough;
     for (Render::Renderer* r : view->gameObject()->GetComponentsInChildren<Render::Renderer>(true))
         r->SetEnabled(look_ != CharacterLook::Hidden);
 }
