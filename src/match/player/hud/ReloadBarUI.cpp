@@ -44,11 +44,11 @@ void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost
 }
 
 void ReloadBarUI::Rebuild(size_t count) {
-    for (AmmoSlotUI* slot : slots_) Engine::World::Current().Destroy(slot->gameObject());
+    for (AmmoSlotUI* slot : slots_) gameObject()->world()->Destroy(slot->gameObject());
     slots_.clear();
     for (size_t i = 0; i < count; ++i) {
         Engine::GameObject* go =
-            Engine::World::Current().CreateGameObject("AmmoSlot" + std::to_string(i), transform());
+            gameObject()->world()->CreateGameObject("AmmoSlot" + std::to_string(i), transform());
         go->transform()->SetLocalScale(glm::vec3(kSlotScale));
         go->transform()->SetLocalPosition(glm::vec3(float(i) * kSlotWidth * kSlotScale, 0, 0));
         auto* bar = go->AddComponent<Gui::Sprite>();

@@ -22,7 +22,7 @@ namespace {
 
 template <class T>
 T* Child(Engine::Transform* parent, const char* name) {
-    return Engine::World::Current().CreateGameObject(name, parent)->AddComponent<T>();
+    return parent->gameObject()->world()->CreateGameObject(name, parent)->AddComponent<T>();
 }
 
 // The least above-head interface: the health bar, the bar the combat kit names by default, the
