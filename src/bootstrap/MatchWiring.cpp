@@ -4,11 +4,15 @@
 
 #include "analytics/InhouseAnalytics.h"
 #include "bootstrap/PlayerActorComponents.h"
+#include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/joystick/JoystickInput.h"
+#include "match/player/presentation/PlayerPresentation.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
 #include "match/player/realtime/PhotonEventsHandler.h"
@@ -158,6 +162,42 @@ void WireMatchNetworking() {
     entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
+    };
+    // The combat kit's local player is the match controller's.
+    CombatConstructionSystem::CombatLinks::Hooks().localPlayerEntity =
+        []() -> CombatConstructionSystem::ICombatPlayerEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    // Every player's presentation and above-head interface, once its character view is attached.
+    configurator.wireCharacter = [](Quillory::Match::PlayerBaseEntity& e, Quillory::Match::PlayerCharacterView& view,
+                                    const std::string&) { Quillory::Match::PlayerPresentation::Attach(e, view); };
+    // The local player's controller reads the match's on-screen stick.
+    configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return Quillory::Match::JoystickInput::EnsureInstance();
+    };
+    Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    // The first-steps tutorial allows auto-run only after two matches.
+    Quillory::Match::JoystickInput::S().defaults.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
+    };
+    // The local controller turns the stick by the match camera and stops outside a running match.
+    auto& controller = Quillory::Match::PlayerController::S().defaults;
+    controller.isMatchRunning = [] {
+        const auto* c = GameController::Instance();
+        return !c || c->IsMatchRunning();
+    };
+    controller.cameraRotation = [] {
+        const auto* rig = Quillory::Match::PlayerCameraController::instance();
+        return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
+    // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
+    entity.joystickHeld = [] {
+        const auto* stick = Quillory::Match::JoystickInput::Instance();
+        return stick && stick->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* stick = Quillory::Match::JoystickInput::Instance()) stick->Joystick().ResetInput();
     };
     gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
     // A character name from another client is loaded only when the characters table knows it.

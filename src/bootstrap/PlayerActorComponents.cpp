@@ -13,6 +13,12 @@
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/player/hud/AboveHeadProgressBarUI.h"
+#include "match/player/hud/AboveHeadUIContainer.h"
+#include "match/player/hud/AmmoSlotUI.h"
+#include "match/player/hud/ReloadBarUI.h"
+#include "match/player/joystick/JoystickInput.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
@@ -27,6 +33,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 namespace Bootstrap {
 
@@ -160,6 +168,26 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     {
         auto b = registry.Register<CameraMover>("CameraMover");
         PointerRef<CameraMover, PlayerCameraController>(b, "playerCamera", &CameraMover::playerCamera);
+    }
+    registry.Register<JoystickInput>("JoystickInput").Field("substrateWidthUi", &JoystickInput::substrateWidthUi);
+    {
+        auto b = registry.Register<AmmoSlotUI>("AmmoSlotUI");
+        PointerRef<AmmoSlotUI, Gui::Widget>(b, "mainWidget", &AmmoSlotUI::mainWidget);
+        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "barTexture", &AmmoSlotUI::barTexture);
+        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "backgroundTexture", &AmmoSlotUI::backgroundTexture);
+        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "specularTexture", &AmmoSlotUI::specularTexture);
+    }
+    registry.Register<ReloadBarUI>("ReloadBarUI");
+    registry.Register<AboveHeadProgressBarUI>("AboveHeadProgressBarUI")
+        .Field("barID", &AboveHeadProgressBarUI::barId)
+        .Field("backgroundLerpSpeed", &AboveHeadProgressBarUI::backgroundLerpSpeed);
+    registry.Register<AboveHeadProgressBarKillShotUI>("AboveHeadProgressBarKillShotUI");
+    {
+        auto b = registry.Register<AboveHeadUIContainer>("AboveHeadUIContainer");
+        PointerRef<AboveHeadUIContainer, AboveHeadProgressBarUI>(b, "hpBar", &AboveHeadUIContainer::hpBar);
+        PointerRef<AboveHeadUIContainer, ReloadBarUI>(b, "reloadBar", &AboveHeadUIContainer::reloadBar);
+        PointerRef<AboveHeadUIContainer, AboveHeadProgressBarKillShotUI>(b, "killShotBar",
+                                                                         &AboveHeadUIContainer::killShotBar);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "combat/feedback/CombatPlayerAnimatorStopper.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatPlayerParts.h"
 #include "combat/IDamageable.h"
 #include "combat/feedback/ICombatPlayerPresentation.h"
 
@@ -8,7 +9,7 @@ namespace CombatConstructionSystem {
 
 void CombatPlayerAnimatorStopper::SetEnabled(bool on) {
     CombatDamageableGetter* getter = playerDamagableGetter.Get();
-    auto* player = getter ? dynamic_cast<ICombatPlayerPresentation*>(getter->Get()) : nullptr;
+    auto* player = getter ? CombatPlayerParts::Of<ICombatPlayerPresentation>(getter->Get()) : nullptr;
     if (player) player->SetAnimatorEnabled(on);
 }
 

@@ -1,6 +1,7 @@
 #include "combat/feedback/CombatPlayerDamageEffectExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatPlayerParts.h"
 #include "combat/IDamageable.h"
 #include "combat/feedback/ICombatPlayerPresentation.h"
 
@@ -13,7 +14,7 @@ void CombatPlayerDamageEffectExecution::Bind(CombatUnit* unit, CombatEntity* ent
 
 void CombatPlayerDamageEffectExecution::OnExecute() {
     CombatDamageableGetter* getter = damageableGetter.Get();
-    auto* player = getter ? dynamic_cast<ICombatPlayerPresentation*>(getter->Get()) : nullptr;
+    auto* player = getter ? CombatPlayerParts::Of<ICombatPlayerPresentation>(getter->Get()) : nullptr;
     if (player) player->PlayShakeEffect(timeParametr.Value());
 }
 

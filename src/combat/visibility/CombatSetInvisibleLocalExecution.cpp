@@ -1,6 +1,7 @@
 #include "combat/visibility/CombatSetInvisibleLocalExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/IDamageable.h"
@@ -19,7 +20,7 @@ void CombatSetInvisibleLocalExecution::Apply(bool reset) {
     CombatDamageableGetter* getter = damageaableGetter.Get();
     IDamageable* d = getter ? getter->Get() : nullptr;
     auto* player = dynamic_cast<ICombatPlayerEntity*>(d);
-    auto* view = dynamic_cast<ICombatPlayerInvisibility*>(d);
+    auto* view = CombatPlayerParts::Of<ICombatPlayerInvisibility>(d);
     if (!player || !view) return;
     CombatUnit* own = GetCombatUnit();
     const bool ownLocal = own && own->IsLocalPlayer();

@@ -1,6 +1,7 @@
 #include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
 #include "combat/IDamageable.h"
 #include "combat/visuals/ICombatAmmoBar.h"
@@ -11,8 +12,8 @@ namespace CombatConstructionSystem {
 ICombatAmmoBar* CombatSetAmmoBarColorExecution::Bar() const {
     ICombatAmmoBarOwner* owner = nullptr;
     CombatDamageableGetter* getter = damageableGetter.Get();
-    if (IDamageable* d = getter ? getter->Get() : nullptr) owner = dynamic_cast<ICombatAmmoBarOwner*>(d);
-    if (!owner) owner = dynamic_cast<ICombatAmmoBarOwner*>(GetCombatUnit());
+    if (IDamageable* d = getter ? getter->Get() : nullptr) owner = CombatPlayerParts::Of<ICombatAmmoBarOwner>(d);
+    if (!owner) owner = CombatPlayerParts::Of<ICombatAmmoBarOwner>(GetCombatUnit());
     return owner ? owner->AmmoBar() : nullptr;
 }
 

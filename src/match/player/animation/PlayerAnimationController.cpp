@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/feedback/AbilityAnimationOverrides.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -228,16 +229,8 @@ void PlayerAnimationController::OnDeactivateAbilityEnded() {
 
 void PlayerAnimationController::ApplyAbilityAnimations(
     const std::string& abilityKey, const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips) {
-    if (auto overrides = OverridesOf(animator)) {
-        std::vector<Animation::ClipPair> pairs;
-        overrides->GetOverrides(pairs);
-        // Matched by the key's name text: the clip names are texts, not ability kinds.
-        if (!clips.empty() && clips.front()) {
-            for (auto& [base, clip] : pairs)
-                if (base && base->name() == abilityKey) clip = clips.front();
-        }
-        overrides->ApplyOverrides(pairs);
-    }
+    if (auto overrides = OverridesOf(animator))
+        CombatConstructionSystem::AbilityAnimationOverrides::Apply(*overrides, abilityKey, clips);
     abilityLayersReady_ = true;
     if (subscribedKills_) return;
     subscribedKills_ = true;

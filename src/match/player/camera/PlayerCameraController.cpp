@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/feedback/CombatFeedbackLinks.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/BaseWeapon.h"
@@ -28,6 +29,11 @@ PlayerCameraController::Statics& PlayerCameraController::S() {
 
 void PlayerCameraController::Awake() {
     S().instance = this;
+    // The combat kit's feedback reaches the match camera through its link, while one exists.
+    CombatConstructionSystem::CombatFeedbackLinks::Hooks().playerCamera = []() -> Render::Camera* {
+        PlayerCameraController* c = instance();
+        return c ? c->camera : nullptr;
+    };
     if (!camera) camera = GetComponentInChildren<Render::Camera>();
     SetOrthographic(!links.useOrthographicCam || links.useOrthographicCam());
     const float w = static_cast<float>(std::max(Engine::Screen::width(), 1));

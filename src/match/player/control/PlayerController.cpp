@@ -9,12 +9,15 @@
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/hud/AboveHeadUIContainer.h"
+#include "match/player/hud/ReloadBarUI.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/CharacterController.h"
 
 namespace Quillory::Match {
@@ -44,7 +47,20 @@ float LookYaw(glm::vec3 dir) {
 }
 }  // namespace
 
+PlayerController::Statics& PlayerController::S() { return Engine::World::Current().Statics<PlayerController>(); }
+
 void PlayerController::Start() {
+    const Links& d = S().defaults;
+    auto take = [](auto& mine, const auto& fallback) {
+        if (!mine) mine = fallback;
+    };
+    take(links.isMatchRunning, d.isMatchRunning);
+    take(links.cameraRotation, d.cameraRotation);
+    take(links.scaleForWorldAspect, d.scaleForWorldAspect);
+    take(links.ammoSlotsBonus, d.ammoSlotsBonus);
+    take(links.isUnitVisible, d.isUnitVisible);
+    take(links.developerFire, d.developerFire);
+    take(links.placeFakeTarget, d.placeFakeTarget);
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] { ClearHasMoved(); });
@@ -81,6 +97,9 @@ void PlayerController::SetTargetRotation(glm::quat rotation) {
 void PlayerController::SetupAmmo(bool keepFill) {
     if (!ammo || !entity) return;
     ammo->Setup(AmmoSlots(), AmmoForShoot(), MinAmmoForShoot(), entity->ReloadSpeed(), entity, keepFill);
+    // The above-head ammunition bar follows the controller from now on.
+    auto* container = dynamic_cast<AboveHeadUIContainer*>(entity->AboveHeadContainer());
+    if (container && container->reloadBar) container->reloadBar->Bind(ammo);
 }
 
 void PlayerController::ChangeTarget(ITargetable* target, bool delayed, bool afterKill) {

@@ -35,6 +35,12 @@ class PlayerController : public Engine::Behaviour {
         std::function<ITargetable*(glm::vec3 position)> placeFakeTarget;
     };
 
+    struct Statics {
+        // What the composition root supplies to every controller whose own link is unset.
+        Links defaults;
+    };
+    static Statics& S();
+
     PlayerBaseEntity* entity = nullptr;
     MyLocalPlayerEntity* localEntity = nullptr;
     PlayerTargetFindController* targetFinder = nullptr;

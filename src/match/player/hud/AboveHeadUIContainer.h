@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "combat/IAboveHeadContainer.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace CombatConstructionSystem {
+class CombatUnit;
+}
+
+namespace Quillory::Match {
+
+class AboveHeadProgressBarKillShotUI;
+class AboveHeadProgressBarUI;
+class ReloadBarUI;
+
+// The interface above a player's or a damageable's head: the health bar, the ammunition bar, the
+// kill-shot bar and the bars looked up by id. Attached to a player it stores itself in the
+// player's combat unit, where the combat kit finds it.
+class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstructionSystem::IAboveHeadContainer {
+  public:
+    AboveHeadProgressBarUI* hpBar = nullptr;
+    ReloadBarUI* reloadBar = nullptr;
+    AboveHeadProgressBarKillShotUI* killShotBar = nullptr;
+    std::vector<AboveHeadProgressBarUI*> bars;
+
+    // Attaches to the unit (which may be none) and its damageable; the ammunition bar is shown
+    // only for the local player's own entity.
+    void Init(CombatConstructionSystem::CombatUnit* unit, CombatConstructionSystem::IDamageable* damageable,
+              bool showReloadBar);
+    bool IsInitialized() const { return initialized_; }
+    // An explicitly set damageable wins over the attached one.
+    void SetDamageable(CombatConstructionSystem::IDamageable* d) { explicit_ = d; }
+
+    CombatConstructionSystem::IDamageable* Damageable() const override;
+    CombatConstructionSystem::IAboveHeadProgressBar* GetProgressBar(const std::string& barId) override;
+    CombatConstructionSystem::IAboveHeadKillShotBar* KillShotBar() override;
+
+    // The health bar follows the damageable's health.
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    Engine::Ref<CombatConstructionSystem::CombatUnit> unit_;
+    CombatConstructionSystem::IDamageable* attached_ = nullptr;
+    CombatConstructionSystem::IDamageable* explicit_ = nullptr;
+    bool initialized_ = false;
+};
+
+}  // namespace Quillory::Match

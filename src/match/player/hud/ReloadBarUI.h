@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "combat/visuals/ICombatAmmoBar.h"
+#include "match/player/weapons/AmmoController.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Color.h"
+
+namespace Quillory::Match {
+
+class AmmoSlotUI;
+
+// The ammunition bar above the local player: one slot per ammunition slot, painted from the
+// controller's slot updates; a refused use blinks it.
+class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::ICombatAmmoBar {
+  public:
+    static constexpr float kSlotScale = 0.35f;
+    static constexpr int32_t kSlotWidth = 40;
+
+    Gui::Color canShootAmmoColor{0.2f, 0.8f, 1.0f, 1.0f};
+    Gui::Color chargingAmmoColor{1.0f, 0.6f, 0.1f, 1.0f};
+
+    // Follows the controller (none: stops following); the slots are rebuilt on its next update.
+    void Bind(AmmoController* ammo);
+    AmmoController* Bound() const { return ammo_.Get(); }
+    void OnDestroy() override;
+
+    Render::Color SlotColor(bool charge) const override;
+    void PaintSlots(const Render::Color& color, bool charge) override;
+
+    const std::vector<AmmoSlotUI*>& Slots() const { return slots_; }
+    int32_t BlinkCount() const { return blinks_; }
+
+  private:
+    void OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked);
+    void Rebuild(size_t count);
+
+    Engine::Ref<AmmoController> ammo_;
+    std::vector<AmmoSlotUI*> slots_;
+    int32_t blinks_ = 0;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,94 @@
+#include "match/player/presentation/PlayerPresentation.h"
+
+#include <sstream>
+
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/player/hud/AboveHeadProgressBarUI.h"
+#include "match/player/hud/AboveHeadUIContainer.h"
+#include "match/player/hud/ReloadBarUI.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/Renderer.h"
+
+namespace Quillory::Match {
+
+namespace {
+
+template <class T>
+T* Child(Engine::Transform* parent, const char* name) {
+    return parent->gameObject()->world()->CreateGameObject(name, parent)->AddComponent<T>();
+}
+
+// The least above-head interface: the health bar, the bar the combat kit names by default, the
+// kill-shot bar and the ammunition bar.
+AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
+    auto* container = Child<AboveHeadUIContainer>(entity.transform(), "AboveHeadUI");
+    Engine::Transform* root = container->transform();
+    container->hpBar = Child<AboveHeadProgressBarUI>(root, "hpBar");
+    container->hpBar->barId = "hpBar";
+    auto* bar = Child<AboveHeadProgressBarUI>(root, "DamageableBar");
+    bar->gameObject()->SetActive(false);
+    container->bars.push_back(bar);
+    container->killShotBar = Child<AboveHeadProgressBarKillShotUI>(root, "KillShotBar");
+    container->killShotBar->Hide();
+    container->reloadBar = Child<ReloadBarUI>(root, "ReloadBar");
+    container->Init(&entity, &entity, entity.IsLocalPlayer());
+    return container;
+}
+
+}  // namespace
+
+PlayerPresentation* PlayerPresentation::Attach(PlayerBaseEntity& entity, PlayerCharacterView& view) {
+    auto* p = entity.GetComponent<PlayerPresentation>();
+    if (!p) p = entity.gameObject()->AddComponent<PlayerPresentation>();
+    p->entity = &entity;
+    p->view = &view;
+    if (!p->container_) p->container_ = BuildContainer(entity);
+    return p;
+}
+
+void PlayerPresentation::PlayShakeEffect(float seconds) {
+    std::ostringstream line;
+    line << "[PlayShakeEffect] time:" << seconds;
+    Engine::Debug::Log(line.str(), this);
+    shakeUntil_ = Engine::Time::time() + seconds;
+}
+
+bool PlayerPresentation::IsShaking() const {
+    return Engine::Time::time() < shakeUntil_;
+}
+
+void PlayerPresentation::PlayAlternativeDeactivation() {
+    if (view && view->animationController) view->animationController->PlayAlternativeDeactivation(false);
+}
+
+void PlayerPresentation::SetAnimatorEnabled(bool on) {
+    if (view && view->animationController) view->animationController->SetAnimatorEnabled(on);
+}
+
+void PlayerPresentation::SetInvisible(bool invisible, bool fullHide) {
+    if (!view) return;
+    view->invisible = invisible;
+    // Another team's model always hides completely; the local team's is drawn see-through unless
+    // the hide is full.
+    const bool localTeam = entity && entity->IsLocalTeam();
+    look_ = !invisible                 ? CharacterLook::Shown
+            : (!localTeam || fullHide) ? CharacterLook::Hidden
+                                       : CharacterLook::SeeThrough;
+    for (Render::Renderer* r : view->gameObject()->GetComponentsInChildren<Render::Renderer>(true))
+        r->SetEnabled(look_ != CharacterLook::Hidden);
+}
+
+CombatConstructionSystem::ICombatAmmoBar* PlayerPresentation::AmmoBar() {
+    AboveHeadUIContainer* c = container_.Get();
+    ReloadBarUI* bar = c ? c->reloadBar : nullptr;
+    return bar && bar->gameObject()->activeSelf() ? bar : nullptr;
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "bootstrap/Bootstrap.h"
+#include "combat/CombatDamageableGetter.h"
+#include "combat/CombatLinks.h"
+#include "combat/CombatUnit.h"
+#include "combat/feedback/CombatCameraSetSizeExecution.h"
+#include "combat/feedback/CombatFeedbackLinks.h"
+#include "combat/feedback/CombatPlayerAnimatorStopper.h"
+#include "combat/feedback/CombatPlayerDamageEffectExecution.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "combat/marks/EffectMark.h"
+#include "combat/visibility/CombatSetInvisibleLocalExecution.h"
+#include "combat/visuals/CombatSetAmmoBarColorExecution.h"
+#include "combat/widgets/CombatAboveHeadEffectMarksV2ExcecutionController.h"
+#include "combat/widgets/CombatAboveHeadProgressBar.h"
+#include "combat/widgets/CombatEffectMarkUIHandler.h"
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/hud/AboveHeadProgressBarUI.h"
+#include "match/player/hud/AboveHeadUIContainer.h"
+#include "match/player/hud/AmmoSlotUI.h"
+#include "match/player/hud/ReloadBarUI.h"
+#include "match/player/joystick/JoystickInput.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/targets/ITargetable.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/player/weapons/AmmoController.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/realtime/RealtimeView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Sprite.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+namespace CCS = CombatConstructionSystem;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+
+class FixedDamageable : public CCS::CombatDamageableGetter {
+  public:
+    CCS::IDamageable* target = nullptr;
+    CCS::IDamageable* Get() override { return target; }
+};
+
+// A registered target that only stands somewhere.
+class Crate : public Engine::Behaviour, public CCS::IDamageable, public ITargetable {
+  public:
+    Engine::Transform* mainTransform() const override { return transform(); }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "crate"; }
+    CCS::IDamageable* Damageable() const override { return const_cast<Crate*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return transform()->position(); }
+};
+
+// Two clients on the composition root's wiring: client 0's match controller spawns its player
+// through the configurator, client 1's player (the other team) appears on client 0 as a copy.
+class PlayerPresentationWiringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hub.AttachPlugin();
+        for (int i = 0; i < 2; ++i) {
+            Engine::World& w = hub.AddClient().world();
+            Bootstrap::SetUpWorld(w, kAssets);
+            Engine::World::Scope s(w);
+            w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        }
+        Join(0, 1, "u1");
+        Join(1, 2, "u2");
+        {
+            Engine::World& w = world0();
+            Engine::World::Scope s(w);
+            Engine::GameObject* go = w.CreateGameObject("GameController");
+            go->SetActive(false);
+            go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+            gc = go->AddComponent<GameController>();
+            gc->links.localPlayer = [] {
+                return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}};
+            };
+            gc->links.spawnPointsReceived = [] { return true; };
+            gc->links.isReconnect = [] { return false; };
+            go->SetActive(true);
+        }
+        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        {
+            Engine::World::Scope s(hub.World(1).world());
+            hub.Client(1).Instantiate("Player", glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0), {false});
+        }
+        ASSERT_TRUE(hub.StepUntil([&] { return Copy("u2") && Copy("u2")->IsInitialized(); }, 30));
+        me = gc->LocalPlayer();
+        enemy = Copy("u2");
+        ASSERT_TRUE(me && enemy);
+    }
+    void Join(size_t i, int32_t team, const std::string& user) {
+        ASSERT_TRUE(hub.ConnectAndJoin(i, "presentation"));
+        auto& c = hub.Client(i);
+        RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
+        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), "Bomber");
+        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+        hub.Step(2);
+    }
+    Engine::World& world0() { return hub.World(0).world(); }
+    PlayerBaseEntity* Copy(const std::string& id) {
+        Engine::World::Scope s(world0());
+        auto* t = InGameTargets::Instance();
+        return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
+    }
+    // An ability-like unit of client 0 holding one execution; the getter, when asked for, yields
+    // the given damageable.
+    template <class T>
+    T* Execution(CCS::IDamageable* target, FixedDamageable** getterOut = nullptr) {
+        auto* unit = world0().CreateGameObject("Ability")->AddComponent<CCS::CombatUnit>();
+        auto* getter =
+            world0().CreateGameObject("Getter", unit->transform())->AddComponent<FixedDamageable>();
+        getter->target = target;
+        if (getterOut) *getterOut = getter;
+        T* exec = world0().CreateGameObject("Exec", unit->transform())->AddComponent<T>();
+        unit->Initialize();
+        return exec;
+    }
+
+    Testing::TestHub hub;
+    GameController* gc = nullptr;
+    PlayerBaseEntity* me = nullptr;
+    PlayerBaseEntity* enemy = nullptr;
+};
+
+TEST_F(PlayerPresentationWiringTest, TheKitFindsTheMatchsLocalPlayerAndCamera) {
+    Engine::World::Scope s(world0());
+    EXPECT_EQ(CCS::CombatLinks::LocalPlayerEntity(), me);
+    PlayerCameraController* rig = PlayerCameraController::instance();
+    ASSERT_TRUE(rig && rig->camera);
+    ASSERT_EQ(CCS::CombatFeedbackLinks::PlayerCamera(), rig->camera);
+
+    // A camera-size execution zooms the match camera and takes its time.
+    auto* zoom = Execution<CCS::CombatCameraSetSizeExecution>(nullptr);
+    const float before = rig->camera->orthographicSize();
+    zoom->newSize = before + 2;
+    zoom->Execute(nullptr, nullptr);
+    hub.Step(2);
+    EXPECT_GT(rig->camera->orthographicSize(), before);
+    EXPECT_LT(rig->camera->orthographicSize(), before + 2);
+    ASSERT_TRUE(hub.StepUntil([&] { return !zoom->IsRunning(); }, 120));
+    EXPECT_FLOAT_EQ(rig->camera->orthographicSize(), before + 2);
+
+    // Without the match camera the kit has none.
+    world0().DestroyImmediate(rig->gameObject());
+    EXPECT_EQ(CCS::CombatFeedbackLinks::PlayerCamera(), nullptr);
+}
+
+TEST_F(PlayerPresentationWiringTest, InvisibilityHidesAnEnemyCompletelyAndTheLocalPlayerSeeThrough) {
+    Engine::World::Scope s(world0());
+    struct Case {
+        PlayerBaseEntity* target;
+        bool invisibleForMe;
+        CharacterLook look;
+    };
+    // The execution's own unit is not the local player's: the full-hide flag then hides any other
+    // team; the local player itself is drawn see-through unless the hide is for itself.
+    const Case cases[] = {{enemy, false, CharacterLook::Hidden},
+                          {me, false, CharacterLook::SeeThrough},
+                          {me, true, CharacterLook::Hidden}};
+    for (const Case& c : cases) {
+        auto* renderer = c.target->characterView->gameObject()->AddComponent<Render::MeshRenderer>();
+        FixedDamageable* getter = nullptr;
+        auto* hide = Execution<CCS::CombatSetInvisibleLocalExecution>(c.target, &getter);
+        hide->damageaableGetter = getter;
+        hide->state = true;
+        hide->invisibleForMe = c.invisibleForMe;
+        hide->Execute(nullptr, nullptr);
+        auto* presentation = c.target->GetComponent<PlayerPresentation>();
+        ASSERT_NE(presentation, nullptr);
+        EXPECT_EQ(presentation->Look(), c.look) << c.target->PlayerId() << c.invisibleForMe;
+        EXPECT_TRUE(c.target->characterView->IsInvisible());
+        EXPECT_EQ(renderer->enabled(), c.look != CharacterLook::Hidden);
+        hide->Stop();
+        EXPECT_EQ(presentation->Look(), CharacterLook::Shown);
+        EXPECT_FALSE(c.target->characterView->IsInvisible());
+        EXPECT_TRUE(renderer->enabled());
+        world0().DestroyImmediate(renderer);
+    }
+}
+
+TEST_F(PlayerPresentationWiringTest, FeedbackShakesThePlayerAndStopsItsAnimator) {
+    Engine::World::Scope s(world0());
+    // The shipped character has no state machine yet: give the view one.
+    auto* animation = me->characterView->gameObject()->AddComponent<PlayerAnimationController>();
+    animation->animator = me->characterView->gameObject()->AddComponent<Animation::Animator>();
+    me->characterView->animationController = animation;
+
+    FixedDamageable* getter = nullptr;
+    auto* shake = Execution<CCS::CombatPlayerDamageEffectExecution>(me, &getter);
+    shake->damageableGetter = getter;
+    shake->timeParametr.defaultValue = 0.5f;
+    shake->Execute(nullptr, nullptr);
+    auto* presentation = me->GetComponent<PlayerPresentation>();
+    EXPECT_TRUE(presentation->IsShaking());
+    EXPECT_TRUE(hub.World(0).HasLineContaining("[PlayShakeEffect] time:0.5"));
+    ASSERT_TRUE(hub.StepUntil([&] { return !presentation->IsShaking(); }, 60));
+
+    auto* freeze = Execution<CCS::CombatPlayerAnimatorStopper>(me, &getter);
+    freeze->playerDamagableGetter = getter;
+    freeze->Execute(nullptr, nullptr);
+    EXPECT_FALSE(animation->animator->enabled());
+    freeze->Stop();
+    EXPECT_TRUE(animation->animator->enabled());
+}
+
+TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFollowThePlayer) {
+    Engine::World::Scope s(world0());
+    for (PlayerBaseEntity* e : {me, enemy}) {
+        auto* container = dynamic_cast<AboveHeadUIContainer*>(e->AboveHeadContainer());
+        ASSERT_NE(container, nullptr) << e->PlayerId();
+        EXPECT_EQ(container->Damageable(), e);
+        ASSERT_TRUE(container->reloadBar);
+        // Only the local player's own entity shows its ammunition bar.
+        EXPECT_EQ(container->reloadBar->gameObject()->activeSelf(), e == me) << e->PlayerId();
+    }
+    // A progress-bar component bound to the player finds its bar by id.
+    auto* bar =
+        world0().CreateGameObject("Bar", me->transform())->AddComponent<CCS::CombatAboveHeadProgressBar>();
+    bar->Bind(me, nullptr);
+    bar->SetVisible(true);
+    bar->SetValue(1, 4);
+    auto* widget =
+        dynamic_cast<AboveHeadProgressBarUI*>(me->AboveHeadContainer()->GetProgressBar("DamageableBar"));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->IsVisible());
+    EXPECT_FLOAT_EQ(widget->ForegroundFill(), 0.25f);
+
+    // A mark widget under the player's container reacts to marks on that player only.
+    auto* container = dynamic_cast<AboveHeadUIContainer*>(me->AboveHeadContainer());
+    auto* marks = world0().CreateGameObject("Marks")->AddComponent<CCS::CombatEffectMarksController>();
+    auto* widgets = world0()
+                        .CreateGameObject("MarkWidgets", container->transform())
+                        ->AddComponent<CCS::CombatAboveHeadEffectMarksV2ExcecutionController>();
+    auto* stun = world0()
+                     .CreateGameObject("Stun", widgets->transform())
+                     ->AddComponent<CCS::CombatEffectMarkUIHandler>();
+    widgets->aboveHeadUiContainer = container;
+    widgets->effectMarkEvents.push_back({"Stun", stun});
+    float count = -1;
+    marks->AddMarkLocal(enemy, nullptr, CCS::EffectMark("Stun", 2, CCS::CombatEffectType::Stun, false));
+    stun->GetCombatParameterValue("MarksCount", count);
+    EXPECT_EQ(count, -1.0f);  // not updated: the mark is on another player
+    marks->AddMarkLocal(me, nullptr, CCS::EffectMark("Stun", 2, CCS::CombatEffectType::Stun, false));
+    EXPECT_TRUE(stun->GetCombatParameterValue("MarksCount", count));
+    EXPECT_EQ(count, 1.0f);
+
+    // The health bar follows the player's health.
+    me->ApplyDamage(me->MaxHealth() * 0.25f, nullptr, nullptr);
+    hub.Step(1);
+    ASSERT_LT(me->CurrentHealth(), me->MaxHealth());
+    EXPECT_NEAR(container->hpBar->ForegroundFill(), me->CurrentHealth() / me->MaxHealth(), 1e-5f);
+    EXPECT_LT(container->hpBar->ForegroundFill(), 1.0f);
+
+    // The ammunition bar was bound by the controller's ammunition set-up and shows every slot.
+    auto* ammo = me->GetComponent<AmmoController>();
+    ReloadBarUI* reload = container->reloadBar;
+    ASSERT_EQ(reload->Bound(), ammo);
+    ASSERT_EQ(reload->Slots().size(), ammo->Slots().size());
+    ASSERT_GE(reload->Slots().size(), 2u);
+    ammo->Spend(ammo->Capacity());
+    for (AmmoSlotUI* slot : reload->Slots()) EXPECT_FLOAT_EQ(slot->barTexture->fillAmount(), 0.0f);
+    EXPECT_FALSE(ammo->TryUse(ammo->ShotCost()));
+    EXPECT_EQ(reload->BlinkCount(), 1);
+
+    // The kit's ammunition-bar colour reaches the real bar, and its reset paints it back.
+    const Render::Color red{1, 0, 0, 1};
+    const Render::Color before = reload->SlotColor(false);
+    FixedDamageable* getter = nullptr;
+    auto* paint = Execution<CCS::CombatSetAmmoBarColorExecution>(me, &getter);
+    paint->damageableGetter = getter;
+    paint->colorTo = red;
+    paint->needReturnColorOnReset = true;
+    paint->Execute(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(reload->Slots().front()->CanShootColor().g, 0.0f);
+    EXPECT_FLOAT_EQ(reload->SlotColor(false).r, 1.0f);
+    paint->Stop();
+    EXPECT_FLOAT_EQ(reload->SlotColor(false).g, before.g);
+    // A copy has no bar to paint: nothing happens.
+    getter->target = enemy;
+    paint->Execute(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(reload->SlotColor(false).g, before.g);
+}
+
+TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughItsController) {
+    Engine::World::Scope s(world0());
+    JoystickInput* joystick = JoystickInput::Instance();
+    ASSERT_NE(joystick, nullptr);
+    auto* controller = me->GetComponent<PlayerController>();
+    ASSERT_EQ(controller->joystick, joystick);
+    ASSERT_EQ(joystick->LocalPlayer(), me);
+    // Hidden until the match starts (the room's start signal is not part of this test).
+    EXPECT_FALSE(joystick->IsEnabled());
+    GameController::S().matchStarted.Raise();
+    ASSERT_TRUE(joystick->IsEnabled());
+
+    const glm::vec3 start = me->transform()->position();
+    const glm::vec2 base = joystick->Joystick().BaseCentrePx();
+    const float r = joystick->Joystick().StickRadiusPx();
+    auto& input = Platform::Input::Of(world0());
+    input.BeginTouch(1, base);
+    hub.Step(1);
+    input.MoveTouch(1, base + glm::vec2(0, 0.9f * r));
+    hub.Step(30);
+    EXPECT_TRUE(joystick->IsHeld());
+    EXPECT_TRUE(me->MovingFlag());
+    EXPECT_TRUE(me->IsMoving());
+    EXPECT_GT(controller->CurrentSpeed(), 0.0f);
+    const glm::vec3 moved = me->transform()->position() - start;
+    // Up the screen is forward in the world.
+    EXPECT_GT(moved.z, 0.5f);
+    EXPECT_NEAR(moved.x, 0.0f, 0.05f);
+
+    input.EndTouch(1);
+    hub.Step(2);
+    EXPECT_FALSE(joystick->IsInputAcive());
+    EXPECT_FALSE(me->IsMoving());
+    EXPECT_FLOAT_EQ(controller->CurrentSpeed(), 0.0f);
+    const glm::vec3 stopped = me->transform()->position();
+    hub.Step(5);
+    EXPECT_NEAR(glm::distance(me->transform()->position(), stopped), 0.0f, 1e-4f);
+
+    // A killed local player lets go of the stick and switches it off.
+    input.BeginTouch(2, base);
+    hub.Step(1);
+    input.MoveTouch(2, base + glm::vec2(0.9f * r, 0));
+    hub.Step(2);
+    ASSERT_TRUE(joystick->IsInputAcive());
+    me->Kill();
+    EXPECT_FALSE(joystick->IsInputAcive());
+    EXPECT_FALSE(joystick->IsEnabled());
+}
+
+TEST_F(PlayerPresentationWiringTest, TheStickFadesWhileATargetStandsUnderItOnScreen) {
+    Engine::World::Scope s(world0());
+    GameController::S().matchStarted.Raise();
+    JoystickController& stick = JoystickInput::Instance()->Joystick();
+    // The rig settles on the player first.
+    const Render::Camera* camera = PlayerCameraController::instance()->camera;
+    glm::vec3 last{1e9f};
+    ASSERT_TRUE(hub.StepUntil(
+        [&] {
+            const glm::vec3 now = camera->transform()->position();
+            const bool still = glm::distance(now, last) < 1e-4f;
+            last = now;
+            return still;
+        },
+        600));
+    EXPECT_FLOAT_EQ(stick.Opacity(), 1.0f);
+
+    // A target placed where the player camera sees the stick's base.
+    const Render::Ray ray = camera->ScreenPointToRay(glm::vec3(stick.BaseCentrePx(), 0));
+    auto* crate = world0().CreateGameObject("Crate")->AddComponent<Crate>();
+    crate->transform()->SetPosition(ray.GetPoint(1.0f));
+    InGameTargets::Instance()->AddTargetable(*crate);
+    hub.Step(10);
+    const float dt = Engine::Time::deltaTime();
+    EXPECT_NEAR(stick.Opacity(), 1.0f - 2.0f * 10 * dt, 2.0f * dt);
+    hub.Step(60);
+    EXPECT_FLOAT_EQ(stick.Opacity(), 0.3f);
+    InGameTargets::Instance()->RemoveTargetable(*crate);
+    hub.Step(60);
+    EXPECT_FLOAT_EQ(stick.Opacity(), 1.0f);
+}
+
+}  // namespace
