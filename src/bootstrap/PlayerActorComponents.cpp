@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "bootstrap/CombatFields.h"
+#include "combat/CombatUnit.h"
+#include "combat/CombatUnitSynch.h"
+
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/animation/PlayerAnimationEventsReceiver.h"
 #include "match/player/camera/CameraMover.h"
@@ -101,6 +105,8 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
                                                               &PlayerBaseEntity::networkController);
         PointerRef<PlayerBaseEntity, Engine::CharacterController>(b, "characterController",
                                                                   &PlayerBaseEntity::characterController);
+        // The entity is the player's combat unit: a template may give it a synchroniser.
+        CombatFields<PlayerBaseEntity>(b).Component().Ref("synch", &CombatConstructionSystem::CombatUnit::synch);
     }
     {
         auto b =

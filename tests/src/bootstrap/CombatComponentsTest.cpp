@@ -21,12 +21,14 @@
 #include "combat/CombatParameterCalculation.h"
 #include "combat/CombatParametrCacherExecution.h"
 #include "combat/CombatUnit.h"
+#include "combat/CombatUnitSynch.h"
 #include "combat/damage/CombatDamagableEntityExecution.h"
 #include "combat/damage/CombatDamageExecution.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/particles/CombatParticlePlayExecution.h"
 #include "combat/weapons/CombatConditionAmmoPlayer.h"
 #include "combat/weapons/CombatWeapon.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targets/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -365,6 +367,20 @@ TEST_F(CombatComponentsTest, BadFieldValuesAreLoggedAndSkipped) {
         }
         EXPECT_NE(root->GetComponents<Engine::Component>().size(), 0u);
     }
+}
+
+// The player entity is a combat unit too: its template takes the unit's fields.
+TEST_F(CombatComponentsTest, ThePlayerEntityTakesTheCombatUnitsFields) {
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({ "name": "Root", "components": [
+        { "type": "CombatUnitSynch" },
+        { "type": "PlayerBaseEntity", "combatID": "player", "synch": "" } ] })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    auto* entity = root->GetComponent<Quillory::Match::PlayerBaseEntity>();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->combatID, "player");
+    EXPECT_EQ(entity->synch.Get(), root->GetComponent<CombatUnitSynch>());
 }
 
 // A construction read from a template file, exercising the entity and parameter path: a barrel that,
