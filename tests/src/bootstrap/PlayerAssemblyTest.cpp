@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "MatchClients.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
@@ -25,43 +26,27 @@ using namespace Quillory::Match;
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
-
 // Two clients with the composition root's wiring; the "Player" template assembles itself.
 class PlayerAssemblyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        for (int i = 0; i < 2; ++i) {
-            Engine::World& w = hub.AddClient().world();
-            Bootstrap::SetUpWorld(w, kAssets);
-            Engine::World::Scope s(w);
-            w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        Testing::MatchClients::Add(hub, 2, [this](size_t i, Engine::World&) {
             auto& d = PlayerConfigurator::S().defaults;
             d.currentMode = [this] { return mode; };
             d.setLocalPlayer = [this, i](PlayerBaseEntity& e) { localSetBeforeInit[i] = !e.IsInitialized(); };
             d.addBotController = [this, i](BotControllerKind k, PlayerBaseEntity&) { botKind[i] = k; };
-        }
+        });
     }
     void Join(size_t i, int32_t team, const std::string& user, const std::string& character) {
-        ASSERT_TRUE(hub.ConnectAndJoin(i, "assembly"));
-        auto& c = hub.Client(i);
-        RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
-        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
-        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
-        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
-        hub.Step(2);
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "assembly", team, user, character));
     }
     Engine::GameObject* Spawn(size_t i, Realtime::RealtimeList data = {false}) {
         Engine::World::Scope s(hub.World(i).world());
         return hub.Client(i).Instantiate("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), std::move(data));
     }
     // Client i's copy of the object whose entity has this player id.
-    PlayerBaseEntity* Copy(size_t i, const std::string& id) {
-        Engine::World::Scope s(hub.World(i).world());
-        auto* t = InGameTargets::Instance();
-        return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
-    }
+    PlayerBaseEntity* Copy(size_t i, const std::string& id) { return Testing::MatchClients::Player(hub, i, id); }
     Testing::TestHub hub;
     GameMode mode = GameMode::Deathmatch;
     bool localSetBeforeInit[2] = {false, false};
@@ -191,16 +176,7 @@ TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfigurat
         PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
             GameController::Instance()->SetLocalPlayer(&e);
         };
-        Engine::GameObject* go = w.CreateGameObject("GameController");
-        go->SetActive(false);
-        go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-        gc = go->AddComponent<GameController>();
-        gc->links.localPlayer = [] {
-            return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}};
-        };
-        gc->links.spawnPointsReceived = [] { return true; };
-        gc->links.isReconnect = [] { return false; };
-        go->SetActive(true);
+        gc = Testing::MatchClients::StartMatchController(w);
     }
     ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
     PlayerBaseEntity* me = gc->LocalPlayer();

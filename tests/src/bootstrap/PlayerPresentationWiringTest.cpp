@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "MatchClients.h"
 #include "bootstrap/Bootstrap.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatLinks.h"
@@ -50,8 +51,6 @@ namespace CCS = CombatConstructionSystem;
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
-
 class FixedDamageable : public CCS::CombatDamageableGetter {
   public:
     CCS::IDamageable* target = nullptr;
@@ -75,28 +74,10 @@ class PlayerPresentationWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        for (int i = 0; i < 2; ++i) {
-            Engine::World& w = hub.AddClient().world();
-            Bootstrap::SetUpWorld(w, kAssets);
-            Engine::World::Scope s(w);
-            w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
-        }
-        Join(0, 1, "u1");
-        Join(1, 2, "u2");
-        {
-            Engine::World& w = world0();
-            Engine::World::Scope s(w);
-            Engine::GameObject* go = w.CreateGameObject("GameController");
-            go->SetActive(false);
-            go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-            gc = go->AddComponent<GameController>();
-            gc->links.localPlayer = [] {
-                return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}};
-            };
-            gc->links.spawnPointsReceived = [] { return true; };
-            gc->links.isReconnect = [] { return false; };
-            go->SetActive(true);
-        }
+        Testing::MatchClients::Add(hub, 2);
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "presentation", 1, "u1"));
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, 1, "presentation", 2, "u2"));
+        gc = Testing::MatchClients::StartMatchController(world0());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         {
             Engine::World::Scope s(hub.World(1).world());
@@ -107,21 +88,8 @@ class PlayerPresentationWiringTest : public ::testing::Test {
         enemy = Copy("u2");
         ASSERT_TRUE(me && enemy);
     }
-    void Join(size_t i, int32_t team, const std::string& user) {
-        ASSERT_TRUE(hub.ConnectAndJoin(i, "presentation"));
-        auto& c = hub.Client(i);
-        RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
-        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
-        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), "Bomber");
-        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
-        hub.Step(2);
-    }
     Engine::World& world0() { return hub.World(0).world(); }
-    PlayerBaseEntity* Copy(const std::string& id) {
-        Engine::World::Scope s(world0());
-        auto* t = InGameTargets::Instance();
-        return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
-    }
+    PlayerBaseEntity* Copy(const std::string& id) { return Testing::MatchClients::Player(hub, 0, id); }
     // An ability-like unit of client 0 holding one execution; the getter, when asked for, yields
     // the given damageable.
     template <class T>

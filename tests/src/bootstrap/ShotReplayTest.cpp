@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "MatchClients.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/BulletEvents.h"
@@ -23,8 +24,6 @@ using Realtime::RealtimeTarget;
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
-
 // What one client saw of one volley.
 struct Volley {
     std::vector<BaseBullet*> bullets;
@@ -37,11 +36,7 @@ class ShotReplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        for (int i = 0; i < 2; ++i) {
-            Engine::World& w = hub.AddClient().world();
-            Bootstrap::SetUpWorld(w, kAssets);
-            Engine::World::Scope s(w);
-            w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -50,16 +45,9 @@ class ShotReplayTest : public ::testing::Test {
                 row.bulletDistance = 12;
                 return std::optional<Quillory::CatStatsRow>(row);
             };
-        }
-        for (size_t i = 0; i < 2; ++i) {
-            ASSERT_TRUE(hub.ConnectAndJoin(i, "shots"));
-            auto& c = hub.Client(i);
-            RealtimePlayerProperties::SetTeam(c, c.LocalActor(), int32_t(i) + 1);
-            RealtimePlayerProperties::SetUserID(c, c.LocalActor(), "u" + std::to_string(i + 1));
-            RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), "Bomber");
-            RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
-            hub.Step(2);
-        }
+        });
+        for (size_t i = 0; i < 2; ++i)
+            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "shots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         for (size_t i = 0; i < 2; ++i) {
             Engine::World::Scope s(hub.World(i).world());
             hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
@@ -87,10 +75,7 @@ class ShotReplayTest : public ::testing::Test {
                 if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
             });
     }
-    PlayerBaseEntity* Entity(size_t i, const std::string& id) {
-        Engine::World::Scope s(hub.World(i).world());
-        return dynamic_cast<PlayerBaseEntity*>(InGameTargets::Instance()->GetDealerById(id));
-    }
+    PlayerBaseEntity* Entity(size_t i, const std::string& id) { return Testing::MatchClients::Player(hub, i, id); }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
     static void Watch(PlayerBaseEntity& e, Volley& v) {
         Gun(e).ShotFired.Add([&v](int32_t, BaseBullet* b, glm::vec3, glm::vec3 aim, ITargetable*) {

@@ -1,0 +1,62 @@
+#include "MatchClients.h"
+
+#include "bootstrap/Bootstrap.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/targets/InGameTargets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/TestHub.h"
+
+namespace Testing {
+
+using namespace Quillory::Match;
+
+const std::filesystem::path& MatchClients::Assets() {
+    static const std::filesystem::path assets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+    return assets;
+}
+
+void MatchClients::Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
+    for (size_t i = 0; i < n; ++i) {
+        Engine::World& w = hub.AddClient().world();
+        Bootstrap::SetUpWorld(w, Assets());
+        Engine::World::Scope s(w);
+        w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        if (extra) extra(i, w);
+    }
+}
+
+bool MatchClients::Join(TestHub& hub, size_t i, const std::string& room, int32_t team, const std::string& user,
+                        const std::string& character) {
+    if (!hub.ConnectAndJoin(i, room)) return false;
+    auto& c = hub.Client(i);
+    RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
+    RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+    RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
+    RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+    hub.Step(2);
+    return true;
+}
+
+PlayerBaseEntity* MatchClients::Player(TestHub& hub, size_t i, const std::string& id) {
+    Engine::World::Scope s(hub.World(i).world());
+    auto* t = InGameTargets::Instance();
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
+}
+
+GameController* MatchClients::StartMatchController(Engine::World& w) {
+    Engine::World::Scope s(w);
+    Engine::GameObject* go = w.CreateGameObject("GameController");
+    go->SetActive(false);
+    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+    auto* gc = go->AddComponent<GameController>();
+    gc->links.localPlayer = [] { return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}}; };
+    gc->links.spawnPointsReceived = [] { return true; };
+    gc->links.isReconnect = [] { return false; };
+    go->SetActive(true);
+    return gc;
+}
+
+}  // namespace Testing
