@@ -11,11 +11,14 @@
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/scene/GameController.h"
+#include "net/config/RemoteConfigs.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/catalog/ItemCatalog.h"
+#include "progress/config/AbilitiesBelongingToCatsConfig.h"
 
 namespace Bootstrap {
 
@@ -48,6 +51,23 @@ PlayerAnimationController::Ability FlagsOf(const PlayerAbility& a) {
 std::string AbilityItemName(int32_t id) {
     const auto key = Quillory::ItemCatalog::Instance().GetItemKey(id);
     return key && key->Type == Quillory::ItemType::Ability ? key->Name : std::string();
+}
+
+// A bot takes the default (first) ability of every level of its cat, in the table's order; a name
+// the catalogue lacks gives -1, which the controller skips.
+std::vector<int32_t> BotAbilityIds(const std::string& character) {
+    const auto* table = Quillory::RemoteConfigs::AbilitiesConfig<Quillory::AbilitiesBelongingToCatsConfig>();
+    const auto* levels = table ? table->Find(character) : nullptr;
+    if (!levels) {
+        Engine::Debug::LogError("[PlayerAbilities] no abilities table for cat \"" + character + "\"");
+        return {};
+    }
+    std::vector<int32_t> ids;
+    for (const auto& [level, names] : *levels) {
+        if (names.empty()) continue;
+        ids.push_back(Quillory::ItemCatalog::Instance().GetId(Quillory::ItemType::Ability, names.front()));
+    }
+    return ids;
 }
 
 bool TutorialCone(Quillory::Match::GameMode mode) {
@@ -151,6 +171,7 @@ void WirePlayerAbilities() {
     auto mode = d.currentMode;
     d.tutorialCone = [mode] { return mode && TutorialCone(mode()); };
     Quillory::Match::PlayerConfigurator::S().defaults.wireAbilities = &WireAbilities;
+    PlayerBaseEntity::S().defaults.botAbilities = &BotAbilityIds;
     // Only the local player has a controller: its ammunition slots grow with its active ability.
     Quillory::Match::PlayerController::S().defaults.ammoSlotsBonus = [] {
         auto* gc = Quillory::Match::GameController::Instance();

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "MatchClients.h"
+#include "abilities/HandlerAbilityComponent.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseShootWeapon.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -123,6 +128,97 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 1);
     EXPECT_FALSE(copy->characterView->animationController->IsLockedInIdle());
+}
+
+}  // namespace
+
+namespace {
+
+// Takes the weapon's shots over while its ability is active, when told to.
+class TakeOver : public Quillory::Abilities::HandlerAbilityComponent {
+  public:
+    bool takesOver = false;
+    int asked = 0;
+    void TryUseAbilityOnTarget(bool& handled, ITargetable*) override {
+        ++asked;
+        handled = takesOver;
+    }
+};
+
+const char* kAmmoSpot = R"({
+  "name": "AmmoSpot",
+  "components": [ { "type": "PlayerAbility" } ],
+  "children": [ { "name": "Slots", "components": [ { "type": "AmmoSlotsChangerAbilityComponent", "ammoSlotsAmountChange": 2 } ] } ]
+})";
+constexpr int32_t kAmmoSpotId = 132005;
+
+// The match controller spawns the local player "u1" with the AmmoSpot ability equipped.
+class LocalPlayerAbilitiesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hub.AttachPlugin();
+        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+            PlayerAbilitiesController::S().defaults.instantiate = [this](const std::string& path,
+                                                                         Engine::Transform* parent) {
+                static const Engine::Json tree = Engine::Json::parse(kAmmoSpot);
+                Engine::GameObject* go = Engine::Resources::Current().Instantiate(tree, parent, path);
+                handler = go->AddComponent<TakeOver>();
+                return go;
+            };
+            PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
+                GameController::Instance()->SetLocalPlayer(&e);
+            };
+        });
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
+                                                                {kAmmoSpotId});
+        hub.Step(2);
+        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        me = gc->LocalPlayer();
+        ASSERT_NE(me, nullptr);
+        abilities = me->GetComponent<PlayerAbilitiesController>();
+        ASSERT_NE(abilities, nullptr);
+        ASSERT_NE(handler, nullptr);
+    }
+
+    Testing::TestHub hub;
+    GameController* gc = nullptr;
+    PlayerBaseEntity* me = nullptr;
+    PlayerAbilitiesController* abilities = nullptr;
+    TakeOver* handler = nullptr;
+};
+
+TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTheWeaponsShotOver) {
+    Engine::World::Scope s(hub.World(0).world());
+    PlayerController* pc = gc->LocalPlayerController();
+    ASSERT_NE(pc, nullptr);
+    const int32_t slots = pc->AmmoSlots();
+
+    ASSERT_TRUE(abilities->ActivateAbility("AmmoSpot"));
+    EXPECT_EQ(pc->AmmoSlots(), slots + 2);
+    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots + 2)) << "the ammunition is set up again with the new count";
+    EXPECT_FLOAT_EQ(pc->ammo->Capacity(), float(slots + 2));
+    EXPECT_TRUE(pc->ammo->IsFull());
+
+    // A shot taken over by the ability launches nothing but is still an attack.
+    auto* gun = dynamic_cast<BaseShootWeapon*>(me->Weapon());
+    ASSERT_NE(gun, nullptr);
+    int launched = 0, attacks = 0;
+    gun->ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++launched; });
+    gun->Attacked.Add([&](ITargetable*) { ++attacks; });
+    handler->takesOver = true;
+    gun->Attack(nullptr);
+    EXPECT_EQ(handler->asked, 1);
+    EXPECT_EQ(launched, 0);
+    EXPECT_EQ(attacks, 1);
+
+    abilities->DeactivateAll();
+    EXPECT_EQ(pc->AmmoSlots(), slots);
+    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots));
+    gun->Attack(nullptr);
+    EXPECT_EQ(handler->asked, 1) << "an inactive ability is not asked";
+    EXPECT_GT(launched, 0);
 }
 
 }  // namespace
