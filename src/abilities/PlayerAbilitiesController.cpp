@@ -95,7 +95,7 @@ bool PlayerAbilitiesController::ActivateAbility(const std::string& name, float /
     }
     ability->Activate();
     AbilityActivated.Raise(name);
-    S().AnyAbilityActivated.Raise(owner, name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
     if (ability->isAbilityTemporary) TimedAbilityActivated.Raise(name, ability->Duration());
     return true;
 }
@@ -110,7 +110,7 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
     if (on) {
         ability->Activate();
         AbilityActivated.Raise(name);
-        S().AnyAbilityActivated.Raise(owner, name);
+        world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
         return;
     }
     if (links.releaseIdleLock) links.releaseIdleLock();
@@ -118,7 +118,7 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
     ability->Deactivate();
     if (!self) return;
     AbilityDeactivated.Raise(name);
-    S().AnyAbilityDeactivated.Raise(owner, name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
 }
 
 void PlayerAbilitiesController::DeactivateAbility(const std::string& name) {
@@ -135,7 +135,7 @@ void PlayerAbilitiesController::DeactivateAll() {
 
 void PlayerAbilitiesController::RaiseAbilityDeactivated(const std::string& name) {
     AbilityDeactivated.Raise(name);
-    S().AnyAbilityDeactivated.Raise(owner, name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
 }
 
 PlayerAbility* PlayerAbilitiesController::Find(const std::string& name) const {

@@ -109,6 +109,9 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
                                              for (const auto& e : j) {
                                                  Quillory::Abilities::AbilityKeyWithAnimation k;
                                                  k.key = e.at("key").get<int32_t>();
+                                                 // The eight upper-layer clips an ability may replace.
+                                                 if (k.key < 0 || k.key > 7)
+                                                     throw std::invalid_argument("unknown ability animation key");
                                                  const auto& clip = e.at("animationClip");
                                                  k.animationClip = std::make_shared<Animation::AnimationClip>(
                                                      clip.at("name").get<std::string>(), clip.value("length", 1.0f));

@@ -219,6 +219,12 @@ TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTh
     gun->Attack(nullptr);
     EXPECT_EQ(handler->asked, 1) << "an inactive ability is not asked";
     EXPECT_GT(launched, 0);
+
+    // The owner's death ends the ability.
+    ASSERT_TRUE(abilities->ActivateAbility("AmmoSpot"));
+    me->Kill();
+    EXPECT_FALSE(abilities->IsAbilityActive("AmmoSpot"));
+    EXPECT_EQ(pc->AmmoSlots(), slots);
 }
 
 }  // namespace
