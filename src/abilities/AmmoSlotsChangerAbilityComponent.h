@@ -7,7 +7,7 @@ namespace Quillory::Abilities {
 
 // Adds ammunition slots while its ability is active; the owner's client re-applies its ammunition.
 class AmmoSlotsChangerAbilityComponent : public BaseAbilityComponent {
-public:
+  public:
     // Stands in for the slots parameter of the abilities configuration.
     float ammoSlotsAmountChange = 0;
 
@@ -16,7 +16,7 @@ public:
     void Activate() override { Reapply(false); }
     void Deactivate() override { Reapply(true); }
 
-private:
+  private:
     void Reapply(bool keepFill);
 };
 

@@ -9,7 +9,7 @@ namespace Quillory::Abilities {
 
 // Base of ability components: bound once to its ability, then switched on and off with it.
 class BaseAbilityComponent : public Engine::Behaviour {
-public:
+  public:
     void BindAbility(PlayerAbility* ability, const std::string& name) {
         if (bound) return;
         boundAbility = ability;
@@ -24,7 +24,7 @@ public:
     const std::string& AbilityName() const { return abilityName; }
     bool IsBound() const { return bound; }
 
-private:
+  private:
     Engine::Ref<PlayerAbility> boundAbility;
     std::string abilityName;
     bool bound = false;

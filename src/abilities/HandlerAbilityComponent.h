@@ -12,7 +12,7 @@ namespace Quillory::Abilities {
 
 // An ability component that may change how its owner's weapon shoots while the ability is active.
 class HandlerAbilityComponent : public BaseAbilityComponent {
-public:
+  public:
     // The bullet that replaces the weapon's; none in the base.
     virtual Core::PoolItemDealer* GetBulletDealer() { return nullptr; }
     // Sets handled when the component takes the weapon's shot at the target over.

@@ -179,7 +179,8 @@ Core::PoolItemDealer* PlayerAbilitiesController::GetAbilityBulletDealer() const 
     return GetAbilityBulletDealerOr(nullptr);
 }
 
-Core::PoolItemDealer* PlayerAbilitiesController::GetAbilityBulletDealerOr(Core::PoolItemDealer* fallback) const {
+Core::PoolItemDealer* PlayerAbilitiesController::GetAbilityBulletDealerOr(
+    Core::PoolItemDealer* fallback) const {
     PlayerAbility* a = FirstActiveWithHandler();
     if (!a) return fallback;
     HandlerAbilityComponent* first = a->Handlers().front().Get();

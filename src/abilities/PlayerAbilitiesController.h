@@ -28,7 +28,7 @@ namespace Quillory::Abilities {
 // The abilities of one player entity in a match: made from the equipped ability ids, switched on
 // locally, from the network, by their own duration and by the owner's death or a combat ban.
 class PlayerAbilitiesController : public Engine::Behaviour {
-public:
+  public:
     static constexpr const char* kResourcePathPrefix = "Abilities/";
     static constexpr const char* kTutorialConeTemplate = "ConeShoot_tutor";
 
@@ -101,7 +101,7 @@ public:
         if (links.reapplyAmmo) links.reapplyAmmo(keepFill);
     }
 
-private:
+  private:
     PlayerAbility* Make(const std::string& name, const std::string& templateName);
     PlayerAbility* FirstActiveWithHandler() const;
 

@@ -10,9 +10,13 @@
 
 namespace Quillory::Abilities {
 
-bool PlayerAbility::IsMine() const { return owner && owner->IsMine(); }
+bool PlayerAbility::IsMine() const {
+    return owner && owner->IsMine();
+}
 
-bool PlayerAbility::OwnerDead() const { return controller && controller->OwnerDead(); }
+bool PlayerAbility::OwnerDead() const {
+    return controller && controller->OwnerDead();
+}
 
 void PlayerAbility::Init(const std::string& name) {
     abilityName = name;

@@ -32,7 +32,7 @@ struct AbilityKeyWithAnimation {
 // ends itself after its duration. Every client runs every player's abilities; components decide
 // by IsMine whether they act here.
 class PlayerAbility : public Engine::Behaviour {
-public:
+  public:
     std::string abilityName;
     CombatConstructionSystem::IDamageDealer* owner = nullptr;
     // Whether the owner is the local human player.
@@ -74,7 +74,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     Engine::Routine ActivationRoutine();
     Engine::Routine DurationRoutine(float seconds);
     bool OwnerDead() const;

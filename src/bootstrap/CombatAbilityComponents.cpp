@@ -41,6 +41,25 @@ namespace Bootstrap {
 
 using namespace CombatConstructionSystem;
 
+namespace {
+
+// An ability's clips: {key 0-7 (the upper-layer clip it replaces), clip {name, length}}.
+void ReadAbilityAnimations(Quillory::Abilities::PlayerAbility& a, const Engine::Json& j) {
+    if (!j.is_array()) throw std::invalid_argument("a list of animations is an array");
+    a.abilityAnimations.clear();
+    for (const auto& e : j) {
+        Quillory::Abilities::AbilityKeyWithAnimation k;
+        k.key = e.at("key").get<int32_t>();
+        if (k.key < 0 || k.key > 7) throw std::invalid_argument("unknown ability animation key");
+        const auto& clip = e.at("animationClip");
+        k.animationClip =
+            std::make_shared<Animation::AnimationClip>(clip.at("name").get<std::string>(), clip.value("length", 1.0f));
+        a.abilityAnimations.push_back(std::move(k));
+    }
+}
+
+}  // namespace
+
 void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
     Fields<Quillory::Abilities::BuffsManagerCalls>(registry, "BuffsManagerCalls");
     Fields<CombatAbilityAnimationExecution>(registry, "CombatAbilityAnimationExecution")
@@ -102,22 +121,7 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Value("haveDeactivateAbilityAnimation", &PlayerAbility::haveDeactivateAbilityAnimation)
         .Value("blockShootWithActiveAbility", &PlayerAbility::blockShootWithActiveAbility)
         .Refs("abilityComponents", &PlayerAbility::abilityComponents)
-        .Custom("abilityAnimations", std::function<void(PlayerAbility&, const Engine::Json&)>(
-                                         [](PlayerAbility& a, const Engine::Json& j) {
-                                             if (!j.is_array()) throw std::invalid_argument("a list of animations is an array");
-                                             a.abilityAnimations.clear();
-                                             for (const auto& e : j) {
-                                                 Quillory::Abilities::AbilityKeyWithAnimation k;
-                                                 k.key = e.at("key").get<int32_t>();
-                                                 // The eight upper-layer clips an ability may replace.
-                                                 if (k.key < 0 || k.key > 7)
-                                                     throw std::invalid_argument("unknown ability animation key");
-                                                 const auto& clip = e.at("animationClip");
-                                                 k.animationClip = std::make_shared<Animation::AnimationClip>(
-                                                     clip.at("name").get<std::string>(), clip.value("length", 1.0f));
-                                                 a.abilityAnimations.push_back(std::move(k));
-                                             }
-                                         }));
+        .Custom("abilityAnimations", std::function<void(PlayerAbility&, const Engine::Json&)>(&ReadAbilityAnimations));
     Fields<Quillory::Abilities::AmmoSlotsChangerAbilityComponent>(registry, "AmmoSlotsChangerAbilityComponent")
         .Value("ammoSlotsAmountChange", &Quillory::Abilities::AmmoSlotsChangerAbilityComponent::ammoSlotsAmountChange);
     Fields<Quillory::Abilities::PlayerAbilitiesController>(registry, "PlayerAbilitiesController");

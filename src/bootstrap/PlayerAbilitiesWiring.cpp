@@ -35,7 +35,7 @@ constexpr int32_t kTutorialConeCat = 9002;
 
 // The override clip an ability animation key replaces is named after the key.
 constexpr std::array<const char*, 8> kAnimationKeyNames = {
-    "AbilityIdleUpLayer", "AbilityShootUpLayer", "AbilityTurnLeftUpLayer",   "AbilityTurnRightUpLayer",
+    "AbilityIdleUpLayer", "AbilityShootUpLayer",   "AbilityTurnLeftUpLayer", "AbilityTurnRightUpLayer",
     "AbilityWalkUpLayer", "AbilityPreWalkUpLayer", "AbilityActivateUpLayer", "AbilityDeactivateUpLayer"};
 
 PlayerAnimationController::Ability FlagsOf(const PlayerAbility& a) {
@@ -100,7 +100,8 @@ void WireAnimation(PlayerBaseEntity& e, PlayerAbilitiesController& c) {
         if (!anim) return;
         for (const auto& entry : list) {
             if (entry.key < 0 || static_cast<size_t>(entry.key) >= kAnimationKeyNames.size()) continue;
-            anim->ApplyAbilityAnimations(kAnimationKeyNames[static_cast<size_t>(entry.key)], {entry.animationClip});
+            anim->ApplyAbilityAnimations(kAnimationKeyNames[static_cast<size_t>(entry.key)],
+                                         {entry.animationClip});
         }
     };
     // A copy's animation follows the state its owner sends; the owner's follows its controller.

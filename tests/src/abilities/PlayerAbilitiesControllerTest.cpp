@@ -27,14 +27,14 @@ std::vector<std::string>* gLog = nullptr;
 
 // Writes its switches into the fixture's log.
 class Recorder : public BaseAbilityComponent {
-public:
+  public:
     std::string tag;
     void Activate() override { gLog->push_back("on:" + tag); }
     void Deactivate() override { gLog->push_back("off:" + tag); }
 };
 
 class FakeHandler : public HandlerAbilityComponent {
-public:
+  public:
     bool takesOver = false;
     Core::PoolItemDealer* dealer = nullptr;
     Core::PoolItemDealer* GetBulletDealer() override { return dealer; }
@@ -42,7 +42,7 @@ public:
 };
 
 class Owner : public CombatConstructionSystem::IDamageDealer {
-public:
+  public:
     std::string idDealer() const override { return "p1"; }
     int32_t CurrentTeam() const override { return 1; }
     bool IsMine() const override { return true; }
@@ -60,7 +60,7 @@ struct Shape {
 };
 
 class PlayerAbilitiesControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gLog = &log; }
     void TearDown() override { gLog = nullptr; }
 
@@ -74,11 +74,14 @@ protected:
         c->links.abilityName = [](int32_t id) { return id > 0 ? "A" + std::to_string(id) : std::string(); };
         c->links.ownerCombatBanned = [this] { return banned; };
         c->links.ownerDead = [this] { return dead; };
-        c->links.applyAnimations = [this](const auto& list) { animationsHanded += static_cast<int>(list.size()); };
+        c->links.applyAnimations = [this](const auto& list) {
+            animationsHanded += static_cast<int>(list.size());
+        };
         c->links.releaseIdleLock = [this] { ++idleReleases; };
         c->links.instantiate = [this](const std::string& path, Engine::Transform* parent) {
             paths.push_back(path);
-            const std::string name = path.substr(std::string(PlayerAbilitiesController::kResourcePathPrefix).size());
+            const std::string name =
+                path.substr(std::string(PlayerAbilitiesController::kResourcePathPrefix).size());
             auto* root = tw.world().CreateGameObject(name, parent);
             auto* a = root->AddComponent<PlayerAbility>();
             const Shape& s = shapes[name];
@@ -88,7 +91,8 @@ protected:
             for (const auto& tag : s.recorders)
                 tw.world().CreateGameObject(tag, root->transform())->AddComponent<Recorder>()->tag = tag;
             if (s.ammoSlots)
-                tw.world().CreateGameObject("slots", root->transform())
+                tw.world()
+                    .CreateGameObject("slots", root->transform())
                     ->AddComponent<AmmoSlotsChangerAbilityComponent>()
                     ->ammoSlotsAmountChange = static_cast<float>(s.ammoSlots) + 0.7f;
             for (int i = 0; i < s.handlers; ++i)
@@ -136,14 +140,39 @@ TEST_F(PlayerAbilitiesControllerTest, InitMakesTheAbilitiesTheModeAllows) {
         int animations;
     };
     const std::vector<Case> cases = {
-        {"outside team deathmatch only the last id", GameMode::Deathmatch, false, {1, 2, 3}, {"A3"},
-         {"Abilities/A3"}, "A3", 1},
-        {"team deathmatch: every id, the last is main", GameMode::TeamDeathmatch, false, {1, 2, 3},
-         {"A1", "A2", "A3"}, {"Abilities/A1", "Abilities/A2", "Abilities/A3"}, "A3", 1},
-        {"tutorial cone: the cone template under the ability's own name", GameMode::FirstStepsTutorial, true,
-         {4}, {"A4"}, {"Abilities/ConeShoot_tutor"}, "A4", 1},
+        {"outside team deathmatch only the last id",
+         GameMode::Deathmatch,
+         false,
+         {1, 2, 3},
+         {"A3"},
+         {"Abilities/A3"},
+         "A3",
+         1},
+        {"team deathmatch: every id, the last is main",
+         GameMode::TeamDeathmatch,
+         false,
+         {1, 2, 3},
+         {"A1", "A2", "A3"},
+         {"Abilities/A1", "Abilities/A2", "Abilities/A3"},
+         "A3",
+         1},
+        {"tutorial cone: the cone template under the ability's own name",
+         GameMode::FirstStepsTutorial,
+         true,
+         {4},
+         {"A4"},
+         {"Abilities/ConeShoot_tutor"},
+         "A4",
+         1},
         {"no ids: nothing, no animations", GameMode::TeamDeathmatch, false, {}, {}, {}, "", 0},
-        {"an unknown id is skipped", GameMode::TeamDeathmatch, false, {0, 5}, {"A5"}, {"Abilities/A5"}, "A5", 1},
+        {"an unknown id is skipped",
+         GameMode::TeamDeathmatch,
+         false,
+         {0, 5},
+         {"A5"},
+         {"Abilities/A5"},
+         "A5",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,7 +205,8 @@ TEST_F(PlayerAbilitiesControllerTest, LocalActivationIsRefusedUnderABanAndOtherw
     banned = false;
     EXPECT_TRUE(c->ActivateAbility("A1"));
     EXPECT_TRUE(c->IsAbilityActive("A1"));
-    EXPECT_EQ(log, (std::vector<std::string>{"on:x", "on:y", "activated:A1", "any-activated:A1", "timed:A1:5"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"on:x", "on:y", "activated:A1", "any-activated:A1", "timed:A1:5"}));
     // The network's activation makes no ban check and no timed event.
     log.clear();
     banned = true;

@@ -40,7 +40,8 @@ const char* kAirStrike = R"({
 // A state machine with the player's four layers and the flags the abilities set.
 std::shared_ptr<Animation::AnimatorController> FourLayers() {
     auto graph = std::make_shared<Animation::AnimatorController>();
-    for (const char* b : {"BlockUsualShoot", "ActivateAbility", "DeactivateAbility", "AlternativeDeactivateAbility"})
+    for (const char* b :
+         {"BlockUsualShoot", "ActivateAbility", "DeactivateAbility", "AlternativeDeactivateAbility"})
         graph->AddParameter(b, Animation::AnimatorControllerParameterType::Bool);
     graph->AddParameter("State", Animation::AnimatorControllerParameterType::Int);
     for (int l = 0; l < 4; ++l) graph->AddLayer("L" + std::to_string(l));
@@ -55,10 +56,12 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
-            PlayerAbilitiesController::S().defaults.instantiate = [](const std::string& path, Engine::Transform* parent) {
+            PlayerAbilitiesController::S().defaults.instantiate = [](const std::string& path,
+                                                                     Engine::Transform* parent) {
                 static const Engine::Json tree = Engine::Json::parse(kAirStrike);
-                return path == "Abilities/AirStrike" ? Engine::Resources::Current().Instantiate(tree, parent, path)
-                                                     : nullptr;
+                return path == "Abilities/AirStrike"
+                           ? Engine::Resources::Current().Instantiate(tree, parent, path)
+                           : nullptr;
             };
             auto& wire = PlayerConfigurator::S().defaults.wireCharacter;
             wire = [shipped = wire](PlayerBaseEntity& e, PlayerCharacterView& view, const std::string& skin) {
@@ -72,7 +75,8 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
             };
         });
         for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "abilities", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "abilities", int32_t(i) + 1,
+                                                    "u" + std::to_string(i + 1)));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kAirStrikeId});
         hub.Step(2);
@@ -88,7 +92,9 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
         copyAbilities = copy->GetComponent<PlayerAbilitiesController>();
         ASSERT_TRUE(ownerAbilities && copyAbilities);
     }
-    static Animation::Animator& Machine(PlayerBaseEntity& e) { return *e.characterView->animationController->animator; }
+    static Animation::Animator& Machine(PlayerBaseEntity& e) {
+        return *e.characterView->animationController->animator;
+    }
 
     PlayerBaseEntity *owner = nullptr, *copy = nullptr;
     PlayerAbilitiesController *ownerAbilities = nullptr, *copyAbilities = nullptr;
@@ -197,7 +203,8 @@ TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTh
 
     ASSERT_TRUE(abilities->ActivateAbility("AmmoSpot"));
     EXPECT_EQ(pc->AmmoSlots(), slots + 2);
-    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots + 2)) << "the ammunition is set up again with the new count";
+    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots + 2))
+        << "the ammunition is set up again with the new count";
     EXPECT_FLOAT_EQ(pc->ammo->Capacity(), float(slots + 2));
     EXPECT_TRUE(pc->ammo->IsFull());
 
