@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "abilities/AmmoSlotsChangerAbilityComponent.h"
 #include "abilities/BuffsManagerCalls.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "bootstrap/CombatFields.h"
 #include "combat/CombatBaseFilter.h"
@@ -31,12 +33,32 @@
 #include "combat/weapons/CombatUseAmmoExecution.h"
 #include "combat/weapons/CombatWeapon.h"
 #include "combat/weapons/CombatWeaponMediatorTargetGetter.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace Bootstrap {
 
 using namespace CombatConstructionSystem;
+
+namespace {
+
+// An ability's clips: {key 0-7 (the upper-layer clip it replaces), clip {name, length}}.
+void ReadAbilityAnimations(Quillory::Abilities::PlayerAbility& a, const Engine::Json& j) {
+    if (!j.is_array()) throw std::invalid_argument("a list of animations is an array");
+    a.abilityAnimations.clear();
+    for (const auto& e : j) {
+        Quillory::Abilities::AbilityKeyWithAnimation k;
+        k.key = e.at("key").get<int32_t>();
+        if (k.key < 0 || k.key > 7) throw std::invalid_argument("unknown ability animation key");
+        const auto& clip = e.at("animationClip");
+        k.animationClip =
+            std::make_shared<Animation::AnimationClip>(clip.at("name").get<std::string>(), clip.value("length", 1.0f));
+        a.abilityAnimations.push_back(std::move(k));
+    }
+}
+
+}  // namespace
 
 void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
     Fields<Quillory::Abilities::BuffsManagerCalls>(registry, "BuffsManagerCalls");
@@ -89,8 +111,20 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Component()
         .Ref("playerAbility", &CombatPlayerAbilityDamageDealerGetter::playerAbility);
     // The owner, its flags and the timing are given by the abilities controller at run time.
-    Fields<Quillory::Abilities::PlayerAbility>(registry, "PlayerAbility")
-        .Value("abilityName", &Quillory::Abilities::PlayerAbility::abilityName);
+    using Quillory::Abilities::PlayerAbility;
+    Fields<PlayerAbility>(registry, "PlayerAbility")
+        .Value("abilityName", &PlayerAbility::abilityName)
+        .Value("isAbilityTemporary", &PlayerAbility::isAbilityTemporary)
+        .Value("abilityDuration", &PlayerAbility::abilityDuration)
+        .Value("lockInIdleState", &PlayerAbility::lockInIdleState)
+        .Value("haveActivateAbilityAnimation", &PlayerAbility::haveActivateAbilityAnimation)
+        .Value("haveDeactivateAbilityAnimation", &PlayerAbility::haveDeactivateAbilityAnimation)
+        .Value("blockShootWithActiveAbility", &PlayerAbility::blockShootWithActiveAbility)
+        .Refs("abilityComponents", &PlayerAbility::abilityComponents)
+        .Custom("abilityAnimations", std::function<void(PlayerAbility&, const Engine::Json&)>(&ReadAbilityAnimations));
+    Fields<Quillory::Abilities::AmmoSlotsChangerAbilityComponent>(registry, "AmmoSlotsChangerAbilityComponent")
+        .Value("ammoSlotsAmountChange", &Quillory::Abilities::AmmoSlotsChangerAbilityComponent::ammoSlotsAmountChange);
+    Fields<Quillory::Abilities::PlayerAbilitiesController>(registry, "PlayerAbilitiesController");
     Fields<CombatAmmoCountGetter>(registry, "CombatAmmoCountGetter")
         .Component()
         .Ref("_damageableGetter", &CombatAmmoCountGetter::_damageableGetter);

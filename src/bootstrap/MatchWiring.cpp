@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/InhouseAnalytics.h"
+#include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
@@ -213,6 +214,7 @@ void WireMatchNetworking() {
     };
 
     Quillory::Match::PlayerStatistics::UseProgress();
+    WirePlayerAbilities();
 }
 
 }  // namespace Bootstrap

@@ -47,6 +47,7 @@ const std::filesystem::path kSource = std::filesystem::path(QUIL_SOURCE_DIR);
 // Bases that only their subclasses make usable: never named by a template.
 const std::set<std::string> kAbstractBases = {
     "BaseAbilityComponent",
+    "HandlerAbilityComponent",
     "CombatAnimatorGetter",
     "CombatBaseFilter",
     "CombatBoolGetter",
@@ -220,7 +221,8 @@ bool IsRunTimeType(const std::string& type) {
     return type.find("IDamageDealer*") != std::string::npos;
 }
 const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer", "PlayerAbility.startTime",
-                                               "PlayerAbility.active"};
+                                               "PlayerAbility.active", "PlayerAbility.controller",
+                                               "PlayerAbilitiesController.abilityRunning"};
 
 TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
     Engine::World::Scope s(tw.world());

@@ -76,6 +76,9 @@ class PlayerAnimationController : public Engine::Behaviour {
     // The abilities controller (owner) or the received ability state (copies).
     void OnAbilityActivated(const Ability& ability);
     void OnAbilityDeactivated(const Ability& ability);
+    // A network deactivation releases the idle lock before the ability ends.
+    void ReleaseIdleLock() { lockInIdle_ = false; }
+    bool IsLockedInIdle() const { return lockInIdle_; }
     // Puts the ability's clip in place of the override whose base clip is named after the key.
     void ApplyAbilityAnimations(const std::string& abilityKey,
                                 const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips);

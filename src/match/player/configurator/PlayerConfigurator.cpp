@@ -64,6 +64,7 @@ void PlayerConfigurator::Awake() {
     take(links.setLocalPlayerController, d.setLocalPlayerController);
     take(links.joystick, d.joystick);
     take(links.wireCharacter, d.wireCharacter);
+    take(links.wireAbilities, d.wireAbilities);
     take(links.addBotController, d.addBotController);
     take(links.addBotLocalEntity, d.addBotLocalEntity);
     take(links.registerBot, d.registerBot);
@@ -184,6 +185,7 @@ bool PlayerConfigurator::AttachCharacter() {
     playerEntity->networkController = networkController;
     playerEntity->characterController = characterController;
     if (links.wireCharacter) links.wireCharacter(*playerEntity, *view_, skin_);
+    if (links.wireAbilities) links.wireAbilities(*playerEntity);
     return true;
 }
 

@@ -44,6 +44,8 @@ class PlayerConfigurator : public Engine::Behaviour {
         // The character's neighbours not assembled here (abilities, common view, effects shower,
         // character-view skin, sounds, floor cursor).
         std::function<void(PlayerBaseEntity&, PlayerCharacterView&, const std::string& skin)> wireCharacter;
+        // The entity's abilities controller, pointed at the entity and its neighbours.
+        std::function<void(PlayerBaseEntity&)> wireAbilities;
         // The bot's AI controller of that kind, its local entity and, after initialisation, its
         // registration with the bots manager (which starts it on its owner).
         std::function<void(BotControllerKind, PlayerBaseEntity&)> addBotController;

@@ -1,0 +1,190 @@
+#include "abilities/PlayerAbilitiesController.h"
+
+#include "abilities/HandlerAbilityComponent.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace Quillory::Abilities {
+
+namespace {
+constexpr const char* kTag = "[PlayerAbilitiesController] ";
+}
+
+PlayerAbilitiesController::Statics& PlayerAbilitiesController::S() {
+    return Engine::World::Current().Statics<PlayerAbilitiesController>();
+}
+
+void PlayerAbilitiesController::Awake() {
+    const Links& d = world()->Statics<PlayerAbilitiesController>().defaults;
+    auto take = [](auto& mine, const auto& fallback) {
+        if (!mine) mine = fallback;
+    };
+    take(links.currentMode, d.currentMode);
+    take(links.abilityName, d.abilityName);
+    take(links.tutorialCone, d.tutorialCone);
+    take(links.instantiate, d.instantiate);
+    take(links.ownerCombatBanned, d.ownerCombatBanned);
+    take(links.ownerDead, d.ownerDead);
+    take(links.ownerIsLocalPlayer, d.ownerIsLocalPlayer);
+    take(links.applyAnimations, d.applyAnimations);
+    take(links.releaseIdleLock, d.releaseIdleLock);
+    take(links.reapplyAmmo, d.reapplyAmmo);
+}
+
+void PlayerAbilitiesController::Init(const std::vector<int32_t>& ids) {
+    equippedIds_ = ids;
+    names_.clear();
+    abilities_.clear();
+    mainAbility_.Reset();
+    const Match::GameMode mode = links.currentMode ? links.currentMode() : Match::GameMode::None;
+    const bool cone = links.tutorialCone && links.tutorialCone();
+    const bool every = mode == Match::GameMode::TeamDeathmatch;
+    for (size_t i = every ? 0 : (ids.empty() ? 0 : ids.size() - 1); i < ids.size(); ++i) {
+        const std::string name = links.abilityName ? links.abilityName(ids[i]) : std::string();
+        if (name.empty()) {
+            Engine::Debug::LogError(std::string(kTag) + "unknown ability id " + std::to_string(ids[i]), this);
+            continue;
+        }
+        PlayerAbility* ability = Make(name, cone ? kTutorialConeTemplate : name);
+        if (ability && i + 1 == ids.size()) mainAbility_ = ability;
+    }
+    PlayerAbility* main = MainAbility();
+    if (main && !main->abilityAnimations.empty() && links.applyAnimations)
+        links.applyAnimations(main->abilityAnimations);
+}
+
+PlayerAbility* PlayerAbilitiesController::Make(const std::string& name, const std::string& templateName) {
+    // The name comes from another client's property through the catalogue: keep it a plain name.
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        Engine::Debug::LogError(std::string(kTag) + "unsafe ability name \"" + name + "\"", this);
+        return nullptr;
+    }
+    const std::string path = kResourcePathPrefix + templateName;
+    Engine::GameObject* go = nullptr;
+    if (links.instantiate) {
+        go = links.instantiate(path, transform());
+    } else if (auto tpl = Engine::Resources::Current().LoadTemplate(path)) {
+        go = Engine::Resources::Current().Instantiate(*tpl, transform());
+    }
+    PlayerAbility* ability = go ? go->GetComponentInChildren<PlayerAbility>() : nullptr;
+    if (!ability) {
+        Engine::Debug::LogError(std::string(kTag) + "ability template \"" + path + "\" missing", this);
+        if (go) world()->Destroy(go);
+        return nullptr;
+    }
+    go->transform()->SetLocalPosition(glm::vec3(0));
+    go->SetActive(true);
+    ability->controller = this;
+    ability->owner = owner;
+    ability->ownerIsLocalPlayer = OwnerIsLocalPlayer();
+    ability->Init(name);
+    if (abilities_.find(name) == abilities_.end()) names_.push_back(name);
+    abilities_[name] = ability;
+    return ability;
+}
+
+bool PlayerAbilitiesController::ActivateAbility(const std::string& name, float /*cost*/) {
+    if (links.ownerCombatBanned && links.ownerCombatBanned()) return false;
+    PlayerAbility* ability = Find(name);
+    if (!ability) {
+        Engine::Debug::LogError(std::string(kTag) + "no ability \"" + name + "\"", this);
+        return false;
+    }
+    ability->Activate();
+    AbilityActivated.Raise(name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
+    if (ability->isAbilityTemporary) TimedAbilityActivated.Raise(name, ability->Duration());
+    return true;
+}
+
+void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on) {
+    PlayerAbility* ability = Find(name);
+    if (!ability) {
+        // Another client's message: a name this copy does not hold is dropped.
+        Engine::Debug::LogError(std::string(kTag) + "ability state for unknown \"" + name + "\"", this);
+        return;
+    }
+    if (on) {
+        ability->Activate();
+        AbilityActivated.Raise(name);
+        world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
+        return;
+    }
+    if (links.releaseIdleLock) links.releaseIdleLock();
+    Engine::Ref<PlayerAbilitiesController> self(this);
+    ability->Deactivate();
+    if (!self) return;
+    AbilityDeactivated.Raise(name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
+}
+
+void PlayerAbilitiesController::DeactivateAbility(const std::string& name) {
+    if (PlayerAbility* a = Find(name); a && a->IsActive()) a->Deactivate();
+}
+
+void PlayerAbilitiesController::DeactivateAll() {
+    // Deactivation raises events whose handlers may change the table: walk a copy.
+    std::vector<Engine::Ref<PlayerAbility>> all;
+    for (const auto& [name, ref] : abilities_) all.push_back(ref);
+    for (const auto& ref : all)
+        if (PlayerAbility* a = ref.Get(); a && a->IsActive()) a->Deactivate();
+}
+
+void PlayerAbilitiesController::RaiseAbilityDeactivated(const std::string& name) {
+    AbilityDeactivated.Raise(name);
+    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
+}
+
+PlayerAbility* PlayerAbilitiesController::Find(const std::string& name) const {
+    const auto it = abilities_.find(name);
+    return it == abilities_.end() ? nullptr : it->second.Get();
+}
+
+bool PlayerAbilitiesController::IsAbilityActive(const std::string& name) const {
+    const PlayerAbility* a = Find(name);
+    return a && a->IsActive();
+}
+
+std::string PlayerAbilitiesController::AbilityNameByIndex(size_t index) const {
+    return index < names_.size() ? names_[index] : std::string();
+}
+
+int32_t PlayerAbilitiesController::AmmoSlotsBonus() const {
+    for (const auto& [name, ref] : abilities_)
+        if (const PlayerAbility* a = ref.Get(); a && a->IsActive()) return a->AmmoSlotsBonus();
+    return 0;
+}
+
+bool PlayerAbilitiesController::TryUseAbilityOnTarget(Match::ITargetable* target) const {
+    bool handled = false;
+    for (const auto& [name, ref] : abilities_) {
+        const PlayerAbility* a = ref.Get();
+        if (!a || !a->IsActive() || !a->HasHandler()) continue;
+        for (const auto& h : a->Handlers())
+            if (HandlerAbilityComponent* c = h.Get()) c->TryUseAbilityOnTarget(handled, target);
+    }
+    return handled;
+}
+
+PlayerAbility* PlayerAbilitiesController::FirstActiveWithHandler() const {
+    for (const auto& [name, ref] : abilities_)
+        if (PlayerAbility* a = ref.Get(); a && a->IsActive() && a->HasHandler()) return a;
+    return nullptr;
+}
+
+Core::PoolItemDealer* PlayerAbilitiesController::GetAbilityBulletDealer() const {
+    return GetAbilityBulletDealerOr(nullptr);
+}
+
+Core::PoolItemDealer* PlayerAbilitiesController::GetAbilityBulletDealerOr(
+    Core::PoolItemDealer* fallback) const {
+    PlayerAbility* a = FirstActiveWithHandler();
+    if (!a) return fallback;
+    HandlerAbilityComponent* first = a->Handlers().front().Get();
+    return first ? first->GetBulletDealer() : nullptr;
+}
+
+}  // namespace Quillory::Abilities

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "abilities/PlayerAbility.h"
+#include "match/player/realtime/GameMode.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace Core {
+class PoolItemDealer;
+}
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+namespace Quillory::Match {
+class ITargetable;
+}
+
+namespace Quillory::Abilities {
+
+// The abilities of one player entity in a match: made from the equipped ability ids, switched on
+// locally, from the network, by their own duration and by the owner's death or a combat ban.
+class PlayerAbilitiesController : public Engine::Behaviour {
+  public:
+    static constexpr const char* kResourcePathPrefix = "Abilities/";
+    static constexpr const char* kTutorialConeTemplate = "ConeShoot_tutor";
+
+    // What the controller asks of the player around it; each unset link answers the neutral value.
+    struct Links {
+        std::function<Match::GameMode()> currentMode;
+        // The catalogue key of an ability item id; empty when unknown.
+        std::function<std::string(int32_t itemId)> abilityName;
+        // The first-steps tutorial with the local player's cone cat.
+        std::function<bool()> tutorialCone;
+        // Builds the template at that path under the parent; none when missing.
+        std::function<Engine::GameObject*(const std::string& path, Engine::Transform* parent)> instantiate;
+        std::function<bool()> ownerCombatBanned;
+        std::function<bool()> ownerDead;
+        std::function<bool()> ownerIsLocalPlayer;
+        // The main ability's clips for the owner's animation controller.
+        std::function<void(const std::vector<AbilityKeyWithAnimation>&)> applyAnimations;
+        std::function<void()> releaseIdleLock;
+        // The owner's client re-applies its ammunition (slot count changed).
+        std::function<void(bool keepFill)> reapplyAmmo;
+    };
+    struct Statics {
+        Engine::Event<CombatConstructionSystem::IDamageDealer*, const std::string&> AnyAbilityActivated;
+        Engine::Event<CombatConstructionSystem::IDamageDealer*, const std::string&> AnyAbilityDeactivated;
+        // What the composition root supplies to every controller whose own link is unset.
+        Links defaults;
+    };
+    static Statics& S();
+
+    CombatConstructionSystem::IDamageDealer* owner = nullptr;
+    Links links;
+    // Set by the charge receiver while the owner's ability runs; not read here.
+    bool abilityRunning = false;
+
+    Engine::Event<const std::string&> AbilityActivated;
+    Engine::Event<const std::string&> AbilityDeactivated;
+    Engine::Event<const std::string&, float> TimedAbilityActivated;
+
+    void Awake() override;
+
+    // Makes the abilities: every id in team deathmatch, else only the last; the last is the main one.
+    void Init(const std::vector<int32_t>& ids);
+    // Local activation; false under a combat ban. The cost is the charge receiver's.
+    bool ActivateAbility(const std::string& name, float cost = 0);
+    // The state another client sent.
+    void SetAbilityState(const std::string& name, bool on);
+    void DeactivateAbility(const std::string& name);
+    void DeactivateAll();
+    // Called by an ability as it ends.
+    void RaiseAbilityDeactivated(const std::string& name);
+
+    bool IsAbilityActive(const std::string& name) const;
+    std::string AbilityNameByIndex(size_t index) const;
+    PlayerAbility* Find(const std::string& name) const;
+    PlayerAbility* MainAbility() const { return mainAbility_.Get(); }
+    const std::vector<int32_t>& EquippedAbilityIds() const { return equippedIds_; }
+    const std::vector<std::string>& AbilityNames() const { return names_; }
+
+    // Of the first active ability; 0 when none is active.
+    int32_t AmmoSlotsBonus() const;
+    // Offers the shot to the handlers of the active abilities; the last one asked decides.
+    bool TryUseAbilityOnTarget(Match::ITargetable* target) const;
+    // The first active ability with handlers supplies it (possibly none).
+    Core::PoolItemDealer* GetAbilityBulletDealer() const;
+    Core::PoolItemDealer* GetAbilityBulletDealerOr(Core::PoolItemDealer* fallback) const;
+
+    bool OwnerDead() const { return links.ownerDead && links.ownerDead(); }
+    bool OwnerIsLocalPlayer() const { return links.ownerIsLocalPlayer && links.ownerIsLocalPlayer(); }
+    void ReapplyAmmo(bool keepFill) const {
+        if (links.reapplyAmmo) links.reapplyAmmo(keepFill);
+    }
+
+  private:
+    PlayerAbility* Make(const std::string& name, const std::string& templateName);
+    PlayerAbility* FirstActiveWithHandler() const;
+
+    std::vector<int32_t> equippedIds_;
+    std::vector<std::string> names_;
+    tsl::ordered_map<std::string, Engine::Ref<PlayerAbility>> abilities_;
+    Engine::Ref<PlayerAbility> mainAbility_;
+};
+
+}  // namespace Quillory::Abilities

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "MatchClients.h"
+#include "abilities/HandlerAbilityComponent.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/realtime/RealtimePlayerProperties.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseShootWeapon.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+using Quillory::Abilities::PlayerAbilitiesController;
+
+namespace {
+
+// The catalogue's ability item of that name.
+constexpr int32_t kAirStrikeId = 38005;
+
+// The ability template as the template reader takes it.
+const char* kAirStrike = R"({
+  "name": "AirStrike",
+  "components": [
+    { "type": "PlayerAbility", "lockInIdleState": true, "haveActivateAbilityAnimation": true,
+      "abilityAnimations": [ { "key": 1, "animationClip": { "name": "AirStrikeShoot", "length": 0.4 } } ] }
+  ]
+})";
+
+// A state machine with the player's four layers and the flags the abilities set.
+std::shared_ptr<Animation::AnimatorController> FourLayers() {
+    auto graph = std::make_shared<Animation::AnimatorController>();
+    for (const char* b :
+         {"BlockUsualShoot", "ActivateAbility", "DeactivateAbility", "AlternativeDeactivateAbility"})
+        graph->AddParameter(b, Animation::AnimatorControllerParameterType::Bool);
+    graph->AddParameter("State", Animation::AnimatorControllerParameterType::Int);
+    for (int l = 0; l < 4; ++l) graph->AddLayer("L" + std::to_string(l));
+    graph->AddState("Idle", std::make_shared<Animation::AnimationClip>("Idle", 1.0f, true), 0);
+    return graph;
+}
+
+// Player "u1" (client 0) has the AirStrike ability equipped; client 1 holds its copy. Each
+// character is given an animation controller, which the shipped character does not carry.
+class PlayerAbilitiesWiringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hub.AttachPlugin();
+        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+            PlayerAbilitiesController::S().defaults.instantiate = [](const std::string& path,
+                                                                     Engine::Transform* parent) {
+                static const Engine::Json tree = Engine::Json::parse(kAirStrike);
+                return path == "Abilities/AirStrike"
+                           ? Engine::Resources::Current().Instantiate(tree, parent, path)
+                           : nullptr;
+            };
+            auto& wire = PlayerConfigurator::S().defaults.wireCharacter;
+            wire = [shipped = wire](PlayerBaseEntity& e, PlayerCharacterView& view, const std::string& skin) {
+                if (shipped) shipped(e, view, skin);
+                auto* machine = view.gameObject()->AddComponent<Animation::Animator>();
+                machine->SetRuntimeAnimatorController(FourLayers());
+                auto* animation = view.gameObject()->AddComponent<PlayerAnimationController>();
+                animation->animator = machine;
+                animation->entity = &e;
+                view.animationController = animation;
+            };
+        });
+        for (size_t i = 0; i < 2; ++i)
+            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "abilities", int32_t(i) + 1,
+                                                    "u" + std::to_string(i + 1)));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
+                                                                {kAirStrikeId});
+        hub.Step(2);
+        for (size_t i = 0; i < 2; ++i) {
+            Engine::World::Scope s(hub.World(i).world());
+            hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+        }
+        hub.Step(4);
+        owner = Testing::MatchClients::Player(hub, 0, "u1");
+        copy = Testing::MatchClients::Player(hub, 1, "u1");
+        ASSERT_TRUE(owner && copy);
+        ownerAbilities = owner->GetComponent<PlayerAbilitiesController>();
+        copyAbilities = copy->GetComponent<PlayerAbilitiesController>();
+        ASSERT_TRUE(ownerAbilities && copyAbilities);
+    }
+    static Animation::Animator& Machine(PlayerBaseEntity& e) {
+        return *e.characterView->animationController->animator;
+    }
+
+    PlayerBaseEntity *owner = nullptr, *copy = nullptr;
+    PlayerAbilitiesController *ownerAbilities = nullptr, *copyAbilities = nullptr;
+    Testing::TestHub hub;
+};
+
+TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimationUntilACombatBanEndsIt) {
+    // Both clients made the ability from the owner's property and handed its clips to the animation.
+    for (auto* c : {ownerAbilities, copyAbilities}) {
+        EXPECT_EQ(c->AbilityNames(), std::vector<std::string>{"AirStrike"});
+        ASSERT_NE(c->MainAbility(), nullptr);
+        EXPECT_TRUE(c->MainAbility()->lockInIdleState);
+    }
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
+    }
+    EXPECT_FLOAT_EQ(Machine(*owner).GetLayerWeight(PlayerAnimationController::kAbilityLayer), 1);
+    EXPECT_TRUE(owner->characterView->animationController->IsLockedInIdle());
+    ASSERT_TRUE(hub.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    hub.Step(1);
+    Animation::Animator& seen = Machine(*copy);
+    EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 1);
+    EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 0);
+    EXPECT_TRUE(seen.GetBool("ActivateAbility"));
+    EXPECT_TRUE(copy->characterView->animationController->IsLockedInIdle());
+
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        owner->StartCombatBan(2);
+        EXPECT_FALSE(ownerAbilities->IsAbilityActive("AirStrike"));
+        EXPECT_FALSE(ownerAbilities->ActivateAbility("AirStrike")) << "refused while banned";
+    }
+    EXPECT_FLOAT_EQ(Machine(*owner).GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
+    ASSERT_TRUE(hub.StepUntil([&] { return !copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    hub.Step(1);
+    EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
+    EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 1);
+    EXPECT_FALSE(copy->characterView->animationController->IsLockedInIdle());
+}
+
+}  // namespace
+
+namespace {
+
+// Takes the weapon's shots over while its ability is active, when told to.
+class TakeOver : public Quillory::Abilities::HandlerAbilityComponent {
+  public:
+    bool takesOver = false;
+    int asked = 0;
+    void TryUseAbilityOnTarget(bool& handled, ITargetable*) override {
+        ++asked;
+        handled = takesOver;
+    }
+};
+
+const char* kAmmoSpot = R"({
+  "name": "AmmoSpot",
+  "components": [ { "type": "PlayerAbility" } ],
+  "children": [ { "name": "Slots", "components": [ { "type": "AmmoSlotsChangerAbilityComponent", "ammoSlotsAmountChange": 2 } ] } ]
+})";
+constexpr int32_t kAmmoSpotId = 132005;
+
+// The match controller spawns the local player "u1" with the AmmoSpot ability equipped.
+class LocalPlayerAbilitiesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hub.AttachPlugin();
+        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+            PlayerAbilitiesController::S().defaults.instantiate = [this](const std::string& path,
+                                                                         Engine::Transform* parent) {
+                static const Engine::Json tree = Engine::Json::parse(kAmmoSpot);
+                Engine::GameObject* go = Engine::Resources::Current().Instantiate(tree, parent, path);
+                handler = go->AddComponent<TakeOver>();
+                return go;
+            };
+            PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
+                GameController::Instance()->SetLocalPlayer(&e);
+            };
+        });
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
+                                                                {kAmmoSpotId});
+        hub.Step(2);
+        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        me = gc->LocalPlayer();
+        ASSERT_NE(me, nullptr);
+        abilities = me->GetComponent<PlayerAbilitiesController>();
+        ASSERT_NE(abilities, nullptr);
+        ASSERT_NE(handler, nullptr);
+    }
+
+    Testing::TestHub hub;
+    GameController* gc = nullptr;
+    PlayerBaseEntity* me = nullptr;
+    PlayerAbilitiesController* abilities = nullptr;
+    TakeOver* handler = nullptr;
+};
+
+TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTheWeaponsShotOver) {
+    Engine::World::Scope s(hub.World(0).world());
+    PlayerController* pc = gc->LocalPlayerController();
+    ASSERT_NE(pc, nullptr);
+    const int32_t slots = pc->AmmoSlots();
+
+    ASSERT_TRUE(abilities->ActivateAbility("AmmoSpot"));
+    EXPECT_EQ(pc->AmmoSlots(), slots + 2);
+    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots + 2))
+        << "the ammunition is set up again with the new count";
+    EXPECT_FLOAT_EQ(pc->ammo->Capacity(), float(slots + 2));
+    EXPECT_TRUE(pc->ammo->IsFull());
+
+    // A shot taken over by the ability launches nothing but is still an attack.
+    auto* gun = dynamic_cast<BaseShootWeapon*>(me->Weapon());
+    ASSERT_NE(gun, nullptr);
+    int launched = 0, attacks = 0;
+    gun->ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++launched; });
+    gun->Attacked.Add([&](ITargetable*) { ++attacks; });
+    handler->takesOver = true;
+    gun->Attack(nullptr);
+    EXPECT_EQ(handler->asked, 1);
+    EXPECT_EQ(launched, 0);
+    EXPECT_EQ(attacks, 1);
+
+    abilities->DeactivateAll();
+    EXPECT_EQ(pc->AmmoSlots(), slots);
+    EXPECT_EQ(pc->ammo->Slots().size(), size_t(slots));
+    gun->Attack(nullptr);
+    EXPECT_EQ(handler->asked, 1) << "an inactive ability is not asked";
+    EXPECT_GT(launched, 0);
+
+    // The owner's death ends the ability.
+    ASSERT_TRUE(abilities->ActivateAbility("AmmoSpot"));
+    me->Kill();
+    EXPECT_FALSE(abilities->IsAbilityActive("AmmoSpot"));
+    EXPECT_EQ(pc->AmmoSlots(), slots);
+}
+
+}  // namespace
