@@ -160,6 +160,7 @@ void WireMatchNetworking() {
     configurator.setLocalPlayerController = [](Quillory::Match::PlayerController& pc) {
         if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
     };
+    entity.matchStartedEvent = [] { return &GameController::S().matchStarted; };
     entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;

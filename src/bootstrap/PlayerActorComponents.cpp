@@ -194,6 +194,7 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
         PointerRef<AboveHeadUIContainer, ReloadBarUI>(b, "reloadBar", &AboveHeadUIContainer::reloadBar);
         PointerRef<AboveHeadUIContainer, AboveHeadProgressBarKillShotUI>(b, "killShotBar",
                                                                          &AboveHeadUIContainer::killShotBar);
+        PointerRef<AboveHeadUIContainer, Engine::GameObject>(b, "startArrow", &AboveHeadUIContainer::startArrow);
     }
 }
 

@@ -16,6 +16,8 @@ public:
     // None when the container has no bar of that id.
     virtual IAboveHeadProgressBar* GetProgressBar(const std::string& barId) = 0;
     virtual IAboveHeadKillShotBar* KillShotBar() = 0;
+    // The arrow over the local player at the start of a match; containers without one ignore it.
+    virtual void ShowStartArrow(bool) {}
 };
 
 }  // namespace CombatConstructionSystem

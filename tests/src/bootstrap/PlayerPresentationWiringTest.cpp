@@ -269,6 +269,28 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     EXPECT_FLOAT_EQ(reload->SlotColor(false).g, before.g);
 }
 
+// The local player's arrow shows when the match starts and hides after 3 s of game time, once.
+TEST_F(PlayerPresentationWiringTest, TheStartArrowShowsOverTheLocalPlayerForThreeSeconds) {
+    Engine::World::Scope s(world0());
+    auto* mine = dynamic_cast<AboveHeadUIContainer*>(me->AboveHeadContainer());
+    auto* theirs = dynamic_cast<AboveHeadUIContainer*>(enemy->AboveHeadContainer());
+    ASSERT_TRUE(mine && mine->startArrow && theirs && theirs->startArrow);
+    EXPECT_FALSE(mine->startArrow->activeSelf());
+    GameController::S().matchStarted.Raise();
+    hub.Step(1);
+    EXPECT_TRUE(mine->startArrow->activeSelf());
+    EXPECT_EQ(mine->StartArrowTween(), "show");
+    EXPECT_FALSE(theirs->startArrow->activeSelf());
+    const float shown = Engine::Time::time();
+    ASSERT_TRUE(hub.StepUntil([&] { return !mine->startArrow->activeSelf(); }, 600));
+    EXPECT_NEAR(Engine::Time::time() - shown, 3.0f, 0.1f);
+    EXPECT_EQ(mine->StartArrowTween(), "hide");
+    // The entity heard the start once: a second signal shows nothing.
+    GameController::S().matchStarted.Raise();
+    hub.Step(2);
+    EXPECT_FALSE(mine->startArrow->activeSelf());
+}
+
 TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughItsController) {
     Engine::World::Scope s(world0());
     JoystickInput* joystick = JoystickInput::Instance();

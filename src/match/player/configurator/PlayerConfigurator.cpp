@@ -16,6 +16,7 @@
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -54,20 +55,10 @@ PlayerConfigurator::Statics& PlayerConfigurator::S() {
 }
 
 void PlayerConfigurator::Awake() {
-    const Links& d = S().defaults;
-    auto take = [](auto& mine, const auto& fallback) {
-        if (!mine) mine = fallback;
-    };
-    take(links.currentMode, d.currentMode);
-    take(links.knownCharacter, d.knownCharacter);
-    take(links.setLocalPlayer, d.setLocalPlayer);
-    take(links.setLocalPlayerController, d.setLocalPlayerController);
-    take(links.joystick, d.joystick);
-    take(links.wireCharacter, d.wireCharacter);
-    take(links.wireAbilities, d.wireAbilities);
-    take(links.addBotController, d.addBotController);
-    take(links.addBotLocalEntity, d.addBotLocalEntity);
-    take(links.registerBot, d.registerBot);
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::knownCharacter, &Links::setLocalPlayer,
+                      &Links::setLocalPlayerController, &Links::joystick, &Links::wireCharacter,
+                      &Links::wireAbilities, &Links::addBotController, &Links::addBotLocalEntity,
+                      &Links::registerBot);
     if (!playerEntity) playerEntity = GetComponent<PlayerBaseEntity>();
     if (!networkController) networkController = GetComponent<PlayerNetworkController>();
     if (!characterController) characterController = GetComponent<Engine::CharacterController>();

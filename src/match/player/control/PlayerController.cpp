@@ -15,6 +15,7 @@
 #include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -50,17 +51,9 @@ float LookYaw(glm::vec3 dir) {
 PlayerController::Statics& PlayerController::S() { return Engine::World::Current().Statics<PlayerController>(); }
 
 void PlayerController::Start() {
-    const Links& d = S().defaults;
-    auto take = [](auto& mine, const auto& fallback) {
-        if (!mine) mine = fallback;
-    };
-    take(links.isMatchRunning, d.isMatchRunning);
-    take(links.cameraRotation, d.cameraRotation);
-    take(links.scaleForWorldAspect, d.scaleForWorldAspect);
-    take(links.ammoSlotsBonus, d.ammoSlotsBonus);
-    take(links.isUnitVisible, d.isUnitVisible);
-    take(links.developerFire, d.developerFire);
-    take(links.placeFakeTarget, d.placeFakeTarget);
+    Engine::TakeUnset(links, S().defaults, &Links::isMatchRunning, &Links::cameraRotation,
+                      &Links::scaleForWorldAspect, &Links::ammoSlotsBonus, &Links::isUnitVisible,
+                      &Links::developerFire, &Links::placeFakeTarget);
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] { ClearHasMoved(); });

@@ -5,6 +5,7 @@
 
 #include "combat/CombatDeathHandlerExecution.h"
 #include "combat/CombatLinks.h"
+#include "combat/IAboveHeadContainer.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
@@ -12,6 +13,7 @@
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -48,12 +50,15 @@ PlayerBaseEntity::PlayerBaseEntity() {
 
 void PlayerBaseEntity::Awake() {
     CombatUnit::Awake();
-    const Links& d = S().defaults;
-    if (!links.currentMode) links.currentMode = d.currentMode;
-    if (!links.statsRow) links.statsRow = d.statsRow;
-    if (!links.buffMultiplier) links.buffMultiplier = d.buffMultiplier;
-    if (!links.localPlayer) links.localPlayer = d.localPlayer;
-    if (!links.localClientTeam) links.localClientTeam = d.localClientTeam;
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::statsRow, &Links::buffMultiplier,
+                      &Links::registerBuffReceiver, &Links::removeBuffReceiver, &Links::dropBuffsAtDeath,
+                      &Links::botAbilities, &Links::initAbilities, &Links::deactivateAbilities,
+                      &Links::tryUseAbilityOnTarget, &Links::abilityBulletDealer, &Links::countLocalKill,
+                      &Links::countDeath, &Links::deathSourceOf, &Links::resetJoystick, &Links::showEffect,
+                      &Links::showTargetMark, &Links::throwGem, &Links::randomInsideUnitCircle, &Links::randomRange,
+                      &Links::setInMyTarget, &Links::setTargettingAtMe, &Links::targetingAtMeDelay,
+                      &Links::localClientTeam, &Links::localPlayer, &Links::joystickHeld,
+                      &Links::spectatorKillOnStart, &Links::matchStartedEvent, &Links::setControllerTargetRotation);
 }
 
 void PlayerBaseEntity::ReadSpawnData() {
@@ -128,7 +133,11 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     }
     Register();
     initialized_ = true;
-    if (IsLocalPlayer()) healthFloor_ = IsTraining(Mode());
+    if (IsLocalPlayer()) {
+        matchStarted_ = links.matchStartedEvent ? links.matchStartedEvent() : nullptr;
+        if (matchStarted_) matchStarted_->Add(Engine::EventKey::Of(this), [this] { OnMatchStarted(); });
+        healthFloor_ = IsTraining(Mode());
+    }
     S().AnyPlayerSpawned.Raise(this);
     Initialized.Raise();
 }
@@ -522,6 +531,25 @@ void PlayerBaseEntity::Respawn(glm::vec3 position, glm::quat rotation) {
     immortalityRoutine_ = StartCoroutine(ImmortalityRoutine());
 }
 
+// The first-steps tutorial shows its own arrow, so the entity keeps listening there.
+void PlayerBaseEntity::OnMatchStarted() {
+    if (Mode() != GameMode::FirstStepsTutorial) {
+        if (matchStarted_) matchStarted_->Remove(Engine::EventKey::Of(this));
+        matchStarted_ = nullptr;
+        if (startArrowRoutine_) StopCoroutine(startArrowRoutine_);
+        startArrowRoutine_ = StartCoroutine(StartArrowRoutine());
+    }
+    if (links.spectatorKillOnStart) links.spectatorKillOnStart();
+}
+
+Engine::Routine PlayerBaseEntity::StartArrowRoutine() {
+    if (auto* ui = AboveHeadContainer()) ui->ShowStartArrow(true);
+    const float shownAt = Engine::Time::time();
+    while (Engine::Time::time() - shownAt < kStartArrowTime) co_await Engine::NextFrame{};
+    if (auto* ui = AboveHeadContainer()) ui->ShowStartArrow(false);
+    startArrowRoutine_ = nullptr;
+}
+
 Engine::Routine PlayerBaseEntity::ImmortalityRoutine() {
     co_await Engine::WaitForSeconds(kSpawnImmortality);
     if (isMine_) {
@@ -620,6 +648,7 @@ void PlayerBaseEntity::OnDestroy() {
         characterView->PreShootMoment.Remove(Engine::EventKey::Of(this));
     }
     if (immortalityRoutine_) StopCoroutine(immortalityRoutine_);
+    if (matchStarted_) matchStarted_->Remove(Engine::EventKey::Of(this));
 }
 
 }  // namespace Quillory::Match

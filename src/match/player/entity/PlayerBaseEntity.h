@@ -73,6 +73,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     static constexpr float kHealthFloorShare = 0.1f;
     static constexpr float kBotVersusBotFactor = 0.5f;
     static constexpr float kSpawnImmortality = 3.0f;
+    static constexpr float kStartArrowTime = 3.0f;
 
     // What the entity asks of the subsystems around it; each unset link answers the neutral value.
     struct Links {
@@ -110,6 +111,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         // The joystick's held-or-auto-hold state.
         std::function<bool()> joystickHeld;
         std::function<void()> spectatorKillOnStart;
+        // The mode controller's match-started event, heard by the local player's own entity.
+        std::function<Engine::Event<>*()> matchStartedEvent;
         // Called with the new rotation when the local player is placed (the player controller).
         std::function<void(glm::quat rotation)> setControllerTargetRotation;
     };
@@ -325,6 +328,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     Engine::Routine CombatBanRoutine(float seconds);
     Engine::Routine ImmortalityRoutine();
     Engine::Routine TargetingMeRoutine();
+    Engine::Routine StartArrowRoutine();
+    void OnMatchStarted();
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
 
     std::string playerId_, nickname_, characterName_;
@@ -356,7 +361,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     glm::vec3 lastPosition_{0}, displacement_{0};
     float lastYaw_ = 0, yawDelta_ = 0;
     std::set<PlayerEffectType> shownEffects_;
-    Engine::RoutineHandle banRoutine_, immortalityRoutine_, targetingMeRoutine_;
+    Engine::RoutineHandle banRoutine_, immortalityRoutine_, targetingMeRoutine_, startArrowRoutine_;
+    Engine::Event<>* matchStarted_ = nullptr;
 };
 
 }  // namespace Quillory::Match

@@ -33,6 +33,13 @@ CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotB
     return killShotBar;
 }
 
+// Tweens are recorded, not played: the hide tween's end is taken at once.
+void AboveHeadUIContainer::ShowStartArrow(bool show) {
+    if (!startArrow) return;
+    startArrowTween_ = show ? "show" : "hide";
+    startArrow->SetActive(show);
+}
+
 void AboveHeadUIContainer::LateUpdate() {
     CombatConstructionSystem::IDamageable* d = Damageable();
     if (!hpBar || !d) return;

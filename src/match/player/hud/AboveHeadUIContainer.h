@@ -9,6 +9,9 @@
 namespace CombatConstructionSystem {
 class CombatUnit;
 }
+namespace Engine {
+class GameObject;
+}
 
 namespace Quillory::Match {
 
@@ -25,6 +28,7 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     ReloadBarUI* reloadBar = nullptr;
     AboveHeadProgressBarKillShotUI* killShotBar = nullptr;
     std::vector<AboveHeadProgressBarUI*> bars;
+    Engine::GameObject* startArrow = nullptr;
 
     // Attaches to the unit (which may be none) and its damageable; the ammunition bar is shown
     // only for the local player's own entity.
@@ -37,6 +41,10 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     CombatConstructionSystem::IDamageable* Damageable() const override;
     CombatConstructionSystem::IAboveHeadProgressBar* GetProgressBar(const std::string& barId) override;
     CombatConstructionSystem::IAboveHeadKillShotBar* KillShotBar() override;
+    // Shows the arrow with its show tween; hiding plays the hide tween, whose end switches it off.
+    void ShowStartArrow(bool show) override;
+    // The tween last played on the arrow ("show" or "hide"), for tests and logs.
+    const std::string& StartArrowTween() const { return startArrowTween_; }
 
     // The health bar follows the damageable's health.
     void LateUpdate() override;
@@ -47,6 +55,7 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     CombatConstructionSystem::IDamageable* attached_ = nullptr;
     CombatConstructionSystem::IDamageable* explicit_ = nullptr;
     bool initialized_ = false;
+    std::string startArrowTween_;
 };
 
 }  // namespace Quillory::Match

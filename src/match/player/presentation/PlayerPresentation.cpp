@@ -26,7 +26,7 @@ T* Child(Engine::Transform* parent, const char* name) {
 }
 
 // The least above-head interface: the health bar, the bar the combat kit names by default, the
-// kill-shot bar and the ammunition bar.
+// kill-shot bar, the ammunition bar and the start arrow.
 AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
     auto* container = Child<AboveHeadUIContainer>(entity.transform(), "AboveHeadUI");
     Engine::Transform* root = container->transform();
@@ -38,6 +38,8 @@ AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
     container->killShotBar = Child<AboveHeadProgressBarKillShotUI>(root, "KillShotBar");
     container->killShotBar->Hide();
     container->reloadBar = Child<ReloadBarUI>(root, "ReloadBar");
+    container->startArrow = root->gameObject()->world()->CreateGameObject("StartArrow", root);
+    container->startArrow->SetActive(false);
     container->Init(&entity, &entity, entity.IsLocalPlayer());
     return container;
 }

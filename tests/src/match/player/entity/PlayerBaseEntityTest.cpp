@@ -401,3 +401,38 @@ TEST_F(PlayerBaseEntityTest, LeavingBattleRoyaleAliveThrowsThreeGemsOnTheRoomOwn
 }
 
 }  // namespace
+
+namespace {
+
+// Every hook the composition root sets on the world's defaults reaches an entity that leaves it
+// unset; one set on the entity before it wakes is kept.
+TEST(PlayerBaseEntityDefaultsTest, WorldDefaultsFillOnlyTheLinksLeftUnset) {
+    PlayerRig rig{1};
+    rig.On(0, [&] {
+        auto& d = PlayerBaseEntity::S().defaults;
+        int fromWorld = 0, own = 0;
+        d.botAbilities = [&](const std::string&) { ++fromWorld; return std::vector<int32_t>{}; };
+        d.joystickHeld = [&] { ++fromWorld; return true; };
+        d.resetJoystick = [&] { ++fromWorld; };
+        Engine::Event<> started;
+        d.matchStartedEvent = [&] { ++fromWorld; return &started; };
+        d.localClientTeam = [&] { ++fromWorld; return 1; };
+        Engine::GameObject* go = Engine::World::Current().CreateGameObject("Player");
+        go->SetActive(false);
+        auto* e = go->AddComponent<PlayerBaseEntity>();
+        e->links.localClientTeam = [&] { ++own; return 2; };
+        go->SetActive(true);
+        ASSERT_TRUE(e->links.botAbilities && e->links.joystickHeld && e->links.resetJoystick &&
+                    e->links.matchStartedEvent);
+        e->links.botAbilities("Bomber");
+        e->links.joystickHeld();
+        e->links.resetJoystick();
+        e->links.matchStartedEvent();
+        e->links.localClientTeam();
+        EXPECT_EQ(fromWorld, 4);
+        EXPECT_EQ(own, 1);
+        Engine::World::Current().DestroyImmediate(go);
+    });
+}
+
+}  // namespace
