@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/GameModeInBattleAnalytics.h"
 #include "analytics/InhouseAnalytics.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
@@ -161,6 +162,17 @@ void WireMatchNetworking() {
         if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
     };
     entity.matchStartedEvent = [] { return &GameController::S().matchStarted; };
+    // The local player's in-battle counters, from zero at each match start.
+    GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
+                                         [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); });
+    entity.countLocalKill = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddKill(); };
+    entity.countDeath = [](Quillory::Match::DeathSource source) {
+        Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddDeath(
+            static_cast<Quillory::Analytics::KillerKind>(source));
+    };
+    Quillory::Match::JoystickInput::S().defaults.markAutoRunUsed = [] {
+        Quillory::Analytics::GameModeInBattleAnalytics::Instance().MarkAutorun();
+    };
     entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "MatchClients.h"
+#include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/Bootstrap.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatLinks.h"
@@ -267,6 +268,17 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     getter->target = enemy;
     paint->Execute(nullptr, nullptr);
     EXPECT_FLOAT_EQ(reload->SlotColor(false).g, before.g);
+}
+
+// The local player's death counts in the match's in-battle analytics, which a match start clears.
+TEST_F(PlayerPresentationWiringTest, TheLocalPlayersDeathCountsInTheInBattleAnalytics) {
+    Engine::World::Scope s(world0());
+    auto& analytics = Quillory::Analytics::GameModeInBattleAnalytics::Instance();
+    GameController::S().matchStarted.Raise();
+    me->Kill();
+    EXPECT_EQ(analytics.Snapshot()["deaths"], Engine::Json::parse(R"({"Player": 1})"));
+    GameController::S().matchStarted.Raise();
+    EXPECT_TRUE(analytics.Snapshot()["deaths"].empty());
 }
 
 // The local player's arrow shows when the match starts and hides after 3 s of game time, once.

@@ -39,6 +39,9 @@ JoystickController::Hooks JoystickInput::MakeHooks() {
     };
     h.haptic = [](int32_t strength) { ::Core::TapticImpacter::TapticHit(strength); };
     h.autorunSetting = [] { return ::Core::Settings::AutorunEnabled().Value(); };
+    h.markAutoRunUsed = [] {
+        if (const auto& mark = S().defaults.markAutoRunUsed) mark();
+    };
     h.localPlayerAlive = [this] {
         const PlayerBaseEntity* e = local_.Get();
         return e && !e->IsKilled();

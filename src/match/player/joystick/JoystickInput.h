@@ -21,6 +21,8 @@ class JoystickInput : public Engine::Behaviour, public IJoystickInput {
     struct Links {
         std::function<GameMode()> currentMode;
         std::function<int32_t()> battlesCount;
+        // The match's in-battle analytics flag, set when auto-run engages.
+        std::function<void()> markAutoRunUsed;
     };
     struct Statics {
         JoystickInput* instance = nullptr;
