@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/InhouseAnalytics.h"
+#include "bootstrap/BotWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
@@ -77,6 +78,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
     PlayerTableItem::Register(registry);
     RegisterPlayerActorComponents(registry);
+    RegisterBotComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -213,6 +215,7 @@ void WireMatchNetworking() {
     };
 
     Quillory::Match::PlayerStatistics::UseProgress();
+    WireBots();
 }
 
 }  // namespace Bootstrap
