@@ -10,6 +10,7 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerNetworkEntity.h"
+#include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
 #include "match/player/scene/GameController.h"
 #include "match/player/stats/PlayerStatistics.h"
 #include "match/player/weapons/AmmoController.h"
@@ -84,6 +85,16 @@ void WireBots() {
         } else {
             bots.StartSpawnPlacement(*c);
         }
+    };
+    // A client that resumes without the room-owner role gives up the bots it ran.
+    auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();
+    pause.matchControllerExists = [] { return GameController::Instance() != nullptr; };
+    pause.botCount = [] {
+        const InGameBotsManager* bots = InGameBotsManager::Instance();
+        return bots ? static_cast<int>(bots->BotCount()) : 0;
+    };
+    pause.releaseOwnedBots = [] {
+        if (InGameBotsManager* bots = InGameBotsManager::Instance()) bots->ReleaseOwnedBots();
     };
     // The match rules' bot request, addressed to this client.
     GameController::S().defaults.spawnBots = [](int32_t count, const std::vector<int32_t>& teams) {

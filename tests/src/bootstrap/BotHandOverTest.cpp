@@ -12,6 +12,7 @@
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/network/PlayerNetworkEntity.h"
 #include "match/player/network/PlayerSynchStream.h"
+#include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
 #include "match/player/targeting/BotTargetFinder.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/AmmoController.h"
@@ -165,15 +166,15 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     });
     const int32_t newOwner = hub.Client(1).LocalActor();
     {
-        // The pause hand-over: the owner passes the role on, then gives its bots up.
+        // The pause hand-over: the owner passes the role on when paused and, resumed without it,
+        // gives its bots up.
         Engine::World::Scope s(hub.World(0).world());
-        ASSERT_TRUE(hub.Client(0).SetRoomOwner(newOwner));
+        auto* checker = hub.World(0).world().CreateGameObject("Pause")->AddComponent<PhotonOnApplicationPauseChecker>();
+        checker->matchControllerExists = [] { return true; };
+        checker->OnApplicationPause(true);
+        checker->OnApplicationPause(false);
     }
     ASSERT_TRUE(hub.StepUntil([&] { return hub.Client(0).RoomOwnerActor() == newOwner && bot[1]->IsMine(); }, 20));
-    {
-        Engine::World::Scope s(hub.World(0).world());
-        Manager(0)->ReleaseOwnedBots();
-    }
     hub.Step(3);
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);
     EXPECT_EQ(outgoingAtTakeOver, receivedAtTakeOver) << "the new writer goes on from the last packet it read";
