@@ -224,4 +224,26 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     EXPECT_FLOAT_EQ(bot[0]->CurrentHealth(), bot[1]->CurrentHealth());
 }
 
+TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMoment) {
+    Assemble();
+    int aimed[2] = {0, 0};
+    float ammoAfter[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        Engine::World::Scope s(hub.World(i).world());
+        // A replayed attack has no target: count only the attacks aimed here.
+        Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; });
+        controller[i]->SetTarget(human[i]);
+        bot[i]->SetShooting(true);
+        auto* ammo = bot[i]->GetComponent<AmmoController>();
+        ammo->Spend(2);
+        bot[i]->characterView->ShootMoment.Raise();
+        ammoAfter[i] = ammo->CurrentAmmoCount();
+    }
+    EXPECT_EQ(aimed[0], 1) << "the owner hits its controller's target";
+    EXPECT_FLOAT_EQ(ammoAfter[0], 3.0f) << "with the ammunition refilled";
+    EXPECT_FALSE(bot[0]->IsInAttack());
+    EXPECT_EQ(aimed[1], 0) << "the copy waits for the owner's shot";
+    EXPECT_FLOAT_EQ(ammoAfter[1], 1.0f);
+}
+
 }  // namespace
