@@ -2,14 +2,17 @@
 
 #include "MatchClients.h"
 #include "bots/BaseBotAIController.h"
+#include "bots/InGameBotsManager.h"
 #include "bots/NavMeshAgentController.h"
 #include "bots/TutorialBotAIController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/scene/GameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeArgs.h"
 #include "support/TestHub.h"
 
 using namespace Quillory::Match;
@@ -130,6 +133,39 @@ TEST_F(BotControllerModesTest, ShootingNeedsATargetAmmunitionAndTheUnwrappedFaci
         bot.WantedFacing = {0, c.wanted, 0};
         bot.Entity()->transform()->SetRotation(glm::angleAxis(glm::radians(c.body), glm::vec3(0, 1, 0)));
         EXPECT_EQ(bot.CanShoot(), c.shoots) << c.wanted << " " << c.body;
+    }
+}
+
+TEST_F(BotControllerModesTest, TheMatchRulesBotRequestCreatesTheRoomsBotsThroughTheManager) {
+    GameController* gc;
+    {
+        Engine::World& w = hub.World(0).world();
+        Engine::World::Scope s(w);
+        BotAI::InGameBotsManager::S().defaults.charactersFor = [](int32_t) {
+            return std::vector<std::string>{"Bomber"};
+        };
+        gc = Testing::MatchClients::StartMatchController(w);
+        // From the room plugin (sender 0): two bots with their teams, for this player only.
+        const auto call = [gc](const std::string& user) {
+            gc->OnEventFired(Code(RealtimeRpcCode::SpawnBotsRPC),
+                             Realtime::RealtimeArgs({user, int32_t(2), std::string("[3,4]")}, {0, 3, 0.0, 0}));
+        };
+        call("someone else");
+        call("u1");
+    }
+    hub.Step(4);
+    Engine::World::Scope s(hub.World(0).world());
+    BotAI::InGameBotsManager* bots = BotAI::InGameBotsManager::Instance();
+    ASSERT_NE(bots, nullptr);
+    ASSERT_EQ(bots->BotCount(), 2u);
+    for (int32_t i = 0; i < 2; ++i) {
+        BaseBotAIController* bot = bots->Find("Bot" + std::to_string(i));
+        ASSERT_NE(bot, nullptr) << i;
+        EXPECT_TRUE(bot->IsMine());
+        EXPECT_EQ(bot->Entity()->CurrentTeam(), 3 + i);
+        EXPECT_EQ(bot->Entity()->CharacterName(), "Bomber");
+        const auto& names = BotAI::InGameBotsManager::BotNicknames;
+        EXPECT_NE(std::find(names.begin(), names.end(), bot->Entity()->Nickname()), names.end());
     }
 }
 
