@@ -29,10 +29,14 @@ namespace {
 
 BaseBotAIController* AddController(BotControllerKind kind, Engine::GameObject& go) {
     switch (kind) {
-        case BotControllerKind::GemsGrab: return go.AddComponent<GemsGrabBotAIController>();
-        case BotControllerKind::BattleRoyale: return go.AddComponent<BattleRoyaleBotAIController>();
-        case BotControllerKind::Tutorial: return go.AddComponent<TutorialBotAIController>();
-        default: return go.AddComponent<BaseBotAIController>();
+        case BotControllerKind::GemsGrab:
+            return go.AddComponent<GemsGrabBotAIController>();
+        case BotControllerKind::BattleRoyale:
+            return go.AddComponent<BattleRoyaleBotAIController>();
+        case BotControllerKind::Tutorial:
+            return go.AddComponent<TutorialBotAIController>();
+        default:
+            return go.AddComponent<BaseBotAIController>();
     }
 }
 
@@ -73,7 +77,8 @@ void WireBots() {
         local->SetController(c);
         if (c) c->SetBotLocalPlayer(local);
     };
-    configurator.registerBot = [](PlayerBaseEntity& e, Quillory::Match::PlayerNetworkEntity& follower, bool mine) {
+    configurator.registerBot = [](PlayerBaseEntity& e, Quillory::Match::PlayerNetworkEntity& follower,
+                                  bool mine) {
         auto* c = e.GetComponent<BaseBotAIController>();
         if (!c) return;
         c->SetNetworkEntity(&follower);

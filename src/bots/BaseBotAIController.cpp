@@ -79,7 +79,8 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     if (targets) targets->RegisterBot(botId_, *this);
     world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
     auto& statics = PlayerBaseEntity::S();
-    statics.AnyPlayerKilled.Add(key, [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
+    statics.AnyPlayerKilled.Add(key,
+                                [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
     statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); });
     statics.AnyPlayerSpawned.Remove(key);
     entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); });
@@ -129,12 +130,14 @@ void BaseBotAIController::ActivateBot() {
 // Ammunition ---------------------------------------------------------------------------------------
 
 float BaseBotAIController::ShotAmmoCost() const {
-    return entity_ ? entity_->GetStats().ammoForShoot * entity_->BuffMultiplier(BuffType::AmmoForShoot) : 0.0f;
+    return entity_ ? entity_->GetStats().ammoForShoot * entity_->BuffMultiplier(BuffType::AmmoForShoot)
+                   : 0.0f;
 }
 
 float BaseBotAIController::MinShotAmmo() const {
-    return entity_ ? entity_->GetStats().minReloadForShoot * entity_->BuffMultiplier(BuffType::MinAmmoForShoot)
-                   : 0.0f;
+    return entity_
+               ? entity_->GetStats().minReloadForShoot * entity_->BuffMultiplier(BuffType::MinAmmoForShoot)
+               : 0.0f;
 }
 
 int32_t BaseBotAIController::AmmoSlotCount() const {
@@ -157,7 +160,8 @@ void BaseBotAIController::SetTarget(ITargetable* target) {
     targetIsObject_ = targetObject_.Get() != nullptr;
     if (target) {
         auto* damageable = target->Damageable();
-        if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr) targetPosition_ = t->position();
+        if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr)
+            targetPosition_ = t->position();
     }
     if (entity_) entity_->SetCurrentTarget(target);
 }

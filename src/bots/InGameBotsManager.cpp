@@ -61,7 +61,8 @@ BaseBotAIController* InGameBotsManager::Find(const std::string& playerId) const 
 
 bool InGameBotsManager::Register(BaseBotAIController& controller) {
     if (!controller.Entity()) return false;
-    return bots_.emplace(controller.Entity()->PlayerId(), Engine::Ref<BaseBotAIController>(&controller)).second;
+    return bots_.emplace(controller.Entity()->PlayerId(), Engine::Ref<BaseBotAIController>(&controller))
+        .second;
 }
 
 void InGameBotsManager::StartSpawnPlacement(BaseBotAIController& controller) {
@@ -79,7 +80,8 @@ void InGameBotsManager::ReleaseOwnedBots() {
 }
 
 std::vector<std::string> InGameBotsManager::ChooseCharacters(int32_t count, int32_t battles) {
-    std::vector<std::string> characters = links.charactersFor ? links.charactersFor(battles) : std::vector<std::string>{};
+    std::vector<std::string> characters =
+        links.charactersFor ? links.charactersFor(battles) : std::vector<std::string>{};
     if (characters.empty()) {
         Engine::Debug::LogError("Что-то пошло не так в выборе персов для ботов", this);
         if (links.enabledCharacters) characters = links.enabledCharacters();
@@ -145,13 +147,13 @@ void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& tea
             }
         }
         const auto& name = names[static_cast<size_t>(std::clamp<int32_t>(i, 0, kNicknameCount - 1))];
-        Realtime::RealtimeList data{true, "Bot" + std::to_string(i), teams[static_cast<size_t>(i)], name, character,
-                                    skin};
+        Realtime::RealtimeList data{
+            true, "Bot" + std::to_string(i), teams[static_cast<size_t>(i)], name, character, skin};
         if (links.instantiateRoomObject) {
             links.instantiateRoomObject(kPlayerPrefab, std::move(data));
         } else {
-            Realtime::RealtimeClient::Of(*world()).InstantiateRoomObject(kPlayerPrefab, glm::vec3(0),
-                                                                         glm::quat(1, 0, 0, 0), std::move(data));
+            Realtime::RealtimeClient::Of(*world()).InstantiateRoomObject(
+                kPlayerPrefab, glm::vec3(0), glm::quat(1, 0, 0, 0), std::move(data));
         }
     }
 }

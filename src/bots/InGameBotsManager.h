@@ -23,15 +23,17 @@ class InGameBotsManager : public Engine::Behaviour {
     static constexpr int32_t kNewbieBattles = 3;
     static constexpr size_t kNicknameCount = 72;
     static constexpr std::array<const char*, kNicknameCount> BotNicknames = {
-        "Talos",     "Hawkeye",    "Bingo",     "Starfall",   "Double",     "Gem",        "Nordomon",  "Dream",
-        "Gifted",    "Botisimus",  "Jenkins",   "Vini",       "Dicele",     "Chayw",      "Xwel",      "Aliso",
-        "Rosa",      "Leslie",     "Kelia",     "Riol",       "WaryCat",    "SpanishGato", "BatBoy",   "Papaur",
-        "SableCat",  "Gattio",     "PlushTush", "FlyingClaw", "Calamity",   "Kittywake",  "AtomicX",   "Emperor",
-        "Rice",      "Xanthe",     "Ironclaw",  "Pursuit",    "Sonnie",     "Sonic",      "Adeptus",   "Basic",
-        "Purrrity",  "Nova",       "Rookie",    "Eva",        "Darkwalker", "Ginger",     "Cupcacke",  "luckypaw",
-        "Kitty_quil", "cutcat",    "Catosphere", "PyrostasiS", "Waveee",    "Beige8",     "Bankais",   "ToxicBane",
-        "Hydra",     "MieloSix",   "Yen",       "Razor",      "nyx",        "Stasisss",   "Chyy",      "Xina",
-        "monke",     "cookiekat",  "Ender",     "Kotka",      "Chazz",      "sheesh",     "koshka",    "Swashbuckle"};
+        "Talos",       "Hawkeye",    "Bingo",      "Starfall", "Double",   "Gem",       "Nordomon",
+        "Dream",       "Gifted",     "Botisimus",  "Jenkins",  "Vini",     "Dicele",    "Chayw",
+        "Xwel",        "Aliso",      "Rosa",       "Leslie",   "Kelia",    "Riol",      "WaryCat",
+        "SpanishGato", "BatBoy",     "Papaur",     "SableCat", "Gattio",   "PlushTush", "FlyingClaw",
+        "Calamity",    "Kittywake",  "AtomicX",    "Emperor",  "Rice",     "Xanthe",    "Ironclaw",
+        "Pursuit",     "Sonnie",     "Sonic",      "Adeptus",  "Basic",    "Purrrity",  "Nova",
+        "Rookie",      "Eva",        "Darkwalker", "Ginger",   "Cupcacke", "luckypaw",  "Kitty_quil",
+        "cutcat",      "Catosphere", "PyrostasiS", "Waveee",   "Beige8",   "Bankais",   "ToxicBane",
+        "Hydra",       "MieloSix",   "Yen",        "Razor",    "nyx",      "Stasisss",  "Chyy",
+        "Xina",        "monke",      "cookiekat",  "Ender",    "Kotka",    "Chazz",     "sheesh",
+        "koshka",      "Swashbuckle"};
 
     // The bot settings, skins and spawn system that the manager reads; unset links answer nothing.
     struct Links {

@@ -89,8 +89,8 @@ TEST_F(BotControllerModesTest, AttackBoundsFollowTheModeTheTargetingDistanceAndT
         range = c.range;
         newbie = c.newbie;
         const BaseBotAIController& bot = SpawnBot("bot" + std::to_string(n++));
-        const std::string what = std::to_string(static_cast<int>(c.mode)) + " range " + std::to_string(c.range) +
-                                 (c.newbie ? " newbie" : "");
+        const std::string what = std::to_string(static_cast<int>(c.mode)) + " range " +
+                                 std::to_string(c.range) + (c.newbie ? " newbie" : "");
         EXPECT_NEAR(bot.MaxAttackDistanceSqr, c.high * d * d, 1e-3f) << what;
         EXPECT_NEAR(bot.MinAttackDistanceSqr, c.low * d * d, 1e-3f) << what;
         EXPECT_EQ(bot.CloseRangeFighter(), c.close) << what;
@@ -147,8 +147,9 @@ TEST_F(BotControllerModesTest, TheMatchRulesBotRequestCreatesTheRoomsBotsThrough
         gc = Testing::MatchClients::StartMatchController(w);
         // From the room plugin (sender 0): two bots with their teams, for this player only.
         const auto call = [gc](const std::string& user) {
-            gc->OnEventFired(Code(RealtimeRpcCode::SpawnBotsRPC),
-                             Realtime::RealtimeArgs({user, int32_t(2), std::string("[3,4]")}, {0, 3, 0.0, 0}));
+            gc->OnEventFired(
+                Code(RealtimeRpcCode::SpawnBotsRPC),
+                Realtime::RealtimeArgs({user, int32_t(2), std::string("[3,4]")}, {0, 3, 0.0, 0}));
         };
         call("someone else");
         call("u1");

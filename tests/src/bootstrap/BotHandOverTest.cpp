@@ -52,7 +52,8 @@ class BotHandOverTest : public ::testing::Test {
             BaseBotAIController::S().defaults.currentMode = mode;
         });
         for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+            ASSERT_TRUE(
+                Testing::MatchClients::Join(hub, i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         Engine::World::Scope s(hub.World(0).world());
         hub.Client(0).Instantiate("Player", {0, 0, 5}, glm::quat(1, 0, 0, 0), {false});
         hub.Client(0).InstantiateRoomObject(
@@ -155,8 +156,8 @@ TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsO
 TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHealthKeepAgreeing) {
     Assemble();
     AddStreams();
-    ASSERT_TRUE(hub.StepUntil([&] { return stream[1]->LastReceivedSequence() > PlayerSynchStream::kFirstSequence + 3; },
-                              120));
+    ASSERT_TRUE(hub.StepUntil(
+        [&] { return stream[1]->LastReceivedSequence() > PlayerSynchStream::kFirstSequence + 3; }, 120));
     // What the new owner's stream holds at the moment its bot takes the bot over (its own handler
     // runs after the controller's).
     int32_t outgoingAtTakeOver = 0, receivedAtTakeOver = 0;
@@ -169,15 +170,18 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
         // The pause hand-over: the owner passes the role on when paused and, resumed without it,
         // gives its bots up.
         Engine::World::Scope s(hub.World(0).world());
-        auto* checker = hub.World(0).world().CreateGameObject("Pause")->AddComponent<PhotonOnApplicationPauseChecker>();
+        auto* checker =
+            hub.World(0).world().CreateGameObject("Pause")->AddComponent<PhotonOnApplicationPauseChecker>();
         checker->matchControllerExists = [] { return true; };
         checker->OnApplicationPause(true);
         checker->OnApplicationPause(false);
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return hub.Client(0).RoomOwnerActor() == newOwner && bot[1]->IsMine(); }, 20));
+    ASSERT_TRUE(
+        hub.StepUntil([&] { return hub.Client(0).RoomOwnerActor() == newOwner && bot[1]->IsMine(); }, 20));
     hub.Step(3);
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);
-    EXPECT_EQ(outgoingAtTakeOver, receivedAtTakeOver) << "the new writer goes on from the last packet it read";
+    EXPECT_EQ(outgoingAtTakeOver, receivedAtTakeOver)
+        << "the new writer goes on from the last packet it read";
     ExpectShape(ShapeOf(0), false, "old owner");
     ExpectShape(ShapeOf(1), true, "new owner");
     EXPECT_TRUE(ShapeOf(1).agent);
@@ -192,8 +196,10 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     // The new owner's bot shoots the human: the old owner's copy replays the volley, and both
     // clients count the same damage once.
     std::vector<BaseBullet*> fired, replayed;
-    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); });
-    Gun(*bot[0]).ShotFired.Add([&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); });
+    Gun(*bot[1]).ShotFired.Add(
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); });
+    Gun(*bot[0]).ShotFired.Add(
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); });
     const auto allEnded = [](const std::vector<BaseBullet*>& v) {
         return std::none_of(v.begin(), v.end(), [](BaseBullet* b) { return b->IsFlying(); });
     };
@@ -202,16 +208,16 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
         bot[1]->Weapon()->Attack(human[1]);
     }
     ASSERT_EQ(fired.size(), 6u);
-    ASSERT_TRUE(hub.StepUntil([&] { return replayed.size() == 6 && allEnded(fired) && allEnded(replayed); }, 120));
+    ASSERT_TRUE(
+        hub.StepUntil([&] { return replayed.size() == 6 && allEnded(fired) && allEnded(replayed); }, 120));
     hub.Step(3);
     EXPECT_LT(human[0]->CurrentHealth(), 100.0f);
     EXPECT_FLOAT_EQ(human[0]->CurrentHealth(), human[1]->CurrentHealth());
 
     // The human shoots the bot: the bot's health agrees on both clients.
     std::vector<BaseBullet*> humanShots;
-    Gun(*human[0]).ShotFired.Add([&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
-        humanShots.push_back(b);
-    });
+    Gun(*human[0]).ShotFired.Add(
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); });
     {
         Engine::World::Scope s(hub.World(0).world());
         human[0]->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));

@@ -34,8 +34,8 @@ class InGameBotsManagerTest : public ::testing::Test {
         m->links.instantiateRoomObject = [this](const std::string& prefab, Realtime::RealtimeList d) {
             EXPECT_EQ(prefab, "Player");
             ASSERT_EQ(d.size(), 6u);
-            created.push_back({d[0].AsBool(), d[1].AsString(), d[3].AsString(), d[4].AsString(), d[5].AsString(),
-                               d[2].AsInt32()});
+            created.push_back({d[0].AsBool(), d[1].AsString(), d[3].AsString(), d[4].AsString(),
+                               d[5].AsString(), d[2].AsInt32()});
         };
         return *m;
     }
@@ -57,7 +57,8 @@ TEST_F(InGameBotsManagerTest, EachBotCarriesItsFlagIdTeamNicknameAndACharacterOf
     InGameBotsManager& m = Make({"A", "B", "C"});
     Spawn(m, 2);
     ASSERT_EQ(created.size(), 2u);
-    const std::set<std::string> nicknames(InGameBotsManager::BotNicknames.begin(), InGameBotsManager::BotNicknames.end());
+    const std::set<std::string> nicknames(InGameBotsManager::BotNicknames.begin(),
+                                          InGameBotsManager::BotNicknames.end());
     EXPECT_EQ(nicknames.size(), 72u);
     for (size_t i = 0; i < created.size(); ++i) {
         const Created& c = created[i];
