@@ -2,6 +2,7 @@
 
 #include "MatchClients.h"
 #include "bots/BaseBotAIController.h"
+#include "bots/BotLocalPlayerEntity.h"
 #include "bots/InGameBotsManager.h"
 #include "bots/NavMeshAgentController.h"
 #include "bots/TutorialBotAIController.h"
@@ -10,6 +11,7 @@
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/realtime/RealtimeRpcCode.h"
 #include "match/player/scene/GameController.h"
+#include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/realtime/RealtimeArgs.h"
@@ -37,6 +39,9 @@ class BotControllerModesTest : public ::testing::Test {
             PlayerConfigurator::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.isNewbie = [this] { return newbie; };
+            PlayerBaseEntity::S().defaults.buffMultiplier = [this](const std::string& id, BuffType type) {
+                return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;
+            };
         });
         ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "modes", 1, "u1"));
     }
@@ -60,6 +65,7 @@ class BotControllerModesTest : public ::testing::Test {
     GameMode mode = GameMode::BattleRoyale;
     float range = 6;
     bool newbie = false;
+    float ammoBuff = 1;
     Testing::TestHub hub;
 };
 
@@ -167,6 +173,27 @@ TEST_F(BotControllerModesTest, TheMatchRulesBotRequestCreatesTheRoomsBotsThrough
         EXPECT_EQ(bot->Entity()->CharacterName(), "Bomber");
         const auto& names = BotAI::InGameBotsManager::BotNicknames;
         EXPECT_NE(std::find(names.begin(), names.end(), bot->Entity()->Nickname()), names.end());
+    }
+}
+
+TEST_F(BotControllerModesTest, OnlyTheBotsOwnAmmunitionBuffsRefreshItsAmmunition) {
+    BaseBotAIController& bot = SpawnBot("bot1");
+    Engine::World::Scope s(hub.World(0).world());
+    auto* ammo = bot.Entity()->GetComponent<AmmoController>();
+    ASSERT_FLOAT_EQ(ammo->ShotCost(), 1.0f);
+    ammoBuff = 2;
+    struct Case {
+        const char* receiver;
+        BuffType type;
+        float cost;
+    };
+    const Case cases[] = {{"u1", BuffType::AmmoForShoot, 1},
+                          {"bot1", BuffType::Damage, 1},
+                          {"bot1", BuffType::ReloadSpeed, 2},
+                          {"bot1", BuffType::AmmoForShoot, 2}};
+    for (const Case& c : cases) {
+        bot.BotLocalPlayer()->OnBuffChanged(c.receiver, c.type, true);
+        EXPECT_FLOAT_EQ(ammo->ShotCost(), c.cost) << c.receiver << " " << static_cast<int>(c.type);
     }
 }
 
