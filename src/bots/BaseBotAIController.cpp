@@ -64,6 +64,9 @@ void BaseBotAIController::Init() {
     Realtime::RealtimeClient::Of(*world()).callbacks.roomOwnerSwitched.Add(
         key, [this](const Realtime::RealtimePlayer& owner) { OnRoomOwnerChanged(owner); });
     // The set-up keeps the agent off; it is switched on at match start or on taking the bot over.
+    // A bot moves from client to client with the room-owner role.
+    if (auto* view = GetComponent<Realtime::RealtimeView>())
+        view->SetOwnership(Realtime::OwnershipOption::Takeover);
     navigationAgent_ = gameObject()->AddComponent<NavMeshAgentController>();
     navigationAgent_->DisableAgent();
     level_ = links.isNewbie && links.isNewbie() ? 1 : 2;
@@ -242,7 +245,10 @@ void BaseBotAIController::TakeOwnership() {
     if (!entity_) return;
     entity_->SetIsMine(true);
     auto& client = Realtime::RealtimeClient::Of(*world());
-    if (auto* view = GetComponent<Realtime::RealtimeView>()) view->TransferOwnership(client.LocalActor());
+    if (auto* view = GetComponent<Realtime::RealtimeView>()) {
+        // After a first hand-over the view belongs to that client, not to the room: take it over.
+        if (!view->TransferOwnership(client.LocalActor())) view->RequestOwnership();
+    }
     RebindWeapons();
     if (networkEntity_) networkEntity_->SetApplyRemote(false);
     SetColliders(true);

@@ -88,6 +88,29 @@ class BotHandOverTest : public ::testing::Test {
             go->SetActive(true);
         }
     }
+    // The pause hand-over: the owner passes the role on when paused and, resumed without it, gives
+    // its bots up (through the pause checker's wired links).
+    bool PauseHandOver(size_t from, size_t to) {
+        {
+            Engine::World::Scope s(hub.World(from).world());
+            auto* checker = hub.World(from)
+                                .world()
+                                .CreateGameObject("Pause")
+                                ->AddComponent<PhotonOnApplicationPauseChecker>();
+            checker->matchControllerExists = [] { return true; };
+            checker->OnApplicationPause(true);
+            checker->OnApplicationPause(false);
+        }
+        const int32_t owner = hub.Client(to).LocalActor();
+        const bool done = hub.StepUntil(
+            [&] {
+                return hub.Client(from).RoomOwnerActor() == owner && bot[to]->IsMine() &&
+                       !bot[from]->IsMine();
+            },
+            20);
+        hub.Step(3);
+        return done;
+    }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
     struct Shape {
         bool mine, applyRemote, viewMine, mover, body, agent;
@@ -166,19 +189,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
         receivedAtTakeOver = stream[1]->LastReceivedSequence();
     });
     const int32_t newOwner = hub.Client(1).LocalActor();
-    {
-        // The pause hand-over: the owner passes the role on when paused and, resumed without it,
-        // gives its bots up.
-        Engine::World::Scope s(hub.World(0).world());
-        auto* checker =
-            hub.World(0).world().CreateGameObject("Pause")->AddComponent<PhotonOnApplicationPauseChecker>();
-        checker->matchControllerExists = [] { return true; };
-        checker->OnApplicationPause(true);
-        checker->OnApplicationPause(false);
-    }
-    ASSERT_TRUE(
-        hub.StepUntil([&] { return hub.Client(0).RoomOwnerActor() == newOwner && bot[1]->IsMine(); }, 20));
-    hub.Step(3);
+    ASSERT_TRUE(PauseHandOver(0, 1));
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);
     EXPECT_EQ(outgoingAtTakeOver, receivedAtTakeOver)
         << "the new writer goes on from the last packet it read";
@@ -250,6 +261,23 @@ TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMome
     EXPECT_FALSE(bot[0]->IsInAttack());
     EXPECT_EQ(aimed[1], 0) << "the copy waits for the owner's shot";
     EXPECT_FLOAT_EQ(ammoAfter[1], 1.0f);
+}
+
+TEST_F(BotHandOverTest, HandedBackTheBotAndItsViewReturnToTheFirstOwner) {
+    Assemble();
+    ASSERT_TRUE(PauseHandOver(0, 1));
+    ASSERT_TRUE(PauseHandOver(1, 0));
+    ExpectShape(ShapeOf(0), true, "owner again");
+    ExpectShape(ShapeOf(1), false, "copy again");
+    EXPECT_EQ(bot[1]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), hub.Client(0).LocalActor());
+    // Its volleys reach the other client again.
+    size_t replayed = 0;
+    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; });
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        bot[0]->Weapon()->Attack(human[0]);
+    }
+    EXPECT_TRUE(hub.StepUntil([&] { return replayed == 6; }, 20));
 }
 
 }  // namespace
