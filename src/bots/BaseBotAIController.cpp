@@ -1,6 +1,7 @@
 #include "bots/BaseBotAIController.h"
 
 #include <cmath>
+#include <limits>
 
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/NavMeshAgentController.h"
@@ -16,6 +17,7 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -54,6 +56,7 @@ void BaseBotAIController::Awake() {
     if (!links.isNewbie) links.isNewbie = d.isNewbie;
     if (!links.ammoSlotsBonus) links.ammoSlotsBonus = d.ammoSlotsBonus;
     if (!links.createBrain) links.createBrain = d.createBrain;
+    if (!links.mainAbilityActive) links.mainAbilityActive = d.mainAbilityActive;
 }
 
 void BaseBotAIController::Init() {
@@ -153,6 +156,59 @@ void BaseBotAIController::SetupAmmo(bool keepRatio) {
     Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
     if (!ammo || !entity_) return;
     ammo->Setup(AmmoSlotCount(), ShotAmmoCost(), MinShotAmmo(), entity_->ReloadSpeed(), entity_, keepRatio);
+}
+
+// State switching -----------------------------------------------------------------------------------
+
+bool BaseBotAIController::ApplyState(ControllerState state) {
+    if (state == state_) return false;
+    if (stateRoutine_.IsRunning()) StopCoroutine(stateRoutine_);
+    stateRoutine_ = nullptr;
+    // The move point's target follows the bot when it stops to shoot or stand (not built yet).
+    state_ = state;
+    return true;
+}
+
+bool BaseBotAIController::SetState(ControllerState state, float delay) {
+    if (stateRoutine_.IsRunning()) {
+        if (state == pendingState_) return false;
+        StopCoroutine(stateRoutine_);
+    }
+    stateRoutine_ = nullptr;
+    if (state == state_) return false;
+    if (state_ != ControllerState::None) previousState_ = state_;
+    pendingState_ = state;
+    float used = delay == 0.0f ? kDefaultSwitchDelay : delay;
+    if (insideBotObstacle_ && state == ControllerState::Walking) used = 0.0f;
+    stateRoutine_ = StartCoroutine(SwitchState(state, used));
+    return true;
+}
+
+Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float delay) {
+    float progress = 0.0f;
+    do {
+        const float dt = Engine::Time::deltaTime();
+        progress = delay > 0.0f ? progress + dt / delay : std::numeric_limits<float>::infinity();
+        co_await Engine::NextFrame{};
+    } while (progress <= 1.0f);
+    const bool abilityActive = entity_ && links.mainAbilityActive && links.mainAbilityActive(*entity_);
+    if (!abilityActive) {
+        bool done = false;
+        if (state != ControllerState::Shooting) {
+            if (AttackAnimationPlaying) {
+                while (AttackAnimationPlaying) co_await Engine::NextFrame{};
+                done = true;
+            } else if (state == ControllerState::Walking) {
+                done = true;
+            }
+        }
+        if (!done) {
+            while (insideBotObstacle_) co_await Engine::NextFrame{};
+        }
+    }
+    stateRoutine_ = nullptr;
+    pendingState_ = ControllerState::None;
+    ApplyState(state);
 }
 
 // Targets ------------------------------------------------------------------------------------------

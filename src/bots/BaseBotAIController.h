@@ -13,6 +13,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 namespace Realtime {
 struct RealtimePlayer;
@@ -41,6 +42,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
 
     static constexpr float kLowHealthShare = 0.7f;
     static constexpr float kMaxFacingDifference = 45.0f;
+    static constexpr float kDefaultSwitchDelay = 0.1f;
     // Weapon ids of a player count from 0; the take-over rebinds those below this.
     static constexpr int32_t kMaxWeapons = 64;
 
@@ -53,6 +55,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         std::function<int32_t(PlayerBaseEntity&)> ammoSlotsBonus;
         // The mode's brain; none leaves the bot without one.
         std::function<std::unique_ptr<BotBrain>(BaseBotAIController&, GameMode)> createBrain;
+        // The bot's main ability is active (the abilities controller).
+        std::function<bool(PlayerBaseEntity&)> mainAbilityActive;
     };
     struct Statics {
         // What the composition root supplies to every controller whose own link is unset.
@@ -99,6 +103,12 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     bool Started() const { return started_; }
     bool CloseRangeFighter() const { return closeRangeFighter_; }
     ControllerState State() const { return state_; }
+    ControllerState PreviousState() const { return previousState_; }
+    ControllerState PendingState() const { return pendingState_; }
+    bool IsSwitching() const { return stateRoutine_.IsRunning(); }
+    // Written only by the bot dynamic obstacles.
+    bool InsideBotObstacle() const { return insideBotObstacle_; }
+    void SetInsideBotObstacle(bool inside) { insideBotObstacle_ = inside; }
     // None once the target object has been destroyed.
     ITargetable* Target() const;
     glm::vec3 TargetPosition() const { return targetPosition_; }
@@ -129,6 +139,11 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     virtual ITargetable* FindTarget();
     virtual void UpdateFrame() {}
 
+    // A delayed switch (0.1 s for a delay of 0, none for walking out of an obstacle); false when the
+    // state is current or already pending.
+    bool SetState(ControllerState state, float delay);
+    // At once, cancelling a pending switch; false when the state is current.
+    bool ApplyState(ControllerState state);
     void SetTarget(ITargetable* target);
     bool CanAttack(ITargetable* target);
     float RandomAttackDistanceSqr();
@@ -152,6 +167,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     float RandomRange(float min, float max) const;
 
   private:
+    Engine::Routine SwitchState(ControllerState state, float delay);
     void SyncMovementSequence();
     void RebindWeapons();
     void SetColliders(bool owned);
@@ -176,6 +192,10 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     float attackDistanceSqr_ = 0.0f;
     bool attackDistanceStale_ = true;
     ControllerState state_ = ControllerState::None;
+    ControllerState previousState_ = ControllerState::None;
+    ControllerState pendingState_ = ControllerState::None;
+    Engine::RoutineHandle stateRoutine_;
+    bool insideBotObstacle_ = false;
     ITargetable* target_ = nullptr;
     Engine::Ref<Engine::Component> targetObject_;
     bool targetIsObject_ = false;

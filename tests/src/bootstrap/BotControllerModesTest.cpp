@@ -39,6 +39,9 @@ class BotControllerModesTest : public ::testing::Test {
             PlayerConfigurator::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.isNewbie = [this] { return newbie; };
+            BaseBotAIController::S().defaults.mainAbilityActive = [this](PlayerBaseEntity&) {
+                return ability;
+            };
             PlayerBaseEntity::S().defaults.buffMultiplier = [this](const std::string& id, BuffType type) {
                 return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;
             };
@@ -66,6 +69,7 @@ class BotControllerModesTest : public ::testing::Test {
     float range = 6;
     bool newbie = false;
     float ammoBuff = 1;
+    bool ability = false;
     Testing::TestHub hub;
 };
 
@@ -195,6 +199,73 @@ TEST_F(BotControllerModesTest, OnlyTheBotsOwnAmmunitionBuffsRefreshItsAmmunition
         bot.BotLocalPlayer()->OnBuffChanged(c.receiver, c.type, true);
         EXPECT_FLOAT_EQ(ammo->ShotCost(), c.cost) << c.receiver << " " << static_cast<int>(c.type);
     }
+}
+
+TEST_F(BotControllerModesTest, StateSwitchesWaitTheirDelayAndTheirConditions) {
+    using CS = BaseBotAIController::ControllerState;
+    BaseBotAIController& bot = SpawnBot("bot1");
+    const auto set = [&](CS state, float delay) {
+        Engine::World::Scope s(hub.World(0).world());
+        return bot.SetState(state, delay);
+    };
+    EXPECT_FALSE(set(CS::None, 0)) << "the current state";
+    EXPECT_FALSE(bot.IsSwitching());
+
+    // Walking out of an obstacle switches on the next frame, whatever the delay.
+    bot.SetInsideBotObstacle(true);
+    EXPECT_TRUE(set(CS::Walking, 0.5f));
+    EXPECT_EQ(bot.PendingState(), CS::Walking);
+    hub.Step(1);
+    EXPECT_EQ(bot.State(), CS::Walking);
+    EXPECT_EQ(bot.PendingState(), CS::None);
+
+    // Standing: 0.1 s for a delay of 0, then it waits while the bot stays inside.
+    EXPECT_TRUE(set(CS::StayOnSpot, 0));
+    EXPECT_FALSE(set(CS::StayOnSpot, 3)) << "already pending";
+    hub.Step(10);
+    EXPECT_EQ(bot.State(), CS::Walking);
+    EXPECT_TRUE(bot.IsSwitching());
+    bot.SetInsideBotObstacle(false);
+    hub.Step(1);
+    EXPECT_EQ(bot.State(), CS::StayOnSpot);
+    EXPECT_EQ(bot.PreviousState(), CS::Walking);
+
+    // Shooting does not wait for the attack animation; walking does.
+    bot.AttackAnimationPlaying = true;
+    EXPECT_TRUE(set(CS::Shooting, 0.1f));
+    hub.Step(8);
+    EXPECT_EQ(bot.State(), CS::Shooting);
+    EXPECT_TRUE(set(CS::Walking, 0.1f));
+    hub.Step(8);
+    EXPECT_EQ(bot.State(), CS::Shooting);
+    bot.AttackAnimationPlaying = false;
+    hub.Step(1);
+    EXPECT_EQ(bot.State(), CS::Walking);
+
+    // The current state while another switch is pending cancels that switch.
+    EXPECT_TRUE(set(CS::Shooting, 0.1f));
+    EXPECT_FALSE(set(CS::Walking, 0));
+    EXPECT_FALSE(bot.IsSwitching());
+    hub.Step(10);
+    EXPECT_EQ(bot.State(), CS::Walking);
+
+    // With the main ability active the switch is applied as soon as the delay has passed.
+    ability = true;
+    bot.AttackAnimationPlaying = true;
+    bot.SetInsideBotObstacle(true);
+    EXPECT_TRUE(set(CS::StayOnSpot, 0.1f));
+    hub.Step(5);
+    EXPECT_EQ(bot.State(), CS::Walking);
+    hub.Step(3);
+    EXPECT_EQ(bot.State(), CS::StayOnSpot);
+
+    // At once, cancelling what is pending.
+    EXPECT_TRUE(set(CS::Shooting, 1.0f));
+    Engine::World::Scope s(hub.World(0).world());
+    EXPECT_FALSE(bot.ApplyState(CS::StayOnSpot));
+    EXPECT_TRUE(bot.ApplyState(CS::Walking));
+    EXPECT_FALSE(bot.IsSwitching());
+    EXPECT_EQ(bot.State(), CS::Walking);
 }
 
 }  // namespace
