@@ -66,14 +66,15 @@ void BaseBotAIController::Init() {
     // The client's own callback: it reaches the bot whether or not the scene has an events hub.
     Realtime::RealtimeClient::Of(*world()).callbacks.roomOwnerSwitched.Add(
         key, [this](const Realtime::RealtimePlayer& owner) { OnRoomOwnerChanged(owner); });
-    // The set-up keeps the agent off; it is switched on at match start or on taking the bot over.
     // A bot moves from client to client with the room-owner role.
     if (auto* view = GetComponent<Realtime::RealtimeView>())
         view->SetOwnership(Realtime::OwnershipOption::Takeover);
+    // The set-up keeps the agent off; it is switched on at match start or on taking the bot over.
     navigationAgent_ = gameObject()->AddComponent<NavMeshAgentController>();
     navigationAgent_->DisableAgent();
     level_ = links.isNewbie && links.isNewbie() ? 1 : 2;
-    PlayerBaseEntity::S().AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); });
+    world()->Statics<PlayerBaseEntity>().AnyPlayerSpawned.Add(
+        key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); });
 }
 
 void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
@@ -84,7 +85,7 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     botId_ = entity->PlayerId();
     if (targets) targets->RegisterBot(botId_, *this);
     world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
-    auto& statics = PlayerBaseEntity::S();
+    auto& statics = world()->Statics<PlayerBaseEntity>();
     statics.AnyPlayerKilled.Add(key,
                                 [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
     statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); });
