@@ -4,6 +4,7 @@
 
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "analytics/InhouseAnalytics.h"
+#include "bootstrap/BotWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
 #include "combat/CombatLinks.h"
@@ -79,6 +80,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
     PlayerTableItem::Register(registry);
     RegisterPlayerActorComponents(registry);
+    RegisterBotComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -228,6 +230,7 @@ void WireMatchNetworking() {
 
     Quillory::Match::PlayerStatistics::UseProgress();
     WirePlayerAbilities();
+    WireBots();
 }
 
 }  // namespace Bootstrap

@@ -1,5 +1,6 @@
 #include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
 
+#include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeRoom.h"
 
@@ -19,6 +20,17 @@ int32_t NextPlayer(const Realtime::RealtimeClient& c) {
     return next >= 0 ? next : first;
 }
 }  // namespace
+
+PhotonOnApplicationPauseChecker::Statics& PhotonOnApplicationPauseChecker::S() {
+    return Engine::World::Current().Statics<PhotonOnApplicationPauseChecker>();
+}
+
+void PhotonOnApplicationPauseChecker::Awake() {
+    const Statics& d = world()->Statics<PhotonOnApplicationPauseChecker>();
+    if (!matchControllerExists) matchControllerExists = d.matchControllerExists;
+    if (!botCount) botCount = d.botCount;
+    if (!releaseOwnedBots) releaseOwnedBots = d.releaseOwnedBots;
+}
 
 void PhotonOnApplicationPauseChecker::OnApplicationPause(bool paused) {
     auto& c = Realtime::RealtimeClient::Of(*world());

@@ -14,6 +14,15 @@ public:
     // Releases the bots this client owns and marks its mobs as not owned.
     std::function<void()> releaseOwnedBots;
 
+    struct Statics {
+        // What the composition root supplies to every checker whose own link is unset.
+        std::function<bool()> matchControllerExists;
+        std::function<int()> botCount;
+        std::function<void()> releaseOwnedBots;
+    };
+    static Statics& S();
+
+    void Awake() override;
     void OnApplicationPause(bool paused) override;
     void Update() override;
     bool WaitingForNewOwner() const { return waiting_; }

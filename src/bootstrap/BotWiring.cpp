@@ -1,0 +1,110 @@
+#include "bootstrap/BotWiring.h"
+
+#include "bots/BaseBotAIController.h"
+#include "bots/BattleRoyaleBotAIController.h"
+#include "bots/BotLocalPlayerEntity.h"
+#include "bots/GemsGrabBotAIController.h"
+#include "bots/InGameBotsManager.h"
+#include "bots/NavMeshAgentController.h"
+#include "bots/TutorialBotAIController.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/network/PlayerNetworkEntity.h"
+#include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/stats/PlayerStatistics.h"
+#include "match/player/weapons/AmmoController.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace Bootstrap {
+
+using namespace BotAI;
+using Quillory::Match::BotControllerKind;
+using Quillory::Match::GameController;
+using Quillory::Match::GameMode;
+using Quillory::Match::PlayerBaseEntity;
+
+namespace {
+
+BaseBotAIController* AddController(BotControllerKind kind, Engine::GameObject& go) {
+    switch (kind) {
+        case BotControllerKind::GemsGrab:
+            return go.AddComponent<GemsGrabBotAIController>();
+        case BotControllerKind::BattleRoyale:
+            return go.AddComponent<BattleRoyaleBotAIController>();
+        case BotControllerKind::Tutorial:
+            return go.AddComponent<TutorialBotAIController>();
+        default:
+            return go.AddComponent<BaseBotAIController>();
+    }
+}
+
+}  // namespace
+
+void RegisterBotComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<InGameBotsManager>("InGameBotsManager");
+    registry.Register<BaseBotAIController>("BaseBotAIController");
+    registry.Register<GemsGrabBotAIController>("GemsGrabBotAIController");
+    registry.Register<BattleRoyaleBotAIController>("BattleRoyaleBotAIController");
+    registry.Register<TutorialBotAIController>("TutorialBotAIController");
+    registry.Register<BotLocalPlayerEntity>("BotLocalPlayerEntity");
+    registry.Register<NavMeshAgentController>("NavMeshAgentController");
+}
+
+void WireBots() {
+    auto& manager = InGameBotsManager::S().defaults;
+    manager.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::RankedBattles);
+    };
+    auto& controller = BaseBotAIController::S().defaults;
+    controller.currentMode = GameController::S().defaults.currentMode;
+    controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
+
+    // The player configurator's bot steps: the mode's controller (prepared at once), the local
+    // entity linked both ways, and after initialisation the registration that starts the owner's bot.
+    auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
+    configurator.addBotController = [](BotControllerKind kind, PlayerBaseEntity& e) {
+        BaseBotAIController* c = AddController(kind, *e.gameObject());
+        c->SetEntity(&e);
+        c->Init();
+    };
+    configurator.addBotLocalEntity = [](PlayerBaseEntity& e, Quillory::Match::AmmoController& ammo) {
+        auto* c = e.GetComponent<BaseBotAIController>();
+        auto* local = e.gameObject()->AddComponent<BotLocalPlayerEntity>();
+        local->entity = &e;
+        local->ammo = &ammo;
+        local->SetController(c);
+        if (c) c->SetBotLocalPlayer(local);
+    };
+    configurator.registerBot = [](PlayerBaseEntity& e, Quillory::Match::PlayerNetworkEntity& follower,
+                                  bool mine) {
+        auto* c = e.GetComponent<BaseBotAIController>();
+        if (!c) return;
+        c->SetNetworkEntity(&follower);
+        InGameBotsManager& bots = InGameBotsManager::EnsureInstance();
+        bots.Register(*c);
+        if (!mine) return;
+        if (c->Mode() == GameMode::FirstStepsTutorial) {
+            bots.StartTutorialSpawnPlacement(*c);
+        } else {
+            bots.StartSpawnPlacement(*c);
+        }
+    };
+    // A client that resumes without the room-owner role gives up the bots it ran.
+    auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();
+    pause.matchControllerExists = [] { return GameController::Instance() != nullptr; };
+    pause.botCount = [] {
+        const InGameBotsManager* bots = InGameBotsManager::Instance();
+        return bots ? static_cast<int>(bots->BotCount()) : 0;
+    };
+    pause.releaseOwnedBots = [] {
+        if (InGameBotsManager* bots = InGameBotsManager::Instance()) bots->ReleaseOwnedBots();
+    };
+    // The match rules' bot request, addressed to this client.
+    GameController::S().defaults.spawnBots = [](int32_t count, const std::vector<int32_t>& teams) {
+        InGameBotsManager::EnsureInstance().SpawnBots(count, teams);
+    };
+}
+
+}  // namespace Bootstrap

@@ -1,0 +1,392 @@
+#include "bots/BaseBotAIController.h"
+
+#include <cmath>
+#include <limits>
+
+#include "bots/BotLocalPlayerEntity.h"
+#include "bots/NavMeshAgentController.h"
+#include "core/tools/RandomSource.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/network/PlayerNetworkEntity.h"
+#include "match/player/network/PlayerSynchStream.h"
+#include "match/player/scene/GameController.h"
+#include "match/player/targeting/BotTargetFinder.h"
+#include "match/player/targets/InGameTargets.h"
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeView.h"
+
+namespace BotAI {
+
+using Quillory::Match::BuffType;
+using Quillory::Match::GameController;
+using Quillory::Match::InGameTargets;
+
+namespace {
+
+// Yaw in [0, 360), as the engine's Euler angles give it.
+float Yaw360(glm::quat q) {
+    const glm::vec3 f = q * glm::vec3(0, 0, 1);
+    float yaw = glm::degrees(std::atan2(f.x, f.z));
+    if (yaw < 0.0f) yaw += 360.0f;
+    return yaw >= 360.0f ? 0.0f : yaw;
+}
+
+}  // namespace
+
+BaseBotAIController::Statics& BaseBotAIController::S() {
+    return Engine::World::Current().Statics<BaseBotAIController>();
+}
+
+BaseBotAIController::~BaseBotAIController() = default;
+
+void BaseBotAIController::Awake() {
+    const Links& d = S().defaults;
+    if (!links.currentMode) links.currentMode = d.currentMode;
+    if (!links.isNewbie) links.isNewbie = d.isNewbie;
+    if (!links.ammoSlotsBonus) links.ammoSlotsBonus = d.ammoSlotsBonus;
+    if (!links.createBrain) links.createBrain = d.createBrain;
+    if (!links.mainAbilityActive) links.mainAbilityActive = d.mainAbilityActive;
+}
+
+void BaseBotAIController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    const auto key = Engine::EventKey::Of(this);
+    // The client's own callback: it reaches the bot whether or not the scene has an events hub.
+    Realtime::RealtimeClient::Of(*world()).callbacks.roomOwnerSwitched.Add(
+        key, [this](const Realtime::RealtimePlayer& owner) { OnRoomOwnerChanged(owner); });
+    // A bot moves from client to client with the room-owner role.
+    if (auto* view = GetComponent<Realtime::RealtimeView>())
+        view->SetOwnership(Realtime::OwnershipOption::Takeover);
+    // The set-up keeps the agent off; it is switched on at match start or on taking the bot over.
+    navigationAgent_ = gameObject()->AddComponent<NavMeshAgentController>();
+    navigationAgent_->DisableAgent();
+    level_ = links.isNewbie && links.isNewbie() ? 1 : 2;
+    world()->Statics<PlayerBaseEntity>().AnyPlayerSpawned.Add(
+        key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); });
+}
+
+void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
+    if (!entity || entity != entity_ || spawned_) return;
+    spawned_ = true;
+    const auto key = Engine::EventKey::Of(this);
+    InGameTargets* targets = InGameTargets::Of(*world());
+    botId_ = entity->PlayerId();
+    if (targets) targets->RegisterBot(botId_, *this);
+    world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
+    auto& statics = world()->Statics<PlayerBaseEntity>();
+    statics.AnyPlayerKilled.Add(key,
+                                [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
+    statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); });
+    statics.AnyPlayerSpawned.Remove(key);
+    entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); });
+    entity->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) {
+        if (IsMine()) OnDamaged(amount, dealer);
+    });
+    entity->Notified.Add(key, [this] {
+        if (IsMine() && entity_) entity_->SetMoving(false);
+    });
+    CreateBrain();
+    navigationAgent_->Init(*gameObject());
+    if (botLocalPlayer_) botLocalPlayer_->ResetAmmo();
+    lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
+    if (targets) {
+        targets->ShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
+            if (IsMine() && target == entity_) ShotAt.Raise(shooter);
+        });
+        targets->PreShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
+            if (IsMine() && target == entity_) AboutToBeShotAt.Raise(shooter);
+        });
+    }
+}
+
+void BaseBotAIController::CreateBrain() {
+    if (links.createBrain) brain_ = links.createBrain(*this, Mode());
+}
+
+void BaseBotAIController::OnAnyPlayerKilled(PlayerBaseEntity* victim, IDamageDealer* killer) {
+    AnyPlayerKilled.Raise(victim, killer);
+}
+
+void BaseBotAIController::OnAnyPlayerRespawned(PlayerBaseEntity* player) {
+    AnyPlayerRespawned.Raise(player);
+}
+
+void BaseBotAIController::OnRoundStarted() {
+    world()->Statics<GameController>().matchStarted.Remove(Engine::EventKey::Of(this));
+    if (IsMine()) navigationAgent_->EnableAgent();
+    started_ = true;
+}
+
+void BaseBotAIController::ActivateBot() {
+    started_ = true;
+    if (entity_) entity_->SetImmortal(false);
+}
+
+// Ammunition ---------------------------------------------------------------------------------------
+
+float BaseBotAIController::ShotAmmoCost() const {
+    return entity_ ? entity_->GetStats().ammoForShoot * entity_->BuffMultiplier(BuffType::AmmoForShoot)
+                   : 0.0f;
+}
+
+float BaseBotAIController::MinShotAmmo() const {
+    return entity_
+               ? entity_->GetStats().minReloadForShoot * entity_->BuffMultiplier(BuffType::MinAmmoForShoot)
+               : 0.0f;
+}
+
+int32_t BaseBotAIController::AmmoSlotCount() const {
+    if (!entity_) return 1;
+    const int32_t bonus = links.ammoSlotsBonus ? links.ammoSlotsBonus(*entity_) : 0;
+    return std::clamp(entity_->GetStats().ammoSlots + bonus, 1, 999);
+}
+
+void BaseBotAIController::SetupAmmo(bool keepRatio) {
+    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
+    if (!ammo || !entity_) return;
+    ammo->Setup(AmmoSlotCount(), ShotAmmoCost(), MinShotAmmo(), entity_->ReloadSpeed(), entity_, keepRatio);
+}
+
+// State switching -----------------------------------------------------------------------------------
+
+bool BaseBotAIController::ApplyState(ControllerState state) {
+    if (state == state_) return false;
+    if (stateRoutine_.IsRunning()) StopCoroutine(stateRoutine_);
+    stateRoutine_ = nullptr;
+    // The move point's target follows the bot when it stops to shoot or stand (not built yet).
+    state_ = state;
+    return true;
+}
+
+bool BaseBotAIController::SetState(ControllerState state, float delay) {
+    if (stateRoutine_.IsRunning()) {
+        if (state == pendingState_) return false;
+        StopCoroutine(stateRoutine_);
+    }
+    stateRoutine_ = nullptr;
+    if (state == state_) return false;
+    if (state_ != ControllerState::None) previousState_ = state_;
+    pendingState_ = state;
+    float used = delay == 0.0f ? kDefaultSwitchDelay : delay;
+    if (insideBotObstacle_ && state == ControllerState::Walking) used = 0.0f;
+    stateRoutine_ = StartCoroutine(SwitchState(state, used));
+    return true;
+}
+
+Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float delay) {
+    float progress = 0.0f;
+    do {
+        const float dt = Engine::Time::deltaTime();
+        progress = delay > 0.0f ? progress + dt / delay : std::numeric_limits<float>::infinity();
+        co_await Engine::NextFrame{};
+    } while (progress <= 1.0f);
+    const bool abilityActive = entity_ && links.mainAbilityActive && links.mainAbilityActive(*entity_);
+    if (!abilityActive) {
+        bool done = false;
+        if (state != ControllerState::Shooting) {
+            if (AttackAnimationPlaying) {
+                while (AttackAnimationPlaying) co_await Engine::NextFrame{};
+                done = true;
+            } else if (state == ControllerState::Walking) {
+                done = true;
+            }
+        }
+        if (!done) {
+            while (insideBotObstacle_) co_await Engine::NextFrame{};
+        }
+    }
+    stateRoutine_ = nullptr;
+    pendingState_ = ControllerState::None;
+    ApplyState(state);
+}
+
+// Targets ------------------------------------------------------------------------------------------
+
+void BaseBotAIController::SetTarget(ITargetable* target) {
+    target_ = target;
+    targetObject_ = dynamic_cast<Engine::Component*>(target);
+    targetIsObject_ = targetObject_.Get() != nullptr;
+    if (target) {
+        auto* damageable = target->Damageable();
+        if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr)
+            targetPosition_ = t->position();
+    }
+    if (entity_) entity_->SetCurrentTarget(target);
+}
+
+BaseBotAIController::ITargetable* BaseBotAIController::Target() const {
+    if (targetIsObject_ && !targetObject_) return nullptr;
+    return target_;
+}
+
+BaseBotAIController::ITargetable* BaseBotAIController::FindTarget() {
+    auto* finder = botLocalPlayer_ ? botLocalPlayer_->TargetFinder() : nullptr;
+    InGameTargets* targets = InGameTargets::Of(*world());
+    if (!finder || !targets) return nullptr;
+    return finder->FindTarget(targets->TargetRecords());
+}
+
+float BaseBotAIController::RandomRange(float min, float max) const {
+    const float t = static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24);
+    return min + (max - min) * t;
+}
+
+float BaseBotAIController::RandomAttackDistanceSqr() {
+    if (attackDistanceStale_) {
+        attackDistanceSqr_ = RandomRange(MinAttackDistanceSqr, MaxAttackDistanceSqr);
+        attackDistanceStale_ = false;
+    }
+    return attackDistanceSqr_;
+}
+
+bool BaseBotAIController::CanAttack(ITargetable* target) {
+    if (!target) target = Target();
+    auto* damageable = target ? target->Damageable() : nullptr;
+    Engine::Transform* at = damageable ? damageable->mainTransform() : nullptr;
+    if (!at || !entity_) return false;
+    if (closeRangeFighter_) {
+        const glm::vec3 d = at->position() - entity_->transform()->position();
+        if (glm::dot(d, d) > RandomAttackDistanceSqr()) return false;
+    }
+    auto* finder = botLocalPlayer_ ? botLocalPlayer_->TargetFinder() : nullptr;
+    return finder && finder->HasClearShot(target, true);
+}
+
+bool BaseBotAIController::CanShoot() {
+    if (!Target() || !entity_) return false;
+    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
+    if (!ammo || !ammo->TryUse(ShotAmmoCost())) return false;
+    if (entity_->IsStunned()) return false;
+    // Both yaws in [0, 360), subtracted without wrapping.
+    return std::fabs(WantedFacing.y - Yaw360(entity_->transform()->rotation())) < kMaxFacingDifference;
+}
+
+float BaseBotAIController::TargetFindDistance() const {
+    return entity_ && entity_->characterView ? entity_->characterView->targetFindDistance : 0.0f;
+}
+
+void BaseBotAIController::SetAttackBoundsFromTargetDistance() {
+    const float d = TargetFindDistance();
+    const float high = closeRangeFighter_ ? 0.6f : 0.9f;
+    const float low = closeRangeFighter_ ? 0.4f : 0.8f;
+    MaxAttackDistanceSqr = (high * d) * (high * d);
+    MinAttackDistanceSqr = (low * d) * (low * d);
+}
+
+// Ownership ----------------------------------------------------------------------------------------
+
+void BaseBotAIController::SyncMovementSequence() {
+    if (!entity_ || !entity_->networkController) return;
+    if (auto* stream = GetComponent<Quillory::Match::PlayerSynchStream>()) stream->SyncSequenceFromReceived();
+}
+
+void BaseBotAIController::OnRoomOwnerChanged(const Realtime::RealtimePlayer& newOwner) {
+    SyncMovementSequence();
+    if (newOwner.actorNumber != Realtime::RealtimeClient::Of(*world()).LocalActor()) return;
+    TakeOwnership();
+}
+
+void BaseBotAIController::TakeOwnership() {
+    if (!entity_) return;
+    entity_->SetIsMine(true);
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    if (auto* view = GetComponent<Realtime::RealtimeView>()) {
+        // After a first hand-over the view belongs to that client, not to the room: take it over.
+        if (!view->TransferOwnership(client.LocalActor())) view->RequestOwnership();
+    }
+    RebindWeapons();
+    if (networkEntity_) networkEntity_->SetApplyRemote(false);
+    SetColliders(true);
+    navigationAgent_->EnableAgent();
+    if (brain_) brain_->Activate(*this);
+}
+
+// The network controller binds a weapon's attacks and bullets only where the view was owned when
+// the weapon registered; the new owner binds them now (once: a former binding is dropped first).
+void BaseBotAIController::RebindWeapons() {
+    Quillory::Match::PlayerNetworkController* net = entity_->networkController;
+    if (!net) return;
+    const auto key = Engine::EventKey::Of(net);
+    for (int32_t id = 0; id < kMaxWeapons; ++id) {
+        Quillory::Match::BaseWeapon* w = entity_->RegisteredWeapon(id);
+        if (!w) break;
+        w->RemoveAttacked(key);
+        w->RemoveShotFired(key);
+        net->BindWeapon(*w);
+    }
+}
+
+void BaseBotAIController::ReleaseOwnership() {
+    if (!entity_) return;
+    entity_->SetIsMine(false);
+    SyncMovementSequence();
+    navigationAgent_->DisableAgent();
+    if (brain_) brain_->Deactivate();
+    if (networkEntity_) networkEntity_->SetApplyRemote(true);
+    SetColliders(false);
+}
+
+// The owner moves the bot with its character controller; a copy is hit through its trigger body.
+void BaseBotAIController::SetColliders(bool owned) {
+    if (Engine::CharacterController* mover = entity_->characterController) mover->SetEnabled(owned);
+    Engine::Collider* body = entity_->characterView ? entity_->characterView->characterCollider : nullptr;
+    if (!body) return;
+    body->SetEnabled(!owned);
+    if (owned) return;
+    body->SetIsTrigger(true);
+    constexpr float r = Quillory::Match::PlayerConfigurator::kCharacterColliderRadius;
+    if (auto* c = dynamic_cast<Engine::CapsuleCollider*>(body)) c->SetRadius(r);
+    if (auto* s = dynamic_cast<Engine::SphereCollider*>(body)) s->SetRadius(r);
+}
+
+// Frame and teardown -------------------------------------------------------------------------------
+
+void BaseBotAIController::Update() {
+    if (initialised_) UpdateFrame();
+}
+
+void BaseBotAIController::LateUpdate() {
+    // One random attack distance holds for a whole frame.
+    attackDistanceStale_ = true;
+}
+
+void BaseBotAIController::Teardown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    const auto key = Engine::EventKey::Of(this);
+    Engine::World& w = *world();
+    if (auto* client = w.Find<Realtime::RealtimeClient>()) client->callbacks.roomOwnerSwitched.Remove(key);
+    auto& statics = w.Statics<PlayerBaseEntity>();
+    statics.AnyPlayerSpawned.Remove(key);
+    statics.AnyPlayerKilled.Remove(key);
+    statics.AnyPlayerRespawned.Remove(key);
+    w.Statics<GameController>().matchStarted.Remove(key);
+    if (PlayerBaseEntity* e = entityRef_.Get()) {
+        e->Teleported.Remove(key);
+        e->Notified.Remove(key);
+        e->DamageTaken.Remove(key);
+    }
+    if (InGameTargets* targets = InGameTargets::Of(w)) {
+        if (spawned_) targets->UnregisterBot(botId_);
+        targets->ShootAtTarget.Remove(key);
+        targets->PreShootAtTarget.Remove(key);
+    }
+}
+
+void BaseBotAIController::OnDestroy() {
+    Teardown();
+}
+
+}  // namespace BotAI

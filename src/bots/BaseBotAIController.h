@@ -1,0 +1,205 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "bots/BotBrain.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/realtime/GameMode.h"
+#include "match/player/targets/IRegisteredUnits.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+namespace Realtime {
+struct RealtimePlayer;
+}
+namespace Quillory::Match {
+class ITargetable;
+class PlayerNetworkEntity;
+}  // namespace Quillory::Match
+
+namespace BotAI {
+
+class BotLocalPlayerEntity;
+class NavMeshAgentController;
+
+// What makes a player entity a bot. Every client holds one on its copy of the bot; only the client
+// that owns the bot acts for it, and ownership moves with the room owner.
+class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IRegisteredBot {
+  public:
+    using PlayerBaseEntity = Quillory::Match::PlayerBaseEntity;
+    using PlayerNetworkEntity = Quillory::Match::PlayerNetworkEntity;
+    using ITargetable = Quillory::Match::ITargetable;
+    using GameMode = Quillory::Match::GameMode;
+    using IDamageDealer = PlayerBaseEntity::IDamageDealer;
+
+    enum class ControllerState : int32_t { None = 0, Walking = 1, Shooting = 2, StayOnSpot = 3 };
+
+    static constexpr float kLowHealthShare = 0.7f;
+    static constexpr float kMaxFacingDifference = 45.0f;
+    static constexpr float kDefaultSwitchDelay = 0.1f;
+    // Weapon ids of a player count from 0; the take-over rebinds those below this.
+    static constexpr int32_t kMaxWeapons = 64;
+
+    // What the controller asks of the subsystems around it; each unset link answers the neutral value.
+    struct Links {
+        std::function<GameMode()> currentMode;
+        // The local player is a newbie (the bots manager's answer).
+        std::function<bool()> isNewbie;
+        // The abilities controller's extra ammunition slots of the bot.
+        std::function<int32_t(PlayerBaseEntity&)> ammoSlotsBonus;
+        // The mode's brain; none leaves the bot without one.
+        std::function<std::unique_ptr<BotBrain>(BaseBotAIController&, GameMode)> createBrain;
+        // The bot's main ability is active (the abilities controller).
+        std::function<bool(PlayerBaseEntity&)> mainAbilityActive;
+    };
+    struct Statics {
+        // What the composition root supplies to every controller whose own link is unset.
+        Links defaults;
+    };
+    static Statics& S();
+
+    Links links;
+    float MinAttackDistanceSqr = 0.0f;
+    float MaxAttackDistanceSqr = 0.0f;
+    bool AttackAnimationPlaying = false;
+    float PauseTimer = 0.0f;
+    // Euler angles in degrees; only the yaw is used.
+    glm::vec3 WantedFacing{0.0f};
+
+    Engine::Event<PlayerBaseEntity*, IDamageDealer*> AnyPlayerKilled;
+    Engine::Event<PlayerBaseEntity*> AnyPlayerRespawned;
+    Engine::Event<IDamageDealer*> ShotAt;
+    Engine::Event<IDamageDealer*> AboutToBeShotAt;
+
+    ~BaseBotAIController() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Set by the bot's set-up before Init.
+    void SetEntity(PlayerBaseEntity* entity) {
+        entity_ = entity;
+        entityRef_ = entity;
+    }
+    void SetBotLocalPlayer(BotLocalPlayerEntity* local) { botLocalPlayer_ = local; }
+    void SetNetworkEntity(PlayerNetworkEntity* follower) { networkEntity_ = follower; }
+    PlayerBaseEntity* Entity() override { return entity_; }
+    PlayerBaseEntity* Entity() const { return entity_; }
+    BotLocalPlayerEntity* BotLocalPlayer() const { return botLocalPlayer_; }
+    PlayerNetworkEntity* NetworkEntity() const { return networkEntity_; }
+    NavMeshAgentController* NavigationAgent() const { return navigationAgent_; }
+    BotBrain* Brain() const { return brain_.get(); }
+
+    bool IsMine() const { return entity_ && entity_->IsMine(); }
+    bool IsKilled() const { return entity_ && entity_->IsKilled(); }
+    int32_t Level() const { return level_; }
+    void SetLevel(int32_t level) { level_ = level; }
+    bool Started() const { return started_; }
+    bool CloseRangeFighter() const { return closeRangeFighter_; }
+    ControllerState State() const { return state_; }
+    ControllerState PreviousState() const { return previousState_; }
+    ControllerState PendingState() const { return pendingState_; }
+    bool IsSwitching() const { return stateRoutine_.IsRunning(); }
+    // Written only by the bot dynamic obstacles.
+    bool InsideBotObstacle() const { return insideBotObstacle_; }
+    void SetInsideBotObstacle(bool inside) { insideBotObstacle_ = inside; }
+    // None once the target object has been destroyed.
+    ITargetable* Target() const;
+    glm::vec3 TargetPosition() const { return targetPosition_; }
+    GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
+
+    // Ammunition of the bot's character, buffs included.
+    float ShotAmmoCost() const;
+    float MinShotAmmo() const;
+    int32_t AmmoSlotCount() const;
+    void SetupAmmo(bool keepRatio);
+
+    // Once, from the bot's set-up: subscriptions, level and the navigation agent (kept off).
+    virtual void Init();
+    virtual float LowHealthThreshold() const { return lowHealthThreshold_; }
+    virtual void OnPlayerSpawned(PlayerBaseEntity* entity);
+    virtual bool CanUseAbility() { return false; }
+    virtual void UseAbility() {}
+    virtual bool CanShoot();
+    virtual void OnRoundStarted();
+    virtual void ActivateBot();
+    virtual void Teardown();
+    virtual void OnTeleported(glm::vec3 position, glm::quat rotation) { (void)position, (void)rotation; }
+    // Damage the bot took, on the owner's client only.
+    virtual void OnDamaged(float amount, IDamageDealer* dealer) { (void)amount, (void)dealer; }
+    virtual void CreateBrain();
+    virtual void OnAnyPlayerKilled(PlayerBaseEntity* victim, IDamageDealer* killer);
+    virtual void OnAnyPlayerRespawned(PlayerBaseEntity* player);
+    virtual ITargetable* FindTarget();
+    virtual void UpdateFrame() {}
+
+    // A delayed switch (0.1 s for a delay of 0, none for walking out of an obstacle); false when the
+    // state is current or already pending.
+    bool SetState(ControllerState state, float delay);
+    // At once, cancelling a pending switch; false when the state is current.
+    bool ApplyState(ControllerState state);
+    void SetTarget(ITargetable* target);
+    bool CanAttack(ITargetable* target);
+    float RandomAttackDistanceSqr();
+
+    // Ownership: the new room owner takes every bot over; a client that lost the role gives its
+    // bots up. Both first carry the movement stream's numbering on from the last received packet.
+    void OnRoomOwnerChanged(const Realtime::RealtimePlayer& newOwner);
+    void TakeOwnership();
+    void ReleaseOwnership();
+
+    void Update() override;
+    void LateUpdate() override;
+
+  protected:
+    void SetStarted(bool on) { started_ = on; }
+    void SetCloseRangeFighter(bool on) { closeRangeFighter_ = on; }
+    void SetLowHealthThreshold(float value) { lowHealthThreshold_ = value; }
+    // The attack bounds of the battle-royale and tutorial bots from the targeting distance.
+    void SetAttackBoundsFromTargetDistance();
+    float TargetFindDistance() const;
+    float RandomRange(float min, float max) const;
+
+  private:
+    Engine::Routine SwitchState(ControllerState state, float delay);
+    void SyncMovementSequence();
+    void RebindWeapons();
+    void SetColliders(bool owned);
+    void Subscribe();
+    void Unsubscribe();
+
+    PlayerBaseEntity* entity_ = nullptr;
+    // The entity may be destroyed first when the object goes.
+    Engine::Ref<PlayerBaseEntity> entityRef_;
+    std::string botId_;
+    BotLocalPlayerEntity* botLocalPlayer_ = nullptr;
+    PlayerNetworkEntity* networkEntity_ = nullptr;
+    NavMeshAgentController* navigationAgent_ = nullptr;
+    std::unique_ptr<BotBrain> brain_;
+    int32_t level_ = 2;
+    bool started_ = false;
+    bool closeRangeFighter_ = false;
+    bool initialised_ = false;
+    bool spawned_ = false;
+    bool tornDown_ = false;
+    float lowHealthThreshold_ = 0.0f;
+    float attackDistanceSqr_ = 0.0f;
+    bool attackDistanceStale_ = true;
+    ControllerState state_ = ControllerState::None;
+    ControllerState previousState_ = ControllerState::None;
+    ControllerState pendingState_ = ControllerState::None;
+    Engine::RoutineHandle stateRoutine_;
+    bool insideBotObstacle_ = false;
+    ITargetable* target_ = nullptr;
+    Engine::Ref<Engine::Component> targetObject_;
+    bool targetIsObject_ = false;
+    glm::vec3 targetPosition_{0.0f};
+};
+
+}  // namespace BotAI
