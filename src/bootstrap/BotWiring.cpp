@@ -1,4 +1,6 @@
 #include "bootstrap/BotWiring.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "abilities/PlayerAbility.h"
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -60,6 +62,16 @@ void WireBots() {
     auto& controller = BaseBotAIController::S().defaults;
     controller.currentMode = GameController::S().defaults.currentMode;
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
+    // The bot's abilities controller, added by the abilities wiring.
+    controller.ammoSlotsBonus = [](PlayerBaseEntity& e) {
+        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        return c ? c->AmmoSlotsBonus() : 0;
+    };
+    controller.mainAbilityActive = [](PlayerBaseEntity& e) {
+        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        const auto* main = c ? c->MainAbility() : nullptr;
+        return main && main->IsActive();
+    };
 
     // The player configurator's bot steps: the mode's controller (prepared at once), the local
     // entity linked both ways, and after initialisation the registration that starts the owner's bot.

@@ -16,6 +16,7 @@
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -51,12 +52,8 @@ BaseBotAIController::Statics& BaseBotAIController::S() {
 BaseBotAIController::~BaseBotAIController() = default;
 
 void BaseBotAIController::Awake() {
-    const Links& d = S().defaults;
-    if (!links.currentMode) links.currentMode = d.currentMode;
-    if (!links.isNewbie) links.isNewbie = d.isNewbie;
-    if (!links.ammoSlotsBonus) links.ammoSlotsBonus = d.ammoSlotsBonus;
-    if (!links.createBrain) links.createBrain = d.createBrain;
-    if (!links.mainAbilityActive) links.mainAbilityActive = d.mainAbilityActive;
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
+                      &Links::createBrain, &Links::mainAbilityActive);
 }
 
 void BaseBotAIController::Init() {
