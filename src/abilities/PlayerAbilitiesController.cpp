@@ -2,6 +2,7 @@
 
 #include "abilities/HandlerAbilityComponent.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -18,20 +19,10 @@ PlayerAbilitiesController::Statics& PlayerAbilitiesController::S() {
 }
 
 void PlayerAbilitiesController::Awake() {
-    const Links& d = world()->Statics<PlayerAbilitiesController>().defaults;
-    auto take = [](auto& mine, const auto& fallback) {
-        if (!mine) mine = fallback;
-    };
-    take(links.currentMode, d.currentMode);
-    take(links.abilityName, d.abilityName);
-    take(links.tutorialCone, d.tutorialCone);
-    take(links.instantiate, d.instantiate);
-    take(links.ownerCombatBanned, d.ownerCombatBanned);
-    take(links.ownerDead, d.ownerDead);
-    take(links.ownerIsLocalPlayer, d.ownerIsLocalPlayer);
-    take(links.applyAnimations, d.applyAnimations);
-    take(links.releaseIdleLock, d.releaseIdleLock);
-    take(links.reapplyAmmo, d.reapplyAmmo);
+    Engine::TakeUnset(links, world()->Statics<PlayerAbilitiesController>().defaults, &Links::currentMode,
+                      &Links::abilityName, &Links::tutorialCone, &Links::instantiate,
+                      &Links::ownerCombatBanned, &Links::ownerDead, &Links::ownerIsLocalPlayer,
+                      &Links::applyAnimations, &Links::releaseIdleLock, &Links::reapplyAmmo);
 }
 
 void PlayerAbilitiesController::Init(const std::vector<int32_t>& ids) {

@@ -7,6 +7,7 @@
 #include "core/tools/QuilTools.h"
 #include "core/tools/RandomSource.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -31,17 +32,9 @@ InGameBotsManager& InGameBotsManager::EnsureInstance() {
 }
 
 void InGameBotsManager::Awake() {
-    const Links& d = world()->Statics<InGameBotsManager>().defaults;
-    auto take = [](auto& mine, const auto& fallback) {
-        if (!mine) mine = fallback;
-    };
-    take(links.battlesCount, d.battlesCount);
-    take(links.charactersFor, d.charactersFor);
-    take(links.skinChanceFor, d.skinChanceFor);
-    take(links.enabledCharacters, d.enabledCharacters);
-    take(links.skinsOf, d.skinsOf);
-    take(links.placeBot, d.placeBot);
-    take(links.instantiateRoomObject, d.instantiateRoomObject);
+    Engine::TakeUnset(links, world()->Statics<InGameBotsManager>().defaults, &Links::battlesCount,
+                      &Links::charactersFor, &Links::skinChanceFor, &Links::enabledCharacters,
+                      &Links::skinsOf, &Links::placeBot, &Links::instantiateRoomObject);
     world()->Statics<InGameBotsManager>().instance = this;
 }
 
