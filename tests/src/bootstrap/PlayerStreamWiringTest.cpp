@@ -110,4 +110,23 @@ TEST_F(PlayerStreamWiringTest, NothingStreamsBeforePlayStartsThenTheCopyFollowsT
     EXPECT_LT(zt->PlaybackTime(), 0.0);
 }
 
+// The spawn pose is set after the object wakes: a player standing where it spawned sends no
+// movement, so its copy's first target is the spawn point itself.
+TEST_F(PlayerStreamWiringTest, AStandingPlayersFirstPacketCarriesNoMovement) {
+    PlayerBaseEntity* copy = nullptr;
+    ASSERT_TRUE(hub.StepUntil(
+        [&] {
+            copy = Testing::MatchClients::Player(hub, 0, "u2");
+            return copy && copy->IsInitialized();
+        },
+        30));
+    started = true;
+    PlayerSynchStream* stream = StreamOf(*copy);
+    ASSERT_TRUE(hub.StepUntil(
+        [&] { return stream->LastReceivedSequence() != PlayerSynchStream::kFirstSequence; }, 30));
+    const glm::vec3 spawn(0, 0, 5);
+    EXPECT_LT(glm::distance(stream->Synchroniser(MovementSynchType::Old)->TargetPosition(), spawn), 1e-4f);
+    EXPECT_LT(glm::distance(copy->mainTransform()->position(), spawn), 1e-4f);
+}
+
 }  // namespace
