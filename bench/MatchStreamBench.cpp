@@ -94,8 +94,8 @@ struct MatchRoom {
                 s->entity = e.get();
                 s->view = view;
                 s->bytes = &bytes;
-                s->playStarted = [] { return true; };
-                s->roomPlayerCount = [] { return 10; };
+                s->links.playStarted = [] { return true; };
+                s->links.roomPlayerCount = [] { return 10; };
                 s->synchControllersList.push_back({MovementSynchType::Adaptive, synch});
                 entities.push_back(std::move(e));
                 go->SetActive(true);

@@ -15,6 +15,7 @@
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/joystick/JoystickInput.h"
+#include "match/player/network/PlayerSynchStream.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/player/realtime/BadConnectionControllerUI.h"
 #include "match/player/realtime/PhotonConnectionManager.h"
@@ -23,6 +24,7 @@
 #include "match/player/scene/GameController.h"
 #include "match/player/stats/PlayerStatistics.h"
 #include "match/player/stats/PlayerTableItem.h"
+#include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
@@ -220,6 +222,19 @@ void WireMatchNetworking() {
     configurator.knownCharacter = [](const std::string& character) {
         const auto* info = Quillory::RemoteConfigs::CharactersInfo<Quillory::CharactersInfoConfig>();
         return !info || info->Find(character) != nullptr;
+    };
+
+    // Every player's movement stream flows once play has started, in this client's room.
+    auto& stream = Quillory::Match::PlayerSynchStream::S().defaults;
+    stream.playStarted = l.matchStarted;
+    stream.roomPlayerCount = [] {
+        const auto* room = Realtime::RealtimeClient::Instance().CurrentRoom();
+        return room ? static_cast<int32_t>(room->PlayerCount()) : 0;
+    };
+    stream.findTargetable = [](const std::string& id) -> Quillory::Match::ITargetable* {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return targets ? dynamic_cast<Quillory::Match::ITargetable*>(targets->GetTargetableById(id))
+                       : nullptr;
     };
 
     auto& bad = BadConnectionControllerUI::GetDefaults();

@@ -74,18 +74,13 @@ class BotHandOverTest : public ::testing::Test {
         Engine::World::Scope s(hub.World(i).world());
         return InGameBotsManager::Instance();
     }
-    // The movement stream the "Player" template does not carry yet, on both copies of the bot.
-    void AddStreams() {
+    // The template's movement stream on both copies of the bot; play counts as started (the test
+    // runs no match controller).
+    void TakeStreams() {
         for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(hub.World(i).world());
-            auto* go = bot[i]->gameObject();
-            go->SetActive(false);
-            stream[i] = go->AddComponent<PlayerSynchStream>();
-            stream[i]->entity = bot[i];
-            stream[i]->view = go->GetComponent<Realtime::RealtimeView>();
-            stream[i]->playStarted = [] { return true; };
-            stream[i]->roomPlayerCount = [] { return 2; };
-            go->SetActive(true);
+            stream[i] = bot[i]->GetComponent<PlayerSynchStream>();
+            ASSERT_NE(stream[i], nullptr) << i;
+            stream[i]->links.playStarted = [] { return true; };
         }
     }
     // The pause hand-over: the owner passes the role on when paused and, resumed without it, gives
@@ -178,7 +173,7 @@ TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsO
 
 TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHealthKeepAgreeing) {
     Assemble();
-    AddStreams();
+    TakeStreams();
     ASSERT_TRUE(hub.StepUntil(
         [&] { return stream[1]->LastReceivedSequence() > PlayerSynchStream::kFirstSequence + 3; }, 120));
     // What the new owner's stream holds at the moment its bot takes the bot over (its own handler

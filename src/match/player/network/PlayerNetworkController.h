@@ -30,6 +30,7 @@ namespace Quillory::Match {
 class INetworkPlayer;
 class INetworkWeapon;
 class ITargetable;
+class PlayerSynchStream;
 
 // A player's remote-call endpoint: turns the entity's, weapons' and abilities' events into calls on
 // the player's view and the calls it receives into events, accepting each only from the client
@@ -59,6 +60,7 @@ public:
     };
 
     Realtime::RealtimeView* view = nullptr;
+    PlayerSynchStream* synchStream = nullptr;
     INetworkPlayer* entity = nullptr;
     Links links;
 

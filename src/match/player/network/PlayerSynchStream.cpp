@@ -5,9 +5,11 @@
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/PlayerMovementSynch.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/realtime/RealtimeStream.h"
 #include "platform/realtime/RealtimeValue.h"
 #include "platform/realtime/RealtimeView.h"
@@ -18,7 +20,13 @@ bool PlayerSynchStream::IsNewer(int32_t seq, int32_t last) {
     return static_cast<int32_t>(static_cast<uint32_t>(seq) - static_cast<uint32_t>(last)) > 0;
 }
 
+PlayerSynchStream::Statics& PlayerSynchStream::S() {
+    return Engine::World::Current().Statics<PlayerSynchStream>();
+}
+
 void PlayerSynchStream::Awake() {
+    Engine::TakeUnset(links, world()->Statics<PlayerSynchStream>().defaults, &Links::playStarted,
+                      &Links::roomPlayerCount, &Links::findTargetable);
     lastWritten_ = transform()->position();
     for (const auto& pair : synchControllersList) {
         if (!pair.synchController) continue;
@@ -32,13 +40,22 @@ PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) con
     return it == byType_.end() ? nullptr : it->second;
 }
 
-PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return Synchroniser(MovementSynchType::Adaptive); }
+PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const {
+    return Synchroniser(MovementSynchType::Adaptive);
+}
 
-bool PlayerSynchStream::IsLocalView() const { return view && view->IsMine(); }
+bool PlayerSynchStream::IsLocalView() const {
+    return view && view->IsMine();
+}
+
+// A networked object wakes before its spawn pose is set: the first movement starts from there.
+void PlayerSynchStream::Start() {
+    lastWritten_ = transform()->position();
+}
 
 ITargetable* PlayerSynchStream::FindTargetable(const std::string& id) const {
-    if (id.empty() || !findTargetable) return nullptr;
-    return findTargetable(id);
+    if (id.empty() || !links.findTargetable) return nullptr;
+    return links.findTargetable(id);
 }
 
 void PlayerSynchStream::Update() {
@@ -47,8 +64,8 @@ void PlayerSynchStream::Update() {
 
 bool PlayerSynchStream::Gate() const {
     if (!entity || !entity->IsInitialized()) return false;
-    if (!playStarted || !playStarted()) return false;
-    if (entity->IsBot() && roomPlayerCount && roomPlayerCount() <= 1) return false;
+    if (!links.playStarted || !links.playStarted()) return false;
+    if (entity->IsBot() && links.roomPlayerCount && links.roomPlayerCount() <= 1) return false;
     return true;
 }
 
@@ -104,8 +121,8 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
         lastReceived_ = seq;
         hasReceived_ = true;
     } catch (const std::exception& e) {
-        Engine::Debug::LogWarning(std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(),
-                                  this);
+        Engine::Debug::LogWarning(
+            std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(), this);
         return;
     }
     entity->SetAutoHold(autoHold);

@@ -25,7 +25,7 @@ struct PlayerStatePacket;
 // Streams a player's movement and state flags: the owner writes one 11-value packet per stream
 // update, the other clients read it and hand it to every movement synchroniser.
 class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObserver {
-public:
+  public:
     struct interpolationTypeValuePair {
         MovementSynchType synchType = MovementSynchType::Adaptive;
         PlayerMovementSynch* synchController = nullptr;
@@ -33,17 +33,27 @@ public:
     static constexpr int32_t kFirstSequence = std::numeric_limits<int32_t>::min();
     static constexpr size_t kPacketValues = 11;
 
-    // Set before Awake (the template's links).
+    // What the stream reads of the match; unset ones are taken from the world's defaults at Awake.
+    struct Links {
+        // The match controller's play-started flag.
+        std::function<bool()> playStarted;
+        std::function<int32_t()> roomPlayerCount;
+        // The aimable the registry holds under an id, or none.
+        std::function<ITargetable*(const std::string&)> findTargetable;
+    };
+    struct Statics {
+        Links defaults;
+    };
+    static Statics& S();
+
+    // Set before Awake (the template's references are resolved before the tree wakes).
     std::vector<interpolationTypeValuePair> synchControllersList;
     IStreamedPlayer* entity = nullptr;
     Realtime::RealtimeView* view = nullptr;
-    // The match controller's play-started flag and the room's player count.
-    std::function<bool()> playStarted;
-    std::function<int32_t()> roomPlayerCount;
-    // The aimable the registry holds under an id, or none.
-    std::function<ITargetable*(const std::string&)> findTargetable;
+    Links links;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnSerializeView(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) override;
 
@@ -65,7 +75,7 @@ public:
     // Later in wrapping order: the numbers only grow, and wrap without signed overflow.
     static bool IsNewer(int32_t seq, int32_t last);
 
-private:
+  private:
     bool Gate() const;
     void Write(Realtime::RealtimeStream& stream);
     void Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info);

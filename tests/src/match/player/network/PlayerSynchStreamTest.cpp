@@ -54,8 +54,8 @@ TEST(PlayerSynchStream, GateStopsWritingBeforeStartAndForBotsAlone) {
         StreamRig<CountingSynch> rig;
         rig.entity.initialized = c.initialized;
         rig.entity.bot = c.bot;
-        rig.stream->playStarted = [&] { return c.started; };
-        rig.stream->roomPlayerCount = [&] { return c.players; };
+        rig.stream->links.playStarted = [&] { return c.started; };
+        rig.stream->links.roomPlayerCount = [&] { return c.players; };
         RealtimeStream out(true);
         rig.stream->OnSerializeView(out, {});
         EXPECT_EQ(out.Count() > 0, c.writes);

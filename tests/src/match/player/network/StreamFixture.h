@@ -58,8 +58,8 @@ struct StreamRig {
         go->SetActive(false);
         auto* s = go->AddComponent<Quillory::Match::PlayerSynchStream>();
         s->entity = &entity;
-        s->playStarted = [] { return true; };
-        s->roomPlayerCount = [] { return 2; };
+        s->links.playStarted = [] { return true; };
+        s->links.roomPlayerCount = [] { return 2; };
         s->synchControllersList.push_back({type, synch});
         go->SetActive(true);
         return s;
