@@ -23,6 +23,10 @@ bool Live(const BuffsManager::Buff& b) {
 }
 }  // namespace
 
+void BuffsManager::MarkChanged(const std::string& receiverId, int32_t type, bool added) {
+    world->Statics<BuffsManager>().BuffChanged.Raise(receiverId, static_cast<BuffType>(type), added);
+}
+
 int32_t BuffsManager::LocalActor() const { return Realtime::RealtimeClient::Of(*world).LocalActor(); }
 
 int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float multiplier, bool appliedHere) {
@@ -36,6 +40,7 @@ int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float mul
     b.multiplier = multiplier;
     b.startTime = Engine::Time::time();
     s.buffs.push_back(b);
+    MarkChanged(receiverId, type, true);
     return b.index;
 }
 
@@ -67,6 +72,7 @@ int32_t BuffsManager::ApplyBuff(IBuffReceiver* receiver, const ::Quillory::Abili
     b.actionTime = buff.actionTime;
     b.startTime = Engine::Time::time();
     s.buffs.push_back(b);
+    MarkChanged(b.receiverId, b.type, true);
     if (Realtime::RealtimeView* v = s.view.Get()) {
         Realtime::RealtimeList args{b.receiverId, b.applierId,           b.index,        b.type,
                                     buff.buffID,  buff.multiplier,       buff.allowStackingSelf, buff.indexTag};
@@ -82,7 +88,10 @@ void BuffsManager::RemoveBuff(int32_t index) {
                            [&](const Buff& x) { return x.appliedHere && x.index == index; });
     if (it == s.buffs.end()) return;
     const int32_t applier = it->applierId;
+    const std::string receiver = it->receiverId;
+    const int32_t type = it->type;
     s.buffs.erase(it);
+    MarkChanged(receiver, type, false);
     if (Realtime::RealtimeView* v = s.view.Get()) {
         v->SendCall(Code(RealtimeRpcCode::RemoveBuffRPC), Realtime::RealtimeTarget::Others, {applier, index});
     }
@@ -106,7 +115,13 @@ void BuffsManager::RemoveAppliedBuffs(const std::string& receiverId) {
 
 void BuffsManager::ClearBuffsOn(const std::string& receiverId) {
     auto& b = world->Statics<BuffsManager>().buffs;
+    std::vector<int32_t> types;
+    for (const Buff& x : b) {
+        if (x.receiverId == receiverId && std::find(types.begin(), types.end(), x.type) == types.end())
+            types.push_back(x.type);
+    }
     b.erase(std::remove_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId; }), b.end());
+    for (int32_t type : types) MarkChanged(receiverId, type, false);
 }
 
 size_t BuffsManager::Count(const std::string& receiverId) const {
@@ -169,6 +184,7 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
                                    [&](const Buff& x) { return x.applierId == b.applierId && x.index == b.index; }),
                     buffs.end());
         buffs.push_back(b);
+        MarkChanged(b.receiverId, b.type, true);
         return true;
     }
     if (code == Code(RealtimeRpcCode::RemoveBuffRPC)) {
@@ -179,9 +195,14 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
         }
         auto& buffs = world->Statics<BuffsManager>().buffs;
         const int32_t applier = args.Int32(0), index = args.Int32(1);
-        buffs.erase(std::remove_if(buffs.begin(), buffs.end(),
-                                   [&](const Buff& x) { return !x.appliedHere && x.applierId == applier && x.index == index; }),
-                    buffs.end());
+        auto it = std::find_if(buffs.begin(), buffs.end(), [&](const Buff& x) {
+            return !x.appliedHere && x.applierId == applier && x.index == index;
+        });
+        if (it == buffs.end()) return true;
+        const std::string receiver = it->receiverId;
+        const int32_t type = it->type;
+        buffs.erase(it);
+        MarkChanged(receiver, type, false);
         return true;
     }
     return false;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "abilities/Buff.h"
+#include "abilities/BuffType.h"
 #include "abilities/IBuffReceiver.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
@@ -42,6 +44,8 @@ public:
         std::vector<std::pair<std::string, Receiver>> receivers;
         // The manager's networked object; without it buffs stay on this client.
         Engine::Ref<Realtime::RealtimeView> view;
+        // A buff of a receiver came or went (receiver id, type, added).
+        Engine::Event<const std::string&, BuffType, bool> BuffChanged;
     };
     static BuffsManager Of(Engine::World& world) { return BuffsManager(world); }
 
@@ -69,8 +73,11 @@ public:
     // and dropped.
     bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args);
 
+    Engine::Event<const std::string&, BuffType, bool>& BuffChanged() { return world->Statics<BuffsManager>().BuffChanged; }
+
 private:
     explicit BuffsManager(Engine::World& w) : world(&w) {}
+    void MarkChanged(const std::string& receiverId, int32_t type, bool added);
     int32_t LocalActor() const;
     Engine::World* world;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "analytics/InhouseAnalytics.h"
 #include "bootstrap/BotWiring.h"
@@ -166,6 +167,18 @@ void WireMatchNetworking() {
         if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
     };
     entity.matchStartedEvent = [] { return &GameController::S().matchStarted; };
+    // Players carry the buffs the buffs manager holds for them.
+    using Quillory::Abilities::BuffsManager;
+    entity.buffMultiplier = [](const std::string& id, Quillory::Match::BuffType type) {
+        return BuffsManager::Of(Engine::World::Current()).GetMultiplier(id, type);
+    };
+    entity.registerBuffReceiver = [](Quillory::Abilities::IBuffReceiver& r) {
+        BuffsManager::Of(Engine::World::Current()).RegisterReceiver(&r);
+    };
+    entity.removeBuffReceiver = [](const std::string& id) {
+        BuffsManager::Of(Engine::World::Current()).UnregisterReceiver(id);
+    };
+    entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearBuffsOn(id); };
     // The local player's in-battle counters, from zero at each match start.
     GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
                                          [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); });

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "MatchClients.h"
+#include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/Bootstrap.h"
 #include "combat/CombatDamageableGetter.h"
@@ -33,6 +34,7 @@
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/player/realtime/RealtimePlayerProperties.h"
 #include "match/player/scene/GameController.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/targets/ITargetable.h"
 #include "match/player/targets/InGameTargets.h"
 #include "match/player/weapons/AmmoController.h"
@@ -268,6 +270,36 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
     getter->target = enemy;
     paint->Execute(nullptr, nullptr);
     EXPECT_FLOAT_EQ(reload->SlotColor(false).g, before.g);
+}
+
+// Buffs the buffs manager holds reach the real local player: its stats, its ammunition set-up (the
+// fill kept) and its target finder's reach.
+TEST_F(PlayerPresentationWiringTest, BuffsReachTheLocalPlayersStatsAmmunitionAndTargetFinder) {
+    Engine::World::Scope s(world0());
+    auto buffs = Quillory::Abilities::BuffsManager::Of(world0());
+    auto* ammo = me->GetComponent<AmmoController>();
+    auto* finder = me->GetComponent<PlayerTargetFindController>();
+    ASSERT_TRUE(ammo && finder);
+    const float cost = ammo->ShotCost(), fill = ammo->CurrentAmmoCount(), reach = finder->TargetFindDistanceSqr();
+    const float health = me->MaxHealth();
+    auto buff = [](Quillory::Abilities::BuffType type, float multiplier) {
+        Quillory::Abilities::Buff b;
+        b.buffType = type;
+        b.buffID = "test";
+        b.multiplier = multiplier;
+        b.isTemporary = false;
+        return b;
+    };
+    const int32_t shot = buffs.ApplyBuff(me, buff(Quillory::Abilities::BuffType::AmmoForShoot, 2));
+    ASSERT_GE(shot, 0);
+    EXPECT_FLOAT_EQ(ammo->ShotCost(), 2 * cost);
+    EXPECT_FLOAT_EQ(ammo->CurrentAmmoCount(), fill);
+    ASSERT_GE(buffs.ApplyBuff(me, buff(Quillory::Abilities::BuffType::TargetingDistance, 1.5f)), 0);
+    EXPECT_FLOAT_EQ(finder->TargetFindDistanceSqr(), 2.25f * reach);
+    ASSERT_GE(buffs.ApplyBuff(me, buff(Quillory::Abilities::BuffType::MaxHealth, 1.2f)), 0);
+    EXPECT_FLOAT_EQ(me->MaxHealth(), 1.2f * health);
+    buffs.RemoveBuff(shot);
+    EXPECT_FLOAT_EQ(ammo->ShotCost(), cost);
 }
 
 // The local player's death counts in the match's in-battle analytics, which a match start clears.

@@ -224,6 +224,7 @@ void PlayerConfigurator::AssemblePlayer() {
         auto* finder = go->AddComponent<PlayerTargetFindController>();
         local->targetFinder = finder;
         controller->targetFinder = finder;
+        if (!finder->links.buffMultiplier) finder->links.buffMultiplier = [&e](BuffType t) { return e.BuffMultiplier(t); };
         finder->Init(&e);
         auto* ammo = go->AddComponent<AmmoController>();
         local->ammo = ammo;

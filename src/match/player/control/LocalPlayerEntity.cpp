@@ -1,5 +1,6 @@
 #include "match/player/control/LocalPlayerEntity.h"
 
+#include "abilities/BuffsManager.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/AmmoController.h"
@@ -30,6 +31,8 @@ void LocalPlayerEntity::SubscribeAnimationEvents() {
     entity->Notified.Add(key, [this] { MarkAttackCycleFinished(); });
     entity->PositionSet.Add(key, [this](glm::vec3 p, glm::quat r) { PlaceAt(p, r); });
     entity->ResetDone.Add(key, [this] { Reset(); });
+    Abilities::BuffsManager::Of(*world()).BuffChanged().Add(
+        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); });
     entity->Initialized.Remove(Engine::EventKey::Of(this, &LocalPlayerEntity::SubscribeAnimationEvents));
 }
 
@@ -41,6 +44,7 @@ void LocalPlayerEntity::Unsubscribe() {
         view->ShootMoment.Remove(key);
         view->ShootEnded.Remove(key);
     }
+    Abilities::BuffsManager::Of(*world()).BuffChanged().Remove(key);
     subscribed_ = false;
 }
 

@@ -107,7 +107,7 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
             std::string(kTag) + "Missed balance row " + characterName_ + " level " + std::to_string(level_),
             gameObject());
     }
-    if (links.registerBuffReceiver) links.registerBuffReceiver(playerId_);
+    if (links.registerBuffReceiver) links.registerBuffReceiver(*this);
     if (BaseWeapon* w = Weapon()) {
         w->Setup(
             this, [this] { return Damage(); }, [this] { return BulletSpeed(); },

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "abilities/IBuffReceiver.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/ICombatPlayerEntity.h"
@@ -63,7 +64,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
                          public IWeaponOwner,
                          public IAmmoOwner,
                          public CombatConstructionSystem::ICombatWeaponHolder,
-                         public CombatConstructionSystem::ICombatShooterSources {
+                         public CombatConstructionSystem::ICombatShooterSources,
+                         public Abilities::IBuffReceiver {
   public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
@@ -81,7 +83,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         // The balance row of a character at a level; none when the configuration has no such row.
         std::function<std::optional<Stats>(const std::string& character, int32_t level)> statsRow;
         std::function<float(const std::string& receiverId, BuffType type)> buffMultiplier;
-        std::function<void(const std::string& receiverId)> registerBuffReceiver;
+        std::function<void(Abilities::IBuffReceiver& receiver)> registerBuffReceiver;
         std::function<void(const std::string& receiverId)> removeBuffReceiver;
         std::function<void(const std::string& receiverId)> dropBuffsAtDeath;
         std::function<std::vector<int32_t>(const std::string& character)> botAbilities;
@@ -273,7 +275,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     IDamageable* Damageable() override { return this; }
     std::string DamagableId() const override { return playerId_; }
     std::string idDealer() const override { return playerId_; }
-    std::string BuffReceiverID() const { return playerId_; }
+    std::string BuffReceiverID() const override { return playerId_; }
     CombatConstructionSystem::DamageableParameters Parameters() const override { return parameters_; }
     ShotEvent& OnShootAtTarget() override { return ShootAtTarget; }
     ShotEvent& OnPreShootAtTarget() override { return PreShootAtTarget; }

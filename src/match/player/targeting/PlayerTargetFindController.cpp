@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "abilities/BuffsManager.h"
 #include "combat/IDamageDealer.h"
 #include "combat/IDamageable.h"
 #include "match/player/entity/BuffType.h"
@@ -60,6 +61,8 @@ void PlayerTargetFindController::Init(PlayerBaseEntity* entity) {
         }
     });
     s.AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { EnsureRelation(e->PlayerId()); });
+    Abilities::BuffsManager::Of(*world()).BuffChanged().Add(
+        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); });
     if (!links.isMatchRunning || links.isMatchRunning()) AddEnemyRelations();
     entity_->links.setInMyTarget = [this](const std::string& id, bool on) {
         SetTargetFlag(TargetRelation::InMyTarget, on, id);
@@ -73,6 +76,7 @@ void PlayerTargetFindController::OnDestroy() {
     auto& s = PlayerBaseEntity::S();
     s.AnyPlayerHit.Remove(Engine::EventKey::Of(this));
     s.AnyPlayerSpawned.Remove(Engine::EventKey::Of(this));
+    Abilities::BuffsManager::Of(*world()).BuffChanged().Remove(Engine::EventKey::Of(this));
     for (auto& [id, timers] : relationTimers_) {
         for (auto& h : timers) {
             if (h) StopCoroutine(h);
