@@ -43,6 +43,12 @@ std::vector<std::string> TestWorld::Lines(Engine::LogType type) const {
     return out;
 }
 
+int TestWorld::CountContaining(Engine::LogType type, const std::string& part) const {
+    int n = 0;
+    for (const auto& e : logs_) n += e.type == type && e.message.find(part) != std::string::npos;
+    return n;
+}
+
 bool TestWorld::HasLine(const std::string& text) const {
     for (const auto& e : logs_) {
         if (e.message == text) return true;

@@ -27,6 +27,8 @@ public:
     std::vector<std::string> Lines(Engine::LogType type) const;
     bool HasLine(const std::string& text) const;
     bool HasLineContaining(const std::string& part) const;
+    // How many lines of that type contain the text.
+    int CountContaining(Engine::LogType type, const std::string& part) const;
     void ClearLogs() { logs_.clear(); }
 
 private:

@@ -37,16 +37,10 @@ class BotHandOverTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
-                Quillory::CatStatsRow row;
-                row.health = 100;
-                row.damage = 10;
-                row.bulletSpeed = 30;
-                row.bulletDistance = 12;
-                row.ammoSlots = 3;
-                row.ammoForShoot = 1;
-                return std::optional<Quillory::CatStatsRow>(row);
-            };
+            Quillory::CatStatsRow row = Testing::MatchClients::DuelStats();
+            row.ammoSlots = 3;
+            row.ammoForShoot = 1;
+            Testing::MatchClients::UseStats(row);
             const auto mode = [] { return GameMode::BattleRoyale; };
             PlayerConfigurator::S().defaults.currentMode = mode;
             BaseBotAIController::S().defaults.currentMode = mode;

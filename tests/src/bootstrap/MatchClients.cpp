@@ -40,6 +40,21 @@ bool MatchClients::Join(TestHub& hub, size_t i, const std::string& room, int32_t
     return true;
 }
 
+Quillory::CatStatsRow MatchClients::DuelStats() {
+    Quillory::CatStatsRow row;
+    row.health = 100;
+    row.damage = 10;
+    row.bulletSpeed = 30;
+    row.bulletDistance = 12;
+    return row;
+}
+
+void MatchClients::UseStats(const Quillory::CatStatsRow& row) {
+    PlayerBaseEntity::S().defaults.statsRow = [row](const std::string&, int32_t) {
+        return std::optional<Quillory::CatStatsRow>(row);
+    };
+}
+
 PlayerBaseEntity* MatchClients::Player(TestHub& hub, size_t i, const std::string& id) {
     Engine::World::Scope s(hub.World(i).world());
     auto* t = InGameTargets::Instance();

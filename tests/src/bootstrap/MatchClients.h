@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "progress/config/CatStatsRow.h"
+
 namespace Engine {
 class World;
 }
@@ -28,6 +30,10 @@ class MatchClients {
                      const std::string& character = "Bomber");
     // Client i's entity of the player with this id, or none.
     static Quillory::Match::PlayerBaseEntity* Player(TestHub& hub, size_t i, const std::string& id);
+    // The balance row of a short duel: 100 health, 10 damage, bullets at 30 for 12.
+    static Quillory::CatStatsRow DuelStats();
+    // Every player of the current world reads this row, whatever its character and level.
+    static void UseStats(const Quillory::CatStatsRow& row);
     // A match controller on the world that spawns the local player "u1" (a Bomber) itself.
     static Quillory::Match::GameController* StartMatchController(Engine::World& w);
 };

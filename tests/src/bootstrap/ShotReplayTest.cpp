@@ -37,14 +37,7 @@ class ShotReplayTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
-                Quillory::CatStatsRow row;
-                row.health = 100;
-                row.damage = 10;
-                row.bulletSpeed = 30;
-                row.bulletDistance = 12;
-                return std::optional<Quillory::CatStatsRow>(row);
-            };
+            Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
         });
         for (size_t i = 0; i < 2; ++i)
             ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "shots", int32_t(i) + 1, "u" + std::to_string(i + 1)));

@@ -140,9 +140,7 @@ protected:
     }
     UnitParts U(size_t i) { return PartsOf(rig.Client(i).Views().Find(viewId)->gameObject()); }
     int Warnings(size_t i, const std::string& part) {
-        int n = 0;
-        for (const auto& l : rig.World(i).Lines(Engine::LogType::Warning)) n += l.find(part) != std::string::npos;
-        return n;
+        return rig.World(i).CountContaining(Engine::LogType::Warning, part);
     }
 
     Testing::TestHub rig;

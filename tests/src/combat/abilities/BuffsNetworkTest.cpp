@@ -63,9 +63,7 @@ protected:
         rig.Client(i).Views().Find(5)->SendCall(Code(code), Realtime::RealtimeTarget::Others, std::move(args));
     }
     int Warnings(size_t i, const std::string& part) {
-        int n = 0;
-        for (const auto& l : rig.World(i).Lines(Engine::LogType::Warning)) n += l.find(part) != std::string::npos;
-        return n;
+        return rig.World(i).CountContaining(Engine::LogType::Warning, part);
     }
 
     Testing::TestHub rig;

@@ -161,9 +161,7 @@ protected:
         return d;
     }
     int Errors(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : tw.Lines(Engine::LogType::Error)) n += l.find(part) != std::string::npos;
-        return n;
+        return tw.CountContaining(Engine::LogType::Error, part);
     }
 
     Testing::TestWorld tw;

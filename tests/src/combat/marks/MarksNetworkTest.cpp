@@ -71,9 +71,7 @@ protected:
         return n;
     }
     int Errors(size_t i, const std::string& part) {
-        int n = 0;
-        for (const auto& l : rig.World(i).Lines(Engine::LogType::Error)) n += l.find(part) != std::string::npos;
-        return n;
+        return rig.World(i).CountContaining(Engine::LogType::Error, part);
     }
 
     Testing::TestHub rig;

@@ -114,10 +114,7 @@ class WeaponBridgesTest : public ::testing::Test {
         return ammo;
     }
     int Errors(const std::string& part) {
-        int n = 0;
-        for (const auto& l : rig.hub.World(0).Lines(Engine::LogType::Error))
-            n += l.find(part) != std::string::npos;
-        return n;
+        return rig.hub.World(0).CountContaining(Engine::LogType::Error, part);
     }
 
     PlayerRig rig{2};
