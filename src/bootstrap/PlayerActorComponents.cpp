@@ -59,29 +59,13 @@ using namespace Quillory::Match;
 // A reference field held as a plain pointer: the component named by the path.
 template <class T, class U>
 void PointerRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, U* T::*member) {
-    b.Setter(name, [member](T& c, const Engine::Json& j) {
-        Engine::Resources::Current().DeferReference(
-            &c, j.get<std::string>(),
-            [member](Engine::Component& owner, Engine::Object* target) {
-                static_cast<T&>(owner).*member = dynamic_cast<U*>(target);
-            },
-            Engine::ReferenceKind<U>());
-    });
+    CombatFields<T>(b).Pointer(name, member);
 }
 
 // A scene-node field: the transform of the object named by the path.
 template <class T>
-void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name,
-             Engine::Transform* T::*member) {
-    b.Setter(name, [member](T& c, const Engine::Json& j) {
-        Engine::Resources::Current().DeferReference(
-            &c, j.get<std::string>(),
-            [member](Engine::Component& owner, Engine::Object* target) {
-                auto* go = dynamic_cast<Engine::GameObject*>(target);
-                static_cast<T&>(owner).*member = go ? go->transform() : nullptr;
-            },
-            Engine::ReferenceKind<Engine::GameObject>());
-    });
+void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, Engine::Transform* T::*member) {
+    CombatFields<T>(b).Pointer(name, member);
 }
 
 template <class W>
