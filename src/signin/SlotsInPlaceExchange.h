@@ -3,8 +3,9 @@
 
 namespace Quillory {
 
-// The exchange used until the progress subsystem's slot requests are connected: the server holds
-// every slot, they are in step with the device, and an upload is answered at once.
+// The exchange the sign-in walk falls back to when the composition root gives it none (the sign-in
+// on its own): the server holds every slot, they are in step with the device, and an upload is
+// answered at once.
 class SlotsInPlaceExchange : public ISignInSlotExchange {
 public:
     Engine::Task<std::set<std::string>> RequestSlotNames(const std::string& playerId) override;
