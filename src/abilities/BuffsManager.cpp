@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/IDamageable.h"
-#include "match/player/realtime/RealtimeRpcCode.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"

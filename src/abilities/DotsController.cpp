@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace Quillory::Abilities {
 

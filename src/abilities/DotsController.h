@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/DotType.h"
+#include "matchbase/DotType.h"
 #include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {

@@ -7,7 +7,7 @@
 #include <tsl/ordered_map.h>
 
 #include "abilities/PlayerAbility.h"
-#include "match/player/realtime/GameMode.h"
+#include "matchbase/GameMode.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

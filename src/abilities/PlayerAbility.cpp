@@ -4,7 +4,7 @@
 #include "abilities/BaseAbilityComponent.h"
 #include "abilities/HandlerAbilityComponent.h"
 #include "abilities/PlayerAbilitiesController.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "analytics/AnalyticsEvents.h"
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/TouchManager.h"
@@ -32,14 +31,15 @@
 #include "core/time/HollTime.h"
 #include "devtools/DebugLogWindow.h"
 #include "devtools/LogLabelEntryView.h"
+#include "devtools/LogWindow.h"
 #include "economy/InAppController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
-#include "match/player/controls/ControlSchemeWindow.h"
-#include "match/player/controls/UISchemeControlElement.h"
-#include "match/player/controls/UISchemeJoyStickElement.h"
-#include "match/player/scene/GameController.h"
-#include "match/player/stats/PlayerStatistics.h"
+#include "match/controls/ControlSchemeWindow.h"
+#include "match/controls/UISchemeControlElement.h"
+#include "match/controls/UISchemeJoyStickElement.h"
+#include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
 #include "net/ConnectionLostChecker.h"
@@ -80,10 +80,7 @@
 #include "platform/services/PlatformSignIn.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
-#include "progress/choice/ChooseProgressWindow.h"
-#include "progress/choice/GameProgressView.h"
-#include "progress/choice/ProgressChooseInLobby.h"
-#include "progress/choice/ProgressConflictResolver.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "progress/config/AbilitiesBelongingToCatsConfig.h"
 #include "progress/config/AbilityParametersTable.h"
 #include "progress/config/CharactersBalanceConfig.h"
@@ -119,6 +116,10 @@
 #include "ui/accounts/ProgressInfoWindow.h"
 #include "ui/accounts/StartNewGameWindow.h"
 #include "ui/accounts/TutorialAuthenticateUI.h"
+#include "ui/choice/ChooseProgressWindow.h"
+#include "ui/choice/GameProgressView.h"
+#include "ui/choice/ProgressChooseInLobby.h"
+#include "ui/choice/ProgressConflictResolver.h"
 #include "ui/items/ItemView.h"
 #include "ui/markers/CatNewMarkers.h"
 #include "ui/markers/MarkerVisualNotification.h"
@@ -342,6 +343,7 @@ void ConnectSignIn() {
     choice.requestProgress = [](const std::string& playerId) { return Quillory::RemoteProgressInfo::RequestProgress(playerId); };
     // The walk's slot steps go to the game server.
     Quillory::AuthSceneController::SetExchange(std::make_unique<Quillory::ServerSlotExchange>());
+    Quillory::AuthSceneController::S().showLogWindow = [] { Quillory::LogWindow::SetEnabled(true); };
     // The account binding and the platform identity, as the walk's identity check reads them.
     auto& links = Quillory::SignInAccountLinks::Current();
     const auto binding = [](const std::optional<std::string>& (Quillory::SocialAccountBinding::*field)() const) {

@@ -1,6 +1,6 @@
-#include "bootstrap/BotWiring.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
+#include "bootstrap/BotWiring.h"
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -12,10 +12,10 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerNetworkEntity.h"
-#include "match/player/realtime/PhotonOnApplicationPauseChecker.h"
-#include "match/player/scene/GameController.h"
-#include "match/player/stats/PlayerStatistics.h"
 #include "match/player/weapons/AmmoController.h"
+#include "match/room/PhotonOnApplicationPauseChecker.h"
+#include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 

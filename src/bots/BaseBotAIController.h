@@ -8,8 +8,8 @@
 
 #include "bots/BotBrain.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/realtime/GameMode.h"
-#include "match/player/targets/IRegisteredUnits.h"
+#include "matchbase/GameMode.h"
+#include "matchbase/IRegisteredUnits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

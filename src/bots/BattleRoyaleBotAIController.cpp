@@ -2,7 +2,7 @@
 
 #include "bots/BotLocalPlayerEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {

@@ -4,7 +4,7 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEventExecution.h"
 #include "combat/CombatParameter.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -3,7 +3,7 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 

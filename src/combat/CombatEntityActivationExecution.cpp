@@ -6,7 +6,7 @@
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {

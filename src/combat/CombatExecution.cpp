@@ -4,7 +4,7 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {

@@ -1,7 +1,7 @@
 #include "combat/CombatExecutionAfterSynchExecution.h"
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {

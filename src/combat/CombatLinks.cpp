@@ -1,5 +1,6 @@
 #include "combat/CombatLinks.h"
 
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -37,19 +38,29 @@ bool CombatLinks::HasMarkType(IDamageable& d, const std::string& markType) {
     return f ? f(d, markType) : false;
 }
 
+// Without a hook the world's target registry answers (a test may stand in for it with a hook).
 IDamageable* CombatLinks::FindDamageable(const std::string& id) {
-    auto& f = Hooks().findDamageable;
-    return f ? f(id) : nullptr;
+    if (auto& f = Hooks().findDamageable) return f(id);
+    auto* targets = Quillory::Match::InGameTargets::Instance();
+    return targets ? targets->GetDamageableById(id) : nullptr;
 }
 
 IDamageable* CombatLinks::DamageableByCollider(const Engine::Collider* collider) {
-    auto& f = Hooks().damageableByCollider;
-    return f && collider ? f(collider) : nullptr;
+    if (!collider) return nullptr;
+    if (auto& f = Hooks().damageableByCollider) return f(collider);
+    auto* targets = Quillory::Match::InGameTargets::Instance();
+    return targets ? targets->GetDamageableByCollider(collider) : nullptr;
 }
 
 bool CombatLinks::IsProp(IDamageable* d) {
-    auto& f = Hooks().isProp;
-    return f && d ? f(d) : false;
+    if (!d) return false;
+    if (auto& f = Hooks().isProp) return f(d);
+    auto* targets = Quillory::Match::InGameTargets::Instance();
+    if (!targets) return false;
+    for (const auto& [collider, prop] : targets->Props()) {
+        if (prop == d) return true;
+    }
+    return false;
 }
 
 std::unique_ptr<ICombatVisualHandle> CombatLinks::MakeVisualHandle(Engine::GameObject* visual) {

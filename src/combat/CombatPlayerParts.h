@@ -1,6 +1,6 @@
 #pragma once
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

@@ -11,8 +11,8 @@
 #include "combat/CombatLinks.h"
 #include "combat/CombatParameterModifiers.h"
 #include "combat/CombatUnitSynch.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {

@@ -2,7 +2,7 @@
 
 #include "combat/CombatDrawRayCastHitExecution.h"
 #include "combat/CombatLinks.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

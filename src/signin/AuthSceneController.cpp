@@ -3,7 +3,6 @@
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
-#include "devtools/LogWindow.h"
 #include "net/AuthorizationManager.h"
 #include "net/ConnectionLostChecker.h"
 #include "net/FirstLaunchInfo.h"
@@ -26,7 +25,6 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "progress/choice/ProgressConflictResolver.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/SelfClearedProgress.h"
@@ -35,6 +33,7 @@
 #include "signin/SignInAccountLinks.h"
 #include "signin/SlotsInPlaceExchange.h"
 #include "ui/LoadingUi.h"
+#include "ui/choice/ProgressConflictResolver.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
 
@@ -120,7 +119,7 @@ void AuthSceneController::OnDestroy() {
 }
 
 void AuthSceneController::Start() {
-    if (Core::Defs::IsVerboseLogging) LogWindow::SetEnabled(true);
+    if (Core::Defs::IsVerboseLogging && S().showLogWindow) S().showLogWindow();
     auto* socket = WebSocketManager::Instance();
     ConnectionLostChecker::SetReportingEnabled(socket && socket->IsOpen());
     StopAllCoroutines();

@@ -45,6 +45,8 @@ public:
         std::string probeUrl;
         std::optional<std::set<std::string>> keptSlotNames;
         Engine::RoutineHandle syncRoutine;
+        // Shows the developer log window; the composition root points it there.
+        std::function<void()> showLogWindow;
     };
     static constexpr float kNoNetworkDelay = 1.5f;
     static constexpr float kSwitchDelay = 1.0f;

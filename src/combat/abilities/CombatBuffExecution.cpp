@@ -5,12 +5,12 @@
 #include "abilities/IBuffReceiver.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/abilities/CombatBuffTagsStorager.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "combat/marks/EffectMark.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,12 +1,12 @@
 #include "combat/abilities/CombatBulletHitMediatorAbilityComponent.h"
 
 #include "combat/CombatBaseFilter.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/abilities/CombatBulletEvents.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
 #include "combat/abilities/ICombatZoneWeaponHits.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,7 +2,7 @@
 
 #include "abilities/DotsController.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

@@ -4,9 +4,9 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
-#include "combat/DotType.h"
 #include "combat/ICombatParametersHolder.h"
 #include "core/pools/PoolItemDealer.h"
+#include "matchbase/DotType.h"
 
 namespace CombatConstructionSystem {
 

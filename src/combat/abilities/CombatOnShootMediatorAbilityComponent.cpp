@@ -1,8 +1,8 @@
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 
-#include "combat/IDamageDealer.h"
 #include "combat/abilities/ICombatWeaponAttacks.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

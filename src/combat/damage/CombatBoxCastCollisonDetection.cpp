@@ -4,9 +4,9 @@
 #include <span>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"

@@ -1,8 +1,8 @@
 #include "combat/damage/CombatCacheDamageableExecution.h"
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/realtime/RealtimeValue.h"
 
 namespace CombatConstructionSystem {

@@ -2,7 +2,7 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "match/world/BattleRoyaleZone.h"
+#include "matchbase/BattleRoyaleZone.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {

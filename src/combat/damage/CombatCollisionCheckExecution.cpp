@@ -2,7 +2,7 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/damage/CombatCastCollisionDetection.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {

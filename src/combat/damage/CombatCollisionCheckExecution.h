@@ -1,9 +1,9 @@
 #pragma once
 #include "combat/CombatExecution.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatCollisionDetection.h"
 #include "combat/damage/CombatCollisionHit.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Event.h"
 
 namespace CombatConstructionSystem {

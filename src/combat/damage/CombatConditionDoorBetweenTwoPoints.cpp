@@ -1,7 +1,7 @@
 #include "combat/damage/CombatConditionDoorBetweenTwoPoints.h"
 
-#include "match/world/DoorActiveSceneTrap.h"
-#include "match/world/SceneTrapSystem.h"
+#include "matchbase/DoorActiveSceneTrap.h"
+#include "matchbase/SceneTrapSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

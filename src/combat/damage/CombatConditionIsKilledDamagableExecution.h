@@ -2,8 +2,8 @@
 #include "combat/CombatConditionInfoInteger.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

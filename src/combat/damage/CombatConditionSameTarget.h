@@ -1,7 +1,7 @@
 #pragma once
 #include "combat/CombatBaseCondition.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatTargetContainer.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

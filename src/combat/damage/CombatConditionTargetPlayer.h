@@ -5,7 +5,7 @@
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/damage/CombatDamageableKinds.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
 

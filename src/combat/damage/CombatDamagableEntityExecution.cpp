@@ -1,7 +1,7 @@
 #include "combat/damage/CombatDamagableEntityExecution.h"
 
-#include "combat/IDamageDealer.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Text.h"
 
 namespace CombatConstructionSystem {

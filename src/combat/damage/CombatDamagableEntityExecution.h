@@ -3,8 +3,8 @@
 
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 

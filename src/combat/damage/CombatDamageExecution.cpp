@@ -3,11 +3,11 @@
 #include "combat/CombatUnit.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatDamageableKinds.h"
 #include "core/platform/TapticImpacter.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
 

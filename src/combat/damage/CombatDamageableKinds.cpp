@@ -2,10 +2,10 @@
 
 #include "combat/CombatLinks.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/IRegisteredUnits.h"
-#include "match/player/targets/InGameTargets.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/IRegisteredUnits.h"
+#include "matchbase/InGameTargets.h"
+#include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatLineOfSight.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatLineOfSight.h"
-#include "match/player/targets/ITargetable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/physics/LayerMask.h"
 
 namespace CombatConstructionSystem {

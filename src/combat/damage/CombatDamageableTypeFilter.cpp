@@ -2,9 +2,9 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatDamageableKinds.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,7 +2,7 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,8 +2,8 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageDealer.h"
 #include "combat/damage/CombatDamageableKinds.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

@@ -4,7 +4,7 @@
 #include "combat/CombatUnit.h"
 #include "combat/damage/CombatDamageExecution.h"
 #include "core/platform/TapticImpacter.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/IDamageable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 

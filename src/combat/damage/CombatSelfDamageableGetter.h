@@ -1,7 +1,7 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

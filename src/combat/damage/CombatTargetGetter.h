@@ -1,6 +1,6 @@
 #pragma once
 #include "combat/CombatComponent.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,7 +1,7 @@
 #include "combat/damage/CombatTargetHandlerExecution.h"
 
-#include "combat/IDamageable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"

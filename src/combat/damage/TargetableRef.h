@@ -1,5 +1,5 @@
 #pragma once
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

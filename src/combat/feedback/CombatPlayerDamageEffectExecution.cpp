@@ -2,8 +2,8 @@
 
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatPlayerParts.h"
-#include "combat/IDamageable.h"
 #include "combat/feedback/ICombatPlayerPresentation.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,8 +2,8 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
 #include "core/sounds/AudioParameters.h"
+#include "matchbase/IDamageable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "combat/marks/CombatEffectMarksController.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
 

@@ -5,8 +5,8 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
 #include "combat/marks/CombatMarkCount.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

@@ -4,9 +4,9 @@
 #include "abilities/DotsController.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

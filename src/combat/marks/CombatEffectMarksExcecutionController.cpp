@@ -1,8 +1,8 @@
 #include "combat/marks/CombatEffectMarksExcecutionController.h"
 
 #include "combat/CombatComponent.h"
-#include "combat/IDamageable.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {

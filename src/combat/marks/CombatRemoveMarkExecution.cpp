@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,7 +1,7 @@
 #include "combat/movers/CombatAirPlaneExecution.h"
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

@@ -2,8 +2,8 @@
 
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
 #include "combat/movers/CombatMover.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace CombatConstructionSystem {

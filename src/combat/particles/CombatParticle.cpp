@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
 #include "combat/particles/CanShowCharacterParticle.h"
+#include "matchbase/IDamageable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

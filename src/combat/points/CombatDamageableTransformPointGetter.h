@@ -1,8 +1,8 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/IDamageable.h"
 #include "combat/points/CombatPointLead.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/IDamageable.h"
 #include "combat/points/ICombatPointSources.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,7 +1,7 @@
 #include "combat/points/CombatPointLead.h"
 
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {

@@ -1,8 +1,8 @@
 #pragma once
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/IDamageable.h"
 #include "combat/points/CombatPointLead.h"
 #include "combat/points/ICombatPointSources.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

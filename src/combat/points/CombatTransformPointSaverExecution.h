@@ -2,7 +2,7 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

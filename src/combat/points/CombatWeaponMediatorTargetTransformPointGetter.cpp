@@ -1,6 +1,6 @@
 #include "combat/points/CombatWeaponMediatorTargetTransformPointGetter.h"
 
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {

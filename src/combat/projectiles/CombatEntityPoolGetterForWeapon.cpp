@@ -2,9 +2,9 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
 #include "combat/projectiles/ICombatShooterSources.h"
 #include "core/pools/PoolManager.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {

@@ -4,13 +4,13 @@
 
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
 #include "combat/damage/CombatCollisionCheckExecution.h"
 #include "combat/damage/CombatCollisionHit.h"
 #include "combat/movers/CombatMoverExecution.h"
 #include "combat/projectiles/IBulletSingleVisualSettings.h"
 #include "combat/projectiles/IBulletVisualSettings.h"
 #include "combat/projectiles/ICombatShooterSources.h"
+#include "matchbase/IDamageDealer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/World.h"
 

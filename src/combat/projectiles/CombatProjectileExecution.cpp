@@ -3,10 +3,10 @@
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
 #include "combat/damage/CombatTargetGetter.h"
 #include "combat/projectiles/CombatProjectile.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
 

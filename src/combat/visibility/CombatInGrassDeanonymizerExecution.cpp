@@ -3,7 +3,7 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

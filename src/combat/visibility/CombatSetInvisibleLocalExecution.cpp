@@ -4,9 +4,9 @@
 #include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
 #include "combat/visibility/ICombatPlayerInvisibility.h"
 #include "combat/visuals/CombatTeamCheck.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

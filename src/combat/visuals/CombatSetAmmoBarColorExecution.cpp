@@ -3,9 +3,9 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
-#include "combat/IDamageable.h"
 #include "combat/visuals/ICombatAmmoBar.h"
 #include "combat/visuals/ICombatAmmoBarOwner.h"
+#include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
 

@@ -3,7 +3,7 @@
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageDealer.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

@@ -1,8 +1,8 @@
 #include "combat/widgets/CombatEffectMarkUIHandler.h"
 
 #include "combat/CombatUnit.h"
-#include "combat/IDamageDealer.h"
 #include "combat/marks/CombatEffectMarkHandler.h"
+#include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
 

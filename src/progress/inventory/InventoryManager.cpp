@@ -1,9 +1,9 @@
 #include "progress/inventory/InventoryManager.h"
 
-#include "analytics/AnalyticsEvents.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/catalog/ItemIds.h"
 #include "progress/catalog/ItemInventoryLink.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "analytics/InhouseAnalytics.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationState.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/NumberConvert.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "progress/analytics/InhouseAnalytics.h"
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/config/PlayerLevelingBalance.h"
 #include "progress/inventory/DeferredItemsChangingManager.h"

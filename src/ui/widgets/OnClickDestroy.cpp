@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/player/realtime/RealtimeRpcCode.h"
+#include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -26,10 +26,10 @@
 #include "combat/damage/CombatDamageExecution.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/particles/CombatParticlePlayExecution.h"
-#include "combat/weapons/CombatConditionAmmoPlayer.h"
-#include "combat/weapons/CombatWeapon.h"
+#include "match/combat/weapons/CombatConditionAmmoPlayer.h"
+#include "match/combat/weapons/CombatWeapon.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -113,7 +113,7 @@ std::map<std::string, KitClass> ScanKitHeaders() {
     std::map<std::string, KitClass> classes;
     const std::regex decl(R"((class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
     const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
-    for (const char* dir : {"src/combat", "src/abilities"}) {
+    for (const char* dir : {"src/combat", "src/match/combat", "src/abilities"}) {
         for (const auto& f : std::filesystem::recursive_directory_iterator(kSource / dir)) {
             if (f.path().extension() != ".h") continue;
             std::ifstream in(f.path());

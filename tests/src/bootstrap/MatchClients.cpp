@@ -2,9 +2,9 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/realtime/RealtimePlayerProperties.h"
-#include "match/player/scene/GameController.h"
-#include "match/player/targets/InGameTargets.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "match/scene/GameController.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"

@@ -4,8 +4,8 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "core/settings/Settings.h"
-#include "match/player/controls/ControlSchemeWindow.h"
-#include "match/player/controls/UISchemeControlElement.h"
+#include "match/controls/ControlSchemeWindow.h"
+#include "match/controls/UISchemeControlElement.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/audio/AudioSystem.h"

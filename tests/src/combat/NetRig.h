@@ -6,8 +6,8 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/CombatUnitSynch.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"

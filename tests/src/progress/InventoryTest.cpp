@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "InventoryFixture.h"
-#include "analytics/AnalyticsEvents.h"
-#include "analytics/InhouseAnalytics.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "platform/audio/AudioSystem.h"
+#include "progress/analytics/AnalyticsEvents.h"
+#include "progress/analytics/InhouseAnalytics.h"
 #include "progress/items/CatCardItem.h"
 #include "progress/items/CatItem.h"
 #include "progress/slots/LevelingSlot.h"

@@ -8,12 +8,12 @@
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
-#include "progress/choice/ChooseProgressWindow.h"
-#include "progress/choice/GameProgressView.h"
-#include "progress/choice/NicknameText.h"
-#include "progress/choice/ProgressConflictResolver.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "support/TestWorld.h"
+#include "ui/choice/ChooseProgressWindow.h"
+#include "ui/choice/GameProgressView.h"
+#include "ui/choice/NicknameText.h"
+#include "ui/choice/ProgressConflictResolver.h"
 
 using Quillory::ChooseProgressWindow;
 using Quillory::ProgressChoise;

@@ -12,12 +12,12 @@
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/versions/VersionBlocker.h"
-#include "progress/choice/ChooseProgressWindow.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "signin/AuthSceneController.h"
 #include "signin/SignInAccountLinks.h"
+#include "ui/choice/ChooseProgressWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
 

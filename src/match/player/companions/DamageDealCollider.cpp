@@ -1,8 +1,8 @@
 #include "match/player/companions/DamageDealCollider.h"
 
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/targets/InGameTargets.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/InGameTargets.h"
+#include "matchbase/PropEntity.h"
 
 namespace Quillory::Match {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 

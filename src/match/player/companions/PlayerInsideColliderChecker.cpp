@@ -1,7 +1,7 @@
 #include "match/player/companions/PlayerInsideColliderChecker.h"
 
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 
 namespace Quillory::Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "match/player/realtime/GameMode.h"
+#include "matchbase/GameMode.h"
 
 namespace Quillory::Match {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "match/player/configurator/BotControllerKind.h"
-#include "match/player/realtime/GameMode.h"
+#include "matchbase/GameMode.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Engine {

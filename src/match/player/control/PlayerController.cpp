@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/IDamageable.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/ReloadBarUI.h"
 #include "match/player/control/IJoystickInput.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
-#include "match/player/hud/AboveHeadUIContainer.h"
-#include "match/player/hud/ReloadBarUI.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
-#include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

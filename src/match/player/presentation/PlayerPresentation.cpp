@@ -2,13 +2,13 @@
 
 #include <sstream>
 
+#include "match/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/ReloadBarUI.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
-#include "match/player/hud/AboveHeadProgressBarKillShotUI.h"
-#include "match/player/hud/AboveHeadProgressBarUI.h"
-#include "match/player/hud/AboveHeadUIContainer.h"
-#include "match/player/hud/ReloadBarUI.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

@@ -5,12 +5,12 @@
 
 #include <glm/gtx/norm.hpp>
 
-#include "combat/IDamageable.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
-#include "match/player/targets/IRegisteredUnits.h"
-#include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/IRegisteredUnits.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {

@@ -1,9 +1,9 @@
 #include "match/player/weapons/BaseShootWeapon.h"
 
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/BaseBullet.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

@@ -3,10 +3,10 @@
 #include <glm/gtx/norm.hpp>
 
 #include "combat/CombatLinks.h"
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
 #include "match/player/weapons/IWeaponOwner.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"

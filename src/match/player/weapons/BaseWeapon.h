@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "combat/DamageParams.h"
 #include "combat/abilities/ICombatWeaponAttacks.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/weapons/WeaponParameters.h"
+#include "matchbase/DamageParams.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {

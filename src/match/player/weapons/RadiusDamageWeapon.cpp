@@ -4,10 +4,10 @@
 
 #include <glm/gtx/norm.hpp>
 
-#include "combat/IDamageDealer.h"
-#include "combat/IDamageable.h"
-#include "match/player/targets/ITargetable.h"
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include "match/player/weapons/RangeDamageWeapon.h"
 
-#include "combat/IDamageable.h"
 #include "match/player/weapons/WeaponComponentRangeTargets.h"
+#include "matchbase/IDamageable.h"
 
 namespace Quillory::Match {
 

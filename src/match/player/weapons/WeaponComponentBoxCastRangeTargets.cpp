@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"

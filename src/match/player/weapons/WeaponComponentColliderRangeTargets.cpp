@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/player/targets/InGameTargets.h"
+#include "matchbase/InGameTargets.h"
 
 namespace Quillory::Match {
 

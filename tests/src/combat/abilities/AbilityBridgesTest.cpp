@@ -19,7 +19,7 @@
 #include "combat/damage/CombatDamageableContainer.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "combat/marks/CombatEffectMarksController.h"
-#include "match/player/targets/ITargetable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Time.h"

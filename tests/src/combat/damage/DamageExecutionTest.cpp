@@ -9,7 +9,7 @@
 #include "combat/damage/CombatDamageableContainer.h"
 #include "combat/damage/CombatSelfDamageableGetter.h"
 #include "match/player/network/PlayerNetworkController.h"
-#include "match/player/realtime/RealtimeRpcCode.h"
+#include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"

@@ -9,7 +9,7 @@
 #include "combat/damage/CombatDamageableTypeFilter.h"
 #include "combat/damage/CombatEntityDamageableGetter.h"
 #include "combat/damage/CombatSameDamageableCheckExecution.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/PropEntity.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace DamageTesting;

@@ -12,8 +12,8 @@
 #include "combat/damage/CombatTargetHandlerExecution.h"
 #include "combat/points/CombatTransformPointInWorldGetter.h"
 #include "combat/points/CombatTransformPointInstanceGetter.h"
-#include "match/world/BattleRoyaleZone.h"
-#include "match/world/DoorActiveSceneTrap.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/DoorActiveSceneTrap.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace DamageTesting;

@@ -1,8 +1,8 @@
 #include <map>
 
 #include "MarksFixture.h"
-#include "match/player/realtime/RealtimeRpcCode.h"
-#include "match/player/scene/GameController.h"
+#include "match/scene/GameController.h"
+#include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"

@@ -12,7 +12,7 @@
 #include "combat/marks/CombatEffectMarksExcecutionController.h"
 #include "combat/marks/CombatRemoveMarkExecution.h"
 #include "core/singletons/CoroutineRunner.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/PropEntity.h"
 #include "support/TestWorld.h"
 
 using namespace MarksTesting;

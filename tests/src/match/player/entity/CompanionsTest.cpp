@@ -5,7 +5,7 @@
 #include "match/player/companions/FakeTarget.h"
 #include "match/player/companions/PlayerInsideColliderChecker.h"
 #include "match/player/companions/PlayerVisibilityState.h"
-#include "match/world/PropEntity.h"
+#include "matchbase/PropEntity.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace Quillory::Match;

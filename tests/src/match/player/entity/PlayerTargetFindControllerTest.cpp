@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
-#include "match/player/targets/IRegisteredUnits.h"
+#include "matchbase/IRegisteredUnits.h"
 
 using namespace Quillory::Match;
 using Testing::PlayerRig;

@@ -1,0 +1,27 @@
+#include "match/combat/positioning/CombatSetParentExecution.h"
+
+namespace CombatConstructionSystem {
+
+void CombatSetParentExecution::OnExecute() {
+    Engine::GameObject* o = obj.Get();
+    if (!o) {
+        SubLogger().LogError("Obj is null!");
+        return;
+    }
+    previousParent = o->transform()->parent();
+    parentRemembered = true;
+    o->transform()->SetParent(parent.Get(), true);
+}
+
+void CombatSetParentExecution::OnReset() {
+    Engine::GameObject* o = obj.Get();
+    if (!o) {
+        SubLogger().LogError("Obj is null!");
+        return;
+    }
+    if (!parentRemembered) return;
+    parentRemembered = false;
+    o->transform()->SetParent(previousParent.Get(), true);
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,15 @@
+#include "match/combat/weapons/CombatAmmoCountGetter.h"
+
+#include "match/combat/weapons/CombatPlayerAmmo.h"
+#include "match/player/weapons/AmmoController.h"
+
+namespace CombatConstructionSystem {
+
+float CombatAmmoCountGetter::Get() {
+    Quillory::Match::PlayerBaseEntity* player = CombatPlayerAmmo::PlayerOf(_damageableGetter.Get());
+    if (!player) player = CombatPlayerAmmo::UnitPlayer(*this);
+    Quillory::Match::AmmoController* ammo = CombatPlayerAmmo::AmmoOf(player);
+    return ammo ? ammo->CurrentAmmoCount() : 0.0f;
+}
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,56 @@
+#include "match/combat/weapons/CombatWeapon.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "combat/movers/CombatMoverMath.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace CombatConstructionSystem {
+
+void CombatWeapon::PreShoot() {
+    if (Particles::ParticleSystem* p = preShootParticle.Get()) {
+        p->Play();
+        p->Clear();
+    }
+    PreShot.Raise();
+}
+
+void CombatWeapon::StopPreShoot() {
+    if (Particles::ParticleSystem* p = preShootParticle.Get()) {
+        p->Stop();
+        p->Clear();
+    }
+}
+
+void CombatWeapon::Attack(ITargetable* target) {
+    PerformAttack(target);
+    Attacked.Raise(target);
+}
+
+void CombatWeapon::PlayAttackEffect() {
+    PlayShootParticle();
+    Attacked.Raise(nullptr);
+}
+
+void CombatWeapon::PerformAttack(ITargetable* target) {
+    IDamageable* d = target ? target->Damageable() : nullptr;
+    Engine::Transform* node = d ? d->mainTransform() : nullptr;
+    if (shootPoint && node) {
+        glm::vec3 dir = node->position() - shootPoint->position();
+        dir.y = 0;
+        if (glm::length2(dir) > 0) {
+            shootPoint->SetRotation(
+                CombatMoverMath::LookRotation(dir, glm::vec3(0, 1, 0), shootPoint->rotation()));
+        }
+    }
+    PlayShootParticle();
+}
+
+void CombatWeapon::PlayShootParticle() {
+    if (Particles::ParticleSystem* p = shootParticle.Get()) p->Play();
+}
+
+}  // namespace CombatConstructionSystem

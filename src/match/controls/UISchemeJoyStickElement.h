@@ -1,0 +1,9 @@
+#pragma once
+#include "match/controls/UIDraggableElement.h"
+
+namespace Quillory::UI {
+
+// The joystick's draggable mock-up, with no behaviour of its own.
+class UISchemeJoyStickElement : public UIDraggableElement {};
+
+}  // namespace Quillory::UI

@@ -1,0 +1,34 @@
+#include "match/hud/AboveHeadProgressBarUI.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace Quillory::Match {
+
+bool AboveHeadProgressBarUI::IsVisible() const {
+    return gameObject()->activeSelf();
+}
+
+void AboveHeadProgressBarUI::SetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}
+
+void AboveHeadProgressBarUI::SetValues(float value, float maximum) {
+    value_ = value;
+    maximum_ = maximum;
+    if (maximum_ > 0) foreground_ = std::clamp(value_ / maximum_, 0.0f, 1.0f);
+}
+
+void AboveHeadProgressBarUI::Update() {
+    if (maximum_ <= 0) return;
+    foreground_ = std::clamp(value_ / maximum_, 0.0f, 1.0f);
+    if (background_ < 1 || background_ > foreground_) {
+        const float step = backgroundLerpSpeed * Engine::Time::deltaTime();
+        background_ = background_ > foreground_ ? std::max(background_ - step, foreground_)
+                                                : std::min(background_ + step, foreground_);
+    }
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,55 @@
+#include "match/hud/AboveHeadUIContainer.h"
+
+#include "combat/CombatUnit.h"
+#include "match/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/ReloadBarUI.h"
+#include "matchbase/IDamageable.h"
+#include "platform/engine/GameObject.h"
+
+namespace Quillory::Match {
+
+void AboveHeadUIContainer::Init(CombatConstructionSystem::CombatUnit* unit,
+                                CombatConstructionSystem::IDamageable* damageable, bool showReloadBar) {
+    unit_ = unit;
+    attached_ = damageable;
+    if (unit) unit->SetAboveHeadContainer(this);
+    if (reloadBar) reloadBar->gameObject()->SetActive(showReloadBar);
+    initialized_ = true;
+}
+
+CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const {
+    return explicit_ ? explicit_ : attached_;
+}
+
+CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
+    const std::string& barId) {
+    for (AboveHeadProgressBarUI* bar : bars)
+        if (bar && bar->barId == barId) return bar;
+    return nullptr;
+}
+
+CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() {
+    return killShotBar;
+}
+
+// Tweens are recorded, not played: the hide tween's end is taken at once.
+void AboveHeadUIContainer::ShowStartArrow(bool show) {
+    if (!startArrow) return;
+    startArrowTween_ = show ? "show" : "hide";
+    startArrow->SetActive(show);
+}
+
+void AboveHeadUIContainer::LateUpdate() {
+    CombatConstructionSystem::IDamageable* d = Damageable();
+    if (!hpBar || !d) return;
+    const auto p = d->Parameters();
+    hpBar->SetValues(p.currentHealth(), p.maxHealth());
+}
+
+void AboveHeadUIContainer::OnDestroy() {
+    CombatConstructionSystem::CombatUnit* unit = unit_.Get();
+    if (unit && unit->AboveHeadContainer() == this) unit->SetAboveHeadContainer(nullptr);
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,40 @@
+#include "match/hud/AmmoSlotUI.h"
+
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+
+namespace Quillory::Match {
+
+void AmmoSlotUI::Awake() {
+    initialCanShoot_ = canShootAmmoColor;
+    initialCharging_ = chargingAmmoColor;
+}
+
+void AmmoSlotUI::Show(float fill, float shotCost, bool blocked) {
+    if (!barTexture) return;
+    barTexture->SetFillAmount(fill);
+    if (blocked) {
+        SetBarColor(blockedAmmo);
+        return;
+    }
+    SetBarColor(fill >= shotCost ? canShootAmmoColor : chargingAmmoColor);
+    lastFill_ = fill;
+}
+
+void AmmoSlotUI::SetBarColor(const Gui::Color& color) {
+    if (barTexture) barTexture->SetColor(color);
+}
+
+void AmmoSlotUI::SetStateColor(const Gui::Color& color, bool charging) {
+    SetBarColor(color);
+    (charging ? chargingAmmoColor : canShootAmmoColor) = color;
+}
+
+void AmmoSlotUI::UpdateAnchors() {
+    // An even width keeps the slot's halves on whole pixels.
+    if (mainWidget) mainWidget->SetWidth(2 * (mainWidget->width() / 2));
+    for (Gui::Widget* sprite : uiSprites)
+        if (sprite) sprite->ResetAndUpdateAnchors();
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,34 @@
+#include "match/hud/PreShootVisualContainer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory::Match {
+
+void PreShootVisualContainer::Show(ITargetable* target) {
+    if (!target) return;
+    auto* d = target->Damageable();
+    Engine::Transform* at = d ? d->mainTransform() : nullptr;
+    for (Engine::GameObject* visual : objectsVisualPreShoot) {
+        if (!visual) continue;
+        if (showOnTarget && at) {
+            Engine::Transform* t = visual->transform();
+            t->SetPosition(at->position() + glm::vec3(0, 0.1f, 0));
+            // Only the turn about the vertical axis is kept: the mark lies flat.
+            const glm::vec3 euler = t->eulerAngles();
+            t->SetRotation(glm::quat(glm::radians(glm::vec3(0, euler.y, 0))));
+        }
+        visual->SetActive(true);
+    }
+}
+
+void PreShootVisualContainer::Hide() {
+    for (Engine::GameObject* visual : objectsVisualPreShoot)
+        if (visual) visual->SetActive(false);
+}
+
+}  // namespace Quillory::Match

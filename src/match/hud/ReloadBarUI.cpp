@@ -1,0 +1,76 @@
+#include "match/hud/ReloadBarUI.h"
+
+#include <string>
+
+#include "match/hud/AmmoSlotUI.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Sprite.h"
+
+namespace Quillory::Match {
+
+namespace {
+Render::Color ToRender(const Gui::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Gui::Color ToGui(const Render::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+}  // namespace
+
+void ReloadBarUI::Bind(AmmoController* ammo) {
+    if (AmmoController* old = ammo_.Get()) {
+        old->SlotsChanged.Remove(Engine::EventKey::Of(this));
+        old->OutOfAmmo.Remove(Engine::EventKey::Of(this));
+    }
+    ammo_ = ammo;
+    if (!ammo) return;
+    ammo->SlotsChanged.Add(Engine::EventKey::Of(this),
+                           [this](const std::vector<float>& fills, float cost, bool blocked) {
+                               OnSlotsChanged(fills, cost, blocked);
+                           });
+    ammo->OutOfAmmo.Add(Engine::EventKey::Of(this), [this] { ++blinks_; });
+    OnSlotsChanged(ammo->Slots(), ammo->ShotCost(), ammo->IsBlocked());
+}
+
+void ReloadBarUI::OnDestroy() {
+    Bind(nullptr);
+}
+
+void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked) {
+    if (slots_.size() != fills.size()) Rebuild(fills.size());
+    for (size_t i = 0; i < fills.size(); ++i) slots_[i]->Show(fills[i], shotCost, blocked);
+}
+
+void ReloadBarUI::Rebuild(size_t count) {
+    for (AmmoSlotUI* slot : slots_) gameObject()->world()->Destroy(slot->gameObject());
+    slots_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        Engine::GameObject* go =
+            gameObject()->world()->CreateGameObject("AmmoSlot" + std::to_string(i), transform());
+        go->transform()->SetLocalScale(glm::vec3(kSlotScale));
+        go->transform()->SetLocalPosition(glm::vec3(float(i) * kSlotWidth * kSlotScale, 0, 0));
+        auto* bar = go->AddComponent<Gui::Sprite>();
+        bar->type = Gui::SpriteType::Filled;
+        bar->fillDirection = Gui::FillDirection::Horizontal;
+        auto* slot = go->AddComponent<AmmoSlotUI>();
+        slot->barTexture = bar;
+        slot->mainWidget = bar;
+        // The bar's present colours, so that a repaint of the kit survives a rebuild.
+        slot->canShootAmmoColor = canShootAmmoColor;
+        slot->chargingAmmoColor = chargingAmmoColor;
+        slots_.push_back(slot);
+    }
+}
+
+Render::Color ReloadBarUI::SlotColor(bool charge) const {
+    return ToRender(charge ? chargingAmmoColor : canShootAmmoColor);
+}
+
+void ReloadBarUI::PaintSlots(const Render::Color& color, bool charge) {
+    (charge ? chargingAmmoColor : canShootAmmoColor) = ToGui(color);
+    for (AmmoSlotUI* slot : slots_) slot->SetStateColor(ToGui(color), charge);
+}
+
+}  // namespace Quillory::Match

@@ -1,9 +1,0 @@
-#pragma once
-#include "match/player/controls/UIDraggableElement.h"
-
-namespace Quillory::UI {
-
-// The joystick's draggable mock-up, with no behaviour of its own.
-class UISchemeJoyStickElement : public UIDraggableElement {};
-
-}  // namespace Quillory::UI

@@ -1,0 +1,65 @@
+#include "match/room/PhotonEventsHandler.h"
+
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+
+namespace Quillory::Match {
+
+PhotonEventsHandler::Events& PhotonEventsHandler::Get() { return Of(Engine::World::Current()); }
+
+PhotonEventsHandler::Events& PhotonEventsHandler::Of(Engine::World& world) {
+    return world.Statics<PhotonEventsHandler>().events;
+}
+
+template <class... A>
+void PhotonEventsHandler::Forward(Engine::Event<A...> Events::*slot) {
+    Engine::World* w = world();
+    auto& source = Realtime::RealtimeClient::Of(*w).callbacks.*slot;
+    auto token = source.Add([w, slot](A... args) { (Of(*w).*slot).Raise(args...); });
+    unsubscribe_.push_back([w, slot, token] {
+        if (auto* c = w->Find<Realtime::RealtimeClient>()) (c->callbacks.*slot).Remove(token);
+    });
+}
+
+void PhotonEventsHandler::Awake() {
+    if (!unsubscribe_.empty()) return;
+    Forward(&Events::connectedToService);
+    Forward(&Events::connectedToMaster);
+    Forward(&Events::connectionFailed);
+    Forward(&Events::roomCreated);
+    Forward(&Events::customAuthenticationFailed);
+    Forward(&Events::customAuthenticationResponse);
+    Forward(&Events::disconnected);
+    Forward(&Events::failedToConnect);
+    Forward(&Events::joinedLobby);
+    Forward(&Events::joinedRoom);
+    Forward(&Events::leftLobby);
+    Forward(&Events::leftRoom);
+    Forward(&Events::lobbyStatisticsUpdated);
+    Forward(&Events::roomOwnerSwitched);
+    Forward(&Events::ownershipRequested);
+    Forward(&Events::ownershipTransferred);
+    Forward(&Events::roomCreationFailed);
+    Forward(&Events::roomPropertiesChanged);
+    Forward(&Events::networkObjectInstantiated);
+    Forward(&Events::roomJoinFailed);
+    Forward(&Events::userLimitReached);
+    Forward(&Events::playerActivityChanged);
+    Forward(&Events::playerEntered);
+    Forward(&Events::playerLeft);
+    Forward(&Events::playerPropertiesChanged);
+    Forward(&Events::randomJoinFailed);
+    Forward(&Events::streamSerialised);
+    Forward(&Events::roomListUpdated);
+    Forward(&Events::friendListUpdated);
+    Forward(&Events::webCallResponse);
+}
+
+// The forwarders hold the world, not the component; a second hub in the same world after this
+// one would otherwise raise every event twice.
+void PhotonEventsHandler::OnDestroy() {
+    for (auto& f : unsubscribe_) f();
+    unsubscribe_.clear();
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,438 @@
+#include "match/scene/GameController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/room/OfflineServerRelay.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "match/room/SenderRules.h"
+#include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RealtimeView.h"
+
+namespace Quillory::Match {
+
+using C = RealtimeRpcCode;
+using Realtime::RealtimeArgs;
+using Realtime::RealtimeTarget;
+using Realtime::ValueType;
+
+namespace {
+constexpr const char* kWho = "GameController";
+}
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+GameController::Statics& GameController::S() { return Engine::World::Current().Statics<GameController>(); }
+GameController* GameController::Instance() { return S().instance; }
+
+namespace {
+template <class F>
+void Fill(F& mine, const F& fallback) {
+    if (!mine) mine = fallback;
+}
+}  // namespace
+
+void GameController::Awake() {
+    const Links& d = world()->Statics<GameController>().defaults;
+    Fill(links.currentMode, d.currentMode);
+    Fill(links.localPlayer, d.localPlayer);
+    Fill(links.isReconnect, d.isReconnect);
+    Fill(links.requestSpawn, d.requestSpawn);
+    Fill(links.spawnPointsReceived, d.spawnPointsReceived);
+    Fill(links.startMobs, d.startMobs);
+    Fill(links.createLocalPlayer, d.createLocalPlayer);
+    Fill(links.localPlayerReady, d.localPlayerReady);
+    Fill(links.specificSpawnOption, d.specificSpawnOption);
+    Fill(links.chosenSpawnPoint, d.chosenSpawnPoint);
+    Fill(links.random01, d.random01);
+    Fill(links.localPlayerSpawned, d.localPlayerSpawned);
+    Fill(links.playerReconnected, d.playerReconnected);
+    Fill(links.restoreScores, d.restoreScores);
+    Fill(links.ownerOfPlayer, d.ownerOfPlayer);
+    Fill(links.spawnBots, d.spawnBots);
+    Fill(links.disconnectAndLoadLobby, d.disconnectAndLoadLobby);
+    Fill(links.disconnectAndFail, d.disconnectAndFail);
+    Fill(links.sendTaskProgress, d.sendTaskProgress);
+    Fill(links.registeredPlayerCount, d.registeredPlayerCount);
+    Fill(links.spawnReconnected, d.spawnReconnected);
+    Fill(links.snapCamera, d.snapCamera);
+    Fill(links.addBattleRoyalePluginMode, d.addBattleRoyalePluginMode);
+    Fill(links.handleCallToPlugin, d.handleCallToPlugin);
+    Fill(links.spawnSelectionExists, d.spawnSelectionExists);
+    Fill(links.setMainChooser, d.setMainChooser);
+    Fill(links.setRespawnZone, d.setRespawnZone);
+    Fill(links.addMark, d.addMark);
+    Fill(links.removeMark, d.removeMark);
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    client.SetIncomingPaused(false);
+    world()->Statics<GameController>().instance = this;
+    if (!view) view = gameObject()->GetComponent<Realtime::RealtimeView>();
+    if (isOfflineMode) SetUpOffline();
+    world()->Statics<GameController>().awoken.Raise();
+}
+
+void GameController::SetUpOffline() {
+    auto& c = Realtime::RealtimeClient::Of(*world());
+    OfflineServerRelay::Links rl;
+    rl.currentMode = links.currentMode;
+    rl.handleCallToPlugin = links.handleCallToPlugin;
+    relay_ = std::make_unique<OfflineServerRelay>(c, rl);
+    relay_->Begin();
+    c.SetOfflineMode(true);
+    if (!c.JoinRandomRoom()) {
+        Engine::Debug::LogError("[GameController] offline room could not be created", this);
+        return;
+    }
+    const int32_t me = c.LocalActor();
+    if (links.localPlayer) {
+        const LocalPlayerInfo info = links.localPlayer();
+        c.SetNickName(info.nickname);
+        RealtimePlayerProperties::SetUserID(c, me, info.playerId);
+        RealtimePlayerProperties::SetCharacter(c, me, info.character);
+        RealtimePlayerProperties::SetSkin(c, me, info.skin);
+        RealtimePlayerProperties::SetCharacterLevel(c, me, info.characterLevel);
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(c, me, info.abilities);
+    }
+    const GameMode mode = links.currentMode ? links.currentMode() : GameMode::None;
+    if (IsBattleRoyaleFamily(mode)) {
+        RealtimePlayerProperties::SetTeam(c, me, 1);
+        if (links.addBattleRoyalePluginMode) links.addBattleRoyalePluginMode(*relay_);
+    } else {
+        RealtimePlayerProperties::SetTeam(c, me, 0);
+    }
+}
+
+void GameController::Start() {
+    Realtime::RealtimeClient::Of(*world()).SetIncomingPaused(false);
+    timeoutActive_ = true;
+    readyTimeLeft_ = kReadyTimeout;
+    running_ = true;
+    step_ = Step::OnGameMap;  // next frame
+}
+
+void GameController::Update() {
+    if (timeoutActive_ && !readyToStart_) {
+        readyTimeLeft_ -= Engine::Time::deltaTime();
+        if (readyTimeLeft_ <= 0.0) {
+            timeoutActive_ = false;
+            Engine::Debug::LogWarning("[GameController] no start within the ready time-out: back to the lobby", this);
+            if (links.disconnectAndLoadLobby) links.disconnectAndLoadLobby();
+            return;
+        }
+    }
+    AdvanceSpawn();
+    AdvanceResumeCheck();
+    if (pendingSpawnSide_ && links.spawnSelectionExists && links.spawnSelectionExists()) {
+        const bool flag = *pendingSpawnSide_;
+        pendingSpawnSide_.reset();
+        ChooseMainSpawner(flag);
+    }
+}
+
+// The first teammate decides with the flag which of the two chooses the side.
+void GameController::ChooseMainSpawner(bool flag) {
+    const auto& c = Realtime::RealtimeClient::Of(*world());
+    const auto* room = c.CurrentRoom();
+    if (!room) return;
+    const int32_t me = c.LocalActor();
+    const int32_t myTeam = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
+    bool main = true;
+    for (const auto& [actor, player] : room->players) {
+        if (actor == me || RealtimePlayerProperties::GetTeam(&player) != myTeam) continue;
+        if ((flag && actor >= me) || (!flag && actor < me)) main = false;
+        break;
+    }
+    if (links.setMainChooser) links.setMainChooser(main);
+}
+
+void GameController::AdvanceSpawn() {
+    auto& c = Realtime::RealtimeClient::Of(*world());
+    switch (step_) {
+        case Step::Idle: return;
+        case Step::OnGameMap:
+            RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), true);
+            reconnect_ = links.isReconnect && links.isReconnect();
+            if (links.requestSpawn) links.requestSpawn(reconnect_);
+            waitSpawnSide_ = !reconnect_ && links.specificSpawnOption && links.specificSpawnOption();
+            step_ = Step::WaitSpawnSide;
+            [[fallthrough]];
+        case Step::WaitSpawnSide:
+            if (waitSpawnSide_) {
+                if (!links.spawnSelectionExists || !links.spawnSelectionExists()) return;
+                waitSpawnSide_ = false;
+                ChooseSpecificSpawnSide();
+            }
+            if (!reconnect_) Engine::Debug::LogError("WAIT SPAWN POINTS");
+            step_ = Step::WaitSpawnPoints;
+            [[fallthrough]];
+        case Step::WaitSpawnPoints:
+            if (!links.spawnPointsReceived || !links.spawnPointsReceived()) return;
+            if (!reconnect_ && links.startMobs) links.startMobs();
+            {
+                const glm::vec3 at = reconnect_ ? glm::vec3(0, -1000, 0) : glm::vec3(-1000, -1000, -1000);
+                if (links.createLocalPlayer) {
+                    links.createLocalPlayer(at, reconnect_);
+                } else {
+                    CreateLocalPlayer(at, reconnect_);
+                }
+            }
+            step_ = reconnect_ ? Step::WaitRegistered : Step::WaitLocalPlayer;
+            return;
+        case Step::WaitRegistered:
+            // Every room player's entity registered, so each peer can answer with its health.
+            if (!links.registeredPlayerCount || links.registeredPlayerCount() != RoomPlayerCount()) return;
+            step_ = Step::WaitLocalPlayer;
+            [[fallthrough]];
+        case Step::WaitLocalPlayer:
+            localController_ = ReadyLocalPlayer();
+            if (!localController_) return;
+            if (reconnect_) {
+                step_ = Step::LastFrame;  // one more frame
+                return;
+            }
+            if (links.localPlayerSpawned) links.localPlayerSpawned();
+            spawned_ = true;
+            Engine::Debug::LogError("WAIT READY START GAME");
+            step_ = Step::WaitReady;
+            return;
+        case Step::LastFrame:
+            if (links.localPlayer) {
+                const std::string id = links.localPlayer().playerId;
+                if (links.spawnReconnected) links.spawnReconnected(id, RealtimePlayerProperties::GetTeam(c.LocalPlayer()));
+                if (view) view->SendCall(Code(C::PlayerReconnectInfoRPC), RealtimeTarget::Others, {id});
+            }
+            spawned_ = true;
+            step_ = Step::WaitReady;
+            return;
+        case Step::WaitReady:
+            if (!readyToStart_) return;
+            if (reconnect_ && links.snapCamera) links.snapCamera();
+            started_ = true;
+            step_ = Step::Idle;
+            world()->Statics<GameController>().matchStarted.Raise();
+            return;
+    }
+}
+
+void GameController::OnDestroy() {
+    auto& s = world()->Statics<GameController>();
+    if (s.instance == this) s.instance = nullptr;
+    auto& c = Realtime::RealtimeClient::Of(*world());
+    if (c.InRoom()) RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), false);
+    resumeChecksLeft_ = 0;
+    if (links.sendTaskProgress) links.sendTaskProgress();
+    timeoutActive_ = false;
+    if (relay_) relay_->Stop();
+}
+
+size_t GameController::RoomPlayerCount() const {
+    const auto* room = Realtime::RealtimeClient::Of(*world()).CurrentRoom();
+    return room ? room->players.size() : 0;
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (links.sendTaskProgress) links.sendTaskProgress();
+        resumeChecksLeft_ = 0;
+        return;
+    }
+    resumeChecksLeft_ = 2;  // one second after the resume, and once more a second later
+    resumeWait_ = kResumeCheckSeconds;
+}
+
+void GameController::AdvanceResumeCheck() {
+    if (resumeChecksLeft_ <= 0) return;
+    resumeWait_ -= Engine::Time::deltaTime();
+    if (resumeWait_ > 0.0) return;
+    --resumeChecksLeft_;
+    resumeWait_ = kResumeCheckSeconds;
+    const bool playerMissing = !ReadyLocalPlayer();
+    if (started_ && playerMissing) {
+        resumeChecksLeft_ = 0;
+        Engine::Debug::LogWarning("[GameController] the local player is gone after a resume: connection lost", this);
+        if (links.disconnectAndFail) links.disconnectAndFail();
+    }
+}
+
+void GameController::SendPlayerIsReadyToStart() {
+    if (view && links.localPlayer) {
+        view->SendCall(Code(C::PlayerIsReadyToStartRPC), RealtimeTarget::Others, {links.localPlayer().playerId, true});
+    }
+}
+
+void GameController::SendSynchColor(int32_t zone, const std::string& first, const std::string& second) {
+    if (!view) return;
+    view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
+                   {static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton), zone, first, second});
+}
+
+void GameController::ChooseSpecificSpawnSide() {
+    if (!links.specificSpawnOption || !links.specificSpawnOption()) return;
+    if (!view || !Realtime::RealtimeClient::Of(*world()).IsRoomOwner()) return;
+    const bool flag = (links.random01 ? links.random01() : 0.0f) < 0.5f;
+    view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
+                   {static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector), flag});
+}
+
+void GameController::PlaceAtSpawnPoint() {
+    PlayerBaseEntity* player = LocalPlayer();
+    const auto pose = links.chosenSpawnPoint ? links.chosenSpawnPoint() : std::nullopt;
+    if (!player || !pose) {
+        Engine::Debug::LogError("[GameController] no local player or spawn point to place it at", this);
+        return;
+    }
+    Engine::Transform* t = player->transform();
+    t->SetRotation(pose->rotation);
+    glm::vec3 at = pose->position;
+    const auto& c = Realtime::RealtimeClient::Of(*world());
+    const auto* room = c.CurrentRoom();
+    if (room && links.specificSpawnOption && links.specificSpawnOption()) {
+        const int32_t me = c.LocalActor();
+        const int32_t team = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
+        const std::string id = RealtimePlayerProperties::GetUserID(c.LocalPlayer());
+        for (const auto& [actor, p] : room->players) {
+            if (actor == me || RealtimePlayerProperties::GetTeam(&p) != team ||
+                RealtimePlayerProperties::GetUserID(&p) == id)
+                continue;
+            // The lower actor number stands on the right of the shared point.
+            at += t->right() * (actor < me ? kTeammateSpawnOffset : -kTeammateSpawnOffset);
+            break;
+        }
+    }
+    t->SetPosition(at);
+    player->ApplyNetworkRotation(pose->rotation);
+}
+
+void GameController::SetLocalPlayer(PlayerBaseEntity* entity) { localPlayer_ = entity; }
+
+void GameController::SetLocalPlayerController(PlayerController* controller) {
+    localPlayerController_ = controller;
+}
+
+PlayerNetworkController* GameController::ReadyLocalPlayer() const {
+    if (links.localPlayerReady) return links.localPlayerReady();
+    PlayerBaseEntity* p = LocalPlayer();
+    return p && p->IsInitialized() ? p->networkController : nullptr;
+}
+
+void GameController::CreateLocalPlayer(glm::vec3 position, bool reconnect) {
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    Realtime::RealtimeList data;
+    if (!reconnect) {
+        data.push_back(false);
+        data.push_back(links.localPlayer ? links.localPlayer().character : std::string());
+    }
+    Engine::GameObject* player = client.Instantiate(kPlayerPrefab, position, glm::quat(1, 0, 0, 0), std::move(data));
+    if (!player) {
+        Engine::Debug::LogError("[GameController] the local player object could not be created", this);
+        return;
+    }
+    auto& resources = Engine::Resources::Current();
+    auto camera = resources.LoadTemplate(kCameraPrefab);
+    Engine::GameObject* rig = camera ? resources.Instantiate(*camera) : nullptr;
+    auto* cam = rig ? rig->GetComponent<PlayerCameraController>() : nullptr;
+    if (!cam) {
+        Engine::Debug::LogError("[GameController] no player camera", this);
+        return;
+    }
+    rig->transform()->SetPosition(reconnect ? position : glm::vec3(0));
+    cam->SetTarget(player->transform());
+}
+
+void GameController::RequestCreateBot(const std::string& text, const std::string& botId, int32_t value) {
+    if (view) view->SendCall(Code(C::CreateBotRPC), RealtimeTarget::Plugin, {text, botId, value});
+}
+
+bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
+    const C c = static_cast<C>(code);
+    if (c != C::PlayerReconnectInfoRPC && c != C::CreateNetworkPlayerRPC && c != C::SpawnBotsRPC &&
+        c != C::SynchColorRPC && c != C::SetMark && c != C::RemoveMark) {
+        return false;
+    }
+    const auto& client = Realtime::RealtimeClient::Of(*world());
+    const std::string me = links.localPlayer ? links.localPlayer().playerId : std::string();
+    try {
+        if (c == C::SynchColorRPC) {
+            const int32_t kind = args.Int32(0);
+            if (kind == static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector)) {
+                pendingSpawnSide_ = args.Bool(1);
+                return true;
+            }
+            if (kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton)) {
+                const int32_t zone = args.Int32(1);
+                const std::string first = args.Count() > 2 ? args.String(2) : std::string();
+                const std::string second = args.Count() > 3 ? args.String(3) : std::string();
+                if (links.setRespawnZone) links.setRespawnZone(zone, first, second);
+            }
+            return true;
+        }
+        if (c == C::SetMark) {
+            const std::string a = args.String(0), b = args.String(1), d = args.String(2);
+            const double from = args.Double(3), to = args.Double(4);
+            if (links.addMark) links.addMark(a, b, d, from, to, args.Sender());
+            return true;
+        }
+        if (c == C::RemoveMark) {
+            const std::string a = args.String(0), b = args.String(1), d = args.String(2);
+            if (links.removeMark) links.removeMark(a, b, d, args.Sender());
+            return true;
+        }
+        if (c == C::CreateNetworkPlayerRPC) return true;  // no effect
+        if (c == C::PlayerReconnectInfoRPC) {
+            const std::string id = args.String(0);
+            if (args.Count() == 1) {
+                const auto owner = links.ownerOfPlayer ? links.ownerOfPlayer(id) : std::nullopt;
+                if (!owner) return true;
+                if (localController_) localController_->SendHealthTo(*owner);
+                if (links.playerReconnected) links.playerReconnected(id);
+                return true;
+            }
+            if (!SenderRules::FromPlugin(client, args)) {
+                SenderRules::LogDropped(kWho, code, args, "scores not from the room plugin");
+                return true;
+            }
+            const std::string scores = args.String(1);
+            if (id != me) return true;
+            if (!nlohmann::json::parse(scores, nullptr, false).is_object()) {
+                throw Realtime::RealtimeValueError("scores document is not a JSON object");
+            }
+            if (links.restoreScores) links.restoreScores(scores);
+            return true;
+        }
+        // SpawnBotsRPC: player id, bot count, JSON list of integers.
+        if (!SenderRules::FromPlugin(client, args)) {
+            SenderRules::LogDropped(kWho, code, args, "not from the room plugin");
+            return true;
+        }
+        const std::string id = args.String(0);
+        const int32_t count = args.Int32(1);
+        const auto list = nlohmann::json::parse(args.String(2), nullptr, false);
+        if (id != me) return true;
+        if (count < 0 || static_cast<size_t>(count) > kMaxBots || !list.is_array() || list.size() > kMaxBots) {
+            throw Realtime::RealtimeValueError("bot count or list out of bounds");
+        }
+        std::vector<int32_t> values;
+        for (const auto& v : list) {
+            if (!v.is_number_integer()) throw Realtime::RealtimeValueError("bot list holds a non-integer");
+            values.push_back(v.get<int32_t>());
+        }
+        if (links.spawnBots) links.spawnBots(count, values);
+    } catch (const Realtime::RealtimeValueError& e) {
+        SenderRules::LogDropped(kWho, code, args, e.what());
+    }
+    return true;
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "match/room/LocalPlayerInfo.h"
+#include "matchbase/GameMode.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/realtime/IRemoteCallReceiver.h"
+
+namespace Realtime {
+class RealtimeView;
+}
+
+namespace Quillory::Match {
+
+class OfflineServerRelay;
+class PlayerBaseEntity;
+class PlayerController;
+class PlayerNetworkController;
+
+// The root of a match scene: wakes the message processing, sets up offline matches, spawns the
+// local player, waits for the spawn points and the start, and receives the match-wide calls.
+class GameController : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
+public:
+    static constexpr double kReadyTimeout = 40.0;
+    static constexpr size_t kMaxBots = 32;
+    static constexpr const char* kPlayerPrefab = "Player";
+
+    using LocalPlayerInfo = Match::LocalPlayerInfo;
+    static constexpr const char* kCameraPrefab = "PlayerCamera";
+    static constexpr float kTeammateSpawnOffset = 1.5f;
+
+    struct SpawnPose {
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+    };
+    // The game mode, spawn system, bots and scene services the controller calls.
+    struct Links {
+        std::function<GameMode()> currentMode;
+        std::function<LocalPlayerInfo()> localPlayer;
+        std::function<bool()> isReconnect;  // the connection manager's mode is Reconnect
+        std::function<void(bool reconnect)> requestSpawn;
+        std::function<bool()> spawnPointsReceived;
+        std::function<void()> startMobs;
+        // Created the local player object; it becomes ready when the entity has initialised.
+        // Unset: the controller creates the "Player" object and the camera itself.
+        std::function<void(glm::vec3 position, bool reconnect)> createLocalPlayer;
+        // None until initialised; unset: the local player the configurator named, once initialised.
+        std::function<PlayerNetworkController*()> localPlayerReady;
+        // The mode slot's specific battle-royale spawn option; the spawn selection's chosen point.
+        std::function<bool()> specificSpawnOption;
+        std::function<std::optional<SpawnPose>()> chosenSpawnPoint;
+        // A uniform draw in [0, 1).
+        std::function<float()> random01;
+        std::function<void()> localPlayerSpawned;                    // the game mode's local-player-ready
+        std::function<void(const std::string& playerId)> playerReconnected;
+        std::function<void(const std::string& scoresJson)> restoreScores;
+        // The owner actor of a registered player's view; none when no registered player has the id.
+        std::function<std::optional<int32_t>(const std::string& playerId)> ownerOfPlayer;
+        std::function<void(int32_t count, const std::vector<int32_t>& values)> spawnBots;
+        std::function<void()> disconnectAndLoadLobby;
+        // The connection manager's lost-connection handling, for a player gone after a resume.
+        std::function<void()> disconnectAndFail;
+        // Sends the task progress changed during the match at once.
+        std::function<void()> sendTaskProgress;
+        // Reconnection: how many players the target registry holds; the spawn system's spawn for the
+        // local player; the camera snapping on its next placement.
+        std::function<size_t()> registeredPlayerCount;
+        std::function<void(const std::string& playerId, int32_t team)> spawnReconnected;
+        std::function<void()> snapCamera;
+        std::function<void(OfflineServerRelay&)> addBattleRoyalePluginMode;
+        std::function<void(uint8_t code, const Realtime::RealtimeArgs&)> handleCallToPlugin;
+        // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
+        std::function<bool()> spawnSelectionExists;
+        std::function<void(bool mainChooser)> setMainChooser;
+        std::function<void(int32_t zone, const std::string& first, const std::string& second)> setRespawnZone;
+        // The effect-marks controller; the last argument is the sender's actor number.
+        std::function<void(const std::string&, const std::string&, const std::string&, double, double, int32_t)>
+            addMark;
+        std::function<void(const std::string&, const std::string&, const std::string&, int32_t)> removeMark;
+    };
+    struct Statics {
+        GameController* instance = nullptr;
+        // The composition root's links, taken on waking for every link the controller has unset.
+        Links defaults;
+        Engine::Event<> matchStarted;
+        Engine::Event<> awoken;
+    };
+    static GameController* Instance();
+    static Statics& S();
+
+    bool isOfflineMode = false;
+    Realtime::RealtimeView* view = nullptr;
+    Links links;
+
+    GameController();
+    ~GameController() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) override;
+
+    void SetReadyToStart() { readyToStart_ = true; }
+    void SendPlayerIsReadyToStart();
+    void SendSynchColor(int32_t zone, const std::string& firstUserId, const std::string& secondUserId);
+    void RequestCreateBot(const std::string& text, const std::string& botId, int32_t value);
+    // The room owner draws which teammate chooses the side, for everyone.
+    void ChooseSpecificSpawnSide();
+    // Puts the local player on the chosen spawn point, beside it when a teammate shares it.
+    void PlaceAtSpawnPoint();
+
+    // Set by the configurator while it assembles this client's own player.
+    void SetLocalPlayer(PlayerBaseEntity* entity);
+    void SetLocalPlayerController(PlayerController* controller);
+    PlayerBaseEntity* LocalPlayer() const { return localPlayer_.Get(); }
+    PlayerController* LocalPlayerController() const { return localPlayerController_.Get(); }
+
+    bool IsMatchRunning() const { return running_; }
+    bool IsLocalPlayerSpawned() const { return spawned_; }
+    bool IsMatchStarted() const { return started_; }
+    bool ResumeCheckRunning() const { return resumeChecksLeft_ > 0; }
+    PlayerNetworkController* LocalNetworkController() const { return localController_; }
+    OfflineServerRelay* Relay() const { return relay_.get(); }
+
+private:
+    enum class Step { Idle, OnGameMap, WaitSpawnSide, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
+    void SetUpOffline();
+    void Spawn();
+    void AdvanceSpawn();
+    void ChooseMainSpawner(bool flag);
+    void AdvanceResumeCheck();
+    size_t RoomPlayerCount() const;
+    void CreateLocalPlayer(glm::vec3 position, bool reconnect);
+    PlayerNetworkController* ReadyLocalPlayer() const;
+    bool waitSpawnSide_ = false;
+    Engine::Ref<PlayerBaseEntity> localPlayer_;
+    Engine::Ref<PlayerController> localPlayerController_;
+
+    std::unique_ptr<OfflineServerRelay> relay_;
+    bool running_ = false;
+    bool spawned_ = false;
+    bool started_ = false;
+    bool readyToStart_ = false;
+    bool reconnect_ = false;
+    double readyTimeLeft_ = kReadyTimeout;
+    bool timeoutActive_ = false;
+    Step step_ = Step::Idle;
+    std::optional<bool> pendingSpawnSide_;
+    static constexpr double kResumeCheckSeconds = 1.0;
+    int resumeChecksLeft_ = 0;
+    double resumeWait_ = 0.0;
+    PlayerNetworkController* localController_ = nullptr;
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "matchbase/DamageParams.h"
+#include "matchbase/DamageableParameters.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace CombatConstructionSystem {
+
+class IDamageDealer;
+
+// What can be damaged. The damage operations default to a target that takes no damage, so a
+// damageable that only stands somewhere (a registry test double) need not implement them.
+class IDamageable {
+public:
+    virtual ~IDamageable() = default;
+    virtual Engine::Transform* mainTransform() const = 0;
+    virtual bool IsKilled() const = 0;
+    virtual std::string DamagableId() const = 0;
+    virtual DamageableParameters Parameters() const { return {}; }
+    // Without a dealer the damage is environmental; without parameters both flags are off.
+    virtual void ApplyDamage(float /*amount*/, IDamageDealer* /*dealer*/, const DamageParams* /*parameters*/) {}
+    virtual bool IsCanBeDamaged(IDamageDealer* /*dealer*/) const { return false; }
+};
+
+}  // namespace CombatConstructionSystem

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "match/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/AmmoSlotUI.h"
+#include "match/hud/ReloadBarUI.h"
+#include "match/player/weapons/AmmoController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Sprite.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+
+namespace {
+
+class AboveHeadBarsTest : public ::testing::Test {
+  protected:
+    Engine::World& w() { return tw.world(); }
+    Testing::TestWorld tw;
+};
+
+TEST_F(AboveHeadBarsTest, TheReloadBarFollowsTheSlotCountAndKeepsTheKitsPaint) {
+    auto* ammo = w().CreateGameObject("Ammo")->AddComponent<AmmoController>();
+    ammo->Setup(3, 1.0f, 0.0f, 1.0f, nullptr, false);
+    auto* bar = w().CreateGameObject("Bar")->AddComponent<ReloadBarUI>();
+    bar->Bind(ammo);
+    ASSERT_EQ(bar->Slots().size(), 3u);
+    EXPECT_FLOAT_EQ(bar->Slots()[0]->transform()->localScale().x, ReloadBarUI::kSlotScale);
+
+    const Render::Color red{1, 0, 0, 1};
+    bar->PaintSlots(red, false);
+    // A larger capacity rebuilds the slots on the next update; new slots wear the paint.
+    ammo->Setup(4, 1.0f, 0.0f, 1.0f, nullptr, true);
+    ammo->Spend(1.5f);
+    ASSERT_EQ(bar->Slots().size(), 4u);
+    const float fills[] = {1.0f, 1.0f, 0.5f, 0.0f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(bar->Slots()[i]->barTexture->fillAmount(), fills[i]) << i;
+        EXPECT_FLOAT_EQ(bar->Slots()[i]->CanShootColor().g, 0.0f) << i;
+    }
+    // Unbound, it no longer follows.
+    bar->Bind(nullptr);
+    ammo->Spend(2.5f);
+    EXPECT_FLOAT_EQ(bar->Slots()[0]->barTexture->fillAmount(), 1.0f);
+}
+
+TEST_F(AboveHeadBarsTest, TheBackgroundFollowsAFallingBarAtItsSpeed) {
+    auto* bar = w().CreateGameObject("Hp")->AddComponent<AboveHeadProgressBarUI>();
+    bar->SetValues(4, 4);
+    tw.Step(1);
+    bar->SetValues(1, 4);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 0.25f);
+    tw.Step(30);
+    const float dt = Engine::Time::deltaTime();
+    EXPECT_NEAR(bar->BackgroundFill(), 1.0f - 0.5f * 30 * dt, 1e-4f);
+    tw.Step(static_cast<int>(2.0f / dt));
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 0.25f);
+    // A maximum of 0 keeps what is shown.
+    bar->SetValues(3, 0);
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 0.25f);
+
+    auto* killShot = w().CreateGameObject("KillShot")->AddComponent<AboveHeadProgressBarKillShotUI>();
+    killShot->SetCaretVisible(true);
+    killShot->SetProgress(0.7f);
+    killShot->SetCaretVisible(true);  // showing again puts the caret at the start
+    EXPECT_FLOAT_EQ(killShot->CaretFraction(), 0.0f);
+    killShot->Hide();
+    EXPECT_FALSE(killShot->IsShown());
+}
+
+}  // namespace

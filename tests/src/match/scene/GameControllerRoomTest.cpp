@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "match/scene/GameController.h"
+#include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+using Realtime::RealtimeTarget;
+
+namespace {
+
+TEST(GameControllerRoom, TeammatesAgreeOnOneSpawnSideChooserForEitherFlag) {
+    for (bool flag : {true, false}) {
+        Testing::TestHub rig;
+        std::vector<GameController*> gcs;
+        std::vector<std::optional<bool>> main(2);
+        for (size_t i = 0; i < 2; ++i) {
+            auto& tw = rig.AddClient();
+            auto* go = tw.world().CreateGameObject("GameController");
+            auto* view = go->AddComponent<Realtime::RealtimeView>();
+            view->SetViewID(3);
+            auto* gc = go->AddComponent<GameController>();
+            gc->links.spawnSelectionExists = [] { return true; };
+            gc->links.setMainChooser = [&main, i](bool m) { main[i] = m; };
+            gcs.push_back(gc);
+        }
+        for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "br"));
+        for (size_t i = 0; i < 2; ++i) {
+            Engine::World::Scope s(rig.World(i).world());
+            RealtimePlayerProperties::SetTeam(rig.Client(i), rig.Client(i).LocalActor(), 2);
+        }
+        rig.Step(3);
+        {
+            Engine::World::Scope s(rig.World(0).world());
+            gcs[0]->view->SendCall(Code(RealtimeRpcCode::SynchColorRPC), RealtimeTarget::AllViaServerKept,
+                                   {static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector), flag});
+        }
+        rig.Step(3);
+        ASSERT_TRUE(main[0].has_value() && main[1].has_value());
+        EXPECT_NE(*main[0], *main[1]) << "flag " << flag;
+        EXPECT_EQ(*main[0], !flag);  // actor 1 chooses when the flag is false
+    }
+}
+
+// Three clients in one room, each with its match controller and a local player entity.
+class SpawnPlacementTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (size_t i = 0; i < 3; ++i) {
+            auto& tw = rig.AddClient();
+            Engine::World::Scope s(tw.world());
+            auto* go = tw.world().CreateGameObject("GameController");
+            go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+            auto* gc = go->AddComponent<GameController>();
+            gc->links.specificSpawnOption = [this] { return specific; };
+            gc->links.spawnSelectionExists = [] { return true; };
+            gc->links.setMainChooser = [this, i](bool m) { main[i] = m; };
+            gc->links.random01 = [this] { return draw; };
+            gc->links.chosenSpawnPoint = [] {
+                return std::optional<GameController::SpawnPose>(
+                    GameController::SpawnPose{{10, 0, 5}, glm::quat(glm::radians(glm::vec3(0, 90, 0)))});
+            };
+            auto* player = tw.world().CreateGameObject("Player")->AddComponent<PlayerBaseEntity>();
+            player->Spawned.Add([this, i] { ++spawned[i]; });
+            gc->SetLocalPlayer(player);
+            gcs.push_back(gc);
+        }
+        for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "br"));
+        // Actors 1 and 2 are teammates; actor 3 is alone in its team.
+        const int32_t teams[] = {2, 2, 3};
+        for (size_t i = 0; i < 3; ++i) {
+            Engine::World::Scope s(rig.World(i).world());
+            RealtimePlayerProperties::SetTeam(rig.Client(i), rig.Client(i).LocalActor(), teams[i]);
+            RealtimePlayerProperties::SetUserID(rig.Client(i), rig.Client(i).LocalActor(), "u" + std::to_string(i));
+        }
+        rig.Step(3);
+    }
+    glm::vec3 PlacedAt(size_t i) {
+        Engine::World::Scope s(rig.World(i).world());
+        gcs[i]->PlaceAtSpawnPoint();
+        return gcs[i]->LocalPlayer()->transform()->position();
+    }
+    Testing::TestHub rig;
+    std::vector<GameController*> gcs;
+    std::vector<std::optional<bool>> main = std::vector<std::optional<bool>>(3);
+    int spawned[3] = {0, 0, 0};
+    bool specific = true;
+    float draw = 0.2f;
+};
+
+TEST_F(SpawnPlacementTest, TeammatesStandEitherSideOfTheSharedPointAndOthersOnIt) {
+    // Turned 90 degrees, the player's right is world -z.
+    struct Case {
+        bool specific;
+        size_t client;
+        glm::vec3 at;
+    } cases[] = {{true, 0, {10, 0, 6.5f}},  // actor 1: its teammate's number is higher, left
+                 {true, 1, {10, 0, 3.5f}},  // actor 2: the teammate's is lower, right
+                 {true, 2, {10, 0, 5}},     // no teammate
+                 {false, 0, {10, 0, 5}}};   // without the option everyone stands on the point
+    for (const auto& c : cases) {
+        specific = c.specific;
+        EXPECT_NEAR(glm::distance(PlacedAt(c.client), c.at), 0, 1e-4) << c.client << c.specific;
+        EXPECT_NEAR(gcs[c.client]->LocalPlayer()->transform()->forward().x, 1, 1e-4);
+    }
+    // The entity hears its spawn rotation after each placement.
+    EXPECT_EQ(spawned[0], 2);
+}
+
+TEST_F(SpawnPlacementTest, OnlyTheRoomOwnerDrawsTheSideAndOnlyWithTheOption) {
+    struct Case {
+        bool specific;
+        size_t client;
+        float draw;
+        bool sent;
+        bool ownerChooses;
+    } cases[] = {{true, 1, 0.2f, false, false},   // not the room owner
+                 {false, 0, 0.2f, false, false},  // option off
+                 {true, 0, 0.2f, true, false},    // flag true: actor 2 chooses
+                 {true, 0, 0.7f, true, true}};    // flag false: actor 1 chooses
+    for (const auto& c : cases) {
+        for (auto& m : main) m.reset();
+        specific = c.specific;
+        draw = c.draw;
+        {
+            Engine::World::Scope s(rig.World(c.client).world());
+            gcs[c.client]->ChooseSpecificSpawnSide();
+        }
+        rig.Step(3);
+        EXPECT_EQ(main[0].has_value(), c.sent) << c.client << c.specific << c.draw;
+        if (c.sent) {
+            ASSERT_TRUE(main[1].has_value());
+            EXPECT_EQ(*main[0], c.ownerChooses);
+            EXPECT_NE(*main[0], *main[1]);
+            EXPECT_EQ(main[2], std::optional<bool>(true));  // alone in its team
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "match/player/network/INetworkPlayer.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/scene/GameController.h"
+#include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+using Realtime::RealtimeTarget;
+
+namespace {
+
+struct Player : INetworkPlayer {
+    std::string id;
+    float health = 0;
+    std::string PlayerId() const override { return id; }
+    bool IsLocalPlayer() const override { return true; }
+    float CurrentHealth() const override { return health; }
+    INetworkWeapon* CurrentWeapon() override { return nullptr; }
+    INetworkWeapon* WeaponById(int32_t) override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return nullptr; }
+    int32_t ViewId() const override { return -1; }
+    Engine::Event<glm::vec3, glm::quat>& PositionSetEvent() override { return positionSet; }
+    Engine::Event<glm::vec3, glm::quat> positionSet;
+};
+
+TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
+    Testing::TestHub rig;
+    constexpr size_t kClients = 3;
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<PlayerNetworkController*> own(kClients, nullptr);
+    std::vector<GameController*> gcs;
+    std::map<int32_t, std::vector<float>> healthAtReconnector;  // by the copy's owner
+    for (size_t i = 0; i < kClients; ++i) {
+        auto& tw = rig.AddClient();
+        Engine::World* w = &tw.world();
+        auto& c = Realtime::RealtimeClient::Of(*w);
+        c.SetPrefabFactory([&, w, i](const std::string&, glm::vec3, glm::quat) {
+            Engine::GameObject* go = w->CreateGameObject("Player");
+            go->AddComponent<Realtime::RealtimeView>();
+            auto* ctrl = go->AddComponent<PlayerNetworkController>();
+            players.push_back(std::make_unique<Player>());
+            ctrl->entity = players.back().get();
+            if (i == kClients - 1) {
+                ctrl->HealthReceived.Add([&healthAtReconnector, ctrl](float h) {
+                    healthAtReconnector[ctrl->view->OwnerActor()].push_back(h);
+                });
+            }
+            return go;
+        });
+        auto* go = w->CreateGameObject("GameController");
+        go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+        auto* gc = go->AddComponent<GameController>();
+        gc->links.spawnPointsReceived = [] { return true; };
+        gc->links.localPlayerReady = [&own, i] {
+            if (own[i]) own[i]->Initialize();
+            return own[i];
+        };
+        gc->links.localPlayer = [&c] {
+            return GameController::LocalPlayerInfo{"p" + std::to_string(c.LocalActor()), "", "", "", 1, {}};
+        };
+        gc->links.ownerOfPlayer = [](const std::string& id) -> std::optional<int32_t> {
+            if (id.size() < 2 || id[0] != 'p') return std::nullopt;
+            return std::stoi(id.substr(1));
+        };
+        gcs.push_back(gc);
+    }
+    for (size_t i = 0; i < kClients; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "gg"));
+    for (size_t i = 0; i < kClients; ++i) {
+        Engine::World::Scope s(rig.World(i).world());
+        Engine::GameObject* go = rig.Client(i).Instantiate("Player", {}, glm::quat(1, 0, 0, 0));
+        own[i] = go->GetComponent<PlayerNetworkController>();
+        static_cast<Player*>(own[i]->entity)->id = "p" + std::to_string(i + 1);
+        static_cast<Player*>(own[i]->entity)->health = 10.0f * float(i + 1);
+    }
+    rig.Step(4);
+    {
+        Engine::World::Scope s(rig.World(2).world());
+        gcs[2]->view->SendCall(Code(RealtimeRpcCode::PlayerReconnectInfoRPC), RealtimeTarget::Others, {std::string("p3")});
+    }
+    rig.Step(3);
+    EXPECT_EQ(healthAtReconnector, (std::map<int32_t, std::vector<float>>{{1, {10.0f}}, {2, {20.0f}}}));
+}
+
+}  // namespace
