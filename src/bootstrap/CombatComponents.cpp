@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bootstrap/CombatFields.h"
 #include "combat/CombatActivatedEntityGetter.h"
 #include "combat/CombatActivationExecuton.h"
 #include "combat/CombatAddAdditionalEventExecution.h"
@@ -40,6 +39,7 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatExecutionAfterSynchExecution.h"
 #include "combat/CombatExecutionEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatFloatingParameterExecution.h"
 #include "combat/CombatHandledDamageConvertExecution.h"
 #include "combat/CombatLogExecution.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bootstrap/CombatFields.h"
 #include "combat/CombatBaseFilter.h"
 #include "combat/CombatDamageHandlerExecution.h"
 #include "combat/CombatDamageableGetter.h"
@@ -10,6 +9,7 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatActivatedByDamageableContainer.h"
 #include "combat/damage/CombatBanExcecution.h"
@@ -81,8 +81,7 @@ void RegisterCombatDamageComponents(Engine::ComponentRegistry& registry) {
         .Execution()
         .Ref("damageableGetter", &CombatBanExcecution::damageableGetter)
         .Value("banTime", &CombatBanExcecution::banTime);
-    Fields<CombatBoxCastCollisonDetection>(registry, "CombatBoxCastCollisonDetection")
-        .CollisionDetection()
+    CombatCollisionDetection::BindFields(Fields<CombatBoxCastCollisonDetection>(registry, "CombatBoxCastCollisonDetection"))
         .Value("boxCastCenter", &CombatBoxCastCollisonDetection::boxCastCenter)
         .Value("boxCastSize", &CombatBoxCastCollisonDetection::boxCastSize)
         .Value("drawBox", &CombatBoxCastCollisonDetection::drawBox)
@@ -128,8 +127,7 @@ void RegisterCombatDamageComponents(Engine::ComponentRegistry& registry) {
         .Event("OnFailCollisionEventExecution", &CombatCollisionCheckExecution::OnFailCollisionEventExecution)
         .Value("moveEntityToHitPoint", &CombatCollisionCheckExecution::moveEntityToHitPoint)
         .Ref("collisionDamageableFilter", &CombatCollisionCheckExecution::collisionDamageableFilter);
-    Fields<CombatCollisionPermanentCheckingExecution>(registry, "CombatCollisionPermanentCheckingExecution")
-        .CollisionCheck()
+    CombatCollisionCheckExecution::BindFields(Fields<CombatCollisionPermanentCheckingExecution>(registry, "CombatCollisionPermanentCheckingExecution"))
         .Ref("collisionDetection", &CombatCollisionPermanentCheckingExecution::collisionDetection)
         .Enum("checkingType", &CombatCollisionPermanentCheckingExecution::checkingType, {0, 1});
     Fields<CombatConditionDoorBetweenTwoPoints>(registry, "CombatConditionDoorBetweenTwoPoints")
@@ -234,15 +232,13 @@ void RegisterCombatDamageComponents(Engine::ComponentRegistry& registry) {
         .Ref("damageableListGetter", &CombatDamageableListExecution::damageableListGetter)
         .Event("eachEventExecution", &CombatDamageableListExecution::eachEventExecution)
         .Event("endCycleExecution", &CombatDamageableListExecution::endCycleExecution);
-    Fields<CombatDamageableListInColliderGetter>(registry, "CombatDamageableListInColliderGetter")
-        .DamageableList()
+    CombatDamageableListGetter::BindFields(Fields<CombatDamageableListInColliderGetter>(registry, "CombatDamageableListInColliderGetter"))
         .Ref("startPointGetter", &CombatDamageableListInColliderGetter::startPointGetter)
         .Value("additionalRayCastChecking", &CombatDamageableListInColliderGetter::additionalRayCastChecking)
         .Value("radius", &CombatDamageableListInColliderGetter::radius)
         .Param("radiusParam", &CombatDamageableListInColliderGetter::radiusParam)
         .Value("listHitLayerMask", &CombatDamageableListInColliderGetter::listHitLayerMask);
-    Fields<CombatDamageableListInRadiusGetter>(registry, "CombatDamageableListInRadiusGetter")
-        .DamageableList()
+    CombatDamageableListGetter::BindFields(Fields<CombatDamageableListInRadiusGetter>(registry, "CombatDamageableListInRadiusGetter"))
         .Ref("startPointGetter", &CombatDamageableListInRadiusGetter::startPointGetter)
         .Value("radius", &CombatDamageableListInRadiusGetter::radius)
         .Param("radiusParam", &CombatDamageableListInRadiusGetter::radiusParam)

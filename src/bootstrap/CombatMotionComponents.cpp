@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "bootstrap/CombatFields.h"
 #include "combat/CombatEntityGetter.h"
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatTargetGetter.h"
 #include "combat/movers/CombatAirPlaneExecution.h"
@@ -50,8 +50,7 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Value("clampY", &CombatBlockerMoverByRadius::clampY)
         .Value("radius", &CombatBlockerMoverByRadius::radius);
     Fields<CombatDroneController>(registry, "CombatDroneController");
-    Fields<CombatDroneMover>(registry, "CombatDroneMover")
-        .Mover()
+    CombatMover::BindFields(Fields<CombatDroneMover>(registry, "CombatDroneMover"))
         .Ref("rotateMain", &CombatDroneMover::rotateMain)
         .Value("radiusBlockFlyInTarget", &CombatDroneMover::radiusBlockFlyInTarget)
         .Value("delayTime", &CombatDroneMover::delayTime)
@@ -74,15 +73,14 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
     Fields<CombatFixedPointGetter>(registry, "CombatFixedPointGetter")
         .Component()
         .Value("point", &CombatFixedPointGetter::point);
-    Fields<CombatFollowTargetMover>(registry, "CombatFollowTargetMover").Mover();
-    Fields<CombatMoverByNavMeshExcecution>(registry, "CombatMoverByNavMeshExcecution").MoverExecution();
+    CombatMover::BindFields(Fields<CombatFollowTargetMover>(registry, "CombatFollowTargetMover"));
+    CombatMoverExecution::BindFields(Fields<CombatMoverByNavMeshExcecution>(registry, "CombatMoverByNavMeshExcecution"));
     Fields<CombatMoverExecution>(registry, "CombatMoverExecution")
         .Execution()
         .Ref("mover", &CombatMoverExecution::mover)
         .Ref("targetTransformPointGetter", &CombatMoverExecution::targetTransformPointGetter)
         .Value("moveToTransform", &CombatMoverExecution::moveToTransform);
-    Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget")
-        .Mover()
+    CombatMover::BindFields(Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget"))
         .Ref("transformToRotate", &CombatMoverToTarget::transformToRotate)
         .Param("rotationSpeed", &CombatMoverToTarget::rotationSpeed)
         .Param("moveSpeed", &CombatMoverToTarget::moveSpeed)
@@ -92,9 +90,8 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Event("targetReachedEventExecution", &CombatMoverToTarget::targetReachedEventExecution)
         .Value("hardSetPositionAndRotation", &CombatMoverToTarget::hardSetPositionAndRotation)
         .Value("dontStartIfClostToTarget", &CombatMoverToTarget::dontStartIfClostToTarget);
-    Fields<CombatMoverToTargetByNavMesh>(registry, "CombatMoverToTargetByNavMesh").MoverToTarget();
-    Fields<CombatMoverToTargetByPoints>(registry, "CombatMoverToTargetByPoints")
-        .Mover()
+    CombatMoverToTarget::BindFields(Fields<CombatMoverToTargetByNavMesh>(registry, "CombatMoverToTargetByNavMesh"));
+    CombatMover::BindFields(Fields<CombatMoverToTargetByPoints>(registry, "CombatMoverToTargetByPoints"))
         .Ref("transformToRotate", &CombatMoverToTargetByPoints::transformToRotate)
         .Value("yPositionForFly", &CombatMoverToTargetByPoints::yPositionForFly)
         .Param("rotationSpeed", &CombatMoverToTargetByPoints::rotationSpeed)
@@ -113,8 +110,7 @@ void RegisterCombatMotionComponents(Engine::ComponentRegistry& registry) {
         .Ref("moverOwner", &CombatRemoteMoverExecution::moverOwner)
         .Value("moverId", &CombatRemoteMoverExecution::moverId)
         .Ref("targetTransformPointGetter", &CombatRemoteMoverExecution::targetTransformPointGetter);
-    Fields<CombatTrajectoryMover>(registry, "CombatTrajectoryMover")
-        .Mover()
+    CombatMover::BindFields(Fields<CombatTrajectoryMover>(registry, "CombatTrajectoryMover"))
         .Value("trajectoryCurveY", &CombatTrajectoryMover::trajectoryCurveY)
         .Value("modifCurveYByDistance", &CombatTrajectoryMover::modifCurveYByDistance)
         .Value("trajectoryCurveX", &CombatTrajectoryMover::trajectoryCurveX)

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "bootstrap/CombatFields.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/marks/CombatAddMarkToDamagable.h"
 #include "combat/marks/CombatCheckMarksByListEventsExcecution.h"

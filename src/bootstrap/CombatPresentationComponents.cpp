@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "bootstrap/CombatFields.h"
 #include "combat/CombatActivatedEntityGetter.h"
 #include "combat/CombatBoolGetter.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatFloatingParameterExecution.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/IAboveHeadContainer.h"
@@ -264,8 +264,7 @@ void RegisterCombatPresentationComponents(Engine::ComponentRegistry& registry) {
                 r.Record().markType = j.value("markType", std::string());
                 if (j.contains("handler")) r.Ref(j.at("handler"), &EffectMarkUIEvents::handler);
             });
-    Fields<CombatAboveHeadProgressBar>(registry, "CombatAboveHeadProgressBar")
-        .ProgressBar()
+    CombatProgressBar::BindFields(Fields<CombatAboveHeadProgressBar>(registry, "CombatAboveHeadProgressBar"))
         .Value("barID", &CombatAboveHeadProgressBar::barID);
     Fields<CombatEffectMarkUIHandler>(registry, "CombatEffectMarkUIHandler")
         .Component()
@@ -287,8 +286,7 @@ void RegisterCombatPresentationComponents(Engine::ComponentRegistry& registry) {
         .Ref("progressBar", &CombatProgressBarExecution::progressBar)
         .Param("value", &CombatProgressBarExecution::value)
         .Param("maxValue", &CombatProgressBarExecution::maxValue);
-    Fields<CombatUIProgressBar>(registry, "CombatUIProgressBar")
-        .ProgressBar()
+    CombatProgressBar::BindFields(Fields<CombatUIProgressBar>(registry, "CombatUIProgressBar"))
         .Ref("foregroundBar", &CombatUIProgressBar::foregroundBar)
         .Ref("backgroundBar", &CombatUIProgressBar::backgroundBar)
         .Event("onValueChanged", &CombatUIProgressBar::onValueChanged);

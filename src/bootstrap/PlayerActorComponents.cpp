@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bootstrap/CombatFields.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/CombatUnitSynch.h"
 
@@ -55,6 +55,8 @@ namespace Bootstrap {
 namespace {
 
 using namespace Quillory::Match;
+using CombatConstructionSystem::CombatFields;
+using CombatConstructionSystem::Fields;
 
 // A reference field held as a plain pointer: the component named by the path.
 template <class T, class U>

@@ -1,5 +1,6 @@
 #pragma once
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/damage/CombatCollisionDetection.h"
 #include "combat/damage/CombatCollisionHit.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
@@ -11,6 +12,17 @@ namespace CombatConstructionSystem {
 // Runs a detection once from the execution's pose and reacts to the hits it accepts.
 class CombatCollisionCheckExecution : public CombatExecution {
 public:
+    // The template fields this block shares with the blocks built on it.
+    template <class T>
+    static CombatFields<T> BindFields(CombatFields<T> f) {
+        f.Execution();
+        f.Ref("collisionDetectionComponent", &CombatCollisionCheckExecution::collisionDetectionComponent)
+            .Event("OnCollisionEventExecution", &CombatCollisionCheckExecution::OnCollisionEventExecution)
+            .Event("OnFailCollisionEventExecution", &CombatCollisionCheckExecution::OnFailCollisionEventExecution)
+            .Value("moveEntityToHitPoint", &CombatCollisionCheckExecution::moveEntityToHitPoint)
+            .Ref("collisionDamageableFilter", &CombatCollisionCheckExecution::collisionDamageableFilter);
+        return f;
+    }
     Engine::Ref<CombatCollisionDetection> collisionDetectionComponent;
     CombatEventExecution OnCollisionEventExecution{"OnCollision"};
     CombatEventExecution OnFailCollisionEventExecution{"OnFailCollisionEventExecution"};

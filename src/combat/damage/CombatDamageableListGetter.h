@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
 
@@ -13,6 +14,17 @@ namespace CombatConstructionSystem {
 // getter it answers the item under the cursor.
 class CombatDamageableListGetter : public CombatDamageableGetter, public ICombatParametersHolder {
 public:
+    // The template fields this block shares with the blocks built on it.
+    template <class T>
+    static CombatFields<T> BindFields(CombatFields<T> f) {
+        f.Component();
+        f.Ref("exceptedDamageableList", &CombatDamageableListGetter::exceptedDamageableList)
+            .Refs("exceptedDamageables", &CombatDamageableListGetter::exceptedDamageables)
+            .Ref("damageableFilter", &CombatDamageableListGetter::damageableFilter)
+            .Value("filterCanBeDamaged", &CombatDamageableListGetter::filterCanBeDamaged)
+            .Value("maxTargets", &CombatDamageableListGetter::maxTargets);
+        return f;
+    }
     Engine::Ref<CombatDamageableListGetter> exceptedDamageableList;
     std::vector<Engine::Ref<CombatDamageableGetter>> exceptedDamageables;
     Engine::Ref<CombatDamageableTypeFilter> damageableFilter;

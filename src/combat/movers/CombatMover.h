@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "combat/CombatComponent.h"
+#include "combat/CombatFields.h"
 #include "platform/engine/Transform.h"
 #include <glm/glm.hpp>
 
@@ -13,6 +14,15 @@ class CombatTransformPointGetter;
 // Moves one node of a template toward a target every frame.
 class CombatMover : public CombatComponent {
 public:
+    // The template fields this block shares with the blocks built on it.
+    template <class T>
+    static CombatFields<T> BindFields(CombatFields<T> f) {
+        f.Component();
+        f.Ref("movingTransform", &CombatMover::movingTransform)
+            .Ref("movingTransformPointGetter", &CombatMover::movingTransformPointGetter)
+            .Ref("blockerMoverByRadius", &CombatMover::blockerMoverByRadius);
+        return f;
+    }
     Engine::Ref<Engine::Transform> movingTransform;
     Engine::Ref<CombatTransformPointGetter> movingTransformPointGetter;
     Engine::Ref<CombatBlockerMoverByRadius> blockerMoverByRadius;

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 
 namespace CombatConstructionSystem {
 
@@ -13,6 +14,15 @@ class CombatTransformPointGetter;
 // sending owner reads the getter once and moves toward the point it sent.
 class CombatMoverExecution : public CombatExecution {
 public:
+    // The template fields this block shares with the blocks built on it.
+    template <class T>
+    static CombatFields<T> BindFields(CombatFields<T> f) {
+        f.Execution();
+        f.Ref("mover", &CombatMoverExecution::mover)
+            .Ref("targetTransformPointGetter", &CombatMoverExecution::targetTransformPointGetter)
+            .Value("moveToTransform", &CombatMoverExecution::moveToTransform);
+        return f;
+    }
     Engine::Ref<CombatMover> mover;
     Engine::Ref<CombatTransformPointGetter> targetTransformPointGetter;
     bool moveToTransform = false;

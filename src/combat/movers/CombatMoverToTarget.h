@@ -1,5 +1,6 @@
 #pragma once
 #include "combat/CombatEventExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatParameter.h"
 #include "combat/movers/CombatMover.h"
 
@@ -8,6 +9,21 @@ namespace CombatConstructionSystem {
 // Flies straight at a point (fixed at the start, or followed every frame).
 class CombatMoverToTarget : public CombatMover {
 public:
+    // The template fields this block shares with the blocks built on it.
+    template <class T>
+    static CombatFields<T> BindFields(CombatFields<T> f) {
+        CombatMover::BindFields(f);
+        f.Ref("transformToRotate", &CombatMoverToTarget::transformToRotate)
+            .Param("rotationSpeed", &CombatMoverToTarget::rotationSpeed)
+            .Param("moveSpeed", &CombatMoverToTarget::moveSpeed)
+            .Value("followTarget", &CombatMoverToTarget::followTarget)
+            .Value("targetInRadiusForStop", &CombatMoverToTarget::targetInRadiusForStop)
+            .Value("maxDistance", &CombatMoverToTarget::maxDistance)
+            .Event("targetReachedEventExecution", &CombatMoverToTarget::targetReachedEventExecution)
+            .Value("hardSetPositionAndRotation", &CombatMoverToTarget::hardSetPositionAndRotation)
+            .Value("dontStartIfClostToTarget", &CombatMoverToTarget::dontStartIfClostToTarget);
+        return f;
+    }
     Engine::Ref<Engine::Transform> transformToRotate;
     CombatParameter rotationSpeed{"RotationSpeed", 10000};
     CombatParameter moveSpeed{"MoveSpeed", 8};

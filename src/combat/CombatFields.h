@@ -24,15 +24,6 @@
 #include "combat/CombatParameter.h"
 #include "combat/CombatParameterCalculation.h"
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/damage/CombatCollisionCheckExecution.h"
-#include "combat/damage/CombatCollisionDetection.h"
-#include "combat/damage/CombatDamageableListGetter.h"
-#include "combat/damage/CombatDamageableTypeFilter.h"
-#include "combat/movers/CombatBlockerMoverByRadius.h"
-#include "combat/movers/CombatMover.h"
-#include "combat/movers/CombatMoverExecution.h"
-#include "combat/movers/CombatMoverToTarget.h"
-#include "combat/widgets/CombatProgressBar.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -41,7 +32,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 
-namespace Bootstrap {
+namespace CombatConstructionSystem {
 
 // The template fields of one combat component type. Members may be declared on a base class.
 // References name an object of the template by its path; "Path#id" picks, among the components
@@ -270,61 +261,6 @@ class CombatFields {
         Component();
         return Enum("notModificator", &C::notModificator, {0, 1}).Ref("boolGetter", &C::boolGetter);
     }
-    CombatFields& CollisionDetection() {
-        using C = CombatConstructionSystem::CombatCollisionDetection;
-        Component();
-        return Event("collisionEventExecution", &C::collisionEventExecution);
-    }
-    CombatFields& CollisionCheck() {
-        using C = CombatConstructionSystem::CombatCollisionCheckExecution;
-        Execution();
-        return Ref("collisionDetectionComponent", &C::collisionDetectionComponent)
-            .Event("OnCollisionEventExecution", &C::OnCollisionEventExecution)
-            .Event("OnFailCollisionEventExecution", &C::OnFailCollisionEventExecution)
-            .Value("moveEntityToHitPoint", &C::moveEntityToHitPoint)
-            .Ref("collisionDamageableFilter", &C::collisionDamageableFilter);
-    }
-    CombatFields& DamageableList() {
-        using C = CombatConstructionSystem::CombatDamageableListGetter;
-        Component();
-        return Ref("exceptedDamageableList", &C::exceptedDamageableList)
-            .Refs("exceptedDamageables", &C::exceptedDamageables)
-            .Ref("damageableFilter", &C::damageableFilter)
-            .Value("filterCanBeDamaged", &C::filterCanBeDamaged)
-            .Value("maxTargets", &C::maxTargets);
-    }
-    CombatFields& Mover() {
-        using C = CombatConstructionSystem::CombatMover;
-        Component();
-        return Ref("movingTransform", &C::movingTransform)
-            .Ref("movingTransformPointGetter", &C::movingTransformPointGetter)
-            .Ref("blockerMoverByRadius", &C::blockerMoverByRadius);
-    }
-    CombatFields& MoverExecution() {
-        using C = CombatConstructionSystem::CombatMoverExecution;
-        Execution();
-        return Ref("mover", &C::mover)
-            .Ref("targetTransformPointGetter", &C::targetTransformPointGetter)
-            .Value("moveToTransform", &C::moveToTransform);
-    }
-    CombatFields& MoverToTarget() {
-        using C = CombatConstructionSystem::CombatMoverToTarget;
-        Mover();
-        return Ref("transformToRotate", &C::transformToRotate)
-            .Param("rotationSpeed", &C::rotationSpeed)
-            .Param("moveSpeed", &C::moveSpeed)
-            .Value("followTarget", &C::followTarget)
-            .Value("targetInRadiusForStop", &C::targetInRadiusForStop)
-            .Value("maxDistance", &C::maxDistance)
-            .Event("targetReachedEventExecution", &C::targetReachedEventExecution)
-            .Value("hardSetPositionAndRotation", &C::hardSetPositionAndRotation)
-            .Value("dontStartIfClostToTarget", &C::dontStartIfClostToTarget);
-    }
-    CombatFields& ProgressBar() {
-        using C = CombatConstructionSystem::CombatProgressBar;
-        Component();
-        return Value("colorBar", &C::colorBar);
-    }
 
     // Readers for records nested in a component; the slot finds the record again once the
     // template's tree is built, when references are resolved.
@@ -452,4 +388,4 @@ CombatFields<T> Fields(Engine::ComponentRegistry& registry, std::string name) {
     return CombatFields<T>(registry.Register<T>(std::move(name)));
 }
 
-}  // namespace Bootstrap
+}  // namespace CombatConstructionSystem
