@@ -78,7 +78,7 @@ bool TutorialCone(Quillory::Match::GameMode mode) {
 }
 
 void WireAnimation(PlayerBaseEntity& e, PlayerAbilitiesController& c) {
-    PlayerAnimationController* animation = e.characterView ? e.characterView->animationController : nullptr;
+    PlayerAnimationController* animation = e.characterView ? e.characterView->animationController.Get() : nullptr;
     if (!animation) return;
     Engine::Ref<PlayerAbilitiesController> ctrl(&c);
     Engine::Ref<PlayerAnimationController> anim(animation);
@@ -146,7 +146,7 @@ void WireAbilities(PlayerBaseEntity& e) {
     e.Killed.Add(key, [ctrl](const std::string&) {
         if (ctrl) ctrl->DeactivateAll();
     });
-    if (Quillory::Match::PlayerNetworkController* net = e.networkController) {
+    if (Quillory::Match::PlayerNetworkController* net = e.networkController.Get()) {
         net->AbilityActivationReceived.Add(key, [ctrl](const std::string& name, bool on) {
             if (ctrl) ctrl->SetAbilityState(name, on);
         });

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "combat/CombatFields.h"
-#include "combat/CombatUnit.h"
-#include "combat/CombatUnitSynch.h"
 
 #include "match/controls/joystick/JoystickInput.h"
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
@@ -20,18 +18,19 @@
 #include "match/player/camera/CameraMover.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/companions/FakeTarget.h"
-#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/configurator/MatchPlayerConfiguratorComponents.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
+#include "match/player/entity/MatchPlayerEntityComponents.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/MatchPlayerNetworkComponents.h"
 #include "match/player/network/PlayerMovementSynchAdaptive.h"
 #include "match/player/network/PlayerMovementSynchOld.h"
 #include "match/player/network/PlayerMovementSynchPrediction1.h"
 #include "match/player/network/PlayerMovementSynchPrediction2.h"
 #include "match/player/network/PlayerMovementSynchZTLike.h"
-#include "match/player/network/PlayerNetworkController.h"
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
@@ -43,7 +42,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/realtime/RealtimeView.h"
 #include "platform/render/Camera.h"
@@ -101,7 +99,8 @@ Engine::Resources::RefTarget SynchroniserKind(const std::string& className, Move
 }
 
 // Each entry: {"synchType": n, "synchController": path, "synchClass": optional class name}. The
-// reference takes the component of the entry's class on the object at the path.
+// reference takes the component of the entry's class on the object at the path. Wiring: the
+// stream's entity is the player entity, whose library builds on the stream's.
 void RegisterSynchStream(Engine::ComponentRegistry& registry) {
     auto b = registry.Register<PlayerSynchStream>("PlayerSynchStream");
     // The streamed entity is the player entity, held through what the stream needs of it.
@@ -113,7 +112,7 @@ void RegisterSynchStream(Engine::ComponentRegistry& registry) {
             },
             Engine::ReferenceKind<PlayerBaseEntity>());
     });
-    PointerRef<PlayerSynchStream, Realtime::RealtimeView>(b, "view", &PlayerSynchStream::view);
+    CombatFields<PlayerSynchStream>(b).Ref("view", &PlayerSynchStream::view);
     b.Setter("synchControllersList", [](PlayerSynchStream& c, const Engine::Json& j) {
         c.synchControllersList.clear();
         for (const auto& e : j) {
@@ -133,68 +132,26 @@ void RegisterSynchStream(Engine::ComponentRegistry& registry) {
                 SynchroniserKind(e.value("synchClass", std::string()), type));
         }
     });
-    registry.Register<PlayerMovementSynchAdaptive>("PlayerMovementSynchAdaptive")
-        .Field("positionSyncSpeedMultiplier", &PlayerMovementSynchAdaptive::positionSyncSpeedMultiplier)
-        .Field("rotationSyncSpeedMultiplier", &PlayerMovementSynchAdaptive::rotationSyncSpeedMultiplier)
-        .Field("positionPredictionMultiplier", &PlayerMovementSynchAdaptive::positionPredictionMultiplier)
-        .Field("teleportationThreshold", &PlayerMovementSynchAdaptive::teleportationThreshold);
-    registry.Register<PlayerMovementSynchOld>("PlayerMovementSynchOld")
-        .Field("m_PositionSyncSpeedMultipler", &PlayerMovementSynchOld::m_PositionSyncSpeedMultipler)
-        .Field("m_RotationSyncSpeedMultipler", &PlayerMovementSynchOld::m_RotationSyncSpeedMultipler)
-        .Field("m_PredictionMultipler", &PlayerMovementSynchOld::m_PredictionMultipler)
-        .Field("m_TeleportationThreshold", &PlayerMovementSynchOld::m_TeleportationThreshold);
-    registry.Register<PlayerMovementSynchPrediction1>("PlayerMovementSynchPrediction1")
-        .Field("positionPredictionTime", &PlayerMovementSynchPrediction1::positionPredictionTime)
-        .Field("teleportationThreshold", &PlayerMovementSynchPrediction1::teleportationThreshold);
-    registry.Register<PlayerMovementSynchPrediction2>("PlayerMovementSynchPrediction2")
-        .Field("positionSyncSpeedMultiplier", &PlayerMovementSynchPrediction2::positionSyncSpeedMultiplier)
-        .Field("rotationSyncSpeedMultiplier", &PlayerMovementSynchPrediction2::rotationSyncSpeedMultiplier)
-        .Field("positionLagPredictionMultiplier",
-               &PlayerMovementSynchPrediction2::positionLagPredictionMultiplier)
-        .Field("positionPredictionTime", &PlayerMovementSynchPrediction2::positionPredictionTime)
-        .Field("teleportationThreshold", &PlayerMovementSynchPrediction2::teleportationThreshold);
-    registry.Register<PlayerMovementSynchZTLike>("PlayerMovementSynchZTLike");
 }
 
 }  // namespace
 
 void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
-    {
-        auto b = registry.Register<PlayerNetworkController>("PlayerNetworkController");
-        PointerRef<PlayerNetworkController, PlayerSynchStream>(b, "synchStream",
-                                                               &PlayerNetworkController::synchStream);
-    }
+    MatchPlayerNetworkComponents::Register(registry);
     RegisterSynchStream(registry);
+    MatchPlayerConfiguratorComponents::Register(registry);
+    MatchPlayerEntityComponents::Register(registry);
     {
-        auto b = registry.Register<PlayerConfigurator>("PlayerConfigurator");
-        PointerRef<PlayerConfigurator, PlayerBaseEntity>(b, "playerEntity", &PlayerConfigurator::playerEntity);
-        PointerRef<PlayerConfigurator, PlayerNetworkController>(b, "networkController",
-                                                                &PlayerConfigurator::networkController);
-        PointerRef<PlayerConfigurator, Engine::CharacterController>(b, "characterController",
-                                                                    &PlayerConfigurator::characterController);
-    }
-    {
-        auto b = registry.Register<PlayerBaseEntity>("PlayerBaseEntity");
-        PointerRef<PlayerBaseEntity, PlayerCharacterView>(b, "characterView",
-                                                          &PlayerBaseEntity::characterView);
-        PointerRef<PlayerBaseEntity, PlayerNetworkController>(b, "networkController",
-                                                              &PlayerBaseEntity::networkController);
-        PointerRef<PlayerBaseEntity, Engine::CharacterController>(b, "characterController",
-                                                                  &PlayerBaseEntity::characterController);
-        // The entity is the player's combat unit: a template may give it a synchroniser.
-        CombatFields<PlayerBaseEntity>(b).Component().Ref("synch", &CombatConstructionSystem::CombatUnit::synch);
-    }
-    {
+        // Wiring: the view's animation controller lives in a library built on the view's.
         auto b =
             registry.Register<PlayerCharacterView>("PlayerCharacterView")
                 .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
                 .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
                 .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
-        PointerRef<PlayerCharacterView, BaseWeapon>(b, "weapon", &PlayerCharacterView::weapon);
-        PointerRef<PlayerCharacterView, PlayerAnimationController>(b, "animationController",
-                                                                   &PlayerCharacterView::animationController);
-        PointerRef<PlayerCharacterView, Engine::Collider>(b, "characterCollider",
-                                                          &PlayerCharacterView::characterCollider);
+        CombatFields<PlayerCharacterView>(b)
+            .Ref("weapon", &PlayerCharacterView::weapon)
+            .Ref("animationController", &PlayerCharacterView::animationController)
+            .Ref("characterCollider", &PlayerCharacterView::characterCollider);
     }
     WeaponFields<SingleShotWeapon>(registry, "SingleShotWeapon")
         .Field("predictionMultiplier",

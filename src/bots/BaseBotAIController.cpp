@@ -313,7 +313,7 @@ void BaseBotAIController::TakeOwnership() {
 // The network controller binds a weapon's attacks and bullets only where the view was owned when
 // the weapon registered; the new owner binds them now (once: a former binding is dropped first).
 void BaseBotAIController::RebindWeapons() {
-    Quillory::Match::PlayerNetworkController* net = entity_->networkController;
+    Quillory::Match::PlayerNetworkController* net = entity_->networkController.Get();
     if (!net) return;
     const auto key = Engine::EventKey::Of(net);
     for (int32_t id = 0; id < kMaxWeapons; ++id) {
@@ -337,8 +337,8 @@ void BaseBotAIController::ReleaseOwnership() {
 
 // The owner moves the bot with its character controller; a copy is hit through its trigger body.
 void BaseBotAIController::SetColliders(bool owned) {
-    if (Engine::CharacterController* mover = entity_->characterController) mover->SetEnabled(owned);
-    Engine::Collider* body = entity_->characterView ? entity_->characterView->characterCollider : nullptr;
+    if (Engine::CharacterController* mover = entity_->characterController.Get()) mover->SetEnabled(owned);
+    Engine::Collider* body = entity_->characterView ? entity_->characterView->characterCollider.Get() : nullptr;
     if (!body) return;
     body->SetEnabled(!owned);
     if (owned) return;

@@ -324,7 +324,7 @@ void GameController::SetLocalPlayerController(PlayerController* controller) {
 PlayerNetworkController* GameController::ReadyLocalPlayer() const {
     if (links.localPlayerReady) return links.localPlayerReady();
     PlayerBaseEntity* p = LocalPlayer();
-    return p && p->IsInitialized() ? p->networkController : nullptr;
+    return p && p->IsInitialized() ? p->networkController.Get() : nullptr;
 }
 
 void GameController::CreateLocalPlayer(glm::vec3 position, bool reconnect) {

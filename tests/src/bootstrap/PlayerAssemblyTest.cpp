@@ -58,7 +58,7 @@ struct Shape {
 };
 
 Shape ShapeOf(PlayerBaseEntity& e) {
-    auto* view = e.characterView;
+    auto* view = e.characterView.Get();
     return {e.IsLocalPlayer(),
             e.GetComponent<PlayerController>() != nullptr,
             e.GetComponent<PlayerTargetFindController>() != nullptr,
@@ -92,7 +92,7 @@ TEST_F(PlayerAssemblyTest, OwnerGetsTheLocalPartsAndTheCopyOnlyFollows) {
     ExpectShape(ShapeOf(*owner), {true, true, true, true, false, true, true}, "owner");
     ExpectShape(ShapeOf(*remote), {false, false, false, false, true, false, true}, "remote copy");
     for (PlayerBaseEntity* e : {owner, remote}) {
-        auto* body = dynamic_cast<Engine::CapsuleCollider*>(e->characterView->characterCollider);
+        auto* body = dynamic_cast<Engine::CapsuleCollider*>(e->characterView->characterCollider.Get());
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->isTrigger());
         EXPECT_FLOAT_EQ(body->radius(), 0.3f);

@@ -52,7 +52,7 @@ TEST_F(PlayerContentTest, PlayerCharacterAndCameraTemplatesBuildWithTheirLinks) 
     ASSERT_NE(cat, nullptr);
     auto* view = cat->GetComponent<PlayerCharacterView>();
     ASSERT_NE(view, nullptr);
-    auto* gun = dynamic_cast<ShotgunWeapon*>(view->weapon);
+    auto* gun = dynamic_cast<ShotgunWeapon*>(view->weapon.Get());
     ASSERT_NE(gun, nullptr);
     EXPECT_NE(view->characterCollider, nullptr);
     ASSERT_NE(gun->shootPoint, nullptr);

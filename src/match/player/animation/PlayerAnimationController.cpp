@@ -53,7 +53,7 @@ void PlayerAnimationController::Start() {
     // The owner hears its abilities controller (through the activation calls); a copy the state
     // its owner sends.
     if (entity && !entity->IsMine() && entity->networkController && !abilityStateSource_) {
-        abilityStateSource_ = entity->networkController;
+        abilityStateSource_ = entity->networkController.Get();
         abilityStateSource_->AbilityActivationReceived.Add(
             Engine::EventKey::Of(this), [this](const std::string& name, bool on) {
                 const auto ability = links.abilityByName ? links.abilityByName(name) : std::nullopt;
@@ -238,7 +238,7 @@ void PlayerAnimationController::ApplyAbilityAnimations(
         Engine::EventKey::Of(this), [this](PlayerBaseEntity* dead, auto*) {
             if (!abilityLayersReady_ || !blockShootLayerWhenUseAbility || !dead || !dead->characterView)
                 return;
-            PlayerAnimationController* other = dead->characterView->animationController;
+            PlayerAnimationController* other = dead->characterView->animationController.Get();
             if (other && other->animator) other->animator->SetBool("BlockUsualShoot", false);
         });
 }

@@ -61,7 +61,7 @@ void PlayerCameraController::UnsubscribeShake() {
 void PlayerCameraController::OnPlayerSpawned(PlayerBaseEntity& entity) {
     UnsubscribeShake();
     localPlayer_ = &entity;
-    PlayerCharacterView* view = entity.characterView;
+    PlayerCharacterView* view = entity.characterView.Get();
     if (view) {
         shakeView_ = view;
         view->CameraShakeMoment.Add(Engine::EventKey::Of(this), [this] {

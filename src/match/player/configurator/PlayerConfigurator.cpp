@@ -1,5 +1,6 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 
+#include "combat/CombatFields.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/animation/PlayerAnimationEventsReceiver.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
@@ -15,6 +16,7 @@
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +54,13 @@ void EnableCharacterCollider(Engine::Collider* collider, bool on) {
 
 PlayerConfigurator::Statics& PlayerConfigurator::S() {
     return Engine::World::Current().Statics<PlayerConfigurator>();
+}
+
+void PlayerConfigurator::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<PlayerConfigurator>(registry, "PlayerConfigurator")
+        .Ref("playerEntity", &PlayerConfigurator::playerEntity)
+        .Ref("networkController", &PlayerConfigurator::networkController)
+        .Ref("characterController", &PlayerConfigurator::characterController);
 }
 
 void PlayerConfigurator::Awake() {
@@ -107,7 +116,7 @@ void PlayerConfigurator::Start() {
         Fail("no spawn data or entity");
         return;
     }
-    if (networkController) networkController->entity = playerEntity;
+    if (networkController) networkController->entity = playerEntity.Get();
     // The template is taken up on the next frame: nothing of the entity runs before then.
     phase_ = Phase::Loading;
 }
@@ -157,15 +166,15 @@ bool PlayerConfigurator::AttachCharacter() {
         Fail("character \"" + character_ + "\" has no character view");
         return false;
     }
-    if (PlayerAnimationController* animation = view_->animationController) {
-        animation->entity = playerEntity;
+    if (PlayerAnimationController* animation = view_->animationController.Get()) {
+        animation->entity = playerEntity.Get();
         Animation::Animator* machine = animation->animator
                                            ? animation->animator
                                            : animation->GetComponentInChildren<Animation::Animator>();
         if (machine)
             machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;
         // The view's moments are what the entity and its local half listen to.
-        PlayerCharacterView* view = view_;
+        PlayerCharacterView* view = view_.Get();
         const auto key = Engine::EventKey::Of(this);
         animation->PreShootMoment.Add(key, [view] { view->PreShootMoment.Raise(); });
         animation->ShootMoment.Add(key, [view] { view->ShootMoment.Raise(); });
@@ -233,11 +242,11 @@ void PlayerConfigurator::AssemblePlayer() {
         // A character without an animation controller gets its attack moments from a plain cycle.
         if (!view_->animationController) go->AddComponent<PlayerAttackCycle>()->entity = &e;
         if (characterController) characterController->SetEnabled(true);
-        EnableCharacterCollider(view_->characterCollider, true);
+        EnableCharacterCollider(view_->characterCollider.Get(), true);
         if (links.setLocalPlayerController) links.setLocalPlayerController(*controller);
     } else {
         AddNetworkEntity();
-        EnableCharacterCollider(view_->characterCollider, true);
+        EnableCharacterCollider(view_->characterCollider.Get(), true);
         if (characterController) characterController->SetEnabled(false);
     }
     e.Init(character_);
@@ -253,12 +262,12 @@ void PlayerConfigurator::AssembleBot() {
     auto* ammo = go->AddComponent<AmmoController>();
     if (links.addBotLocalEntity) links.addBotLocalEntity(e, *ammo);
     if (characterController) characterController->SetEnabled(true);
-    EnableCharacterCollider(view_->characterCollider, false);
+    EnableCharacterCollider(view_->characterCollider.Get(), false);
     PlayerNetworkEntity* follower = AddNetworkEntity();
     if (mine_) {
         follower->SetApplyRemote(false);
     } else {
-        EnableCharacterCollider(view_->characterCollider, true);
+        EnableCharacterCollider(view_->characterCollider.Get(), true);
         if (characterController) characterController->SetEnabled(false);
     }
     e.Init(character_);

@@ -5,9 +5,11 @@
 #include "match/player/configurator/BotControllerKind.h"
 #include "matchbase/GameMode.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class CharacterController;
+class ComponentRegistry;
 class GameObject;
 }  // namespace Engine
 
@@ -58,10 +60,12 @@ class PlayerConfigurator : public Engine::Behaviour {
     };
     static Statics& S();
 
-    PlayerNetworkController* networkController = nullptr;
-    PlayerBaseEntity* playerEntity = nullptr;
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<PlayerNetworkController> networkController;
+    Engine::Ref<PlayerBaseEntity> playerEntity;
     // The common view's movement collider.
-    Engine::CharacterController* characterController = nullptr;
+    Engine::Ref<Engine::CharacterController> characterController;
     Links links;
 
     void Awake() override;
@@ -72,7 +76,7 @@ class PlayerConfigurator : public Engine::Behaviour {
     bool IsBot() const { return bot_; }
     // The name the template was loaded for (after the safety check).
     const std::string& Character() const { return character_; }
-    PlayerCharacterView* CharacterView() const { return view_; }
+    PlayerCharacterView* CharacterView() const { return view_.Get(); }
 
     // The character name to load: a known, path-safe name, else the default character.
     std::string SafeCharacter(const std::string& requested) const;
@@ -91,7 +95,7 @@ class PlayerConfigurator : public Engine::Behaviour {
     bool mine_ = false;
     std::string character_;
     std::string skin_;
-    PlayerCharacterView* view_ = nullptr;
+    Engine::Ref<PlayerCharacterView> view_;
 };
 
 }  // namespace Quillory::Match

@@ -23,7 +23,7 @@ void LocalPlayerEntity::SubscribeAnimationEvents() {
     if (!entity || subscribed_) return;
     subscribed_ = true;
     const auto key = Engine::EventKey::Of(this);
-    if (PlayerCharacterView* view = entity->characterView) {
+    if (PlayerCharacterView* view = entity->characterView.Get()) {
         view->PreShootMoment.Add(key, [this] { OnPreShoot(); });
         view->ShootMoment.Add(key, [this] { OnShootMoment(); });
         view->ShootEnded.Add(key, [this] { OnShootEnded(); });
@@ -39,7 +39,7 @@ void LocalPlayerEntity::SubscribeAnimationEvents() {
 void LocalPlayerEntity::Unsubscribe() {
     if (!subscribed_ || !entity) return;
     const auto key = Engine::EventKey::Of(this);
-    if (PlayerCharacterView* view = entity->characterView) {
+    if (PlayerCharacterView* view = entity->characterView.Get()) {
         view->PreShootMoment.Remove(key);
         view->ShootMoment.Remove(key);
         view->ShootEnded.Remove(key);

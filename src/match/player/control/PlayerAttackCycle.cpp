@@ -13,7 +13,7 @@ void PlayerAttackCycle::Update() {
 }
 
 Engine::Routine PlayerAttackCycle::Cycle() {
-    PlayerCharacterView* view = entity->characterView;
+    PlayerCharacterView* view = entity->characterView.Get();
     view->PreShootMoment.Raise();
     co_await Engine::WaitForSeconds(preShootTime);
     view->ShootMoment.Raise();

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "combat/CombatDeathHandlerExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
+#include "combat/CombatUnitSynch.h"
 #include "combat/IAboveHeadContainer.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -12,6 +14,7 @@
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +41,16 @@ float Yaw(const Engine::Transform* t) {
 
 PlayerBaseEntity::Statics& PlayerBaseEntity::S() {
     return Engine::World::Current().Statics<PlayerBaseEntity>();
+}
+
+void PlayerBaseEntity::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<PlayerBaseEntity>(registry, "PlayerBaseEntity")
+        .Ref("characterView", &PlayerBaseEntity::characterView)
+        .Ref("networkController", &PlayerBaseEntity::networkController)
+        .Ref("characterController", &PlayerBaseEntity::characterController)
+        // The entity is the player's combat unit: a template may give it a synchroniser.
+        .Component()
+        .Ref("synch", &CombatConstructionSystem::CombatUnit::synch);
 }
 
 PlayerBaseEntity::PlayerBaseEntity() {
@@ -143,7 +156,7 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
 }
 
 void PlayerBaseEntity::WireNetworkController() {
-    PlayerNetworkController* net = networkController;
+    PlayerNetworkController* net = networkController.Get();
     if (!net) return;
     net->entity = this;
     const auto key = Engine::EventKey::Of(this);
@@ -170,7 +183,7 @@ void PlayerBaseEntity::Register() {
     targets->AddTargetable(*this);
     if (characterController) targets->RegisterDamageable(*characterController, *this);
     if (characterView && characterView->characterCollider &&
-        (isBot_ || characterView->characterCollider != characterController)) {
+        (isBot_ || characterView->characterCollider.Get() != characterController.Get())) {
         targets->RegisterDamageable(*characterView->characterCollider, *this);
     }
     targets->RegisterPlayer(*this);
@@ -345,11 +358,11 @@ int32_t PlayerBaseEntity::RegisterWeapon(BaseWeapon& weapon) {
 
 BaseWeapon* PlayerBaseEntity::RegisteredWeapon(int32_t id) const {
     auto it = weapons_.find(id);
-    return it == weapons_.end() ? nullptr : it->second;
+    return it == weapons_.end() ? nullptr : it->second.Get();
 }
 
 BaseWeapon* PlayerBaseEntity::Weapon() const {
-    return characterView ? characterView->weapon : nullptr;
+    return characterView ? characterView->weapon.Get() : nullptr;
 }
 Engine::Component* PlayerBaseEntity::HeldWeapon() const {
     return Weapon();

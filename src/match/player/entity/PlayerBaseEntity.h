@@ -39,6 +39,7 @@
 namespace Engine {
 class CharacterController;
 class Collider;
+class ComponentRegistry;
 }  // namespace Engine
 
 namespace Quillory::Match {
@@ -134,10 +135,12 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     };
     static Statics& S();
 
+    static void Register(Engine::ComponentRegistry& registry);
+
     // References set by the configurator.
-    PlayerCharacterView* characterView = nullptr;
-    PlayerNetworkController* networkController = nullptr;
-    Engine::CharacterController* characterController = nullptr;
+    Engine::Ref<PlayerCharacterView> characterView;
+    Engine::Ref<PlayerNetworkController> networkController;
+    Engine::Ref<Engine::CharacterController> characterController;
     Links links;
 
     // Instance events.
@@ -358,7 +361,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;
     bool localTeamFound_ = false;
-    std::map<int32_t, BaseWeapon*> weapons_;
+    std::map<int32_t, Engine::Ref<BaseWeapon>> weapons_;
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};
     float lastYaw_ = 0, yawDelta_ = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class Collider;
@@ -17,10 +18,10 @@ class PlayerAnimationController;
 // the aiming settings and the attack animation's three moments.
 class PlayerCharacterView : public Engine::Behaviour {
   public:
-    BaseWeapon* weapon = nullptr;
+    Engine::Ref<BaseWeapon> weapon;
     // Drives the state machine and raises the attack moments below; none: a stand-in cycle does.
-    PlayerAnimationController* animationController = nullptr;
-    Engine::Collider* characterCollider = nullptr;
+    Engine::Ref<PlayerAnimationController> animationController;
+    Engine::Ref<Engine::Collider> characterCollider;
     float maxAngleForAttack = 15;
     float targetFindDistance = 10;
     float PlayerRotationLerpMultiplier = 20;

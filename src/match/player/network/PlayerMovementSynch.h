@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -46,7 +47,7 @@ protected:
     glm::quat CurrentRotation() const;
     void Place(glm::vec3 position, glm::quat rotation);
 
-    PlayerSynchStream* stream_ = nullptr;
+    Engine::Ref<PlayerSynchStream> stream_;
     glm::vec3 targetPosition_{0.0f};
     glm::quat targetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool skip_ = false;

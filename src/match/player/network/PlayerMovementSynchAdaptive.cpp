@@ -4,9 +4,18 @@
 
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/SynchMath.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerMovementSynchAdaptive::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerMovementSynchAdaptive>("PlayerMovementSynchAdaptive")
+        .Field("positionSyncSpeedMultiplier", &PlayerMovementSynchAdaptive::positionSyncSpeedMultiplier)
+        .Field("rotationSyncSpeedMultiplier", &PlayerMovementSynchAdaptive::rotationSyncSpeedMultiplier)
+        .Field("positionPredictionMultiplier", &PlayerMovementSynchAdaptive::positionPredictionMultiplier)
+        .Field("teleportationThreshold", &PlayerMovementSynchAdaptive::teleportationThreshold);
+}
 
 void PlayerMovementSynchAdaptive::Receive(const PlayerStatePacket& p) {
     movement_ = p.movement;

@@ -1,11 +1,17 @@
 #pragma once
 #include "match/player/network/PlayerMovementSynch.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Predicts the target from the packet's age and approaches a tenth of the gap per frame.
 class PlayerMovementSynchAdaptive : public PlayerMovementSynch {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     float positionSyncSpeedMultiplier = 0.85f;
     float rotationSyncSpeedMultiplier = 1.0f;
     float positionPredictionMultiplier = 2.5f;

@@ -4,9 +4,18 @@
 
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/SynchMath.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerMovementSynchOld::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerMovementSynchOld>("PlayerMovementSynchOld")
+        .Field("m_PositionSyncSpeedMultipler", &PlayerMovementSynchOld::m_PositionSyncSpeedMultipler)
+        .Field("m_RotationSyncSpeedMultipler", &PlayerMovementSynchOld::m_RotationSyncSpeedMultipler)
+        .Field("m_PredictionMultipler", &PlayerMovementSynchOld::m_PredictionMultipler)
+        .Field("m_TeleportationThreshold", &PlayerMovementSynchOld::m_TeleportationThreshold);
+}
 
 void PlayerMovementSynchOld::Receive(const PlayerStatePacket& p) {
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));

@@ -1,11 +1,17 @@
 #pragma once
 #include "match/player/network/PlayerMovementSynch.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // The first synchroniser: steps by the gap over the stream rate and jumps after a revival.
 class PlayerMovementSynchOld : public PlayerMovementSynch {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     float m_PositionSyncSpeedMultipler = 1.0f;
     float m_RotationSyncSpeedMultipler = 1.0f;
     float m_PredictionMultipler = 1.0f;

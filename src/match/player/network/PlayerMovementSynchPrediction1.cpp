@@ -4,9 +4,16 @@
 
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/SynchMath.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerMovementSynchPrediction1::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerMovementSynchPrediction1>("PlayerMovementSynchPrediction1")
+        .Field("positionPredictionTime", &PlayerMovementSynchPrediction1::positionPredictionTime)
+        .Field("teleportationThreshold", &PlayerMovementSynchPrediction1::teleportationThreshold);
+}
 
 namespace {
 glm::vec3 Direction(glm::vec3 v) {

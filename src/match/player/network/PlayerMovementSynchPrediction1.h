@@ -1,11 +1,17 @@
 #pragma once
 #include "match/player/network/PlayerMovementSynch.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Extrapolates along the movement at the speed measured between the last two packets.
 class PlayerMovementSynchPrediction1 : public PlayerMovementSynch {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     float positionPredictionTime = 0.5f;
     float teleportationThreshold = 5.0f;
 

@@ -4,9 +4,20 @@
 
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/SynchMath.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerMovementSynchPrediction2::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerMovementSynchPrediction2>("PlayerMovementSynchPrediction2")
+        .Field("positionSyncSpeedMultiplier", &PlayerMovementSynchPrediction2::positionSyncSpeedMultiplier)
+        .Field("rotationSyncSpeedMultiplier", &PlayerMovementSynchPrediction2::rotationSyncSpeedMultiplier)
+        .Field("positionLagPredictionMultiplier",
+               &PlayerMovementSynchPrediction2::positionLagPredictionMultiplier)
+        .Field("positionPredictionTime", &PlayerMovementSynchPrediction2::positionPredictionTime)
+        .Field("teleportationThreshold", &PlayerMovementSynchPrediction2::teleportationThreshold);
+}
 
 void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
     previous_ = last_;

@@ -1,11 +1,17 @@
 #pragma once
 #include "match/player/network/PlayerMovementSynch.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Corrects the packet for its age, then predicts ahead at the measured speed.
 class PlayerMovementSynchPrediction2 : public PlayerMovementSynch {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     float positionSyncSpeedMultiplier = 1.0f;
     float rotationSyncSpeedMultiplier = 1.0f;
     float positionLagPredictionMultiplier = 2.5f;

@@ -5,9 +5,14 @@
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/network/SynchMath.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerMovementSynchZTLike::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerMovementSynchZTLike>("PlayerMovementSynchZTLike");
+}
 
 void PlayerMovementSynchZTLike::Init(PlayerSynchStream& stream) {
     stream_ = &stream;

@@ -5,12 +5,18 @@
 
 #include "match/player/network/PlayerMovementSynch.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Plays the copy back through a ring of the last five snapshots, slightly behind the sender,
 // catching up on the smallest lead seen over a window of packets.
 class PlayerMovementSynchZTLike : public PlayerMovementSynch {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Snapshot {
         glm::vec3 position{0.0f};
         float yaw = 0.0f;

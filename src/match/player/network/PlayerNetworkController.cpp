@@ -4,6 +4,8 @@
 
 #include "match/player/network/BulletEvents.h"
 #include "match/player/network/INetworkPlayer.h"
+#include "match/player/network/PlayerSynchStream.h"
+#include "combat/CombatFields.h"
 #include "match/room/SenderRules.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -12,6 +14,7 @@
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -21,6 +24,11 @@
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Match {
+
+void PlayerNetworkController::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<PlayerNetworkController>(registry, "PlayerNetworkController")
+        .Ref("synchStream", &PlayerNetworkController::synchStream);
+}
 
 using Realtime::RealtimeArgs;
 using Realtime::RealtimeTarget;

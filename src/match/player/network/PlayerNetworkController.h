@@ -12,11 +12,13 @@
 #include "match/player/network/DamageKind.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 
 namespace Engine {
+class ComponentRegistry;
 class Object;
-}
+}  // namespace Engine
 namespace Realtime {
 class RealtimeView;
 }
@@ -42,6 +44,8 @@ public:
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
     static constexpr float kAimCorrection = 0.8f;
 
+    static void Register(Engine::ComponentRegistry& registry);
+
     // What the controller needs of other parts, set by the configurator.
     struct Links {
         // Current position of the player entity whose view has this id, if this client holds it;
@@ -59,8 +63,8 @@ public:
         std::function<bool(const std::string& effectJson)> isKnownEffect;
     };
 
-    Realtime::RealtimeView* view = nullptr;
-    PlayerSynchStream* synchStream = nullptr;
+    Engine::Ref<Realtime::RealtimeView> view;
+    Engine::Ref<PlayerSynchStream> synchStream;
     INetworkPlayer* entity = nullptr;
     Links links;
 

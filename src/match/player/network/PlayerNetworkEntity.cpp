@@ -9,7 +9,7 @@ namespace Quillory::Match {
 
 void PlayerNetworkEntity::Bind() {
     if (!controller || !unbind_.empty()) return;
-    PlayerNetworkController* c = controller;
+    PlayerNetworkController* c = controller.Get();
     auto t1 = c->ShootReceived.Add([this](int32_t w) {
         if (applyRemote_ && apply.playAttackEffect) apply.playAttackEffect(w);
     });

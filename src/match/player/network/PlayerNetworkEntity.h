@@ -7,6 +7,7 @@
 
 #include "match/player/network/PlayerNetworkController.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -24,7 +25,7 @@ public:
         std::function<void(float health)> setCurrentHealth;
     };
 
-    PlayerNetworkController* controller = nullptr;
+    Engine::Ref<PlayerNetworkController> controller;
     INetworkPlayer* entity = nullptr;
     Apply apply;
 

@@ -37,7 +37,7 @@ void PlayerSynchStream::Awake() {
 
 PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) const {
     auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second;
+    return it == byType_.end() ? nullptr : it->second.Get();
 }
 
 PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const {

@@ -9,6 +9,7 @@
 
 #include "match/player/network/MovementSynchType.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/realtime/IStreamObserver.h"
 
 namespace Realtime {
@@ -28,7 +29,7 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
   public:
     struct interpolationTypeValuePair {
         MovementSynchType synchType = MovementSynchType::Adaptive;
-        PlayerMovementSynch* synchController = nullptr;
+        Engine::Ref<PlayerMovementSynch> synchController;
     };
     static constexpr int32_t kFirstSequence = std::numeric_limits<int32_t>::min();
     static constexpr size_t kPacketValues = 11;
@@ -49,7 +50,7 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     // Set before Awake (the template's references are resolved before the tree wakes).
     std::vector<interpolationTypeValuePair> synchControllersList;
     IStreamedPlayer* entity = nullptr;
-    Realtime::RealtimeView* view = nullptr;
+    Engine::Ref<Realtime::RealtimeView> view;
     Links links;
 
     void Awake() override;
@@ -86,7 +87,7 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     bool hasReceived_ = false;
     float receiveInterval_ = 0.0f;
     double lastReceiveTime_ = -1.0;
-    std::map<MovementSynchType, PlayerMovementSynch*> byType_;
+    std::map<MovementSynchType, Engine::Ref<PlayerMovementSynch>> byType_;
     glm::vec3 lastWritten_{0.0f};
 };
 

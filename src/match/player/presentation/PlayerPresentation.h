@@ -24,8 +24,8 @@ class PlayerPresentation : public Engine::Behaviour,
                            public CombatConstructionSystem::ICombatPlayerInvisibility,
                            public CombatConstructionSystem::ICombatAmmoBarOwner {
   public:
-    PlayerBaseEntity* entity = nullptr;
-    PlayerCharacterView* view = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
+    Engine::Ref<PlayerCharacterView> view;
 
     // Puts the presentation and the above-head interface on the entity's object (every player,
     // owner, copy or bot, once its character view is attached).

@@ -82,7 +82,7 @@ TEST_F(CompanionsTest, ContactDamageSkipsPropsWhenAskedAndNeedsTheOwnersClient) 
         dealer->wasIgnoringProps = c.ignoreProps;
         me.SetIsMine(c.mine);
         rig.On(0, [&] {
-            dealer->OnTriggerEnter(enemy.characterController);
+            dealer->OnTriggerEnter(enemy.characterController.Get());
             dealer->OnTriggerEnter(propCollider);
         });
         EXPECT_FLOAT_EQ(enemy.CurrentHealth(), c.enemyHealth) << c.ignoreProps << c.mine;
@@ -102,9 +102,9 @@ TEST_F(CompanionsTest, TheInsideCheckerTellsItsListenersAboutPlayersOnly) {
             Engine::World::Current().CreateGameObject("Area")->AddComponent<PlayerInsideColliderChecker>();
         checker->AddStorage(&listener);
         auto* stray = Engine::World::Current().CreateGameObject("Rock")->AddComponent<Engine::BoxCollider>();
-        checker->OnTriggerEnter(rig.Bot(0, "enemy").characterController);
+        checker->OnTriggerEnter(rig.Bot(0, "enemy").characterController.Get());
         checker->OnTriggerEnter(stray);
-        checker->OnTriggerExit(rig.Bot(0, "enemy").characterController);
+        checker->OnTriggerExit(rig.Bot(0, "enemy").characterController.Get());
     });
     EXPECT_EQ(listener.log, (std::vector<std::string>{"+enemy", "-enemy"}));
 }

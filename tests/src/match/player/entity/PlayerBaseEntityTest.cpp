@@ -37,7 +37,7 @@ TEST_F(PlayerBaseEntityTest, InitReadsTheOwnersIdentityAndRegisters) {
             auto* t = InGameTargets::Instance();
             EXPECT_EQ(t->GetDealerById("u1"), &p1);
             EXPECT_EQ(t->GetPlayerById("u2"), static_cast<IRegisteredPlayer*>(&rig.Of(i, 2)));
-            EXPECT_EQ(t->GetDamageableByCollider(p1.characterController), &p1);
+            EXPECT_EQ(t->GetDamageableByCollider(p1.characterController.Get()), &p1);
         });
         // The player's first weapon is 0; further registrations count on.
         EXPECT_EQ(p1.Weapon()->WeaponId(), 0);

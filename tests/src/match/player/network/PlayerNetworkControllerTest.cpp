@@ -162,7 +162,7 @@ TEST_F(PlayerNetworkControllerTest, DamageHealKillRespawnFlowFromTheClientsAllow
 TEST_F(PlayerNetworkControllerTest, ForgedCallsFromANonOwnerChangeNothing) {
     // Client 2 sends owner-only calls on player 1's view, and damage it neither dealt nor took.
     On(1, [&] {
-        auto* v = Ctrl(1, 1).view;
+        auto* v = Ctrl(1, 1).view.Get();
         v->SendCall(Code(RealtimeRpcCode::KillPlayerRPC), RealtimeTarget::Others, {std::string("p1"), std::string("p2")});
         v->SendCall(Code(RealtimeRpcCode::RespawnRPC), RealtimeTarget::Others,
                     {std::string("p1"), glm::vec3(0), glm::quat(1, 0, 0, 0)});
@@ -181,7 +181,7 @@ TEST_F(PlayerNetworkControllerTest, ForgedCallsFromANonOwnerChangeNothing) {
 
 TEST_F(PlayerNetworkControllerTest, MalformedCallsAreDroppedWhole) {
     On(0, [&] {
-        auto* v = Ctrl(0, 1).view;
+        auto* v = Ctrl(0, 1).view.Get();
         v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others, {30.0f, std::string("p1")});
         v->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
                     {30.0f, std::string("p1"), std::string("p2"), int32_t(9)});
@@ -313,7 +313,7 @@ TEST_F(PlayerNetworkControllerTest, AReplayedLaunchGivesItsBulletsTheReceivedIdA
         Ctrl(0, 1).NextBulletId();  // ids 0 and 1 go by: the replay must use the sent one
         Ctrl(0, 1).NextBulletId();
         Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
-        auto* v = Ctrl(0, 1).view;
+        auto* v = Ctrl(0, 1).view.Get();
         v->SendCall(Code(RealtimeRpcCode::LaunchBulletRPC), RealtimeTarget::Others,
                     {int32_t(9), int32_t(40), glm::vec3(0), glm::vec3(0)});  // no weapon 9
     });
