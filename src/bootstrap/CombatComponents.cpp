@@ -1,6 +1,8 @@
 #include "bootstrap/CombatComponents.h"
 
 #include "combat/CombatCoreComponents.h"
+#include "combat/marks/CombatMarksComponents.h"
+#include "combat/points/CombatPointsComponents.h"
 
 namespace Bootstrap {
 
@@ -9,7 +11,8 @@ using namespace CombatConstructionSystem;
 void RegisterCombatComponents(Engine::ComponentRegistry& registry) {
     CombatCoreComponents::Register(registry);
     RegisterCombatDamageComponents(registry);
-    RegisterCombatPointComponents(registry);
+    CombatPointsComponents::Register(registry);
+    CombatMarksComponents::Register(registry);
     RegisterCombatMotionComponents(registry);
     RegisterCombatAbilityComponents(registry);
     RegisterCombatPresentationComponents(registry);

@@ -12,7 +12,6 @@ void RegisterCombatComponents(Engine::ComponentRegistry& registry);
 // The parts of RegisterCombatComponents, one per source file.
 void RegisterCombatDamageComponents(
     Engine::ComponentRegistry& registry);  // damage, damageable getters and lists, collision, targets
-void RegisterCombatPointComponents(Engine::ComponentRegistry& registry);  // point getters and effect marks
 void RegisterCombatMotionComponents(
     Engine::ComponentRegistry& registry);  // movers, projectiles, rotation and positioning
 void RegisterCombatAbilityComponents(
