@@ -10,12 +10,8 @@ namespace Bootstrap {
 void RegisterCombatComponents(Engine::ComponentRegistry& registry);
 
 // The parts of RegisterCombatComponents, one per source file.
-void RegisterCombatCoreComponents(
-    Engine::ComponentRegistry&
-        registry);  // the kit's core: executions, entities, getters, conditions, flow control
 void RegisterCombatDamageComponents(
     Engine::ComponentRegistry& registry);  // damage, damageable getters and lists, collision, targets
-void RegisterCombatPointComponents(Engine::ComponentRegistry& registry);  // point getters and effect marks
 void RegisterCombatMotionComponents(
     Engine::ComponentRegistry& registry);  // movers, projectiles, rotation and positioning
 void RegisterCombatAbilityComponents(

@@ -4,12 +4,18 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/GameObject.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Switches scene objects on; its reset switches them off.
 class CombatActivationExecuton : public CombatExecution {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> gameObjects;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override { SetAll(true); }

@@ -4,6 +4,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Adds executions to other components' events; stopping it removes them again.
@@ -15,6 +19,8 @@ public:
         std::vector<Engine::Ref<CombatExecution>> executions;
     };
     std::vector<TargetExecutionComponent> targetComponents;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

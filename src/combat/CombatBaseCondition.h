@@ -3,6 +3,10 @@
 
 #include "combat/CombatBoolGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class ConditionModificator : int32_t { Straight = 0, Not = 1 };
@@ -13,6 +17,8 @@ class CombatBaseCondition : public CombatComponent {
 public:
     ConditionModificator notModificator = ConditionModificator::Straight;
     Engine::Ref<CombatBoolGetter> boolGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     virtual bool Check() {
         CombatBoolGetter* g = boolGetter.Get();

@@ -1,9 +1,18 @@
 #include "combat/CombatBaseListner.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEvents.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBaseListner::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBaseListner>(registry, "CombatBaseListner")
+        .Component()
+        .Enum("_combatListnerEvent", &CombatBaseListner::_combatListnerEvent, {0, 1})
+        .Event("OnDetectedEventExecution", &CombatBaseListner::OnDetectedEventExecution)
+        .Value("skipListnerIfNotMy", &CombatBaseListner::skipListnerIfNotMy);
+}
 
 bool CombatBaseListner::ShouldListen() const {
     CombatUnit* unit = GetCombatUnit();

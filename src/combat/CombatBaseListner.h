@@ -4,6 +4,10 @@
 #include "combat/CombatComponent.h"
 #include "combat/CombatEventExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class CombatListnerEvent : int32_t { CombatUnitPlayerOnSpawned = 0, CombatUnitOnKilledPlayer = 1 };
@@ -14,6 +18,8 @@ public:
     CombatListnerEvent _combatListnerEvent = CombatListnerEvent::CombatUnitPlayerOnSpawned;
     CombatEventExecution OnDetectedEventExecution{"OnDetectedEventExecution"};
     bool skipListnerIfNotMy = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     void OnDestroy() override;

@@ -1,8 +1,20 @@
 #include "combat/CombatBaseStateExecution.h"
 
 #include "combat/CombatBaseCondition.h"
+#include "combat/CombatFields.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBaseStateExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBaseStateExecution>(registry, "CombatBaseStateExecution")
+        .Execution()
+        .Value("stateName", &CombatBaseStateExecution::stateName)
+        .Value("priority", &CombatBaseStateExecution::priority)
+        .Refs("_conditions", &CombatBaseStateExecution::_conditions)
+        .Value("firstState", &CombatBaseStateExecution::firstState)
+        .Refs("_onEnterStateExecute", &CombatBaseStateExecution::_onEnterStateExecute)
+        .Refs("_onExitStateExecute", &CombatBaseStateExecution::_onExitStateExecute);
+}
 
 namespace {
 void ExecuteAll(const std::vector<Engine::Ref<CombatExecution>>& list) {

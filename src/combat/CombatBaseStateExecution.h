@@ -5,6 +5,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatBaseCondition;
@@ -18,6 +22,8 @@ public:
     bool firstState = false;
     std::vector<Engine::Ref<CombatExecution>> _onEnterStateExecute;
     std::vector<Engine::Ref<CombatExecution>> _onExitStateExecute;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     virtual void EnterState();
     virtual void ExitState();

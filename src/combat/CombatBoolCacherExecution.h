@@ -2,6 +2,10 @@
 #include "combat/CombatBoolCacheContainer.h"
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Stores a bool getter's current answer in a cache container.
@@ -9,6 +13,8 @@ class CombatBoolCacherExecution : public CombatExecution {
 public:
     Engine::Ref<CombatBoolGetter> _boolGetter;
     Engine::Ref<CombatBoolCacheContainer> _cacheContainer;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

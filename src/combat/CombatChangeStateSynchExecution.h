@@ -4,6 +4,10 @@
 #include "combat/CombatEntityStreamSynch.h"
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Resumes or stops a list of stream synchronisers.
@@ -11,6 +15,8 @@ class CombatChangeStateSynchExecution : public CombatExecution {
 public:
     std::vector<Engine::Ref<CombatEntityStreamSynch>> combatUnitsStreamSynch;
     bool stateIsSynch = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -13,6 +17,8 @@ public:
     Engine::Ref<CombatEntityGetter> entityGetter;
     CombatEventExecution OnSuccess{"OnSuccess"};
     CombatEventExecution OnFail{"OnFail"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

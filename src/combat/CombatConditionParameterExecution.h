@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Compares a parameter with thresholds, walked from the last to the first.
@@ -17,6 +21,8 @@ public:
 
     CombatParameter _parameter{"Parameter", 0};
     std::vector<ParameterCheck> _parameterChecks;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
 

@@ -1,6 +1,17 @@
 #include "combat/CombatCounterExecution.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatCounterExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCounterExecution>(registry, "CombatCounterExecution")
+        .Execution()
+        .Value("onlyEquals", &CombatCounterExecution::onlyEquals)
+        .Param("valueForEndCounter", &CombatCounterExecution::valueForEndCounter)
+        .Event("OnSuccesCounterEventExecution", &CombatCounterExecution::OnSuccesCounterEventExecution)
+        .Event("OnFailCounterEventExecution", &CombatCounterExecution::OnFailCounterEventExecution);
+}
 
 void CombatCounterExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

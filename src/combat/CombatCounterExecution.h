@@ -6,6 +6,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/ICombatParametersHolder.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Counts its runs and compares the count with an end value; answers "CurrentValue".
@@ -15,6 +19,8 @@ public:
     CombatParameter valueForEndCounter{"ValueForEndCounter", 1};
     CombatEventExecution OnSuccesCounterEventExecution{"OnSuccesCounterEventExecution"};
     CombatEventExecution OnFailCounterEventExecution{"OnFailCounterEventExecution"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     bool GetCombatParameterValue(const std::string& name, float& value) override;

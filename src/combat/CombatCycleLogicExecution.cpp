@@ -1,6 +1,19 @@
 #include "combat/CombatCycleLogicExecution.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatCycleLogicExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCycleLogicExecution>(registry, "CombatCycleLogicExecution")
+        .Execution()
+        .Value("callCount", &CombatCycleLogicExecution::callCount)
+        .Value("firstDelay", &CombatCycleLogicExecution::firstDelay)
+        .Value("timeBetweenCycles", &CombatCycleLogicExecution::timeBetweenCycles)
+        .Value("dontRestartIfStarted", &CombatCycleLogicExecution::dontRestartIfStarted)
+        .Event("eachCycleExecution", &CombatCycleLogicExecution::eachCycleExecution)
+        .Event("finishExecution", &CombatCycleLogicExecution::finishExecution);
+}
 
 void CombatCycleLogicExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Fires its cycle event a number of times (−1: without end) with delays, then "FinishCycle".
@@ -15,6 +19,8 @@ public:
     bool dontRestartIfStarted = false;
     CombatEventExecution eachCycleExecution{"CycleExecution"};
     CombatEventExecution finishExecution{"FinishCycle"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     bool IsCycling() const { return cycleRoutine.IsRunning(); }

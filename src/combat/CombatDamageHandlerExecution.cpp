@@ -1,9 +1,17 @@
 #include "combat/CombatDamageHandlerExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamageHandlerExecution>(registry, "CombatDamageHandlerExecution")
+        .Execution()
+        .Event("handleDamageExecution", &CombatDamageHandlerExecution::handleDamageExecution)
+        .Event("handleGetDamageExecution", &CombatDamageHandlerExecution::handleGetDamageExecution);
+}
 
 namespace {
 CombatUnit* AsUnit(IDamageDealer* dealer) {

@@ -5,6 +5,10 @@
 #include "combat/ICombatParametersHolder.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class IDamageDealer;
@@ -15,6 +19,8 @@ class CombatDamageHandlerExecution : public CombatExecution, public ICombatParam
 public:
     CombatEventExecution handleDamageExecution{"HandleDamage"};
     CombatEventExecution handleGetDamageExecution{"HandleGetDamage"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     bool IsDamageHandler() const override { return true; }
     virtual float Absorb(float amount, IDamageDealer* dealer);

@@ -1,9 +1,19 @@
 #include "combat/CombatDamageableEntity.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageableEntity::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamageableEntity>(registry, "CombatDamageableEntity")
+        .Entity()
+        .Param("maxHealth", &CombatDamageableEntity::maxHealth)
+        .Event("OnKilledExecution", &CombatDamageableEntity::OnKilledExecution)
+        .Event("OnGetDamage", &CombatDamageableEntity::OnGetDamage)
+        .Value("showPopupDamage", &CombatDamageableEntity::showPopupDamage);
+}
 
 void CombatDamageableEntity::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatEntity::Bind(unit, entity);

@@ -6,6 +6,10 @@
 #include "combat/CombatParameter.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // An entity with health that damage reaches, locally or from another client.
@@ -15,6 +19,8 @@ public:
     CombatEventExecution OnKilledExecution{"OnKilled"};
     CombatEventExecution OnGetDamage{"OnGetDamage"};
     bool showPopupDamage = true;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     void Activate(IDamageable* target, bool standOnTarget, Engine::Transform* point, CombatEntity* parent,

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatUnit.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A death handler of a unit: the dying actor runs it and reads whether to skip the death and
@@ -12,6 +16,8 @@ public:
     bool interuptDeath = false;
     bool setHealthOnRevive = false;
     float healthOnRevive = 100;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     virtual void HandleDeath() {
         if (IsExecuted()) handleDeathExecution.Invoke(this, nullptr);

@@ -1,5 +1,6 @@
 #include "combat/CombatDrawRayCastHitExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
@@ -11,6 +12,20 @@
 #include "platform/physics/Physics.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDrawRayCastHitExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDrawRayCastHitExecution>(registry, "CombatDrawRayCastHitExecution")
+        .Execution()
+        .Ref("lineStartPoint", &CombatDrawRayCastHitExecution::lineStartPoint)
+        .Ref("combatEntity", &CombatDrawRayCastHitExecution::combatEntity)
+        .Value("distanceRay", &CombatDrawRayCastHitExecution::distanceRay)
+        .Ref("effectContainer", &CombatDrawRayCastHitExecution::effectContainer)
+        .Ref("effectStartLine", &CombatDrawRayCastHitExecution::effectStartLine)
+        .Ref("effectEndLine", &CombatDrawRayCastHitExecution::effectEndLine)
+        .Ref("damagableTargetGetter", &CombatDrawRayCastHitExecution::damagableTargetGetter)
+        .Value("distanceForTargetToTransform", &CombatDrawRayCastHitExecution::distanceForTargetToTransform)
+        .Value("targetOffset", &CombatDrawRayCastHitExecution::targetOffset);
+}
 
 namespace {
 ICombatPlayerEntity* OwnerPlayer(CombatUnit* unit) {

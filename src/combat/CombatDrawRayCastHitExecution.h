@@ -7,6 +7,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/DamageableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class IDamageable;
@@ -25,6 +29,8 @@ public:
     Engine::Ref<CombatDamageableGetter> damagableTargetGetter;
     float distanceForTargetToTransform = 1.5f;
     glm::vec3 targetOffset{0};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     void SendSynch() override;

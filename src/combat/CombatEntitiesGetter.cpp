@@ -1,8 +1,16 @@
 #include "combat/CombatEntitiesGetter.h"
 
+#include "combat/CombatFields.h"
 #include "core/tools/RandomSource.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntitiesGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntitiesGetter>(registry, "CombatEntitiesGetter")
+        .Component()
+        .Enum("typeAction", &CombatEntitiesGetter::typeAction, {0, 1})
+        .Refs("getters", &CombatEntitiesGetter::getters);
+}
 
 CombatEntity* CombatEntitiesGetter::GetEntity() {
     if (getters.empty()) return nullptr;

@@ -4,6 +4,10 @@
 
 #include "combat/CombatEntityGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class TypeActionCombatEntittiesGetter : int32_t { Random = 0, Iteration = 1 };
@@ -13,6 +17,8 @@ class CombatEntitiesGetter : public CombatEntityGetter {
 public:
     TypeActionCombatEntittiesGetter typeAction = TypeActionCombatEntittiesGetter::Random;
     std::vector<Engine::Ref<CombatEntityGetter>> getters;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     CombatEntity* GetEntity() override;
 

@@ -1,6 +1,7 @@
 #include "combat/CombatEntity.h"
 
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageable.h"
@@ -8,6 +9,18 @@
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntity::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntity>(registry, "CombatEntity")
+        .Component()
+        .Event("activatedEventExecution", &CombatEntity::activatedEventExecution)
+        .Event("deactivatedEventExecution", &CombatEntity::deactivatedEventExecution)
+        .Refs("combatEntityStreamSynches", &CombatEntity::combatEntityStreamSynches)
+        .Value("startIsActive", &CombatEntity::startIsActive)
+        .Value("includeOffset", &CombatEntity::includeOffset)
+        .Value("handleNeedShowObject", &CombatEntity::handleNeedShowObject)
+        .Ref("visualHandleGameObject", &CombatEntity::visualHandleGameObject);
+}
 
 CombatEntity::CombatEntity() = default;
 

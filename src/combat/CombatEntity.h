@@ -14,6 +14,10 @@
 #include "platform/engine/GameObject.h"
 #include <glm/glm.hpp>
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityStreamSynch;
@@ -34,6 +38,8 @@ public:
     bool includeOffset = true;
     bool handleNeedShowObject = false;
     Engine::Ref<Engine::GameObject> visualHandleGameObject;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     virtual IDamageable* Target() const { return target.Get(); }
     virtual void Activate(IDamageable* target, bool standOnTarget, Engine::Transform* point, CombatEntity* parent,

@@ -3,6 +3,7 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
@@ -10,6 +11,22 @@
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityActivationExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityActivationExecution>(registry, "CombatEntityActivationExecution")
+        .Execution()
+        .Value("synchID", &CombatEntityActivationExecution::synchID)
+        .Ref("entityGetter", &CombatEntityActivationExecution::entityGetter)
+        .Ref("pointGetter", &CombatEntityActivationExecution::pointGetter)
+        .Ref("targetDamageableGetter", &CombatEntityActivationExecution::targetDamageableGetter)
+        .Value("standOnTarget", &CombatEntityActivationExecution::standOnTarget)
+        .Value("detachIfKilled", &CombatEntityActivationExecution::detachIfKilled)
+        .Value("dontGetRotationFromPoint", &CombatEntityActivationExecution::dontGetRotationFromPoint)
+        .Value("setParentToPoint", &CombatEntityActivationExecution::setParentToPoint)
+        .Value("rotationOnStartFromPoint", &CombatEntityActivationExecution::rotationOnStartFromPoint)
+        .Value("useLocalData", &CombatEntityActivationExecution::useLocalData)
+        .Event("activateEventExecution", &CombatEntityActivationExecution::activateEventExecution);
+}
 
 IDamageable* CombatEntityActivationExecution::TargetDamageable() {
     CombatDamageableGetter* g = targetDamageableGetter.Get();

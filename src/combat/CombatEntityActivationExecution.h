@@ -6,6 +6,7 @@
 #include "combat/CombatExecution.h"
 
 namespace Engine {
+class ComponentRegistry;
 class Transform;
 }
 
@@ -30,6 +31,8 @@ public:
     bool rotationOnStartFromPoint = false;
     bool useLocalData = false;
     CombatEventExecution activateEventExecution{"Activate"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::Synch; }
     virtual IDamageable* TargetDamageable();

@@ -3,8 +3,17 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityCacheContainer.h"
 #include "combat/CombatEntityListCacheContainer.h"
+#include "combat/CombatFields.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityCacherExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityCacherExecution>(registry, "CombatEntityCacherExecution")
+        .Execution()
+        .Ref("_container", &CombatEntityCacherExecution::_container)
+        .Ref("_listCacheContainer", &CombatEntityCacherExecution::_listCacheContainer)
+        .Ref("_entity", &CombatEntityCacherExecution::_entity);
+}
 
 void CombatEntityCacherExecution::OnExecute() {
     if (CombatEntityCacheContainer* c = _container.Get()) {

@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityCacheContainer;
@@ -12,6 +16,8 @@ public:
     Engine::Ref<CombatEntityCacheContainer> _container;
     Engine::Ref<CombatEntityListCacheContainer> _listCacheContainer;
     Engine::Ref<CombatEntity> _entity;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -2,9 +2,17 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityDeactivationExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityDeactivationExecution>(registry, "CombatEntityDeactivationExecution")
+        .Execution()
+        .Ref("entity", &CombatEntityDeactivationExecution::entity)
+        .Ref("entityGetter", &CombatEntityDeactivationExecution::entityGetter);
+}
 
 namespace {
 void DeactivateChosen(const Engine::Ref<CombatEntity>& entity, const Engine::Ref<CombatEntityGetter>& getter) {

@@ -2,9 +2,20 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityDeactivationNetworkEventsExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityDeactivationNetworkEventsExecution>(registry,
+                                                           "CombatEntityDeactivationNetworkEventsExecution")
+        .Execution()
+        .Ref("entity", &CombatEntityDeactivationNetworkEventsExecution::entity)
+        .Ref("entityGetter", &CombatEntityDeactivationNetworkEventsExecution::entityGetter)
+        .Event("onExecuteAfterNetworkDeactivation",
+               &CombatEntityDeactivationNetworkEventsExecution::onExecuteAfterNetworkDeactivation);
+}
 
 void CombatEntityDeactivationNetworkEventsExecution::OnExecute() {
     CombatEntity* e = entity.Get();

@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -11,6 +15,8 @@ public:
     Engine::Ref<CombatEntity> entity;
     Engine::Ref<CombatEntityGetter> entityGetter;
     CombatEventExecution onExecuteAfterNetworkDeactivation{"onExecuteAfterNetworkDeactivation"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void SendSynch() override;
     void ExecuteDirect(const Realtime::RealtimeList&) override { OnExecute(); }

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityListCacheContainer::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityListCacheContainer>(registry, "CombatEntityListCacheContainer")
+        .Component()
+        .Value("removeElementAfterGet", &CombatEntityListCacheContainer::removeElementAfterGet);
+}
 
 void CombatEntityListCacheContainer::DropInactive() {
     cached.erase(std::remove_if(cached.begin(), cached.end(),

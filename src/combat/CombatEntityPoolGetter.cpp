@@ -1,8 +1,15 @@
 #include "combat/CombatEntityPoolGetter.h"
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityPoolGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityPoolGetter>(registry, "CombatEntityPoolGetter")
+        .Component()
+        .Value("poolItem", &CombatEntityPoolGetter::poolItem);
+}
 
 CombatEntity* CombatEntityPoolGetter::GetEntity() {
     if (poolItem.IsEmpty()) {

@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatFields.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntitySynchPositionAndRotation::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntitySynchPositionAndRotation>(registry, "CombatEntitySynchPositionAndRotation")
+        .Ref("targetTransform", &CombatEntitySynchPositionAndRotation::targetTransform)
+        .Ref("targetTransformRotation", &CombatEntitySynchPositionAndRotation::targetTransformRotation)
+        .Value("valueToHardSetPosition", &CombatEntitySynchPositionAndRotation::valueToHardSetPosition)
+        .Value("speedInterpol", &CombatEntitySynchPositionAndRotation::speedInterpol)
+        .Value("positionSyncSpeedMultiplier",
+               &CombatEntitySynchPositionAndRotation::positionSyncSpeedMultiplier)
+        .Value("rotationSyncSpeedMultiplier",
+               &CombatEntitySynchPositionAndRotation::rotationSyncSpeedMultiplier)
+        .Value("positionLagPredictionMultiplier",
+               &CombatEntitySynchPositionAndRotation::positionLagPredictionMultiplier)
+        .Value("positionPredictionTime", &CombatEntitySynchPositionAndRotation::positionPredictionTime)
+        .Value("teleportationThreshold", &CombatEntitySynchPositionAndRotation::teleportationThreshold);
+}
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include "combat/CombatEntityStreamSynch.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Synchronises a node's position and yaw, with lag prediction and a teleport above a distance.
@@ -19,6 +23,8 @@ public:
     float positionLagPredictionMultiplier = 2.5f;
     float positionPredictionTime = 0.5f;
     float teleportationThreshold = 15;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     int32_t ValuesCount() const override { return 3; }
     Realtime::RealtimeList Collect() override;

@@ -1,10 +1,15 @@
 #include "combat/CombatExecutionAfterSynchExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {
+
+void CombatExecutionAfterSynchExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatExecutionAfterSynchExecution>(registry, "CombatExecutionAfterSynchExecution").Execution();
+}
 
 void CombatExecutionAfterSynchExecution::Execute(CombatEntity* entity, CombatUnit*) {
     using R = CombatExcecutionNetworkRule;

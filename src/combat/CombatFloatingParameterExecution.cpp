@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatFloatingParameterExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatFloatingParameterExecution>(registry, "CombatFloatingParameterExecution")
+        .Execution()
+        .Value("min", &CombatFloatingParameterExecution::min)
+        .Value("max", &CombatFloatingParameterExecution::max)
+        .Value("speed", &CombatFloatingParameterExecution::speed);
+}
 
 namespace {
 float MoveTowards(float from, float to, float maxDelta) {

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/ICombatParametersHolder.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A value that swings between min and max at a speed while it runs; answers "Value".
@@ -12,6 +16,8 @@ public:
     float min = 0;
     float max = 1;
     float speed = 1;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     float Current() const { return current; }
     // A paused value holds still while it runs.

@@ -3,6 +3,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameterCalculation.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Converts a handled damage; may only run from a damage handler's "HandleDamage" event.
@@ -10,6 +14,8 @@ class CombatHandledDamageConvertExecution : public CombatExecution {
 public:
     Engine::Ref<CombatDamageHandlerExecution> damageHandler;
     Engine::Ref<CombatParameterCalculation> calculation;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     bool IsHandledDamageConvert() const override { return true; }
 

@@ -1,6 +1,19 @@
 #include "combat/CombatParameterCalculation.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatParameterCalculation::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatParameterCalculation>(registry, "CombatParameterCalculation")
+        .Component()
+        .Param("operand", &CombatParameterCalculation::operand)
+        .Enum("operation", &CombatParameterCalculation::operation, {0, 1, 2, 3})
+        .Value("useClampMin", &CombatParameterCalculation::useClampMin)
+        .Param("clampMinValue", &CombatParameterCalculation::clampMinValue)
+        .Value("useClampMax", &CombatParameterCalculation::useClampMax)
+        .Param("clampMaxValue", &CombatParameterCalculation::clampMaxValue);
+}
 
 void CombatParameterCalculation::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatComponent::Bind(unit, entity);

@@ -4,6 +4,10 @@
 #include "combat/CombatComponent.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Applies an operand to a parameter value, then the optional clamps.
@@ -17,6 +21,8 @@ public:
     CombatParameter clampMinValue{"ClampMinValue", 0};
     bool useClampMax = false;
     CombatParameter clampMaxValue{"ClampMaxValue", 1};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     float Apply(float value);

@@ -1,5 +1,6 @@
 #include "combat/CombatParameterEffectExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatParameterEffect.h"
 #include "combat/CombatParameterModifiers.h"
 #include "combat/CombatParametersEffectsStorage.h"
@@ -8,6 +9,18 @@
 #include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
+
+void CombatParameterEffectExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatParameterEffectExecution>(registry, "CombatParameterEffectExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatParameterEffectExecution::damageableGetter)
+        .Value("effectName", &CombatParameterEffectExecution::effectName)
+        .Param("modificator", &CombatParameterEffectExecution::modificator)
+        .Value("activeTime", &CombatParameterEffectExecution::activeTime)
+        .Enum("mergeType", &CombatParameterEffectExecution::mergeType, {0, 1})
+        .Value("maxActiveEffectsCount", &CombatParameterEffectExecution::maxActiveEffectsCount)
+        .Value("minExecutionDelay", &CombatParameterEffectExecution::minExecutionDelay);
+}
 
 void CombatParameterEffectExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

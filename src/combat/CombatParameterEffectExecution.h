@@ -8,6 +8,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/CombatParameterEffectEntry.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -29,6 +33,8 @@ public:
     EffectMergeType mergeType = EffectMergeType::Multiplication;
     int32_t maxActiveEffectsCount = -1;
     float minExecutionDelay = 0;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     int32_t SourceId();

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatParametrCacherExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatParametrCacherExecution>(registry, "CombatParametrCacherExecution")
+        .Execution()
+        .Param("parameter", &CombatParametrCacherExecution::parameter)
+        .Clamper("_clamper", &CombatParametrCacherExecution::_clamper);
+}
 
 void CombatParametrCacherExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

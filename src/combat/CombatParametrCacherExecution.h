@@ -6,6 +6,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/ICombatParametersHolder.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Caches a clamped parameter value at each run (1 until the first run and after a reset).
@@ -13,6 +17,8 @@ class CombatParametrCacherExecution : public CombatExecution, public ICombatPara
 public:
     CombatParameter parameter{"CachedParameter", 1};
     CombatClamper _clamper;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     bool GetCombatParameterValue(const std::string& name, float& value) override;

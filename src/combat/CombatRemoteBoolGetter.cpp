@@ -2,9 +2,18 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteBoolGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteBoolGetter>(registry, "CombatRemoteBoolGetter")
+        .Component()
+        .Ref("targetEntity", &CombatRemoteBoolGetter::targetEntity)
+        .Ref("entityGetter", &CombatRemoteBoolGetter::entityGetter)
+        .Value("targetCombatId", &CombatRemoteBoolGetter::targetCombatId);
+}
 
 bool CombatRemoteBoolGetter::Get() {
     CombatBoolGetter* getter = nullptr;

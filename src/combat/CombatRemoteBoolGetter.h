@@ -3,6 +3,10 @@
 
 #include "combat/CombatBoolGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntity;
@@ -14,6 +18,8 @@ public:
     Engine::Ref<CombatEntity> targetEntity;
     Engine::Ref<CombatEntityGetter> entityGetter;
     std::string targetCombatId;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     bool Get() override;
 };

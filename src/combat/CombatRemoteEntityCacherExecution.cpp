@@ -3,9 +3,18 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityCacherExecution.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteEntityCacherExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteEntityCacherExecution>(registry, "CombatRemoteEntityCacherExecution")
+        .Execution()
+        .Value("executionCombatId", &CombatRemoteEntityCacherExecution::executionCombatId)
+        .Ref("_entityGetter", &CombatRemoteEntityCacherExecution::_entityGetter)
+        .Ref("_entity", &CombatRemoteEntityCacherExecution::_entity);
+}
 
 void CombatRemoteEntityCacherExecution::OnExecute() {
     CombatUnit* unit = GetCombatUnit();

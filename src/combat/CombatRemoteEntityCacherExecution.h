@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -13,6 +17,8 @@ public:
     std::string executionCombatId;
     Engine::Ref<CombatEntityGetter> _entityGetter;
     Engine::Ref<CombatEntity> _entity;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

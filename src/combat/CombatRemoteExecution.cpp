@@ -2,9 +2,17 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteExecution>(registry, "CombatRemoteExecution")
+        .Execution()
+        .Ref("_entityGetter", &CombatRemoteExecution::_entityGetter)
+        .Value("executionCombatId", &CombatRemoteExecution::executionCombatId);
+}
 
 void CombatRemoteExecution::OnExecute() {
     CombatExecution* target = nullptr;

@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -12,6 +16,8 @@ class CombatRemoteExecution : public CombatExecution {
 public:
     Engine::Ref<CombatEntityGetter> _entityGetter;
     std::string executionCombatId;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

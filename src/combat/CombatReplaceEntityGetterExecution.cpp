@@ -2,10 +2,18 @@
 
 #include "combat/CombatEntityGetter.h"
 #include "combat/CombatEntityGetterReplacements.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {
+
+void CombatReplaceEntityGetterExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatReplaceEntityGetterExecution>(registry, "CombatReplaceEntityGetterExecution")
+        .Execution()
+        .Value("sourceGetterComponentID", &CombatReplaceEntityGetterExecution::sourceGetterComponentID)
+        .Ref("entityGetterReplacement", &CombatReplaceEntityGetterExecution::entityGetterReplacement);
+}
 
 void CombatReplaceEntityGetterExecution::OnExecute() {
     if (registered) {

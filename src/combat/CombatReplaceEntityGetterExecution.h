@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -12,6 +16,8 @@ class CombatReplaceEntityGetterExecution : public CombatExecution {
 public:
     std::string sourceGetterComponentID;
     Engine::Ref<CombatEntityGetter> entityGetterReplacement;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

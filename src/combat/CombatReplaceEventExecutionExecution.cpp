@@ -1,9 +1,19 @@
 #include "combat/CombatReplaceEventExecutionExecution.h"
 
 #include "combat/CombatEventsExecutionsManager.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatReplaceEventExecutionExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatReplaceEventExecutionExecution>(registry, "CombatReplaceEventExecutionExecution")
+        .Execution()
+        .Value("targetComponentID", &CombatReplaceEventExecutionExecution::targetComponentID)
+        .Value("targetEventName", &CombatReplaceEventExecutionExecution::targetEventName)
+        .Value("targetExecutionID", &CombatReplaceEventExecutionExecution::targetExecutionID)
+        .Ref("replacementExecution", &CombatReplaceEventExecutionExecution::replacementExecution);
+}
 
 void CombatReplaceEventExecutionExecution::OnExecute() {
     if (CombatUnit* unit = GetCombatUnit()) {

@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Puts another execution in place of one listed execution; stopping it restores the listed one.
@@ -12,6 +16,8 @@ public:
     std::string targetEventName;
     std::string targetExecutionID;
     Engine::Ref<CombatExecution> replacementExecution;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

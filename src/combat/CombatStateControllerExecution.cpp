@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "combat/CombatBaseStateExecution.h"
+#include "combat/CombatFields.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatStateControllerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatStateControllerExecution>(registry, "CombatStateControllerExecution")
+        .Execution()
+        .Refs("_states", &CombatStateControllerExecution::_states);
+}
 
 void CombatStateControllerExecution::StartStates() {
     std::stable_sort(_states.begin(), _states.end(), [](const auto& a, const auto& b) {

@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatBaseStateExecution;
@@ -11,6 +15,8 @@ class CombatBaseStateExecution;
 class CombatStateControllerExecution : public CombatExecution {
 public:
     std::vector<Engine::Ref<CombatBaseStateExecution>> _states;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     CombatBaseStateExecution* CurrentState() const { return _currentState.Get(); }
     void Update() override;

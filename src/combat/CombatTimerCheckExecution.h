@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Fires "InTimer" while at most `time` seconds have passed since its last reset, else "OutOfTimer".
@@ -9,6 +13,8 @@ public:
     float time = 3;
     CombatEventExecution executionInTimer{"InTimer"};
     CombatEventExecution executionOutOfTimer{"OutOfTimer"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

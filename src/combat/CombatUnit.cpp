@@ -8,6 +8,7 @@
 #include "combat/CombatEntityGetterReplacements.h"
 #include "combat/CombatEventsExecutionsManager.h"
 #include "combat/CombatExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatParameterModifiers.h"
 #include "combat/CombatUnitSynch.h"
@@ -16,6 +17,10 @@
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatUnit::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatUnit>(registry, "CombatUnit").Component().Ref("synch", &CombatUnit::synch);
+}
 
 // The registries exist from construction, so a unit that is never initialised (a mob) still
 // answers: no wiring, no replacements, multiplier 1.

@@ -11,6 +11,10 @@
 #include "platform/engine/Event.h"
 #include "platform/realtime/RealtimeValue.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableEntity;
@@ -32,6 +36,8 @@ public:
     ~CombatUnit() override;
 
     Engine::Ref<CombatUnitSynch> synch;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     // Builds the registries and activates the start-active entities.
     void Initialize();

@@ -8,6 +8,7 @@
 #include "combat/CombatEntityStreamSynch.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatFeatureLog.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +20,10 @@ namespace CombatConstructionSystem {
 using Realtime::RealtimeList;
 using Realtime::RealtimeValue;
 using Realtime::ValueType;
+
+void CombatUnitSynch::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatUnitSynch>(registry, "CombatUnitSynch").Ref("combatUnit", &CombatUnitSynch::combatUnit);
+}
 
 Realtime::RealtimeView* CombatUnitSynch::View() {
     if (!view) view = GetComponent<Realtime::RealtimeView>();

@@ -8,6 +8,10 @@
 #include "platform/realtime/IStreamObserver.h"
 #include "platform/realtime/RealtimeValue.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Realtime {
 class RealtimeView;
 }
@@ -27,6 +31,8 @@ public:
     static constexpr uint8_t CombatSynchDamageRPC = 34;
 
     Engine::Ref<CombatUnit> combatUnit;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void SendExecution(CombatExecution* execution, const Realtime::RealtimeList& args);
     void SendDamage(CombatDamageableEntity* entity, float amount);

@@ -1,12 +1,18 @@
 #include "combat/CombatUnitSynchDrawLine.h"
 
 #include "combat/CombatDrawRayCastHitExecution.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatUnitSynchDrawLine::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatUnitSynchDrawLine>(registry, "CombatUnitSynchDrawLine")
+        .Ref("drawRayExecution", &CombatUnitSynchDrawLine::drawRayExecution);
+}
 
 Realtime::RealtimeList CombatUnitSynchDrawLine::Collect() {
     CombatDrawRayCastHitExecution* ray = drawRayExecution.Get();

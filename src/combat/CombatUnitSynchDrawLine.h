@@ -5,6 +5,10 @@
 #include "combat/CombatEntityStreamSynch.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDrawRayCastHitExecution;
@@ -13,6 +17,8 @@ class CombatDrawRayCastHitExecution;
 class CombatUnitSynchDrawLine : public CombatEntityStreamSynch {
 public:
     Engine::Ref<CombatDrawRayCastHitExecution> drawRayExecution;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     int32_t ValuesCount() const override { return 2; }
     Realtime::RealtimeList Collect() override;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "combat/marks/CombatEffectMarksController.h"
@@ -10,6 +11,15 @@
 #include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAddMarkToDamagable::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAddMarkToDamagable>(registry, "CombatAddMarkToDamagable")
+        .Execution()
+        .Ref("targetDamagable", &CombatAddMarkToDamagable::targetDamagable)
+        .Value("markType", &CombatAddMarkToDamagable::markType)
+        .Value("activeTime", &CombatAddMarkToDamagable::activeTime)
+        .Param("activeTimeParameter", &CombatAddMarkToDamagable::activeTimeParameter);
+}
 
 void CombatAddMarkToDamagable::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -5,6 +5,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Puts a mark on a damageable, with the unit as dealer, from the dealer's own client.
@@ -15,6 +19,8 @@ public:
     std::string markType;
     float activeTime = -1;
     CombatParameter activeTimeParameter{"ActiveTimeParameter", -1};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::OnlyOwner; }
     void Bind(CombatUnit* unit, CombatEntity* entity) override;

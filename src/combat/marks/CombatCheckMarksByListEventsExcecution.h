@@ -8,6 +8,10 @@
 #include "combat/marks/CombatMarkCount.h"
 #include "matchbase/IDamageDealer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Fires the event at the position of the mark count (the first for one mark).
@@ -18,6 +22,8 @@ public:
     Engine::Ref<CombatDamageableGetter> marksOwnerGetter;
     std::vector<CombatEventExecution> eventsExecution;
     CombatEventExecution notFoundEvent{"notFoundEvent"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

@@ -8,6 +8,10 @@
 #include "combat/marks/CombatMarkCount.h"
 #include "matchbase/IDamageDealer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Branches on whether a damageable carries at least a number of marks of a name.
@@ -19,6 +23,8 @@ public:
     Engine::Ref<CombatDamageableGetter> marksOwnerGetter;
     CombatEventExecution successConditionEventExcecution{"successConditionEventExcecution"};
     CombatEventExecution failConditionEventExcecution{"failConditionEventExcecution"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

@@ -2,6 +2,7 @@
 
 #include "abilities/BuffsManager.h"
 #include "abilities/DotsController.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/marks/CombatEffectMarksController.h"
@@ -9,6 +10,15 @@
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatClearEffectsExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatClearEffectsExecution>(registry, "CombatClearEffectsExecution")
+        .Execution()
+        .Value("needClearDots", &CombatClearEffectsExecution::needClearDots)
+        .Value("needClearMarks", &CombatClearEffectsExecution::needClearMarks)
+        .Value("needClearBuffs", &CombatClearEffectsExecution::needClearBuffs)
+        .Ref("_damageableGetter", &CombatClearEffectsExecution::_damageableGetter);
+}
 
 void CombatClearEffectsExecution::OnExecute() {
     IDamageable* d = _damageableGetter ? _damageableGetter->Get() : dynamic_cast<IDamageable*>(GetCombatUnit());

@@ -2,6 +2,10 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Wipes a player's damage over time, marks and buffs.
@@ -12,6 +16,8 @@ public:
     bool needClearMarks = false;
     bool needClearBuffs = false;
     Engine::Ref<CombatDamageableGetter> _damageableGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::Synch; }
 

@@ -3,9 +3,14 @@
 
 #include "combat/CombatClamper.h"
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatUnit.h"
 #include "combat/CombatValueGetter.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "combat/marks/CombatMarkCount.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace CombatConstructionSystem {
 
@@ -15,6 +20,8 @@ public:
     std::string markType;
     CombatClamper _clamper;
     Engine::Ref<CombatDamageableGetter> _damageable;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     float Get() override {
         IDamageable* d = _damageable ? _damageable->Get() : dynamic_cast<IDamageable*>(GetCombatUnit());

@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEffectMarkHandler::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEffectMarkHandler>(registry, "CombatEffectMarkHandler")
+        .Component()
+        .Event("onFirstAddedEventExecution", &CombatEffectMarkHandler::onFirstAddedEventExecution)
+        .Event("onUpdateMarkEventExecution", &CombatEffectMarkHandler::onUpdateMarkEventExecution)
+        .Event("onLastRemovedEventExecution", &CombatEffectMarkHandler::onLastRemovedEventExecution)
+        .Event("combatEventExecution", &CombatEffectMarkHandler::combatEventExecution)
+        .Value("reactForOnlyMarkOwner", &CombatEffectMarkHandler::reactForOnlyMarkOwner);
+}
 
 void CombatEffectMarkHandler::Handle(IDamageable* d, IDamageDealer* dealer, int32_t count,
                                      std::vector<EffectMark> marks) {

@@ -9,6 +9,10 @@
 #include "combat/ICombatParametersHolder.h"
 #include "combat/marks/EffectMark.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class IDamageable;
@@ -22,6 +26,8 @@ public:
     CombatEventExecution onLastRemovedEventExecution{"onLastRemovedEventExecution"};
     CombatEventExecution combatEventExecution{"combatEventExecution"};
     bool reactForOnlyMarkOwner = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Handle(IDamageable* damageable, IDamageDealer* dealer, int32_t count, std::vector<EffectMark> marks);
     IDamageable* LastDamageable() const { return last.Get(); }

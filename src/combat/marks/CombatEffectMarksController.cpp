@@ -4,6 +4,7 @@
 
 #include "abilities/DotsController.h"
 #include "combat/CombatFeatureLog.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "matchbase/IDamageDealer.h"
@@ -19,6 +20,11 @@ namespace CombatConstructionSystem {
 using Quillory::Match::Code;
 using Quillory::Match::InGameTargets;
 using Quillory::Match::RealtimeRpcCode;
+
+void CombatEffectMarksController::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEffectMarksController>(registry, "CombatEffectMarksController")
+        .Ref("view", &CombatEffectMarksController::view);
+}
 
 namespace {
 const MarkInfo* Info(const std::string& name) {

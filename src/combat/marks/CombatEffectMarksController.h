@@ -14,6 +14,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Realtime {
 class RealtimeView;
 }
@@ -50,6 +54,8 @@ public:
 
     Engine::Ref<Realtime::RealtimeView> view;
     Links links;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     static CombatEffectMarksController* Instance();
     static Statics& S();

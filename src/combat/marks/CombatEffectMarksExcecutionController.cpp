@@ -1,11 +1,23 @@
 #include "combat/marks/CombatEffectMarksExcecutionController.h"
 
 #include "combat/CombatComponent.h"
+#include "combat/CombatFields.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEffectMarksExcecutionController::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEffectMarksExcecutionController>(registry, "CombatEffectMarksExcecutionController")
+        .Records(
+            "effectMarkEvents", &CombatEffectMarksExcecutionController::effectMarkEvents,
+            [] { return EffectMarkEvents{}; },
+            [](auto& r, const Engine::Json& j) {
+                r.Record().markType = j.value("markType", std::string());
+                if (j.contains("handler")) r.Ref(j.at("handler"), &EffectMarkEvents::handler);
+            });
+}
 
 void CombatEffectMarksExcecutionController::Awake() {
     for (CombatComponent* c : GetComponentsInChildren<CombatComponent>(true)) c->Bind(nullptr, nullptr);

@@ -5,6 +5,10 @@
 #include "combat/marks/CombatEffectMarkHandler.h"
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // One mark name and the handler that reacts to it.
@@ -17,6 +21,8 @@ struct EffectMarkEvents {
 class CombatEffectMarksExcecutionController : public Engine::Behaviour {
 public:
     std::vector<EffectMarkEvents> effectMarkEvents;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,12 +2,21 @@
 
 #include <stdexcept>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoveMarkExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoveMarkExecution>(registry, "CombatRemoveMarkExecution")
+        .Execution()
+        .Ref("targetDamagable", &CombatRemoveMarkExecution::targetDamagable)
+        .Value("deleteAllPlayers", &CombatRemoveMarkExecution::deleteAllPlayers)
+        .Value("markType", &CombatRemoveMarkExecution::markType);
+}
 
 void CombatRemoveMarkExecution::OnExecute() {
     CombatUnit* unit = GetCombatUnit();

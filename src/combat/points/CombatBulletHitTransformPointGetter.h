@@ -2,12 +2,19 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/points/ICombatPointSources.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Where the last bullet hit.
 class CombatBulletHitTransformPointGetter : public CombatTransformPointGetter {
 public:
     Engine::Ref<Engine::Component> OnBulletHitExecution;
+
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Transform* PointNode() override { return nullptr; }
     glm::vec3 Point() override {
         auto* s = dynamic_cast<ICombatBulletHitSource*>(OnBulletHitExecution.Get());

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/points/CombatPositionContainer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Caches a getter's point in a container.
@@ -9,6 +13,8 @@ class CombatCachePositionExecution : public CombatExecution {
 public:
     Engine::Ref<CombatPositionContainer> _positionContainer;
     Engine::Ref<CombatTransformPointGetter> _pointGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

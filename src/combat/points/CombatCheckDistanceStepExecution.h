@@ -3,6 +3,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Succeeds each time the point has moved more than a step from its anchor, and re-anchors.
@@ -12,6 +16,8 @@ public:
     CombatParameter stepDistance{"StepDistance", 2};
     CombatEventExecution checkSuccessEventExecution{"CheckSuccess"};
     CombatEventExecution checkFailEventExecution{"CheckFail"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override {
         CombatExecution::Bind(unit, entity);

@@ -5,6 +5,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class DistanceComparison : int32_t { Less = 0, More = 1 };
@@ -18,6 +22,8 @@ public:
     CombatParameter _distanceParameter{"DistanceParameter", 0};
     float sqrDistanceToTarget = 0;
     float sqrCheckDistance = 0;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Start() override {
         _distanceParameter.Initialize(this);

@@ -4,6 +4,10 @@
 #include "combat/points/CombatPointLead.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A damageable's position with lead, kept where it was last seen once the target dies or goes.
@@ -12,6 +16,8 @@ public:
     Engine::Ref<CombatDamageableGetter> _damageableGetter;
     float predictionMultiplier = 0;
     bool useSafeMode = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override {
         IDamageable* t = _damageableGetter ? _damageableGetter->Get() : nullptr;

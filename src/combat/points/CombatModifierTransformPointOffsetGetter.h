@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Per axis: a positive offset takes the second point's axis plus the offset, else the point's.
@@ -9,6 +13,8 @@ public:
     Engine::Ref<CombatTransformPointGetter> point;
     Engine::Ref<CombatTransformPointGetter> secondPoint;
     glm::vec3 offset{0};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override { return point ? point->PointNode() : nullptr; }
     glm::vec3 Point() override {

@@ -4,6 +4,10 @@
 #include "combat/points/ICombatPointSources.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A projectile's target point, with lead.
@@ -12,6 +16,8 @@ public:
     Engine::Ref<Engine::Component> projectile;
     float predictionMultiplier = 0;
     bool getPositionByTargetTransform = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override {
         ICombatProjectileTargetSource* p = Source();

@@ -3,12 +3,18 @@
 
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Cycles through a list: every read of the node advances to the next entry first.
 class CombatQueueTransformPointGetter : public CombatTransformPointGetter {
 public:
     std::vector<Engine::Ref<CombatTransformPointGetter>> listPoints;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override {
         if (listPoints.empty()) return nullptr;

@@ -6,6 +6,10 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The point getter registered under an id in an entity, or in the own unit.
@@ -14,6 +18,8 @@ public:
     Engine::Ref<CombatEntity> targetEntity;
     Engine::Ref<CombatEntityGetter> entityGetter;
     std::string targetCombatId;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override {
         CombatTransformPointGetter* g = Remote();

@@ -2,12 +2,19 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/points/CombatTransformPointSaverExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The pose a saver holds.
 class CombatTransformPointBySaverGetter : public CombatTransformPointGetter {
 public:
     Engine::Ref<CombatTransformPointSaverExecution> combatTransformPointSaverExecution;
+
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Transform* PointNode() override { return nullptr; }
     glm::vec3 Point() override {
         auto* s = combatTransformPointSaverExecution.Get();

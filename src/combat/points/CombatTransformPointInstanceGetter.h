@@ -3,6 +3,10 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/points/CombatPointLead.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A fixed node (the getter's own without one), led by the damageable getter's target.
@@ -11,6 +15,8 @@ public:
     Engine::Ref<Engine::Transform> transformPoint;
     Engine::Ref<CombatDamageableGetter> _damageableGetter;
     float predictionMultiplier = 0;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override { return transformPoint ? transformPoint.Get() : transform(); }
     glm::vec3 Point() override {

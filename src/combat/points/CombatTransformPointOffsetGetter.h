@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Another getter's point plus an offset, in a space node's rotation or in world space.
@@ -10,6 +14,8 @@ public:
     Engine::Ref<CombatTransformPointGetter> spaceTransformPoint;
     glm::vec3 offset{0};
     float offsetMultiplier = 1;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override { return basePoint ? basePoint->PointNode() : nullptr; }
     glm::vec3 Point() override { return basePoint ? basePoint->Point() + Offset() : glm::vec3(0); }

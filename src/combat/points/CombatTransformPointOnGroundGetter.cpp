@@ -1,11 +1,19 @@
 #include "combat/points/CombatTransformPointOnGroundGetter.h"
 
+#include "combat/CombatFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
 namespace CombatConstructionSystem {
+
+void CombatTransformPointOnGroundGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatTransformPointOnGroundGetter>(registry, "CombatTransformPointOnGroundGetter")
+        .Component()
+        .Ref("startPointGetter", &CombatTransformPointOnGroundGetter::startPointGetter)
+        .Value("findPointOnNavMesh", &CombatTransformPointOnGroundGetter::findPointOnNavMesh);
+}
 
 glm::vec3 CombatTransformPointOnGroundGetter::Point() {
     if (!startPointGetter) return CombatTransformPointGetter::Point();

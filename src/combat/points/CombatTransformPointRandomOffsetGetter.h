@@ -5,6 +5,10 @@
 
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Another getter's point plus a random offset drawn afresh on every read.
@@ -15,6 +19,8 @@ public:
     glm::vec3 fromOffset{0};
     glm::vec3 toOffset{0};
     float offsetMultiplier = 1;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override { return basePoint ? basePoint->PointNode() : nullptr; }
     glm::vec3 Point() override {

@@ -4,6 +4,10 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Saves a pose: the first target's, or the point getter's on every run.
@@ -11,6 +15,8 @@ class CombatTransformPointSaverExecution : public CombatExecution {
 public:
     Engine::Ref<CombatTransformPointGetter> pointToSave;
     Engine::Ref<CombatDamageableGetter> combatDamageableGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     glm::vec3 SavedPoint() const { return savedPoint; }
     glm::quat SavedRotation() const { return savedRotation; }

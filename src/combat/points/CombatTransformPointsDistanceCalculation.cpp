@@ -1,8 +1,17 @@
 #include "combat/points/CombatTransformPointsDistanceCalculation.h"
 
+#include "combat/CombatFields.h"
 #include "core/tools/QuilTools.h"
 
 namespace CombatConstructionSystem {
+
+void CombatTransformPointsDistanceCalculation::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatTransformPointsDistanceCalculation>(registry, "CombatTransformPointsDistanceCalculation")
+        .Component()
+        .Ref("firstTransform", &CombatTransformPointsDistanceCalculation::firstTransform)
+        .Ref("secondTransform", &CombatTransformPointsDistanceCalculation::secondTransform)
+        .Param("maxDistance", &CombatTransformPointsDistanceCalculation::maxDistance);
+}
 
 bool CombatTransformPointsDistanceCalculation::GetCombatParameterValue(const std::string& name, float& value) {
     const bool known = name == "Distance" || name == "DistanceValue01" || name == "InverseDistanceValue01";

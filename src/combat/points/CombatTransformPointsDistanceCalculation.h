@@ -6,6 +6,10 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/ICombatParametersHolder.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The ground-plane distance between two getters, plain and relative to a maximum.
@@ -14,6 +18,8 @@ public:
     Engine::Ref<CombatTransformPointGetter> firstTransform;
     Engine::Ref<CombatTransformPointGetter> secondTransform;
     CombatParameter maxDistance{"MaxDistance", 1};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override {
         CombatComponent::Bind(unit, entity);

@@ -1,9 +1,19 @@
 #include "combat/points/CombatWeaponMediatorTargetTransformPointGetter.h"
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatWeaponMediatorTargetTransformPointGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatWeaponMediatorTargetTransformPointGetter>(registry,
+                                                           "CombatWeaponMediatorTargetTransformPointGetter")
+        .Component()
+        .Ref("weapon", &CombatWeaponMediatorTargetTransformPointGetter::weapon)
+        .Value("compensateShootPointPosition",
+               &CombatWeaponMediatorTargetTransformPointGetter::compensateShootPointPosition);
+}
 
 Engine::Transform* CombatWeaponMediatorTargetTransformPointGetter::PointNode() {
     ICombatWeaponTargetSource* s = Source();

@@ -2,6 +2,10 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/points/ICombatPointSources.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A weapon's target, pushed beyond it by the muzzle's forward offset plus 0.1.
@@ -9,6 +13,8 @@ class CombatWeaponMediatorTargetTransformPointGetter : public CombatTransformPoi
 public:
     Engine::Ref<Engine::Component> weapon;
     bool compensateShootPointPosition = true;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Transform* PointNode() override;
     glm::vec3 Point() override;
