@@ -3,6 +3,10 @@
 
 #include "abilities/BaseAbilityComponent.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Abilities {
 
 // Adds ammunition slots while its ability is active; the owner's client re-applies its ammunition.
@@ -15,6 +19,8 @@ class AmmoSlotsChangerAbilityComponent : public BaseAbilityComponent {
     // On: a full refill at the new slot count; off: the loaded fraction is kept.
     void Activate() override { Reapply(false); }
     void Deactivate() override { Reapply(true); }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   private:
     void Reapply(bool keepFill);

@@ -1,10 +1,15 @@
 #include "abilities/BuffsManagerCalls.h"
 
 #include "abilities/BuffsManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Abilities {
+
+void BuffsManagerCalls::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BuffsManagerCalls>("BuffsManagerCalls");
+}
 
 void BuffsManagerCalls::Awake() {
     world()->Statics<BuffsManager>().view = gameObject()->GetComponent<Realtime::RealtimeView>();

@@ -1,6 +1,7 @@
 #include "abilities/PlayerAbilitiesController.h"
 
 #include "abilities/HandlerAbilityComponent.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +10,10 @@
 #include "platform/engine/World.h"
 
 namespace Quillory::Abilities {
+
+void PlayerAbilitiesController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerAbilitiesController>("PlayerAbilitiesController");
+}
 
 namespace {
 constexpr const char* kTag = "[PlayerAbilitiesController] ";

@@ -16,6 +16,7 @@ namespace Core {
 class PoolItemDealer;
 }
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
 class Transform;
 }  // namespace Engine
@@ -100,6 +101,8 @@ class PlayerAbilitiesController : public Engine::Behaviour {
     void ReapplyAmmo(bool keepFill) const {
         if (links.reapplyAmmo) links.reapplyAmmo(keepFill);
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   private:
     PlayerAbility* Make(const std::string& name, const std::string& templateName);

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/animation/Animator.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Sets the ability animation's speed on its state machine.
@@ -11,6 +15,8 @@ class CombatAbilityAnimationExecution : public CombatExecution {
 public:
     Engine::Ref<Animation::Animator> abilityAnimator;
     float abilitySpeed = 1;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

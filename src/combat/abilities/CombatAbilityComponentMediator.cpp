@@ -1,8 +1,16 @@
 #include "combat/abilities/CombatAbilityComponentMediator.h"
 
+#include "combat/CombatFields.h"
 #include "core/singletons/CoroutineRunner.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAbilityComponentMediator::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAbilityComponentMediator>(registry, "CombatAbilityComponentMediator")
+        .Value("activationDelay", &CombatAbilityComponentMediator::activationDelay)
+        .Event("activateAbilityExecution", &CombatAbilityComponentMediator::activateAbilityExecution)
+        .Event("deactivateAbilityExecution", &CombatAbilityComponentMediator::deactivateAbilityExecution);
+}
 
 void CombatAbilityComponentMediator::Activate() {
     if (activationDelay == 0) {

@@ -3,6 +3,10 @@
 #include "combat/CombatEventExecution.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Turns the ability's switching on and off into "ActivateAbility" and "DeactivateAbility".
@@ -16,6 +20,8 @@ public:
     // Also cancels a pending delayed activation, so the ability's state cannot stay on.
     void Deactivate() override;
     bool HasPendingActivation() const { return pending; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     Engine::Routine DelayedActivation();

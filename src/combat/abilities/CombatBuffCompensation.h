@@ -6,6 +6,10 @@
 #include "combat/CombatParameter.h"
 #include "combat/ICombatParametersHolder.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Serves its `currentValue` as the parameter "Value"; `player` and `nameBuff` are carried for the
@@ -28,6 +32,8 @@ public:
         value = 0;
         return false;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

@@ -4,6 +4,7 @@
 #include "abilities/BuffsManager.h"
 #include "abilities/IBuffReceiver.h"
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/abilities/CombatBuffTagsStorager.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
@@ -13,6 +14,21 @@
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBuffExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBuffExecution>(registry, "CombatBuffExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatBuffExecution::damageableGetter)
+        .Enum("buffType", &CombatBuffExecution::buffType, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+        .Param("multiplier", &CombatBuffExecution::multiplier)
+        .Value("allowStackingSelf", &CombatBuffExecution::allowStackingSelf)
+        .Value("isTemporary", &CombatBuffExecution::isTemporary)
+        .Param("actionTime", &CombatBuffExecution::actionTime)
+        .Value("buffTag", &CombatBuffExecution::buffTag)
+        .Value("checkNeedAddMark", &CombatBuffExecution::checkNeedAddMark)
+        .Value("checkTime", &CombatBuffExecution::checkTime)
+        .Value("markType", &CombatBuffExecution::markType);
+}
 
 void CombatBuffExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -6,6 +6,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -28,6 +32,8 @@ public:
     CombatExcecutionNetworkRule DefaultNetworkRule() const override { return CombatExcecutionNetworkRule::OnlyOwner; }
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     const std::vector<int32_t>& AppliedBuffIds() const { return appliedBuffIds; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

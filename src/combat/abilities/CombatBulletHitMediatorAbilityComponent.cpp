@@ -1,6 +1,7 @@
 #include "combat/abilities/CombatBulletHitMediatorAbilityComponent.h"
 
 #include "combat/CombatBaseFilter.h"
+#include "combat/CombatFields.h"
 #include "combat/abilities/CombatBulletEvents.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
 #include "combat/abilities/ICombatZoneWeaponHits.h"
@@ -9,6 +10,12 @@
 #include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBulletHitMediatorAbilityComponent::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBulletHitMediatorAbilityComponent>(registry, "CombatBulletHitMediatorAbilityComponent")
+        .Ref("executeOnDamageableFilter", &CombatBulletHitMediatorAbilityComponent::executeOnDamageableFilter)
+        .Event("Execute", &CombatBulletHitMediatorAbilityComponent::Execute);
+}
 
 void CombatBulletHitMediatorAbilityComponent::Activate() {
     Quillory::Abilities::PlayerAbility* a = Ability();

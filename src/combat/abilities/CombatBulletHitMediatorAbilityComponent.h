@@ -7,6 +7,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 class ITargetable;
 }
@@ -30,6 +34,8 @@ public:
     glm::vec3 HitPosition() const override { return hitPosition; }
     IDamageable* HitDamageable() const override { return hitDamageable.Get(); }
     void OnDestroy() override { Deactivate(); }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     bool Accepts(IDamageable* d) const;

@@ -1,10 +1,25 @@
 #include "combat/abilities/CombatDotExecution.h"
 
 #include "abilities/DotsController.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDotExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDotExecution>(registry, "CombatDotExecution")
+        .Execution()
+        .Ref("_damageableGetter", &CombatDotExecution::_damageableGetter)
+        .Enum("dotType", &CombatDotExecution::dotType, {0, 1, 2})
+        .Param("damage", &CombatDotExecution::damage)
+        .Param("activeTime", &CombatDotExecution::activeTime)
+        .Param("startDelay", &CombatDotExecution::startDelay)
+        .Param("dotsDelay", &CombatDotExecution::dotsDelay)
+        .Value("particleEffect", &CombatDotExecution::particleEffect)
+        .Value("particleEffectEnemy", &CombatDotExecution::particleEffectEnemy)
+        .Value("markType", &CombatDotExecution::markType);
+}
 
 void CombatDotExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -8,6 +8,10 @@
 #include "core/pools/PoolItemDealer.h"
 #include "matchbase/DotType.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Starts a damage over time on a damageable, dealt by the unit, on the owner's client.
@@ -27,6 +31,8 @@ public:
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     // "Damage", "ActiveTime" and "DotsDelay"; not "StartDelay".
     bool GetCombatParameterValue(const std::string& name, float& value) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

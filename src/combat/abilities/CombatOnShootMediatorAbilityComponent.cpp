@@ -1,10 +1,17 @@
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 
+#include "combat/CombatFields.h"
 #include "combat/abilities/ICombatWeaponAttacks.h"
 #include "combat/abilities/ICombatWeaponHolder.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatOnShootMediatorAbilityComponent::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatOnShootMediatorAbilityComponent>(registry, "CombatOnShootMediatorAbilityComponent")
+        .Value("useOnlyOwner", &CombatOnShootMediatorAbilityComponent::useOnlyOwner)
+        .Event("Execute", &CombatOnShootMediatorAbilityComponent::Execute);
+}
 
 void CombatOnShootMediatorAbilityComponent::Activate() {
     Quillory::Abilities::PlayerAbility* a = Ability();

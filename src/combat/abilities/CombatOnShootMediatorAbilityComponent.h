@@ -5,6 +5,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Turns every attack of the ability player's weapon, while the ability is on, into "Execute".
@@ -19,6 +23,8 @@ public:
     // The last attack's target; none after an attack without one.
     Quillory::Match::ITargetable* LastShotTarget() const { return lastShotTarget.Get(); }
     void OnDestroy() override { Deactivate(); }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     // The weapon listened to, so a weapon change between on and off still unsubscribes.

@@ -2,6 +2,10 @@
 #include "abilities/PlayerAbility.h"
 #include "combat/damage/CombatDamageDealerGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The player entity that owns the referenced ability.
@@ -13,6 +17,8 @@ public:
         Quillory::Abilities::PlayerAbility* a = playerAbility.Get();
         return a ? a->owner : nullptr;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

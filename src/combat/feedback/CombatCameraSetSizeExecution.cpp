@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/feedback/CombatFeedbackLinks.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 
 namespace CombatConstructionSystem {
+
+void CombatCameraSetSizeExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCameraSetSizeExecution>(registry, "CombatCameraSetSizeExecution")
+        .Execution()
+        .Value("newSize", &CombatCameraSetSizeExecution::newSize)
+        .Value("setSizeSpeed", &CombatCameraSetSizeExecution::setSizeSpeed);
+}
 
 void CombatCameraSetSizeExecution::StartMotion(float current, float target) {
     targetSize = target;

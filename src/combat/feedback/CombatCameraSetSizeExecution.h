@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Moves the player camera's orthographic size to a new value at a fixed speed; the reset moves it
@@ -13,6 +17,8 @@ public:
     bool IsRunning() const { return running; }
 
     void Update() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatAnimatorGetter;
@@ -13,6 +17,8 @@ class CombatPlayAnimationExecution : public CombatExecution {
 public:
     Engine::Ref<CombatAnimatorGetter> _animatorGetter;
     std::string stateName;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

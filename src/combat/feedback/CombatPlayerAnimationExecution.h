@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class CombatPlayerAnimationType : int32_t { AlternativeDeactivateAbility = 0 };
@@ -11,6 +15,8 @@ enum class CombatPlayerAnimationType : int32_t { AlternativeDeactivateAbility = 
 class CombatPlayerAnimationExecution : public CombatExecution {
 public:
     CombatPlayerAnimationType animationType = CombatPlayerAnimationType::AlternativeDeactivateAbility;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

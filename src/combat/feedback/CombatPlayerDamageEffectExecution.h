@@ -3,6 +3,10 @@
 #include "combat/CombatParameter.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -14,6 +18,8 @@ public:
     CombatParameter timeParametr{"time", 0.0f};
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Tweening {
 class UITweener;
 }
@@ -14,6 +18,8 @@ namespace CombatConstructionSystem {
 class CombatResetTweenersExecution : public CombatExecution {
 public:
     std::vector<Engine::Ref<Tweening::UITweener>> tweeners;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,5 +1,6 @@
 #include "combat/feedback/CombatSoundExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "core/sounds/AudioParameters.h"
@@ -9,6 +10,20 @@
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatSoundExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSoundExecution>(registry, "CombatSoundExecution")
+        .Execution()
+        .Value("soundEventPath", &CombatSoundExecution::soundEventPath)
+        .Value("useStartStopSound", &CombatSoundExecution::useStartStopSound)
+        .Value("needLoop", &CombatSoundExecution::needLoop)
+        .Value("usePlayerTransform", &CombatSoundExecution::usePlayerTransform)
+        .Value("useSpecialCharacterParameter", &CombatSoundExecution::useSpecialCharacterParameter)
+        .Value("specialCharacterParameter", &CombatSoundExecution::specialCharacterParameter)
+        .Enum("stopMode", &CombatSoundExecution::stopMode, {0, 1})
+        .Value("playAtPoint", &CombatSoundExecution::playAtPoint)
+        .Ref("useTransform", &CombatSoundExecution::useTransform);
+}
 
 namespace {
 

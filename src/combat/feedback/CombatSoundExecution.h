@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class ComponentRegistry;
 class Transform;
 }
 
@@ -28,6 +29,8 @@ public:
 
     const Audio::EventInstance& CurrentInstance() const { return instance; }
     float LastCharactersValue() const { return charactersValue; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

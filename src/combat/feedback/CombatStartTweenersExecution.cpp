@@ -1,9 +1,18 @@
 #include "combat/feedback/CombatStartTweenersExecution.h"
 
+#include "combat/CombatFields.h"
 #include "platform/tween/UITweener.h"
 #include "ui/effects/CustomTweenPosition.h"
 
 namespace CombatConstructionSystem {
+
+void CombatStartTweenersExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatStartTweenersExecution>(registry, "CombatStartTweenersExecution")
+        .Execution()
+        .Refs("tweeners", &CombatStartTweenersExecution::tweeners)
+        .Refs("customTween", &CombatStartTweenersExecution::customTween)
+        .Value("needResetToStart", &CombatStartTweenersExecution::needResetToStart);
+}
 
 void CombatStartTweenersExecution::OnExecute() {
     for (const auto& t : tweeners) {

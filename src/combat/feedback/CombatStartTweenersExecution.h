@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Tweening {
 class UITweener;
 }
@@ -19,6 +23,8 @@ public:
     std::vector<Engine::Ref<Tweening::UITweener>> tweeners;
     std::vector<Engine::Ref<Quillory::UI::CustomTweenPosition>> customTween;
     bool needResetToStart = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -3,6 +3,10 @@
 
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
@@ -11,6 +15,8 @@ enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
 class CombatTapticExecution : public CombatExecution {
 public:
     TapticForce tapticForce = TapticForce::Medium;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -2,6 +2,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Particles {
 class ParticleSystem;
 }
@@ -19,6 +23,8 @@ public:
     virtual Particles::ParticleSystem* System() const { return particleSystem.Get(); }
     virtual void Show(CombatUnit* viewer);
     virtual void Hide();
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

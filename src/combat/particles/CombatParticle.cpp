@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/particles/CanShowCharacterParticle.h"
 #include "matchbase/IDamageable.h"
@@ -12,6 +13,18 @@
 #include "platform/particles/SwfClipController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatParticle::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatParticle>(registry, "CombatParticle")
+        .Entity()
+        .Value("hideByLayer", &CombatParticle::hideByLayer)
+        .Ref("particleSystem", &CombatParticle::particleSystem)
+        .Refs("swfClips", &CombatParticle::swfClips)
+        .Value("lifeTime", &CombatParticle::lifeTime)
+        .Ref("showParticleChecker", &CombatParticle::showParticleChecker)
+        .Value("removeAfterOnDisable", &CombatParticle::removeAfterOnDisable)
+        .Value("explosionEventPath", &CombatParticle::explosionEventPath);
+}
 
 float CombatParticle::LifeTime() {
     if (lifeTimeComputed) return computedLifeTime;

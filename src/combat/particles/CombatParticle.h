@@ -6,6 +6,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Particles {
 class ParticleSystem;
 class SwfClipController;
@@ -36,6 +40,8 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     Engine::Routine WaitAndDeactivate(float seconds);

@@ -1,11 +1,21 @@
 #include "combat/particles/CombatParticleExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/particles/CombatParticle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatParticleExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatParticleExecution>(registry, "CombatParticleExecution")
+        .EntityActivation()
+        .Value("stickToTarget", &CombatParticleExecution::stickToTarget)
+        .Value("setRotationPoint", &CombatParticleExecution::setRotationPoint)
+        .Value("tieToMe", &CombatParticleExecution::tieToMe)
+        .Value("waitTwoFramesBeforePlay", &CombatParticleExecution::waitTwoFramesBeforePlay);
+}
 
 void CombatParticleExecution::OnEntityActivated() {
     auto* particle = dynamic_cast<CombatParticle*>(LastActivatedEntity());

@@ -3,6 +3,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatParticle;
@@ -18,6 +22,8 @@ public:
     bool HasPendingPlay() const { return delayedPlay.IsRunning(); }
 
     void OnDestroy() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnEntityActivated() override;

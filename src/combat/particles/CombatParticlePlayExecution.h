@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Particles {
 class ParticleSystem;
 }
@@ -12,6 +16,8 @@ namespace CombatConstructionSystem {
 class CombatParticlePlayExecution : public CombatExecution {
 public:
     Engine::Ref<Particles::ParticleSystem> particleSystem;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

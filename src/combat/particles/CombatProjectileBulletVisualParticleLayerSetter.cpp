@@ -1,10 +1,19 @@
 #include "combat/particles/CombatProjectileBulletVisualParticleLayerSetter.h"
 
 #include "combat/CombatActivatedEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/projectiles/CombatProjectile.h"
 #include "platform/particles/ParticleSystemRenderer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatProjectileBulletVisualParticleLayerSetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatProjectileBulletVisualParticleLayerSetter>(registry,
+                                                            "CombatProjectileBulletVisualParticleLayerSetter")
+        .Execution()
+        .Ref("combatEntityGetter", &CombatProjectileBulletVisualParticleLayerSetter::combatEntityGetter)
+        .Value("neededOrder", &CombatProjectileBulletVisualParticleLayerSetter::neededOrder);
+}
 
 void CombatProjectileBulletVisualParticleLayerSetter::OnExecute() {
     CombatActivatedEntityGetter* getter = combatEntityGetter.Get();

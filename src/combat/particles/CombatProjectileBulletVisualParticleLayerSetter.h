@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatActivatedEntityGetter;
@@ -13,6 +17,8 @@ class CombatProjectileBulletVisualParticleLayerSetter : public CombatExecution {
 public:
     Engine::Ref<CombatActivatedEntityGetter> combatEntityGetter;
     int32_t neededOrder = 1;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -2,9 +2,20 @@
 
 #include "combat/CombatBoolGetter.h"
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatConditionCheckVisibleEntity::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionCheckVisibleEntity>(registry, "CombatConditionCheckVisibleEntity")
+        .Execution()
+        .Value("Visible", &CombatConditionCheckVisibleEntity::Visible)
+        .Ref("entity", &CombatConditionCheckVisibleEntity::entity)
+        .Ref("boolGetter", &CombatConditionCheckVisibleEntity::boolGetter)
+        .Event("OnSuccess", &CombatConditionCheckVisibleEntity::OnSuccess)
+        .Event("OnFail", &CombatConditionCheckVisibleEntity::OnFail);
+}
 
 void CombatConditionCheckVisibleEntity::OnExecute() {
     CombatEntity* e = entity.Get();

@@ -3,6 +3,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatBoolGetter;
@@ -15,6 +19,8 @@ public:
     Engine::Ref<CombatBoolGetter> boolGetter;
     CombatEventExecution OnSuccess{"OnSuccess"};
     CombatEventExecution OnFail{"OnFail"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

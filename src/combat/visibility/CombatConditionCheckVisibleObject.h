@@ -4,6 +4,10 @@
 #include "combat/visibility/CombatVisibleObjectHandlerExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Compares a handler execution's object state (1 active, 0 not) with the condition's value.
@@ -11,6 +15,8 @@ class CombatConditionCheckVisibleObject : public CombatExecution {
 public:
     Engine::Ref<CombatVisibleObjectHandlerExecution> combatVisibleObjectHandlerExecution;
     CombatConditionInfoInteger condition;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

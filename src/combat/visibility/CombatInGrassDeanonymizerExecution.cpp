@@ -1,11 +1,18 @@
 #include "combat/visibility/CombatInGrassDeanonymizerExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatInGrassDeanonymizerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatInGrassDeanonymizerExecution>(registry, "CombatInGrassDeanonymizerExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatInGrassDeanonymizerExecution::damageableGetter);
+}
 
 void CombatInGrassDeanonymizerExecution::OnExecute() {
     ICombatPlayerEntity* player = nullptr;

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -10,6 +14,8 @@ class CombatDamageableGetter;
 class CombatInGrassDeanonymizerExecution : public CombatExecution {
 public:
     Engine::Ref<CombatDamageableGetter> damageableGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

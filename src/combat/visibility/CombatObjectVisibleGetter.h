@@ -3,6 +3,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether an object is active.
@@ -13,6 +17,8 @@ public:
         Engine::GameObject* go = targetSceneObject.Get();
         return go && go->activeSelf();
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

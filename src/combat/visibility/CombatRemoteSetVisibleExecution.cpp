@@ -2,10 +2,19 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/visibility/CombatSetVisibleExecution.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteSetVisibleExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteSetVisibleExecution>(registry, "CombatRemoteSetVisibleExecution")
+        .Execution()
+        .Ref("_entityGetter", &CombatRemoteSetVisibleExecution::_entityGetter)
+        .Value("executionCombatId", &CombatRemoteSetVisibleExecution::executionCombatId)
+        .Value("value", &CombatRemoteSetVisibleExecution::value);
+}
 
 CombatSetVisibleExecution* CombatRemoteSetVisibleExecution::Target() const {
     if (CombatEntityGetter* g = _entityGetter.Get()) {

@@ -4,6 +4,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntityGetter;
@@ -17,6 +21,8 @@ public:
     bool value = false;
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

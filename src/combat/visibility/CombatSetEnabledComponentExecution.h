@@ -3,6 +3,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Enables or disables a component; the reset does the opposite.
@@ -10,6 +14,8 @@ class CombatSetEnabledComponentExecution : public CombatExecution {
 public:
     Engine::Ref<Engine::Behaviour> target;
     bool enabledValue = false;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

@@ -1,6 +1,7 @@
 #include "combat/visibility/CombatSetInvisibleLocalExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
@@ -9,6 +10,14 @@
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatSetInvisibleLocalExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetInvisibleLocalExecution>(registry, "CombatSetInvisibleLocalExecution")
+        .Execution()
+        .Ref("damageaableGetter", &CombatSetInvisibleLocalExecution::damageaableGetter)
+        .Value("state", &CombatSetInvisibleLocalExecution::state)
+        .Value("invisibleForMe", &CombatSetInvisibleLocalExecution::invisibleForMe);
+}
 
 bool CombatSetInvisibleLocalExecution::FullHide(bool forMe, bool reset, bool ownUnitIsLocal, bool targetIsLocal,
                                                 bool targetInLocalTeam) {

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -17,6 +21,8 @@ public:
     // The full-hide flag of this client for the target, in the body or in the reset.
     static bool FullHide(bool invisibleForMe, bool reset, bool ownUnitIsLocal, bool targetIsLocal,
                          bool targetInLocalTeam);
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,6 +1,18 @@
 #include "combat/visibility/CombatSetVisibleExecution.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatSetVisibleExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetVisibleExecution>(registry, "CombatSetVisibleExecution")
+        .Execution()
+        .Ref("targetObject", &CombatSetVisibleExecution::targetObject)
+        .Value("value", &CombatSetVisibleExecution::value)
+        .Value("checkByPrevValue", &CombatSetVisibleExecution::checkByPrevValue)
+        .Event("OnVisible", &CombatSetVisibleExecution::OnVisible)
+        .Event("OnDisappear", &CombatSetVisibleExecution::OnDisappear);
+}
 
 Engine::GameObject* CombatSetVisibleExecution::Target() const {
     return targetObject ? targetObject.Get() : gameObject();

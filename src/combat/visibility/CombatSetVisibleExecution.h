@@ -4,6 +4,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Switches an object on or off for everybody on this client; the reset restores its state at wake.
@@ -17,6 +21,8 @@ public:
 
     bool IsVisible() const;
     void Awake() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,8 +1,16 @@
 #include "combat/visibility/CombatStartVisibleHandlerExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 
 namespace CombatConstructionSystem {
+
+void CombatStartVisibleHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatStartVisibleHandlerExecution>(registry, "CombatStartVisibleHandlerExecution")
+        .Execution()
+        .Ref("obj", &CombatStartVisibleHandlerExecution::obj)
+        .Value("showOnReset", &CombatStartVisibleHandlerExecution::showOnReset);
+}
 
 void CombatStartVisibleHandlerExecution::OnExecute() {
     if (handler) handler->Detach(false);

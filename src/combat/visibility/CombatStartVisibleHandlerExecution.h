@@ -6,6 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Makes an object follow the unit's visibility until reset.
@@ -15,6 +19,8 @@ public:
     bool showOnReset = false;
 
     bool HasHandler() const { return handler != nullptr; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -3,12 +3,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Flips an object's active state.
 class CombatSwitchVisibleExecution : public CombatExecution {
 public:
     Engine::Ref<Engine::GameObject> targetObject;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override {

@@ -1,8 +1,21 @@
 #include "combat/visibility/CombatVisibleObjectHandlerExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/visibility/PlayerObjectVisibility.h"
 
 namespace CombatConstructionSystem {
+
+void CombatVisibleObjectHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatVisibleObjectHandlerExecution>(registry, "CombatVisibleObjectHandlerExecution")
+        .Execution()
+        .Ref("obj", &CombatVisibleObjectHandlerExecution::obj)
+        .Ref("objectToTurnOn", &CombatVisibleObjectHandlerExecution::objectToTurnOn)
+        .Ref("parent", &CombatVisibleObjectHandlerExecution::parent)
+        .Value("onActivateAfterExecute", &CombatVisibleObjectHandlerExecution::onActivateAfterExecute)
+        .Value("resetParentAfterExecute", &CombatVisibleObjectHandlerExecution::resetParentAfterExecute)
+        .Value("dontResetParentOnReset", &CombatVisibleObjectHandlerExecution::dontResetParentOnReset)
+        .Value("showOnReset", &CombatVisibleObjectHandlerExecution::showOnReset);
+}
 
 bool CombatVisibleObjectHandlerExecution::IsObjectActive() const {
     Engine::GameObject* go = obj.Get();

@@ -4,6 +4,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class PlayerObjectVisibility;
@@ -21,6 +25,8 @@ public:
     bool showOnReset = false;
 
     bool IsObjectActive() const;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,8 +1,14 @@
 #include "combat/visibility/PlayerObjectVisibility.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 
 namespace CombatConstructionSystem {
+
+void PlayerObjectVisibility::Register(Engine::ComponentRegistry& registry) {
+    Fields<PlayerObjectVisibility>(registry, "PlayerObjectVisibility")
+        .Ref("mainObject", &PlayerObjectVisibility::mainObject);
+}
 
 void PlayerObjectVisibility::Follow(CombatUnit* unit) {
     if (!handle) handle = CombatLinks::MakeVisualHandle(MainObject());

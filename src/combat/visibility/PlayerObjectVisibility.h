@@ -6,6 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatUnit;
@@ -21,6 +25,8 @@ public:
     // Stops following and sets the object's visibility.
     virtual void SetVisible(bool visible);
     bool IsFollowing() const { return handle != nullptr; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     std::unique_ptr<ICombatVisualHandle> handle;

@@ -1,9 +1,18 @@
 #include "combat/visuals/CombatDrawLineExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "platform/render/LineRenderer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDrawLineExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDrawLineExecution>(registry, "CombatDrawLineExecution")
+        .Execution()
+        .Ref("_lineRenderer", &CombatDrawLineExecution::_lineRenderer)
+        .Ref("startPointGetter", &CombatDrawLineExecution::startPointGetter)
+        .Ref("endPointGetter", &CombatDrawLineExecution::endPointGetter);
+}
 
 void CombatDrawLineExecution::Awake() {
     CombatExecution::Awake();

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Render {
 class LineRenderer;
 }
@@ -18,6 +22,8 @@ public:
     Engine::Ref<CombatTransformPointGetter> endPointGetter;
 
     void Awake() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,10 +1,18 @@
 #include "combat/visuals/CombatEntityVisualContainerPoolGetter.h"
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 #include "combat/visuals/CombatTeamCheck.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityVisualContainerPoolGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityVisualContainerPoolGetter>(registry, "CombatEntityVisualContainerPoolGetter")
+        .Component()
+        .Value("mainPoolItem", &CombatEntityVisualContainerPoolGetter::mainPoolItem)
+        .Value("noMainPoolItem", &CombatEntityVisualContainerPoolGetter::noMainPoolItem);
+}
 
 Core::PoolItemDealer& CombatEntityVisualContainerPoolGetter::PoolForSide() {
     return CombatTeamCheck::IsFriendly(GetCombatUnit()) ? mainPoolItem : noMainPoolItem;

@@ -2,9 +2,18 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteRendererGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteRendererGetter>(registry, "CombatRemoteRendererGetter")
+        .Component()
+        .Ref("targetEntity", &CombatRemoteRendererGetter::targetEntity)
+        .Ref("entityGetter", &CombatRemoteRendererGetter::entityGetter)
+        .Value("targetCombatId", &CombatRemoteRendererGetter::targetCombatId);
+}
 
 Render::Renderer* CombatRemoteRendererGetter::Get() {
     CombatRendererGetter* found = nullptr;

@@ -4,6 +4,10 @@
 #include "combat/visuals/CombatRendererGetter.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatEntity;
@@ -16,6 +20,8 @@ public:
     Engine::Ref<CombatEntityGetter> entityGetter;
     std::string targetCombatId;
     Render::Renderer* Get() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

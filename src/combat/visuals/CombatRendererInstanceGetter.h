@@ -2,6 +2,10 @@
 #include "combat/visuals/CombatRendererGetter.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Yields its renderer, or the renderer on its own object.
@@ -9,6 +13,8 @@ class CombatRendererInstanceGetter : public CombatRendererGetter {
 public:
     Engine::Ref<Render::Renderer> renderer;
     Render::Renderer* Get() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

@@ -1,6 +1,7 @@
 #include "combat/visuals/CombatSetAmmoBarColorExecution.h"
 
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatPlayerParts.h"
 #include "combat/CombatUnit.h"
 #include "combat/visuals/ICombatAmmoBar.h"
@@ -8,6 +9,15 @@
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatSetAmmoBarColorExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetAmmoBarColorExecution>(registry, "CombatSetAmmoBarColorExecution")
+        .Execution()
+        .Value("needReturnColorOnReset", &CombatSetAmmoBarColorExecution::needReturnColorOnReset)
+        .Value("needChangeChargeColor", &CombatSetAmmoBarColorExecution::needChangeChargeColor)
+        .Value("colorTo", &CombatSetAmmoBarColorExecution::colorTo)
+        .Ref("damageableGetter", &CombatSetAmmoBarColorExecution::damageableGetter);
+}
 
 ICombatAmmoBar* CombatSetAmmoBarColorExecution::Bar() const {
     ICombatAmmoBarOwner* owner = nullptr;

@@ -3,6 +3,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
@@ -15,6 +19,8 @@ public:
     bool needChangeChargeColor = false;
     Render::Color colorTo = Render::Color::White();
     Engine::Ref<CombatDamageableGetter> damageableGetter;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

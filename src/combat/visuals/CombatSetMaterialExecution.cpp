@@ -1,9 +1,26 @@
 #include "combat/visuals/CombatSetMaterialExecution.h"
 
+#include <string>
+
+#include "combat/CombatFields.h"
 #include "combat/visuals/CombatRendererGetter.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatSetMaterialExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetMaterialExecution>(registry, "CombatSetMaterialExecution")
+        .Execution()
+        .Ref("rendererGetter", &CombatSetMaterialExecution::rendererGetter)
+        .Custom("materials",
+                [](CombatSetMaterialExecution& c, const Engine::Json& j) {
+                    c.materials.clear();
+                    for (const auto& m : j)
+                        c.materials.push_back(Render::MaterialLibrary::Load(m.get<std::string>()));
+                })
+        .Value("needReturnMaterialOnReset", &CombatSetMaterialExecution::needReturnMaterialOnReset);
+}
 
 void CombatSetMaterialExecution::OnExecute() {
     if (applied) return;

@@ -6,6 +6,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatRendererGetter;
@@ -18,6 +22,8 @@ public:
     bool needReturnMaterialOnReset = false;
 
     const std::vector<std::shared_ptr<Render::Material>>& SavedMaterials() const { return saved; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

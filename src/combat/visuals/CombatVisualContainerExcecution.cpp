@@ -1,9 +1,20 @@
 #include "combat/visuals/CombatVisualContainerExcecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/projectiles/IBulletSingleVisualSettings.h"
 #include "combat/visuals/CombatTeamCheck.h"
 
 namespace CombatConstructionSystem {
+
+void CombatVisualContainerExcecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatVisualContainerExcecution>(registry, "CombatVisualContainerExcecution")
+        .Execution()
+        .Value("needHandleVisible", &CombatVisualContainerExcecution::needHandleVisible)
+        .Ref("temmeateVisual", &CombatVisualContainerExcecution::temmeateVisual)
+        .Ref("enemyVisual", &CombatVisualContainerExcecution::enemyVisual)
+        .Value("useTintedVisualSettings", &CombatVisualContainerExcecution::useTintedVisualSettings)
+        .Ref("tintedVisual", &CombatVisualContainerExcecution::tintedVisual);
+}
 
 void CombatVisualContainerExcecution::OnExecute() {
     const bool friendly = CombatTeamCheck::IsFriendly(GetCombatUnit());

@@ -4,6 +4,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Shows the teammate or the enemy look of a template, as this client sees its unit.
@@ -14,6 +18,8 @@ public:
     Engine::Ref<Engine::GameObject> enemyVisual;
     bool useTintedVisualSettings = false;
     Engine::Ref<Engine::Component> tintedVisual;  // a single bullet-visual settings component
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -1,6 +1,7 @@
 #include "combat/widgets/CombatAboveHeadEffectMarksV2ExcecutionController.h"
 
 #include "combat/CombatComponent.h"
+#include "combat/CombatFields.h"
 #include "combat/IAboveHeadContainer.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "combat/widgets/CombatEffectMarkUIHandler.h"
@@ -8,6 +9,23 @@
 #include "ui/WidgetLayout.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAboveHeadEffectMarksV2ExcecutionController::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAboveHeadEffectMarksV2ExcecutionController>(
+        registry, "CombatAboveHeadEffectMarksV2ExcecutionController")
+        .Pointer("aboveHeadUiContainer",
+                 &CombatAboveHeadEffectMarksV2ExcecutionController::aboveHeadUiContainer)
+        .Value("needUpdateTableAfterEvent",
+               &CombatAboveHeadEffectMarksV2ExcecutionController::needUpdateTableAfterEvent)
+        .Ref("widgetLayout", &CombatAboveHeadEffectMarksV2ExcecutionController::widgetLayout)
+        .Records(
+            "effectMarkEvents", &CombatAboveHeadEffectMarksV2ExcecutionController::effectMarkEvents,
+            [] { return EffectMarkUIEvents{}; },
+            [](auto& r, const Engine::Json& j) {
+                r.Record().markType = j.value("markType", std::string());
+                if (j.contains("handler")) r.Ref(j.at("handler"), &EffectMarkUIEvents::handler);
+            });
+}
 
 void CombatAboveHeadEffectMarksV2ExcecutionController::Awake() {
     auto& marks = CombatEffectMarksController::S();

@@ -6,6 +6,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 class WidgetLayout;
 }
@@ -29,6 +33,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

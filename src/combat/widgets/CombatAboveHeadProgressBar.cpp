@@ -1,10 +1,16 @@
 #include "combat/widgets/CombatAboveHeadProgressBar.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/IAboveHeadContainer.h"
 #include "combat/IAboveHeadProgressBar.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAboveHeadProgressBar::Register(Engine::ComponentRegistry& registry) {
+    CombatProgressBar::BindFields(Fields<CombatAboveHeadProgressBar>(registry, "CombatAboveHeadProgressBar"))
+        .Value("barID", &CombatAboveHeadProgressBar::barID);
+}
 
 void CombatAboveHeadProgressBar::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatProgressBar::Bind(unit, entity);

@@ -3,6 +3,10 @@
 
 #include "combat/widgets/CombatProgressBar.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class IAboveHeadProgressBar;
@@ -16,6 +20,8 @@ public:
     void SetVisible(bool visible) override;
     void SetValue(float value, float maximum) override;
     IAboveHeadProgressBar* Widget() const { return widget; }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     // Owned by the container, which lives as long as the unit's player.

@@ -1,10 +1,20 @@
 #include "combat/widgets/CombatEffectMarkUIHandler.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/marks/CombatEffectMarkHandler.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEffectMarkUIHandler::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEffectMarkUIHandler>(registry, "CombatEffectMarkUIHandler")
+        .Component()
+        .Event("onAddedEventExecution", &CombatEffectMarkUIHandler::onAddedEventExecution)
+        .Event("onRemovedEventExecution", &CombatEffectMarkUIHandler::onRemovedEventExecution)
+        .Event("combatEventExecution", &CombatEffectMarkUIHandler::combatEventExecution)
+        .Value("reactForOnlyMarkOwner", &CombatEffectMarkUIHandler::reactForOnlyMarkOwner);
+}
 
 void CombatEffectMarkUIHandler::OnMarkChanged(IDamageable* damageable, IDamageDealer* dealer, bool removed,
                                               int32_t /*count*/, std::vector<EffectMark> marks) {

@@ -9,6 +9,10 @@
 #include "combat/ICombatParametersHolder.h"
 #include "combat/marks/EffectMark.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class IDamageable;
@@ -25,6 +29,8 @@ public:
     void OnMarkChanged(IDamageable* damageable, IDamageDealer* dealer, bool removed, int32_t count,
                        std::vector<EffectMark> marks);
     bool GetCombatParameterValue(const std::string& name, float& value) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     DamageableRef last;

@@ -1,5 +1,6 @@
 #include "combat/widgets/CombatKillShotBarExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatFloatingParameterExecution.h"
 #include "combat/CombatUnit.h"
 #include "combat/IAboveHeadContainer.h"
@@ -7,6 +8,15 @@
 #include "combat/damage/CombatTargetGetter.h"
 
 namespace CombatConstructionSystem {
+
+void CombatKillShotBarExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatKillShotBarExecution>(registry, "CombatKillShotBarExecution")
+        .Execution()
+        .Ref("floatingParameter", &CombatKillShotBarExecution::floatingParameter)
+        .Ref("_targetGetter", &CombatKillShotBarExecution::_targetGetter)
+        .Value("timeForStopCarret", &CombatKillShotBarExecution::timeForStopCarret)
+        .Event("onTargetChanged", &CombatKillShotBarExecution::onTargetChanged);
+}
 
 IAboveHeadKillShotBar* CombatKillShotBarExecution::Bar() const {
     CombatUnit* unit = GetCombatUnit();

@@ -4,6 +4,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 class ITargetable;
 }
@@ -29,6 +33,8 @@ public:
     bool HasCaretRoutine() const { return caretRoutine.IsRunning(); }
 
     void Update() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatKillShotBarExecution;
@@ -10,6 +14,8 @@ class CombatKillShotBarExecution;
 class CombatKillShotStopCarretExecution : public CombatExecution {
 public:
     Engine::Ref<CombatKillShotBarExecution> _barExecution;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

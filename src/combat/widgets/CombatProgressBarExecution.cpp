@@ -1,8 +1,17 @@
 #include "combat/widgets/CombatProgressBarExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/widgets/CombatProgressBar.h"
 
 namespace CombatConstructionSystem {
+
+void CombatProgressBarExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatProgressBarExecution>(registry, "CombatProgressBarExecution")
+        .Execution()
+        .Ref("progressBar", &CombatProgressBarExecution::progressBar)
+        .Param("value", &CombatProgressBarExecution::value)
+        .Param("maxValue", &CombatProgressBarExecution::maxValue);
+}
 
 void CombatProgressBarExecution::OnExecute() {
     if (auto* bar = progressBar.Get()) bar->SetVisible(true);

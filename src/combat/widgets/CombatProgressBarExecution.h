@@ -4,6 +4,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatProgressBar;
@@ -16,6 +20,8 @@ public:
     CombatParameter maxValue{"maxValue", 1.0f};
 
     bool IsUpdating() const { return updateRoutine.IsRunning(); }
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 protected:
     void OnExecute() override;

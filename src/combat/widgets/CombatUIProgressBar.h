@@ -5,6 +5,10 @@
 #include "combat/widgets/CombatProgressBar.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Gui {
 class Sprite;
 }
@@ -20,6 +24,8 @@ public:
 
     void SetVisible(bool visible) override;
     void SetValue(float value, float maximum) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
 private:
     std::optional<float> lastValue;

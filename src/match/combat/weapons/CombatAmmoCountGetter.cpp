@@ -1,9 +1,16 @@
 #include "match/combat/weapons/CombatAmmoCountGetter.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatPlayerAmmo.h"
 #include "match/player/weapons/AmmoController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAmmoCountGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAmmoCountGetter>(registry, "CombatAmmoCountGetter")
+        .Component()
+        .Ref("_damageableGetter", &CombatAmmoCountGetter::_damageableGetter);
+}
 
 float CombatAmmoCountGetter::Get() {
     Quillory::Match::PlayerBaseEntity* player = CombatPlayerAmmo::PlayerOf(_damageableGetter.Get());

@@ -2,6 +2,10 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Branches on whether the getter's player (on its own client) has ammunition.
@@ -11,6 +15,8 @@ class CombatAmmoEmptyChecker : public CombatExecution {
     Engine::Ref<CombatDamageableGetter> playerDamagableGetter;
     CombatEventExecution onDetectedEmptyAmmoExecution{"onDetectedEmptyAmmoExecution"};
     CombatEventExecution onDetectedHasAmmoExecution{"onDetectedHasAmmoExecution"};
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     void OnExecute() override;

@@ -1,10 +1,19 @@
 #include "match/combat/weapons/CombatConditionAmmoPlayer.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatPlayerAmmo.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/AmmoController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatConditionAmmoPlayer::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionAmmoPlayer>(registry, "CombatConditionAmmoPlayer")
+        .Execution()
+        .Ref("playerDamagable", &CombatConditionAmmoPlayer::playerDamagable)
+        .Value("onlyEquals", &CombatConditionAmmoPlayer::onlyEquals)
+        .Conditions("conditions", &CombatConditionAmmoPlayer::conditions);
+}
 
 void CombatConditionAmmoPlayer::OnExecute() {
     Quillory::Match::PlayerBaseEntity* player = CombatPlayerAmmo::PlayerOf(playerDamagable.Get());

@@ -8,6 +8,10 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/World.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 class AmmoController;
 }
@@ -28,6 +32,8 @@ class CombatConditionAmmoPlayer : public CombatExecution {
     Engine::Ref<CombatDamageableGetter> playerDamagable;
     bool onlyEquals = false;
     std::vector<CombatConditionInfoInteger> conditions;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     void OnExecute() override;

@@ -1,6 +1,10 @@
 #pragma once
 #include "combat/CombatBaseCondition.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The bool getter's value, inverted by the not-modifier.
@@ -10,6 +14,8 @@ class CombatConditionUnitIsShooting : public CombatBaseCondition {
         const bool v = CombatBaseCondition::Check();
         return notModificator == ConditionModificator::Not ? !v : v;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

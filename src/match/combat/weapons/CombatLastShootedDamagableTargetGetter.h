@@ -3,6 +3,10 @@
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The last shot's target when it is itself damageable (not the target's damageable).
@@ -13,6 +17,8 @@ class CombatLastShootedDamagableTargetGetter : public CombatDamageableGetter {
         auto* m = combatOnShootMediatorAbilityComponent.Get();
         return m ? dynamic_cast<IDamageable*>(m->LastShotTarget()) : nullptr;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

@@ -2,6 +2,10 @@
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 #include "combat/damage/CombatTargetGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The target of the last shot that the on-shoot mediator saw.
@@ -12,6 +16,8 @@ class CombatLastShootedTargetableGetter : public CombatTargetGetter {
         auto* m = combatOnShootMediatorAbilityComponent.Get();
         return m ? m->LastShotTarget() : nullptr;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

@@ -1,10 +1,17 @@
 #include "match/combat/weapons/CombatPlayerSetFullAmmo.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatPlayerAmmo.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/AmmoController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatPlayerSetFullAmmo::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatPlayerSetFullAmmo>(registry, "CombatPlayerSetFullAmmo")
+        .Execution()
+        .Ref("playerDamagableGetter", &CombatPlayerSetFullAmmo::playerDamagableGetter);
+}
 
 void CombatPlayerSetFullAmmo::OnExecute() {
     Quillory::Match::PlayerBaseEntity* player = CombatPlayerAmmo::PlayerOf(playerDamagableGetter.Get());

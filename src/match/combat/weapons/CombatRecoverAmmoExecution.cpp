@@ -1,9 +1,17 @@
 #include "match/combat/weapons/CombatRecoverAmmoExecution.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatPlayerAmmo.h"
 #include "match/player/weapons/AmmoController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRecoverAmmoExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRecoverAmmoExecution>(registry, "CombatRecoverAmmoExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatRecoverAmmoExecution::damageableGetter)
+        .Param("ammoCount", &CombatRecoverAmmoExecution::ammoCount);
+}
 
 void CombatRecoverAmmoExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

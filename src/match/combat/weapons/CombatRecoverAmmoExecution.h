@@ -3,6 +3,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Refills a player's ammunition by "AmmoCount" on the unit owner's client, never past capacity.
@@ -12,6 +16,8 @@ class CombatRecoverAmmoExecution : public CombatExecution {
     CombatParameter ammoCount{"AmmoCount", 1};
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     void OnExecute() override;

@@ -1,6 +1,17 @@
 #include "match/combat/weapons/CombatShootingHandlerExecution.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatShootingHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatShootingHandlerExecution>(registry, "CombatShootingHandlerExecution")
+        .Execution()
+        .Param("shootingParameter", &CombatShootingHandlerExecution::shootingParameter)
+        .Event("onChangedToShooting", &CombatShootingHandlerExecution::onChangedToShooting)
+        .Event("onChangedToStop", &CombatShootingHandlerExecution::onChangedToStop)
+        .Value("callEveryFrame", &CombatShootingHandlerExecution::callEveryFrame);
+}
 
 void CombatShootingHandlerExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -2,6 +2,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Once executed, watches "Shooting" every frame and tells when it turns on or off (or, with
@@ -15,6 +19,8 @@ class CombatShootingHandlerExecution : public CombatExecution {
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     void Update() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     void OnReset() override { lastShooting = false; }

@@ -1,9 +1,19 @@
 #include "match/combat/weapons/CombatUseAmmoExecution.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatPlayerAmmo.h"
 #include "match/player/weapons/AmmoController.h"
 
 namespace CombatConstructionSystem {
+
+void CombatUseAmmoExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatUseAmmoExecution>(registry, "CombatUseAmmoExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatUseAmmoExecution::damageableGetter)
+        .Value("ammoCount", &CombatUseAmmoExecution::ammoCount)
+        .Value("useParameter", &CombatUseAmmoExecution::useParameter)
+        .Param("_ammoUseParameter", &CombatUseAmmoExecution::_ammoUseParameter);
+}
 
 void CombatUseAmmoExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

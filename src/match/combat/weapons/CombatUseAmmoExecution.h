@@ -3,6 +3,10 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Spends a player's ammunition on the unit owner's client: a parameter's value, a fixed amount,
@@ -15,6 +19,8 @@ class CombatUseAmmoExecution : public CombatExecution {
     CombatParameter _ammoUseParameter{"AmmoUse", 0};
 
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     void OnExecute() override;

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "combat/CombatFields.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
@@ -9,6 +10,18 @@
 #include "platform/particles/ParticleSystem.h"
 
 namespace CombatConstructionSystem {
+
+void CombatWeapon::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatWeapon>(registry, "CombatWeapon")
+        .Component()
+        .Pointer("shootPoint", &CombatWeapon::shootPoint)
+        .Pointer("aimPoint", &CombatWeapon::aimPoint)
+        .Ref("preShootParticle", &CombatWeapon::preShootParticle)
+        .Ref("shootParticle", &CombatWeapon::shootParticle)
+        .Refs("shootExecutions", &CombatWeapon::shootExecutions)
+        .Value("ignoreObstaclesOnRaycasts", &CombatWeapon::ignoreObstaclesOnRaycasts)
+        .Value("ignoreSynchLocalCorrection", &CombatWeapon::ignoreSynchLocalCorrection);
+}
 
 void CombatWeapon::PreShoot() {
     if (Particles::ParticleSystem* p = preShootParticle.Get()) {

@@ -8,6 +8,10 @@
 #include "match/player/weapons/WeaponParameters.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Particles {
 class ParticleSystem;
 }
@@ -52,6 +56,8 @@ class CombatWeapon : public CombatComponent, public ICombatWeaponAttacks {
     void StopPreShoot();
     void Attack(ITargetable* target);
     void PlayAttackEffect();
+
+    static void Register(Engine::ComponentRegistry& registry);
 
   protected:
     virtual void PerformAttack(ITargetable* target);

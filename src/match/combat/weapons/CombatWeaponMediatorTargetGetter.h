@@ -2,6 +2,10 @@
 #include "combat/damage/CombatTargetGetter.h"
 #include "match/combat/weapons/CombatLegacyWeaponMediator.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The weapon mediator's current target.
@@ -12,6 +16,8 @@ class CombatWeaponMediatorTargetGetter : public CombatTargetGetter {
         CombatLegacyWeaponMediator* m = weaponMediator.Get();
         return m ? m->CurrentTarget() : nullptr;
     }
+
+    static void Register(Engine::ComponentRegistry& registry);
 };
 
 }  // namespace CombatConstructionSystem

@@ -1,0 +1,33 @@
+#include "match/combat/weapons/MatchCombatWeaponsComponents.h"
+
+#include "match/combat/weapons/CombatAmmoCountGetter.h"
+#include "match/combat/weapons/CombatAmmoEmptyChecker.h"
+#include "match/combat/weapons/CombatConditionAmmoPlayer.h"
+#include "match/combat/weapons/CombatConditionUnitIsShooting.h"
+#include "match/combat/weapons/CombatLastShootedDamagableTargetGetter.h"
+#include "match/combat/weapons/CombatLastShootedTargetableGetter.h"
+#include "match/combat/weapons/CombatPlayerSetFullAmmo.h"
+#include "match/combat/weapons/CombatRecoverAmmoExecution.h"
+#include "match/combat/weapons/CombatShootingHandlerExecution.h"
+#include "match/combat/weapons/CombatUseAmmoExecution.h"
+#include "match/combat/weapons/CombatWeapon.h"
+#include "match/combat/weapons/CombatWeaponMediatorTargetGetter.h"
+
+namespace CombatConstructionSystem {
+
+void MatchCombatWeaponsComponents::Register(Engine::ComponentRegistry& registry) {
+    CombatAmmoCountGetter::Register(registry);
+    CombatAmmoEmptyChecker::Register(registry);
+    CombatConditionAmmoPlayer::Register(registry);
+    CombatConditionUnitIsShooting::Register(registry);
+    CombatLastShootedDamagableTargetGetter::Register(registry);
+    CombatLastShootedTargetableGetter::Register(registry);
+    CombatPlayerSetFullAmmo::Register(registry);
+    CombatRecoverAmmoExecution::Register(registry);
+    CombatShootingHandlerExecution::Register(registry);
+    CombatUseAmmoExecution::Register(registry);
+    CombatWeapon::Register(registry);
+    CombatWeaponMediatorTargetGetter::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
