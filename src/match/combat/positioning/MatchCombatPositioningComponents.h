@@ -8,7 +8,7 @@ namespace CombatConstructionSystem {
 
 // The template names and fields of the rotation and positioning blocks.
 class MatchCombatPositioningComponents {
-public:
+  public:
     static void Register(Engine::ComponentRegistry& registry);
 };
 
