@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatActivatedByDamageableContainer::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatActivatedByDamageableContainer>(registry, "CombatActivatedByDamageableContainer")
+        .Component()
+        .Ref("_currentDamageableGetter", &CombatActivatedByDamageableContainer::_currentDamageableGetter);
+}
 
 IDamageable* CombatActivatedByDamageableContainer::Current() {
     CombatDamageableGetter* g = _currentDamageableGetter.Get();

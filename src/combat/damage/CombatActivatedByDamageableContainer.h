@@ -6,11 +6,17 @@
 #include "combat/CombatEntityGetter.h"
 #include "combat/DamageableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The entity activated for each damageable, answered for the getter's current damageable.
 class CombatActivatedByDamageableContainer : public CombatEntityGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> _currentDamageableGetter;
 
     CombatEntity* GetEntity() override;

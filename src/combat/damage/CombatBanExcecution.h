@@ -4,11 +4,17 @@
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/damage/CombatDamageableKinds.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Bans the getter's player from combat for a while.
 class CombatBanExcecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     float banTime = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -13,6 +14,21 @@
 #include "platform/physics/Physics.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBoxCastCollisonDetection::Register(Engine::ComponentRegistry& registry) {
+    CombatCollisionDetection::BindFields(Fields<CombatBoxCastCollisonDetection>(registry, "CombatBoxCastCollisonDetection"))
+        .Value("boxCastCenter", &CombatBoxCastCollisonDetection::boxCastCenter)
+        .Value("boxCastSize", &CombatBoxCastCollisonDetection::boxCastSize)
+        .Value("drawBox", &CombatBoxCastCollisonDetection::drawBox)
+        .Enum("detectionType", &CombatBoxCastCollisonDetection::detectionType, {0, 1})
+        .Value("listHitLayerMask", &CombatBoxCastCollisonDetection::listHitLayerMask)
+        .Value("ignoreTriggers", &CombatBoxCastCollisonDetection::ignoreTriggers)
+        .Value("scailingByGlobal", &CombatBoxCastCollisonDetection::scailingByGlobal)
+        .Value("additionalRayCastChecking", &CombatBoxCastCollisonDetection::additionalRayCastChecking)
+        .Value("posToRayCheck", &CombatBoxCastCollisonDetection::posToRayCheck)
+        .Value("listRayHitLayerMask", &CombatBoxCastCollisonDetection::listRayHitLayerMask)
+        .Value("onlyOverlap", &CombatBoxCastCollisonDetection::onlyOverlap);
+}
 
 void CombatBoxCastCollisonDetection::Prepare() {
     referenceScale = scailingByGlobal ? transform()->lossyScale() : transform()->localScale();

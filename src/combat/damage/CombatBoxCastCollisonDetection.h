@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Collider;
+class ComponentRegistry;
 }
 
 namespace CombatConstructionSystem {
@@ -15,6 +16,8 @@ namespace CombatConstructionSystem {
 // A box swept from the pose where the attack was to where it is now.
 class CombatBoxCastCollisonDetection : public CombatCastCollisionDetection {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class DetectionType : int32_t { Closest = 0, All = 1 };
     static constexpr size_t kBufferSize = 100;
 

@@ -3,11 +3,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatActivatedByDamageableContainer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Remembers the entity activated for the container's current damageable, until the reset.
 class CombatCacheActivatedByDamageableExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatEntityGetter> entityGetter;
     Engine::Ref<CombatActivatedByDamageableContainer> container;
 

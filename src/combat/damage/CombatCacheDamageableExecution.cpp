@@ -1,11 +1,19 @@
 #include "combat/damage/CombatCacheDamageableExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/realtime/RealtimeValue.h"
 
 namespace CombatConstructionSystem {
+
+void CombatCacheDamageableExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCacheDamageableExecution>(registry, "CombatCacheDamageableExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatCacheDamageableExecution::damageableGetter)
+        .Ref("container", &CombatCacheDamageableExecution::container);
+}
 
 void CombatCacheDamageableExecution::OnExecute() {
     CombatDamageableGetter* g = damageableGetter.Get();

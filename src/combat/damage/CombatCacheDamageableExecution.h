@@ -3,11 +3,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatDamageableContainer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Stores the getter's damageable in a container, here and, by id, on the other clients.
 class CombatCacheDamageableExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     Engine::Ref<CombatDamageableContainer> container;
 

@@ -2,11 +2,17 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatCollisionCheckExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The point of the last hit a collision check accepted.
 class CombatCastCollisionHitPointGetter : public CombatTransformPointGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatCollisionCheckExecution> collisionExecution;
     Engine::Transform* PointNode() override {
         if (auto* e = collisionExecution.Get()) return e->LastHit().hitNode.Get();

@@ -2,11 +2,17 @@
 #include "combat/damage/CombatCollisionCheckExecution.h"
 #include "combat/damage/CombatRaycastHitGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The last hit a collision check accepted.
 class CombatCastCollisionRaycastHitGetter : public CombatRaycastHitGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatCollisionCheckExecution> collisionExecution;
     CombatCollisionHit Get() override {
         if (auto* e = collisionExecution.Get()) return e->LastHit();

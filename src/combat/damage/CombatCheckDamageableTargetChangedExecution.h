@@ -3,11 +3,17 @@
 #include "combat/damage/CombatTargetGetter.h"
 #include "combat/damage/TargetableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Reports when the target's damageable changes, or the target goes.
 class CombatCheckDamageableTargetChangedExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     CombatEventExecution onTargetChanged{"OnTargetChanged"};
     CombatEventExecution onTargetNull{"onTargetNull"};
     Engine::Ref<CombatTargetGetter> targetGetter;

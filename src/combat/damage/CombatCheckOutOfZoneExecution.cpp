@@ -1,11 +1,19 @@
 #include "combat/damage/CombatCheckOutOfZoneExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatCheckOutOfZoneExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCheckOutOfZoneExecution>(registry, "CombatCheckOutOfZoneExecution")
+        .Execution()
+        .Event("OnInZone", &CombatCheckOutOfZoneExecution::OnInZone)
+        .Event("OnOutZone", &CombatCheckOutOfZoneExecution::OnOutZone);
+}
 
 void CombatCheckOutOfZoneExecution::OnExecute() {
     CombatUnit* unit = GetCombatUnit();

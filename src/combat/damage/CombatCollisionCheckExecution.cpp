@@ -1,11 +1,22 @@
 #include "combat/damage/CombatCollisionCheckExecution.h"
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 #include "combat/damage/CombatCastCollisionDetection.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatCollisionCheckExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatCollisionCheckExecution>(registry, "CombatCollisionCheckExecution")
+        .Execution()
+        .Ref("collisionDetectionComponent", &CombatCollisionCheckExecution::collisionDetectionComponent)
+        .Event("OnCollisionEventExecution", &CombatCollisionCheckExecution::OnCollisionEventExecution)
+        .Event("OnFailCollisionEventExecution", &CombatCollisionCheckExecution::OnFailCollisionEventExecution)
+        .Value("moveEntityToHitPoint", &CombatCollisionCheckExecution::moveEntityToHitPoint)
+        .Ref("collisionDamageableFilter", &CombatCollisionCheckExecution::collisionDamageableFilter);
+}
 
 IDamageable* CombatCollisionCheckExecution::LastHitDamageable() const {
     auto* targets = Quillory::Match::InGameTargets::Instance();

@@ -12,6 +12,8 @@ namespace CombatConstructionSystem {
 // Runs a detection once from the execution's pose and reacts to the hits it accepts.
 class CombatCollisionCheckExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The template fields this block shares with the blocks built on it.
     template <class T>
     static CombatFields<T> BindFields(CombatFields<T> f) {

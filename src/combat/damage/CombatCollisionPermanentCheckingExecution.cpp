@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/damage/CombatCastCollisionDetection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
 
 namespace CombatConstructionSystem {
+
+void CombatCollisionPermanentCheckingExecution::Register(Engine::ComponentRegistry& registry) {
+    CombatCollisionCheckExecution::BindFields(Fields<CombatCollisionPermanentCheckingExecution>(registry, "CombatCollisionPermanentCheckingExecution"))
+        .Ref("collisionDetection", &CombatCollisionPermanentCheckingExecution::collisionDetection)
+        .Enum("checkingType", &CombatCollisionPermanentCheckingExecution::checkingType, {0, 1});
+}
 
 CombatCollisionDetection* CombatCollisionPermanentCheckingExecution::Detection() const {
     if (auto* d = collisionDetection.Get()) return d;

@@ -5,12 +5,18 @@
 #include "combat/damage/CombatCollisionCheckExecution.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Sweeps the detection every frame from the previous frame's pose; with Collided each collider
 // is reported once until it leaves.
 class CombatCollisionPermanentCheckingExecution : public CombatCollisionCheckExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class CheckingType : int32_t { Every = 0, Collided = 1 };
 
     Engine::Ref<CombatCollisionDetection> collisionDetection;

@@ -1,11 +1,22 @@
 #include "combat/damage/CombatConditionDoorBetweenTwoPoints.h"
 
+#include "combat/CombatFields.h"
 #include "matchbase/DoorActiveSceneTrap.h"
 #include "matchbase/SceneTrapSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatConditionDoorBetweenTwoPoints::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionDoorBetweenTwoPoints>(registry, "CombatConditionDoorBetweenTwoPoints")
+        .BaseCondition()
+        .Ref("_firstTransform", &CombatConditionDoorBetweenTwoPoints::_firstTransform)
+        .Ref("_secondTransform", &CombatConditionDoorBetweenTwoPoints::_secondTransform)
+        .Value("keepReportsDoor", &CombatConditionDoorBetweenTwoPoints::keepReportsDoor)
+        .Value("timeToKeep", &CombatConditionDoorBetweenTwoPoints::timeToKeep)
+        .Value("result", &CombatConditionDoorBetweenTwoPoints::result);
+}
 
 namespace {
 float Sqr(glm::vec3 a, glm::vec3 b) {

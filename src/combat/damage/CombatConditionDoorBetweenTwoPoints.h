@@ -2,11 +2,17 @@
 #include "combat/CombatBaseCondition.h"
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether a door trap stands between two points, remembered for a while after it moved away.
 class CombatConditionDoorBetweenTwoPoints : public CombatBaseCondition {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTransformPointGetter> _firstTransform;
     Engine::Ref<CombatTransformPointGetter> _secondTransform;
     bool keepReportsDoor = true;

@@ -4,11 +4,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether there is a damageable (that the filter accepts), compared with the expected outcome.
 class CombatConditionHasDamagable : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     CombatConditionInfoInteger combatConditionInfoInteger;

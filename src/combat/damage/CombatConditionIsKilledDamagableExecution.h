@@ -5,11 +5,17 @@
 #include "combat/damage/CombatDamageableTypeFilter.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether the damageable is killed (or, with a filter, what the filter says).
 class CombatConditionIsKilledDamagableExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     CombatConditionInfoInteger combatConditionInfoInteger;

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatFields.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Transform.h"
 
 namespace CombatConstructionSystem {
+
+void CombatConditionLookToTarget::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionLookToTarget>(registry, "CombatConditionLookToTarget")
+        .Execution()
+        .Ref("me", &CombatConditionLookToTarget::me)
+        .Ref("target", &CombatConditionLookToTarget::target)
+        .Condition("combatConditionInfoInteger", &CombatConditionLookToTarget::combatConditionInfoInteger);
+}
 
 float CombatConditionLookToTarget::AngleDegrees(glm::vec3 a, glm::vec3 b) {
     const float la = glm::length(a), lb = glm::length(b);

@@ -3,11 +3,17 @@
 #include "combat/damage/CombatTargetContainer.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether the current target is the remembered one (by their damageables' nodes).
 class CombatConditionSameTarget : public CombatBaseCondition {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTargetContainer> _combatTargetContainer;
     Engine::Ref<CombatTargetGetter> currentTarget;
     bool result = false;

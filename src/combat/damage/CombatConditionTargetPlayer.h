@@ -5,13 +5,20 @@
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/damage/CombatDamageableKinds.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
+#include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace CombatConstructionSystem {
 
 // Whether the player has an aim target (that the filter accepts).
 class CombatConditionTargetPlayer : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableTypeFilter> _combatDamageableTypeFilter;
     Engine::Ref<CombatDamageableGetter> playerDamagableGetter;
     CombatConditionInfoInteger combatConditionInfoInteger;

@@ -4,11 +4,17 @@
 #include "combat/CombatBaseCondition.h"
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Whether a point getter stands for a node.
 class CombatConditionThereIsTarget : public CombatBaseCondition {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class TargetCheck : int32_t { isNotNull = 0, isNull = 1 };
     TargetCheck returnTrueIfTarget = TargetCheck::isNotNull;
     Engine::Ref<CombatTransformPointGetter> _targetGetter;

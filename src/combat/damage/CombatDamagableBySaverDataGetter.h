@@ -2,11 +2,17 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/damage/CombatDamagableSaver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The damageable a saver holds.
 class CombatDamagableBySaverDataGetter : public CombatDamageableGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamagableSaver> combatDamagableSaver;
     IDamageable* Get() override {
         CombatDamagableSaver* s = combatDamagableSaver.Get();

@@ -1,10 +1,25 @@
 #include "combat/damage/CombatDamagableEntityExecution.h"
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Text.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamagableEntityExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamagableEntityExecution>(registry, "CombatDamagableEntityExecution")
+        .Execution()
+        .Ref("myOwner", &CombatDamagableEntityExecution::myOwner)
+        .Ref("damagableCollider", &CombatDamagableEntityExecution::damagableCollider)
+        .Ref("aimPoint", &CombatDamagableEntityExecution::aimPoint)
+        .Ref("targetMark", &CombatDamagableEntityExecution::targetMark)
+        .Event("synchDamageExecution", &CombatDamagableEntityExecution::synchDamageExecution)
+        .Value("maxHealth", &CombatDamagableEntityExecution::maxHealth)
+        .Value("currentHealth", &CombatDamagableEntityExecution::currentHealth)
+        .Value("hpBarYOffset", &CombatDamagableEntityExecution::hpBarYOffset)
+        .Event("OnKilledEntity", &CombatDamagableEntityExecution::OnKilledEntity);
+}
 
 using Quillory::Match::InGameTargets;
 

@@ -8,11 +8,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A destructible part of a unit (a shield, a turret) that registers itself as a target.
 class CombatDamagableEntityExecution : public CombatExecution, public IDamageable, public Quillory::Match::ITargetable {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> myOwner;
     Engine::Ref<Engine::Collider> damagableCollider;
     Engine::Ref<Engine::Transform> aimPoint;

@@ -3,11 +3,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/DamageableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Saves the first damageable its getter gives until the reset.
 class CombatDamagableSaver : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> combatDamageableGetter;
     IDamageable* Saved() const { return saved.Get(); }
 

@@ -1,5 +1,6 @@
 #include "combat/damage/CombatDamageExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/ICombatPlayerEntity.h"
@@ -10,6 +11,23 @@
 #include "matchbase/PropEntity.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamageExecution>(registry, "CombatDamageExecution")
+        .Execution()
+        .Ref("damageableGetter", &CombatDamageExecution::damageableGetter)
+        .Ref("raycastHitGetter", &CombatDamageExecution::raycastHitGetter)
+        .Value("deanonMeOnDamage", &CombatDamageExecution::deanonMeOnDamage)
+        .Value("deanonEnemyOnDamage", &CombatDamageExecution::deanonEnemyOnDamage)
+        .Ref("dealerGetter", &CombatDamageExecution::dealerGetter)
+        .Param("damage", &CombatDamageExecution::damage)
+        .Value("needTapticFeedback", &CombatDamageExecution::needTapticFeedback)
+        .Enum("tapticForce", &CombatDamageExecution::tapticForce, {1, 2, 3})
+        .Value("dontIsMineWorkLocal", &CombatDamageExecution::dontIsMineWorkLocal)
+        .Event("OnFailedApplyDamageEventExecution", &CombatDamageExecution::OnFailedApplyDamageEventExecution)
+        .Event("OnSuccessApplyDamageEventExecution",
+               &CombatDamageExecution::OnSuccessApplyDamageEventExecution);
+}
 
 void CombatDamageExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

@@ -7,6 +7,10 @@
 #include "combat/damage/CombatDamageDealerGetter.h"
 #include "combat/damage/CombatRaycastHitGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
@@ -14,6 +18,8 @@ enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
 // Applies a damage to the getter's damageable on the client that controls the attack.
 class CombatDamageExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     CombatDamageExecution() { synchRule = DefaultNetworkRule(); }
 
     Engine::Ref<CombatDamageableGetter> damageableGetter;

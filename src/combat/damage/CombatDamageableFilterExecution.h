@@ -3,11 +3,17 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Branches on a filter's answer for the getter's damageable.
 class CombatDamageableFilterExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatBaseFilter> damageableFilter;
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     CombatEventExecution passedEvent{"Passed"};

@@ -1,9 +1,18 @@
 #include "combat/damage/CombatDamageableListExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageableListExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamageableListExecution>(registry, "CombatDamageableListExecution")
+        .Execution()
+        .Ref("damageableListGetter", &CombatDamageableListExecution::damageableListGetter)
+        .Event("eachEventExecution", &CombatDamageableListExecution::eachEventExecution)
+        .Event("endCycleExecution", &CombatDamageableListExecution::endCycleExecution);
+}
 
 void CombatDamageableListExecution::OnExecute() {
     CombatUnit* unit = GetCombatUnit();

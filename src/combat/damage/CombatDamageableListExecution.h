@@ -2,11 +2,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatDamageableListGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Fires an event for every damageable of a list, then the end event.
 class CombatDamageableListExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     CombatDamageableListExecution() { synchRule = DefaultNetworkRule(); }
     Engine::Ref<CombatDamageableListGetter> damageableListGetter;
     CombatEventExecution eachEventExecution{"eachEventExecution"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/damage/CombatLineOfSight.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/InGameTargets.h"
@@ -9,6 +10,15 @@
 #include "platform/physics/Physics.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageableListInColliderGetter::Register(Engine::ComponentRegistry& registry) {
+    CombatDamageableListGetter::BindFields(Fields<CombatDamageableListInColliderGetter>(registry, "CombatDamageableListInColliderGetter"))
+        .Ref("startPointGetter", &CombatDamageableListInColliderGetter::startPointGetter)
+        .Value("additionalRayCastChecking", &CombatDamageableListInColliderGetter::additionalRayCastChecking)
+        .Value("radius", &CombatDamageableListInColliderGetter::radius)
+        .Param("radiusParam", &CombatDamageableListInColliderGetter::radiusParam)
+        .Value("listHitLayerMask", &CombatDamageableListInColliderGetter::listHitLayerMask);
+}
 
 void CombatDamageableListInColliderGetter::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatDamageableListGetter::Bind(unit, entity);

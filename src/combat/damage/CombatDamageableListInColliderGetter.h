@@ -6,11 +6,17 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatDamageableListGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Every damageable whose collider a sphere swept straight up from the start point touches.
 class CombatDamageableListInColliderGetter : public CombatDamageableListGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTransformPointGetter> startPointGetter;
     bool additionalRayCastChecking = false;
     float radius = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "combat/CombatFields.h"
 #include "combat/damage/CombatLineOfSight.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
@@ -10,6 +11,16 @@
 #include "platform/physics/LayerMask.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageableListInRadiusGetter::Register(Engine::ComponentRegistry& registry) {
+    CombatDamageableListGetter::BindFields(Fields<CombatDamageableListInRadiusGetter>(registry, "CombatDamageableListInRadiusGetter"))
+        .Ref("startPointGetter", &CombatDamageableListInRadiusGetter::startPointGetter)
+        .Value("radius", &CombatDamageableListInRadiusGetter::radius)
+        .Param("radiusParam", &CombatDamageableListInRadiusGetter::radiusParam)
+        .Value("drawRadiusSphere", &CombatDamageableListInRadiusGetter::drawRadiusSphere)
+        .Value("additionalRayCastChecking", &CombatDamageableListInRadiusGetter::additionalRayCastChecking)
+        .Value("listHitLayerMask", &CombatDamageableListInRadiusGetter::listHitLayerMask);
+}
 
 void CombatDamageableListInRadiusGetter::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatDamageableListGetter::Bind(unit, entity);

@@ -6,11 +6,17 @@
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/damage/CombatDamageableListGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Every damageable within a horizontal radius of a start point, nearest first when capped.
 class CombatDamageableListInRadiusGetter : public CombatDamageableListGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTransformPointGetter> startPointGetter;
     float radius = -1;
     CombatParameter radiusParam{"Radius", 2};

@@ -1,5 +1,6 @@
 #include "combat/damage/CombatDamageableTypeFilter.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/damage/CombatDamageableKinds.h"
@@ -7,6 +8,18 @@
 #include "matchbase/IDamageable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDamageableTypeFilter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDamageableTypeFilter>(registry, "CombatDamageableTypeFilter")
+        .Component()
+        .Value("myPlayer", &CombatDamageableTypeFilter::myPlayer)
+        .Value("player", &CombatDamageableTypeFilter::player)
+        .Value("mob", &CombatDamageableTypeFilter::mob)
+        .Value("props", &CombatDamageableTypeFilter::props)
+        .Value("onlyEnemies", &CombatDamageableTypeFilter::onlyEnemies)
+        .Value("onlyMyTeam", &CombatDamageableTypeFilter::onlyMyTeam)
+        .Value("_null", &CombatDamageableTypeFilter::_null);
+}
 
 bool CombatDamageableTypeFilter::Check(IDamageable* d) {
     if (!d) return _null;

@@ -4,11 +4,17 @@
 #include "combat/CombatEntityGetter.h"
 #include "matchbase/IDamageable.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // An entity that is itself a damageable.
 class CombatEntityDamageableGetter : public CombatDamageableGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatEntity> entity;
     Engine::Ref<CombatEntityGetter> entityGetter;
     IDamageable* Get() override {

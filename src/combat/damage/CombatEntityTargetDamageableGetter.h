@@ -3,11 +3,17 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The target an entity was activated on.
 class CombatEntityTargetDamageableGetter : public CombatDamageableGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatEntity> entity;
     Engine::Ref<CombatEntityGetter> entityGetter;
     IDamageable* Get() override {

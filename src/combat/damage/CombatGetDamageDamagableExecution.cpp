@@ -1,9 +1,16 @@
 #include "combat/damage/CombatGetDamageDamagableExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "platform/realtime/RealtimeValue.h"
 
 namespace CombatConstructionSystem {
+
+void CombatGetDamageDamagableExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatGetDamageDamagableExecution>(registry, "CombatGetDamageDamagableExecution")
+        .Execution()
+        .Ref("damagableEntityExecution", &CombatGetDamageDamagableExecution::damagableEntityExecution);
+}
 
 void CombatGetDamageDamagableExecution::SendSynch() {
     CombatDamagableEntityExecution* part = damagableEntityExecution.Get();

@@ -2,11 +2,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatDamagableEntityExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Sends a damageable part's last damage to the other clients, which apply it there.
 class CombatGetDamageDamagableExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamagableEntityExecution> damagableEntityExecution;
 
     void SendSynch() override;

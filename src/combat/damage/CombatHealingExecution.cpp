@@ -1,11 +1,19 @@
 #include "combat/damage/CombatHealingExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/damage/CombatDamageableKinds.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatHealingExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatHealingExecution>(registry, "CombatHealingExecution")
+        .Execution()
+        .Param("healing", &CombatHealingExecution::healing)
+        .Ref("damageableGetter", &CombatHealingExecution::damageableGetter);
+}
 
 void CombatHealingExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatExecution::Bind(unit, entity);

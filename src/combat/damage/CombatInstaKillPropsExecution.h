@@ -6,11 +6,17 @@
 #include "core/platform/TapticImpacter.h"
 #include "matchbase/PropEntity.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Breaks the getter's prop at once on this client; other damageables are left alone.
 class CombatInstaKillPropsExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     CombatInstaKillPropsExecution() { synchRule = DefaultNetworkRule(); }
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     bool needTapticFeedback = false;

@@ -7,11 +7,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatUnit.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // The damageable getter registered under an id in another entity (or the own unit).
 class CombatRemoteDamageableGetter : public CombatDamageableGetter {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::string remoteComponentID;
     Engine::Ref<CombatExecution> executionEntity;
     Engine::Ref<CombatEntityGetter> entityGetter;

@@ -5,11 +5,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/DamageableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Counts consecutive runs on one damageable and fires once the streak is long enough.
 class CombatSameDamageableCheckExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatDamageableGetter> damageableGetter;
     int32_t neededSameCount = 2;
     CombatEventExecution OnSameExecution{"OnSameExecution"};

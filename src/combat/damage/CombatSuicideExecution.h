@@ -3,10 +3,17 @@
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Kills the local player.
 class CombatSuicideExecution : public CombatExecution {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+
 protected:
     void OnExecute() override {
         CombatUnit* u = GetCombatUnit();

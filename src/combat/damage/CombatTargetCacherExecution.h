@@ -2,11 +2,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatTargetContainer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Remembers a target in a container.
 class CombatTargetCacherExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTargetContainer> _container;
     Engine::Ref<CombatTargetGetter> _targetable;
 

@@ -2,11 +2,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/damage/CombatTargetHandlerExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Clears a target handler's time in target.
 class CombatTargetHandlerClearExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTargetHandlerExecution> _handlerExecution;
 
 protected:

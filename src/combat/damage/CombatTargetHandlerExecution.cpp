@@ -1,5 +1,6 @@
 #include "combat/damage/CombatTargetHandlerExecution.h"
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Time.h"
@@ -8,6 +9,18 @@
 #include "platform/physics/Physics.h"
 
 namespace CombatConstructionSystem {
+
+void CombatTargetHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatTargetHandlerExecution>(registry, "CombatTargetHandlerExecution")
+        .Execution()
+        .Ref("_targetGetter", &CombatTargetHandlerExecution::_targetGetter)
+        .Ref("rayOriginTransform", &CombatTargetHandlerExecution::rayOriginTransform)
+        .Event("onTargetChanged", &CombatTargetHandlerExecution::onTargetChanged)
+        .Event("onTick", &CombatTargetHandlerExecution::onTick)
+        .Event("onTargetReachableChange", &CombatTargetHandlerExecution::onTargetReachableChange)
+        .Value("checkRayReachable", &CombatTargetHandlerExecution::checkRayReachable)
+        .Value("listHitLayerMask", &CombatTargetHandlerExecution::listHitLayerMask);
+}
 
 void CombatTargetHandlerExecution::OnExecute() {
     running = true;

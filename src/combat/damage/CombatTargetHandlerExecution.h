@@ -8,11 +8,17 @@
 #include "combat/damage/CombatTargetGetter.h"
 #include "combat/damage/TargetableRef.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Follows a target frame by frame: how long it has been held in sight ("TimeInTarget").
 class CombatTargetHandlerExecution : public CombatExecution, public ICombatParametersHolder {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTargetGetter> _targetGetter;
     Engine::Ref<Engine::Transform> rayOriginTransform;
     CombatEventExecution onTargetChanged{"OnTargetChanged"};

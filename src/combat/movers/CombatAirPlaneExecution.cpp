@@ -1,9 +1,17 @@
 #include "combat/movers/CombatAirPlaneExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {
+
+void CombatAirPlaneExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAirPlaneExecution>(registry, "CombatAirPlaneExecution")
+        .Execution()
+        .Event("eventExecutions", &CombatAirPlaneExecution::eventExecutions)
+        .Value("isMineDontStart", &CombatAirPlaneExecution::isMineDontStart);
+}
 
 void CombatAirPlaneExecution::OnExecute() {
     CombatUnit* unit = GetCombatUnit();

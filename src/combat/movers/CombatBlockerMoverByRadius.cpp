@@ -1,10 +1,18 @@
 #include "combat/movers/CombatBlockerMoverByRadius.h"
 
 #include "combat/CombatFeatureLog.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatBlockerMoverByRadius::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBlockerMoverByRadius>(registry, "CombatBlockerMoverByRadius")
+        .Ref("centerPosition", &CombatBlockerMoverByRadius::centerPosition)
+        .Value("clampY", &CombatBlockerMoverByRadius::clampY)
+        .Value("radius", &CombatBlockerMoverByRadius::radius);
+}
 
 glm::vec3 CombatBlockerMoverByRadius::Clamp(glm::vec3 p) const {
     CombatTransformPointGetter* center = centerPosition.Get();

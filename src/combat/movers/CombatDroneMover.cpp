@@ -2,12 +2,33 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatDroneMover::Register(Engine::ComponentRegistry& registry) {
+    CombatMover::BindFields(Fields<CombatDroneMover>(registry, "CombatDroneMover"))
+        .Ref("rotateMain", &CombatDroneMover::rotateMain)
+        .Value("radiusBlockFlyInTarget", &CombatDroneMover::radiusBlockFlyInTarget)
+        .Value("delayTime", &CombatDroneMover::delayTime)
+        .Value("speedUpTime", &CombatDroneMover::speedUpTime)
+        .Value("speedRotationUpTime", &CombatDroneMover::speedRotationUpTime)
+        .Value("maxSpeed", &CombatDroneMover::maxSpeed)
+        .Value("needSimulateFly", &CombatDroneMover::needSimulateFly)
+        .Value("startDronyFlyLevel", &CombatDroneMover::startDronyFlyLevel)
+        .Value("flyLevelDrone", &CombatDroneMover::flyLevelDrone)
+        .Value("flyStabilizationNearTarget", &CombatDroneMover::flyStabilizationNearTarget)
+        .Value("resistanceSpeed", &CombatDroneMover::resistanceSpeed)
+        .Ref("startPosition", &CombatDroneMover::startPosition)
+        .Refs("_combatDroneMovers", &CombatDroneMover::_combatDroneMovers)
+        .Event("OnReachedTheRadiusTarget", &CombatDroneMover::OnReachedTheRadiusTarget)
+        .Event("OnMoveToTarget", &CombatDroneMover::OnMoveToTarget);
+}
 
 namespace {
 

@@ -3,11 +3,17 @@
 #include "combat/movers/CombatMover.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Flies at a fixed height toward a target node with inertia, braking inside a radius.
 class CombatDroneMover : public CombatMover {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> rotateMain;
     float radiusBlockFlyInTarget = 0;
     float delayTime = -1;

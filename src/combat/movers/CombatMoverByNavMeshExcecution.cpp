@@ -1,5 +1,6 @@
 #include "combat/movers/CombatMoverByNavMeshExcecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
 #include "combat/movers/CombatMover.h"
@@ -7,6 +8,10 @@
 #include "platform/navigation/NavMesh.h"
 
 namespace CombatConstructionSystem {
+
+void CombatMoverByNavMeshExcecution::Register(Engine::ComponentRegistry& registry) {
+    CombatMoverExecution::BindFields(Fields<CombatMoverByNavMeshExcecution>(registry, "CombatMoverByNavMeshExcecution"));
+}
 
 void CombatMoverByNavMeshExcecution::OnExecute() {
     if (synchRule == CombatExcecutionNetworkRule::Synch && onlyOwnerComputes) {

@@ -4,11 +4,18 @@
 #include "combat/movers/CombatMoverExecution.h"
 #include "platform/navigation/NavMeshPath.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Computes a navigation path from its own position to the getter's point and hands the corners
 // to its mover.
 class CombatMoverByNavMeshExcecution : public CombatMoverExecution {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+
 protected:
     void OnExecute() override;
     void OnReset() override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
 #include "combat/movers/CombatFixedPointGetter.h"
@@ -10,6 +11,14 @@
 #include "platform/engine/Text.h"
 
 namespace CombatConstructionSystem {
+
+void CombatMoverExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatMoverExecution>(registry, "CombatMoverExecution")
+        .Execution()
+        .Ref("mover", &CombatMoverExecution::mover)
+        .Ref("targetTransformPointGetter", &CombatMoverExecution::targetTransformPointGetter)
+        .Value("moveToTransform", &CombatMoverExecution::moveToTransform);
+}
 
 namespace {
 std::string Text(glm::vec3 p) {

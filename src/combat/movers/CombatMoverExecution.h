@@ -14,6 +14,8 @@ class CombatTransformPointGetter;
 // sending owner reads the getter once and moves toward the point it sent.
 class CombatMoverExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The template fields this block shares with the blocks built on it.
     template <class T>
     static CombatFields<T> BindFields(CombatFields<T> f) {

@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatMoverToTarget::Register(Engine::ComponentRegistry& registry) {
+    CombatMover::BindFields(Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget"))
+        .Ref("transformToRotate", &CombatMoverToTarget::transformToRotate)
+        .Param("rotationSpeed", &CombatMoverToTarget::rotationSpeed)
+        .Param("moveSpeed", &CombatMoverToTarget::moveSpeed)
+        .Value("followTarget", &CombatMoverToTarget::followTarget)
+        .Value("targetInRadiusForStop", &CombatMoverToTarget::targetInRadiusForStop)
+        .Value("maxDistance", &CombatMoverToTarget::maxDistance)
+        .Event("targetReachedEventExecution", &CombatMoverToTarget::targetReachedEventExecution)
+        .Value("hardSetPositionAndRotation", &CombatMoverToTarget::hardSetPositionAndRotation)
+        .Value("dontStartIfClostToTarget", &CombatMoverToTarget::dontStartIfClostToTarget);
+}
 
 void CombatMoverToTarget::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatMover::Bind(unit, entity);

@@ -9,6 +9,8 @@ namespace CombatConstructionSystem {
 // Flies straight at a point (fixed at the start, or followed every frame).
 class CombatMoverToTarget : public CombatMover {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The template fields this block shares with the blocks built on it.
     template <class T>
     static CombatFields<T> BindFields(CombatFields<T> f) {

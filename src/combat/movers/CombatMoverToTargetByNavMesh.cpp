@@ -1,8 +1,14 @@
 #include "combat/movers/CombatMoverToTargetByNavMesh.h"
 
+#include "combat/CombatFields.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMoverMath.h"
 
 namespace CombatConstructionSystem {
+
+void CombatMoverToTargetByNavMesh::Register(Engine::ComponentRegistry& registry) {
+    CombatMoverToTarget::BindFields(Fields<CombatMoverToTargetByNavMesh>(registry, "CombatMoverToTargetByNavMesh"));
+}
 
 void CombatMoverToTargetByNavMesh::MoveByCorners(const std::vector<glm::vec3>& corners) {
     if (corners.size() < 2) {

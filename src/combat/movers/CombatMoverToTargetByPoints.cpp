@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatMoverToTargetByPoints::Register(Engine::ComponentRegistry& registry) {
+    CombatMover::BindFields(Fields<CombatMoverToTargetByPoints>(registry, "CombatMoverToTargetByPoints"))
+        .Ref("transformToRotate", &CombatMoverToTargetByPoints::transformToRotate)
+        .Value("yPositionForFly", &CombatMoverToTargetByPoints::yPositionForFly)
+        .Param("rotationSpeed", &CombatMoverToTargetByPoints::rotationSpeed)
+        .Param("moveSpeed", &CombatMoverToTargetByPoints::moveSpeed)
+        .Event("targetReachedEventExecution", &CombatMoverToTargetByPoints::targetReachedEventExecution)
+        .Event("canceledMovedEventExecution", &CombatMoverToTargetByPoints::canceledMovedEventExecution)
+        .Value("skipFirstPoint", &CombatMoverToTargetByPoints::skipFirstPoint)
+        .Value("useTestLogicPoint", &CombatMoverToTargetByPoints::useTestLogicPoint);
+}
 
 void CombatMoverToTargetByPoints::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatMover::Bind(unit, entity);

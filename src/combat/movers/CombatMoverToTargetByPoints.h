@@ -3,11 +3,17 @@
 #include "combat/CombatParameter.h"
 #include "combat/movers/CombatMover.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Flies through a list of points at a fixed height, one after the other.
 class CombatMoverToTargetByPoints : public CombatMover {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> transformToRotate;
     float yPositionForFly = 0.65f;
     CombatParameter rotationSpeed{"RotationSpeed", 10000};

@@ -4,11 +4,17 @@
 #include "combat/CombatExecution.h"
 #include "platform/particles/ParticleSystem.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Divides a set of delays by a multiplier; Restore multiplies them back. Not idempotent.
 class CombatMultiplierSpeedExecution : public CombatExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     float currentSpeedMultiplier = 1;
     std::vector<Engine::Ref<CombatExecution>> combatExecutionsWithDelay;
     std::vector<Engine::Ref<Particles::ParticleSystem>> particleSystemsWithDelay;

@@ -2,11 +2,20 @@
 
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
 #include "combat/movers/CombatMover.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRemoteMoverExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRemoteMoverExecution>(registry, "CombatRemoteMoverExecution")
+        .Execution()
+        .Ref("moverOwner", &CombatRemoteMoverExecution::moverOwner)
+        .Value("moverId", &CombatRemoteMoverExecution::moverId)
+        .Ref("targetTransformPointGetter", &CombatRemoteMoverExecution::targetTransformPointGetter);
+}
 
 void CombatRemoteMoverExecution::OnExecute() {
     CombatMover* mover = nullptr;

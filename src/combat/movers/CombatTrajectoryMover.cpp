@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatTrajectoryMover::Register(Engine::ComponentRegistry& registry) {
+    CombatMover::BindFields(Fields<CombatTrajectoryMover>(registry, "CombatTrajectoryMover"))
+        .Value("trajectoryCurveY", &CombatTrajectoryMover::trajectoryCurveY)
+        .Value("modifCurveYByDistance", &CombatTrajectoryMover::modifCurveYByDistance)
+        .Value("trajectoryCurveX", &CombatTrajectoryMover::trajectoryCurveX)
+        .Value("useTrajectoryCurveX", &CombatTrajectoryMover::useTrajectoryCurveX)
+        .Value("useSpeedCurve", &CombatTrajectoryMover::useSpeedCurve)
+        .Value("speedCurve", &CombatTrajectoryMover::speedCurve)
+        .Ref("objectToRotateRelativeDirection", &CombatTrajectoryMover::objectToRotateRelativeDirection)
+        .Value("rotateRelativeDirectionSpeed", &CombatTrajectoryMover::rotateRelativeDirectionSpeed)
+        .Enum("moveType", &CombatTrajectoryMover::moveType, {0, 1})
+        .Value("velocity", &CombatTrajectoryMover::velocity)
+        .Value("minTargetDistance", &CombatTrajectoryMover::minTargetDistance)
+        .Value("maxDistance", &CombatTrajectoryMover::maxDistance)
+        .Param("velocityParam", &CombatTrajectoryMover::velocityParam)
+        .Value("useVelocityMinMax", &CombatTrajectoryMover::useVelocityMinMax)
+        .Param("minVelocityParam", &CombatTrajectoryMover::minVelocityParam)
+        .Param("maxVelocityParam", &CombatTrajectoryMover::maxVelocityParam)
+        .Param("timeParam", &CombatTrajectoryMover::timeParam)
+        .Param("minDistanceParam", &CombatTrajectoryMover::minDistanceParam)
+        .Param("maxDistanceParam", &CombatTrajectoryMover::maxDistanceParam)
+        .Event("distancePassedEventExecution", &CombatTrajectoryMover::distancePassedEventExecution)
+        .Value("changeResetLogic", &CombatTrajectoryMover::changeResetLogic);
+}
 
 void CombatTrajectoryMover::Bind(CombatUnit* unit, CombatEntity* entity) {
     CombatMover::Bind(unit, entity);

@@ -5,6 +5,10 @@
 #include "combat/movers/CombatMover.h"
 #include "platform/curves/AnimationCurve.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 enum class TrajectoryMoveType : int32_t { BySpeed = 0, ByTime = 1 };
@@ -12,6 +16,8 @@ enum class TrajectoryMoveType : int32_t { BySpeed = 0, ByTime = 1 };
 // Carries a projectile along a planned ground line with height, sideways and speed curves.
 class CombatTrajectoryMover : public CombatMover, public ICombatParametersHolder {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Curves::AnimationCurve trajectoryCurveY;
     float modifCurveYByDistance = 0;
     Curves::AnimationCurve trajectoryCurveX;

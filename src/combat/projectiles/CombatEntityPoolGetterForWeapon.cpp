@@ -1,6 +1,7 @@
 #include "combat/projectiles/CombatEntityPoolGetterForWeapon.h"
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "combat/projectiles/ICombatShooterSources.h"
 #include "core/pools/PoolManager.h"
@@ -8,6 +9,12 @@
 #include "platform/engine/Debug.h"
 
 namespace CombatConstructionSystem {
+
+void CombatEntityPoolGetterForWeapon::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityPoolGetterForWeapon>(registry, "CombatEntityPoolGetterForWeapon")
+        .Component()
+        .Value("poolItem", &CombatEntityPoolGetterForWeapon::poolItem);
+}
 
 CombatEntity* CombatEntityPoolGetterForWeapon::GetEntity() {
     Core::PoolItemDealer* dealer = &poolItem;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnit.h"
 #include "combat/damage/CombatCollisionCheckExecution.h"
@@ -15,6 +16,22 @@
 #include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
+
+void CombatProjectile::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatProjectile>(registry, "CombatProjectile")
+        .Entity()
+        .Event("projectileInitializedEvent", &CombatProjectile::projectileInitializedEvent)
+        .Event("projectileDeactivatedEvent", &CombatProjectile::projectileDeactivatedEvent)
+        .Value("useTintedVisualSettings", &CombatProjectile::useTintedVisualSettings)
+        .Ref("tintedVisual", &CombatProjectile::tintedVisual)
+        .Ref("defaultVisual", &CombatProjectile::defaultVisual)
+        .Ref("enemyVisual", &CombatProjectile::enemyVisual)
+        .Value("activateVisualWithDelay", &CombatProjectile::activateVisualWithDelay)
+        .Value("singleVisual", &CombatProjectile::singleVisual)
+        .Value("deactivateVisualWithDelay", &CombatProjectile::deactivateVisualWithDelay)
+        .Value("scale2DBullet", &CombatProjectile::scale2DBullet)
+        .Value("soundCollisionEventPath", &CombatProjectile::soundCollisionEventPath);
+}
 
 namespace {
 IBulletVisualSettings* Pair(const Engine::Ref<Engine::Component>& c) { return dynamic_cast<IBulletVisualSettings*>(c.Get()); }

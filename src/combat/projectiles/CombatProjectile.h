@@ -5,6 +5,10 @@
 #include "combat/points/ICombatPointSources.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 struct CombatCollisionHit;
@@ -12,6 +16,8 @@ struct CombatCollisionHit;
 // A combat entity launched toward a target point, with a look for teammates or for enemies.
 class CombatProjectile : public CombatEntity, public ICombatProjectileTargetSource {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         // The player camera's projection and slope, set by the camera.
         bool cameraOrthographic = false;

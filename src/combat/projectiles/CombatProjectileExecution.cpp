@@ -1,5 +1,6 @@
 #include "combat/projectiles/CombatProjectileExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
 #include "combat/CombatUnit.h"
@@ -9,6 +10,15 @@
 #include "matchbase/ITargetable.h"
 
 namespace CombatConstructionSystem {
+
+void CombatProjectileExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatProjectileExecution>(registry, "CombatProjectileExecution")
+        .EntityActivation()
+        .Ref("targetPositionGetter", &CombatProjectileExecution::targetPositionGetter)
+        .Ref("targetGetter", &CombatProjectileExecution::targetGetter)
+        .Value("dontSynchStartPointPosition", &CombatProjectileExecution::dontSynchStartPointPosition)
+        .Value("localCorrection", &CombatProjectileExecution::localCorrection);
+}
 
 using Realtime::ValueType;
 

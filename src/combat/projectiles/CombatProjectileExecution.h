@@ -3,6 +3,10 @@
 
 #include "combat/CombatEntityActivationExecution.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 class CombatTargetGetter;
@@ -11,6 +15,8 @@ class CombatTargetGetter;
 // getters once and launches with exactly what it sent.
 class CombatProjectileExecution : public CombatEntityActivationExecution {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTransformPointGetter> targetPositionGetter;
     Engine::Ref<CombatTargetGetter> targetGetter;
     bool dontSynchStartPointPosition = false;

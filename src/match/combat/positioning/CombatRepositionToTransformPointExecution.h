@@ -2,11 +2,17 @@
 #include "combat/CombatExecution.h"
 #include "combat/CombatTransformPointGetter.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Moves one getter's node to another getter's point.
 class CombatRepositionToTransformPointExecution : public CombatExecution {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<CombatTransformPointGetter> pointGetter;
     Engine::Ref<CombatTransformPointGetter> transformToReposition;
 

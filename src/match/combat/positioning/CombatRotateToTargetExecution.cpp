@@ -1,9 +1,18 @@
 #include "match/combat/positioning/CombatRotateToTargetExecution.h"
 
+#include "combat/CombatFields.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRotateToTargetExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRotateToTargetExecution>(registry, "CombatRotateToTargetExecution")
+        .Execution()
+        .Ref("transformForRotation", &CombatRotateToTargetExecution::transformForRotation)
+        .Value("rotationSpeed", &CombatRotateToTargetExecution::rotationSpeed)
+        .Ref("_pointGetter", &CombatRotateToTargetExecution::_pointGetter);
+}
 
 void CombatRotateToTargetExecution::OnExecute() {
     rotating = true;

@@ -2,9 +2,18 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/CombatFields.h"
 #include "platform/engine/Time.h"
 
 namespace CombatConstructionSystem {
+
+void CombatRotationExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRotationExecution>(registry, "CombatRotationExecution")
+        .Execution()
+        .Ref("transformForRotation", &CombatRotationExecution::transformForRotation)
+        .Value("rotationSpeed", &CombatRotationExecution::rotationSpeed)
+        .Value("needResetRotation", &CombatRotationExecution::needResetRotation);
+}
 
 void CombatRotationExecution::OnExecute() {
     if (!transformForRotation) {

@@ -4,11 +4,17 @@
 #include "combat/CombatExecution.h"
 #include "platform/engine/Transform.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Spins a node about its own axes, degrees per second per axis, from the body until the reset.
 class CombatRotationExecution : public CombatExecution {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> transformForRotation;
     glm::vec3 rotationSpeed{1, 1, 1};
     bool needResetRotation = false;

@@ -1,6 +1,15 @@
 #include "match/combat/positioning/CombatSetParentExecution.h"
 
+#include "combat/CombatFields.h"
+
 namespace CombatConstructionSystem {
+
+void CombatSetParentExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetParentExecution>(registry, "CombatSetParentExecution")
+        .Execution()
+        .Ref("obj", &CombatSetParentExecution::obj)
+        .Ref("parent", &CombatSetParentExecution::parent);
+}
 
 void CombatSetParentExecution::OnExecute() {
     Engine::GameObject* o = obj.Get();

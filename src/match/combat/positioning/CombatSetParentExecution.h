@@ -3,11 +3,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // Puts an object under a node (keeping its world placement) until the reset puts it back.
 class CombatSetParentExecution : public CombatExecution {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> obj;
     Engine::Ref<Engine::Transform> parent;
 

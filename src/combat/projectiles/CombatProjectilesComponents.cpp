@@ -1,0 +1,17 @@
+#include "combat/projectiles/CombatProjectilesComponents.h"
+
+#include "combat/projectiles/CombatEntityPoolGetterForWeapon.h"
+#include "combat/projectiles/CombatProjectile.h"
+#include "combat/projectiles/CombatProjectileExecution.h"
+#include "combat/projectiles/CombatProjectileTargetGetter.h"
+
+namespace CombatConstructionSystem {
+
+void CombatProjectilesComponents::Register(Engine::ComponentRegistry& registry) {
+    CombatEntityPoolGetterForWeapon::Register(registry);
+    CombatProjectile::Register(registry);
+    CombatProjectileExecution::Register(registry);
+    CombatProjectileTargetGetter::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
