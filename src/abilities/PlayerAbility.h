@@ -40,7 +40,7 @@ class PlayerAbility : public Engine::Behaviour {
     // Game time of the last activation.
     float startTime = 0;
     bool active = false;
-    PlayerAbilitiesController* controller = nullptr;
+    Engine::Ref<PlayerAbilitiesController> controller;
 
     bool isAbilityTemporary = false;
     // Seconds; stands in for the duration parameter of the abilities configuration.

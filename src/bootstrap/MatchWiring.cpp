@@ -11,6 +11,8 @@
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/controls/joystick/JoystickInput.h"
+#include "match/controls/joystick/MatchControlsJoystickComponents.h"
+#include "match/hud/MatchHudComponents.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
@@ -83,6 +85,8 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
     PlayerTableItem::Register(registry);
     RegisterPlayerActorComponents(registry);
+    MatchControlsJoystickComponents::Register(registry);
+    MatchHudComponents::Register(registry);
     RegisterBotComponents(registry);
 }
 

@@ -7,12 +7,6 @@
 
 #include "combat/CombatFields.h"
 
-#include "match/controls/joystick/JoystickInput.h"
-#include "match/hud/AboveHeadProgressBarKillShotUI.h"
-#include "match/hud/AboveHeadProgressBarUI.h"
-#include "match/hud/AboveHeadUIContainer.h"
-#include "match/hud/AmmoSlotUI.h"
-#include "match/hud/ReloadBarUI.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/animation/PlayerAnimationEventsReceiver.h"
 #include "match/player/camera/CameraMover.h"
@@ -45,8 +39,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/realtime/RealtimeView.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Widget.h"
 
 namespace Bootstrap {
 
@@ -207,27 +199,6 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
     {
         auto b = registry.Register<CameraMover>("CameraMover");
         PointerRef<CameraMover, PlayerCameraController>(b, "playerCamera", &CameraMover::playerCamera);
-    }
-    registry.Register<JoystickInput>("JoystickInput").Field("substrateWidthUi", &JoystickInput::substrateWidthUi);
-    {
-        auto b = registry.Register<AmmoSlotUI>("AmmoSlotUI");
-        PointerRef<AmmoSlotUI, Gui::Widget>(b, "mainWidget", &AmmoSlotUI::mainWidget);
-        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "barTexture", &AmmoSlotUI::barTexture);
-        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "backgroundTexture", &AmmoSlotUI::backgroundTexture);
-        PointerRef<AmmoSlotUI, Gui::Sprite>(b, "specularTexture", &AmmoSlotUI::specularTexture);
-    }
-    registry.Register<ReloadBarUI>("ReloadBarUI");
-    registry.Register<AboveHeadProgressBarUI>("AboveHeadProgressBarUI")
-        .Field("barID", &AboveHeadProgressBarUI::barId)
-        .Field("backgroundLerpSpeed", &AboveHeadProgressBarUI::backgroundLerpSpeed);
-    registry.Register<AboveHeadProgressBarKillShotUI>("AboveHeadProgressBarKillShotUI");
-    {
-        auto b = registry.Register<AboveHeadUIContainer>("AboveHeadUIContainer");
-        PointerRef<AboveHeadUIContainer, AboveHeadProgressBarUI>(b, "hpBar", &AboveHeadUIContainer::hpBar);
-        PointerRef<AboveHeadUIContainer, ReloadBarUI>(b, "reloadBar", &AboveHeadUIContainer::reloadBar);
-        PointerRef<AboveHeadUIContainer, AboveHeadProgressBarKillShotUI>(b, "killShotBar",
-                                                                         &AboveHeadUIContainer::killShotBar);
-        PointerRef<AboveHeadUIContainer, Engine::GameObject>(b, "startArrow", &AboveHeadUIContainer::startArrow);
     }
 }
 

@@ -51,6 +51,9 @@ BaseBotAIController::Statics& BaseBotAIController::S() {
 
 BaseBotAIController::~BaseBotAIController() = default;
 
+void BaseBotAIController::SetBotLocalPlayer(BotLocalPlayerEntity* local) { botLocalPlayer_ = local; }
+void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { networkEntity_ = follower; }
+
 void BaseBotAIController::Awake() {
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
                       &Links::createBrain, &Links::mainAbilityActive);
@@ -100,10 +103,10 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
     if (targets) {
         targets->ShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
-            if (IsMine() && target == entity_) ShotAt.Raise(shooter);
+            if (IsMine() && target == entity_.Get()) ShotAt.Raise(shooter);
         });
         targets->PreShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
-            if (IsMine() && target == entity_) AboutToBeShotAt.Raise(shooter);
+            if (IsMine() && target == entity_.Get()) AboutToBeShotAt.Raise(shooter);
         });
     }
 }
@@ -153,7 +156,8 @@ int32_t BaseBotAIController::AmmoSlotCount() const {
 void BaseBotAIController::SetupAmmo(bool keepRatio) {
     Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
     if (!ammo || !entity_) return;
-    ammo->Setup(AmmoSlotCount(), ShotAmmoCost(), MinShotAmmo(), entity_->ReloadSpeed(), entity_, keepRatio);
+    ammo->Setup(AmmoSlotCount(), ShotAmmoCost(), MinShotAmmo(), entity_->ReloadSpeed(), entity_.Get(),
+                keepRatio);
 }
 
 // State switching -----------------------------------------------------------------------------------
@@ -370,7 +374,7 @@ void BaseBotAIController::Teardown() {
     statics.AnyPlayerKilled.Remove(key);
     statics.AnyPlayerRespawned.Remove(key);
     w.Statics<GameController>().matchStarted.Remove(key);
-    if (PlayerBaseEntity* e = entityRef_.Get()) {
+    if (PlayerBaseEntity* e = entity_.Get()) {
         e->Teleported.Remove(key);
         e->Notified.Remove(key);
         e->DamageTaken.Remove(key);

@@ -83,17 +83,14 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void OnDestroy() override;
 
     // Set by the bot's set-up before Init.
-    void SetEntity(PlayerBaseEntity* entity) {
-        entity_ = entity;
-        entityRef_ = entity;
-    }
-    void SetBotLocalPlayer(BotLocalPlayerEntity* local) { botLocalPlayer_ = local; }
-    void SetNetworkEntity(PlayerNetworkEntity* follower) { networkEntity_ = follower; }
-    PlayerBaseEntity* Entity() override { return entity_; }
-    PlayerBaseEntity* Entity() const { return entity_; }
-    BotLocalPlayerEntity* BotLocalPlayer() const { return botLocalPlayer_; }
-    PlayerNetworkEntity* NetworkEntity() const { return networkEntity_; }
-    NavMeshAgentController* NavigationAgent() const { return navigationAgent_; }
+    void SetEntity(PlayerBaseEntity* entity) { entity_ = entity; }
+    void SetBotLocalPlayer(BotLocalPlayerEntity* local);
+    void SetNetworkEntity(PlayerNetworkEntity* follower);
+    PlayerBaseEntity* Entity() override { return entity_.Get(); }
+    PlayerBaseEntity* Entity() const { return entity_.Get(); }
+    BotLocalPlayerEntity* BotLocalPlayer() const { return botLocalPlayer_.Get(); }
+    PlayerNetworkEntity* NetworkEntity() const { return networkEntity_.Get(); }
+    NavMeshAgentController* NavigationAgent() const { return navigationAgent_.Get(); }
     BotBrain* Brain() const { return brain_.get(); }
 
     bool IsMine() const { return entity_ && entity_->IsMine(); }
@@ -174,13 +171,12 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void Subscribe();
     void Unsubscribe();
 
-    PlayerBaseEntity* entity_ = nullptr;
     // The entity may be destroyed first when the object goes.
-    Engine::Ref<PlayerBaseEntity> entityRef_;
+    Engine::Ref<PlayerBaseEntity> entity_;
     std::string botId_;
-    BotLocalPlayerEntity* botLocalPlayer_ = nullptr;
-    PlayerNetworkEntity* networkEntity_ = nullptr;
-    NavMeshAgentController* navigationAgent_ = nullptr;
+    Engine::Ref<BotLocalPlayerEntity> botLocalPlayer_;
+    Engine::Ref<PlayerNetworkEntity> networkEntity_;
+    Engine::Ref<NavMeshAgentController> navigationAgent_;
     std::unique_ptr<BotBrain> brain_;
     int32_t level_ = 2;
     bool started_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/player/control/LocalPlayerEntity.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 class BotTargetFinder;
@@ -36,7 +37,7 @@ class BotLocalPlayerEntity : public Quillory::Match::LocalPlayerEntity {
     void Awake() override;
 
     void SetController(BaseBotAIController* controller) { controller_ = controller; }
-    BaseBotAIController* Controller() const { return controller_; }
+    BaseBotAIController* Controller() const { return controller_.Get(); }
     Quillory::Match::BotTargetFinder* TargetFinder() const { return targetFinder_.get(); }
 
     void SubscribeAnimationEvents() override;
@@ -52,7 +53,7 @@ class BotLocalPlayerEntity : public Quillory::Match::LocalPlayerEntity {
   private:
     bool IsMine() const;
 
-    BaseBotAIController* controller_ = nullptr;
+    Engine::Ref<BaseBotAIController> controller_;
     std::unique_ptr<Quillory::Match::BotTargetFinder> targetFinder_;
 };
 

@@ -23,7 +23,7 @@ InGameBotsManager::Statics& InGameBotsManager::S() {
 }
 
 InGameBotsManager* InGameBotsManager::Instance() {
-    return S().instance;
+    return S().instance.Get();
 }
 
 InGameBotsManager& InGameBotsManager::EnsureInstance() {

@@ -52,7 +52,7 @@ class InGameBotsManager : public Engine::Behaviour {
         std::function<void(const std::string& prefab, Realtime::RealtimeList data)> instantiateRoomObject;
     };
     struct Statics {
-        InGameBotsManager* instance = nullptr;
+        Engine::Ref<InGameBotsManager> instance;
         Links defaults;
     };
     static Statics& S();

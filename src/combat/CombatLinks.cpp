@@ -57,8 +57,8 @@ bool CombatLinks::IsProp(IDamageable* d) {
     if (auto& f = Hooks().isProp) return f(d);
     auto* targets = Quillory::Match::InGameTargets::Instance();
     if (!targets) return false;
-    for (const auto& [collider, prop] : targets->Props()) {
-        if (prop == d) return true;
+    for (const auto& [key, prop] : targets->Props()) {
+        if (prop.object && prop.damageable == d) return true;
     }
     return false;
 }

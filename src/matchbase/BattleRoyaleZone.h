@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::Match {
@@ -12,9 +13,11 @@ namespace Quillory::Match {
 class BattleRoyaleZone : public Engine::Behaviour {
 public:
     struct Statics {
-        BattleRoyaleZone* instance = nullptr;
+        Engine::Ref<BattleRoyaleZone> instance;
     };
-    static BattleRoyaleZone* Instance() { return Engine::World::Current().Statics<BattleRoyaleZone>().instance; }
+    static BattleRoyaleZone* Instance() {
+        return Engine::World::Current().Statics<BattleRoyaleZone>().instance.Get();
+    }
 
     glm::vec3 center{0};
     float currentRadius = 0;

@@ -7,6 +7,7 @@
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 
@@ -20,7 +21,9 @@ void Erase(std::vector<T>& v, const T& x) {
 }  // namespace
 
 InGameTargets* InGameTargets::Instance() { return Of(Engine::World::Current()); }
-InGameTargets* InGameTargets::Of(Engine::World& world) { return world.Statics<InGameTargets>().instance; }
+InGameTargets* InGameTargets::Of(Engine::World& world) {
+    return world.Statics<InGameTargets>().instance.Get();
+}
 
 void InGameTargets::Awake() {
     world()->Statics<InGameTargets>().instance = this;
@@ -109,16 +112,17 @@ void InGameTargets::DropDealerRelay(const std::string& id) {
 }
 
 void InGameTargets::RegisterDamageable(Collider& collider, IDamageable& damageable) {
-    byCollider_[&collider] = &damageable;
+    byCollider_[&collider] = ColliderEntry{&collider, &damageable};
     byId_[damageable.DamagableId()] = &damageable;
-    byNode_[collider.transform()] = &damageable;
+    byNode_[collider.transform()] = NodeEntry{collider.transform(), &damageable};
 }
 
 void InGameTargets::UnregisterDamageable(Collider& collider) {
     auto it = byCollider_.find(&collider);
     if (it == byCollider_.end()) return;
-    auto idIt = byId_.find(it->second->DamagableId());
-    if (idIt != byId_.end() && idIt->second == it->second) byId_.erase(idIt);
+    IDamageable* damageable = it->second.damageable;
+    auto idIt = byId_.find(damageable->DamagableId());
+    if (idIt != byId_.end() && idIt->second == damageable) byId_.erase(idIt);
     byCollider_.erase(it);
     byNode_.erase(collider.transform());
 }
@@ -166,7 +170,9 @@ void InGameTargets::RegisterBot(const std::string& botId, IRegisteredBot& contro
 void InGameTargets::RemoveLivingBot(IRegisteredPlayer& entity) { Erase(livingBots_, &entity); }
 void InGameTargets::UnregisterBot(const std::string& botId) { bots_.erase(botId); }
 
-void InGameTargets::RegisterProp(Collider& collider, IDamageable& prop) { props_.emplace(&collider, &prop); }
+void InGameTargets::RegisterProp(Collider& collider, IDamageable& prop) {
+    props_.emplace(&collider, ColliderEntry{&collider, &prop});
+}
 void InGameTargets::UnregisterProp(Collider& collider) { props_.erase(&collider); }
 
 IRegisteredPlayer* InGameTargets::GetPlayerById(const std::string& id) const {
@@ -183,13 +189,13 @@ InGameTargets::IDamageDealer* InGameTargets::GetDealerById(const std::string& id
 InGameTargets::IDamageable* InGameTargets::GetDamageableByCollider(const Collider* collider) const {
     if (!collider) return nullptr;
     auto it = byCollider_.find(collider);
-    return it == byCollider_.end() ? nullptr : it->second;
+    return it == byCollider_.end() || !it->second.object ? nullptr : it->second.damageable;
 }
 
 InGameTargets::IDamageable* InGameTargets::GetDamageableByNode(const Engine::Transform* node) const {
     if (!node) return nullptr;
     auto it = byNode_.find(node);
-    return it == byNode_.end() ? nullptr : it->second;
+    return it == byNode_.end() || !it->second.object ? nullptr : it->second.damageable;
 }
 
 InGameTargets::IDamageable* InGameTargets::GetDamageableById(const std::string& id) const {
@@ -232,7 +238,9 @@ std::vector<InGameTargets::IDamageable*> InGameTargets::EnumerateDamageables(boo
         }
     }
     if (needProps) {
-        for (const auto& [c, d] : props_) out.push_back(d);
+        for (const auto& [key, entry] : props_) {
+            if (entry.object) out.push_back(entry.damageable);
+        }
     }
     return out;
 }

@@ -8,6 +8,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class Collider;
@@ -44,9 +46,18 @@ public:
         ITargetable* target = nullptr;
         float sqrDistance = 0.0f;
     };
+    // A damageable found by a scene object. The map keys such an entry by the object's identity
+    // only; the handle tells a live object from a dead one whose address came round again.
+    template <class T>
+    struct ObjectEntry {
+        Engine::Ref<const T> object;
+        IDamageable* damageable = nullptr;
+    };
+    using ColliderEntry = ObjectEntry<Collider>;
+    using NodeEntry = ObjectEntry<Engine::Transform>;
 
     struct Statics {
-        InGameTargets* instance = nullptr;
+        Engine::Ref<InGameTargets> instance;
     };
     static InGameTargets* Instance();
     static InGameTargets* Of(Engine::World& world);
@@ -103,14 +114,16 @@ public:
     const std::vector<IRegisteredPlayer*>& PlayersList() const { return playersList_; }
     const std::vector<IRegisteredPlayer*>& AlivePlayers() const { return alivePlayers_; }
     const std::vector<ITargetable*>& DamageablesList() const { return targetables_; }
-    const std::map<const Collider*, IDamageable*>& DamageablesByCollider() const { return byCollider_; }
+    const std::map<const Engine::Object*, ColliderEntry>& DamageablesByCollider() const {
+        return byCollider_;
+    }
     const tsl::ordered_map<std::string, IDamageable*>& TargetablesById() const { return aimables_; }
     const std::vector<IRegisteredMob*>& Mobs() const { return mobs_; }
     const std::map<SpawnPoint, IRegisteredMob*>& MobsBySpawnPoint() const { return mobsBySpawn_; }
     std::vector<TargetRecord>& TargetRecords() { return records_; }
     const tsl::ordered_map<std::string, IRegisteredBot*>& Bots() const { return bots_; }
     const std::vector<IRegisteredPlayer*>& LivingBotEntities() const { return livingBots_; }
-    const tsl::ordered_map<const Collider*, IDamageable*>& Props() const { return props_; }
+    const tsl::ordered_map<const Engine::Object*, ColliderEntry>& Props() const { return props_; }
 
     void RaiseShootAtTarget(IDamageDealer* dealer, ITargetable* target) { ShootAtTarget.Raise(dealer, target); }
     void RaisePreShootAtTarget(IDamageDealer* dealer, ITargetable* target) { PreShootAtTarget.Raise(dealer, target); }
@@ -139,8 +152,8 @@ private:
     std::vector<ITargetable*> targetables_;
     tsl::ordered_map<std::string, IDamageDealer*> dealers_;
     std::map<std::string, IDamageable*> byId_;
-    std::map<const Collider*, IDamageable*> byCollider_;
-    std::map<const Engine::Transform*, IDamageable*> byNode_;
+    std::map<const Engine::Object*, ColliderEntry> byCollider_;
+    std::map<const Engine::Object*, NodeEntry> byNode_;
     tsl::ordered_map<std::string, IDamageable*> aimables_;
     std::vector<IRegisteredMob*> mobs_;
     std::map<SpawnPoint, IRegisteredMob*> mobsBySpawn_;
@@ -148,7 +161,7 @@ private:
     std::vector<TargetRecord> records_;
     tsl::ordered_map<std::string, IRegisteredBot*> bots_;
     std::vector<IRegisteredPlayer*> livingBots_;
-    tsl::ordered_map<const Collider*, IDamageable*> props_;
+    tsl::ordered_map<const Engine::Object*, ColliderEntry> props_;
 };
 
 }  // namespace Quillory::Match

@@ -11,7 +11,7 @@ namespace {
 LogController::Statics& S() { return Engine::World::Current().Statics<LogController>(); }
 }  // namespace
 
-LogController* LogController::Instance() { return S().instance; }
+LogController* LogController::Instance() { return S().instance.Get(); }
 bool LogController::DuplicateToConsole() { return S().DuplicateToConsole; }
 void LogController::SetDuplicateToConsole(bool on) { S().DuplicateToConsole = on; }
 bool LogController::WriteToLogFile() { return S().WriteToLogFile; }

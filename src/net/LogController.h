@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class SocketIoManager;
@@ -17,7 +18,7 @@ public:
     struct Statics {
         bool DuplicateToConsole = false;
         bool WriteToLogFile = false;
-        LogController* instance = nullptr;
+        Engine::Ref<LogController> instance;
     };
 
     static LogController* Instance();

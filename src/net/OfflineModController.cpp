@@ -10,7 +10,7 @@ OfflineModController::Statics& OfflineModController::Hooks() {
     return Engine::World::Current().Statics<OfflineModController>();
 }
 
-OfflineModController* OfflineModController::Instance() { return Hooks().instance; }
+OfflineModController* OfflineModController::Instance() { return Hooks().instance.Get(); }
 
 bool OfflineModController::IsOfflineAvailable() {
     const int32_t level = Hooks().playerLevel ? Hooks().playerLevel() : 0;

@@ -16,7 +16,7 @@ public:
 
     // What the panel reads of other subsystems; the composition wires these.
     struct Statics {
-        OfflineModController* instance = nullptr;
+        Engine::Ref<OfflineModController> instance;
         std::function<int32_t()> playerLevel;        // owned count of the player-level item
         std::function<bool()> isOfflineMode;         // the build's offline flag
         std::function<void(bool, bool)> restartSession;  // (reset the session, authorise at once)

@@ -29,10 +29,10 @@ std::string Redacted(const std::string& url) {
 }
 }  // namespace
 
-WebSocketManager* WebSocketManager::Instance() { return S().instance; }
+WebSocketManager* WebSocketManager::Instance() { return S().instance.Get(); }
 
 WebSocketManager& WebSocketManager::EnsureInstance() {
-    if (auto* m = S().instance) return *m;
+    if (auto* m = S().instance.Get()) return *m;
     auto* go = Engine::GameObject::Create("WebSocketManager");
     Engine::World::Current().DontDestroyOnLoad(go);
     return *go->AddComponent<WebSocketManager>();

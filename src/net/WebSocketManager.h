@@ -11,6 +11,7 @@
 #include "net/SocketTimedEvents.h"
 #include "net/WebSocketCallback.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
 
@@ -27,7 +28,7 @@ namespace Quillory {
 class WebSocketManager : public Engine::Behaviour {
 public:
     struct Statics {
-        WebSocketManager* instance = nullptr;
+        Engine::Ref<WebSocketManager> instance;
         float WatchdogPeriod = 1.0f;
     };
     static constexpr const char* kNamespace = "/sio";

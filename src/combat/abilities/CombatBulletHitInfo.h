@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/engine/Ref.h"
+
 namespace Engine {
 class Component;
 }
@@ -13,7 +15,7 @@ class IDamageDealer;
 // One bullet's hit as the bullets report it: who fired it, from which weapon, when, and where.
 struct CombatBulletHitInfo {
     IDamageDealer* owner = nullptr;
-    const Engine::Component* weapon = nullptr;
+    Engine::Ref<const Engine::Component> weapon;
     float launchTime = 0;
     glm::vec3 position{0};
     IDamageable* damageable = nullptr;

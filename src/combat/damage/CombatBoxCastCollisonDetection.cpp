@@ -1,6 +1,7 @@
 #include "combat/damage/CombatBoxCastCollisonDetection.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "combat/CombatFields.h"
@@ -77,6 +78,8 @@ void CombatBoxCastCollisonDetection::Detect(glm::vec3 P, glm::quat R) {
     const glm::vec3 end = C + Q * sc + Q * glm::vec3(0, 0, ss.z / 2);
     const glm::vec3 centre = C + Q * sc;
     const glm::vec3 half(ss.x / 2, ss.y / 2, glm::length(end - from) / 2);
+    // At most this many colliders per detection; more are cut off.
+    std::array<Engine::Collider*, kBufferSize> buffer{};
     const int32_t n = Engine::Physics::OverlapBoxNonAlloc(centre, half, std::span<Engine::Collider*>(buffer), Q,
                                                           overlapMask, Engine::QueryTriggerInteraction::Collide);
     const glm::vec3 S = P + R * sc;

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,8 +46,6 @@ private:
     int32_t rayMask = 0;
     glm::vec3 referenceScale{1};
     bool prepared = false;
-    // At most this many colliders per detection; more are cut off.
-    std::array<Engine::Collider*, kBufferSize> buffer{};
 };
 
 }  // namespace CombatConstructionSystem

@@ -4,6 +4,7 @@
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatParameter.h"
+#include "combat/TapticForce.h"
 #include "combat/damage/CombatDamageDealerGetter.h"
 #include "combat/damage/CombatRaycastHitGetter.h"
 
@@ -12,8 +13,6 @@ class ComponentRegistry;
 }
 
 namespace CombatConstructionSystem {
-
-enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
 
 // Applies a damage to the getter's damageable on the client that controls the attack.
 class CombatDamageExecution : public CombatExecution {

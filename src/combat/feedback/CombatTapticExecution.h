@@ -1,15 +1,12 @@
 #pragma once
-#include <cstdint>
-
 #include "combat/CombatExecution.h"
+#include "combat/TapticForce.h"
 
 namespace Engine {
 class ComponentRegistry;
 }
 
 namespace CombatConstructionSystem {
-
-enum class TapticForce : int32_t { Light = 1, Medium = 2, Heavy = 3 };
 
 // A phone vibration for the local player only.
 class CombatTapticExecution : public CombatExecution {

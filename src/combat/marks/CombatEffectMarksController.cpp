@@ -34,7 +34,7 @@ const MarkInfo* Info(const std::string& name) {
 }  // namespace
 
 CombatEffectMarksController* CombatEffectMarksController::Instance() {
-    return S().instance;
+    return S().instance.Get();
 }
 CombatEffectMarksController::Statics& CombatEffectMarksController::S() {
     return Engine::World::Current().Statics<CombatEffectMarksController>();

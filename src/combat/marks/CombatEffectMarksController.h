@@ -33,7 +33,7 @@ class CombatEffectMarksController : public Engine::Behaviour {
 public:
     using MarkEvent = Engine::Event<IDamageable*, IDamageDealer*, const std::string&>;
     struct Statics {
-        CombatEffectMarksController* instance = nullptr;
+        Engine::Ref<CombatEffectMarksController> instance;
         MarkEvent MarksChanged;
         MarkEvent MarkAdded;
         MarkEvent MarkRemoved;

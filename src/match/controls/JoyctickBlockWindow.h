@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -9,7 +10,7 @@ namespace Quillory::Match {
 class JoyctickBlockWindow : public Engine::Behaviour {
 public:
     struct Statics {
-        std::vector<const JoyctickBlockWindow*> open;
+        std::vector<Engine::Ref<const JoyctickBlockWindow>> open;
     };
 
     static bool IsAnyOpen();

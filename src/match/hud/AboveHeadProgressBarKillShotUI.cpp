@@ -1,8 +1,13 @@
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::Match {
+
+void AboveHeadProgressBarKillShotUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AboveHeadProgressBarKillShotUI>("AboveHeadProgressBarKillShotUI");
+}
 
 void AboveHeadProgressBarKillShotUI::Show() {
     gameObject()->SetActive(true);

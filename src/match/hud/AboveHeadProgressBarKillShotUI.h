@@ -2,12 +2,18 @@
 #include "combat/IAboveHeadKillShotBar.h"
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // The kill-shot aiming bar above a character: shown or hidden, with a caret between its ends.
 class AboveHeadProgressBarKillShotUI : public Engine::Behaviour,
                                        public CombatConstructionSystem::IAboveHeadKillShotBar {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     void Show() override;
     void Hide() override;
     // Showing the caret puts it at the start.

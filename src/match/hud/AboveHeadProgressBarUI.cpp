@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::Match {
+
+void AboveHeadProgressBarUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AboveHeadProgressBarUI>("AboveHeadProgressBarUI")
+        .Field("barID", &AboveHeadProgressBarUI::barId)
+        .Field("backgroundLerpSpeed", &AboveHeadProgressBarUI::backgroundLerpSpeed);
+}
 
 bool AboveHeadProgressBarUI::IsVisible() const {
     return gameObject()->activeSelf();

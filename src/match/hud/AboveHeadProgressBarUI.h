@@ -6,6 +6,10 @@
 #include "combat/IAboveHeadProgressBar.h"
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // A named bar above a character's head: a foreground filled to value / maximum and a background
@@ -13,6 +17,8 @@ namespace Quillory::Match {
 class AboveHeadProgressBarUI : public Engine::Behaviour,
                                public CombatConstructionSystem::IAboveHeadProgressBar {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::string barId = "DamageableBar";
     float backgroundLerpSpeed = 0.5f;
 

@@ -1,13 +1,23 @@
 #include "match/hud/AboveHeadUIContainer.h"
 
+#include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/ReloadBarUI.h"
 #include "matchbase/IDamageable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::Match {
+
+void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<AboveHeadUIContainer>(registry, "AboveHeadUIContainer")
+        .Ref("hpBar", &AboveHeadUIContainer::hpBar)
+        .Ref("reloadBar", &AboveHeadUIContainer::reloadBar)
+        .Ref("killShotBar", &AboveHeadUIContainer::killShotBar)
+        .Ref("startArrow", &AboveHeadUIContainer::startArrow);
+}
 
 void AboveHeadUIContainer::Init(CombatConstructionSystem::CombatUnit* unit,
                                 CombatConstructionSystem::IDamageable* damageable, bool showReloadBar) {
@@ -24,13 +34,15 @@ CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const 
 
 CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
     const std::string& barId) {
-    for (AboveHeadProgressBarUI* bar : bars)
+    for (const auto& ref : bars) {
+        AboveHeadProgressBarUI* bar = ref.Get();
         if (bar && bar->barId == barId) return bar;
+    }
     return nullptr;
 }
 
 CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() {
-    return killShotBar;
+    return killShotBar.Get();
 }
 
 // Tweens are recorded, not played: the hide tween's end is taken at once.

@@ -10,8 +10,9 @@ namespace CombatConstructionSystem {
 class CombatUnit;
 }
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace Quillory::Match {
 
@@ -24,11 +25,13 @@ class ReloadBarUI;
 // player's combat unit, where the combat kit finds it.
 class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstructionSystem::IAboveHeadContainer {
   public:
-    AboveHeadProgressBarUI* hpBar = nullptr;
-    ReloadBarUI* reloadBar = nullptr;
-    AboveHeadProgressBarKillShotUI* killShotBar = nullptr;
-    std::vector<AboveHeadProgressBarUI*> bars;
-    Engine::GameObject* startArrow = nullptr;
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<AboveHeadProgressBarUI> hpBar;
+    Engine::Ref<ReloadBarUI> reloadBar;
+    Engine::Ref<AboveHeadProgressBarKillShotUI> killShotBar;
+    std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
+    Engine::Ref<Engine::GameObject> startArrow;
 
     // Attaches to the unit (which may be none) and its damageable; the ammunition bar is shown
     // only for the local player's own entity.

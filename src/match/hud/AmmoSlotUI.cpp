@@ -1,9 +1,19 @@
 #include "match/hud/AmmoSlotUI.h"
 
+#include "combat/CombatFields.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace Quillory::Match {
+
+void AmmoSlotUI::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<AmmoSlotUI>(registry, "AmmoSlotUI")
+        .Ref("mainWidget", &AmmoSlotUI::mainWidget)
+        .Ref("barTexture", &AmmoSlotUI::barTexture)
+        .Ref("backgroundTexture", &AmmoSlotUI::backgroundTexture)
+        .Ref("specularTexture", &AmmoSlotUI::specularTexture);
+}
 
 void AmmoSlotUI::Awake() {
     initialCanShoot_ = canShootAmmoColor;
@@ -33,7 +43,7 @@ void AmmoSlotUI::SetStateColor(const Gui::Color& color, bool charging) {
 void AmmoSlotUI::UpdateAnchors() {
     // An even width keeps the slot's halves on whole pixels.
     if (mainWidget) mainWidget->SetWidth(2 * (mainWidget->width() / 2));
-    for (Gui::Widget* sprite : uiSprites)
+    for (const auto& sprite : uiSprites)
         if (sprite) sprite->ResetAndUpdateAnchors();
 }
 

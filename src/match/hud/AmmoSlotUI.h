@@ -2,8 +2,12 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/Color.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace Gui {
 class Sprite;
 class Widget;
@@ -14,14 +18,16 @@ namespace Quillory::Match {
 // One slot of the reload bar: its fill and the colour of its state.
 class AmmoSlotUI : public Engine::Behaviour {
   public:
-    Gui::Widget* mainWidget = nullptr;
-    Gui::Sprite* barTexture = nullptr;
-    Gui::Sprite* backgroundTexture = nullptr;
-    Gui::Sprite* specularTexture = nullptr;
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<Gui::Widget> mainWidget;
+    Engine::Ref<Gui::Sprite> barTexture;
+    Engine::Ref<Gui::Sprite> backgroundTexture;
+    Engine::Ref<Gui::Sprite> specularTexture;
     Gui::Color canShootAmmoColor{0.2f, 0.8f, 1.0f, 1.0f};
     Gui::Color chargingAmmoColor{1.0f, 0.6f, 0.1f, 1.0f};
     Gui::Color blockedAmmo = Gui::Color::Grey();
-    std::vector<Gui::Widget*> uiSprites;
+    std::vector<Engine::Ref<Gui::Widget>> uiSprites;
 
     // Saves the colours a blink restores.
     void Awake() override;

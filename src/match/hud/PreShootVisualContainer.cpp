@@ -13,7 +13,8 @@ void PreShootVisualContainer::Show(ITargetable* target) {
     if (!target) return;
     auto* d = target->Damageable();
     Engine::Transform* at = d ? d->mainTransform() : nullptr;
-    for (Engine::GameObject* visual : objectsVisualPreShoot) {
+    for (const auto& ref : objectsVisualPreShoot) {
+        Engine::GameObject* visual = ref.Get();
         if (!visual) continue;
         if (showOnTarget && at) {
             Engine::Transform* t = visual->transform();
@@ -27,7 +28,7 @@ void PreShootVisualContainer::Show(ITargetable* target) {
 }
 
 void PreShootVisualContainer::Hide() {
-    for (Engine::GameObject* visual : objectsVisualPreShoot)
+    for (const auto& visual : objectsVisualPreShoot)
         if (visual) visual->SetActive(false);
 }
 

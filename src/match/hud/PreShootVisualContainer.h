@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class GameObject;
@@ -14,7 +15,7 @@ class ITargetable;
 // Warning visuals a mob shows before it attacks, optionally placed on its target.
 class PreShootVisualContainer : public Engine::Behaviour {
   public:
-    std::vector<Engine::GameObject*> objectsVisualPreShoot;
+    std::vector<Engine::Ref<Engine::GameObject>> objectsVisualPreShoot;
     bool showOnTarget = false;
 
     void Show(ITargetable* target);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/hud/AmmoSlotUI.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -18,6 +19,10 @@ Gui::Color ToGui(const Render::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 }  // namespace
+
+void ReloadBarUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ReloadBarUI>("ReloadBarUI");
+}
 
 void ReloadBarUI::Bind(AmmoController* ammo) {
     if (AmmoController* old = ammo_.Get()) {
@@ -40,11 +45,15 @@ void ReloadBarUI::OnDestroy() {
 
 void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked) {
     if (slots_.size() != fills.size()) Rebuild(fills.size());
-    for (size_t i = 0; i < fills.size(); ++i) slots_[i]->Show(fills[i], shotCost, blocked);
+    for (size_t i = 0; i < fills.size(); ++i) {
+        if (AmmoSlotUI* slot = slots_[i].Get()) slot->Show(fills[i], shotCost, blocked);
+    }
 }
 
 void ReloadBarUI::Rebuild(size_t count) {
-    for (AmmoSlotUI* slot : slots_) gameObject()->world()->Destroy(slot->gameObject());
+    for (const auto& slot : slots_) {
+        if (slot) gameObject()->world()->Destroy(slot->gameObject());
+    }
     slots_.clear();
     for (size_t i = 0; i < count; ++i) {
         Engine::GameObject* go =
@@ -60,7 +69,7 @@ void ReloadBarUI::Rebuild(size_t count) {
         // The bar's present colours, so that a repaint of the kit survives a rebuild.
         slot->canShootAmmoColor = canShootAmmoColor;
         slot->chargingAmmoColor = chargingAmmoColor;
-        slots_.push_back(slot);
+        slots_.emplace_back(slot);
     }
 }
 
@@ -70,7 +79,9 @@ Render::Color ReloadBarUI::SlotColor(bool charge) const {
 
 void ReloadBarUI::PaintSlots(const Render::Color& color, bool charge) {
     (charge ? chargingAmmoColor : canShootAmmoColor) = ToGui(color);
-    for (AmmoSlotUI* slot : slots_) slot->SetStateColor(ToGui(color), charge);
+    for (const auto& slot : slots_) {
+        if (slot) slot->SetStateColor(ToGui(color), charge);
+    }
 }
 
 }  // namespace Quillory::Match

@@ -7,6 +7,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Color.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class AmmoSlotUI;
@@ -17,6 +21,8 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
   public:
     static constexpr float kSlotScale = 0.35f;
     static constexpr int32_t kSlotWidth = 40;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     Gui::Color canShootAmmoColor{0.2f, 0.8f, 1.0f, 1.0f};
     Gui::Color chargingAmmoColor{1.0f, 0.6f, 0.1f, 1.0f};
@@ -29,7 +35,7 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     Render::Color SlotColor(bool charge) const override;
     void PaintSlots(const Render::Color& color, bool charge) override;
 
-    const std::vector<AmmoSlotUI*>& Slots() const { return slots_; }
+    const std::vector<Engine::Ref<AmmoSlotUI>>& Slots() const { return slots_; }
     int32_t BlinkCount() const { return blinks_; }
 
   private:
@@ -37,7 +43,7 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     void Rebuild(size_t count);
 
     Engine::Ref<AmmoController> ammo_;
-    std::vector<AmmoSlotUI*> slots_;
+    std::vector<Engine::Ref<AmmoSlotUI>> slots_;
     int32_t blinks_ = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace Quillory::Match {
 
 BadConnectionControllerUI* BadConnectionControllerUI::Instance() {
-    return Engine::World::Current().Statics<BadConnectionControllerUI>().instance;
+    return Engine::World::Current().Statics<BadConnectionControllerUI>().instance.Get();
 }
 
 BadConnectionControllerUI::Defaults& BadConnectionControllerUI::GetDefaults() {

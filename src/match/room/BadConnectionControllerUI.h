@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -20,7 +21,7 @@ public:
         std::function<void(int32_t maximum)> reportMaximum;
     };
     struct Statics {
-        BadConnectionControllerUI* instance = nullptr;
+        Engine::Ref<BadConnectionControllerUI> instance;
         Defaults defaults;
     };
     static Defaults& GetDefaults();

@@ -69,7 +69,7 @@ using Events = PhotonEventsHandler::Events;
 
 Realtime::RealtimeClient& PhotonConnectionManager::Client() const { return Realtime::RealtimeClient::Of(*world()); }
 
-PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instance; }
+PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instance.Get(); }
 
 void PhotonConnectionManager::Awake() {
     S().instance = this;

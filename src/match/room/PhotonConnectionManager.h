@@ -9,6 +9,7 @@
 #include "match/room/LocalPlayerInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeCodes.h"
 
@@ -61,7 +62,7 @@ public:
         std::vector<std::string> matchmakingPlayers;
         Engine::Event<> connectionLost;
         Links links;
-        PhotonConnectionManager* instance = nullptr;
+        Engine::Ref<PhotonConnectionManager> instance;
     };
     static PhotonConnectionManager* Instance();
     static Statics& S();

@@ -4,6 +4,7 @@
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace Realtime {
 class RealtimeView;
@@ -14,7 +15,7 @@ namespace Quillory::Match {
 // Base of the scene objects whose view id the room plugin learns (game mode, pickables, generators).
 class ViewIDSetUpBehaviour : public Engine::Behaviour {
 public:
-    Realtime::RealtimeView* view = nullptr;
+    Engine::Ref<Realtime::RealtimeView> view;
     ViewIDSetUpTarget setupTarget = ViewIDSetUpTarget::GameModeController;
     Engine::Event<int32_t> ViewIdAssigned;
 

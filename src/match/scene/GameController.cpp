@@ -35,7 +35,7 @@ GameController::GameController() = default;
 GameController::~GameController() = default;
 
 GameController::Statics& GameController::S() { return Engine::World::Current().Statics<GameController>(); }
-GameController* GameController::Instance() { return S().instance; }
+GameController* GameController::Instance() { return S().instance.Get(); }
 
 namespace {
 template <class F>

@@ -89,7 +89,7 @@ public:
         std::function<void(const std::string&, const std::string&, const std::string&, int32_t)> removeMark;
     };
     struct Statics {
-        GameController* instance = nullptr;
+        Engine::Ref<GameController> instance;
         // The composition root's links, taken on waking for every link the controller has unset.
         Links defaults;
         Engine::Event<> matchStarted;
@@ -99,7 +99,7 @@ public:
     static Statics& S();
 
     bool isOfflineMode = false;
-    Realtime::RealtimeView* view = nullptr;
+    Engine::Ref<Realtime::RealtimeView> view;
     Links links;
 
     GameController();
@@ -131,7 +131,7 @@ public:
     bool IsLocalPlayerSpawned() const { return spawned_; }
     bool IsMatchStarted() const { return started_; }
     bool ResumeCheckRunning() const { return resumeChecksLeft_ > 0; }
-    PlayerNetworkController* LocalNetworkController() const { return localController_; }
+    PlayerNetworkController* LocalNetworkController() const { return localController_.Get(); }
     OfflineServerRelay* Relay() const { return relay_.get(); }
 
 private:
@@ -161,7 +161,7 @@ private:
     static constexpr double kResumeCheckSeconds = 1.0;
     int resumeChecksLeft_ = 0;
     double resumeWait_ = 0.0;
-    PlayerNetworkController* localController_ = nullptr;
+    Engine::Ref<PlayerNetworkController> localController_;
 };
 
 }  // namespace Quillory::Match

@@ -7,7 +7,7 @@
 namespace Quillory::UI {
 
 DrawCallMaterialPool* DrawCallMaterialPool::Instance() {
-    return Engine::World::Current().Statics<DrawCallMaterialPool>().instance;
+    return Engine::World::Current().Statics<DrawCallMaterialPool>().instance.Get();
 }
 
 void DrawCallMaterialPool::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 
 namespace Quillory::UI {
@@ -21,7 +22,7 @@ public:
         bool isFree = true;
     };
     struct Statics {
-        DrawCallMaterialPool* instance = nullptr;
+        Engine::Ref<DrawCallMaterialPool> instance;
     };
 
     // The shared instance, or null.

@@ -3,6 +3,7 @@
 
 #include "platform/curves/AnimationCurve.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::UI {
@@ -28,7 +29,7 @@ public:
     void Update() override;
 
 private:
-    Engine::Transform* cached_ = nullptr;
+    Engine::Ref<Engine::Transform> cached_;
 };
 
 }  // namespace Quillory::UI

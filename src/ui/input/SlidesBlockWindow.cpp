@@ -1,5 +1,7 @@
 #include "ui/input/SlidesBlockWindow.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 
 namespace Quillory::UI {
@@ -8,16 +10,20 @@ namespace {
 SlidesBlockWindow::Statics& S() { return Engine::World::Current().Statics<SlidesBlockWindow>(); }
 }  // namespace
 
-const std::set<const SlidesBlockWindow*>& SlidesBlockWindow::openBlockWindows() { return S().openBlockWindows; }
+const std::vector<Engine::Ref<const SlidesBlockWindow>>& SlidesBlockWindow::openBlockWindows() {
+    return S().openBlockWindows;
+}
 Engine::Event<bool>& SlidesBlockWindow::scrollAllowedChanged() { return S().scrollAllowedChanged; }
 
 void SlidesBlockWindow::OnEnable() {
-    S().openBlockWindows.insert(this);
+    auto& open = S().openBlockWindows;
+    if (std::find(open.begin(), open.end(), this) == open.end()) open.emplace_back(this);
     S().scrollAllowedChanged.Raise(S().openBlockWindows.empty());
 }
 
 void SlidesBlockWindow::OnDisable() {
-    S().openBlockWindows.erase(this);
+    auto& open = S().openBlockWindows;
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
     S().scrollAllowedChanged.Raise(S().openBlockWindows.empty());
 }
 

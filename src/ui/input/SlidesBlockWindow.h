@@ -1,8 +1,9 @@
 #pragma once
-#include <set>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::UI {
 
@@ -10,12 +11,12 @@ namespace Quillory::UI {
 class SlidesBlockWindow : public Engine::Behaviour {
 public:
     struct Statics {
-        std::set<const SlidesBlockWindow*> openBlockWindows;
+        std::vector<Engine::Ref<const SlidesBlockWindow>> openBlockWindows;
         // Raised after every change with whether the carousel may scroll; the lobby applies it to
         // its slide detector.
         Engine::Event<bool> scrollAllowedChanged;
     };
-    static const std::set<const SlidesBlockWindow*>& openBlockWindows();
+    static const std::vector<Engine::Ref<const SlidesBlockWindow>>& openBlockWindows();
     static Engine::Event<bool>& scrollAllowedChanged();
 
     void OnEnable() override;

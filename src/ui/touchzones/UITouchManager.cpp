@@ -7,7 +7,9 @@
 
 namespace Quillory::UI {
 
-UITouchManager* UITouchManager::Instance() { return Engine::World::Current().Statics<UITouchManager>().instance; }
+UITouchManager* UITouchManager::Instance() {
+    return Engine::World::Current().Statics<UITouchManager>().instance.Get();
+}
 
 void UITouchManager::Awake() { Engine::World::Current().Statics<UITouchManager>().instance = this; }
 

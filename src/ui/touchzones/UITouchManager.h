@@ -13,7 +13,7 @@ class UIRectZone;
 class UITouchManager : public Engine::Behaviour {
 public:
     struct Statics {
-        UITouchManager* instance = nullptr;
+        Engine::Ref<UITouchManager> instance;
     };
     Engine::Ref<Gui::UICamera> uiCamera;
 

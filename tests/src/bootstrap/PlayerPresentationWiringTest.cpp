@@ -244,12 +244,12 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
 
     // The ammunition bar was bound by the controller's ammunition set-up and shows every slot.
     auto* ammo = me->GetComponent<AmmoController>();
-    ReloadBarUI* reload = container->reloadBar;
+    ReloadBarUI* reload = container->reloadBar.Get();
     ASSERT_EQ(reload->Bound(), ammo);
     ASSERT_EQ(reload->Slots().size(), ammo->Slots().size());
     ASSERT_GE(reload->Slots().size(), 2u);
     ammo->Spend(ammo->Capacity());
-    for (AmmoSlotUI* slot : reload->Slots()) EXPECT_FLOAT_EQ(slot->barTexture->fillAmount(), 0.0f);
+    for (const auto& slot : reload->Slots()) EXPECT_FLOAT_EQ(slot->barTexture->fillAmount(), 0.0f);
     EXPECT_FALSE(ammo->TryUse(ammo->ShotCost()));
     EXPECT_EQ(reload->BlinkCount(), 1);
 

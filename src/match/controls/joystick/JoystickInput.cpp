@@ -12,6 +12,7 @@
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -21,6 +22,11 @@
 #include "ui/touchzones/UITouchManager.h"
 
 namespace Quillory::Match {
+
+void JoystickInput::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<JoystickInput>("JoystickInput")
+        .Field("substrateWidthUi", &JoystickInput::substrateWidthUi);
+}
 
 JoystickInput::Statics& JoystickInput::S() {
     return Engine::World::Current().Statics<JoystickInput>();

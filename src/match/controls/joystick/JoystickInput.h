@@ -9,6 +9,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
@@ -25,12 +29,13 @@ class JoystickInput : public Engine::Behaviour, public IJoystickInput {
         std::function<void()> markAutoRunUsed;
     };
     struct Statics {
-        JoystickInput* instance = nullptr;
+        Engine::Ref<JoystickInput> instance;
         // What the composition root supplies.
         Links defaults;
     };
+    static void Register(Engine::ComponentRegistry& registry);
     static Statics& S();
-    static JoystickInput* Instance() { return S().instance; }
+    static JoystickInput* Instance() { return S().instance.Get(); }
     // The world's joystick, created on first use.
     static JoystickInput* EnsureInstance();
 

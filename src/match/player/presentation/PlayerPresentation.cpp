@@ -89,7 +89,7 @@ void PlayerPresentation::SetInvisible(bool invisible, bool fullHide) {
 
 CombatConstructionSystem::ICombatAmmoBar* PlayerPresentation::AmmoBar() {
     AboveHeadUIContainer* c = container_.Get();
-    ReloadBarUI* bar = c ? c->reloadBar : nullptr;
+    ReloadBarUI* bar = c ? c->reloadBar.Get() : nullptr;
     return bar && bar->gameObject()->activeSelf() ? bar : nullptr;
 }
 

@@ -56,9 +56,9 @@ void RadiusDamageWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPositio
             } else if (c) {
                 // An obstacle: a prop there takes the blow.
                 auto prop = targets->Props().find(c);
-                if (prop != targets->Props().end()) {
+                if (prop != targets->Props().end() && prop->second.object) {
                     const CombatConstructionSystem::DamageParams params;
-                    prop->second->ApplyDamage(Damage(), Owner(), &params);
+                    prop->second.damageable->ApplyDamage(Damage(), Owner(), &params);
                     PlayShootParticle();
                 }
             }

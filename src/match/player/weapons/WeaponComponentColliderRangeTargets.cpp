@@ -17,8 +17,8 @@ std::vector<CombatConstructionSystem::IDamageable*> WeaponComponentColliderRange
     InGameTargets* registry = InGameTargets::Instance();
     const auto registered = [registry](IDamageable* d) {
         if (!registry) return false;
-        for (const auto& [collider, damageable] : registry->DamageablesByCollider())
-            if (damageable == d) return true;
+        for (const auto& [key, entry] : registry->DamageablesByCollider())
+            if (entry.object && entry.damageable == d) return true;
         return false;
     };
     for (auto it = targets_.begin(); it != targets_.end();) {

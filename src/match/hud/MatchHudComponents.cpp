@@ -1,0 +1,19 @@
+#include "match/hud/MatchHudComponents.h"
+
+#include "match/hud/AboveHeadProgressBarKillShotUI.h"
+#include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/AmmoSlotUI.h"
+#include "match/hud/ReloadBarUI.h"
+
+namespace Quillory::Match {
+
+void MatchHudComponents::Register(Engine::ComponentRegistry& registry) {
+    AmmoSlotUI::Register(registry);
+    ReloadBarUI::Register(registry);
+    AboveHeadProgressBarUI::Register(registry);
+    AboveHeadProgressBarKillShotUI::Register(registry);
+    AboveHeadUIContainer::Register(registry);
+}
+
+}  // namespace Quillory::Match
