@@ -1,5 +1,6 @@
 #include "match/player/network/PlayerSynchStream.h"
 
+#include <cmath>
 #include <string>
 
 #include "match/player/network/IStreamedPlayer.h"
@@ -15,6 +16,17 @@
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Match {
+
+namespace {
+
+bool InRange(float v) {
+    return std::isfinite(v) && std::fabs(v) <= PlayerSynchStream::kMaxCoordinate;
+}
+bool InRange(glm::vec3 v) {
+    return InRange(v.x) && InRange(v.y) && InRange(v.z);
+}
+
+}  // namespace
 
 bool PlayerSynchStream::IsNewer(int32_t seq, int32_t last) {
     return static_cast<int32_t>(static_cast<uint32_t>(seq) - static_cast<uint32_t>(last)) > 0;
@@ -118,6 +130,13 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
         p.isProtected = stream.ReceiveNext().AsBool();
         p.targetId = stream.ReceiveNext().AsString();
         autoHold = stream.ReceiveNext().AsBool();
+        // The synchronisers move the copy by these: NaN, infinities or absurd sizes would stay in its pose.
+        if (!InRange(p.position) || !InRange(p.movement) || !InRange(p.yaw)) {
+            Engine::Debug::LogError("[PlayerSynchStream] state packet " + std::to_string(seq) +
+                                        " dropped: its pose is not finite or out of range",
+                                    this);
+            return;
+        }
         lastReceived_ = seq;
         hasReceived_ = true;
     } catch (const std::exception& e) {

@@ -32,6 +32,8 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     };
     static constexpr int32_t kFirstSequence = std::numeric_limits<int32_t>::min();
     static constexpr size_t kPacketValues = 11;
+    // No coordinate, displacement or yaw of a real match comes near this: a packet beyond it is dropped.
+    static constexpr float kMaxCoordinate = 1e6f;
 
     // What the stream reads of the match; unset ones are taken from the world's defaults at Awake.
     struct Links {
