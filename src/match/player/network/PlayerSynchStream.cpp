@@ -118,7 +118,14 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     bool autoHold = false;
     try {
         const int32_t seq = stream.ReceiveNext().AsInt32();
-        if (hasReceived_ && !IsNewer(seq, lastReceived_)) return;
+        if (hasReceived_ && !IsNewer(seq, lastReceived_)) {
+            staleRun_ = staleRun_ > 0 && IsNewer(seq, lastStale_) ? staleRun_ + 1 : 1;
+            lastStale_ = seq;
+            if (staleRun_ < kResyncRun) return;
+            Engine::Debug::LogWarning("[PlayerSynchStream] sequence taken again at " + std::to_string(seq) +
+                                          " after " + std::to_string(lastReceived_),
+                                      this);
+        }
         p.timestamp = info.timestamp;
         p.position = stream.ReceiveNext().AsVector3();
         p.movement = stream.ReceiveNext().AsVector3();
@@ -139,6 +146,7 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
         }
         lastReceived_ = seq;
         hasReceived_ = true;
+        staleRun_ = 0;
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(
             std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(), this);

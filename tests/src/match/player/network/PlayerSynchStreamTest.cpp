@@ -116,6 +116,33 @@ TEST(PlayerSynchStream, PacketsWithAPoseNotFiniteOrOutOfRangeAreDroppedAndLogged
     EXPECT_EQ(rig.synch->got.size(), 2u);
 }
 
+// A number taken far ahead (or a writer counting from the start again) would hide every later
+// packet: a run of packets that count up among themselves takes the sequence over.
+TEST(PlayerSynchStream, ARunOfPacketsCountingUpTakesTheSequenceOverAfterAFarJump) {
+    StreamRig<CountingSynch> rig;
+    auto read = [&](int32_t seq) {
+        RealtimeStream in(Packet(seq));
+        rig.stream->OnSerializeView(in, {});
+    };
+    read(1);
+    read(INT_MAX);  // far ahead, still newer than 1
+    ASSERT_EQ(rig.synch->got.size(), 2u);
+    for (int32_t seq = 2; seq < 2 + PlayerSynchStream::kResyncRun - 1; ++seq) read(seq);
+    EXPECT_EQ(rig.synch->got.size(), 2u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), INT_MAX);
+    read(1 + PlayerSynchStream::kResyncRun);
+    EXPECT_EQ(rig.synch->got.size(), 3u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 1 + PlayerSynchStream::kResyncRun);
+    EXPECT_TRUE(rig.tw.HasLineContaining("[PlayerSynchStream] sequence taken again"));
+    read(2 + PlayerSynchStream::kResyncRun);
+    EXPECT_EQ(rig.synch->got.size(), 4u);
+
+    // Stale packets that do not count up (repeats, reordering) never take it over.
+    for (int i = 0; i < 4 * PlayerSynchStream::kResyncRun; ++i) read(i % 2 == 0 ? 5 : 4);
+    EXPECT_EQ(rig.synch->got.size(), 4u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 2 + PlayerSynchStream::kResyncRun);
+}
+
 TEST(PlayerSynchStream, ABotThisClientOwnsIgnoresPackets) {
     StreamRig<CountingSynch> rig;
     rig.entity.bot = true;
