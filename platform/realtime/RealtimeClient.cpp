@@ -1,6 +1,7 @@
 #include "platform/realtime/RealtimeClient.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -761,8 +762,15 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
                                ActorText(msg.sender) + " dropped: not the view's owner");
         return;
     }
+    const double sent = time->AsDouble();
+    if (!std::isfinite(sent) || std::fabs(sent - ServerTime()) > kMaxStreamSkew) {
+        LogError(world_, "[Realtime] stream of view " + std::to_string(view->ViewID()) + " from " +
+                             ActorText(msg.sender) + " dropped: sent at " + std::to_string(sent) +
+                             " s, server time " + std::to_string(ServerTime()) + " s");
+        return;
+    }
     RealtimeStream stream(values->AsList());
-    MessageInfo info{msg.sender, view->ViewID(), time->AsDouble(), RealtimeHub::Stamp(time->AsDouble())};
+    MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
     for (IStreamObserver* o : view->Observers()) {
         Guarded(world_, "stream of view " + std::to_string(info.viewId), msg.sender, [&] { o->OnSerializeView(stream, info); });
     }

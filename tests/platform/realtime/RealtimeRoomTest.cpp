@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RealtimeFixture.h"
 #include "platform/realtime/HubRoom.h"
 
@@ -523,6 +525,40 @@ TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender)
     rig.Step(2);
     ASSERT_EQ(R(1).got.size(), 1u);
     EXPECT_EQ(R(1).got[0].sender, 0);
+}
+
+// Readers predict poses from a stream's age: one sent at no time, or far from the server clock, is
+// dropped before it reaches them.
+TEST_F(RealtimeRoomTest, StreamsSentFarFromTheServerClockAreDropped) {
+    JoinAll();
+    auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_NE(unit, nullptr);
+    rig.Step(2);
+    RealtimeView* copy = C(0).Views().Find(unit->ViewID());
+    ASSERT_NE(copy, nullptr);
+    auto* reader = copy->gameObject()->GetComponent<Streamer>();
+    reader->read.clear();
+    auto stream = [&](double time, int32_t value) {
+        RealtimeMessage msg;
+        msg.kind = MessageKind::Event;
+        msg.code = EventCode::Stream;
+        msg.sender = 2;
+        msg.content = EventContent{{EventKey::ViewId, unit->ViewID()},
+                                   {EventKey::Values, RealtimeList{value}},
+                                   {EventKey::Time, time}};
+        C(0).DispatchNow(msg);
+    };
+    rig.World(0).ClearLogs();
+    const double now = C(0).ServerTime();
+    stream(std::numeric_limits<double>::quiet_NaN(), 1);
+    stream(std::numeric_limits<double>::infinity(), 2);
+    stream(now + RealtimeClient::kMaxStreamSkew + 1, 3);
+    stream(now - RealtimeClient::kMaxStreamSkew - 1, 4);
+    stream(now - 0.05, 5);
+    EXPECT_EQ(reader->read, (std::vector<int32_t>{5}));
+    EXPECT_EQ(rig.World(0).CountContaining(Engine::LogType::Error,
+                                           "stream of view " + std::to_string(unit->ViewID()) + " from actor 2 dropped: sent at"),
+              4);
 }
 
 TEST_F(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {
