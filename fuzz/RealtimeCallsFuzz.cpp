@@ -1,9 +1,13 @@
 // The realtime service's remote calls: event contents built from the input (any shape, nesting
-// and value types) decode to a call or to a reason, a decoded call encodes and decodes to itself,
-// and the checked argument reads throw only their own error.
+// and value types, NaN and infinities included) decode to a call or to a reason, a decoded call
+// encodes and decodes to itself, the checked argument reads throw only their own error, and the
+// finite reads give a finite number or that error.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -15,7 +19,66 @@ using namespace Realtime;
 
 namespace {
 
-float Finite(float v) { return std::isnan(v) ? 0.0f : v; }  // NaN never equals itself
+// The provider's floats are finite: some inputs take the edges instead.
+float AnyFloat(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0: return std::numeric_limits<float>::quiet_NaN();
+        case 1: return std::numeric_limits<float>::infinity();
+        case 2: return -std::numeric_limits<float>::infinity();
+        case 3: return std::bit_cast<float>(in.ConsumeIntegral<uint32_t>());
+        default: return in.ConsumeFloatingPoint<float>();
+    }
+}
+
+double AnyDouble(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0: return std::numeric_limits<double>::quiet_NaN();
+        case 1: return std::numeric_limits<double>::infinity();
+        case 2: return -std::numeric_limits<double>::infinity();
+        case 3: return std::bit_cast<double>(in.ConsumeIntegral<uint64_t>());
+        default: return in.ConsumeFloatingPoint<double>();
+    }
+}
+
+// Equality that a NaN passes too: numbers compare by their bits.
+bool Same(const RealtimeValue& a, const RealtimeValue& b) {
+    if (a.Type() != b.Type()) return false;
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    switch (a.Type()) {
+        case ValueType::Float: return bits(a.AsFloat()) == bits(b.AsFloat());
+        case ValueType::Double: return std::bit_cast<uint64_t>(a.AsDouble()) == std::bit_cast<uint64_t>(b.AsDouble());
+        case ValueType::Vector3: {
+            const glm::vec3 x = a.AsVector3(), y = b.AsVector3();
+            return bits(x.x) == bits(y.x) && bits(x.y) == bits(y.y) && bits(x.z) == bits(y.z);
+        }
+        case ValueType::Quaternion: {
+            const glm::quat x = a.AsQuaternion(), y = b.AsQuaternion();
+            return bits(x.w) == bits(y.w) && bits(x.x) == bits(y.x) && bits(x.y) == bits(y.y) && bits(x.z) == bits(y.z);
+        }
+        case ValueType::List: {
+            const RealtimeList &x = a.AsList(), &y = b.AsList();
+            if (x.size() != y.size()) return false;
+            for (size_t i = 0; i < x.size(); ++i) {
+                if (!Same(x[i], y[i])) return false;
+            }
+            return true;
+        }
+        case ValueType::Table: {
+            const RealtimeTable &x = a.AsTable(), &y = b.AsTable();
+            if (x.Size() != y.Size()) return false;
+            for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j) {
+                if (i->first != j->first || !Same(i->second, j->second)) return false;
+            }
+            return true;
+        }
+        default: return a == b;
+    }
+}
+
+bool Same(const RealtimeList& a, const RealtimeList& b) { return Same(RealtimeValue(a), RealtimeValue(b)); }
+
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::quat q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
 
 RealtimeValue MakeValue(FuzzedDataProvider& in, int depth) {
     switch (in.ConsumeIntegralInRange<int>(0, 13)) {
@@ -25,18 +88,17 @@ RealtimeValue MakeValue(FuzzedDataProvider& in, int depth) {
         case 3: return in.ConsumeIntegral<int16_t>();
         case 4: return in.ConsumeIntegral<int32_t>();
         case 5: return in.ConsumeIntegral<int64_t>();
-        case 6: return Finite(in.ConsumeFloatingPoint<float>());
-        case 7: {
-            const double d = in.ConsumeFloatingPoint<double>();
-            return std::isnan(d) ? 0.0 : d;
-        }
+        case 6: return AnyFloat(in);
+        case 7: return AnyDouble(in);
         case 8: return in.ConsumeRandomLengthString(32);
-        case 9:
-            return glm::vec3(Finite(in.ConsumeFloatingPoint<float>()), Finite(in.ConsumeFloatingPoint<float>()),
-                             Finite(in.ConsumeFloatingPoint<float>()));
-        case 10:
-            return glm::quat(Finite(in.ConsumeFloatingPoint<float>()), Finite(in.ConsumeFloatingPoint<float>()),
-                             Finite(in.ConsumeFloatingPoint<float>()), Finite(in.ConsumeFloatingPoint<float>()));
+        case 9: {
+            const float x = AnyFloat(in), y = AnyFloat(in), z = AnyFloat(in);
+            return glm::vec3(x, y, z);
+        }
+        case 10: {
+            const float w = AnyFloat(in), x = AnyFloat(in), y = AnyFloat(in), z = AnyFloat(in);
+            return glm::quat(w, x, y, z);
+        }
         case 11: return in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 16));
         case 12: {
             RealtimeList list;
@@ -80,6 +142,31 @@ void ReadAll(const RealtimeArgs& args) {
     }
 }
 
+// The finite reads: a finite number, exactly the plain read's when that one is finite, or the
+// checked error (a non-finite number among them).
+void ReadFinite(const RealtimeArgs& args) {
+    for (size_t i = 0; i <= args.Count(); ++i) {
+        try {
+            const float v = args.FiniteFloat(i);
+            FUZZ_CHECK(std::isfinite(v) && std::bit_cast<uint32_t>(v) == std::bit_cast<uint32_t>(args.Float(i)));
+        } catch (const RealtimeValueError&) {
+            FUZZ_CHECK(!args.Is(i, ValueType::Float) || !std::isfinite(args.Float(i)));
+        }
+        try {
+            const glm::vec3 v = args.FiniteVector3(i);
+            FUZZ_CHECK(Finite(v) && Same(RealtimeValue(v), args[i]));
+        } catch (const RealtimeValueError&) {
+            FUZZ_CHECK(!args.Is(i, ValueType::Vector3) || !Finite(args.Vector3(i)));
+        }
+        try {
+            const glm::quat q = args.FiniteQuaternion(i);
+            FUZZ_CHECK(Finite(q) && Same(RealtimeValue(q), args[i]));
+        } catch (const RealtimeValueError&) {
+            FUZZ_CHECK(!args.Is(i, ValueType::Quaternion) || !Finite(args.Quaternion(i)));
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -102,8 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto decoded = RemoteCall::Decode(call->Encode(), again);
     FUZZ_CHECK(decoded.has_value());
     FUZZ_CHECK(decoded->viewId == call->viewId && decoded->prefix == (call->prefix > 0 ? call->prefix : 0) &&
-               decoded->stamp == call->stamp && decoded->code == call->code && decoded->args == call->args);
+               decoded->stamp == call->stamp && decoded->code == call->code && Same(decoded->args, call->args));
     ReadAll(RealtimeArgs(call->args));
+    ReadFinite(RealtimeArgs(call->args));
     RealtimeArgs shape(call->args);
     (void)shape.Matches({ValueType::Int32, ValueType::String});
     (void)shape.StartsWith({ValueType::Bool});

@@ -157,6 +157,14 @@ void HubRoom::HandleSetOwner(int32_t sender, const RealtimeMessage& msg) {
 }
 
 void HubRoom::HandleProperties(int32_t sender, RealtimeMessage& msg) {
+    // A player's properties are its own (the room owner may set them too); the room's belong to the
+    // room owner and the plugin, which reads them.
+    if (sender != 0 && sender != owner_ && !(msg.actor >= 0 && sender == msg.actor)) {
+        Engine::Debug::LogWarning("[Realtime] property set from actor " + std::to_string(sender) + " for " +
+                                  (msg.actor < 0 ? std::string("the room") : "actor " + std::to_string(msg.actor)) +
+                                  " refused: not its own");
+        return;
+    }
     RealtimeTable* target = &properties_;
     if (msg.actor >= 0) {
         auto it = members_.find(msg.actor);
@@ -219,7 +227,8 @@ bool HubRoom::AcceptViewEvent(int32_t sender, const RealtimeMessage& msg) {
             bool takeover = take && take->Is(ValueType::Bool) && take->AsBool();
             if (!owner || !owner->Is(ValueType::Int32)) return false;
             if (!takeover && !controls(current(viewId))) return false;
-            if (takeover && owner->AsInt32() != sender) return false;
+            // Views that may be taken over move with the room-owner role (bots): only the room owner takes them.
+            if (takeover && (owner->AsInt32() != sender || (sender != owner_ && sender != 0))) return false;
             auto& rec = views_[viewId];
             rec.owner = owner->AsInt32();
             std::erase_if(cache_, [viewId](const CachedEvent& e) { return e.viewId == viewId && e.code == EventCode::Ownership; });

@@ -34,6 +34,11 @@ public:
     const std::string& String(size_t i) const { return At(i).AsString(); }
     glm::vec3 Vector3(size_t i) const { return At(i).AsVector3(); }
     glm::quat Quaternion(size_t i) const { return At(i).AsQuaternion(); }
+    // Numbers a peer sends become health, positions and timers: these reads also refuse NaN and
+    // infinities (RealtimeValueError, so the call is dropped and logged like a mistyped one).
+    float FiniteFloat(size_t i) const;
+    glm::vec3 FiniteVector3(size_t i) const;
+    glm::quat FiniteQuaternion(size_t i) const;
     const ByteArray& Bytes(size_t i) const { return At(i).AsBytes(); }
     const RealtimeList& List(size_t i) const { return At(i).AsList(); }
     const RealtimeTable& Table(size_t i) const { return At(i).AsTable(); }

@@ -1,6 +1,7 @@
 #include "platform/realtime/RealtimeClient.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -696,6 +697,12 @@ void RealtimeClient::HandlePlayerLeft(RealtimeMessage& msg) {
 
 void RealtimeClient::HandleProperties(RealtimeMessage& msg) {
     if (!room_) return;
+    if (msg.sender != 0 && msg.sender != room_->ownerActor && !(msg.actor >= 0 && msg.sender == msg.actor)) {
+        LogWarning(world_, "[Realtime] property change from " + ActorText(msg.sender) + " for " +
+                               (msg.actor < 0 ? std::string("the room") : ActorText(msg.actor)) +
+                               " dropped: not its own");
+        return;
+    }
     if (msg.actor < 0) {
         room_->properties.Merge(msg.properties);
         callbacks.roomPropertiesChanged.Raise(msg.properties);
@@ -750,8 +757,20 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     }
     RealtimeView* view = views_.Find(id->AsInt32());
     if (!view || view->IsMine()) return;
+    if (msg.sender != view->EffectiveOwner()) {
+        LogWarning(world_, "[Realtime] stream of view " + std::to_string(view->ViewID()) + " from " +
+                               ActorText(msg.sender) + " dropped: not the view's owner");
+        return;
+    }
+    const double sent = time->AsDouble();
+    if (!std::isfinite(sent) || std::fabs(sent - ServerTime()) > kMaxStreamSkew) {
+        LogError(world_, "[Realtime] stream of view " + std::to_string(view->ViewID()) + " from " +
+                             ActorText(msg.sender) + " dropped: sent at " + std::to_string(sent) +
+                             " s, server time " + std::to_string(ServerTime()) + " s");
+        return;
+    }
     RealtimeStream stream(values->AsList());
-    MessageInfo info{msg.sender, view->ViewID(), time->AsDouble(), RealtimeHub::Stamp(time->AsDouble())};
+    MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
     for (IStreamObserver* o : view->Observers()) {
         Guarded(world_, "stream of view " + std::to_string(info.viewId), msg.sender, [&] { o->OnSerializeView(stream, info); });
     }
@@ -801,6 +820,19 @@ void RealtimeClient::HandleOwnership(const RealtimeMessage& msg) {
     }
     RealtimeView* view = views_.Find(id->AsInt32());
     if (!view) return;
+    const RealtimeValue* take = msg.content.Find(EventKey::Takeover);
+    const bool takeover = take && take->Is(ValueType::Bool) && take->AsBool();
+    // A take-over needs a view that allows it, by the room owner (views that allow it move with that
+    // role); a hand-over comes from the view's owner.
+    const bool allowed = takeover ? view->Ownership() == OwnershipOption::Takeover &&
+                                        (msg.sender == 0 || msg.sender == room_->ownerActor) &&
+                                        owner->AsInt32() == msg.sender
+                                  : msg.sender == 0 || msg.sender == view->EffectiveOwner();
+    if (!allowed) {
+        LogWarning(world_, "[Realtime] ownership change of view " + std::to_string(view->ViewID()) + " from " +
+                               ActorText(msg.sender) + " refused");
+        return;
+    }
     int32_t previous = view->OwnerActor();
     if (previous == owner->AsInt32()) return;
     view->SetOwnerActor(owner->AsInt32());

@@ -153,6 +153,9 @@ public:
 
     RealtimeCallbacks callbacks;
 
+    // A stream sent further than this from the server clock is dropped: readers predict poses from its age.
+    static constexpr double kMaxStreamSkew = 60.0;
+
     // From the backend.
     void DispatchNow(RealtimeMessage msg);
     void BackendLost(DisconnectCause cause);

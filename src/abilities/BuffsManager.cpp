@@ -1,6 +1,7 @@
 #include "abilities/BuffsManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "matchbase/IDamageable.h"
 #include "matchbase/RealtimeRpcCode.h"
@@ -166,6 +167,16 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
                 Engine::Format("[BuffsManager.OnEventFired] malformed AddBuffRPC from actor {0} dropped", args.Sender()));
             return true;
         }
+        // A peer's numbers become multipliers of health and damage: refuse what no ability holds.
+        const float multiplier = args.Float(5);
+        const float actionTime = args.Count() == 9 ? args.Float(8) : 0.0f;
+        if (!std::isfinite(multiplier) || multiplier <= 0.0f || multiplier > kMaxReceivedMultiplier ||
+            !std::isfinite(actionTime) || actionTime < 0.0f || actionTime > kMaxReceivedActionTime) {
+            Engine::Debug::LogWarning(Engine::Format(
+                "[BuffsManager.OnEventFired] AddBuffRPC from actor {0} dropped: multiplier or time out of range",
+                args.Sender()));
+            return true;
+        }
         IBuffReceiver* receiver = FindReceiver(args.String(0));
         if (!receiver) return true;
         if (auto* d = dynamic_cast<CombatConstructionSystem::IDamageable*>(receiver); d && d->IsKilled()) return true;
@@ -174,9 +185,9 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
         b.applierId = args.Int32(1);
         b.index = args.Int32(2);
         b.type = args.Int32(3);
-        b.multiplier = args.Float(5);
+        b.multiplier = multiplier;
         b.isTemporary = args.Count() == 9;
-        b.actionTime = b.isTemporary ? args.Float(8) : -1;
+        b.actionTime = b.isTemporary ? actionTime : -1;
         b.startTime = Engine::Time::time();
         auto& buffs = world->Statics<BuffsManager>().buffs;
         // A repeated (applier, index) replaces the older entry.

@@ -23,6 +23,9 @@ namespace Quillory::Abilities {
 // a buff is known in the room by its applier's actor number and that applier's index.
 class BuffsManager {
 public:
+    // Bounds of a received buff, far beyond anything the abilities data holds.
+    static constexpr float kMaxReceivedMultiplier = 100.0f;
+    static constexpr float kMaxReceivedActionTime = 3600.0f;
     struct Buff {
         int32_t applierId = 0;
         int32_t index = 0;

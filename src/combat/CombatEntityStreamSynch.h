@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/realtime/RealtimeValue.h"
@@ -14,6 +16,11 @@ namespace CombatConstructionSystem {
 // the other clients.
 class CombatEntityStreamSynch : public Engine::Behaviour {
 public:
+    // No coordinate, displacement or yaw of a real match comes near this: a payload beyond it is refused.
+    static constexpr float kMaxCoordinate = 1e6f;
+    static bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+    static bool InRange(glm::vec3 v) { return InRange(v.x) && InRange(v.y) && InRange(v.z); }
+
     Engine::Transform* CachedTransform() const { return transform(); }
 
     virtual int32_t ValuesCount() const { return 0; }

@@ -67,6 +67,9 @@ void CombatEntitySynchPositionAndRotation::Apply(int32_t, const Realtime::Realti
     glm::vec3 p = payload.at(1).AsVector3();
     glm::vec3 d = payload.at(2).AsVector3();
     float yaw = payload.at(3).AsFloat();
+    if (!InRange(p) || !InRange(d) || !InRange(yaw)) {
+        throw Realtime::RealtimeValueError("pose of entity payload not finite or out of range");
+    }
     previousMessageTime = lastMessageTime;
     lastMessageTime = t;
     float dist = glm::distance(predictedPosition, p);
@@ -76,7 +79,9 @@ void CombatEntitySynchPositionAndRotation::Apply(int32_t, const Realtime::Realti
     Engine::Transform* node = Node();
     positionStep = glm::distance(node->position(), predictedPosition);
     double interval = lastMessageTime - previousMessageTime;
-    if (interval > 0 && glm::length(d) > 0) {
+    // Messages sent (nearly) together measure no speed: a distance over a rounding error of the
+    // clock would send the node off to infinity.
+    if (interval >= 1e-3 && glm::length(d) > 0) {
         targetPosition += glm::normalize(d) * positionPredictionTime * dist / static_cast<float>(interval);
     }
     targetRotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));

@@ -28,6 +28,8 @@ public:
 
     int32_t ValuesCount() const override { return 3; }
     Realtime::RealtimeList Collect() override;
+    // Throws for a payload of the wrong shape or with a pose not in range, before anything moves
+    // (the client drops the rest of the stream and logs it).
     void Apply(int32_t index, const Realtime::RealtimeList& payload, double messageTime) override;
     void Update() override;
 

@@ -28,9 +28,14 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
     CombatEventsExecutionsManager* manager = unit ? unit->EventsExecutions() : nullptr;
     if (executionsList.empty() && !(manager && manager->HasAdded())) return;
     CombatEntity* callerEntity = caller ? caller->GetCombatEntity() : nullptr;
+    // An execution may destroy the caller (and its unit) at once: the rest of the list is then dropped.
+    const Engine::Ref<CombatComponent> callerAlive(caller);
+    const Engine::Ref<CombatUnit> unitAlive(unit);
+    auto gone = [&] { return (caller && !callerAlive) || (unit && !unitAlive); };
     // The list may change while its executions run: walk a snapshot.
     const auto snapshot = executionsList;
     for (const auto& ref : snapshot) {
+        if (gone()) return;
         CombatExecution* entry = ref.Get();
         if (caller && entry && entry->IsHandledDamageConvert() &&
             !(caller->IsDamageHandler() && eventName == "HandleDamage")) {
@@ -48,10 +53,11 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
             entry->Execute(nullptr, targetUnit);
         }
     }
-    if (!manager || !manager->HasAdded()) return;
+    if (gone() || !manager || !manager->HasAdded()) return;
     if (const auto* added = manager->GetAdded(caller->CombatID(), eventName)) {
         const auto addedSnapshot = *added;
         for (const auto& ref : addedSnapshot) {
+            if (gone()) return;
             if (CombatExecution* ex = ref.Get()) ex->Execute(callerEntity, targetUnit);
         }
     }

@@ -71,9 +71,13 @@ CombatExecution::Ownership CombatExecution::DecideOwnership() const {
 }
 
 void CombatExecution::RunBody() {
+    // Any step may destroy this block (its unit) at once: stop as soon as it is gone.
+    const Engine::Ref<CombatExecution> alive(this);
     executed = true;
     onExecute.Invoke(this, nullptr);
+    if (!alive) return;
     OnExecute();
+    if (!alive) return;
     onExecuted.Invoke(this, nullptr);
 }
 

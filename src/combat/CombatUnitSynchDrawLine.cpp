@@ -23,8 +23,12 @@ Realtime::RealtimeList CombatUnitSynchDrawLine::Collect() {
 }
 
 void CombatUnitSynchDrawLine::Receive(const Realtime::RealtimeList& values) {
-    receivedTargetId = values.at(0).AsString();
-    receivedEndPoint = values.at(1).AsVector3();
+    const std::string& targetId = values.at(0).AsString();
+    const glm::vec3 end = values.at(1).AsVector3();
+    // The line is drawn to this point: refused (the client drops the stream and logs it) before it is kept.
+    if (!InRange(end)) throw Realtime::RealtimeValueError("aim line end point not finite or out of range");
+    receivedTargetId = targetId;
+    receivedEndPoint = end;
 }
 
 void CombatUnitSynchDrawLine::Apply(int32_t index, const Realtime::RealtimeList& payload, double) {

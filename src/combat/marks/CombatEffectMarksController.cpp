@@ -309,7 +309,16 @@ void CombatEffectMarksController::OnSetMarkReceived(const std::string& damageabl
 }
 
 void CombatEffectMarksController::OnRemoveMarkReceived(const std::string& damageableId, const std::string& dealerId,
-                                                       const std::string& name, int32_t) {
+                                                       const std::string& name, int32_t sender) {
+    // As for placing: the dealer's client (or the room plugin) removes its marks; a removal of every
+    // dealer's marks comes from the target's own client.
+    const std::string& controller = dealerId.empty() ? damageableId : dealerId;
+    const std::optional<int32_t> owner = links.dealerActor ? links.dealerActor(controller) : std::nullopt;
+    if (sender != 0 && (!owner || *owner != sender)) {
+        CombatFeatureLog::Logger().LogError("RemoveMark " + name + " for " + damageableId + " from actor " +
+                                            std::to_string(sender) + " dropped: not the dealer's client");
+        return;
+    }
     if (!Info(name)) {
         CombatFeatureLog::Logger().LogError("RemoveMark dropped: unknown effect mark " + name);
         return;

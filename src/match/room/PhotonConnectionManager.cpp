@@ -275,7 +275,8 @@ void PhotonConnectionManager::OnJoinedRoom() {
             RealtimePlayerProperties::SetCharacterLevel(c, actor, me.characterLevel);
             RealtimePlayerProperties::SetCharacterEquippedAbilities(c, actor, me.abilities);
         }
-        if (!s.matchmakingPlayers.empty()) {
+        // Room properties are the room owner's to set.
+        if (!s.matchmakingPlayers.empty() && c.IsRoomOwner()) {
             c.SetRoomProperties({{RoomPropertyNames::ExpectedRealPlayersInRoom,
                                   static_cast<int32_t>(s.matchmakingPlayers.size())}});
         }

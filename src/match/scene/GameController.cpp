@@ -365,6 +365,11 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
     const std::string me = links.localPlayer ? links.localPlayer().playerId : std::string();
     try {
         if (c == C::SynchColorRPC) {
+            // The spawn side and the respawn zones are the match rules' to say.
+            if (!SenderRules::FromPlugin(client, args) && args.Sender() != client.RoomOwnerActor()) {
+                SenderRules::LogDropped(kWho, code, args, "not from the room owner or the room plugin");
+                return true;
+            }
             const int32_t kind = args.Int32(0);
             if (kind == static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector)) {
                 pendingSpawnSide_ = args.Bool(1);

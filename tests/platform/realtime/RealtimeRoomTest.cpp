@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RealtimeFixture.h"
 #include "platform/realtime/HubRoom.h"
 
@@ -241,12 +243,12 @@ TEST_F(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
     // A null removes a key; an expected-value check refuses a stale set everywhere.
     C(0).SetLocalPlayerProperties({{"charLevel", nullptr}});
     const RealtimeTable wrong{{"character", std::string("nobody")}};
-    C(1).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &wrong);
+    C(0).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &wrong);
     rig.Step(2);
     EXPECT_EQ(C(2).Player(1)->properties.Find("charLevel"), nullptr);
     EXPECT_EQ(C(2).Player(1)->properties.Find("character")->AsString(), "robot");
     const RealtimeTable right{{"character", std::string("robot")}};
-    C(1).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &right);
+    C(0).SetPlayerProperties(1, {{"character", std::string("ghost")}}, &right);
     rig.Step(2);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(C(i).Player(1)->properties.Find("character")->AsString(), "ghost");
 
@@ -284,9 +286,12 @@ TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     EXPECT_EQ(transferred.size(), 3u);
     EXPECT_TRUE(copies[1]->IsMine());
 
-    // Takeover lets a player take it; request asks the owner.
-    copies[2]->SetOwnership(OwnershipOption::Takeover);
-    EXPECT_TRUE(copies[2]->RequestOwnership());
+    // Takeover lets the room owner take it (such views move with that role); request asks the owner.
+    for (auto* v : copies) v->SetOwnership(OwnershipOption::Takeover);
+    EXPECT_TRUE(copies[0]->RequestOwnership());
+    rig.Step(2);
+    for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 1);
+    EXPECT_TRUE(C(0).TransferOwnership(*copies[0], 3));
     rig.Step(2);
     for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 3);
     std::vector<int32_t> asked;
@@ -309,6 +314,81 @@ TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     EXPECT_EQ(C(0).Views().Find(kSceneView), &V(0));
     EXPECT_NE(&clash, &V(0));
     EXPECT_TRUE(rig.World(0).HasLineContaining("view id 7 is already in use"));
+}
+
+// A hostile third client using only the public client changes nothing that is not its own: another
+// player's properties, the room's, a view it does not own (by take-over or hand-over) or its stream.
+TEST_F(RealtimeRoomTest, APeerChangesOnlyWhatItOwns) {
+    JoinAll();
+    RealtimeClient& hostile = C(2);
+    C(1).SetLocalPlayerProperties({{"team", uint8_t(1)}});
+    C(0).SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(2)}});
+    auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_NE(unit, nullptr);
+    rig.Step(2);
+    std::vector<RealtimeView*> copies{C(0).Views().Find(unit->ViewID()), unit, hostile.Views().Find(unit->ViewID())};
+    ASSERT_TRUE(copies[0] && copies[2]);
+    for (auto* v : copies) v->SetOwnership(OwnershipOption::Takeover);
+    const size_t propertySets = Plugin().propertySets.size();
+
+    EXPECT_TRUE(hostile.SetPlayerProperties(2, {{"team", uint8_t(2)}}));
+    EXPECT_TRUE(hostile.SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(9)}}));
+    EXPECT_TRUE(hostile.RequestOwnership(*copies[2]));  // a take-over by someone other than the room owner
+    rig.Step(2);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(C(i).Player(2)->properties.Find("team")->AsByte(), 1);
+        EXPECT_EQ(C(i).CurrentRoom()->properties.Find("expectedRealPlayersInRoom")->AsInt32(), 2);
+        EXPECT_EQ(copies[i]->OwnerActor(), 2);
+    }
+    EXPECT_EQ(Plugin().propertySets.size(), propertySets);  // the plugin never saw them
+
+    // The hostile copy now thinks it owns the view and streams it; the others keep the owner's packets.
+    auto* reader = copies[0]->gameObject()->GetComponent<Streamer>();
+    rig.Step(30);
+    const size_t fromOwner = reader->read.size();
+    ASSERT_GT(fromOwner, 0u);
+    reader->read.clear();
+    unit->gameObject()->GetComponent<Streamer>()->next = 1000;
+    copies[2]->gameObject()->GetComponent<Streamer>()->next = -1000;
+    rig.World(0).ClearLogs();
+    rig.Step(30);
+    ASSERT_FALSE(reader->read.empty());
+    for (int32_t v : reader->read) EXPECT_GE(v, 1000);
+    EXPECT_TRUE(rig.World(0).HasLineContaining("dropped: not the view's owner"));
+
+    // What a server that let them through would deliver is dropped by the clients themselves.
+    rig.World(0).ClearLogs();
+    RealtimeMessage props;
+    props.kind = MessageKind::PropertiesChanged;
+    props.sender = 3;
+    props.actor = 2;
+    props.properties = RealtimeTable{{"team", uint8_t(2)}};
+    C(0).DispatchNow(props);
+    props.actor = -1;
+    props.properties = RealtimeTable{{"expectedRealPlayersInRoom", int32_t(9)}};
+    C(0).DispatchNow(props);
+    RealtimeMessage handOver;
+    handOver.kind = MessageKind::Event;
+    handOver.code = EventCode::Ownership;
+    handOver.sender = 3;
+    handOver.content = EventContent{{EventKey::ViewId, unit->ViewID()}, {EventKey::Owner, int32_t(3)}};
+    C(0).DispatchNow(handOver);
+    handOver.content = EventContent{{EventKey::ViewId, unit->ViewID()}, {EventKey::Owner, int32_t(3)}, {EventKey::Takeover, true}};
+    C(0).DispatchNow(handOver);
+    EXPECT_EQ(C(0).Player(2)->properties.Find("team")->AsByte(), 1);
+    EXPECT_EQ(C(0).CurrentRoom()->properties.Find("expectedRealPlayersInRoom")->AsInt32(), 2);
+    EXPECT_EQ(copies[0]->OwnerActor(), 2);
+    EXPECT_EQ(rig.World(0).CountContaining(Engine::LogType::Warning, "dropped: not its own"), 2);
+    EXPECT_EQ(rig.World(0).CountContaining(Engine::LogType::Warning, "refused"), 2);
+
+    // The honest paths still work: the owner hands over, the room owner takes over.
+    EXPECT_TRUE(C(1).TransferOwnership(*unit, 3));
+    rig.Step(2);
+    for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 3);
+    EXPECT_TRUE(C(0).RequestOwnership(*copies[0]));
+    rig.Step(2);
+    for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 1);
 }
 
 TEST_F(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
@@ -445,6 +525,40 @@ TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender)
     rig.Step(2);
     ASSERT_EQ(R(1).got.size(), 1u);
     EXPECT_EQ(R(1).got[0].sender, 0);
+}
+
+// Readers predict poses from a stream's age: one sent at no time, or far from the server clock, is
+// dropped before it reaches them.
+TEST_F(RealtimeRoomTest, StreamsSentFarFromTheServerClockAreDropped) {
+    JoinAll();
+    auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_NE(unit, nullptr);
+    rig.Step(2);
+    RealtimeView* copy = C(0).Views().Find(unit->ViewID());
+    ASSERT_NE(copy, nullptr);
+    auto* reader = copy->gameObject()->GetComponent<Streamer>();
+    reader->read.clear();
+    auto stream = [&](double time, int32_t value) {
+        RealtimeMessage msg;
+        msg.kind = MessageKind::Event;
+        msg.code = EventCode::Stream;
+        msg.sender = 2;
+        msg.content = EventContent{{EventKey::ViewId, unit->ViewID()},
+                                   {EventKey::Values, RealtimeList{value}},
+                                   {EventKey::Time, time}};
+        C(0).DispatchNow(msg);
+    };
+    rig.World(0).ClearLogs();
+    const double now = C(0).ServerTime();
+    stream(std::numeric_limits<double>::quiet_NaN(), 1);
+    stream(std::numeric_limits<double>::infinity(), 2);
+    stream(now + RealtimeClient::kMaxStreamSkew + 1, 3);
+    stream(now - RealtimeClient::kMaxStreamSkew - 1, 4);
+    stream(now - 0.05, 5);
+    EXPECT_EQ(reader->read, (std::vector<int32_t>{5}));
+    EXPECT_EQ(rig.World(0).CountContaining(Engine::LogType::Error,
+                                           "stream of view " + std::to_string(unit->ViewID()) + " from actor 2 dropped: sent at"),
+              4);
 }
 
 TEST_F(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {

@@ -1,4 +1,5 @@
 #include "CombatFixture.h"
+#include "platform/engine/Ref.h"
 #include "combat/CombatDamageHandlerExecution.h"
 #include "combat/CombatEventsExecutionsManager.h"
 #include "combat/CombatHandledDamageConvertExecution.h"
@@ -222,6 +223,44 @@ TEST_F(CombatExecutionTest, SelfExecuteOnInitRunsWhenBound) {
     ex->selfExecuteOnInit = true;
     unit->Initialize();
     EXPECT_EQ(ex->runs, 1);
+}
+
+// Destroys an object at once when it runs (the test's own pointer, used within the call).
+class Destroyer : public CombatExecution {
+public:
+    Engine::GameObject* victim = nullptr;
+
+protected:
+    void OnExecute() override {
+        if (victim) world()->DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+// A block that destroys its own unit at once ends the run there: nothing after it reads the freed unit.
+TEST_F(CombatExecutionTest, ABlockThatDestroysItsUnitAtOnceEndsTheRun) {
+    enum class Where { OwnBody, OnExecuteEntry, FirstOfAnEventList };
+    for (Where where : {Where::OwnBody, Where::OnExecuteEntry, Where::FirstOfAnEventList}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        Engine::GameObject* unitObject = Make("Unit");
+        const Engine::Ref<Engine::GameObject> unitAlive(unitObject);
+        unitObject->AddComponent<CombatUnit>();
+        auto* boom = Add<Destroyer>("Boom", where == Where::OwnBody ? unitObject : nullptr);
+        boom->victim = unitObject;
+        auto* after = Add<Probe>("After", nullptr);
+        CombatExecution* run = boom;
+        if (where != Where::OwnBody) {
+            auto* body = Add<Probe>("Body", unitObject);
+            auto& list = where == Where::OnExecuteEntry ? body->onExecute : body->onExecuted;
+            list.executionsList.push_back(Engine::Ref<CombatExecution>(boom));
+            list.executionsList.push_back(Engine::Ref<CombatExecution>(after));
+            run = body;
+        }
+        if (where != Where::FirstOfAnEventList) boom->onExecuted.executionsList.push_back(Engine::Ref<CombatExecution>(after));
+        run->Run();
+        EXPECT_EQ(after->runs, 0);
+        EXPECT_FALSE(unitAlive);
+    }
 }
 
 }  // namespace

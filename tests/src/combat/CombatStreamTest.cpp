@@ -1,8 +1,12 @@
+#include <cmath>
+#include <limits>
+
 #include "CombatFixture.h"
 #include "combat/CombatDrawRayCastHitExecution.h"
 #include "combat/CombatEntitySynchPositionAndRotation.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatUnitSynchDrawLine.h"
+#include "platform/realtime/RealtimeClient.h"
 
 using namespace CombatTesting;
 using Realtime::RealtimeList;
@@ -57,6 +61,33 @@ TEST_F(CombatStreamTest, CollectWritesPositionDisplacementAndYaw) {
     EXPECT_NEAR(v[2].AsFloat(), 30, 1e-3);
 }
 
+TEST_F(CombatStreamTest, PositionSynchRefusesAPoseNotFiniteOrOutOfRange) {
+    auto* synch = Make("Node")->AddComponent<CombatEntitySynchPositionAndRotation>();
+    for (int i = 0; i < 3; ++i) synch->Apply(i, Payload({1, 0, 0}, {0, 0, 0}, 0), 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float far = CombatEntityStreamSynch::kMaxCoordinate * 2;
+    for (const RealtimeList& bad : {Payload({nan, 0, 0}, {0, 0, 0}, 0), Payload({0, 0, -inf}, {0, 0, 0}, 0),
+                                    Payload({far, 0, 0}, {0, 0, 0}, 0), Payload({0, 0, 0}, {0, nan, 0}, 0),
+                                    Payload({0, 0, 0}, {0, 0, far}, 0), Payload({0, 0, 0}, {0, 0, 0}, inf)}) {
+        EXPECT_THROW(synch->Apply(0, bad, 0), Realtime::RealtimeValueError);
+    }
+    EXPECT_EQ(synch->TargetPosition(), glm::vec3(1, 0, 0));
+    tw.Step(120);
+    EXPECT_NEAR(synch->transform()->position().x, 1, 1e-3);
+}
+
+// Messages sent a rounding error apart measure no speed: the distance over them would be near infinite.
+TEST_F(CombatStreamTest, PositionSynchPredictsNothingFromMessagesSentNearlyTogether) {
+    auto* synch = Make("Node")->AddComponent<CombatEntitySynchPositionAndRotation>();
+    const double now = Realtime::RealtimeClient::Of(tw.world()).ServerTime();
+    for (int i = 0; i < 3; ++i) synch->Apply(i, Payload({0, 0, 0}, {0, 0, 0}, 0), now);
+    for (int i = 0; i < 3; ++i) synch->Apply(i, Payload({2, 0, 0}, {1, 0, 0}, 0), now + 1e-12);
+    EXPECT_NEAR(synch->TargetPosition().x, 2, 1e-3);
+    tw.Step(1);
+    EXPECT_TRUE(std::isfinite(synch->transform()->position().x));
+}
+
 class CombatDrawLineTest : public CombatTest {
 protected:
     void SetUp() override {
@@ -94,6 +125,20 @@ TEST_F(CombatDrawLineTest, EndPointJumpsOnlyWhenFarOnTheGround) {
         EXPECT_EQ(line->ShownEndPoint() == c.end, c.jumps);
         EXPECT_TRUE(ray->IsLineShown());
     }
+}
+
+TEST_F(CombatDrawLineTest, AnEndPointNotFiniteOrOutOfRangeIsRefused) {
+    Receive("", {5, 0, 0});
+    line->RemoteUpdate();
+    const float far = CombatEntityStreamSynch::kMaxCoordinate * 2;
+    for (glm::vec3 end : {glm::vec3(std::numeric_limits<float>::quiet_NaN(), 0, 0),
+                          glm::vec3(0, std::numeric_limits<float>::infinity(), 0), glm::vec3(0, 0, far)}) {
+        EXPECT_THROW(line->Apply(0, {int32_t(1), std::string("target"), end}, 0), Realtime::RealtimeValueError);
+    }
+    line->RemoteUpdate();
+    EXPECT_EQ(line->ShownEndPoint(), glm::vec3(5, 0, 0));  // neither the point nor the target was taken
+    ASSERT_EQ(ray->LinePoints().size(), 2u);
+    EXPECT_EQ(ray->LinePoints()[1], glm::vec3(5, 0, 0));
 }
 
 TEST_F(CombatDrawLineTest, LiveTargetWinsAndADeadOneFallsBackToTheEndPoint) {

@@ -434,6 +434,16 @@ void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKin
 void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/,
                                             const std::string& dealerId, DamageKind kind,
                                             std::optional<DotType> dot) {
+    // Any client may send a fatal hit (the dealer's client decides it); the victim's own client still
+    // refuses one that its state does not allow (protected, a teammate's, under the health floor).
+    if (isMine_ && kind == DamageKind::Fatal) {
+        InGameTargets* targets = InGameTargets::Of(*gameObject()->world());
+        if (!IsCanBeDamaged(targets ? targets->GetDealerById(dealerId) : nullptr)) {
+            Engine::Debug::LogWarning("[PlayerBaseEntity.ReceiveNetworkDamage] fatal hit from \"" + dealerId +
+                                      "\" refused: the player cannot be damaged now");
+            return;
+        }
+    }
     DamageParams p;
     p.dotType = static_cast<CombatConstructionSystem::DotType>(dot.value_or(DotType::None));
     ReceiveDamage(amount, dealerId, kind, &p);
@@ -445,26 +455,32 @@ void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, 
     IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
     const DamageParams params = parameters ? *parameters : DamageParams{};
     const bool counted = kind != DamageKind::ReduceMaxHealth;
+    // A handler may destroy this player at once: stop as soon as it is gone.
+    const Engine::Ref<PlayerBaseEntity> alive(this);
     if (counted) S().AnyPlayerHit.Raise(this, dealer, amount, params);
+    if (!alive) return;
     currentHealth_ -= amount;
     NotifyDamageHandlers(amount, dealer);
+    if (!alive) return;
     if (HasMarkType("LethargicStun")) {
         if (auto* marks = CombatConstructionSystem::CombatEffectMarksController::Instance()) {
             marks->RemoveMark(this, nullptr, "LethargicStun");
         }
     }
     if (counted) {
-        DamageTaken.Raise(amount, dealer);
-        S().AnyPlayerDamaged.Raise(this, amount, dealer);
+        if (alive) DamageTaken.Raise(amount, dealer);
+        if (alive) S().AnyPlayerDamaged.Raise(this, amount, dealer);
     }
-    if (kind != DamageKind::Fatal && !(isMine_ && currentHealth_ <= 0)) return;
+    if (!alive || (kind != DamageKind::Fatal && !(isMine_ && currentHealth_ <= 0))) return;
     bool interrupted = false;
     for (CombatConstructionSystem::CombatDeathHandlerExecution* h : ActiveDeathHandlers()) {
         if (h->interuptDeath) {
             if (isMine_) RaiseTeleported(transform()->position(), transform()->rotation());
             interrupted = true;
         }
+        if (!alive) return;
         h->HandleDeath();
+        if (!alive) return;
     }
     if (!interrupted) Die(dealer);
 }
@@ -484,20 +500,24 @@ void PlayerBaseEntity::Die(IDamageDealer* killer) {
     auto* killerPlayer = dynamic_cast<PlayerBaseEntity*>(killer);
     if (killerPlayer && killerPlayer->IsLocalPlayer() && links.countLocalKill) links.countLocalKill();
     if (IsLocalPlayer() && links.countDeath) links.countDeath(DeathSourceOf(killer));
+    // A handler may destroy this player at once: stop as soon as it is gone.
+    const Engine::Ref<PlayerBaseEntity> alive(this);
     Notified.Raise();
+    if (!alive) return;
     currentHealth_ = 0;
     killed_ = true;
     if (IsLocalPlayer() && links.resetJoystick) links.resetJoystick();
     const std::string killerId = killerPlayer ? killerPlayer->playerId_ : std::string();
     if (links.dropBuffsAtDeath) links.dropBuffsAtDeath(playerId_);
+    if (!alive) return;
     if (InGameTargets* targets = InGameTargets::Of(*gameObject()->world())) {
         if (isBot_) targets->RemoveLivingBot(*this);
         targets->RemoveFromAlivePlayers(*this);
     }
     Killed.Raise(killerId);
-    S().AnyPlayerKilled.Raise(this, killer);
-    KilledDamagable.Raise(this);
-    ShowEffect(PlayerEffectType::KillParticle, 0);
+    if (alive) S().AnyPlayerKilled.Raise(this, killer);
+    if (alive) KilledDamagable.Raise(this);
+    if (alive) ShowEffect(PlayerEffectType::KillParticle, 0);
 }
 
 void PlayerBaseEntity::DieFromNetwork(IDamageDealer* killer) {
@@ -515,6 +535,9 @@ void PlayerBaseEntity::Heal(float amount) {
 
 void PlayerBaseEntity::AddHealth(float amount) {
     if (killed_) return;
+    // Received heals land here too: never past the maximum.
+    amount = std::min(amount, MaxHealth() - currentHealth_);
+    if (!(amount > 0)) return;
     currentHealth_ += amount;
     HealthAdded.Raise(amount);
     if (IsLocalPlayer()) S().LocalPlayerHealthAdded.Raise(amount);

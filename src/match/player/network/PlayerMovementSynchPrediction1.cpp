@@ -27,8 +27,8 @@ void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
     last_ = p.timestamp;
     const float d = glm::distance(lastReceived_, p.position);
     const double interval = last_ - previous_;
-    // Two packets with the same send time measure no speed: keep the last one.
-    if (interval > 0.0) speed_ = static_cast<float>(d / interval);
+    // Two packets with (nearly) the same send time measure no speed: keep the last one.
+    if (interval >= SynchMath::kMinSpeedInterval) speed_ = static_cast<float>(d / interval);
     targetPosition_ = p.position + Direction(p.movement) * std::max(speed_, 0.0f) * positionPredictionTime;
     lastReceived_ = p.position;
     targetRotation_ = SynchMath::Yaw(p.yaw);

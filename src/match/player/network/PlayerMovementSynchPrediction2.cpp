@@ -29,7 +29,7 @@ void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
     distance_ = glm::distance(CurrentPosition(), lagCorrected_);
     const double interval = last_ - previous_;
     const float len = glm::length(p.movement);
-    if (interval > 0.0 && len > 0.0f) {
+    if (interval >= SynchMath::kMinSpeedInterval && len > 0.0f) {
         predicted_ += p.movement / len * positionPredictionTime * static_cast<float>(d / interval);
     }
     targetRotation_ = SynchMath::Yaw(p.yaw);

@@ -299,7 +299,8 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
             if (args.Int32(0) == static_cast<int32_t>(SynchColorKind::RevialPlayerInGrass)) GrassFadeRestarted.Raise();
             break;
         case C::SynchDamageRPC: {
-            const float amount = args.Float(0);
+            const float amount = args.FiniteFloat(0);
+            if (amount < 0.0f) throw Realtime::RealtimeValueError("negative damage");
             const std::string victim = args.String(1);
             const std::string dealer = args.String(2);
             const int32_t kind = args.Int32(3);
@@ -313,12 +314,17 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
             DamageReceived.Raise(amount, victim, dealer, static_cast<DamageKind>(kind), dot);
             break;
         }
-        case C::HealUpRPC: HealReceived.Raise(args.Float(0)); break;
+        case C::HealUpRPC: {
+            const float heal = args.FiniteFloat(0);
+            if (heal < 0.0f) throw Realtime::RealtimeValueError("negative heal");
+            HealReceived.Raise(heal);
+            break;
+        }
         case C::ShootRPC: ShootReceived.Raise(args.Int32(0)); break;
         case C::LaunchBulletRPC: ReceiveLaunchBullet(args); break;
         case C::RespawnRPC: {
-            const glm::vec3 p = args.Vector3(1);
-            const glm::quat r = args.Quaternion(2);
+            const glm::vec3 p = args.FiniteVector3(1);
+            const glm::quat r = args.FiniteQuaternion(2);
             RespawnReceived.Raise(p, r);
             break;
         }
@@ -332,7 +338,7 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
             AbilityActivationReceived.Raise(name, args.Bool(1));
             break;
         }
-        case C::SynchHealthRPC: HealthReceived.Raise(args.Float(0)); break;
+        case C::SynchHealthRPC: HealthReceived.Raise(args.FiniteFloat(0)); break;
         case C::VisualPlayerEffectRPC: {
             const std::string text = args.String(0);
             if (!nlohmann::json::parse(text, nullptr, false).is_object()) {
@@ -345,7 +351,7 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
             if (args.Is(1, ValueType::Bool)) {
                 EffectToggleReceived.Raise(text, args.Bool(1));
             } else {
-                EffectTimedReceived.Raise(text, args.Float(1));
+                EffectTimedReceived.Raise(text, args.FiniteFloat(1));
             }
             break;
         }
@@ -369,13 +375,13 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
 void PlayerNetworkController::ReceiveLaunchBullet(const RealtimeArgs& args) {
     const int32_t weaponId = args.Int32(0);
     const int32_t bulletId = args.Int32(1);
-    const glm::vec3 start = args.Vector3(2);
-    glm::vec3 aim = args.Vector3(3);
+    const glm::vec3 start = args.FiniteVector3(2);
+    glm::vec3 aim = args.FiniteVector3(3);
     int32_t targetView = -1;
     glm::vec3 offset(0.0f);
     if (args.Count() != 4) {
         targetView = args.Int32(4);
-        offset = args.Vector3(5);
+        offset = args.FiniteVector3(5);
     }
     if (targetView >= 0) {
         if (auto target = PlayerPosition(targetView)) {

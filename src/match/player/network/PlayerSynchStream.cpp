@@ -1,5 +1,6 @@
 #include "match/player/network/PlayerSynchStream.h"
 
+#include <cmath>
 #include <string>
 
 #include "match/player/network/IStreamedPlayer.h"
@@ -15,6 +16,17 @@
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Match {
+
+namespace {
+
+bool InRange(float v) {
+    return std::isfinite(v) && std::fabs(v) <= PlayerSynchStream::kMaxCoordinate;
+}
+bool InRange(glm::vec3 v) {
+    return InRange(v.x) && InRange(v.y) && InRange(v.z);
+}
+
+}  // namespace
 
 bool PlayerSynchStream::IsNewer(int32_t seq, int32_t last) {
     return static_cast<int32_t>(static_cast<uint32_t>(seq) - static_cast<uint32_t>(last)) > 0;
@@ -106,7 +118,14 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     bool autoHold = false;
     try {
         const int32_t seq = stream.ReceiveNext().AsInt32();
-        if (hasReceived_ && !IsNewer(seq, lastReceived_)) return;
+        if (hasReceived_ && !IsNewer(seq, lastReceived_)) {
+            staleRun_ = staleRun_ > 0 && IsNewer(seq, lastStale_) ? staleRun_ + 1 : 1;
+            lastStale_ = seq;
+            if (staleRun_ < kResyncRun) return;
+            Engine::Debug::LogWarning("[PlayerSynchStream] sequence taken again at " + std::to_string(seq) +
+                                          " after " + std::to_string(lastReceived_),
+                                      this);
+        }
         p.timestamp = info.timestamp;
         p.position = stream.ReceiveNext().AsVector3();
         p.movement = stream.ReceiveNext().AsVector3();
@@ -118,8 +137,16 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
         p.isProtected = stream.ReceiveNext().AsBool();
         p.targetId = stream.ReceiveNext().AsString();
         autoHold = stream.ReceiveNext().AsBool();
+        // The synchronisers move the copy by these: NaN, infinities or absurd sizes would stay in its pose.
+        if (!InRange(p.position) || !InRange(p.movement) || !InRange(p.yaw)) {
+            Engine::Debug::LogError("[PlayerSynchStream] state packet " + std::to_string(seq) +
+                                        " dropped: its pose is not finite or out of range",
+                                    this);
+            return;
+        }
         lastReceived_ = seq;
         hasReceived_ = true;
+        staleRun_ = 0;
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(
             std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(), this);

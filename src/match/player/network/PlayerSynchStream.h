@@ -33,6 +33,10 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     };
     static constexpr int32_t kFirstSequence = std::numeric_limits<int32_t>::min();
     static constexpr size_t kPacketValues = 11;
+    // Stale packets in a row, each newer than the one before, after which their numbering is taken.
+    static constexpr int32_t kResyncRun = 10;
+    // No coordinate, displacement or yaw of a real match comes near this: a packet beyond it is dropped.
+    static constexpr float kMaxCoordinate = 1e6f;
 
     // What the stream reads of the match; unset ones are taken from the world's defaults at Awake.
     struct Links {
@@ -85,6 +89,10 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     int32_t lastReceived_ = kFirstSequence;
     // The first packet is taken whatever its number: a late joiner meets a writer far along.
     bool hasReceived_ = false;
+    // The run of stale packets that count up among themselves: a number taken far ahead (or a
+    // writer that started counting again) would otherwise hide every later packet.
+    int32_t staleRun_ = 0;
+    int32_t lastStale_ = kFirstSequence;
     float receiveInterval_ = 0.0f;
     double lastReceiveTime_ = -1.0;
     std::map<MovementSynchType, Engine::Ref<PlayerMovementSynch>> byType_;

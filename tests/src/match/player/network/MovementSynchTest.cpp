@@ -165,6 +165,38 @@ TEST(PlayerMovementSynchPrediction2, CorrectsForLagAndPredictsOnlyWithAPositiveG
     }
 }
 
+// Send times a rounding error apart measure no speed: the distance over them would be near infinite.
+TEST(PlayerMovementSynchPrediction, PacketsSentNearlyTogetherMeasureNoSpeed) {
+    {
+        StreamRig<PlayerMovementSynchPrediction1> rig;
+        rig.tw.Step(60);
+        auto first = rig.Packet({0, 0, 0}, 0.5);
+        rig.synch->Receive(first);
+        auto second = rig.Packet({2, 0, 0}, 0.0, {1, 0, 0});
+        second.timestamp = first.timestamp + 0.5;
+        rig.synch->Receive(second);
+        auto third = rig.Packet({4, 0, 0}, 0.0, {1, 0, 0});
+        third.timestamp = second.timestamp + 1e-12;
+        rig.synch->Receive(third);
+        EXPECT_NEAR(rig.synch->Speed(), 4.0f, 1e-4f);  // the last measured speed is kept
+        EXPECT_NEAR(rig.synch->TargetPosition().x, 6.0f, 1e-4f);
+        rig.tw.Step();
+        EXPECT_TRUE(std::isfinite(rig.X()));
+    }
+    {
+        StreamRig<PlayerMovementSynchPrediction2> rig;
+        rig.tw.Step(60);
+        auto first = rig.Packet({0, 0, 0}, 0.1);
+        rig.synch->Receive(first);
+        auto second = rig.Packet({2, 0, 0}, 0.1, {1, 0, 0});
+        second.timestamp = first.timestamp + 1e-12;
+        rig.synch->Receive(second);
+        EXPECT_NEAR(rig.synch->PredictedPosition().x, 2.25f, 1e-3f);  // lag-corrected only
+        rig.tw.Step();
+        EXPECT_TRUE(std::isfinite(rig.X()));
+    }
+}
+
 TEST(PlayerMovementSynchZTLike, RingKeepsTheNewestFirst) {
     StreamRig<PlayerMovementSynchZTLike> rig;
     for (int i = 1; i <= 6; ++i) rig.synch->PushSnapshot({float(i), 0, 0}, 0.0f, i);

@@ -1,4 +1,6 @@
 #include <climits>
+#include <limits>
+#include <utility>
 
 #include "StreamFixture.h"
 #include "match/player/network/PlayerMovementSynchAdaptive.h"
@@ -87,6 +89,58 @@ TEST(PlayerSynchStream, SequenceGateDropsStaleAndMalformedPacketsWhole) {
     RealtimeStream out(true);
     rig.stream->OnSerializeView(out, {});
     EXPECT_EQ(out.Values()[0].AsInt32(), 7);
+}
+
+TEST(PlayerSynchStream, PacketsWithAPoseNotFiniteOrOutOfRangeAreDroppedAndLogged) {
+    StreamRig<CountingSynch> rig;
+    auto read = [&](RealtimeList values) {
+        RealtimeStream in(std::move(values));
+        rig.stream->OnSerializeView(in, {});
+    };
+    read(Packet(1));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float far = PlayerSynchStream::kMaxCoordinate * 2;
+    int32_t seq = 2;
+    for (auto [index, value] : std::vector<std::pair<size_t, Realtime::RealtimeValue>>{
+             {1, glm::vec3(nan, 0, 0)}, {1, glm::vec3(0, inf, 0)}, {1, glm::vec3(0, 0, -far)},
+             {2, glm::vec3(nan, 0, 0)}, {2, glm::vec3(far, 0, 0)}, {3, nan}, {3, -inf}, {3, far}}) {
+        RealtimeList bad = Packet(seq++);
+        bad[index] = value;
+        read(bad);
+    }
+    EXPECT_EQ(rig.synch->got.size(), 1u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 1);  // a dropped packet takes no number
+    EXPECT_EQ(rig.tw.CountContaining(Engine::LogType::Error, "[PlayerSynchStream] state packet"), 8);
+    read(Packet(2));
+    EXPECT_EQ(rig.synch->got.size(), 2u);
+}
+
+// A number taken far ahead (or a writer counting from the start again) would hide every later
+// packet: a run of packets that count up among themselves takes the sequence over.
+TEST(PlayerSynchStream, ARunOfPacketsCountingUpTakesTheSequenceOverAfterAFarJump) {
+    StreamRig<CountingSynch> rig;
+    auto read = [&](int32_t seq) {
+        RealtimeStream in(Packet(seq));
+        rig.stream->OnSerializeView(in, {});
+    };
+    read(1);
+    read(INT_MAX);  // far ahead, still newer than 1
+    ASSERT_EQ(rig.synch->got.size(), 2u);
+    for (int32_t seq = 2; seq < 2 + PlayerSynchStream::kResyncRun - 1; ++seq) read(seq);
+    EXPECT_EQ(rig.synch->got.size(), 2u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), INT_MAX);
+    read(1 + PlayerSynchStream::kResyncRun);
+    EXPECT_EQ(rig.synch->got.size(), 3u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 1 + PlayerSynchStream::kResyncRun);
+    EXPECT_TRUE(rig.tw.HasLineContaining("[PlayerSynchStream] sequence taken again"));
+    read(2 + PlayerSynchStream::kResyncRun);
+    EXPECT_EQ(rig.synch->got.size(), 4u);
+
+    // Stale packets that do not count up (repeats, reordering) never take it over.
+    for (int i = 0; i < 4 * PlayerSynchStream::kResyncRun; ++i) read(i % 2 == 0 ? 5 : 4);
+    EXPECT_EQ(rig.synch->got.size(), 4u);
+    EXPECT_EQ(rig.stream->LastReceivedSequence(), 2 + PlayerSynchStream::kResyncRun);
 }
 
 TEST(PlayerSynchStream, ABotThisClientOwnsIgnoresPackets) {
