@@ -7,6 +7,7 @@
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
+#include "bots/BotsComponents.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
@@ -18,12 +19,12 @@
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/room/BadConnectionControllerUI.h"
+#include "match/room/MatchRoomComponents.h"
 #include "match/room/PhotonConnectionManager.h"
-#include "match/room/PhotonEventsHandler.h"
-#include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
+#include "match/scene/MatchSceneComponents.h"
+#include "match/stats/MatchStatsComponents.h"
 #include "match/stats/PlayerStatistics.h"
-#include "match/stats/PlayerTableItem.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
 #include "net/SignInNeighbours.h"
@@ -75,15 +76,11 @@ void ForceLoadLobby() {
 }  // namespace
 
 void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
-    using namespace Quillory::Match;
-    registry.Register<PhotonEventsHandler>("PhotonEventsHandler");
-    registry.Register<CM>("PhotonConnectionManager").Field("protocolVersion", &CM::protocolVersion);
-    registry.Register<PhotonOnApplicationPauseChecker>("PhotonOnApplicationPauseChecker");
-    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
-    registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
-    PlayerTableItem::Register(registry);
+    Quillory::Match::MatchRoomComponents::Register(registry);
+    Quillory::Match::MatchSceneComponents::Register(registry);
+    Quillory::Match::MatchStatsComponents::Register(registry);
     RegisterPlayerActorComponents(registry);
-    RegisterBotComponents(registry);
+    BotAI::BotsComponents::Register(registry);
 }
 
 void WireMatchNetworking() {
