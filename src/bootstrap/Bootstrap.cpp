@@ -100,12 +100,23 @@
 #include "ui/choice/ProgressChooseInLobby.h"
 #include "ui/choice/ProgressConflictResolver.h"
 #include "ui/choice/UiChoiceComponents.h"
+#include "ui/contextpanel/UiContextpanelComponents.h"
+#include "ui/drawcalls/UiDrawcallsComponents.h"
+#include "ui/effects/UiEffectsComponents.h"
+#include "ui/indication/UiIndicationComponents.h"
+#include "ui/input/UiInputComponents.h"
 #include "ui/items/UiItemsComponents.h"
+#include "ui/layout/UiLayoutComponents.h"
+#include "ui/lists/UiListsComponents.h"
 #include "ui/markers/CatNewMarkers.h"
 #include "ui/markers/UiMarkersComponents.h"
 #include "ui/player/PlayerLevelUpWindow.h"
 #include "ui/player/UiPlayerComponents.h"
+#include "ui/progressindication/UiProgressindicationComponents.h"
+#include "ui/screen/UiScreenComponents.h"
 #include "ui/signin/UiSigninComponents.h"
+#include "ui/styles/UiStylesComponents.h"
+#include "ui/touchzones/UiTouchzonesComponents.h"
 #include "ui/widgets/UiWidgetsComponents.h"
 #include "ui/windows/UiWindowsComponents.h"
 
@@ -245,6 +256,17 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::Markers::UiMarkersComponents::Register(registry);
     Quillory::UiItemsComponents::Register(registry);
     Quillory::UiPlayerComponents::Register(registry);
+    Quillory::UI::UiLayoutComponents::Register(registry);
+    Quillory::UI::UiInputComponents::Register(registry);
+    Quillory::UI::UiEffectsComponents::Register(registry);
+    Quillory::UI::UiIndicationComponents::Register(registry);
+    Quillory::UI::UiProgressindicationComponents::Register(registry);
+    Quillory::UI::UiListsComponents::Register(registry);
+    UIStyleSystem::UiStylesComponents::Register(registry);
+    Quillory::UI::UiTouchzonesComponents::Register(registry);
+    Quillory::UI::UiScreenComponents::Register(registry);
+    Sources::Scripts::Infrastructure::UiContextpanelComponents::Register(registry);
+    Quillory::UI::UiDrawcallsComponents::Register(registry);
 }
 
 void RegisterBootSequence() {

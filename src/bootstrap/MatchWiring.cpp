@@ -12,6 +12,7 @@
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/controls/joystick/JoystickInput.h"
+#include "match/hud/MatchHudComponents.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
@@ -27,6 +28,7 @@
 #include "match/stats/PlayerStatistics.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "matchbase/MatchbaseComponents.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -79,6 +81,8 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     Quillory::Match::MatchRoomComponents::Register(registry);
     Quillory::Match::MatchSceneComponents::Register(registry);
     Quillory::Match::MatchStatsComponents::Register(registry);
+    Quillory::Match::MatchbaseComponents::Register(registry);
+    Quillory::Match::MatchHudComponents::Register(registry);
     RegisterPlayerActorComponents(registry);
     BotAI::BotsComponents::Register(registry);
 }

@@ -7,6 +7,7 @@
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 
@@ -235,6 +236,10 @@ std::vector<InGameTargets::IDamageable*> InGameTargets::EnumerateDamageables(boo
         for (const auto& [c, d] : props_) out.push_back(d);
     }
     return out;
+}
+
+void InGameTargets::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<InGameTargets>("InGameTargets");
 }
 
 }  // namespace Quillory::Match

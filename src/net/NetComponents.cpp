@@ -5,6 +5,7 @@
 #include "net/LogController.h"
 #include "net/OfflineModController.h"
 #include "net/QuietAuthorization.h"
+#include "net/ZenithTime.h"
 
 namespace Quillory {
 
@@ -14,6 +15,7 @@ void NetComponents::Register(Engine::ComponentRegistry& registry) {
     AfterBanSceneController::Register(registry);
     ConnectionLostChecker::Register(registry);
     QuietAuthorization::Register(registry);
+    ZenithTime::Register(registry);
 }
 
 }  // namespace Quillory

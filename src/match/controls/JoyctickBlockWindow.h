@@ -3,11 +3,17 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // While any of these is active, the joystick takes no input.
 class JoyctickBlockWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         std::vector<const JoyctickBlockWindow*> open;
     };

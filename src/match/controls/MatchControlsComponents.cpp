@@ -1,6 +1,7 @@
 #include "match/controls/MatchControlsComponents.h"
 
 #include "match/controls/ControlSchemeWindow.h"
+#include "match/controls/JoyctickBlockWindow.h"
 #include "match/controls/UISchemeControlElement.h"
 #include "match/controls/UISchemeJoyStickElement.h"
 
@@ -10,6 +11,7 @@ void MatchControlsComponents::Register(Engine::ComponentRegistry& registry) {
     ControlSchemeWindow::Register(registry);
     UISchemeControlElement::Register(registry);
     UISchemeJoyStickElement::Register(registry);
+    Match::JoyctickBlockWindow::Register(registry);
 }
 
 }  // namespace Quillory::UI

@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
 }
 
@@ -14,6 +15,8 @@ class ITargetable;
 // Warning visuals a mob shows before it attacks, optionally placed on its target.
 class PreShootVisualContainer : public Engine::Behaviour {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<Engine::GameObject*> objectsVisualPreShoot;
     bool showOnTarget = false;
 

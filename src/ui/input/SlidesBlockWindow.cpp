@@ -1,5 +1,6 @@
 #include "ui/input/SlidesBlockWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::UI {
@@ -19,6 +20,10 @@ void SlidesBlockWindow::OnEnable() {
 void SlidesBlockWindow::OnDisable() {
     S().openBlockWindows.erase(this);
     S().scrollAllowedChanged.Raise(S().openBlockWindows.empty());
+}
+
+void SlidesBlockWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlidesBlockWindow>("SlidesBlockWindow");
 }
 
 }  // namespace Quillory::UI

@@ -4,11 +4,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Put on windows that freeze the lobby carousel while they are open.
 class SlidesBlockWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         std::set<const SlidesBlockWindow*> openBlockWindows;
         // Raised after every change with whether the carousel may scroll; the lobby applies it to

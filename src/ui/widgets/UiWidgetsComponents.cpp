@@ -9,7 +9,10 @@
 #include "ui/widgets/OnOffButton.h"
 #include "ui/widgets/OpenPrivacyButton.h"
 #include "ui/widgets/OpenTermsButton.h"
+#include "ui/widgets/ProgressBarContainer.h"
+#include "ui/widgets/ProgressUi.h"
 #include "ui/widgets/SettingsWindow.h"
+#include "ui/widgets/TimerUi.h"
 
 namespace Quillory::UI {
 
@@ -24,6 +27,9 @@ void UiWidgetsComponents::Register(Engine::ComponentRegistry& registry) {
     LoadingButton::Register(registry);
     MyPlayerIdLabel::Register(registry);
     SettingsWindow::Register(registry);
+    ProgressBarContainer::Register(registry);
+    Quillory::ProgressUi::Register(registry);
+    TimerUi::Register(registry);
 }
 
 }  // namespace Quillory::UI
