@@ -6,46 +6,33 @@
 
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/MatchWiring.h"
-#include "core/platform/TouchManager.h"
+#include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
-#include "core/scene/DeactivateSelf.h"
+#include "core/scene/CoreSceneComponents.h"
 #include "core/scene/FirstSceneController.h"
 #include "core/scene/Loader.h"
-#include "core/scene/LoadingContainer.h"
-#include "core/scene/ObjectActivator.h"
-#include "core/scene/SampleIdentifierComponent.h"
 #include "core/scene/SceneLoader.h"
-#include "core/scene/TransformReseter.h"
-#include "core/scene/TransformSync.h"
 #include "core/settings/Defs.h"
 #include "core/settings/IPreferenceTexts.h"
 #include "core/settings/Settings.h"
 #include "core/settings/StoredOption.h"
-#include "core/singletons/CoroutineRunner.h"
-#include "core/singletons/RuntimeEventManager.h"
+#include "core/singletons/CoreSingletonsComponents.h"
+#include "core/sounds/CoreSoundsComponents.h"
 #include "core/sounds/GameInterfaceMusicController.h"
-#include "core/sounds/InGameInterfaceSoundsController.h"
-#include "core/sounds/InLobbyInterfaceSoundsController.h"
-#include "core/sounds/PlaySound.h"
-#include "core/sounds/PlayerSoundsController.h"
 #include "core/time/HollTime.h"
-#include "devtools/DebugLogWindow.h"
-#include "devtools/LogLabelEntryView.h"
+#include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "economy/EconomyComponents.h"
 #include "economy/InAppController.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
-#include "match/controls/ControlSchemeWindow.h"
-#include "match/controls/UISchemeControlElement.h"
-#include "match/controls/UISchemeJoyStickElement.h"
+#include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
-#include "net/ConnectionLostChecker.h"
-#include "net/LogController.h"
-#include "net/OfflineModController.h"
-#include "net/QuietAuthorization.h"
+#include "net/NetComponents.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -56,8 +43,7 @@
 #include "net/storage/Storager.h"
 #include "net/storage/StoredBool.h"
 #include "net/storage/StoredFloat.h"
-#include "net/versions/UpdatesChecker.h"
-#include "net/versions/VersionBlocker.h"
+#include "net/versions/NetVersionsComponents.h"
 #include "net/versions/VersionImageCache.h"
 #include "net/versions/VersionListCheck.h"
 #include "platform/crypto/SecureRandom.h"
@@ -102,48 +88,37 @@
 #include "signin/AuthSceneController.h"
 #include "signin/ServerSlotExchange.h"
 #include "signin/SignInAccountLinks.h"
+#include "signin/SigninComponents.h"
 #include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
-#include "ui/UILocalize.h"
+#include "ui/UiComponents.h"
 #include "ui/WindowsManager.h"
-#include "ui/accounts/AccountsInPlayerProfile.h"
-#include "ui/accounts/AccountsMenuItem.h"
-#include "ui/accounts/AccountsMenuUI.h"
 #include "ui/accounts/AccountsNeighbours.h"
-#include "ui/accounts/NotAuthnticatedWarningInLobby.h"
-#include "ui/accounts/PlatformDependentLocalize.h"
-#include "ui/accounts/ProgressInfoWindow.h"
 #include "ui/accounts/StartNewGameWindow.h"
-#include "ui/accounts/TutorialAuthenticateUI.h"
-#include "ui/choice/ChooseProgressWindow.h"
-#include "ui/choice/GameProgressView.h"
+#include "ui/accounts/UiAccountsComponents.h"
 #include "ui/choice/ProgressChooseInLobby.h"
 #include "ui/choice/ProgressConflictResolver.h"
-#include "ui/items/ItemView.h"
+#include "ui/choice/UiChoiceComponents.h"
+#include "ui/contextpanel/UiContextpanelComponents.h"
+#include "ui/drawcalls/UiDrawcallsComponents.h"
+#include "ui/effects/UiEffectsComponents.h"
+#include "ui/indication/UiIndicationComponents.h"
+#include "ui/input/UiInputComponents.h"
+#include "ui/items/UiItemsComponents.h"
+#include "ui/layout/UiLayoutComponents.h"
+#include "ui/lists/UiListsComponents.h"
 #include "ui/markers/CatNewMarkers.h"
-#include "ui/markers/MarkerVisualNotification.h"
-#include "ui/markers/UINotifier.h"
-#include "ui/player/DistributeCardsWindow.h"
+#include "ui/markers/UiMarkersComponents.h"
 #include "ui/player/PlayerLevelUpWindow.h"
-#include "ui/signin/AccountBlockedWindow.h"
-#include "ui/signin/AuthInterfaceController.h"
-#include "ui/signin/InterruptReconnectButton.h"
-#include "ui/signin/NewVersionBanner.h"
-#include "ui/widgets/ButtonHandler.h"
-#include "ui/widgets/LanguageButton.h"
-#include "ui/widgets/LanguageSelectionWindow.h"
-#include "ui/widgets/LoadingButton.h"
-#include "ui/widgets/MyPlayerIdLabel.h"
-#include "ui/widgets/OnClickDestroy.h"
-#include "ui/widgets/OnOffButton.h"
-#include "ui/widgets/OpenPrivacyButton.h"
-#include "ui/widgets/OpenTermsButton.h"
-#include "ui/widgets/SettingsWindow.h"
-#include "ui/windows/ConfirmationWindow.h"
-#include "ui/windows/InfoWindow.h"
-#include "ui/windows/SpendCurrencyButton.h"
-#include "ui/windows/WindowWithOkButton.h"
+#include "ui/player/UiPlayerComponents.h"
+#include "ui/progressindication/UiProgressindicationComponents.h"
+#include "ui/screen/UiScreenComponents.h"
+#include "ui/signin/UiSigninComponents.h"
+#include "ui/styles/UiStylesComponents.h"
+#include "ui/touchzones/UiTouchzonesComponents.h"
+#include "ui/widgets/UiWidgetsComponents.h"
+#include "ui/windows/UiWindowsComponents.h"
 
 namespace Bootstrap {
 
@@ -177,140 +152,6 @@ void InitializeStorage() {
     Crypto::SecureRandom::Fill(secret);
     Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromPassword(secret));
 }
-
-// A serialised list of references: template paths resolved once the tree is built.
-template <class T, class U>
-std::function<void(T&, const Engine::Json&)> RefList(std::vector<Engine::Ref<U>> T::*member) {
-    return [member](T& owner, const Engine::Json& j) {
-        if (!j.is_array()) return;
-        for (const auto& path : j) {
-            if (!path.is_string()) continue;
-            Engine::Resources::Current().DeferReference(
-                &owner, path.get<std::string>(),
-                [member](Engine::Component& c, Engine::Object* target) {
-                    (static_cast<T&>(c).*member).emplace_back(dynamic_cast<U*>(target));
-                },
-                Engine::ReferenceKind<U>());
-        }
-    };
-}
-
-// The fields every draggable element of the control layout editor carries.
-template <class T>
-Engine::ComponentRegistry::Builder<T>& DraggableElementFields(Engine::ComponentRegistry::Builder<T>&& builder) {
-    using Quillory::UI::UIDraggableElement;
-    return builder.Field("includeOffset", static_cast<bool T::*>(&UIDraggableElement::includeOffset))
-        .Reference("directionHelper", static_cast<Engine::Ref<Engine::GameObject> T::*>(&UIDraggableElement::directionHelper))
-        .Reference("widget", static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widget))
-        .Reference("widgetBorder", static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widgetBorder));
-}
-
-// The shared widgets, standard windows and progress screens.
-void RegisterSharedWidgets(Engine::ComponentRegistry& registry) {
-    using namespace Quillory::UI;
-    registry.Register<Hollwyke::ButtonHandler>("ButtonHandler").Field("isEnable", &Hollwyke::ButtonHandler::isEnable);
-    registry.Register<OnOffButton>("OnOffButton")
-        .Reference("onStateWidget", &OnOffButton::onStateWidget)
-        .Reference("offStateWidget", &OnOffButton::offStateWidget)
-        .Field("startingValue", &OnOffButton::startingValue);
-    registry.Register<LanguageButton>("LanguageButton")
-        .Field("language", &LanguageButton::language)
-        .Reference("selected", &LanguageButton::selected)
-        .Reference("notSelected", &LanguageButton::notSelected);
-    registry.Register<LanguageSelectionWindow>("LanguageSelectionWindow")
-        .Setter("_buttons", RefList<LanguageSelectionWindow, LanguageButton>(&LanguageSelectionWindow::_buttons));
-    registry.Register<OpenPrivacyButton>("OpenPrivacyButton");
-    registry.Register<OpenTermsButton>("OpenTermsButton");
-    registry.Register<OnClickDestroy>("OnClickDestroy").Field("DestroyByRpc", &OnClickDestroy::DestroyByRpc);
-    registry.Register<LoadingButton>("LoadingButton")
-        .Field("autoLock", &LoadingButton::autoLock)
-        .Reference("hideObject", &LoadingButton::hideObject)
-        .Reference("loadingObject", &LoadingButton::loadingObject);
-    registry.Register<MyPlayerIdLabel>("MyPlayerIdLabel").Reference("_idLabel", &MyPlayerIdLabel::_idLabel);
-    registry.Register<SettingsWindow>("SettingsWindow")
-        .Reference("content", &SettingsWindow::content)
-        .Reference("languageWindow", &SettingsWindow::languageWindow)
-        .Reference("musicToggle", &SettingsWindow::musicToggle)
-        .Reference("soundToggle", &SettingsWindow::soundToggle)
-        .Reference("ignoreInvitesToggle", &SettingsWindow::ignoreInvitesToggle)
-        .Reference("autorunToggle", &SettingsWindow::autorunToggle)
-        .Reference("vibrationToggle", &SettingsWindow::vibrationToggle)
-        .Reference("versionLabel", &SettingsWindow::versionLabel);
-    // The control layout editor, opened from the settings screen.
-    registry.Register<ControlSchemeWindow>("ControlSchemeWindow")
-        .Reference("content", &ControlSchemeWindow::content)
-        .Reference("backgroundButton", &ControlSchemeWindow::backgroundButton)
-        .Reference("scaleProgressBar", &ControlSchemeWindow::scaleProgressBar)
-        .Reference("defaultHelpLabel", &ControlSchemeWindow::defaultHelpLabel)
-        .Setter("draggableElements", RefList(&ControlSchemeWindow::draggableElements));
-    DraggableElementFields(registry.Register<UISchemeControlElement>("UISchemeControlElement"))
-        .Field("elementTag", &UISchemeControlElement::elementTag)
-        .Setter("rectsForUpdate", RefList(&UISchemeControlElement::rectsForUpdate));
-    DraggableElementFields(registry.Register<UISchemeJoyStickElement>("UISchemeJoyStickElement"));
-    registry.Register<Quillory::InfoWindow>("InfoWindow")
-        .Reference("_label", &Quillory::InfoWindow::_label)
-        .Reference("button", &Quillory::InfoWindow::button);
-    registry.Register<ConfirmationWindow>("ConfirmationWindow")
-        .Reference("headerLabel", &ConfirmationWindow::headerLabel)
-        .Reference("textLabel", &ConfirmationWindow::textLabel)
-        .Reference("confirmTextLabel", &ConfirmationWindow::confirmTextLabel)
-        .Reference("cancelLabel", &ConfirmationWindow::cancelLabel)
-        .Reference("buttonConfirm", &ConfirmationWindow::buttonConfirm)
-        .Reference("buttonCancel", &ConfirmationWindow::buttonCancel);
-    registry.Register<WindowWithOkButton>("WindowWithOkButton");
-    registry.Register<SpendCurrencyButton>("SpendCurrencyButton")
-        .Reference("priceLabel", &SpendCurrencyButton::priceLabel)
-        .Reference("discountLabel", &SpendCurrencyButton::discountLabel)
-        .Reference("discountStrokeWidget", &SpendCurrencyButton::discountStrokeWidget)
-        .Reference("currencyTexture", &SpendCurrencyButton::currencyTexture)
-        .Reference("button", &SpendCurrencyButton::button)
-        .Reference("priceTable", &SpendCurrencyButton::priceTable)
-        .Reference("obtainedObj", &SpendCurrencyButton::obtainedObj)
-        .Reference("notAvailableObj", &SpendCurrencyButton::notAvailableObj)
-        .Reference("normalObj", &SpendCurrencyButton::normalObj)
-        .Reference("freeObj", &SpendCurrencyButton::freeObj)
-        .Reference("priceFX", &SpendCurrencyButton::priceFX);
-    registry.Register<Quillory::Markers::MarkerVisualNotification>("MarkerVisualNotification")
-        .Field("tag", &Quillory::Markers::MarkerVisualNotification::tag)
-        .Reference("container", &Quillory::Markers::MarkerVisualNotification::container)
-        .Reference("countLabel", &Quillory::Markers::MarkerVisualNotification::countLabel);
-    registry.Register<Quillory::Markers::UINotifier>("UINotifier")
-        .Reference("countLabel", &Quillory::Markers::UINotifier::countLabel)
-        .Field("notifTag", &Quillory::Markers::UINotifier::notifTag);
-    using Quillory::ItemView;
-    registry.Register<ItemView>("ItemView")
-        .Reference("_holder", &ItemView::_holder)
-        .Reference("_texture", &ItemView::_texture)
-        .Field("needShowIcon", &ItemView::needShowIcon)
-        .Reference("_icon", &ItemView::_icon)
-        .Field("needShow3DCat", &ItemView::needShow3DCat)
-        .Setter("_nameLabels", RefList<ItemView, Gui::Label>(&ItemView::_nameLabels))
-        .Setter("_descriptionLabels", RefList<ItemView, Gui::Label>(&ItemView::_descriptionLabels))
-        .Reference("_countContainer", &ItemView::_countContainer)
-        .Setter("_itemCountLabels", RefList<ItemView, Gui::Label>(&ItemView::_itemCountLabels))
-        .Field("showSingleItemCount", &ItemView::showSingleItemCount)
-        .Field("showNameIfSingleItemCount", &ItemView::showNameIfSingleItemCount);
-    using Quillory::PlayerLevelUpWindow;
-    registry.Register<PlayerLevelUpWindow>("PlayerLevelUpWindow")
-        .Reference("rewardView", &PlayerLevelUpWindow::rewardView)
-        .Reference("gridContent", &PlayerLevelUpWindow::gridContent)
-        .Field("rewardViewTemplate", &PlayerLevelUpWindow::rewardViewTemplate);
-    using Quillory::DistributeCardsWindow;
-    registry.Register<DistributeCardsWindow>("DistributeCardsWindow")
-        .Reference("cardsCountlabel", &DistributeCardsWindow::cardsCountlabel)
-        .Reference("confirmDialogObj", &DistributeCardsWindow::confirmDialogObj)
-        .Reference("confirmLabel", &DistributeCardsWindow::confirmLabel)
-        .Reference("obtainCardsWindowObj", &DistributeCardsWindow::obtainCardsWindowObj)
-        .Reference("catTexture", &DistributeCardsWindow::catTexture)
-        .Reference("cardsCount", &DistributeCardsWindow::cardsCount)
-        .Reference("cardsBar", &DistributeCardsWindow::cardsBar)
-        .Reference("cardsBarLabel", &DistributeCardsWindow::cardsBarLabel)
-        .Reference("scrollToUpdate", &DistributeCardsWindow::scrollToUpdate);
-}
-
-}  // namespace
-
-namespace {
 
 // The sign-in's links to the local player, the progress stream and the sign-in scene.
 void ConnectSignIn() {
@@ -392,75 +233,40 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Render::RegisterRenderComponents(registry);
     Particles::RegisterParticleComponents(registry);
     Realtime::RealtimeView::Register(registry);
-    registry.Register<Core::CoroutineRunner>("CoroutineRunner");
-    registry.Register<Quillory::RuntimeEventManager>("RuntimeEventManager");
-    registry.Register<Core::SceneLoader>("SceneLoader")
-        .Reference("loadingUI", &Core::SceneLoader::loadingUI)
-        .Reference("loadingMapNameContainer", &Core::SceneLoader::loadingMapNameContainer)
-        .Reference("loadingMapName", &Core::SceneLoader::loadingMapName)
-        .Reference("gameModeLabel", &Core::SceneLoader::gameModeLabel)
-        .Reference("fadeTexture", &Core::SceneLoader::fadeTexture)
-        .Field("fadeSpeed", &Core::SceneLoader::fadeSpeed);
-    registry.Register<Core::LoadingContainer>("LoadingContainer")
-        .Reference("mainObject", &Core::LoadingContainer::mainObject)
-        .Reference("mapNameLabel", &Core::LoadingContainer::mapNameLabel)
-        .Reference("gameModeLabel", &Core::LoadingContainer::gameModeLabel)
-        .Reference("descriptionLabel", &Core::LoadingContainer::descriptionLabel)
-        .Reference("labelProgress", &Core::LoadingContainer::labelProgress)
-        .Reference("progressBar", &Core::LoadingContainer::progressBar);
-    registry.Register<Quillory::UI::LoadingUi>("LoadingUi")
-        .Reference("_UIProgressBar", &Quillory::UI::LoadingUi::_UIProgressBar)
-        .Reference("_percentageLabel", &Quillory::UI::LoadingUi::_percentageLabel)
-        .Field("_stagePercents", &Quillory::UI::LoadingUi::_stagePercents);
-    registry.Register<Core::Loader>("Loader");
+    Core::CoreSingletonsComponents::Register(registry);
+    Core::CoreSceneComponents::Register(registry);
+    Quillory::UI::UiComponents::Register(registry);
     Core::RegisterPoolComponents(registry);
-    Core::DeactivateSelf::Register(registry);
-    Core::GameInterfaceMusicController::Register(registry);
-    Core::InGameInterfaceSoundsController::Register(registry);
-    Quillory::Sound::InLobbyInterfaceSoundsController::Register(registry);
-    Core::ObjectActivator::Register(registry);
-    Core::PlaySound::Register(registry);
-    Core::PlayerSoundsController::Register(registry);
-    Core::SampleIdentifierComponent::Register(registry);
-    Core::TouchManager::Register(registry);
-    Core::TransformReseter::Register(registry);
-    Core::TransformSync::Register(registry);
-    registry.Register<Core::FirstSceneController>("FirstSceneController");
-    registry.Register<Economy::InAppController>("InAppController");
-    registry.Register<Quillory::LogController>("LogController");
-    registry.Register<Quillory::OfflineModController>("OfflineModController")
-        .Reference("offlineWindowHolder", &Quillory::OfflineModController::offlineWindowHolder)
-        .Reference("offlineButtonHolder", &Quillory::OfflineModController::offlineButtonHolder);
-    registry.Register<Quillory::UpdatesChecker>("UpdatesChecker");
-    registry.Register<Quillory::VersionBlocker>("VersionBlocker");
-    registry.Register<Quillory::AfterBanSceneController>("AfterBanSceneController");
-    registry.Register<Quillory::UI::AccountBlockedWindow>("AccountBlockedWindow");
-    Quillory::UI::AuthInterfaceController::Register(registry);
-    Quillory::UI::InterruptReconnectButton::Register(registry);
-    Quillory::UI::NewVersionBanner::Register(registry);
-    registry.Register<Quillory::UI::AccountsInPlayerProfile>("AccountsInPlayerProfile");
-    registry.Register<Quillory::UI::AccountsMenuItem>("AccountsMenuItem");
-    registry.Register<Quillory::UI::AccountsMenuUI>("AccountsMenuUI");
-    registry.Register<Quillory::UI::NotAuthnticatedWarningInLobby>("NotAuthnticatedWarningInLobby");
-    registry.Register<Quillory::UI::PlatformDependentLocalize>("PlatformDependentLocalize")
-        .Field("LocalizationKey", &Quillory::UI::PlatformDependentLocalize::LocalizationKey);
-    registry.Register<Quillory::UI::ProgressInfoWindow>("ProgressInfoWindow");
-    registry.Register<Quillory::UI::StartNewGameWindow>("StartNewGameWindow");
-    registry.Register<Quillory::UI::TutorialAuthenticateUI>("TutorialAuthenticateUI");
-    Quillory::AuthSceneController::Register(registry);
-    Quillory::UI::UILocalize::Register(registry);
-    registry.Register<Quillory::ConnectionLostChecker>("ConnectionLostChecker");
-    registry.Register<Quillory::QuietAuthorization>("QuietAuthorization");
-    Quillory::ChooseProgressWindow::Register(registry);
-    Quillory::GameProgressView::Register(registry);
-    registry.Register<Quillory::ProgressChooseInLobby>("ProgressChooseInLobby");
-    registry.Register<Quillory::DebugLogWindow>("DebugLogWindow");
-    Quillory::LogLabelEntryView::Register(registry);
-    registry.Register<Lobby::StorageExplanation>("StorageExplanation")
-        .Reference("window", &Lobby::StorageExplanation::window);
+    Core::CoreSoundsComponents::Register(registry);
+    Core::CorePlatformComponents::Register(registry);
+    Economy::EconomyComponents::Register(registry);
+    Quillory::NetComponents::Register(registry);
+    Quillory::NetVersionsComponents::Register(registry);
+    Quillory::UI::UiSigninComponents::Register(registry);
+    Quillory::UI::UiAccountsComponents::Register(registry);
+    Quillory::SigninComponents::Register(registry);
+    Quillory::UiChoiceComponents::Register(registry);
+    Quillory::DevtoolsComponents::Register(registry);
+    Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
-    RegisterSharedWidgets(registry);
+    Quillory::UI::UiWidgetsComponents::Register(registry);
+    Quillory::UI::MatchControlsComponents::Register(registry);
+    Quillory::UI::UiWindowsComponents::Register(registry);
+    Quillory::Markers::UiMarkersComponents::Register(registry);
+    Quillory::UiItemsComponents::Register(registry);
+    Quillory::UiPlayerComponents::Register(registry);
+    Quillory::UI::UiLayoutComponents::Register(registry);
+    Quillory::UI::UiInputComponents::Register(registry);
+    Quillory::UI::UiEffectsComponents::Register(registry);
+    Quillory::UI::UiIndicationComponents::Register(registry);
+    Quillory::UI::UiProgressindicationComponents::Register(registry);
+    Quillory::UI::UiListsComponents::Register(registry);
+    UIStyleSystem::UiStylesComponents::Register(registry);
+    Quillory::UI::UiTouchzonesComponents::Register(registry);
+    Quillory::UI::UiScreenComponents::Register(registry);
+    Sources::Scripts::Infrastructure::UiContextpanelComponents::Register(registry);
+    Quillory::UI::UiDrawcallsComponents::Register(registry);
 }
 
 void RegisterBootSequence() {

@@ -16,7 +16,6 @@
 #include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Bootstrap {
@@ -43,16 +42,6 @@ BaseBotAIController* AddController(BotControllerKind kind, Engine::GameObject& g
 }
 
 }  // namespace
-
-void RegisterBotComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<InGameBotsManager>("InGameBotsManager");
-    registry.Register<BaseBotAIController>("BaseBotAIController");
-    registry.Register<GemsGrabBotAIController>("GemsGrabBotAIController");
-    registry.Register<BattleRoyaleBotAIController>("BattleRoyaleBotAIController");
-    registry.Register<TutorialBotAIController>("TutorialBotAIController");
-    registry.Register<BotLocalPlayerEntity>("BotLocalPlayerEntity");
-    registry.Register<NavMeshAgentController>("NavMeshAgentController");
-}
 
 void WireBots() {
     auto& manager = InGameBotsManager::S().defaults;

@@ -7,6 +7,7 @@
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
+#include "bots/BotsComponents.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
@@ -20,14 +21,15 @@
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/room/BadConnectionControllerUI.h"
+#include "match/room/MatchRoomComponents.h"
 #include "match/room/PhotonConnectionManager.h"
-#include "match/room/PhotonEventsHandler.h"
-#include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
+#include "match/scene/MatchSceneComponents.h"
+#include "match/stats/MatchStatsComponents.h"
 #include "match/stats/PlayerStatistics.h"
-#include "match/stats/PlayerTableItem.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "matchbase/MatchbaseComponents.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -77,17 +79,14 @@ void ForceLoadLobby() {
 }  // namespace
 
 void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
-    using namespace Quillory::Match;
-    registry.Register<PhotonEventsHandler>("PhotonEventsHandler");
-    registry.Register<CM>("PhotonConnectionManager").Field("protocolVersion", &CM::protocolVersion);
-    registry.Register<PhotonOnApplicationPauseChecker>("PhotonOnApplicationPauseChecker");
-    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
-    registry.Register<GameController>("GameController").Field("isOfflineMode", &GameController::isOfflineMode);
-    PlayerTableItem::Register(registry);
+    Quillory::Match::MatchRoomComponents::Register(registry);
+    Quillory::Match::MatchSceneComponents::Register(registry);
+    Quillory::Match::MatchStatsComponents::Register(registry);
+    Quillory::Match::MatchbaseComponents::Register(registry);
     RegisterPlayerActorComponents(registry);
-    MatchControlsJoystickComponents::Register(registry);
-    MatchHudComponents::Register(registry);
-    RegisterBotComponents(registry);
+    Quillory::Match::MatchControlsJoystickComponents::Register(registry);
+    Quillory::Match::MatchHudComponents::Register(registry);
+    BotAI::BotsComponents::Register(registry);
 }
 
 void WireMatchNetworking() {

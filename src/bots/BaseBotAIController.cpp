@@ -16,6 +16,7 @@
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -388,6 +389,10 @@ void BaseBotAIController::Teardown() {
 
 void BaseBotAIController::OnDestroy() {
     Teardown();
+}
+
+void BaseBotAIController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BaseBotAIController>("BaseBotAIController");
 }
 
 }  // namespace BotAI

@@ -15,6 +15,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Realtime {
 struct RealtimePlayer;
 }
@@ -32,6 +36,8 @@ class NavMeshAgentController;
 // that owns the bot acts for it, and ownership moves with the room owner.
 class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IRegisteredBot {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using PlayerBaseEntity = Quillory::Match::PlayerBaseEntity;
     using PlayerNetworkEntity = Quillory::Match::PlayerNetworkEntity;
     using ITargetable = Quillory::Match::ITargetable;

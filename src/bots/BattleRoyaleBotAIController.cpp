@@ -3,6 +3,7 @@
 #include "bots/BotLocalPlayerEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
@@ -23,6 +24,10 @@ BaseBotAIController::ITargetable* BattleRoyaleBotAIController::FindTarget() {
     auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
     auto* targets = Quillory::Match::InGameTargets::Of(*world());
     return finder && targets ? finder->FindBattleRoyaleTarget(targets->TargetRecords()) : nullptr;
+}
+
+void BattleRoyaleBotAIController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BattleRoyaleBotAIController>("BattleRoyaleBotAIController");
 }
 
 }  // namespace BotAI

@@ -8,6 +8,8 @@ namespace BotAI {
 // battle-royale target choice in training. The frame loop and the zone watch belong to the brain.
 class BattleRoyaleBotAIController : public BaseBotAIController {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr float kCloseRangeDistance = 6.0f;
     static constexpr float kLowHealthShareAtSpawn = 0.5f;
 

@@ -5,6 +5,7 @@
 #include "match/player/targeting/BotTargetFinder.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
@@ -65,6 +66,10 @@ void BotLocalPlayerEntity::ResetAmmo() {
 
 void BotLocalPlayerEntity::RefreshAmmo() {
     if (controller_) controller_->SetupAmmo(true);
+}
+
+void BotLocalPlayerEntity::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BotLocalPlayerEntity>("BotLocalPlayerEntity");
 }
 
 }  // namespace BotAI

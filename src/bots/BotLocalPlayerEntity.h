@@ -6,6 +6,10 @@
 #include "match/player/control/LocalPlayerEntity.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 class BotTargetFinder;
 }
@@ -18,6 +22,8 @@ class BaseBotAIController;
 // owns the bot, and holds the bot's target finder.
 class BotLocalPlayerEntity : public Quillory::Match::LocalPlayerEntity {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using BuffType = Quillory::Match::BuffType;
 
     struct Links {

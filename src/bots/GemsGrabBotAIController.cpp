@@ -1,6 +1,7 @@
 #include "bots/GemsGrabBotAIController.h"
 
 #include "bots/NavMeshAgentController.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace BotAI {
 
@@ -18,6 +19,10 @@ void GemsGrabBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
 void GemsGrabBotAIController::OnTeleported(glm::vec3, glm::quat) {
     PauseTimer = RandomRange(kMinDelayAfterRespawn, kMaxDelayAfterRespawn);
     if (NavigationAgent()) NavigationAgent()->Stop();
+}
+
+void GemsGrabBotAIController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<GemsGrabBotAIController>("GemsGrabBotAIController");
 }
 
 }  // namespace BotAI

@@ -7,6 +7,8 @@ namespace BotAI {
 // and a short pause after every respawn placement.
 class GemsGrabBotAIController : public BaseBotAIController {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr float kMaxAttackShare = 0.8f;
     static constexpr float kCloseRangeShootingRange = 5.0f;
     // The gem-grab settings' defaults (the settings asset is not read yet).

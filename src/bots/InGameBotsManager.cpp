@@ -6,6 +6,7 @@
 #include "bots/BaseBotAIController.h"
 #include "core/tools/QuilTools.h"
 #include "core/tools/RandomSource.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
@@ -149,6 +150,10 @@ void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& tea
                 kPlayerPrefab, glm::vec3(0), glm::quat(1, 0, 0, 0), std::move(data));
         }
     }
+}
+
+void InGameBotsManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<InGameBotsManager>("InGameBotsManager");
 }
 
 }  // namespace BotAI

@@ -11,6 +11,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/realtime/RealtimeValue.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace BotAI {
 
 class BaseBotAIController;
@@ -19,6 +23,8 @@ class BaseBotAIController;
 // a room's bots when the match rules ask this client, and the newbie test that eases the bots.
 class InGameBotsManager : public Engine::Behaviour {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kPlayerPrefab = "Player";
     static constexpr int32_t kNewbieBattles = 3;
     static constexpr size_t kNicknameCount = 72;

@@ -1,5 +1,6 @@
 #include "bots/NavMeshAgentController.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -21,6 +22,10 @@ void NavMeshAgentController::Stop() {
     if (!agentEnabled_) return;
     stopped_ = true;
     remaining_ = 0.0f;
+}
+
+void NavMeshAgentController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<NavMeshAgentController>("NavMeshAgentController");
 }
 
 }  // namespace BotAI

@@ -3,12 +3,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace BotAI {
 
 // The bot's navigation agent wrapper. Here only its switch, its stop and the measured velocity:
 // path finding plugs in later behind the same calls.
 class NavMeshAgentController : public Engine::Behaviour {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr float kStoppingDistance = 0.5f;
 
     void Init(Engine::GameObject& bot);

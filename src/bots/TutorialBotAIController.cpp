@@ -1,6 +1,7 @@
 #include "bots/TutorialBotAIController.h"
 
 #include "bots/NavMeshAgentController.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace BotAI {
 
@@ -33,6 +34,10 @@ void TutorialBotAIController::ActivateBot() {
 
 void TutorialBotAIController::OnTeleported(glm::vec3, glm::quat) {
     if (NavigationAgent()) NavigationAgent()->Stop();
+}
+
+void TutorialBotAIController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<TutorialBotAIController>("TutorialBotAIController");
 }
 
 }  // namespace BotAI

@@ -7,6 +7,8 @@ namespace BotAI {
 // activation does, and they fight only once they have been hit.
 class TutorialBotAIController : public BaseBotAIController {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr float kCloseRangeDistance = 6.0f;
     static constexpr float kLowHealthShareAtSpawn = 0.5f;
 

@@ -1,5 +1,6 @@
 #include "devtools/DebugLogWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -34,6 +35,10 @@ void DebugLogWindow::OnDestroy() {
     if (!token_) return;
     if (auto* w = Engine::World::CurrentOrNull()) w->Log().lineWritten.Remove(token_);
     token_ = 0;
+}
+
+void DebugLogWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DebugLogWindow>("DebugLogWindow");
 }
 
 }  // namespace Quillory

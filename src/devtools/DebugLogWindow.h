@@ -7,11 +7,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // The in-game log window: keeps the latest engine log lines as console entries.
 class DebugLogWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr size_t kKeptEntries = 500;
 
     // Its body is empty: the full-info view is not part of this build.

@@ -1,5 +1,6 @@
 #include "lobby/StorageExplanation.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -31,6 +32,11 @@ void StorageExplanation::HandleContinue() {
     auto cb = std::move(continueCallback_);
     continueCallback_ = nullptr;
     if (cb) cb();
+}
+
+void StorageExplanation::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<StorageExplanation>("StorageExplanation")
+        .Reference("window", &StorageExplanation::window);
 }
 
 }  // namespace Lobby

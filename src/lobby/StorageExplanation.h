@@ -5,11 +5,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Lobby {
 
 // The window that explains why the game asks for storage access.
 class StorageExplanation : public Engine::Behaviour, public Core::IStorageExplanationWindow {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<StorageExplanation> instance;
     };

@@ -7,11 +7,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // The shrinking battle-royale zone: who is outside, and whose damage routine runs.
 class BattleRoyaleZone : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<BattleRoyaleZone> instance;
     };

@@ -1,6 +1,7 @@
 #include "matchbase/DoorActiveSceneTrap.h"
 
 #include "matchbase/SceneTrapSystem.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
 
@@ -9,6 +10,10 @@ void DoorActiveSceneTrap::Awake() {
 }
 void DoorActiveSceneTrap::OnDestroy() {
     SceneTrapSystem::RemoveDoor(this);
+}
+
+void DoorActiveSceneTrap::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DoorActiveSceneTrap>("DoorActiveSceneTrap");
 }
 
 }  // namespace Quillory::Match

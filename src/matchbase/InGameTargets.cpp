@@ -7,6 +7,7 @@
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -243,6 +244,10 @@ std::vector<InGameTargets::IDamageable*> InGameTargets::EnumerateDamageables(boo
         }
     }
     return out;
+}
+
+void InGameTargets::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<InGameTargets>("InGameTargets");
 }
 
 }  // namespace Quillory::Match

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Collider;
+class ComponentRegistry;
 class Object;
 class Transform;
 class World;
@@ -36,6 +37,8 @@ class ITargetable;
 // collider or scene node; it relays the shot events of its dealers and the kills of its aimables.
 class InGameTargets : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
     using Collider = Engine::Collider;

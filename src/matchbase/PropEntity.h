@@ -5,11 +5,17 @@
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // A destructible scene prop: a damageable that is not a character.
 class PropEntity : public Engine::Behaviour, public CombatConstructionSystem::IDamageable {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     int32_t blowsToDestroy = 1;
     std::string propId;
 

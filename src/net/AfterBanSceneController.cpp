@@ -5,6 +5,7 @@
 #include "net/IdentitySwitch.h"
 #include "net/SignInNeighbours.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Quillory {
@@ -61,5 +62,9 @@ void AfterBanSceneController::Awake() {
 }
 
 void AfterBanSceneController::U_CloseApp() { ZAZozidur::AppShutdown::Quit(); }
+
+void AfterBanSceneController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AfterBanSceneController>("AfterBanSceneController");
+}
 
 }  // namespace Quillory

@@ -4,12 +4,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // The controller of the scene a blocked player enters to start anew: it wipes the device's local
 // data but keeps the credentials, and makes the next sign-in ask the server for a new account.
 class AfterBanSceneController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kUnbanKey = "skip-account-blocked-window-and-unban-automatically";
     static constexpr const char* kBannedIdKey = "banned-id";
     static constexpr const char* kBannedHashKey = "banned-hash";

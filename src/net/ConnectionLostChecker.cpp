@@ -7,6 +7,7 @@
 #include "net/SocketConnectionInfo.h"
 #include "net/SocketDataUtils.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -87,6 +88,10 @@ void ConnectionLostChecker::CheckConnectionLost() {
         SetReportingEnabled(false);
         SessionRestart::Restart(true, false);
     }
+}
+
+void ConnectionLostChecker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ConnectionLostChecker>("ConnectionLostChecker");
 }
 
 }  // namespace Quillory

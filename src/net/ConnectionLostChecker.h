@@ -5,6 +5,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 enum class LossReason : int32_t { None = -1, SimpleLoss = 0, SameIDConnected = 1 };
@@ -13,6 +17,8 @@ enum class LossReason : int32_t { None = -1, SimpleLoss = 0, SameIDConnected = 1
 // restarts through the sign-in scene. Kept across scene loads; the first one is the instance.
 class ConnectionLostChecker : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<ConnectionLostChecker> instance;
         LossReason reason = LossReason::None;

@@ -1,5 +1,6 @@
 #include "net/LogController.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -35,6 +36,10 @@ void LogController::Awake() {
 
 void LogController::OnDestroy() {
     if (S().instance == this) S().instance = nullptr;
+}
+
+void LogController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LogController>("LogController");
 }
 
 }  // namespace Quillory

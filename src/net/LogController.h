@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class ComponentRegistry;
 class SocketIoManager;
 }
 
@@ -15,6 +16,8 @@ namespace Quillory {
 // The switchable log of the socket layer. Callers build their log texts only when AnyLogEnabled.
 class LogController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         bool DuplicateToConsole = false;
         bool WriteToLogFile = false;

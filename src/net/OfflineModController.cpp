@@ -2,6 +2,7 @@
 
 #include "net/FirstLaunchInfo.h"
 #include "net/SocketDataUtils.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -36,6 +37,12 @@ void OfflineModController::U_CloseWindow() { SocketDataUtils::SetActive(offlineW
 
 void OfflineModController::U_GoOnline() {
     if (Hooks().restartSession) Hooks().restartSession(true, true);
+}
+
+void OfflineModController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<OfflineModController>("OfflineModController")
+        .Reference("offlineWindowHolder", &OfflineModController::offlineWindowHolder)
+        .Reference("offlineButtonHolder", &OfflineModController::offlineButtonHolder);
 }
 
 }  // namespace Quillory

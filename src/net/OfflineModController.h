@@ -6,12 +6,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // The panel shown while the client plays offline, and the rule that decides whether offline play is
 // offered at all.
 class OfflineModController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr int32_t MinItemCount = 2;
 
     // What the panel reads of other subsystems; the composition wires these.

@@ -4,6 +4,7 @@
 #include "net/ConnectionLostChecker.h"
 #include "net/SignInNeighbours.h"
 #include "net/WebSocketManager.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory {
 
@@ -72,6 +73,10 @@ Engine::Routine QuietAuthorization::FollowUp() {
         if (n.queueEmptyCommand) n.queueEmptyCommand();
     }
     followUp_ = Engine::RoutineHandle();
+}
+
+void QuietAuthorization::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<QuietAuthorization>("QuietAuthorization");
 }
 
 }  // namespace Quillory

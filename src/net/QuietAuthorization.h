@@ -3,12 +3,18 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // Decides whether a lost connection is restored without leaving the screen or the match, starts
 // that quiet sign-in, and afterwards brings the progress back in line with the server.
 class QuietAuthorization : public Core::DontDestroySingletonBehavior<QuietAuthorization> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static bool IsBusy();
     bool CanStart() const;
     void Start() override;

@@ -12,6 +12,7 @@
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/Storager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -157,6 +158,10 @@ void ZenithTime::Update() {
         s.Restored.Raise();
     }
     previousNow_ = now;
+}
+
+void ZenithTime::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ZenithTime>("ZenithTime");
 }
 
 }  // namespace Quillory

@@ -8,12 +8,18 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // The server's clock on the device: asked over the socket ("get_time"), advanced with real time
 // between answers, -1 while unknown. Kept across scene loads; the first one is the instance.
 class ZenithTime : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         int64_t serverSeconds = 0;
         float accumulator = 0.0f;

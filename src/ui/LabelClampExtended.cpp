@@ -1,5 +1,6 @@
 #include "ui/LabelClampExtended.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
@@ -25,6 +26,14 @@ void LabelClampExtended::LateUpdate() {
     }
     if (NextFrameCallback) onResize.Raise();
     else raiseNextFrame_ = true;
+}
+
+void LabelClampExtended::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LabelClampExtended>("LabelClampExtended")
+        .Field("widgetMaxWidth", &LabelClampExtended::widgetMaxWidth)
+        .Field("UseEllipsis", &LabelClampExtended::UseEllipsis)
+        .Field("shrink", &LabelClampExtended::shrink)
+        .Field("NextFrameCallback", &LabelClampExtended::NextFrameCallback);
 }
 
 }  // namespace Quillory::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
@@ -41,6 +42,13 @@ void LoadingUi::SetStage(LoadingStage stage) {
 void LoadingUi::Refresh() {
     if (_UIProgressBar) _UIProgressBar->SetValue(static_cast<float>(percent_) / 100.0f);
     if (_percentageLabel) _percentageLabel->SetText(Engine::Format("{0}%", percent_));
+}
+
+void LoadingUi::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LoadingUi>("LoadingUi")
+        .Reference("_UIProgressBar", &LoadingUi::_UIProgressBar)
+        .Reference("_percentageLabel", &LoadingUi::_percentageLabel)
+        .Field("_stagePercents", &LoadingUi::_stagePercents);
 }
 
 }  // namespace Quillory::UI

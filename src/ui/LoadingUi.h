@@ -8,6 +8,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 enum class LoadingStage : int32_t {
@@ -35,6 +39,8 @@ void from_json(const Engine::Json& j, StagePercent& s);
 // The start-up loading screen with its bar and percent label, driven by the sign-in flow.
 class LoadingUi : public Core::DontDestroySingletonBehavior<LoadingUi> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kTemplatePath = "UI/LoadingUI";
 
     Engine::Ref<Gui::ProgressBar> _UIProgressBar;

@@ -1,7 +1,9 @@
 #include "ui/UIGroupLabel.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -20,6 +22,13 @@ void UIGroupLabel::OnEnable() {
     } else if (!_text.empty()) {
         SetText(_text);
     }
+}
+
+void UIGroupLabel::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UIGroupLabel>("UIGroupLabel")
+        .Setter("_labels", RefList(&UIGroupLabel::_labels))
+        .Field("_text", &UIGroupLabel::_text)
+        .Field("_key", &UIGroupLabel::_key);
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,8 @@
 #include "ui/UILabelAnchorsUpdater.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
+
 namespace Quillory::UI {
 
 void UILabelAnchorsUpdater::Start() {
@@ -18,6 +21,12 @@ void UILabelAnchorsUpdater::Run() {
     for (auto& r : rectsToUpdate) {
         if (Gui::Widget* w = r.Get()) w->ResetAndUpdateAnchors();
     }
+}
+
+void UILabelAnchorsUpdater::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UILabelAnchorsUpdater>("UILabelAnchorsUpdater")
+        .Reference("label", &UILabelAnchorsUpdater::label)
+        .Setter("rectsToUpdate", RefList(&UILabelAnchorsUpdater::rectsToUpdate));
 }
 
 }  // namespace Quillory::UI

@@ -5,11 +5,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Re-anchors a list of rectangles whenever a label's text changes.
 class UILabelAnchorsUpdater : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Label> label;
     std::vector<Engine::Ref<Gui::Widget>> rectsToUpdate;
 

@@ -1,5 +1,8 @@
 #include "ui/UILabelDublicator.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
+
 namespace Quillory::UI {
 
 void UILabelDublicator::Awake() {
@@ -19,6 +22,12 @@ void UILabelDublicator::Copy() {
     for (auto& r : listLabelsForDuplicate) {
         if (Gui::Label* l = r.Get()) l->SetText(main->text());
     }
+}
+
+void UILabelDublicator::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UILabelDublicator>("UILabelDublicator")
+        .Reference("mainLabel", &UILabelDublicator::mainLabel)
+        .Setter("listLabelsForDuplicate", RefList(&UILabelDublicator::listLabelsForDuplicate));
 }
 
 }  // namespace Quillory::UI

@@ -5,11 +5,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Copies a label's text to other labels whenever it changes.
 class UILabelDublicator : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Label> mainLabel;
     std::vector<Engine::Ref<Gui::Label>> listLabelsForDuplicate;
 

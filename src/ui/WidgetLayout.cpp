@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -136,6 +138,14 @@ void WidgetLayout::CollectWidgets() {
         if (!child->gameObject()->activeSelf()) continue;
         if (auto* w = child->gameObject()->GetComponent<Gui::Widget>()) widgets.emplace_back(w);
     }
+}
+
+void WidgetLayout::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WidgetLayout>("WidgetLayout")
+        .Field("layoutType", &WidgetLayout::layoutType)
+        .Field("spacing", &WidgetLayout::spacing)
+        .Field("elementPivotAtCenter", &WidgetLayout::elementPivotAtCenter)
+        .Setter("widgets", RefList(&WidgetLayout::widgets));
 }
 
 }  // namespace Quillory::UI

@@ -8,6 +8,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 enum class LayoutType : int32_t { Top = 0, Down = 1, Left = 2, Right = 3, LeftCenter = 4, TopCenter = 5 };
@@ -16,6 +20,8 @@ enum class LayoutType : int32_t { Top = 0, Down = 1, Left = 2, Right = 3, LeftCe
 // row or column on the layout's origin. Inactive widgets are placed but take no room.
 class WidgetLayout : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using WidgetHandler = std::function<void(Gui::Widget*)>;
 
     Engine::Event<Gui::Widget*> onAddElement;

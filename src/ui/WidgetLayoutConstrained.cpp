@@ -1,5 +1,7 @@
 #include "ui/WidgetLayoutConstrained.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void WidgetLayoutConstrained::Reposition() {
@@ -23,6 +25,12 @@ void WidgetLayoutConstrained::Reposition() {
         if (Gui::Widget* w = r.Get()) w->ResetAndUpdateAnchors();
     }
     layout->Reposition();
+}
+
+void WidgetLayoutConstrained::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WidgetLayoutConstrained>("WidgetLayoutConstrained")
+        .Reference("widget", &WidgetLayoutConstrained::widget)
+        .Reference("widgetLayout", &WidgetLayoutConstrained::widgetLayout);
 }
 
 }  // namespace Quillory::UI

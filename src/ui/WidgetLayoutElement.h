@@ -3,11 +3,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/WidgetLayout.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Re-lays out its layout whenever its object is shown or hidden.
 class WidgetLayoutElement : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<WidgetLayout> widgetLayout;
 
     void OnEnable() override {

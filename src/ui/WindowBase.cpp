@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -72,6 +73,10 @@ void WindowBase::OnStackChanged(WindowBase* changed) {
     if (seconds >= 1) {
         if (const auto& report = WindowsManager::GetWindowTimeReporter()) report(seconds, windowTag, changed->windowTag);
     }
+}
+
+void WindowBase::Register(Engine::ComponentRegistry& registry) {
+    BindFields(registry.Register<WindowBase>("WindowBase"));
 }
 
 }  // namespace Quillory::UI

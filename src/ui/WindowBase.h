@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "ui/HardwareBackHandler.h"
+#include "ui/RefList.h"
 #include "ui/WindowComponent.h"
 #include "ui/WindowsStack.h"
 
@@ -20,6 +22,22 @@ namespace Quillory::UI {
 // button, its window components by exact type, and a time-in-front measurement.
 class WindowBase : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
+    // The fields every class built on this one carries.
+    template <class T>
+    static Engine::ComponentRegistry::Builder<T>& BindFields(
+        Engine::ComponentRegistry::Builder<T>&& builder) {
+        return builder
+            .Reference("_parentWindow", static_cast<Engine::Ref<WindowBase> T::*>(&WindowBase::_parentWindow))
+            .Field("windowTag", static_cast<std::string T::*>(&WindowBase::windowTag))
+            .Field("needSendAnalytic", static_cast<bool T::*>(&WindowBase::needSendAnalytic))
+            .Field("hardwareBack", static_cast<bool T::*>(&WindowBase::hardwareBack))
+            .Reference("closeButton", static_cast<Engine::Ref<Gui::Button> T::*>(&WindowBase::closeButton))
+            .Setter("componentsArray", RefList(static_cast<std::vector<Engine::Ref<WindowComponent>> T::*>(
+                                                   &WindowBase::componentsArray)));
+    }
+
     Engine::Ref<WindowBase> _parentWindow;
     std::string windowTag;
     bool needSendAnalytic = false;

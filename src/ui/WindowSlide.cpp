@@ -1,5 +1,7 @@
 #include "ui/WindowSlide.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void WindowSlide::Created() {
@@ -50,6 +52,11 @@ void WindowSlide::Destroyed() {
     if (slideContent && setUpSubscribed_) slideContent->ContentSetUpForSlide.Remove(setUpToken_);
     setUpSubscribed_ = false;
     WindowBase::Destroyed();
+}
+
+void WindowSlide::Register(Engine::ComponentRegistry& registry) {
+    WindowBase::BindFields(registry.Register<WindowSlide>("WindowSlide"))
+        .Reference("slideWidget", &WindowSlide::slideWidget);
 }
 
 }  // namespace Quillory::UI

@@ -5,11 +5,17 @@
 #include "ui/SlideSelector.h"
 #include "ui/WindowBase.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A carousel page that counts as a window while it is the selected page.
 class WindowSlide : public WindowBase {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // Non-owning; the carousel components outlive their pages' subscriptions.
     SlideSelector* centerOnWidget = nullptr;
     SlideContentSource* slideContent = nullptr;

@@ -9,6 +9,7 @@
 #include "core/scene/IStorageExplanationWindow.h"
 #include "core/settings/Defs.h"
 #include "core/time/WaitForRealSeconds.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
@@ -206,6 +207,10 @@ void FirstSceneController::LogExpansionFileInfo(const std::string& callerName) {
                           callerName);
         Debug::LogException(e);
     }
+}
+
+void FirstSceneController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<FirstSceneController>("FirstSceneController");
 }
 
 }  // namespace Core

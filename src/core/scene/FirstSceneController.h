@@ -6,6 +6,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Core {
 
 class IStorageExplanationWindow;
@@ -14,6 +18,8 @@ class IStorageExplanationWindow;
 // Android 6 and later), prompts the platform sign-in, then loads the boot scene "Loader".
 class FirstSceneController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // Neighbours of later subsystems, registered by the composition root.
     struct Statics {
         std::function<void()> initPurchaseController;

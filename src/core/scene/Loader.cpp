@@ -1,5 +1,6 @@
 #include "core/scene/Loader.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -58,6 +59,10 @@ Engine::Routine Loader::Boot() {
     RunStep(std::vector<Entry>(S().steps[2]));
     co_await Engine::NextFrame{};
     RunStep(std::vector<Entry>(S().steps[3]));
+}
+
+void Loader::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<Loader>("Loader");
 }
 
 }  // namespace Core

@@ -7,6 +7,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Core {
 
 // The boot scene's component: brings the client's services up in four steps, then has the scene
@@ -14,6 +18,8 @@ namespace Core {
 // The steps' contents belong to later subsystems, so the composition root registers them, in order.
 class Loader : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Entry {
         std::string name;
         std::function<void()> run;

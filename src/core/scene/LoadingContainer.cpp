@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -58,6 +59,16 @@ Engine::Routine LoadingContainer::Fill(float startValue, float maxValue, std::st
         if (progressBar) progressBar->SetValue(current);
         Put(labelProgress, std::to_string(static_cast<int>(current * 100.0f)) + "%");
     }
+}
+
+void LoadingContainer::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LoadingContainer>("LoadingContainer")
+        .Reference("mainObject", &LoadingContainer::mainObject)
+        .Reference("mapNameLabel", &LoadingContainer::mapNameLabel)
+        .Reference("gameModeLabel", &LoadingContainer::gameModeLabel)
+        .Reference("descriptionLabel", &LoadingContainer::descriptionLabel)
+        .Reference("labelProgress", &LoadingContainer::labelProgress)
+        .Reference("progressBar", &LoadingContainer::progressBar);
 }
 
 }  // namespace Core

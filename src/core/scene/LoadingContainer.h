@@ -7,11 +7,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Core {
 
 // The scene loader's map-name panel: map name, game mode, description and a filling bar.
 class LoadingContainer : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> mainObject;
     Engine::Ref<Gui::Label> mapNameLabel;
     Engine::Ref<Gui::Label> gameModeLabel;

@@ -5,6 +5,7 @@
 
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -211,5 +212,15 @@ Engine::Event<>::Token SceneLoader::AddMatchLoadingHandler(std::function<void()>
     return Hooks().matchLoading.Add(std::move(h));
 }
 void SceneLoader::RemoveMatchLoadingHandler(Engine::Event<>::Token t) { Hooks().matchLoading.Remove(t); }
+
+void SceneLoader::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SceneLoader>("SceneLoader")
+        .Reference("loadingUI", &SceneLoader::loadingUI)
+        .Reference("loadingMapNameContainer", &SceneLoader::loadingMapNameContainer)
+        .Reference("loadingMapName", &SceneLoader::loadingMapName)
+        .Reference("gameModeLabel", &SceneLoader::gameModeLabel)
+        .Reference("fadeTexture", &SceneLoader::fadeTexture)
+        .Field("fadeSpeed", &SceneLoader::fadeSpeed);
+}
 
 }  // namespace Core

@@ -15,11 +15,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UITexture.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Core {
 
 // Changes scenes behind a loading screen and a fade cover, one load at a time.
 class SceneLoader : public DontDestroySingletonBehavior<SceneLoader> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Callback = std::function<void()>;
 
     struct Statics {

@@ -1,6 +1,7 @@
 #include "core/singletons/CoroutineRunner.h"
 
 #include "core/time/WaitForRealSeconds.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Core {
 
@@ -135,5 +136,9 @@ Engine::Event<>::Token CoroutineRunner::AddQuitHandler(Action h) { return S().qu
 void CoroutineRunner::AddQuitHandler(const Engine::EventKey& k, Action h) { S().quit.Add(k, std::move(h)); }
 void CoroutineRunner::RemoveQuitHandler(Engine::Event<>::Token t) { S().quit.Remove(t); }
 void CoroutineRunner::RemoveQuitHandler(const Engine::EventKey& k) { S().quit.Remove(k); }
+
+void CoroutineRunner::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<CoroutineRunner>("CoroutineRunner");
+}
 
 }  // namespace Core

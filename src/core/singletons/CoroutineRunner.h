@@ -10,12 +10,18 @@
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Core {
 
 // The shared routine runner for classes that are not scene components: runs routines, raises a
 // per-frame event, runs next-frame actions once each, relays pause and quit.
 class CoroutineRunner : public DontDestroySingletonBehavior<CoroutineRunner> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Action = std::function<void()>;
 
     struct Statics {

@@ -6,7 +6,9 @@
 
 #include "core/settings/Settings.h"
 #include "match/controls/UISchemeControlElement.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -130,6 +132,15 @@ void ControlSchemeWindow::SaveChanges() {
         }
     }
     U_Hide();
+}
+
+void ControlSchemeWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ControlSchemeWindow>("ControlSchemeWindow")
+        .Reference("content", &ControlSchemeWindow::content)
+        .Reference("backgroundButton", &ControlSchemeWindow::backgroundButton)
+        .Reference("scaleProgressBar", &ControlSchemeWindow::scaleProgressBar)
+        .Reference("defaultHelpLabel", &ControlSchemeWindow::defaultHelpLabel)
+        .Setter("draggableElements", RefList(&ControlSchemeWindow::draggableElements));
 }
 
 }  // namespace Quillory::UI

@@ -9,6 +9,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class UIDraggableElement;
@@ -17,6 +21,8 @@ class UISchemeControlElement;
 // Lets the player move and resize the joystick and the ability button, and stores the layout.
 class ControlSchemeWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr int32_t MinAbilitySize = 100;
     static constexpr int32_t MaxAbilitySize = 500;
 

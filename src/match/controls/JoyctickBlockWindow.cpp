@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::Match {
@@ -21,5 +22,9 @@ void JoyctickBlockWindow::OnDisable() {
 }
 
 void JoyctickBlockWindow::OnDestroy() { OnDisable(); }
+
+void JoyctickBlockWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<JoyctickBlockWindow>("JoyctickBlockWindow");
+}
 
 }  // namespace Quillory::Match

@@ -4,11 +4,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // While any of these is active, the joystick takes no input.
 class JoyctickBlockWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         std::vector<Engine::Ref<const JoyctickBlockWindow>> open;
     };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -19,6 +20,18 @@ public:
     Engine::Ref<Gui::Widget> widget;
     Engine::Ref<Gui::Widget> widgetBorder;
     bool includeOffset = true;
+
+    // The fields every draggable element of the control layout editor carries.
+    template <class T>
+    static Engine::ComponentRegistry::Builder<T>& BindFields(
+        Engine::ComponentRegistry::Builder<T>&& builder) {
+        return builder.Field("includeOffset", static_cast<bool T::*>(&UIDraggableElement::includeOffset))
+            .Reference("directionHelper", static_cast<Engine::Ref<Engine::GameObject> T::*>(
+                                              &UIDraggableElement::directionHelper))
+            .Reference("widget", static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widget))
+            .Reference("widgetBorder",
+                       static_cast<Engine::Ref<Gui::Widget> T::*>(&UIDraggableElement::widgetBorder));
+    }
 
     void OnPress(bool down) override;
     void OnEnable() override;

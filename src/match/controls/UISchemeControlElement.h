@@ -11,6 +11,8 @@ namespace Quillory::UI {
 // for one that cannot be picked.
 class UISchemeControlElement : public UIDraggableElement {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::string elementTag;
     std::vector<Engine::Ref<Gui::AnchoredRect>> rectsForUpdate;
 };

@@ -4,6 +4,9 @@
 namespace Quillory::UI {
 
 // The joystick's draggable mock-up, with no behaviour of its own.
-class UISchemeJoyStickElement : public UIDraggableElement {};
+class UISchemeJoyStickElement : public UIDraggableElement {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+};
 
 }  // namespace Quillory::UI

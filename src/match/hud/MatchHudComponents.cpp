@@ -4,6 +4,7 @@
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/AmmoSlotUI.h"
+#include "match/hud/PreShootVisualContainer.h"
 #include "match/hud/ReloadBarUI.h"
 
 namespace Quillory::Match {
@@ -14,6 +15,7 @@ void MatchHudComponents::Register(Engine::ComponentRegistry& registry) {
     AboveHeadProgressBarUI::Register(registry);
     AboveHeadProgressBarKillShotUI::Register(registry);
     AboveHeadUIContainer::Register(registry);
+    PreShootVisualContainer::Register(registry);
 }
 
 }  // namespace Quillory::Match

@@ -6,9 +6,9 @@ class ComponentRegistry;
 
 namespace Quillory::Match {
 
-// The template classes of the in-match interface.
+// The template classes of the in-match interface, registered by class name.
 class MatchHudComponents {
-  public:
+public:
     static void Register(Engine::ComponentRegistry& registry);
 };
 

@@ -4,6 +4,7 @@
 
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -30,6 +31,11 @@ void PreShootVisualContainer::Show(ITargetable* target) {
 void PreShootVisualContainer::Hide() {
     for (const auto& visual : objectsVisualPreShoot)
         if (visual) visual->SetActive(false);
+}
+
+void PreShootVisualContainer::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PreShootVisualContainer>("PreShootVisualContainer")
+        .Field("showOnTarget", &PreShootVisualContainer::showOnTarget);
 }
 
 }  // namespace Quillory::Match

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
 }
 
@@ -15,6 +16,8 @@ class ITargetable;
 // Warning visuals a mob shows before it attacks, optionally placed on its target.
 class PreShootVisualContainer : public Engine::Behaviour {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<Engine::Ref<Engine::GameObject>> objectsVisualPreShoot;
     bool showOnTarget = false;
 

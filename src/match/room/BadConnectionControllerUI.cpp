@@ -1,5 +1,6 @@
 #include "match/room/BadConnectionControllerUI.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -52,6 +53,10 @@ void BadConnectionControllerUI::Update() {
 
 void BadConnectionControllerUI::OnMatchFinished() {
     if (reportMaximum) reportMaximum(matchMaximum_);
+}
+
+void BadConnectionControllerUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
 }
 
 }  // namespace Quillory::Match

@@ -8,6 +8,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Shows the local player the bad-connection level the room plugin reports, once a level has held
@@ -15,6 +19,8 @@ namespace Quillory::Match {
 // 0 clears.
 class BadConnectionControllerUI : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The composition root's defaults for a controller whose own functions are unset.
     struct Defaults {
         std::function<std::optional<std::map<std::string, int32_t>>()> readConfig;

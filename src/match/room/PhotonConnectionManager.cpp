@@ -7,6 +7,7 @@
 #include "match/room/RoomPropertyNames.h"
 #include "matchbase/GameMode.h"
 #include "net/storage/PrefsStorage.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -317,6 +318,11 @@ void PhotonConnectionManager::ReturnToLobby() {
     Disconnect();
     if (S().links.setLobbyConnectionLost) S().links.setLobbyConnectionLost();
     if (S().links.loadLobby) S().links.loadLobby();
+}
+
+void PhotonConnectionManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PhotonConnectionManager>("PhotonConnectionManager")
+        .Field("protocolVersion", &PhotonConnectionManager::protocolVersion);
 }
 
 }  // namespace Quillory::Match

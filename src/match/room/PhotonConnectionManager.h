@@ -13,12 +13,18 @@
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeCodes.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Connects to the match room that matchmaking assigned and remembers the last room, mode and team
 // (cached, and kept in the local preference store) so a broken gem-grab match can be rejoined.
 class PhotonConnectionManager : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class ConnectionMode : int32_t { None = 0, NewGame = 1, Reconnect = 2 };
 
     static constexpr const char* LastGameRoomKey = "LastGameRoom";

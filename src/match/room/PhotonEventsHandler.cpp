@@ -1,5 +1,6 @@
 #include "match/room/PhotonEventsHandler.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -60,6 +61,10 @@ void PhotonEventsHandler::Awake() {
 void PhotonEventsHandler::OnDestroy() {
     for (auto& f : unsubscribe_) f();
     unsubscribe_.clear();
+}
+
+void PhotonEventsHandler::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PhotonEventsHandler>("PhotonEventsHandler");
 }
 
 }  // namespace Quillory::Match

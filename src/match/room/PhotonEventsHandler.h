@@ -7,6 +7,7 @@
 #include "platform/realtime/RealtimeCallbacks.h"
 
 namespace Engine {
+class ComponentRegistry;
 class World;
 }
 
@@ -17,6 +18,8 @@ namespace Quillory::Match {
 // Until the component exists in the world, no callback reaches a listener.
 class PhotonEventsHandler : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Events = Realtime::RealtimeCallbacks;
     struct Statics {
         Events events;

@@ -1,5 +1,6 @@
 #include "match/room/PhotonOnApplicationPauseChecker.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeRoom.h"
@@ -59,6 +60,10 @@ void PhotonOnApplicationPauseChecker::Update() {
     if (c.IsRoomOwner()) return;
     waiting_ = false;
     if (releaseOwnedBots) releaseOwnedBots();
+}
+
+void PhotonOnApplicationPauseChecker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PhotonOnApplicationPauseChecker>("PhotonOnApplicationPauseChecker");
 }
 
 }  // namespace Quillory::Match

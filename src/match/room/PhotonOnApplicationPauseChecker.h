@@ -3,12 +3,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Hands the room-owner role over when the application is paused, and the bots this client runs
 // once another client has become the owner.
 class PhotonOnApplicationPauseChecker : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::function<bool()> matchControllerExists;
     std::function<int()> botCount;
     // Releases the bots this client owns and marks its mobs as not owned.

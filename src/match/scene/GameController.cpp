@@ -10,6 +10,7 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/room/SenderRules.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -438,6 +439,11 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
         SenderRules::LogDropped(kWho, code, args, e.what());
     }
     return true;
+}
+
+void GameController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<GameController>("GameController")
+        .Field("isOfflineMode", &GameController::isOfflineMode);
 }
 
 }  // namespace Quillory::Match

@@ -16,6 +16,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Realtime {
 class RealtimeView;
 }
@@ -31,6 +35,8 @@ class PlayerNetworkController;
 // local player, waits for the spawn points and the start, and receives the match-wide calls.
 class GameController : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr double kReadyTimeout = 40.0;
     static constexpr size_t kMaxBots = 32;
     static constexpr const char* kPlayerPrefab = "Player";

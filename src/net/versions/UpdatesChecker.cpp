@@ -9,6 +9,7 @@
 #include "net/WebSocketManager.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/versions/VersionImageCache.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Text.h"
 
 namespace Quillory {
@@ -181,6 +182,10 @@ void UpdatesChecker::StoreCache() {
     auto& prefs = PrefsStorage::Instance();
     prefs.SetString(kCachedInfoKey, lastAnswer_);
     prefs.SetString(kCachedAppVersionKey, Core::VersionController::AppVersion);
+}
+
+void UpdatesChecker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UpdatesChecker>("UpdatesChecker");
 }
 
 }  // namespace Quillory

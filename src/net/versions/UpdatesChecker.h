@@ -10,6 +10,10 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // Asks the game server whether the running version is current and whether the store has a newer
@@ -17,6 +21,8 @@ namespace Quillory {
 // change images. One per world, kept across scene loads.
 class UpdatesChecker : public Core::DontDestroySingletonBehavior<UpdatesChecker> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         bool isActualVersion = false;
         bool isUpdateAvailable = false;

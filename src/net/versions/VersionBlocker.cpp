@@ -3,6 +3,7 @@
 #include "core/platform/VersionController.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/versions/UpdatesChecker.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory {
 
@@ -30,6 +31,10 @@ void VersionBlocker::OnVersionInfo() {
     auto& prefs = PrefsStorage::Instance();
     if (UpdatesChecker::IsActualVersion() && IsBlocked()) prefs.SetString(kBlockedKey, "");
     if (!UpdatesChecker::IsActualVersion()) prefs.SetString(kBlockedKey, Core::VersionController::AppVersion);
+}
+
+void VersionBlocker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<VersionBlocker>("VersionBlocker");
 }
 
 }  // namespace Quillory

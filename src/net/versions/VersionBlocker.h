@@ -4,12 +4,18 @@
 #include "core/singletons/DontDestroySingletonBehavior.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // Keeps the server's verdict that the running version is not current, so the block survives
 // restarts until the application is updated or the server lifts it. One per world.
 class VersionBlocker : public Core::DontDestroySingletonBehavior<VersionBlocker> {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kBlockedKey = "blocked-not-actual-version";
 
     static bool IsBlocked();

@@ -5,6 +5,7 @@
 #include "net/social/GpgFacade.h"
 #include "net/social/SocialAccountBinding.h"
 #include "net/social/SocialAuthenticator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/accounts/AccountsMenuItem.h"
 #include "ui/accounts/AccountsNeighbours.h"
 #include "ui/accounts/PlatformIds.h"
@@ -45,6 +46,10 @@ void AccountsInPlayerProfile::U_Authenticate() {
 void AccountsInPlayerProfile::U_SignOut() {
     if (Core::StorePlatform::IsEditor()) EditorGameCenter::Instance().Logout();
     else if (PlatformIds::IsAndroid()) GpgFacade::Instance().SignOut();
+}
+
+void AccountsInPlayerProfile::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AccountsInPlayerProfile>("AccountsInPlayerProfile");
 }
 
 }  // namespace Quillory::UI

@@ -3,12 +3,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // The player profile's accounts section, as it would show: the signed-in button with the platform
 // name, the sign-in button (enabled or not), the signed-out warning and the sign-out button.
 class AccountsInPlayerProfile : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kWarningPath = "UI/AccountsInLobby/AccountProgressWarning";
 
     void OnEnable() override { Refresh(); }

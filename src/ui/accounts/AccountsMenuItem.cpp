@@ -4,6 +4,7 @@
 #include "net/AuthorizationManager.h"
 #include "net/social/SocialAccountBinding.h"
 #include "net/social/SocialAuthenticator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/services/PlatformSignIn.h"
 #include "ui/accounts/AccountsNeighbours.h"
 #include "ui/accounts/PlatformIds.h"
@@ -104,5 +105,9 @@ Engine::Routine AccountsMenuItem::AfterAuthenticated() {
 
 void AccountsMenuItem::U_InfoClick() { AccountsNeighbours::Current().OpenWindow(kInfoPath); }
 void AccountsMenuItem::U_AlreadyBindedClick() { AccountsNeighbours::Current().OpenWindow(kAlreadyBindedPath); }
+
+void AccountsMenuItem::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AccountsMenuItem>("AccountsMenuItem");
+}
 
 }  // namespace Quillory::UI

@@ -7,12 +7,18 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // One platform's item of the accounts window: which binding state it shows, whether its buttons
 // are enabled and the platform name on its labels, as the window would show them.
 class AccountsMenuItem : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class State : int32_t {
         NotLoggedNoIdBinding = 0,
         LoggedIdCorrectlyBinded = 1,

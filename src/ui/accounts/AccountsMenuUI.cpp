@@ -1,5 +1,6 @@
 #include "ui/accounts/AccountsMenuUI.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/accounts/AccountsNeighbours.h"
@@ -42,5 +43,9 @@ void AccountsMenuUI::OnDestroy() {
 }
 
 void AccountsMenuUI::U_Close() { gameObject()->SetActive(false); }
+
+void AccountsMenuUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AccountsMenuUI>("AccountsMenuUI");
+}
 
 }  // namespace Quillory::UI

@@ -2,11 +2,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // The accounts window: shows the one item of the running platform.
 class AccountsMenuUI : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<AccountsMenuUI> instance;
     };

@@ -1,5 +1,6 @@
 #include "ui/accounts/PlatformDependentLocalize.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Text.h"
 #include "platform/localisation/Localization.h"
 #include "ui/accounts/AccountsNeighbours.h"
@@ -29,6 +30,11 @@ void PlatformDependentLocalize::OnEnable() {
     if (language == language_) return;
     labelText = Text(LocalizationKey, PlatformIds::IsAndroid(), AccountsNeighbours::Current().IsAmazon());
     language_ = language;
+}
+
+void PlatformDependentLocalize::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlatformDependentLocalize>("PlatformDependentLocalize")
+        .Field("LocalizationKey", &PlatformDependentLocalize::LocalizationKey);
 }
 
 }  // namespace Quillory::UI

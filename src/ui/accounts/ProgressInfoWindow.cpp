@@ -1,5 +1,6 @@
 #include "ui/accounts/ProgressInfoWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
 #include "ui/BackSystem.h"
@@ -31,6 +32,10 @@ void ProgressInfoWindow::Localize() {
     if (language == language_) return;
     infoText = Localisation::Localization::Get(InfoKey(PlatformIds::IsAndroid(), AccountsNeighbours::Current().IsAmazon()));
     language_ = language;
+}
+
+void ProgressInfoWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressInfoWindow>("ProgressInfoWindow");
 }
 
 }  // namespace Quillory::UI

@@ -4,6 +4,10 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class BackHandler;
@@ -11,6 +15,8 @@ class BackHandler;
 // The accounts information window: its text names the platform; the back button hides it.
 class ProgressInfoWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // "Key_7402" off Android, "Key_7397" on the Amazon edition, "Key_7401" on other Android editions.
     static const char* InfoKey(bool android, bool amazonEdition);
 

@@ -1,5 +1,6 @@
 #include "ui/accounts/StartNewGameWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -59,6 +60,10 @@ void StartNewGameWindow::Close(Choice choice) {
     gameObject()->SetActive(false);
     world()->Destroy(gameObject());
     if (s.shown.Get() == this) s.shown = nullptr;
+}
+
+void StartNewGameWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<StartNewGameWindow>("StartNewGameWindow");
 }
 
 }  // namespace Quillory::UI

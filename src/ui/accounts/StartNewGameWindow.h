@@ -7,6 +7,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class BackHandler;
@@ -16,6 +20,8 @@ class BackHandler;
 // only close it.
 class StartNewGameWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class Choice : int32_t { Stay = 0, CreateNew = 1 };
 
     struct Statics {

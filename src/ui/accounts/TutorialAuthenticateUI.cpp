@@ -1,6 +1,7 @@
 #include "ui/accounts/TutorialAuthenticateUI.h"
 
 #include "net/social/SocialAuthenticator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/accounts/AccountsNeighbours.h"
@@ -17,5 +18,9 @@ void TutorialAuthenticateUI::U_Authnticate() {
 }
 
 void TutorialAuthenticateUI::U_Later() { world()->Destroy(gameObject()); }
+
+void TutorialAuthenticateUI::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<TutorialAuthenticateUI>("TutorialAuthenticateUI");
+}
 
 }  // namespace Quillory::UI

@@ -1,5 +1,6 @@
 #include "ui/choice/ProgressChooseInLobby.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -25,6 +26,10 @@ Engine::Routine ProgressChooseInLobby::Poll() {
         }
         co_await Engine::WaitForSecondsRealtime(0.1f);
     }
+}
+
+void ProgressChooseInLobby::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressChooseInLobby>("ProgressChooseInLobby");
 }
 
 }  // namespace Quillory

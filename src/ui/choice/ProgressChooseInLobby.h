@@ -5,11 +5,17 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // In the lobby: asks for the progress choice whenever the bound account differs from the own one.
 class ProgressChooseInLobby : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         // Switches to the bound account (the sign-in's credentials); set by the composition.
         std::function<void()> switchToBoundAccount;

@@ -1,6 +1,8 @@
 #include "ui/contextpanel/InfoBubble.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/RefList.h"
 
 namespace Sources::Scripts::Infrastructure {
 
@@ -31,6 +33,13 @@ void InfoBubble::Show(const std::string& text) {
     }
     Restart(tweenAlpha.Get());
     Restart(tweenPosition.Get());
+}
+
+void InfoBubble::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<InfoBubble>("InfoBubble")
+        .Setter("labels", Quillory::UI::RefList(&InfoBubble::labels))
+        .Reference("tweenAlpha", &InfoBubble::tweenAlpha)
+        .Reference("tweenPosition", &InfoBubble::tweenPosition);
 }
 
 }  // namespace Sources::Scripts::Infrastructure

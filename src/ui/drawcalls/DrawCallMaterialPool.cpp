@@ -1,5 +1,6 @@
 #include "ui/drawcalls/DrawCallMaterialPool.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/ShaderLibrary.h"
@@ -73,6 +74,10 @@ size_t DrawCallMaterialPool::FreeCount(const std::string& key) const {
     size_t n = 0;
     for (const auto& u : it->second) n += u.isFree ? 1 : 0;
     return n;
+}
+
+void DrawCallMaterialPool::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DrawCallMaterialPool>("DrawCallMaterialPool");
 }
 
 }  // namespace Quillory::UI

@@ -10,12 +10,18 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Materials of the default interface shaders, kept by shader name and lent to draw calls instead
 // of being created and destroyed each time a panel is shown and hidden. Never shrinks.
 class DrawCallMaterialPool : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using MaterialPtr = std::shared_ptr<Render::Material>;
     struct PoolUnit {
         MaterialPtr material;

@@ -1,5 +1,6 @@
 #include "ui/effects/ButtonHotKey.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
@@ -14,6 +15,11 @@ bool ButtonHotKey::AllCollidersEnabled() {
         if (c && !c->enabled()) return false;
     }
     return true;
+}
+
+void ButtonHotKey::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ButtonHotKey>("ButtonHotKey")
+        .Field("keys", &ButtonHotKey::keys);
 }
 
 }  // namespace Quillory::UI

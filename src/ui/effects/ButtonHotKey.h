@@ -7,11 +7,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/physics/Collider.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Keyboard keys of a button (configuration only) and whether all its colliders take touches.
 class ButtonHotKey : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<int32_t> keys;
 
     bool AllCollidersEnabled();

@@ -1,5 +1,6 @@
 #include "ui/effects/CustomTweenPosition.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::UI {
@@ -34,6 +35,16 @@ void CustomTweenPosition::Update() {
     axis(animateZ, zTrajectoryCurve, from.z, to.z, currentZ);
     if (cached_) cached_->SetLocalPosition({currentX, currentY, currentZ});
     if (progress >= 1.0f) SetEnabled(false);
+}
+
+void CustomTweenPosition::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<CustomTweenPosition>("CustomTweenPosition")
+        .Field("from", &CustomTweenPosition::from)
+        .Field("to", &CustomTweenPosition::to)
+        .Field("animateX", &CustomTweenPosition::animateX)
+        .Field("duaration", &CustomTweenPosition::duaration)
+        .Field("progress", &CustomTweenPosition::progress)
+        .Field("currentX", &CustomTweenPosition::currentX);
 }
 
 }  // namespace Quillory::UI

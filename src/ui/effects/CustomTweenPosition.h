@@ -6,11 +6,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Moves its object between two local positions, each axis weighted by its own curve.
 class CustomTweenPosition : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     glm::vec3 from{0.0f}, to{0.0f};
     bool animateX = false, animateY = false, animateZ = false;
     Curves::AnimationCurve xTrajectoryCurve, yTrajectoryCurve, zTrajectoryCurve;

@@ -3,11 +3,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Sets the animator's "Start" flag each time the object becomes active (cleared before the first frame).
 class PlayAnimationOnEnable : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Animation::Animator> animator;
 
     void OnEnable() override {

@@ -7,11 +7,17 @@
 #include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A flip-book: shows its sprites one after another, leaving the last one shown.
 class SequenceImagePlay : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Sprite> image;
     std::vector<std::string> sprites;
     float frameTime = 0.1f;

@@ -1,5 +1,6 @@
 #include "ui/effects/SetLayer.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
@@ -22,6 +23,12 @@ void SetLayer::Start() {
     } else {
         gameObject()->SetLayer(layer);
     }
+}
+
+void SetLayer::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SetLayer>("SetLayer")
+        .Field("layerName", &SetLayer::layerName)
+        .Field("setChildren", &SetLayer::setChildren);
 }
 
 }  // namespace Quillory::UI

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void TweenRandomLoop::Awake() {
@@ -30,6 +32,15 @@ void TweenRandomLoop::StopLoop() {
         t->ResetToBeginning();
         t->SetEnabled(false);
     }
+}
+
+void TweenRandomLoop::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<TweenRandomLoop>("TweenRandomLoop")
+        .Reference("tweener", &TweenRandomLoop::tweener)
+        .Field("playOnEnable", &TweenRandomLoop::playOnEnable)
+        .Field("minDelay", &TweenRandomLoop::minDelay)
+        .Field("maxDelay", &TweenRandomLoop::maxDelay)
+        .Field("isLooping", &TweenRandomLoop::isLooping);
 }
 
 }  // namespace Quillory::UI

@@ -5,11 +5,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/UITweener.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Replays a tween again and again, each time after a random delay.
 class TweenRandomLoop : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Tweening::UITweener> tweener;
     bool playOnEnable = false;
     float minDelay = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
@@ -7,6 +8,14 @@ namespace Quillory::UI {
 // One piece of a reward screen's choreography: it can be reset, played and completed at once.
 class IndicationStepAbstract : public Engine::Behaviour {
 public:
+    // The fields every class built on this one carries.
+    template <class T>
+    static Engine::ComponentRegistry::Builder<T>& BindFields(
+        Engine::ComponentRegistry::Builder<T>&& builder) {
+        return builder
+            .Field("started", static_cast<bool T::*>(&IndicationStepAbstract::started));
+    }
+
     bool started = false;
 
     virtual bool IsPlaying() = 0;

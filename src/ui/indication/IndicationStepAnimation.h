@@ -5,11 +5,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Plays a clip of a clip-player component.
 class IndicationStepAnimation : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Animation::LegacyAnimation> animation;
 
     void SetClip(std::shared_ptr<Animation::AnimationClip> clip) {

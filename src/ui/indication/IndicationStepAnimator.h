@@ -5,11 +5,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Plays a state of a state machine; completed once it has reached the next state.
 class IndicationStepAnimator : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Animation::Animator> _animator;
     std::string state;
     std::string nextState;

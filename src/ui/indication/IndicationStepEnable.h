@@ -2,11 +2,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Shows or hides an object.
 class IndicationStepEnable : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> go;
     bool setToEnabled = false;
 

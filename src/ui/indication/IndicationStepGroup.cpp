@@ -1,5 +1,8 @@
 #include "ui/indication/IndicationStepGroup.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
+
 namespace Quillory::UI {
 
 IndicationStepAbstract* IndicationStepGroup::CurrentStep() const {
@@ -81,6 +84,13 @@ void IndicationStepGroup::SkipCurrent() {
 
 void IndicationStepGroup::OnEnable() {
     if (PlayOnEnable) Play();
+}
+
+void IndicationStepGroup::Register(Engine::ComponentRegistry& registry) {
+    IndicationStepAbstract::BindFields(registry.Register<IndicationStepGroup>("IndicationStepGroup"))
+        .Setter("indicationSteps", RefList(&IndicationStepGroup::indicationSteps))
+        .Field("PlayOnEnable", &IndicationStepGroup::PlayOnEnable)
+        .Field("playType", &IndicationStepGroup::playType);
 }
 
 }  // namespace Quillory::UI

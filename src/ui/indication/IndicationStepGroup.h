@@ -6,11 +6,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A step that plays its steps one after another or all together; groups nest.
 class IndicationStepGroup : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class PlayType : int32_t { StepByStep = 0, Parallel = 1 };
 
     std::vector<Engine::Ref<IndicationStepAbstract>> indicationSteps;

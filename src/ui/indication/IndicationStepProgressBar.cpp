@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::UI {
@@ -75,6 +76,15 @@ void IndicationStepProgressBar::Complete() {
     routine_ = nullptr;
     if (to_ >= toMax_) Filled.Raise();
     Completed.Raise();
+}
+
+void IndicationStepProgressBar::Register(Engine::ComponentRegistry& registry) {
+    IndicationStepAbstract::BindFields(
+        registry.Register<IndicationStepProgressBar>("IndicationStepProgressBar"))
+        .Reference("progressBar", &IndicationStepProgressBar::progressBar)
+        .Field("duration", &IndicationStepProgressBar::duration)
+        .Field("delay", &IndicationStepProgressBar::delay)
+        .Reference("rankObjectScaler", &IndicationStepProgressBar::rankObjectScaler);
 }
 
 }  // namespace Quillory::UI

@@ -8,12 +8,18 @@
 #include "ui/indication/IndicationStepAbstract.h"
 #include "ui/widgets/ProgressBarContainer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Fills a progress bar from one value to another, switching to the next maximum once the first is
 // passed.
 class IndicationStepProgressBar : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<ProgressBarContainer> progressBar;
     float duration = 0.3f;
     float delay = 0.3f;

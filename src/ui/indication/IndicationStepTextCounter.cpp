@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -63,6 +64,15 @@ void IndicationStepTextCounter::Complete() {
     started = true;
     if (routine_) StopCoroutine(routine_);
     Finish();
+}
+
+void IndicationStepTextCounter::Register(Engine::ComponentRegistry& registry) {
+    IndicationStepAbstract::BindFields(
+        registry.Register<IndicationStepTextCounter>("IndicationStepTextCounter"))
+        .Reference("countLabel", &IndicationStepTextCounter::countLabel)
+        .Field("duration", &IndicationStepTextCounter::duration)
+        .Field("delay", &IndicationStepTextCounter::delay)
+        .Field("secondsForTick", &IndicationStepTextCounter::secondsForTick);
 }
 
 }  // namespace Quillory::UI

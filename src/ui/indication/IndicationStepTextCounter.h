@@ -8,11 +8,17 @@
 #include "platform/ui/Label.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Counts a label's number from one value to another.
 class IndicationStepTextCounter : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Label> countLabel;
     float duration = 0.3f;
     float delay = 0.3f;

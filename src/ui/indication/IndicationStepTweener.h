@@ -5,11 +5,17 @@
 #include "platform/tween/UITweener.h"
 #include "ui/indication/IndicationStepAbstract.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Plays a toolkit tween; it is completed once the tween has disabled itself.
 class IndicationStepTweener : public IndicationStepAbstract {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Tweening::UITweener> tweener;
 
     void SetOnFinished(std::function<void()> fn) {

@@ -6,10 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Widget.h"
+#include "ui/RefList.h"
 
 namespace Core {
 class TouchManager;
@@ -23,6 +25,18 @@ class WindowBase;
 // the given window is on top) and tracks the admitted fingers; subclasses turn them into a gesture.
 class BaseGesture : public Engine::Behaviour {
 public:
+    // The fields every class built on this one carries.
+    template <class T>
+    static Engine::ComponentRegistry::Builder<T>& BindFields(
+        Engine::ComponentRegistry::Builder<T>&& builder) {
+        return builder
+            .Reference("uiRect", static_cast<Engine::Ref<Gui::Widget> T::*>(&BaseGesture::uiRect))
+            .Setter("ignoredUiRects", RefList(static_cast<std::vector<Engine::Ref<Gui::Widget>> T::*>(
+                                                  &BaseGesture::ignoredUiRects)))
+            .Reference("window", static_cast<Engine::Ref<WindowBase> T::*>(&BaseGesture::window))
+            .Field("fingerIds", static_cast<std::vector<int32_t> T::*>(&BaseGesture::fingerIds));
+    }
+
     Engine::Event<> onStart;
     Engine::Event<> onEnd;
     Engine::Ref<Gui::Widget> uiRect;

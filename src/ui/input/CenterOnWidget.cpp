@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::UI {
@@ -159,6 +160,19 @@ void CenterOnWidget::SnapAfterDrag() {
         if (SelectIndex(d < 0.0f ? selected + 1 : selected - 1, true)) return;
     }
     Select(FindClosestWidget(), true);
+}
+
+void CenterOnWidget::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<CenterOnWidget>("CenterOnWidget")
+        .Reference("centerPoint", &CenterOnWidget::centerPoint)
+        .Reference("widgetLayout", &CenterOnWidget::widgetLayout)
+        .Reference("scrollDetector", &CenterOnWidget::scrollDetector)
+        .Field("scrollDirection", &CenterOnWidget::scrollDirection)
+        .Field("pageThreshold", &CenterOnWidget::pageThreshold)
+        .Field("lerpParam", &CenterOnWidget::lerpParam)
+        .Field("lerpEpsilon", &CenterOnWidget::lerpEpsilon)
+        .Field("maxScrollOutOnSideLeftWidget", &CenterOnWidget::maxScrollOutOnSideLeftWidget)
+        .Field("maxScrollOutOnSideRightWidget", &CenterOnWidget::maxScrollOutOnSideRightWidget);
 }
 
 }  // namespace Quillory::UI

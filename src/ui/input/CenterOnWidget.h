@@ -11,6 +11,10 @@
 #include "ui/WidgetLayout.h"
 #include "ui/input/ScrollDetector.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Moves a widget layout so that the selected widget sits on a centre point; follows drags along
@@ -18,6 +22,8 @@ namespace Quillory::UI {
 // selection event that carousel page windows follow.
 class CenterOnWidget : public Engine::Behaviour, public SlideSelector {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Event<> onCenter;
     Engine::Event<> onMoved;
     Engine::Ref<Engine::Transform> centerPoint;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/input/UISlides.h"
 
 namespace Quillory::UI {
@@ -58,6 +59,16 @@ void DotsPanel::LateUpdate() {
     if (selectionIndicator)
         selectionIndicator->transform()->SetLocalPosition(glm::mix(indicatorStart, indicatorEnd, slides->SlidesPosition01()));
     if (slides->GetCenteredIndex() != drawnCenteredIndex) UpdateUI();
+}
+
+void DotsPanel::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DotsPanel>("DotsPanel")
+        .Reference("panel", &DotsPanel::panel)
+        .Reference("selectionIndicator", &DotsPanel::selectionIndicator)
+        .Field("selecetCoef", &DotsPanel::selecetCoef)
+        .Field("indicatorStart", &DotsPanel::indicatorStart)
+        .Field("indicatorEnd", &DotsPanel::indicatorEnd)
+        .Field("drawnCenteredIndex", &DotsPanel::drawnCenteredIndex);
 }
 
 }  // namespace Quillory::UI

@@ -8,6 +8,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class UISlides;
@@ -16,6 +20,8 @@ class UISlides;
 // along the bar with the carousel's scroll position.
 class DotsPanel : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Panel> panel;
     Engine::Ref<Gui::Widget> selectionIndicator;
     float selecetCoef = 1.5f;

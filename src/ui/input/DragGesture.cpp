@@ -1,6 +1,8 @@
 #include "ui/input/DragGesture.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UICamera.h"
+#include "ui/WindowBase.h"
 
 namespace Quillory::UI {
 
@@ -33,6 +35,10 @@ void DragGesture::UpdateGesture() {
     position_ = glm::vec2(camera->ScreenToWorld(PointerPosition()));
     if (lastPosition_ != glm::vec2(0.0f)) delta_ = glm::vec3(position_ - lastPosition_, 0.0f);
     lastPosition_ = position_;
+}
+
+void DragGesture::Register(Engine::ComponentRegistry& registry) {
+    BaseGesture::BindFields(registry.Register<DragGesture>("DragGesture"));
 }
 
 }  // namespace Quillory::UI

@@ -4,11 +4,17 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Turns a model about its vertical axis while the player drags across it.
 class DragRotator : public Engine::Behaviour, public Gui::TouchReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> rotaionPoint;
     float sensitivity = 0.7f;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 glm::vec3 DynamicMoverHandler::ClampPosition(glm::vec3 p) const {
@@ -16,6 +18,12 @@ glm::vec3 DynamicMoverHandler::ClampPosition(glm::vec3 p) const {
 
 void DynamicMoverHandler::Update() {
     if (!hasFocus_ && isDragging()) StopDragging();
+}
+
+void DynamicMoverHandler::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DynamicMoverHandler>("DynamicMoverHandler")
+        .Reference("minCorner", &DynamicMoverHandler::minCorner)
+        .Reference("maxCorner", &DynamicMoverHandler::maxCorner);
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/DragDropItem.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A draggable item that does not move itself: it reports drag steps and the drop to its owner.
 class DynamicMoverHandler : public Gui::DragDropItem {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> minCorner;
     Engine::Ref<Engine::Transform> maxCorner;
     Engine::Event<> OnDragEnd;

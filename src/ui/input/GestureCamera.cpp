@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UICamera.h"
@@ -216,6 +217,38 @@ void GestureCamera::UpdateRotationX() {
                                       std::clamp(smoothRotateSpeed * Engine::Time::deltaTime(), 0.0f, 1.0f));
     pivot->SetLocalRotation(next);
     if (EulerDistance(next, smoothRotateXTarget) < 0.1f) smoothRotateXActive = false;
+}
+
+void GestureCamera::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<GestureCamera>("GestureCamera")
+        .Reference("camera", &GestureCamera::camera)
+        .Reference("pivot", &GestureCamera::pivot)
+        .Reference("dragGesture", &GestureCamera::dragGesture)
+        .Reference("pinchGesture", &GestureCamera::pinchGesture)
+        .Reference("rotateGesture", &GestureCamera::rotateGesture)
+        .Field("cameraMoveStart", &GestureCamera::cameraMoveStart)
+        .Field("limitByRadius", &GestureCamera::limitByRadius)
+        .Field("Radius", &GestureCamera::Radius)
+        .Field("cameraMoveRect", &GestureCamera::cameraMoveRect)
+        .Field("minZoomValue", &GestureCamera::minZoomValue)
+        .Field("maxZoomValue", &GestureCamera::maxZoomValue)
+        .Field("isClanWar", &GestureCamera::isClanWar)
+        .Field("minZoomForTopDownView", &GestureCamera::minZoomForTopDownView)
+        .Field("tiltWithZoom", &GestureCamera::tiltWithZoom)
+        .Field("gesturesEnabled", &GestureCamera::gesturesEnabled)
+        .Field("lastDragPoint", &GestureCamera::lastDragPoint)
+        .Field("pinchStartZoom", &GestureCamera::pinchStartZoom)
+        .Field("smoothZoomActive", &GestureCamera::smoothZoomActive)
+        .Field("smoothZoomTarget", &GestureCamera::smoothZoomTarget)
+        .Field("smoothZoomSpeed", &GestureCamera::smoothZoomSpeed)
+        .Field("smoothMoveActive", &GestureCamera::smoothMoveActive)
+        .Field("smoothMoveTarget", &GestureCamera::smoothMoveTarget)
+        .Field("smoothMoveSpeed", &GestureCamera::smoothMoveSpeed)
+        .Field("smoothRotateYActive", &GestureCamera::smoothRotateYActive)
+        .Field("smoothRotateYTarget", &GestureCamera::smoothRotateYTarget)
+        .Field("smoothRotateXActive", &GestureCamera::smoothRotateXActive)
+        .Field("smoothRotateXTarget", &GestureCamera::smoothRotateXTarget)
+        .Field("smoothRotateSpeed", &GestureCamera::smoothRotateSpeed);
 }
 
 }  // namespace Quillory::UI

@@ -12,6 +12,10 @@
 #include "ui/input/PinchGesture.h"
 #include "ui/input/RotateGesture.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A camera rig over a 3D view: drag pans, pinch zooms (and tilts), two-finger rotation turns it
@@ -19,6 +23,8 @@ namespace Quillory::UI {
 // child tilts about x, and the camera sits on the pivot at height zoom.
 class GestureCamera : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<GestureCamera> instance;
     };

@@ -1,5 +1,8 @@
 #include "ui/input/PinchGesture.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/WindowBase.h"
+
 namespace Quillory::UI {
 
 float PinchGesture::CurrentDistance() const {
@@ -49,6 +52,10 @@ void PinchGesture::UpdateGesture() {
     const float factor = PinchFactor();
     if (lastFactor != 0.0f) delta_ = factor - lastFactor;
     lastFactor = factor;
+}
+
+void PinchGesture::Register(Engine::ComponentRegistry& registry) {
+    BaseGesture::BindFields(registry.Register<PinchGesture>("PinchGesture"));
 }
 
 }  // namespace Quillory::UI

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/WindowBase.h"
+
 namespace Quillory::UI {
 
 glm::vec2 RotateGesture::CurrentVector() const {
@@ -56,6 +59,10 @@ void RotateGesture::UpdateGesture() {
     const float angle = Angle();
     if (lastAngle != 0.0f) angleDelta_ = angle - lastAngle;
     lastAngle = angle;
+}
+
+void RotateGesture::Register(Engine::ComponentRegistry& registry) {
+    BaseGesture::BindFields(registry.Register<RotateGesture>("RotateGesture"));
 }
 
 }  // namespace Quillory::UI

@@ -1,11 +1,17 @@
 #pragma once
 #include "ui/input/BaseGesture.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Two fingers: the turn of the line between them since the gesture started.
 class RotateGesture : public BaseGesture {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // Signed degrees from the start vector to the current one, counter-clockwise positive.
     float Angle() const;
     float AngleDelta() const { return angleDelta_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "ui/input/ScrollDetectorBlocker.h"
 #include "ui/input/ScrollDetectorIgnoreZone.h"
@@ -145,6 +146,17 @@ void ScrollDetector::OnIgnoreZoneEnabled(ScrollDetectorIgnoreZone* zone) {
 
 void ScrollDetector::OnIgnoreZoneDisabled(ScrollDetectorIgnoreZone* zone) {
     if (SharesTag(zone) && dragGesture) dragGesture->RemoveIngnoredRects(&zone->ingnoreRects);
+}
+
+void ScrollDetector::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ScrollDetector>("ScrollDetector")
+        .Field("tags", &ScrollDetector::tags)
+        .Reference("dragGesture", &ScrollDetector::dragGesture)
+        .Reference("scrollView", &ScrollDetector::scrollView)
+        .Field("scrollThreshold", &ScrollDetector::scrollThreshold)
+        .Field("stopScrollOnTouch", &ScrollDetector::stopScrollOnTouch)
+        .Field("scrollAllowed", &ScrollDetector::scrollAllowed)
+        .Field("targetDirection", &ScrollDetector::targetDirection);
 }
 
 }  // namespace Quillory::UI

@@ -11,6 +11,10 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/input/DragGesture.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class ScrollDetectorIgnoreZone;
@@ -19,6 +23,8 @@ class ScrollDetectorIgnoreZone;
 // that matches the view's axis; detectors with other axes that see the same drag agree by one rule.
 class ScrollDetector : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class ScrollDirection : int32_t { None = 0, Horizontal = 1, Vertical = 2 };
     struct Statics {
         std::vector<Engine::Ref<ScrollDetector>> allDetectors;

@@ -7,11 +7,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Tagged rectangles that detectors sharing a tag ignore while the zone is active.
 class ScrollDetectorIgnoreZone : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Event<ScrollDetectorIgnoreZone*> onEnableIgnoreZone;
         Engine::Event<ScrollDetectorIgnoreZone*> onDisableIgnoreZone;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -150,6 +151,17 @@ void ScrollViewHelper::Update() {
         isSmoothScrolling_ = false;
         SmoothScrollFinished.Raise();
     }
+}
+
+void ScrollViewHelper::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ScrollViewHelper>("ScrollViewHelper")
+        .Reference("scrollView", &ScrollViewHelper::scrollView)
+        .Reference("widgetLayout", &ScrollViewHelper::widgetLayout)
+        .Field("scrollDelta", &ScrollViewHelper::scrollDelta)
+        .Field("canScrollOnLast", &ScrollViewHelper::canScrollOnLast)
+        .Field("smoothScrollParam", &ScrollViewHelper::smoothScrollParam)
+        .Field("smoothScrollEpsilon", &ScrollViewHelper::smoothScrollEpsilon)
+        .Field("useNewScrolling", &ScrollViewHelper::useNewScrolling);
 }
 
 }  // namespace Quillory::UI

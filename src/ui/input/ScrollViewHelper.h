@@ -10,11 +10,17 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/WidgetLayout.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Scrolls a view to one of its layout's children, to its start or to its end, at once or smoothly.
 class ScrollViewHelper : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::ScrollView> scrollView;
     Engine::Ref<WidgetLayout> widgetLayout;
     float scrollDelta = 250.0f;

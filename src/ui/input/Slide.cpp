@@ -1,6 +1,7 @@
 #include "ui/input/Slide.h"
 
 #include "core/tools/QuilTools.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "ui/input/SlideContent.h"
 #include "ui/input/SlideDot.h"
@@ -40,5 +41,11 @@ void Slide::OnSelect() {
 
 bool Slide::IsSelected() const { return slides_ && slides_->GetSelectedSlide() == this; }
 bool Slide::IsCentered() const { return slides_ && slides_->GetCenteredSlide() == this; }
+
+void Slide::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<Slide>("Slide")
+        .Reference("widget", &Slide::widget)
+        .Field("type", &Slide::type);
+}
 
 }  // namespace Quillory::UI

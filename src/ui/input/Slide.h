@@ -4,6 +4,10 @@
 #include "platform/ui/Widget.h"
 #include "ui/input/SlideType.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class UISlides;
@@ -13,6 +17,8 @@ class SlideContent;
 // One page frame of the lobby carousel, holding the page's content.
 class Slide : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> widget;
     SlideType type = SlideType::None;
 

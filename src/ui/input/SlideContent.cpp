@@ -1,5 +1,7 @@
 #include "ui/input/SlideContent.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
 #include "ui/input/Slide.h"
 
 namespace Quillory::UI {
@@ -37,6 +39,13 @@ void SlideContent::RefreshLayout() {
     reset();
     anchor();
     reset();
+}
+
+void SlideContent::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlideContent>("SlideContent")
+        .Reference("widget", &SlideContent::widget)
+        .Setter("scrollsToUpdate", RefList(&SlideContent::scrollsToUpdate))
+        .Setter("rectsToUpdate", RefList(&SlideContent::rectsToUpdate));
 }
 
 }  // namespace Quillory::UI

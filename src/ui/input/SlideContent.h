@@ -9,6 +9,10 @@
 #include "platform/ui/Widget.h"
 #include "ui/SlideContentSource.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class Slide;
@@ -16,6 +20,8 @@ class Slide;
 // The content the lobby hands over for one carousel page; fitted to the page when placed.
 class SlideContent : public Engine::Behaviour, public SlideContentSource {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> widget;
     Engine::Event<> ContentSetUp;
     Engine::Event<> ContentSelected;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/tools/QuilTools.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "ui/RefList.h"
 #include "ui/input/Slide.h"
 #include "ui/input/SlideDotContent.h"
 #include "ui/input/UISlides.h"
@@ -71,6 +73,15 @@ void SlideDot::U_Select() {
 
 void SlideDot::OnDestroy() {
     if (SlideDotContent* content = content_.Get()) world()->Destroy(content->gameObject());
+}
+
+void SlideDot::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlideDot>("SlideDot")
+        .Reference("widget", &SlideDot::widget)
+        .Setter("rectsToUpdate", RefList(&SlideDot::rectsToUpdate))
+        .Reference("_highlighted", &SlideDot::_highlighted)
+        .Field("selecetedUpOffset", &SlideDot::selecetedUpOffset)
+        .Field("lerpParam", &SlideDot::lerpParam);
 }
 
 }  // namespace Quillory::UI

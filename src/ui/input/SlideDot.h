@@ -9,6 +9,10 @@
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class UISlides;
@@ -18,6 +22,8 @@ class SlideDotContent;
 // A carousel page's entry in the dot bar; its content rises above the bar for the centred page.
 class SlideDot : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> widget;
     std::vector<Engine::Ref<Gui::AnchoredRect>> rectsToUpdate;
     Engine::Ref<Engine::GameObject> _highlighted;

@@ -6,6 +6,10 @@
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class SlideDot;
@@ -13,6 +17,8 @@ class SlideDot;
 // What a carousel page's dot shows.
 class SlideDotContent : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> widget;
     std::vector<Engine::Ref<Gui::AnchoredRect>> rectsToUpdate;
 

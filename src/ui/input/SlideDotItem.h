@@ -9,11 +9,17 @@
 #include "platform/ui/Widget.h"
 #include "ui/input/SlideDotState.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // One dot of the row under a paged sequence; a click asks for its page.
 class SlideDotItem : public Engine::Behaviour, public Gui::TouchReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Event<SlideDotItem*> Clicked;
     Engine::Ref<Gui::Widget> _widget;
     Engine::Ref<Engine::GameObject> _selectedContainer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::UI {
@@ -25,6 +26,10 @@ void SlidesBlockWindow::OnDisable() {
     auto& open = S().openBlockWindows;
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     S().scrollAllowedChanged.Raise(S().openBlockWindows.empty());
+}
+
+void SlidesBlockWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlidesBlockWindow>("SlidesBlockWindow");
 }
 
 }  // namespace Quillory::UI

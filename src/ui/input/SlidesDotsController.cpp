@@ -1,6 +1,8 @@
 #include "ui/input/SlidesDotsController.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -87,6 +89,15 @@ void SlidesDotsController::OnDotClicked(SlideDotItem* dot) {
 void SlidesDotsController::SetDotsLocked(bool locked) {
     isLocked = locked;
     if (SlidesScrollController* controller = controller_.Get()) HighlightDot(controller->SelectedIndex());
+}
+
+void SlidesDotsController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlidesDotsController>("SlidesDotsController")
+        .Reference("_holder", &SlidesDotsController::_holder)
+        .Reference("_slideDotPrefab", &SlidesDotsController::_slideDotPrefab)
+        .Reference("_widgetLayout", &SlidesDotsController::_widgetLayout)
+        .Setter("dots", RefList(&SlidesDotsController::dots))
+        .Field("isLocked", &SlidesDotsController::isLocked);
 }
 
 }  // namespace Quillory::UI

@@ -9,12 +9,18 @@
 #include "ui/input/SlideDotItem.h"
 #include "ui/input/SlidesScrollController.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Draws one dot per record and turns dot clicks into page changes. Dots are made as needed from
 // the template and never destroyed; surplus dots are only hidden.
 class SlidesDotsController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // Makes a copy of the template dot under the given parent.
     using DotFactory = std::function<SlideDotItem*(Engine::Transform* parent)>;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void SlidesScrollController::Awake() {
@@ -108,6 +110,24 @@ void SlidesScrollController::FadeByDistance() {
         const float d = glm::distance(w->transform()->position(), here);
         w->SetAlpha(1.0f - std::min(d, maxDistance) / maxDistance);
     }
+}
+
+void SlidesScrollController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SlidesScrollController>("SlidesScrollController")
+        .Reference("_scrollViewPanel", &SlidesScrollController::_scrollViewPanel)
+        .Reference("_scrollView", &SlidesScrollController::_scrollView)
+        .Reference("_centerOnWidget", &SlidesScrollController::_centerOnWidget)
+        .Reference("_slideLayout", &SlidesScrollController::_slideLayout)
+        .Reference("scrollDetector", &SlidesScrollController::scrollDetector)
+        .Field("_needReturnFirstSlide", &SlidesScrollController::_needReturnFirstSlide)
+        .Reference("_backButtonGo", &SlidesScrollController::_backButtonGo)
+        .Reference("_nextButtonGo", &SlidesScrollController::_nextButtonGo)
+        .Reference("_prewButtonGo", &SlidesScrollController::_prewButtonGo)
+        .Reference("_okButtonGo", &SlidesScrollController::_okButtonGo)
+        .Field("_autoInit", &SlidesScrollController::_autoInit)
+        .Field("isDragging", &SlidesScrollController::isDragging)
+        .Field("maxDistance", &SlidesScrollController::maxDistance)
+        .Field("useAlpha", &SlidesScrollController::useAlpha);
 }
 
 }  // namespace Quillory::UI

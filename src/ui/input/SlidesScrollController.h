@@ -11,12 +11,18 @@
 #include "ui/input/CenterOnWidget.h"
 #include "ui/input/ScrollDetector.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A short sequence of pages (the scroll view's children) swiped or stepped through, with the
 // previous, next, back and OK buttons shown by position; stepping past either end closes it.
 class SlidesScrollController : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Event<int32_t> SlideCentered;
     Engine::Event<int32_t> SlideChanged;
     Engine::Event<> SlidesMoved;

@@ -1,7 +1,9 @@
 #include "ui/input/TapGesture.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "ui/WindowBase.h"
 
 namespace Quillory::UI {
 
@@ -17,5 +19,11 @@ void TapGesture::OnTouchEnded(const Platform::Touch& touch) {
 }
 
 void TapGesture::OnTap(const Platform::Touch&) { Engine::Debug::Log("tap"); }
+
+void TapGesture::Register(Engine::ComponentRegistry& registry) {
+    BaseGesture::BindFields(registry.Register<TapGesture>("TapGesture"))
+        .Field("maxTapTime", &TapGesture::maxTapTime)
+        .Field("maxDistance", &TapGesture::maxDistance);
+}
 
 }  // namespace Quillory::UI

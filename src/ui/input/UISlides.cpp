@@ -4,9 +4,11 @@
 
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "core/tools/QuilTools.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -160,6 +162,18 @@ void UISlides::OnDisable() {
     if (SafeAreaApplyer* s = subSafeArea_.Get()) s->onSafeAreaApply.Remove(safeToken_);
     subCenter_ = nullptr;
     subSafeArea_ = nullptr;
+}
+
+void UISlides::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UISlides>("UISlides")
+        .Reference("slidesPanel", &UISlides::slidesPanel)
+        .Reference("_centerOnWidget", &UISlides::_centerOnWidget)
+        .Reference("dotsLayout", &UISlides::dotsLayout)
+        .Reference("dotsPanel", &UISlides::dotsPanel)
+        .Reference("safeAreaApplyer", &UISlides::safeAreaApplyer)
+        .Setter("Slides", RefList(&UISlides::Slides))
+        .Field("SlidesSize", &UISlides::SlidesSize)
+        .Field("DEBUG_count", &UISlides::DEBUG_count);
 }
 
 }  // namespace Quillory::UI

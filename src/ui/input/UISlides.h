@@ -17,12 +17,18 @@
 #include "ui/input/SlideType.h"
 #include "ui/screen/SafeAreaApplyer.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // The lobby's horizontal carousel, built at run time from the content objects handed over: one
 // page frame and one dot per page, paged by a centring component.
 class UISlides : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // Stand for the page and dot templates: each makes a fresh copy under the given parent.
     using SlideFactory = std::function<Slide*(Engine::Transform* parent)>;
     using DotFactory = std::function<SlideDot*(Engine::Transform* parent)>;

@@ -1,8 +1,10 @@
 #include "ui/items/ItemView.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "progress/catalog/ItemType.h"
 #include "progress/inventory/InventoryManager.h"
+#include "ui/RefList.h"
 
 namespace Quillory {
 
@@ -81,6 +83,21 @@ void ItemView::SetCount(int32_t count) {
 void ItemView::SetColor(const Gui::Color& color) {
     if (auto* t = _texture.Get()) t->SetColor(color);
     if (auto* i = _icon.Get()) i->SetColor(color);
+}
+
+void ItemView::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ItemView>("ItemView")
+        .Reference("_holder", &ItemView::_holder)
+        .Reference("_texture", &ItemView::_texture)
+        .Field("needShowIcon", &ItemView::needShowIcon)
+        .Reference("_icon", &ItemView::_icon)
+        .Field("needShow3DCat", &ItemView::needShow3DCat)
+        .Setter("_nameLabels", UI::RefList<ItemView, Gui::Label>(&ItemView::_nameLabels))
+        .Setter("_descriptionLabels", UI::RefList<ItemView, Gui::Label>(&ItemView::_descriptionLabels))
+        .Reference("_countContainer", &ItemView::_countContainer)
+        .Setter("_itemCountLabels", UI::RefList<ItemView, Gui::Label>(&ItemView::_itemCountLabels))
+        .Field("showSingleItemCount", &ItemView::showSingleItemCount)
+        .Field("showNameIfSingleItemCount", &ItemView::showNameIfSingleItemCount);
 }
 
 }  // namespace Quillory

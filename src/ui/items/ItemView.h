@@ -14,11 +14,17 @@
 #include "progress/items/InventoryItem.h"
 #include "ui/items/ItemPreviewContext.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // Shows one item: picture, icon, name, description and count. It only reads the item.
 class ItemView : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The character preview pool's render texture of a cat; until it exists cats show their picture.
     using CatPreview = std::function<std::string(const std::string& catName, ItemPreviewContext context)>;
     struct Statics {

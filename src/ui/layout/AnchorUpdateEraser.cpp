@@ -1,5 +1,6 @@
 #include "ui/layout/AnchorUpdateEraser.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
@@ -15,6 +16,11 @@ int32_t AnchorUpdateEraser::DoShit() {
     }
     Engine::Debug::LogError("Anchors with update " + std::to_string(changed));
     return changed;
+}
+
+void AnchorUpdateEraser::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AnchorUpdateEraser>("AnchorUpdateEraser")
+        .Field("whantedAnchorUpdate", &AnchorUpdateEraser::whantedAnchorUpdate);
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,7 @@
 #include "ui/layout/FixFuckingWrap.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void FixFuckingWrap::Awake() {
@@ -14,6 +16,12 @@ void FixFuckingWrap::Awake() {
 void FixFuckingWrap::OnDestroy() {
     if (auto* content = subscribed_.Get()) content->ContentSetUp.Remove(token_);
     subscribed_.Reset();
+}
+
+void FixFuckingWrap::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<FixFuckingWrap>("FixFuckingWrap")
+        .Reference("ScrollView", &FixFuckingWrap::ScrollView)
+        .Reference("slide", &FixFuckingWrap::slide);
 }
 
 }  // namespace Quillory::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystemRenderer.h"
@@ -53,6 +54,14 @@ void FollowWidgetDepth::LateUpdate() {
         lastQueue_ = target;
     }
     checkNow_ = false;
+}
+
+void FollowWidgetDepth::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<FollowWidgetDepth>("FollowWidgetDepth")
+        .Reference("particleRenderer", &FollowWidgetDepth::particleRenderer)
+        .Field("depthOffset", &FollowWidgetDepth::depthOffset)
+        .Field("keepSharedMaterial", &FollowWidgetDepth::keepSharedMaterial)
+        .Reference("sprite", &FollowWidgetDepth::sprite);
 }
 
 }  // namespace Quillory::UI

@@ -8,12 +8,18 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Keeps a particle effect drawn just above a widget: its material's render queue follows the
 // widget's draw call plus an offset. Effects sharing a material raise it to the highest target.
 class FollowWidgetDepth : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The render queue set for each shared material name, by every instance of the world.
     struct Statics {
         std::vector<std::string> names;

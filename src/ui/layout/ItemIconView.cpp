@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "progress/catalog/IItemInventory.h"
 #include "progress/catalog/ItemInventoryLink.h"
@@ -23,6 +24,12 @@ void ItemIconView::Awake() {
         return;
     }
     if (auto* t = texture.Get()) t->SetMainTexture(std::make_shared<const Gui::Texture>(Gui::Texture{item->Icon(), 0, 0}));
+}
+
+void ItemIconView::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ItemIconView>("ItemIconView")
+        .Reference("texture", &ItemIconView::texture)
+        .Field("itemIndex", &ItemIconView::itemIndex);
 }
 
 }  // namespace Quillory::UI

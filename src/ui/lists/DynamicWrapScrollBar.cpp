@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
@@ -77,6 +78,18 @@ void DynamicWrapScrollBar::LateUpdate() {
     contentLength = static_cast<float>(grid_.contentCount()) * grid_.itemSize();
     canScroll = ViewHeight() < contentLength;
     if (!isDragging && thumb) thumb->SetPosition(ComputeThumbPosition());
+}
+
+void DynamicWrapScrollBar::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DynamicWrapScrollBar>("DynamicWrapScrollBar")
+        .Reference("start", &DynamicWrapScrollBar::start)
+        .Reference("end", &DynamicWrapScrollBar::end)
+        .Reference("thumb", &DynamicWrapScrollBar::thumb)
+        .Field("contentLength", &DynamicWrapScrollBar::contentLength)
+        .Field("isDragging", &DynamicWrapScrollBar::isDragging)
+        .Field("canScroll", &DynamicWrapScrollBar::canScroll)
+        .Reference("moverHandler", &DynamicWrapScrollBar::moverHandler)
+        .Reference("panel", &DynamicWrapScrollBar::panel);
 }
 
 }  // namespace Quillory::UI

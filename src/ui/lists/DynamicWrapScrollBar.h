@@ -11,12 +11,18 @@
 #include "ui/DynamicWrapGrid.h"
 #include "ui/input/DynamicMoverHandler.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A vertical scroll bar for a wrap grid, which holds too few views for the toolkit's own bar to
 // measure: the list's length comes from the entry count and the item size.
 class DynamicWrapScrollBar : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // What the bar needs of a grid, whatever its entry type.
     struct GridAccess {
         std::function<int32_t()> contentCount;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/lists/DynamicWrapScrollBar.h"
 
 namespace Quillory::UI {
@@ -28,6 +29,13 @@ void DynamicWrapThumb::OnDragDropRelease(Engine::GameObject*) {
 
 void DynamicWrapThumb::Update() {
     if (!hasFocus_ && isDragging()) StopDragging();
+}
+
+void DynamicWrapThumb::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DynamicWrapThumb>("DynamicWrapThumb")
+        .Reference("start", &DynamicWrapThumb::start)
+        .Reference("end", &DynamicWrapThumb::end)
+        .Reference("scrollBar", &DynamicWrapThumb::scrollBar);
 }
 
 }  // namespace Quillory::UI

@@ -3,6 +3,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/DragDropItem.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class DynamicWrapScrollBar;
@@ -10,6 +14,8 @@ class DynamicWrapScrollBar;
 // A thumb that moves itself along the track and tells its bar where it is.
 class DynamicWrapThumb : public Gui::DragDropItem {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::Transform> start;
     Engine::Ref<Engine::Transform> end;
     Engine::Ref<DynamicWrapScrollBar> scrollBar;

@@ -1,5 +1,6 @@
 #include "ui/markers/MarkerVisualNotification.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/markers/MarkersController.h"
 
 namespace Quillory::Markers {
@@ -28,6 +29,13 @@ void MarkerVisualNotification::Refresh() {
         MarkersController::Instance().CountMarkers(tag, MarkersController::Method::LooseAny, MarkerStorageKind::All);
     SetShown(container.Get(), count > 0);
     if (auto* label = countLabel.Get()) label->SetText(std::to_string(count));
+}
+
+void MarkerVisualNotification::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<MarkerVisualNotification>("MarkerVisualNotification")
+        .Field("tag", &MarkerVisualNotification::tag)
+        .Reference("container", &MarkerVisualNotification::container)
+        .Reference("countLabel", &MarkerVisualNotification::countLabel);
 }
 
 }  // namespace Quillory::Markers

@@ -8,11 +8,17 @@
 #include "platform/ui/Label.h"
 #include "ui/markers/MarkerChangedArgs.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Markers {
 
 // A dot or a number for every marker matching its tag; kept up to date only while active.
 class MarkerVisualNotification : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::string tag;
     Engine::Ref<Engine::GameObject> container;
     Engine::Ref<Gui::Label> countLabel;

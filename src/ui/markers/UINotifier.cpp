@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -46,6 +47,12 @@ void UINotifier::Show(int32_t count) {
     }
     if (auto* label = countLabel.Get()) label->SetText(CountText(count));
     gameObject()->SetActive(true);
+}
+
+void UINotifier::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UINotifier>("UINotifier")
+        .Reference("countLabel", &UINotifier::countLabel)
+        .Field("notifTag", &UINotifier::notifTag);
 }
 
 }  // namespace Quillory::Markers

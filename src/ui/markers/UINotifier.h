@@ -8,11 +8,17 @@
 #include "platform/ui/Label.h"
 #include "ui/markers/UINotifierTag.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Markers {
 
 // A numeric badge not backed by markers: screens push a count to every live badge of a group.
 class UINotifier : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         std::vector<Engine::Ref<UINotifier>> live;
     };

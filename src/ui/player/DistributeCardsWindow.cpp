@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
@@ -165,6 +166,19 @@ void DistributeCardsWindow::CloseClick() {
     auto closed = std::move(closed_);
     closed_ = nullptr;
     if (closed) closed();
+}
+
+void DistributeCardsWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<DistributeCardsWindow>("DistributeCardsWindow")
+        .Reference("cardsCountlabel", &DistributeCardsWindow::cardsCountlabel)
+        .Reference("confirmDialogObj", &DistributeCardsWindow::confirmDialogObj)
+        .Reference("confirmLabel", &DistributeCardsWindow::confirmLabel)
+        .Reference("obtainCardsWindowObj", &DistributeCardsWindow::obtainCardsWindowObj)
+        .Reference("catTexture", &DistributeCardsWindow::catTexture)
+        .Reference("cardsCount", &DistributeCardsWindow::cardsCount)
+        .Reference("cardsBar", &DistributeCardsWindow::cardsBar)
+        .Reference("cardsBarLabel", &DistributeCardsWindow::cardsBarLabel)
+        .Reference("scrollToUpdate", &DistributeCardsWindow::scrollToUpdate);
 }
 
 }  // namespace Quillory

@@ -16,6 +16,10 @@
 #include "platform/ui/Widget.h"
 #include "progress/catalog/ItemParams.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 class CatItem;
@@ -24,6 +28,8 @@ class CatItem;
 // the cards it can still use; the rest goes back to the vacant cards as a new batch.
 class DistributeCardsWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using CatList = std::vector<std::shared_ptr<CatItem>>;
     struct Statics {
         Engine::Ref<DistributeCardsWindow> instance;

@@ -1,6 +1,7 @@
 #include "ui/player/PlayerLevelUpWindow.h"
 
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -71,6 +72,13 @@ void PlayerLevelUpWindow::ShowRewards(int32_t newLevel, std::vector<ItemParamsPt
 void PlayerLevelUpWindow::CloseClick() {
     gameObject()->SetActive(false);
     S().closed.Raise();
+}
+
+void PlayerLevelUpWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerLevelUpWindow>("PlayerLevelUpWindow")
+        .Reference("rewardView", &PlayerLevelUpWindow::rewardView)
+        .Reference("gridContent", &PlayerLevelUpWindow::gridContent)
+        .Field("rewardViewTemplate", &PlayerLevelUpWindow::rewardViewTemplate);
 }
 
 }  // namespace Quillory

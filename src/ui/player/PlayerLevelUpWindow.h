@@ -9,6 +9,10 @@
 #include "platform/ui/Grid.h"
 #include "progress/catalog/ItemParams.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 class ItemView;
@@ -17,6 +21,8 @@ class ItemView;
 // The level-up itself gives it the level reached and the rewards really obtained.
 class PlayerLevelUpWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<PlayerLevelUpWindow> instance;
         Engine::Event<> closed;

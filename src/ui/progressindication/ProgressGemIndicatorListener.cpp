@@ -1,5 +1,6 @@
 #include "ui/progressindication/ProgressGemIndicatorListener.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/progressindication/ProgressIndicationGemsGenerator.h"
 
 namespace Quillory::UI {
@@ -16,6 +17,11 @@ void ProgressGemIndicatorListener::OnDestroy() {
 
 void ProgressGemIndicatorListener::OnReached(const std::string& trigger) {
     if (animator) animator->SetTrigger(trigger);
+}
+
+void ProgressGemIndicatorListener::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressGemIndicatorListener>("ProgressGemIndicatorListener")
+        .Reference("animator", &ProgressGemIndicatorListener::animator);
 }
 
 }  // namespace Quillory::UI

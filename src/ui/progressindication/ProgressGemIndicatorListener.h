@@ -6,11 +6,17 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Fires the state-machine trigger that a gem generator names when it passes a mark.
 class ProgressGemIndicatorListener : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Animation::Animator> animator;
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "ui/progressindication/ProgressIndicationAnimation.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 
 namespace Quillory::UI {
@@ -14,6 +15,11 @@ void ProgressIndicationAnimation::Awake() {
 void ProgressIndicationAnimation::SetProgress(float fraction) {
     if (!animationClip || !animationObject) return;
     sampledTime_ = animationClip->length() * fraction;
+}
+
+void ProgressIndicationAnimation::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationAnimation>("ProgressIndicationAnimation")
+        .Reference("animationObject", &ProgressIndicationAnimation::animationObject);
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/progressindication/ProgressIndication.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Poses an object at the point of a clip that the fraction names.
 class ProgressIndicationAnimation : public ProgressIndication {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> animationObject;
     std::shared_ptr<Animation::AnimationClip> animationClip;
 

@@ -1,5 +1,6 @@
 #include "ui/progressindication/ProgressIndicationFlowShader.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Shader.h"
 
@@ -30,6 +31,12 @@ Engine::Routine ProgressIndicationFlowShader::ClearAfterFade() {
         co_await Engine::NextFrame{};
     } while (Engine::Time::time() - start < flowFadeTime);
     if (material_) material_->SetFloat(angleId_, 0.0f);
+}
+
+void ProgressIndicationFlowShader::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationFlowShader>("ProgressIndicationFlowShader")
+        .Reference("renderer", &ProgressIndicationFlowShader::renderer)
+        .Field("flowFadeTime", &ProgressIndicationFlowShader::flowFadeTime);
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "platform/render/Renderer.h"
 #include "ui/progressindication/ProgressIndication.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A radial fill that clears itself shortly after it is full.
 class ProgressIndicationFlowShader : public ProgressIndication {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Render::Renderer> renderer;
     float flowFadeTime = 0.1f;
 

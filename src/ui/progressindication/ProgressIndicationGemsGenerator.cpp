@@ -1,5 +1,6 @@
 #include "ui/progressindication/ProgressIndicationGemsGenerator.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::UI {
@@ -23,6 +24,11 @@ void ProgressIndicationGemsGenerator::SetProgress(float fraction) {
         EndReached().Raise(end.animatorParamater);
         phase_ = Phase::Idle;
     }
+}
+
+void ProgressIndicationGemsGenerator::Register(Engine::ComponentRegistry& registry) {
+    ProgressIndicationParticle::BindFields(
+        registry.Register<ProgressIndicationGemsGenerator>("ProgressIndicationGemsGenerator"));
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "ui/progressindication/GemsProgressAnimatorSettings.h"
 #include "ui/progressindication/ProgressIndicationParticle.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A gem generator's particles, announcing when the fill passes its start and end marks.
 class ProgressIndicationGemsGenerator : public ProgressIndicationParticle {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     enum class Phase : int32_t { Idle = 0, IdleTwo = 1 };
     struct Statics {
         Engine::Event<const std::string&> startReached;

@@ -4,11 +4,17 @@
 #include "platform/engine/Ref.h"
 #include "ui/progressindication/ProgressIndication.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Passes the fraction to several indicators.
 class ProgressIndicationModular : public ProgressIndication {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<Engine::Ref<ProgressIndication>> progressIndications;
 
     void SetProgress(float fraction) override {

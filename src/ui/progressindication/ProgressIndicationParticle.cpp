@@ -1,5 +1,7 @@
 #include "ui/progressindication/ProgressIndicationParticle.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void ProgressIndicationParticle::SetProgress(float fraction) {
@@ -9,6 +11,10 @@ void ProgressIndicationParticle::SetProgress(float fraction) {
     if (!ps) return;
     if (wanted && !ps->isPlaying()) ps->Play();
     if (!wanted && ps->isPlaying()) ps->Stop();
+}
+
+void ProgressIndicationParticle::Register(Engine::ComponentRegistry& registry) {
+    BindFields(registry.Register<ProgressIndicationParticle>("ProgressIndicationParticle"));
 }
 
 }  // namespace Quillory::UI

@@ -1,6 +1,8 @@
 #include "ui/progressindication/ProgressIndicationSegments.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -20,6 +22,11 @@ void ProgressIndicationSegments::SetProgress(float fraction) {
     for (int32_t i = shown_; i < target; ++i) SetSegment(i, true);
     for (int32_t i = target; i < shown_; ++i) SetSegment(i, false);
     shown_ = target;
+}
+
+void ProgressIndicationSegments::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationSegments>("ProgressIndicationSegments")
+        .Setter("segments", RefList(&ProgressIndicationSegments::segments));
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "ui/progressindication/ProgressIndication.h"
 #include "ui/progressindication/ProgressIndicationsSegment.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Shows as many segments as the fraction covers.
 class ProgressIndicationSegments : public ProgressIndication {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<Engine::Ref<ProgressIndicationsSegment>> segments;
 
     int32_t shownCount() const { return shown_; }

@@ -1,5 +1,6 @@
 #include "ui/progressindication/ProgressIndicationShader.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Shader.h"
 
 namespace Quillory::UI {
@@ -11,6 +12,13 @@ void ProgressIndicationShader::Awake() {
 
 void ProgressIndicationShader::SetProgress(float fraction) {
     if (material_) material_->SetFloat(propertyId_, shaderPropertyMultiplier * fraction);
+}
+
+void ProgressIndicationShader::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationShader>("ProgressIndicationShader")
+        .Reference("renderer", &ProgressIndicationShader::renderer)
+        .Field("shaderProperty", &ProgressIndicationShader::shaderProperty)
+        .Field("shaderPropertyMultiplier", &ProgressIndicationShader::shaderPropertyMultiplier);
 }
 
 }  // namespace Quillory::UI

@@ -6,11 +6,17 @@
 #include "platform/render/Renderer.h"
 #include "ui/progressindication/ProgressIndication.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Writes the fraction into a shader property of its own copy of the renderer's material.
 class ProgressIndicationShader : public ProgressIndication {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Render::Renderer> renderer;
     std::string shaderProperty = "_Value";
     float shaderPropertyMultiplier = 1.0f;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/UIRoot.h"
+#include "ui/RefList.h"
 
 namespace Quillory::UI {
 
@@ -61,6 +63,13 @@ void SafeAreaApplyer::ResetScrolls() {
     for (const auto& s : scrollsToReset) {
         if (s) s->ResetPosition();
     }
+}
+
+void SafeAreaApplyer::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SafeAreaApplyer>("SafeAreaApplyer")
+        .Reference("rectToApply", &SafeAreaApplyer::rectToApply)
+        .Setter("rectsToUpdate", RefList(&SafeAreaApplyer::rectsToUpdate))
+        .Setter("scrollsToReset", RefList(&SafeAreaApplyer::scrollsToReset));
 }
 
 }  // namespace Quillory::UI

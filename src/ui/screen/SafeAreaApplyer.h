@@ -8,11 +8,17 @@
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/ScrollView.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Keeps the top and bottom edges of an anchored rectangle inside the screen's safe area.
 class SafeAreaApplyer : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Event<> onSafeAreaApply;
     Engine::Ref<Gui::AnchoredRect> rectToApply;
     std::vector<Engine::Ref<Gui::AnchoredRect>> rectsToUpdate;

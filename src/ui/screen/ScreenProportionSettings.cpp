@@ -1,6 +1,8 @@
 #include "ui/screen/ScreenProportionSettings.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
+#include "ui/RefList.h"
 #include "ui/screen/ScreenProportionDetector.h"
 
 namespace Quillory::UI {
@@ -40,6 +42,12 @@ void ScreenProportionSettings::Apply(int32_t index) {
         if (camera) camera->SetOrthographicSize(size);
     }
     onScreenProportionUpdate.Raise();
+}
+
+void ScreenProportionSettings::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ScreenProportionSettings>("ScreenProportionSettings")
+        .Setter("cameraList", RefList(&ScreenProportionSettings::cameraList))
+        .Field("currentScreenProportion", &ScreenProportionSettings::currentScreenProportion);
 }
 
 }  // namespace Quillory::UI

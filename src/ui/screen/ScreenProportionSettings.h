@@ -9,11 +9,17 @@
 #include "platform/render/Camera.h"
 #include "ui/screen/ScreenProportion.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Gives the cameras an orthographic size chosen by the screen's shape class.
 class ScreenProportionSettings : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Settings {
         std::string name;
         ScreenProportion aspectRatio = ScreenProportion::None;

@@ -1,5 +1,7 @@
 #include "ui/signin/AccountBlockedWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace Quillory::UI {
 
 void AccountBlockedWindow::Bind(Action contactUs, Action startNewGame) {
@@ -13,6 +15,10 @@ void AccountBlockedWindow::U_ContactUsClicked() {
 
 void AccountBlockedWindow::U_StartNewGameClicked() {
     if (startNewGame_) startNewGame_();
+}
+
+void AccountBlockedWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AccountBlockedWindow>("AccountBlockedWindow");
 }
 
 }  // namespace Quillory::UI

@@ -3,11 +3,17 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // The window shown to a blocked account, with its contact-us and start-new-game actions.
 class AccountBlockedWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Action = std::function<void()>;
 
     void Bind(Action contactUs, Action startNewGame);

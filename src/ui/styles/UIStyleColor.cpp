@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/tools/QuilTools.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Sprite.h"
 #include "ui/styles/UIStyleSystem.h"
 
@@ -69,6 +70,11 @@ void UIStyleColor::RestoreUnstyled() {
         sprite->gradientTop = top_;
         sprite->gradientBottom = bottom_;
     }
+}
+
+void UIStyleColor::Register(Engine::ComponentRegistry& registry) {
+    UIStyleComponent::BindFields(registry.Register<UIStyleColor>("UIStyleColor"))
+        .Reference("widget", &UIStyleColor::widget);
 }
 
 }  // namespace UIStyleSystem

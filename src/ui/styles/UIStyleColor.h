@@ -4,11 +4,17 @@
 #include "platform/ui/Widget.h"
 #include "ui/styles/UIStyleComponent.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace UIStyleSystem {
 
 // Colours a widget: "colour", or "colour;top;bottom" to switch a sprite's gradient on.
 class UIStyleColor : public UIStyleComponent {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> widget;
 
 protected:

@@ -2,12 +2,21 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace UIStyleSystem {
 
 // One styled part of a view: it answers to its name in a style and remembers its unstyled look.
 class UIStyleComponent : public Engine::Behaviour {
 public:
+    // The fields every class built on this one carries.
+    template <class T>
+    static Engine::ComponentRegistry::Builder<T>& BindFields(
+        Engine::ComponentRegistry::Builder<T>&& builder) {
+        return builder
+            .Field("componentName", static_cast<std::string T::*>(&UIStyleComponent::componentName));
+    }
+
     std::string componentName;
 
     const std::string& Name() const { return componentName; }

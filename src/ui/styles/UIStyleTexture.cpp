@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "ui/styles/UIStyleSystem.h"
 
@@ -37,6 +38,12 @@ void UIStyleTexture::SaveUnstyled() {
 
 void UIStyleTexture::RestoreUnstyled() {
     if (texture) texture->SetMainTexture(unstyled_);
+}
+
+void UIStyleTexture::Register(Engine::ComponentRegistry& registry) {
+    UIStyleComponent::BindFields(registry.Register<UIStyleTexture>("UIStyleTexture"))
+        .Reference("texture", &UIStyleTexture::texture)
+        .Field("resourcesPath", &UIStyleTexture::resourcesPath);
 }
 
 }  // namespace UIStyleSystem

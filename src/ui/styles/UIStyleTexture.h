@@ -5,11 +5,17 @@
 #include "platform/ui/UITexture.h"
 #include "ui/styles/UIStyleComponent.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace UIStyleSystem {
 
 // Fills a texture widget with a texture named by the style, from its resource folder.
 class UIStyleTexture : public UIStyleComponent {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::UITexture> texture;
     std::string resourcesPath;
 

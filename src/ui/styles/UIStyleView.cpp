@@ -1,6 +1,8 @@
 #include "ui/styles/UIStyleView.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/RefList.h"
 #include "ui/styles/UIStyleSystem.h"
 
 namespace UIStyleSystem {
@@ -33,6 +35,11 @@ void UIStyleView::ResetAll() {
     for (const auto& ref : components) {
         if (auto* c = ref.Get()) c->Reset();
     }
+}
+
+void UIStyleView::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UIStyleView>("UIStyleView")
+        .Setter("components", Quillory::UI::RefList(&UIStyleView::components));
 }
 
 }  // namespace UIStyleSystem

@@ -1,5 +1,6 @@
 #include "ui/touchzones/UIRectZone.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/touchzones/UITouchManager.h"
 
 namespace Quillory::UI {
@@ -33,6 +34,11 @@ bool UIRectZone::Contains(float screenX, float screenY) const {
     if (!camera) return false;
     const glm::vec3 p = camera->ScreenToWorld({screenX, screenY});
     return p.x >= area_.x && p.x <= area_.x + area_.z && p.y >= area_.y && p.y <= area_.y + area_.w;
+}
+
+void UIRectZone::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UIRectZone>("UIRectZone")
+        .Reference("targetWidget", &UIRectZone::targetWidget);
 }
 
 }  // namespace Quillory::UI

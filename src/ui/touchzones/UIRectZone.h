@@ -6,11 +6,17 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // The area of an interface element that the game controls must not take touches from.
 class UIRectZone : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> targetWidget;
 
     // Origin (x, y) at the bottom-left corner, size (z, w), in interface world space.

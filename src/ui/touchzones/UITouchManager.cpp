@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "ui/touchzones/UIRectZone.h"
 
@@ -31,6 +32,11 @@ void UITouchManager::Register(UIRectZone* zone) {
 
 void UITouchManager::Unregister(UIRectZone* zone) {
     std::erase_if(zones_, [zone](const Engine::Ref<UIRectZone>& z) { return !z || z.Get() == zone; });
+}
+
+void UITouchManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<UITouchManager>("UITouchManager")
+        .Reference("uiCamera", &UITouchManager::uiCamera);
 }
 
 }  // namespace Quillory::UI

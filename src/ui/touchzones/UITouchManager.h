@@ -5,6 +5,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/UICamera.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class UIRectZone;
@@ -12,6 +16,8 @@ class UIRectZone;
 // The scene's interface zones that keep touches from the game controls beneath them.
 class UITouchManager : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<UITouchManager> instance;
     };

@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonHandler.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UICamera.h"
 
 namespace Hollwyke {
@@ -14,6 +15,10 @@ void ButtonHandler::OnPress(bool down) {
 
 void ButtonHandler::Released(const Engine::GameObject* under) {
     if (under != gameObject()) outUnPress_.Raise(this);
+}
+
+void ButtonHandler::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ButtonHandler>("ButtonHandler").Field("isEnable", &ButtonHandler::isEnable);
 }
 
 }  // namespace Hollwyke

@@ -4,6 +4,7 @@
 #include "platform/ui/TouchReceiver.h"
 
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
 }
 
@@ -13,6 +14,8 @@ namespace Hollwyke {
 // ends away from the button.
 class ButtonHandler : public Engine::Behaviour, public Gui::TouchReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Handler = Engine::Event<ButtonHandler*>;
 
     bool isEnable = true;

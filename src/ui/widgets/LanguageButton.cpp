@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/localisation/Localization.h"
 #include "ui/widgets/LanguageSelectionWindow.h"
 
@@ -34,6 +35,13 @@ void LanguageButton::Refresh() {
     const bool current = EqualsIgnoreCase(Localisation::Localization::Language(), language);
     SetActiveIfDifferent(selected.Get(), current);
     SetActiveIfDifferent(notSelected.Get(), !current);
+}
+
+void LanguageButton::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LanguageButton>("LanguageButton")
+        .Field("language", &LanguageButton::language)
+        .Reference("selected", &LanguageButton::selected)
+        .Reference("notSelected", &LanguageButton::notSelected);
 }
 
 }  // namespace Quillory::UI

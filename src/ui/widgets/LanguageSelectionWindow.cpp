@@ -1,8 +1,10 @@
 #include "ui/widgets/LanguageSelectionWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
+#include "ui/RefList.h"
 #include "ui/widgets/LanguageButton.h"
 
 namespace Quillory::UI {
@@ -28,6 +30,12 @@ void LanguageSelectionWindow::SelectLanguage(const std::string& language) {
 
 void LanguageSelectionWindow::U_Close() {
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+}
+
+void LanguageSelectionWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LanguageSelectionWindow>("LanguageSelectionWindow")
+        .Setter("_buttons",
+                RefList<LanguageSelectionWindow, LanguageButton>(&LanguageSelectionWindow::_buttons));
 }
 
 }  // namespace Quillory::UI

@@ -5,6 +5,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class LanguageButton;
@@ -12,6 +16,8 @@ class LanguageButton;
 // The language list; one instance while it exists.
 class LanguageSelectionWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     struct Statics {
         Engine::Ref<LanguageSelectionWindow> instance;
     };

@@ -1,5 +1,6 @@
 #include "ui/widgets/LoadingButton.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/widgets/ButtonHandler.h"
 
 namespace Quillory::UI {
@@ -42,6 +43,13 @@ void LoadingButton::SetPressed(bool pressed) {
     Show(hideObject.Get(), !pressed);
     // SetState puts the look at once.
     if (auto* b = button()) b->SetState(pressed ? Gui::Button::State::Disabled : Gui::Button::State::Normal);
+}
+
+void LoadingButton::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LoadingButton>("LoadingButton")
+        .Field("autoLock", &LoadingButton::autoLock)
+        .Reference("hideObject", &LoadingButton::hideObject)
+        .Reference("loadingObject", &LoadingButton::loadingObject);
 }
 
 }  // namespace Quillory::UI

@@ -5,12 +5,18 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A button that turns into a loading indicator and locks itself while its operation runs; the
 // owner releases it.
 class LoadingButton : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     bool autoLock = true;
     Engine::Ref<Engine::GameObject> hideObject;
     Engine::Ref<Engine::GameObject> loadingObject;

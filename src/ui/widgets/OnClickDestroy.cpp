@@ -3,6 +3,7 @@
 #include <string>
 
 #include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -47,6 +48,10 @@ bool OnClickDestroy::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& ar
     // The view releases its id as it is destroyed.
     Engine::World::Current().Destroy(gameObject());
     return true;
+}
+
+void OnClickDestroy::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<OnClickDestroy>("OnClickDestroy").Field("DestroyByRpc", &OnClickDestroy::DestroyByRpc);
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,6 @@
 #include "ui/widgets/OnOffButton.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::UI {
@@ -32,6 +33,13 @@ void OnOffButton::Refresh() {
     EnsureInitialised();
     if (auto* on = onStateWidget.Get()) on->gameObject()->SetActive(value_);
     if (auto* off = offStateWidget.Get()) off->gameObject()->SetActive(!value_);
+}
+
+void OnOffButton::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<OnOffButton>("OnOffButton")
+        .Reference("onStateWidget", &OnOffButton::onStateWidget)
+        .Reference("offStateWidget", &OnOffButton::offStateWidget)
+        .Field("startingValue", &OnOffButton::startingValue);
 }
 
 }  // namespace Quillory::UI

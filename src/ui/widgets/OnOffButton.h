@@ -5,11 +5,17 @@
 #include "platform/ui/TouchReceiver.h"
 #include "platform/ui/Widget.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A two-state toggle: a click inverts it and tells its handlers; writing the value from code does not.
 class OnOffButton : public Engine::Behaviour, public Gui::TouchReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Widget> onStateWidget;
     Engine::Ref<Gui::Widget> offStateWidget;
     bool startingValue = false;

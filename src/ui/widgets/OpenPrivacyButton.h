@@ -2,11 +2,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/ui/TouchReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Opens the privacy-policy page in the system browser.
 class OpenPrivacyButton : public Engine::Behaviour, public Gui::TouchReceiver {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     void OnClick() override;
 };
 

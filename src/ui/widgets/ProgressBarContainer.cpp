@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Text.h"
 #include "platform/ui/Sprite.h"
 #include "ui/WidgetExtensions.h"
@@ -42,6 +43,17 @@ void ProgressBarContainer::SetProgress(float value, float capacity) {
 void ProgressBarContainer::SetForegroundSprite(const std::string& name) {
     if (name.empty() || !progressBar) return;
     if (auto* sprite = dynamic_cast<Gui::Sprite*>(progressBar->foregroundWidget.Get())) sprite->SetSpriteName(name);
+}
+
+void ProgressBarContainer::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressBarContainer>("ProgressBarContainer")
+        .Reference("progressBar", &ProgressBarContainer::progressBar)
+        .Reference("progressLabel", &ProgressBarContainer::progressLabel)
+        .Reference("progressTable", &ProgressBarContainer::progressTable)
+        .Reference("objectEnableOnCapacity", &ProgressBarContainer::objectEnableOnCapacity)
+        .Field("showCapacity", &ProgressBarContainer::showCapacity)
+        .Field("roundDigits", &ProgressBarContainer::roundDigits)
+        .Field("useCapacityObject", &ProgressBarContainer::useCapacityObject);
 }
 
 }  // namespace Quillory::UI

@@ -9,11 +9,17 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Table.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A progress bar with an optional value-and-capacity label and an object shown when full.
 class ProgressBarContainer : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::ProgressBar> progressBar;
     Engine::Ref<Gui::Label> progressLabel;
     Engine::Ref<Gui::Table> progressTable;

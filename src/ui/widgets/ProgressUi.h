@@ -6,11 +6,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory {
 
 // A current and a total count as "{0} / {1}" with a filled sprite.
 class ProgressUi : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Gui::Sprite> _progressSprite;
     Engine::Ref<Gui::Label> _progressLabel;
 

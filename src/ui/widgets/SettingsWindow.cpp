@@ -6,6 +6,7 @@
 #include "core/platform/VersionController.h"
 #include "core/settings/Settings.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/WidgetExtensions.h"
 #include "ui/widgets/LanguageSelectionWindow.h"
 #include "ui/widgets/LegalPages.h"
@@ -68,5 +69,17 @@ void SettingsWindow::ShowLanguageSelection() {
 
 void SettingsWindow::U_TermsClick() { LegalPages::OpenTermsOfService(); }
 void SettingsWindow::U_PrivacyClick() { LegalPages::OpenPrivacyPolicy(); }
+
+void SettingsWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SettingsWindow>("SettingsWindow")
+        .Reference("content", &SettingsWindow::content)
+        .Reference("languageWindow", &SettingsWindow::languageWindow)
+        .Reference("musicToggle", &SettingsWindow::musicToggle)
+        .Reference("soundToggle", &SettingsWindow::soundToggle)
+        .Reference("ignoreInvitesToggle", &SettingsWindow::ignoreInvitesToggle)
+        .Reference("autorunToggle", &SettingsWindow::autorunToggle)
+        .Reference("vibrationToggle", &SettingsWindow::vibrationToggle)
+        .Reference("versionLabel", &SettingsWindow::versionLabel);
+}
 
 }  // namespace Quillory::UI

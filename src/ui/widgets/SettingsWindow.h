@@ -7,6 +7,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class LanguageSelectionWindow;
@@ -16,6 +20,8 @@ class OnOffButton;
 // the language list and the legal pages.
 class SettingsWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> content;
     Engine::Ref<LanguageSelectionWindow> languageWindow;
     Engine::Ref<OnOffButton> musicToggle;

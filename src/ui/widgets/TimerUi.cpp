@@ -1,6 +1,7 @@
 #include "ui/widgets/TimerUi.h"
 
 #include "core/time/HollTime.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
@@ -83,6 +84,17 @@ Engine::Routine TimerUi::Countdown() {
     if (!onFinished) co_return;
     co_await Engine::WaitForSecondsRealtime(finishDelay);
     if (onFinished) onFinished();
+}
+
+void TimerUi::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<TimerUi>("TimerUi")
+        .Field("_timeFormat", &TimerUi::_timeFormat)
+        .Reference("_timerLabel", &TimerUi::_timerLabel)
+        .Field("localizationKey", &TimerUi::localizationKey)
+        .Field("formatString", &TimerUi::formatString)
+        .Field("_showZero", &TimerUi::_showZero)
+        .Field("remainingSeconds", &TimerUi::remainingSeconds)
+        .Field("finishDelay", &TimerUi::finishDelay);
 }
 
 }  // namespace Quillory::UI

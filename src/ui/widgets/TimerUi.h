@@ -9,11 +9,17 @@
 #include "platform/ui/Label.h"
 #include "ui/widgets/TimerFormat.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // Counts seconds down once per real-time second into a label, then calls a finish action.
 class TimerUi : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using Formatter = std::function<std::string(int64_t)>;
 
     TimerFormat _timeFormat = TimerFormat::X_hour_Y_min;

@@ -1,5 +1,6 @@
 #include "ui/windows/ConfirmationWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/localisation/Localization.h"
@@ -52,5 +53,15 @@ void ConfirmationWindow::Confirm() {
 }
 
 void ConfirmationWindow::Hide() { gameObject()->SetActive(false); }
+
+void ConfirmationWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ConfirmationWindow>("ConfirmationWindow")
+        .Reference("headerLabel", &ConfirmationWindow::headerLabel)
+        .Reference("textLabel", &ConfirmationWindow::textLabel)
+        .Reference("confirmTextLabel", &ConfirmationWindow::confirmTextLabel)
+        .Reference("cancelLabel", &ConfirmationWindow::cancelLabel)
+        .Reference("buttonConfirm", &ConfirmationWindow::buttonConfirm)
+        .Reference("buttonCancel", &ConfirmationWindow::buttonCancel);
+}
 
 }  // namespace Quillory::UI

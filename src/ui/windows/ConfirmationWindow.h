@@ -9,11 +9,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 // A confirmation with an optional confirm button and an optional cancel button.
 class ConfirmationWindow : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr const char* kCancelKey = "key_0100";
 
     Engine::Ref<Gui::Label> headerLabel;

@@ -1,5 +1,6 @@
 #include "ui/windows/InfoWindow.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
@@ -23,5 +24,11 @@ void InfoWindow::Show(const std::string& key) {
 }
 
 void InfoWindow::Hide() { gameObject()->SetActive(false); }
+
+void InfoWindow::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<InfoWindow>("InfoWindow")
+        .Reference("_label", &InfoWindow::_label)
+        .Reference("button", &InfoWindow::button);
+}
 
 }  // namespace Quillory

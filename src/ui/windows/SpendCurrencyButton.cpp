@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
 #include "progress/catalog/ItemType.h"
@@ -207,6 +208,21 @@ void SpendCurrencyButton::Tap() {
     auto& shop = Shop();
     if (id == kCoins && shop.openCoinOffers) shop.openCoinOffers();
     if (id == kGems && shop.openGemOffers) shop.openGemOffers();
+}
+
+void SpendCurrencyButton::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SpendCurrencyButton>("SpendCurrencyButton")
+        .Reference("priceLabel", &SpendCurrencyButton::priceLabel)
+        .Reference("discountLabel", &SpendCurrencyButton::discountLabel)
+        .Reference("discountStrokeWidget", &SpendCurrencyButton::discountStrokeWidget)
+        .Reference("currencyTexture", &SpendCurrencyButton::currencyTexture)
+        .Reference("button", &SpendCurrencyButton::button)
+        .Reference("priceTable", &SpendCurrencyButton::priceTable)
+        .Reference("obtainedObj", &SpendCurrencyButton::obtainedObj)
+        .Reference("notAvailableObj", &SpendCurrencyButton::notAvailableObj)
+        .Reference("normalObj", &SpendCurrencyButton::normalObj)
+        .Reference("freeObj", &SpendCurrencyButton::freeObj)
+        .Reference("priceFX", &SpendCurrencyButton::priceFX);
 }
 
 }  // namespace Quillory::UI

@@ -20,6 +20,10 @@
 #include "progress/catalog/ItemParams.h"
 #include "progress/items/InventoryItem.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class WidgetLayout;
@@ -28,6 +32,8 @@ class WidgetLayout;
 // pays (the owning screen spends) or, short of coins or gems, sends the player to their offers.
 class SpendCurrencyButton : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     // The shop's offers of a currency (the shop acts only while a lobby page is on top).
     struct ShopHooks {
         std::function<void()> openCoinOffers;

@@ -1,5 +1,6 @@
 #include "ui/windows/WindowWithOkButton.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "ui/BackHandler.h"
 #include "ui/BackSystem.h"
@@ -19,6 +20,10 @@ void WindowWithOkButton::OnDisable() {
 
 void WindowWithOkButton::Hide() {
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+}
+
+void WindowWithOkButton::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WindowWithOkButton>("WindowWithOkButton");
 }
 
 }  // namespace Quillory::UI

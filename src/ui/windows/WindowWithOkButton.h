@@ -3,6 +3,10 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::UI {
 
 class BackHandler;
@@ -10,6 +14,8 @@ class BackHandler;
 // A window that the back key hides while it is active; its ok button is wired to Hide.
 class WindowWithOkButton : public Engine::Behaviour {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     void Hide();
 
     void OnEnable() override;

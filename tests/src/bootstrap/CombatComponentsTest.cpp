@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ComponentScan.h"
 #include "bootstrap/Bootstrap.h"
 #include "combat/CombatActivationExecuton.h"
 #include "combat/CombatAddAdditionalEventExecution.h"
@@ -44,131 +42,18 @@ namespace {
 
 const std::filesystem::path kSource = std::filesystem::path(QUIL_SOURCE_DIR);
 
-// Bases that only their subclasses make usable: never named by a template.
-const std::set<std::string> kAbstractBases = {
-    "BaseAbilityComponent",
-    "HandlerAbilityComponent",
-    "CombatAnimatorGetter",
-    "CombatBaseFilter",
-    "CombatBoolGetter",
-    "CombatCastCollisionDetection",
-    "CombatCollisionDetection",
-    "CombatComponent",
-    "CombatDamageDealerGetter",
-    "CombatDamageableGetter",
-    "CombatDamageableListGetter",
-    "CombatEntityGetter",
-    "CombatEntityStreamSynch",
-    "CombatExecution",
-    "CombatLocalPlayerTurningExecution",
-    "CombatMover",
-    "CombatProgressBar",
-    "CombatRaycastHitGetter",
-    "CombatRendererGetter",
-    "CombatTargetGetter",
-    "CombatTransformPointGetter",
-    "CombatValueGetter",
-};
-
-std::string StripComments(const std::string& s) {
-    static const std::regex line("//[^\n]*"), block("/\\*[\\s\\S]*?\\*/");
-    return std::regex_replace(std::regex_replace(s, block, ""), line, "");
-}
-
-struct KitClass {
-    std::vector<std::string> bases;
-    std::vector<std::pair<std::string, std::string>> publicMembers;  // type, name
-};
-
-// The members declared at the top level of a class body (nested blocks dropped), public ones only.
-std::vector<std::pair<std::string, std::string>> PublicMembers(const std::string& body, bool isStruct) {
-    std::string flat;
-    int depth = 0;
-    for (char ch : body) {
-        if (ch == '{') ++depth;
-        if (depth == 0) flat += ch;
-        if (ch == '}' && --depth == 0) flat += ';';  // a function body or record ends a statement
-    }
-    static const std::regex label(R"(^\s*(public|protected|private)\s*:)");
-    static const std::regex skip(
-        R"(^\s*(static|using|friend|virtual|enum|struct|class|typedef|template|constexpr|explicit|~))");
-    static const std::regex member(R"(^\s*([\w:<>,\s\*&]+?)\s*\b(\w+)\s*(=.*)?$)");
-    std::vector<std::pair<std::string, std::string>> out;
-    bool isPublic = isStruct;
-    std::stringstream parts(flat);
-    for (std::string st; std::getline(parts, st, ';');) {
-        for (std::smatch m; std::regex_search(st, m, label);) {
-            isPublic = m[1] == "public";
-            st = m.suffix();
-        }
-        std::smatch m;
-        if (!isPublic || st.find('(') != std::string::npos || std::regex_search(st, skip)) continue;
-        if (std::regex_match(st, m, member)) out.emplace_back(m[1], m[2]);
-    }
-    return out;
-}
+const std::set<std::string>& kAbstractBases = ComponentScan::KitAbstractBases();
 
 // Every class of the kit's headers with its declared bases and public members.
-std::map<std::string, KitClass> ScanKitHeaders() {
-    std::map<std::string, KitClass> classes;
-    const std::regex decl(R"((class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)");
-    const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
-    for (const char* dir : {"src/combat", "src/match/combat", "src/abilities"}) {
-        for (const auto& f : std::filesystem::recursive_directory_iterator(kSource / dir)) {
-            if (f.path().extension() != ".h") continue;
-            std::ifstream in(f.path());
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string text = StripComments(ss.str());
-            for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it) {
-                KitClass& k = classes[(*it)[2]];
-                std::stringstream parts((*it)[3].str());
-                for (std::string part; std::getline(parts, part, ',');) {
-                    std::smatch m;
-                    if (!std::regex_search(part, m, base)) continue;
-                    std::string name = m[1];
-                    if (auto colon = name.rfind("::"); colon != std::string::npos)
-                        name = name.substr(colon + 2);
-                    k.bases.push_back(name);
-                }
-                const size_t open = static_cast<size_t>(it->position(0) + it->length(0));
-                size_t close = open;
-                for (int depth = 1; close < text.size() && depth > 0; ++close) {
-                    if (text[close] == '{') ++depth;
-                    if (text[close] == '}') --depth;
-                }
-                k.publicMembers = PublicMembers(text.substr(open, close - open - 1), (*it)[1] == "struct");
-            }
-        }
-    }
-    return classes;
+ComponentScan::Classes ScanKitHeaders() {
+    return ComponentScan::Scan({"src/combat", "src/match/combat", "src/abilities"});
 }
 
-// The classes that are scene components, found from their declared bases.
-std::set<std::string> ComponentClasses(const std::map<std::string, KitClass>& classes) {
-    std::map<std::string, bool> memo;
-    std::function<bool(const std::string&)> isComponent = [&](const std::string& name) -> bool {
-        if (name == "Behaviour" || name == "Component") return true;
-        auto it = classes.find(name);
-        if (it == classes.end()) return false;
-        if (auto m = memo.find(name); m != memo.end()) return m->second;
-        memo[name] = false;
-        bool yes = false;
-        for (const auto& b : it->second.bases) yes = yes || isComponent(b);
-        return memo[name] = yes;
-    };
-    std::set<std::string> out;
-    for (const auto& [name, k] : classes) {
-        if (isComponent(name)) out.insert(name);
-    }
-    return out;
+std::set<std::string> ComponentClasses(const ComponentScan::Classes& classes) {
+    return ComponentScan::ComponentClasses(classes);
 }
 
-std::string ShortTypeName(const Engine::Component& c) {
-    std::string full = Engine::DemangledName(typeid(c));
-    auto colon = full.find_last_of(".:");
-    return colon == std::string::npos ? full : full.substr(colon + 1);
-}
+std::string ShortTypeName(const Engine::Component& c) { return ComponentScan::ShortTypeName(c); }
 
 class CombatComponentsTest : public ::testing::Test {
   protected:

@@ -257,7 +257,7 @@ TEST_F(CombatExecutionTest, ABlockThatDestroysItsUnitAtOnceEndsTheRun) {
             run = body;
         }
         if (where != Where::FirstOfAnEventList) boom->onExecuted.executionsList.push_back(Engine::Ref<CombatExecution>(after));
-        run->Run();
+        run->Execute(nullptr, nullptr);
         EXPECT_EQ(after->runs, 0);
         EXPECT_FALSE(unitAlive);
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-uint8_t Code(RealtimeRpcCode c) { return static_cast<uint8_t>(c); }
+uint8_t Rpc(RealtimeRpcCode c) { return static_cast<uint8_t>(c); }
 
 // The room owner's client turns hostile and sends, with the public realtime client only, numbers no
 // honest client sends: every other client keeps finite, bounded health and poses, and logs each drop.
@@ -49,7 +49,7 @@ TEST(HostilePeerTest, ReceivedNumbersAreCheckedBeforeTheyReachThePlayer) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         for (size_t i = 1; i < 3; ++i) rig.hub.World(i).ClearLogs();
-        rig.On(0, [&] { rig.Of(0, row.aboutOwner).networkController->view->SendCall(Code(row.code), RealtimeTarget::Others, row.args); });
+        rig.On(0, [&] { rig.Of(0, row.aboutOwner).networkController->view->SendCall(Rpc(row.code), RealtimeTarget::Others, row.args); });
         rig.hub.Step(3);
         for (size_t i = 1; i < 3; ++i) {
             SCOPED_TRACE(i);

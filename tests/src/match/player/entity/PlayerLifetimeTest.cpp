@@ -38,10 +38,10 @@ TEST(PlayerLifetimeTest, AHandlerThatDestroysThePlayerAtOnceEndsTheDamageAndTheD
         }
         if (c.fromNetwork) {
             PlayerBaseEntity& shooter = rig.Of(0, 1);
-            rig.On(0, [&] { rig.Of(0, 2).DealDamage(c.amount, &shooter, DamageKind::Common, nullptr); });
+            rig.On(0, [&] { rig.Of(0, 2).ApplyDamage(c.amount, &shooter, nullptr); });
             rig.hub.Step(3);
         } else {
-            rig.On(1, [&] { victim.DealDamage(c.amount, nullptr, DamageKind::Common, nullptr); });
+            rig.On(1, [&] { victim.ApplyDamage(c.amount, nullptr, nullptr); });
         }
         EXPECT_FALSE(alive);
         rig.hub.Step(2);

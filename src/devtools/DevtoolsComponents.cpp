@@ -1,0 +1,13 @@
+#include "devtools/DevtoolsComponents.h"
+
+#include "devtools/DebugLogWindow.h"
+#include "devtools/LogLabelEntryView.h"
+
+namespace Quillory {
+
+void DevtoolsComponents::Register(Engine::ComponentRegistry& registry) {
+    DebugLogWindow::Register(registry);
+    LogLabelEntryView::Register(registry);
+}
+
+}  // namespace Quillory

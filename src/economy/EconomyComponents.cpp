@@ -1,0 +1,11 @@
+#include "economy/EconomyComponents.h"
+
+#include "economy/InAppController.h"
+
+namespace Economy {
+
+void EconomyComponents::Register(Engine::ComponentRegistry& registry) {
+    InAppController::Register(registry);
+}
+
+}  // namespace Economy

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Economy {
+
+// The template classes of the economy, registered by class name.
+class EconomyComponents {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace Economy

@@ -1,0 +1,37 @@
+#include "ui/UiComponents.h"
+
+#include "ui/LabelClampExtended.h"
+#include "ui/LoadingUi.h"
+#include "ui/UIGroupLabel.h"
+#include "ui/UILabelAnchorsUpdater.h"
+#include "ui/UILabelDublicator.h"
+#include "ui/UILocalize.h"
+#include "ui/WidgetLayout.h"
+#include "ui/WidgetLayoutConstrained.h"
+#include "ui/WidgetLayoutElement.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowComponent.h"
+#include "ui/WindowComponentItemsObtainingIndication.h"
+#include "ui/WindowDialog.h"
+#include "ui/WindowSlide.h"
+
+namespace Quillory::UI {
+
+void UiComponents::Register(Engine::ComponentRegistry& registry) {
+    LoadingUi::Register(registry);
+    UILocalize::Register(registry);
+    LabelClampExtended::Register(registry);
+    UIGroupLabel::Register(registry);
+    UILabelAnchorsUpdater::Register(registry);
+    UILabelDublicator::Register(registry);
+    WidgetLayout::Register(registry);
+    WidgetLayoutConstrained::Register(registry);
+    WidgetLayoutElement::Register(registry);
+    WindowBase::Register(registry);
+    WindowComponent::Register(registry);
+    WindowComponentItemsObtainingIndication::Register(registry);
+    WindowDialog::Register(registry);
+    WindowSlide::Register(registry);
+}
+
+}  // namespace Quillory::UI

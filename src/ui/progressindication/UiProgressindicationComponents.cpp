@@ -1,0 +1,27 @@
+#include "ui/progressindication/UiProgressindicationComponents.h"
+
+#include "ui/progressindication/ProgressGemIndicatorListener.h"
+#include "ui/progressindication/ProgressIndicationAnimation.h"
+#include "ui/progressindication/ProgressIndicationFlowShader.h"
+#include "ui/progressindication/ProgressIndicationGemsGenerator.h"
+#include "ui/progressindication/ProgressIndicationModular.h"
+#include "ui/progressindication/ProgressIndicationParticle.h"
+#include "ui/progressindication/ProgressIndicationSegments.h"
+#include "ui/progressindication/ProgressIndicationShader.h"
+#include "ui/progressindication/ProgressIndicationsSegment.h"
+
+namespace Quillory::UI {
+
+void UiProgressindicationComponents::Register(Engine::ComponentRegistry& registry) {
+    ProgressGemIndicatorListener::Register(registry);
+    ProgressIndicationAnimation::Register(registry);
+    ProgressIndicationFlowShader::Register(registry);
+    ProgressIndicationGemsGenerator::Register(registry);
+    ProgressIndicationModular::Register(registry);
+    ProgressIndicationParticle::Register(registry);
+    ProgressIndicationSegments::Register(registry);
+    ProgressIndicationShader::Register(registry);
+    ProgressIndicationsSegment::Register(registry);
+}
+
+}  // namespace Quillory::UI

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "ComponentScan.h"
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// Component classes of the game code that templates never name, each with the reason.
+const std::map<std::string, std::string> kCodeOnly = {
+    {"BackSystem", "added by its Init at start-up"},
+    {"BaseGesture", "a base: templates name the drag, pinch, rotate and tap gestures"},
+    {"BasePlayerEffect", "a base: templates name the player effects built on it"},
+    {"BaseShootWeapon", "a base of the shooting weapons"},
+    {"BaseWeapon", "a base of the weapons"},
+    {"BaseZoneDamageWeapon", "a base of the zone-damage weapons"},
+    {"IndicationStepAbstract", "a base of the indication steps"},
+    {"LifetimeEventsRaiser", "added by the code on first use"},
+    {"LocalPlayerEntity", "a base: templates name the bot's and the player's own local entities"},
+    {"PlayerMovementSynch", "a base of the movement synchronisers"},
+    {"PlayerNetworkEntity", "added by the player configurator"},
+    {"PlayerPresentation", "added by PlayerPresentation::Attach once the character view is there"},
+    {"ProgressIndication", "a base of the progress indications"},
+    {"ProgressViewBase", "a base of the progress views"},
+    {"UIDraggableElement", "a base of the control layout editor's elements"},
+    {"UIStyleComponent", "a base of the style components"},
+    {"ViewIDSetUpBehaviour", "a base of the scene objects whose view id the room plugin learns"},
+    {"WeaponComponentRangeTargets", "a base of the weapons' range-target finders"},
+    {"WebSocketManager", "added by the code on first use"},
+};
+
+// Classes that templates may name whose rows are written with the player actor's and the combat
+// kit's registration, as they need the weapon and kit field readers kept there.
+const std::map<std::string, std::string> kRowsWithThePlayerActor = {
+    {"CombatLegacyWeaponMediator", "a weapon: the weapon fields and the kit's event lists"},
+    {"DamageDealCollider", "the kit's event list"},
+    {"PlayerInsideColliderChecker", "a companion of the player actor"},
+    {"RadiusDamageWeapon", "a weapon: the weapon fields"},
+    {"RangeDamageWeapon", "a weapon: the weapon fields"},
+    {"TargetShotgunWeapon", "a weapon: the weapon fields"},
+    {"TurnObjOnPlayerEffect", "a player effect: a node pointer field"},
+    {"WeaponComponentBoxCastRangeTargets", "a weapon's range-target finder"},
+    {"WeaponComponentColliderRangeTargets", "a weapon's range-target finder"},
+};
+
+bool InGameCode(const ComponentScan::Class& c) {
+    for (const auto& f : c.files) {
+        if (f.rfind("src/", 0) == 0) return true;
+    }
+    return false;
+}
+
+TEST(ComponentRegistrationTest, EveryConcreteComponentOfTheGameCodeIsRegisteredUnderItsOwnName) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), ComponentScan::Root() / "assets");
+    Engine::World::Scope s(tw.world());
+    const Engine::ComponentRegistry& registry = tw.world().Registry();
+    // The platform's headers are read for the bases only: a widget or a drag item is a component too.
+    const ComponentScan::Classes classes = ComponentScan::Scan({"platform", "src"});
+    std::set<std::string> found;
+    for (const auto& name : ComponentScan::ComponentClasses(classes)) {
+        if (InGameCode(classes.at(name))) found.insert(name);
+    }
+    // The scan itself must see the game code (a broken pattern would pass every check below).
+    ASSERT_GT(found.size(), 400u);
+    for (const auto& base : ComponentScan::KitAbstractBases()) {
+        EXPECT_TRUE(found.count(base)) << base << " is no longer a component";
+        EXPECT_EQ(registry.Find(base), nullptr) << base << " is an abstract base";
+    }
+    for (const auto& [name, reason] : kCodeOnly) {
+        EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
+        EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered, so templates may name it";
+    }
+    for (const auto& [name, reason] : kRowsWithThePlayerActor) {
+        EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
+        EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered now: drop it from the table";
+    }
+    int registered = 0;
+    for (const auto& name : found) {
+        // A class template is named only through the classes made from it.
+        if (classes.at(name).isTemplate) continue;
+        if (ComponentScan::KitAbstractBases().count(name) || kCodeOnly.count(name) ||
+            kRowsWithThePlayerActor.count(name))
+            continue;
+        const auto* entry = registry.Find(name);
+        if (!entry) {
+            ADD_FAILURE() << name << " (" << *classes.at(name).files.begin() << ") is not registered";
+            continue;
+        }
+        auto c = entry->create();
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(ComponentScan::ShortTypeName(*c), name) << "the name creates another class";
+        ++registered;
+    }
+    EXPECT_GT(registered, 350);
+}
+
+}  // namespace
