@@ -169,8 +169,8 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Param("_ammoUseParameter", &CombatUseAmmoExecution::_ammoUseParameter);
     Fields<CombatWeapon>(registry, "CombatWeapon")
         .Component()
-        .Pointer("shootPoint", &CombatWeapon::shootPoint)
-        .Pointer("aimPoint", &CombatWeapon::aimPoint)
+        .Ref("shootPoint", &CombatWeapon::shootPoint)
+        .Ref("aimPoint", &CombatWeapon::aimPoint)
         .Ref("preShootParticle", &CombatWeapon::preShootParticle)
         .Ref("shootParticle", &CombatWeapon::shootParticle)
         .Refs("shootExecutions", &CombatWeapon::shootExecutions)

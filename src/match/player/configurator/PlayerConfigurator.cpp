@@ -160,7 +160,7 @@ bool PlayerConfigurator::AttachCharacter() {
     if (PlayerAnimationController* animation = view_->animationController) {
         animation->entity = playerEntity;
         Animation::Animator* machine = animation->animator
-                                           ? animation->animator
+                                           ? animation->animator.Get()
                                            : animation->GetComponentInChildren<Animation::Animator>();
         if (machine)
             machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;

@@ -83,7 +83,7 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale) {
     if (PlayerBaseEntity* p = AsPlayer(target)) {
-        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_)) return false;
+        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
     } else if (IsMob(target)) {
@@ -190,7 +190,7 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
     PlayerBaseEntity* p = AsPlayer(target);
     if (p && p->characterView && p->characterView->IsInvisible()) return false;
     IDamageable* d = target->Damageable();
-    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_)) return false;
+    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_.Get())) return false;
     if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
@@ -224,7 +224,7 @@ bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
 }
 
 bool BotTargetFinder::RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length) {
-    IDamageable* self = bot_;
+    IDamageable* self = bot_.Get();
     for (int selfHits = 0; length > 0;) {
         if (!Engine::Physics::Raycast(ray, hit, length, targetMask_)) return false;
         InGameTargets* targets = InGameTargets::Instance();

@@ -11,8 +11,12 @@
 #include "match/player/targeting/TargetRelation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace CombatConstructionSystem {
 class IDamageDealer;
 struct DamageParams;
@@ -51,6 +55,8 @@ class PlayerTargetFindController : public Engine::Behaviour {
     Links links;
 
     Engine::Event<> TargetingDistanceChanged;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Init(PlayerBaseEntity* entity);
     ITargetable* FindTarget(bool explicitRequest);
@@ -97,7 +103,7 @@ class PlayerTargetFindController : public Engine::Behaviour {
     Engine::Routine MobMemoryRoutine();
     Engine::Routine MobLineRoutine();
 
-    PlayerBaseEntity* entity_ = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity_;
     std::map<std::string, std::array<bool, 4>> relationFlags_;
     std::map<std::string, std::array<Engine::RoutineHandle, 4>> relationTimers_;
     std::vector<std::pair<float, float>> bands_;
