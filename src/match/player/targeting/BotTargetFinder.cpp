@@ -7,9 +7,9 @@
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
-#include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -24,15 +24,6 @@ using CombatConstructionSystem::IDamageable;
 namespace {
 PlayerBaseEntity* AsPlayer(ITargetable* t) {
     return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
-}
-bool IsMob(ITargetable* t) {
-    InGameTargets* targets = InGameTargets::Instance();
-    IDamageable* d = t ? t->Damageable() : nullptr;
-    if (!targets || !d) return false;
-    for (IRegisteredMob* m : targets->Mobs()) {
-        if (m->Damageable() == d) return true;
-    }
-    return false;
 }
 glm::vec3 PositionOf(ITargetable* t) {
     IDamageable* d = t ? t->Damageable() : nullptr;
@@ -86,7 +77,7 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, gl
         if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
-    } else if (IsMob(target)) {
+    } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
     if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;

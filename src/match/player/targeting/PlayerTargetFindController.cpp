@@ -106,7 +106,7 @@ void PlayerTargetFindController::OnBuffChanged(const std::string& receiverId, Bu
         distanceValid_ = false;
 }
 
-bool PlayerTargetFindController::IsMob(ITargetable* t) const {
+bool PlayerTargetFindController::IsMob(ITargetable* t) {
     InGameTargets* targets = InGameTargets::Instance();
     IDamageable* d = t ? t->Damageable() : nullptr;
     if (!targets || !d) return false;

@@ -57,6 +57,8 @@ class PlayerTargetFindController : public Engine::Behaviour {
     Engine::Event<> TargetingDistanceChanged;
 
     static void Register(Engine::ComponentRegistry& registry);
+    // Whether the target is one of the registry's mobs.
+    static bool IsMob(ITargetable* t);
 
     void Init(PlayerBaseEntity* entity);
     ITargetable* FindTarget(bool explicitRequest);
@@ -92,7 +94,6 @@ class PlayerTargetFindController : public Engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool IsMob(ITargetable* t) const;
     PlayerBaseEntity* AsPlayer(ITargetable* t) const;
     bool ClearShot(glm::vec3 muzzle, glm::vec3 aim, float sqrDistance) const;
     bool LineReaches(glm::vec3 from, glm::vec3 to) const;
