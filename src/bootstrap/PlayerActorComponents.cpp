@@ -1,6 +1,5 @@
 #include "bootstrap/PlayerActorComponents.h"
 
-#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <string>
