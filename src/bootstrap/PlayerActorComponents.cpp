@@ -1,21 +1,16 @@
 #include "bootstrap/PlayerActorComponents.h"
 
-#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "combat/CombatFields.h"
-
+#include "match/player/animation/MatchPlayerAnimationComponents.h"
 #include "match/player/animation/PlayerAnimationController.h"
-#include "match/player/animation/PlayerAnimationEventsReceiver.h"
-#include "match/player/camera/CameraMover.h"
-#include "match/player/camera/PlayerCameraController.h"
-#include "match/player/companions/FakeTarget.h"
+#include "match/player/camera/MatchPlayerCameraComponents.h"
+#include "match/player/companions/MatchPlayerCompanionsComponents.h"
 #include "match/player/configurator/MatchPlayerConfiguratorComponents.h"
-#include "match/player/control/MyLocalPlayerEntity.h"
-#include "match/player/control/PlayerAttackCycle.h"
-#include "match/player/control/PlayerController.h"
+#include "match/player/control/MatchPlayerControlComponents.h"
 #include "match/player/entity/MatchPlayerEntityComponents.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -26,19 +21,13 @@
 #include "match/player/network/PlayerMovementSynchPrediction2.h"
 #include "match/player/network/PlayerMovementSynchZTLike.h"
 #include "match/player/network/PlayerSynchStream.h"
-#include "match/player/targeting/PlayerTargetFindController.h"
-#include "match/player/weapons/AmmoController.h"
-#include "match/player/weapons/BaseBullet.h"
-#include "match/player/weapons/BoxDamageWeapon.h"
-#include "match/player/weapons/MultiShotgunWeapon.h"
-#include "match/player/weapons/ShotgunWeapon.h"
-#include "match/player/weapons/SingleShotWeapon.h"
-#include "platform/animation/Animator.h"
+#include "match/player/targeting/MatchPlayerTargetingComponents.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "match/player/weapons/MatchPlayerWeaponsComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/realtime/RealtimeView.h"
-#include "platform/render/Camera.h"
 
 namespace Bootstrap {
 
@@ -46,30 +35,6 @@ namespace {
 
 using namespace Quillory::Match;
 using CombatConstructionSystem::CombatFields;
-using CombatConstructionSystem::Fields;
-
-// A reference field held as a plain pointer: the component named by the path.
-template <class T, class U>
-void PointerRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, U* T::*member) {
-    CombatFields<T>(b).Pointer(name, member);
-}
-
-// A scene-node field: the transform of the object named by the path.
-template <class T>
-void NodeRef(Engine::ComponentRegistry::Builder<T>& b, const std::string& name, Engine::Transform* T::*member) {
-    CombatFields<T>(b).Pointer(name, member);
-}
-
-template <class W>
-Engine::ComponentRegistry::Builder<W> WeaponFields(Engine::ComponentRegistry& registry, const char* name) {
-    auto b = registry.Register<W>(name);
-    NodeRef<W>(b, "shootPoint", &W::shootPoint);
-    NodeRef<W>(b, "aimPoint", &W::aimPoint);
-    b.Field("blockMovingAfterPreshoot", static_cast<bool W::*>(&W::blockMovingAfterPreshoot))
-        .Field("ignoreObstaclesOnRaycasts", static_cast<bool W::*>(&W::ignoreObstaclesOnRaycasts))
-        .Field("ignoreSynchLocalCorrection", static_cast<bool W::*>(&W::ignoreSynchLocalCorrection));
-    return b;
-}
 
 // The synchroniser class a list entry names, by default the one of its type.
 Engine::Resources::RefTarget SynchroniserKind(const std::string& className, MovementSynchType type) {
@@ -145,61 +110,12 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
             .Ref("animationController", &PlayerCharacterView::animationController)
             .Ref("characterCollider", &PlayerCharacterView::characterCollider);
     }
-    WeaponFields<SingleShotWeapon>(registry, "SingleShotWeapon")
-        .Field("predictionMultiplier",
-               static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
-    WeaponFields<ShotgunWeapon>(registry, "ShotgunWeapon")
-        .Field("predictionMultiplier",
-               static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
-        .Field("shotgunBulletCount", &ShotgunWeapon::shotgunBulletCount)
-        .Field("shotgundDegree", &ShotgunWeapon::shotgundDegree)
-        .Field("customStartDegree", &ShotgunWeapon::customStartDegree)
-        .Field("customOffest", &ShotgunWeapon::customOffest);
-    WeaponFields<MultiShotgunWeapon>(registry, "MultiShotgunWeapon")
-        .Field("shotgunBulletCount", &MultiShotgunWeapon::shotgunBulletCount)
-        .Field("shotgundDegree", &MultiShotgunWeapon::shotgundDegree)
-        .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue);
-    WeaponFields<BoxDamageWeapon>(registry, "BoxDamageWeapon")
-        .Field("raycastBoxCenter", &BoxDamageWeapon::raycastBoxCenter)
-        .Field("raycastBoxSize", &BoxDamageWeapon::raycastBoxSize);
-    {
-        auto b = registry.Register<PlayerAnimationController>("PlayerAnimationController")
-                     .Field("moveAnimationSpeedMultiplier", &PlayerAnimationController::moveAnimationSpeedMultiplier)
-                     .Field("abilityActivateSpeedMulti", &PlayerAnimationController::abilityActivateSpeedMulti)
-                     .Field("abilityShootSpeedMulti", &PlayerAnimationController::abilityShootSpeedMulti)
-                     .Field("blockShootLayerWhenUseAbility", &PlayerAnimationController::blockShootLayerWhenUseAbility)
-                     .Field("useLoopShoot", &PlayerAnimationController::useLoopShoot);
-        b.Setter("defaultAttackAnimation", [](PlayerAnimationController& c, const Engine::Json& j) {
-            c.defaultAttackAnimation = static_cast<AttackAnimationType>(std::clamp(j.get<int32_t>(), 0, 3));
-        });
-        PointerRef<PlayerAnimationController, Animation::Animator>(b, "animator", &PlayerAnimationController::animator);
-    }
-    registry.Register<PlayerAnimationEventsReceiver>("PlayerAnimationEventsReceiver");
-    registry.Register<BaseBullet>("BaseBullet");
-    registry.Register<AmmoController>("AmmoController");
-    registry.Register<MyLocalPlayerEntity>("MyLocalPlayerEntity");
-    registry.Register<PlayerController>("PlayerController")
-        .Field("delayOnChangeTarget", &PlayerController::delayOnChangeTarget)
-        .Field("delayOnChangeTargetOnKill", &PlayerController::delayOnChangeTargetOnKill);
-    registry.Register<PlayerAttackCycle>("PlayerAttackCycle")
-        .Field("preShootTime", &PlayerAttackCycle::preShootTime);
-    registry.Register<PlayerTargetFindController>("PlayerTargetFindController");
-    registry.Register<FakeTarget>("FakeTarget");
-    {
-        auto b = registry.Register<PlayerCameraController>("PlayerCameraController")
-                     .Field("distance", &PlayerCameraController::distance)
-                     .Field("slopeAngle", &PlayerCameraController::slopeAngle)
-                     .Field("orthographicWorldWidth", &PlayerCameraController::orthographicWorldWidth)
-                     .Field("targetOffset", &PlayerCameraController::targetOffset)
-                     .Field("maxCamLag", &PlayerCameraController::maxCamLag)
-                     .Field("camLagSpeed", &PlayerCameraController::camLagSpeed)
-                     .Field("lagSensetive", &PlayerCameraController::lagSensetive);
-        PointerRef<PlayerCameraController, Render::Camera>(b, "camera", &PlayerCameraController::camera);
-    }
-    {
-        auto b = registry.Register<CameraMover>("CameraMover");
-        PointerRef<CameraMover, PlayerCameraController>(b, "playerCamera", &CameraMover::playerCamera);
-    }
+    MatchPlayerWeaponsComponents::Register(registry);
+    MatchPlayerAnimationComponents::Register(registry);
+    MatchPlayerControlComponents::Register(registry);
+    MatchPlayerTargetingComponents::Register(registry);
+    MatchPlayerCompanionsComponents::Register(registry);
+    MatchPlayerCameraComponents::Register(registry);
 }
 
 }  // namespace Bootstrap

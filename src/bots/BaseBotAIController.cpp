@@ -155,7 +155,7 @@ int32_t BaseBotAIController::AmmoSlotCount() const {
 }
 
 void BaseBotAIController::SetupAmmo(bool keepRatio) {
-    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
+    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo.Get() : nullptr;
     if (!ammo || !entity_) return;
     ammo->Setup(AmmoSlotCount(), ShotAmmoCost(), MinShotAmmo(), entity_->ReloadSpeed(), entity_.Get(),
                 keepRatio);
@@ -268,7 +268,7 @@ bool BaseBotAIController::CanAttack(ITargetable* target) {
 
 bool BaseBotAIController::CanShoot() {
     if (!Target() || !entity_) return false;
-    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo : nullptr;
+    Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo.Get() : nullptr;
     if (!ammo || !ammo->TryUse(ShotAmmoCost())) return false;
     if (entity_->IsStunned()) return false;
     // Both yaws in [0, 360), subtracted without wrapping.

@@ -30,7 +30,7 @@ void BotLocalPlayerEntity::SubscribeAnimationEvents() {
     LocalPlayerEntity::SubscribeAnimationEvents();
     if (targetFinder_) return;
     targetFinder_ = std::make_unique<Quillory::Match::BotTargetFinder>();
-    targetFinder_->Init(entity);
+    targetFinder_->Init(entity.Get());
 }
 
 void BotLocalPlayerEntity::OnBuffChanged(const std::string& receiverId, BuffType type, bool on) {

@@ -389,7 +389,7 @@ TEST_F(PlayerPresentationWiringTest, TheStickFadesWhileATargetStandsUnderItOnScr
     GameController::S().matchStarted.Raise();
     JoystickController& stick = JoystickInput::Instance()->Joystick();
     // The rig settles on the player first.
-    const Render::Camera* camera = PlayerCameraController::instance()->camera;
+    const Render::Camera* camera = PlayerCameraController::instance()->camera.Get();
     glm::vec3 last{1e9f};
     ASSERT_TRUE(hub.StepUntil(
         [&] {

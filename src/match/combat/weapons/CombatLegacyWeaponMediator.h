@@ -18,8 +18,8 @@ class CombatLegacyWeaponMediator : public Quillory::Match::BaseWeapon, public IC
     Quillory::Match::ITargetable* CurrentTarget() const { return currentTarget.Get(); }
 
     IDamageable* TargetDamageable() const override;
-    Engine::Transform* ShootPoint() const override { return shootPoint; }
-    Engine::Transform* AimPoint() const override { return aimPoint; }
+    Engine::Transform* ShootPoint() const override { return shootPoint.Get(); }
+    Engine::Transform* AimPoint() const override { return aimPoint.Get(); }
 
   protected:
     void OnClear() override;

@@ -30,7 +30,7 @@ Quillory::Match::LocalPlayerEntity* CombatPlayerAmmo::LocalEntityOf(PlayerBaseEn
 
 Quillory::Match::AmmoController* CombatPlayerAmmo::AmmoOf(PlayerBaseEntity* player) {
     Quillory::Match::LocalPlayerEntity* local = LocalEntityOf(player);
-    return local ? local->ammo : nullptr;
+    return local ? local->ammo.Get() : nullptr;
 }
 
 bool CombatPlayerAmmo::UnitIsMine(const CombatComponent& component) {

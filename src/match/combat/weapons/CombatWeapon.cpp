@@ -14,8 +14,8 @@ namespace CombatConstructionSystem {
 void CombatWeapon::Register(Engine::ComponentRegistry& registry) {
     Fields<CombatWeapon>(registry, "CombatWeapon")
         .Component()
-        .Pointer("shootPoint", &CombatWeapon::shootPoint)
-        .Pointer("aimPoint", &CombatWeapon::aimPoint)
+        .Ref("shootPoint", &CombatWeapon::shootPoint)
+        .Ref("aimPoint", &CombatWeapon::aimPoint)
         .Ref("preShootParticle", &CombatWeapon::preShootParticle)
         .Ref("shootParticle", &CombatWeapon::shootParticle)
         .Refs("shootExecutions", &CombatWeapon::shootExecutions)

@@ -28,8 +28,8 @@ class CombatWeapon : public CombatComponent, public ICombatWeaponAttacks {
 
     Engine::Event<ITargetable*> Attacked;
     Engine::Event<> PreShot;
-    Engine::Transform* shootPoint = nullptr;
-    Engine::Transform* aimPoint = nullptr;
+    Engine::Ref<Engine::Transform> shootPoint;
+    Engine::Ref<Engine::Transform> aimPoint;
     Engine::Ref<Particles::ParticleSystem> preShootParticle;
     Engine::Ref<Particles::ParticleSystem> shootParticle;
     // Read by nothing.

@@ -1,9 +1,11 @@
 #include "match/player/animation/PlayerAnimationController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
 
+#include "combat/CombatFields.h"
 #include "combat/feedback/AbilityAnimationOverrides.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -12,12 +14,27 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void PlayerAnimationController::Register(Engine::ComponentRegistry& registry) {
+    auto b = registry.Register<PlayerAnimationController>("PlayerAnimationController")
+                 .Field("moveAnimationSpeedMultiplier", &PlayerAnimationController::moveAnimationSpeedMultiplier)
+                 .Field("abilityActivateSpeedMulti", &PlayerAnimationController::abilityActivateSpeedMulti)
+                 .Field("abilityShootSpeedMulti", &PlayerAnimationController::abilityShootSpeedMulti)
+                 .Field("blockShootLayerWhenUseAbility", &PlayerAnimationController::blockShootLayerWhenUseAbility)
+                 .Field("useLoopShoot", &PlayerAnimationController::useLoopShoot);
+    b.Setter("defaultAttackAnimation", [](PlayerAnimationController& c, const Engine::Json& j) {
+        c.defaultAttackAnimation = static_cast<AttackAnimationType>(std::clamp(j.get<int32_t>(), 0, 3));
+    });
+    CombatConstructionSystem::CombatFields<PlayerAnimationController>(b).Ref("animator",
+                                                                              &PlayerAnimationController::animator);
+}
 
 namespace {
 
@@ -65,7 +82,7 @@ void PlayerAnimationController::Start() {
                 }
             });
     }
-    if (auto overrides = OverridesOf(animator)) {
+    if (auto overrides = OverridesOf(animator.Get())) {
         for (const char* name : {kShootClip, kAlternativeShootClip}) {
             auto clip = overrides->Get(name);
             if (!clip) continue;
@@ -79,19 +96,20 @@ void PlayerAnimationController::Start() {
 }
 
 void PlayerAnimationController::OnDestroy() {
-    if (Engine::IsAlive(entity)) entity->Respawned.Remove(Engine::EventKey::Of(this));
-    if (Engine::IsAlive(abilityStateSource_))
-        abilityStateSource_->AbilityActivationReceived.Remove(Engine::EventKey::Of(this));
+    // Either may be gone already: the entity's object can go before this one.
+    if (PlayerBaseEntity* e = entity.Get()) e->Respawned.Remove(Engine::EventKey::Of(this));
+    if (PlayerNetworkController* source = abilityStateSource_.Get())
+        source->AbilityActivationReceived.Remove(Engine::EventKey::Of(this));
     if (subscribedKills_) PlayerBaseEntity::S().AnyPlayerKilled.Remove(Engine::EventKey::Of(this));
 }
 
 float PlayerAnimationController::ClipLength(const std::string& baseName) {
     if (!overridesRead_) {
         overridesRead_ = true;
-        haveOverrides_ = OverridesOf(animator) != nullptr;
+        haveOverrides_ = OverridesOf(animator.Get()) != nullptr;
         if (!haveOverrides_) Engine::Debug::LogError("Can't get animator override!", this);
     }
-    auto overrides = haveOverrides_ ? OverridesOf(animator) : nullptr;
+    auto overrides = haveOverrides_ ? OverridesOf(animator.Get()) : nullptr;
     auto clip = overrides ? overrides->Get(baseName) : nullptr;
     return clip ? clip->length() : -1.0f;
 }
@@ -229,7 +247,7 @@ void PlayerAnimationController::OnDeactivateAbilityEnded() {
 
 void PlayerAnimationController::ApplyAbilityAnimations(
     const std::string& abilityKey, const std::vector<std::shared_ptr<Animation::AnimationClip>>& clips) {
-    if (auto overrides = OverridesOf(animator))
+    if (auto overrides = OverridesOf(animator.Get()))
         CombatConstructionSystem::AbilityAnimationOverrides::Apply(*overrides, abilityKey, clips);
     abilityLayersReady_ = true;
     if (subscribedKills_) return;

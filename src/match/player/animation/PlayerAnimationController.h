@@ -7,7 +7,11 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace Animation {
 class AnimationClip;
 class Animator;
@@ -48,14 +52,14 @@ class PlayerAnimationController : public Engine::Behaviour {
         std::function<float()> random01;
     };
 
-    Animation::Animator* animator = nullptr;
+    Engine::Ref<Animation::Animator> animator;
     float moveAnimationSpeedMultiplier = 1;
     float abilityActivateSpeedMulti = 1;
     float abilityShootSpeedMulti = 1;
     AttackAnimationType defaultAttackAnimation = AttackAnimationType::Main;
     bool blockShootLayerWhenUseAbility = false;
     bool useLoopShoot = false;
-    PlayerBaseEntity* entity = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
     Links links;
 
     Engine::Event<> PreShootMoment;
@@ -63,6 +67,8 @@ class PlayerAnimationController : public Engine::Behaviour {
     Engine::Event<> CameraShake;
     Engine::Event<> ShootAnimationStart;
     Engine::Event<> ShootEnded;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Start() override;
     void LateUpdate() override;
@@ -107,7 +113,7 @@ class PlayerAnimationController : public Engine::Behaviour {
     float lastYaw_ = 0;
     bool haveYaw_ = false;
     bool subscribedKills_ = false;
-    PlayerNetworkController* abilityStateSource_ = nullptr;
+    Engine::Ref<PlayerNetworkController> abilityStateSource_;
 };
 
 }  // namespace Quillory::Match

@@ -2,8 +2,13 @@
 
 #include "match/player/animation/PlayerAnimationController.h"
 #include "platform/animation/AnimationEvent.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void PlayerAnimationEventsReceiver::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerAnimationEventsReceiver>("PlayerAnimationEventsReceiver");
+}
 
 bool PlayerAnimationEventsReceiver::OnAnimationEvent(const Animation::AnimationEvent& e) {
     const std::string& n = e.functionName;
@@ -11,7 +16,7 @@ bool PlayerAnimationEventsReceiver::OnAnimationEvent(const Animation::AnimationE
         SoundByName.Raise(e.stringParameter);
         return true;
     }
-    PlayerAnimationController* c = controller;
+    PlayerAnimationController* c = controller.Get();
     const bool known = n == "ShootEvent" || n == "PreShootEvent" || n == "CameraShakeEvent" ||
                        n == "ShootEndedEvent" || n == "ShootAnimationStartEvent" ||
                        n == "ActivateAbilityEndedEvent" || n == "DeactivateAbilityEndedEvent";

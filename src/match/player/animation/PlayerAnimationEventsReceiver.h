@@ -4,6 +4,11 @@
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace Quillory::Match {
 
@@ -13,9 +18,11 @@ class PlayerAnimationController;
 // and the sounds.
 class PlayerAnimationEventsReceiver : public Engine::Behaviour, public Animation::AnimationEventReceiver {
   public:
-    PlayerAnimationController* controller = nullptr;
+    Engine::Ref<PlayerAnimationController> controller;
     Engine::Event<std::string> SoundByName;
     Engine::Event<int32_t> ShotSound;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     bool OnAnimationEvent(const Animation::AnimationEvent& e) override;
 };

@@ -5,14 +5,21 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "combat/CombatFields.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "platform/curves/AnimationCurve.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 
 namespace Quillory::Match {
+
+void CameraMover::Register(Engine::ComponentRegistry& registry) {
+    auto b = registry.Register<CameraMover>("CameraMover");
+    CombatConstructionSystem::CombatFields<CameraMover>(b).Ref("playerCamera", &CameraMover::playerCamera);
+}
 
 float CameraMover::AspectSize(float r) {
     if (r > 1.9614035f) return kTallSize;

@@ -3,8 +3,12 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace Curves {
 class AnimationCurve;
 }
@@ -20,9 +24,11 @@ class CameraMover : public Engine::Behaviour {
     static constexpr float kTallSize = 12.95f, kWideSize = 10.6667f, kMiddleSize = 12.0f;
     static constexpr float kWaitBeforeZoom = 2.0f;
 
-    PlayerCameraController* playerCamera = nullptr;
+    Engine::Ref<PlayerCameraController> playerCamera;
     Engine::Event<> ZoomStarted;
     Engine::Event<> ZoomFinished;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     // The zoomed-out size for a screen of height / width r.
     static float AspectSize(float r);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatFields.h"
 #include "combat/feedback/CombatFeedbackLinks.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -16,6 +18,18 @@
 #include "platform/tween/TweenPosition.h"
 
 namespace Quillory::Match {
+
+void PlayerCameraController::Register(Engine::ComponentRegistry& registry) {
+    auto b = registry.Register<PlayerCameraController>("PlayerCameraController")
+                 .Field("distance", &PlayerCameraController::distance)
+                 .Field("slopeAngle", &PlayerCameraController::slopeAngle)
+                 .Field("orthographicWorldWidth", &PlayerCameraController::orthographicWorldWidth)
+                 .Field("targetOffset", &PlayerCameraController::targetOffset)
+                 .Field("maxCamLag", &PlayerCameraController::maxCamLag)
+                 .Field("camLagSpeed", &PlayerCameraController::camLagSpeed)
+                 .Field("lagSensetive", &PlayerCameraController::lagSensetive);
+    CombatConstructionSystem::CombatFields<PlayerCameraController>(b).Ref("camera", &PlayerCameraController::camera);
+}
 
 namespace {
 float Rad(float deg) {
@@ -32,7 +46,7 @@ void PlayerCameraController::Awake() {
     // The combat kit's feedback reaches the match camera through its link, while one exists.
     CombatConstructionSystem::CombatFeedbackLinks::Hooks().playerCamera = []() -> Render::Camera* {
         PlayerCameraController* c = instance();
-        return c ? c->camera : nullptr;
+        return c ? c->camera.Get() : nullptr;
     };
     if (!camera) camera = GetComponentInChildren<Render::Camera>();
     SetOrthographic(!links.useOrthographicCam || links.useOrthographicCam());

@@ -10,8 +10,9 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class ComponentRegistry;
 class Transform;
-}
+}  // namespace Engine
 namespace Render {
 class Camera;
 }
@@ -39,14 +40,14 @@ class PlayerCameraController : public Engine::Behaviour {
         std::function<bool()> useOrthographicCam;
     };
     struct Statics {
-        PlayerCameraController* instance = nullptr;
+        Engine::Ref<PlayerCameraController> instance;
         Engine::Event<> Created;
         Engine::Event<> ProjectionChanged;
     };
     static Statics& S();
-    static PlayerCameraController* instance() { return S().instance; }
+    static PlayerCameraController* instance() { return S().instance.Get(); }
 
-    Render::Camera* camera = nullptr;
+    Engine::Ref<Render::Camera> camera;
     float distance = 20;
     float slopeAngle = 40;
     float orthographicWorldWidth = 6.2f;
@@ -54,9 +55,11 @@ class PlayerCameraController : public Engine::Behaviour {
     float maxCamLag = 5;
     float camLagSpeed = 5;
     float lagSensetive = 1;
-    Tweening::TweenPosition* shootEffectTweener = nullptr;
-    Tweening::TweenPosition* cameraShacer = nullptr;
+    Engine::Ref<Tweening::TweenPosition> shootEffectTweener;
+    Engine::Ref<Tweening::TweenPosition> cameraShacer;
     Links links;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,7 +67,7 @@ class PlayerCameraController : public Engine::Behaviour {
 
     void SetTarget(Engine::Transform* node);
     void SetSpectatorTarget(Engine::Transform* start, Engine::Transform* target, bool snap);
-    Engine::Transform* FollowTarget() const { return target_; }
+    Engine::Transform* FollowTarget() const { return target_.Get(); }
     glm::vec3 TargetOffset() const { return targetOffset; }
     void SetTargetOffset(glm::vec3 offset) { targetOffset = offset; }
     glm::quat Rotation() const;
@@ -93,7 +96,7 @@ class PlayerCameraController : public Engine::Behaviour {
   private:
     void UnsubscribeShake();
 
-    Engine::Transform* target_ = nullptr;
+    Engine::Ref<Engine::Transform> target_;
     Engine::Ref<PlayerCharacterView> shakeView_;
     Engine::Ref<PlayerBaseEntity> localPlayer_;
     // The kick tween's own offsets: each spawn scales these, so repeated spawns never compound.

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class GameObject;
@@ -13,7 +14,7 @@ class PlayerBaseEntity;
 class BasePlayerEffect : public Engine::Behaviour {
   public:
     float playTime = 0;
-    PlayerBaseEntity* entity = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
     virtual void Play() {}
     virtual void Stop() {}
 };
@@ -21,7 +22,7 @@ class BasePlayerEffect : public Engine::Behaviour {
 // An effect that switches one object on while it plays.
 class TurnObjOnPlayerEffect : public BasePlayerEffect {
   public:
-    Engine::GameObject* objectToTurnOn = nullptr;
+    Engine::Ref<Engine::GameObject> objectToTurnOn;
     void Play() override;
     void Stop() override;
 };

@@ -12,9 +12,9 @@ void DamageDealCollider::OnTriggerEnter(Engine::Collider* other) {
     CombatConstructionSystem::IDamageable* d = targets ? targets->GetDamageableByCollider(other) : nullptr;
     if (!d) return;
     if (wasIgnoringProps && dynamic_cast<PropEntity*>(d)) return;
-    if (!d->IsCanBeDamaged(owner_)) return;
-    d->ApplyDamage(damage_, owner_, nullptr);
-    OnColliderDamage.Invoke(owner_, nullptr);
+    if (!d->IsCanBeDamaged(owner_.Get())) return;
+    d->ApplyDamage(damage_, owner_.Get(), nullptr);
+    OnColliderDamage.Invoke(owner_.Get(), nullptr);
 }
 
 }  // namespace Quillory::Match

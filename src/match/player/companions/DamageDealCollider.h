@@ -1,6 +1,7 @@
 #pragma once
 #include "combat/CombatEventExecution.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/physics/ITriggerReceiver.h"
 
 namespace Quillory::Match {
@@ -22,7 +23,7 @@ class DamageDealCollider : public Engine::Behaviour, public Engine::ITriggerRece
 
   private:
     float damage_ = 0;
-    PlayerBaseEntity* owner_ = nullptr;
+    Engine::Ref<PlayerBaseEntity> owner_;
 };
 
 }  // namespace Quillory::Match

@@ -1,10 +1,15 @@
 #include "match/player/companions/FakeTarget.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::Match {
+
+void FakeTarget::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<FakeTarget>("FakeTarget");
+}
 
 FakeTarget::Statics& FakeTarget::S() {
     return Engine::World::Current().Statics<FakeTarget>();
@@ -15,7 +20,7 @@ FakeTarget* FakeTarget::Place(glm::vec3 position) {
     if (!s.instance)
         s.instance = Engine::World::Current().CreateGameObject("FakeTarget")->AddComponent<FakeTarget>();
     s.instance->transform()->SetPosition(position);
-    return s.instance;
+    return s.instance.Get();
 }
 
 void FakeTarget::OnDestroy() {

@@ -6,6 +6,11 @@
 #include "matchbase/ITargetable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace Quillory::Match {
 
@@ -15,10 +20,11 @@ class FakeTarget : public Engine::Behaviour,
                    public ITargetable {
   public:
     struct Statics {
-        FakeTarget* instance = nullptr;
+        Engine::Ref<FakeTarget> instance;
         std::function<bool()> developerFire;
     };
     static Statics& S();
+    static void Register(Engine::ComponentRegistry& registry);
     // The shared fake target, created on first use, moved to the position.
     static FakeTarget* Place(glm::vec3 position);
 

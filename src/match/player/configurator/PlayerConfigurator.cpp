@@ -169,7 +169,7 @@ bool PlayerConfigurator::AttachCharacter() {
     if (PlayerAnimationController* animation = view_->animationController.Get()) {
         animation->entity = playerEntity.Get();
         Animation::Animator* machine = animation->animator
-                                           ? animation->animator
+                                           ? animation->animator.Get()
                                            : animation->GetComponentInChildren<Animation::Animator>();
         if (machine)
             machine->gameObject()->AddComponent<PlayerAnimationEventsReceiver>()->controller = animation;

@@ -5,6 +5,7 @@
 
 #include "match/player/entity/BuffType.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -16,9 +17,9 @@ class PlayerTargetFindController;
 // ammunition and follows the entity's respawns and resets.
 class LocalPlayerEntity : public Engine::Behaviour {
   public:
-    PlayerBaseEntity* entity = nullptr;
-    PlayerTargetFindController* targetFinder = nullptr;
-    AmmoController* ammo = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
+    Engine::Ref<PlayerTargetFindController> targetFinder;
+    Engine::Ref<AmmoController> ammo;
 
     void Awake() override;
     void OnDestroy() override;

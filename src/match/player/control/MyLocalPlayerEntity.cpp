@@ -5,8 +5,13 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void MyLocalPlayerEntity::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<MyLocalPlayerEntity>("MyLocalPlayerEntity");
+}
 
 void MyLocalPlayerEntity::SubscribeAnimationEvents() {
     LocalPlayerEntity::SubscribeAnimationEvents();

@@ -1,5 +1,10 @@
 #pragma once
 #include "match/player/control/LocalPlayerEntity.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace Quillory::Match {
 
@@ -8,7 +13,9 @@ class PlayerController;
 // The local human player's local entity: spends ammunition and fires at the current target.
 class MyLocalPlayerEntity : public LocalPlayerEntity {
   public:
-    PlayerController* controller = nullptr;
+    Engine::Ref<PlayerController> controller;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void SubscribeAnimationEvents() override;
     void OnShoot() override;

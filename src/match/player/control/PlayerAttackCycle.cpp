@@ -4,8 +4,13 @@
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void PlayerAttackCycle::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerAttackCycle>("PlayerAttackCycle").Field("preShootTime", &PlayerAttackCycle::preShootTime);
+}
 
 void PlayerAttackCycle::Update() {
     if (!entity || !entity->characterView || cycle_.IsRunning()) return;

@@ -1,6 +1,11 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace Quillory::Match {
 
@@ -10,8 +15,10 @@ class PlayerBaseEntity;
 // pre-shoot, shoot and shoot-ended moments once per attack, at the entity's fire rate.
 class PlayerAttackCycle : public Engine::Behaviour {
   public:
-    PlayerBaseEntity* entity = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
     float preShootTime = 0.1f;
+
+    static void Register(Engine::ComponentRegistry& registry);
 
     void Update() override;
     bool IsRunning() const { return cycle_.IsRunning(); }

@@ -15,6 +15,7 @@
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -22,6 +23,12 @@
 #include "platform/physics/CharacterController.h"
 
 namespace Quillory::Match {
+
+void PlayerController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerController>("PlayerController")
+        .Field("delayOnChangeTarget", &PlayerController::delayOnChangeTarget)
+        .Field("delayOnChangeTargetOnKill", &PlayerController::delayOnChangeTargetOnKill);
+}
 
 namespace {
 float MoveTowards(float from, float to, float step) {
@@ -89,10 +96,10 @@ void PlayerController::SetTargetRotation(glm::quat rotation) {
 
 void PlayerController::SetupAmmo(bool keepFill) {
     if (!ammo || !entity) return;
-    ammo->Setup(AmmoSlots(), AmmoForShoot(), MinAmmoForShoot(), entity->ReloadSpeed(), entity, keepFill);
+    ammo->Setup(AmmoSlots(), AmmoForShoot(), MinAmmoForShoot(), entity->ReloadSpeed(), entity.Get(), keepFill);
     // The above-head ammunition bar follows the controller from now on.
     auto* container = dynamic_cast<AboveHeadUIContainer*>(entity->AboveHeadContainer());
-    if (container && container->reloadBar) container->reloadBar->Bind(ammo);
+    if (container && container->reloadBar) container->reloadBar->Bind(ammo.Get());
 }
 
 void PlayerController::ChangeTarget(ITargetable* target, bool delayed, bool afterKill) {

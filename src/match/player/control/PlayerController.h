@@ -4,7 +4,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
 
 namespace Quillory::Match {
 
@@ -40,11 +45,12 @@ class PlayerController : public Engine::Behaviour {
         Links defaults;
     };
     static Statics& S();
+    static void Register(Engine::ComponentRegistry& registry);
 
-    PlayerBaseEntity* entity = nullptr;
-    MyLocalPlayerEntity* localEntity = nullptr;
-    PlayerTargetFindController* targetFinder = nullptr;
-    AmmoController* ammo = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity;
+    Engine::Ref<MyLocalPlayerEntity> localEntity;
+    Engine::Ref<PlayerTargetFindController> targetFinder;
+    Engine::Ref<AmmoController> ammo;
     IJoystickInput* joystick = nullptr;
     Links links;
     float delayOnChangeTarget = 0.5f;

@@ -378,10 +378,10 @@ bool PlayerBaseEntity::TryUseAbilityOnTarget(ITargetable* target) {
     return links.tryUseAbilityOnTarget && links.tryUseAbilityOnTarget(target);
 }
 Engine::Transform* PlayerBaseEntity::WeaponShootPoint() const {
-    return Weapon() ? Weapon()->shootPoint : nullptr;
+    return Weapon() ? Weapon()->shootPoint.Get() : nullptr;
 }
 Engine::Transform* PlayerBaseEntity::WeaponAimPoint() const {
-    return Weapon() ? Weapon()->aimPoint : nullptr;
+    return Weapon() ? Weapon()->aimPoint.Get() : nullptr;
 }
 glm::vec3 PlayerBaseEntity::AimPoint() const {
     if (auto* a = WeaponAimPoint()) return a->position();

@@ -7,9 +7,9 @@
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
-#include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -24,15 +24,6 @@ using CombatConstructionSystem::IDamageable;
 namespace {
 PlayerBaseEntity* AsPlayer(ITargetable* t) {
     return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
-}
-bool IsMob(ITargetable* t) {
-    InGameTargets* targets = InGameTargets::Instance();
-    IDamageable* d = t ? t->Damageable() : nullptr;
-    if (!targets || !d) return false;
-    for (IRegisteredMob* m : targets->Mobs()) {
-        if (m->Damageable() == d) return true;
-    }
-    return false;
 }
 glm::vec3 PositionOf(ITargetable* t) {
     IDamageable* d = t ? t->Damageable() : nullptr;
@@ -83,10 +74,10 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale) {
     if (PlayerBaseEntity* p = AsPlayer(target)) {
-        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_)) return false;
+        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
-    } else if (IsMob(target)) {
+    } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
     if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
@@ -190,7 +181,7 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
     PlayerBaseEntity* p = AsPlayer(target);
     if (p && p->characterView && p->characterView->IsInvisible()) return false;
     IDamageable* d = target->Damageable();
-    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_)) return false;
+    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_.Get())) return false;
     if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
@@ -224,7 +215,7 @@ bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
 }
 
 bool BotTargetFinder::RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length) {
-    IDamageable* self = bot_;
+    IDamageable* self = bot_.Get();
     for (int selfHits = 0; length > 0;) {
         if (!Engine::Physics::Raycast(ray, hit, length, targetMask_)) return false;
         InGameTargets* targets = InGameTargets::Instance();

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/Ref.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
@@ -51,7 +52,7 @@ class BotTargetFinder {
     bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
     glm::vec3 BotPosition() const;
 
-    PlayerBaseEntity* bot_ = nullptr;
+    Engine::Ref<PlayerBaseEntity> bot_;
     glm::vec3 muzzle_{0};
     int32_t targetMask_ = 0, groundMask_ = 0;
     float boxHalfWidth_ = kBoxHalfWidth;

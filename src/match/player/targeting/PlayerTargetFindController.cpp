@@ -13,6 +13,7 @@
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -21,6 +22,10 @@
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
+
+void PlayerTargetFindController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerTargetFindController>("PlayerTargetFindController");
+}
 
 using CombatConstructionSystem::IDamageable;
 
@@ -101,7 +106,7 @@ void PlayerTargetFindController::OnBuffChanged(const std::string& receiverId, Bu
         distanceValid_ = false;
 }
 
-bool PlayerTargetFindController::IsMob(ITargetable* t) const {
+bool PlayerTargetFindController::IsMob(ITargetable* t) {
     InGameTargets* targets = InGameTargets::Instance();
     IDamageable* d = t ? t->Damageable() : nullptr;
     if (!targets || !d) return false;
@@ -123,7 +128,7 @@ bool PlayerTargetFindController::IsValidTarget(ITargetable* t) {
         return false;
     IDamageable* d = t->Damageable();
     if (!d || !d->mainTransform()) return false;
-    if (!d->IsCanBeDamaged(entity_)) return false;
+    if (!d->IsCanBeDamaged(entity_.Get())) return false;
     if (links.isUnitVisible && !links.isUnitVisible(t)) return false;
     if (PlayerBaseEntity* p = AsPlayer(t); p && p->characterView && p->characterView->IsInvisible())
         return false;
@@ -334,7 +339,7 @@ Engine::Routine PlayerTargetFindController::RelationTimer(std::string id, Target
 
 void PlayerTargetFindController::OnMobDamaged(float, CombatConstructionSystem::IDamageDealer* attacker, bool,
                                               ITargetable* mob) {
-    if (!entity_ || attacker != entity_ || mob != entity_->CurrentTarget()) return;
+    if (!entity_ || attacker != entity_.Get() || mob != entity_->CurrentTarget()) return;
     recentlyHitMob_ = true;
     if (mobMemory_) StopCoroutine(mobMemory_);
     mobMemory_ = StartCoroutine(MobMemoryRoutine());

@@ -11,8 +11,12 @@
 #include "match/player/targeting/TargetRelation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace CombatConstructionSystem {
 class IDamageDealer;
 struct DamageParams;
@@ -52,6 +56,10 @@ class PlayerTargetFindController : public Engine::Behaviour {
 
     Engine::Event<> TargetingDistanceChanged;
 
+    static void Register(Engine::ComponentRegistry& registry);
+    // Whether the target is one of the registry's mobs.
+    static bool IsMob(ITargetable* t);
+
     void Init(PlayerBaseEntity* entity);
     ITargetable* FindTarget(bool explicitRequest);
     ITargetable* ChooseTarget(const std::vector<ITargetable*>& list);
@@ -86,7 +94,6 @@ class PlayerTargetFindController : public Engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool IsMob(ITargetable* t) const;
     PlayerBaseEntity* AsPlayer(ITargetable* t) const;
     bool ClearShot(glm::vec3 muzzle, glm::vec3 aim, float sqrDistance) const;
     bool LineReaches(glm::vec3 from, glm::vec3 to) const;
@@ -97,7 +104,7 @@ class PlayerTargetFindController : public Engine::Behaviour {
     Engine::Routine MobMemoryRoutine();
     Engine::Routine MobLineRoutine();
 
-    PlayerBaseEntity* entity_ = nullptr;
+    Engine::Ref<PlayerBaseEntity> entity_;
     std::map<std::string, std::array<bool, 4>> relationFlags_;
     std::map<std::string, std::array<Engine::RoutineHandle, 4>> relationTimers_;
     std::vector<std::pair<float, float>> bands_;

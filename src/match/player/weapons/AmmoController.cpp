@@ -4,9 +4,14 @@
 #include <cctype>
 
 #include "match/player/weapons/IAmmoOwner.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::Match {
+
+void AmmoController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AmmoController>("AmmoController");
+}
 
 namespace {
 bool EqualsIgnoreCase(const std::string& a, const char* b) {

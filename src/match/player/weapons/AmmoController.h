@@ -5,6 +5,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class IAmmoOwner;
@@ -12,6 +16,8 @@ class IAmmoOwner;
 // A character's ammunition: equal slots refilled over time, spent by shots.
 class AmmoController : public Engine::Behaviour {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     static constexpr float kSlotSize = 1.0f;
 
     Engine::Event<const std::vector<float>&, float, bool> SlotsChanged;

@@ -12,6 +12,7 @@
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/PropEntity.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +21,10 @@
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
+
+void BaseBullet::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BaseBullet>("BaseBullet");
+}
 
 void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim,
                         IDamageDealer* owner, bool ownerOnly) {
@@ -109,7 +114,7 @@ void BaseBullet::Update() {
             Hit.Raise(this, d);
             // The ability bridges listen to every bullet of the world.
             CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise(
-                {owner, weapon_, launchTime_, hit.point, d});
+                {owner, weapon_.Get(), launchTime_, hit.point, d});
         }
         Stop();
         return;

@@ -7,6 +7,9 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
 namespace CombatConstructionSystem {
 class IDamageable;
 class IDamageDealer;
@@ -29,10 +32,12 @@ class BaseBullet : public Engine::Behaviour {
     Engine::Event<BaseBullet*, IDamageable*> Hit;
     Engine::Event<BaseBullet*> Ended;
 
+    static void Register(Engine::ComponentRegistry& registry);
+
     void Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim, IDamageDealer* owner,
                 bool ownerOnly);
     void SetWeapon(BaseWeapon* weapon) { weapon_ = weapon; }
-    BaseWeapon* Weapon() const { return weapon_; }
+    BaseWeapon* Weapon() const { return weapon_.Get(); }
     bool IsFlying() const { return flying_; }
     float Damage() const { return damage_; }
     // Ends the flight where the bullet is.
@@ -54,7 +59,7 @@ class BaseBullet : public Engine::Behaviour {
     IDamageDealer* owner_ = nullptr;
     Engine::Ref<Engine::Component> ownerObject_;
     bool ownerIsObject_ = false;
-    BaseWeapon* weapon_ = nullptr;
+    Engine::Ref<BaseWeapon> weapon_;
     bool ownerOnly_ = false;
     bool flying_ = false;
     bool stoppedByRemoteHit_ = false;

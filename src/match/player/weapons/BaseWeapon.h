@@ -2,17 +2,16 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "combat/CombatFields.h"
 #include "combat/abilities/ICombatWeaponAttacks.h"
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/weapons/WeaponParameters.h"
 #include "matchbase/DamageParams.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 namespace CombatConstructionSystem {
 class IDamageDealer;
 }
@@ -30,19 +29,32 @@ class BaseWeapon : public Engine::Behaviour,
   public:
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
 
-    Engine::Transform* shootPoint = nullptr;
-    Engine::Transform* aimPoint = nullptr;
+    Engine::Ref<Engine::Transform> shootPoint;
+    Engine::Ref<Engine::Transform> aimPoint;
     bool blockMovingAfterPreshoot = false;
     bool ignoreObstaclesOnRaycasts = false;
     bool ignoreSynchLocalCorrection = false;
     bool isMobWeapon = false;
     // Local particle objects, shown while playing.
-    Engine::GameObject* preShootParticle = nullptr;
-    Engine::GameObject* shootParticle = nullptr;
+    Engine::Ref<Engine::GameObject> preShootParticle;
+    Engine::Ref<Engine::GameObject> shootParticle;
 
     Engine::Event<ITargetable*> Attacked;
     Engine::Event<> PreShot;
     Engine::Event<> Cleared;
+
+    // Registers a weapon kind with the template fields every weapon shares; the kind adds its own.
+    template <class W>
+    static Engine::ComponentRegistry::Builder<W> RegisterFields(Engine::ComponentRegistry& registry,
+                                                                const char* name) {
+        auto b = registry.Register<W>(name);
+        CombatConstructionSystem::CombatFields<W>(b).Ref("shootPoint", &W::shootPoint);
+        CombatConstructionSystem::CombatFields<W>(b).Ref("aimPoint", &W::aimPoint);
+        b.Field("blockMovingAfterPreshoot", static_cast<bool W::*>(&W::blockMovingAfterPreshoot))
+            .Field("ignoreObstaclesOnRaycasts", static_cast<bool W::*>(&W::ignoreObstaclesOnRaycasts))
+            .Field("ignoreSynchLocalCorrection", static_cast<bool W::*>(&W::ignoreSynchLocalCorrection));
+        return b;
+    }
 
     void Awake() override;
 

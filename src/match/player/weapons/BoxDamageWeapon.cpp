@@ -6,9 +6,16 @@
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void BoxDamageWeapon::Register(Engine::ComponentRegistry& registry) {
+    RegisterFields<BoxDamageWeapon>(registry, "BoxDamageWeapon")
+        .Field("raycastBoxCenter", &BoxDamageWeapon::raycastBoxCenter)
+        .Field("raycastBoxSize", &BoxDamageWeapon::raycastBoxSize);
+}
 
 bool BoxDamageWeapon::IsInBox(ITargetable* target) const {
     IDamageDealer* owner = Owner();

@@ -9,6 +9,8 @@ namespace Quillory::Match {
 // does not turn with the owner.
 class BoxDamageWeapon : public BaseWeapon {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     glm::vec3 raycastBoxCenter{0};
     glm::vec3 raycastBoxSize{1};
 

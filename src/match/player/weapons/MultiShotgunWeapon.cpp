@@ -1,8 +1,16 @@
 #include "match/player/weapons/MultiShotgunWeapon.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void MultiShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
+    RegisterFields<MultiShotgunWeapon>(registry, "MultiShotgunWeapon")
+        .Field("shotgunBulletCount", &MultiShotgunWeapon::shotgunBulletCount)
+        .Field("shotgundDegree", &MultiShotgunWeapon::shotgundDegree)
+        .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue);
+}
 
 void MultiShotgunWeapon::Awake() {
     BaseShootWeapon::Awake();

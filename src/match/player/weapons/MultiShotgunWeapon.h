@@ -8,6 +8,8 @@ namespace Quillory::Match {
 // One default fan per bullet kind; the kind in use rotates with the number of bullets fired.
 class MultiShotgunWeapon : public BaseShootWeapon {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     int32_t shotgunBulletCount = 6;
     float shotgundDegree = 5;
     std::vector<BulletDealer> bullets;

@@ -8,7 +8,7 @@ class WeaponComponentRangeTargets;
 // Instant damage to every damageable its gatherer reports.
 class RangeDamageWeapon : public BaseWeapon {
   public:
-    WeaponComponentRangeTargets* rangeTargetsComponent = nullptr;
+    Engine::Ref<WeaponComponentRangeTargets> rangeTargetsComponent;
 
   protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;

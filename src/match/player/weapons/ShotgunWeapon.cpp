@@ -1,8 +1,18 @@
 #include "match/player/weapons/ShotgunWeapon.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void ShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
+    RegisterFields<ShotgunWeapon>(registry, "ShotgunWeapon")
+        .Field("predictionMultiplier", static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
+        .Field("shotgunBulletCount", &ShotgunWeapon::shotgunBulletCount)
+        .Field("shotgundDegree", &ShotgunWeapon::shotgundDegree)
+        .Field("customStartDegree", &ShotgunWeapon::customStartDegree)
+        .Field("customOffest", &ShotgunWeapon::customOffest);
+}
 
 void ShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
     BaseWeapon::PerformAttack(target, aimPosition);

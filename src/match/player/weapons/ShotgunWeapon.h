@@ -6,6 +6,8 @@ namespace Quillory::Match {
 // A fan of bullets, spread sideways at the weapon's range.
 class ShotgunWeapon : public BaseShootWeapon {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     int32_t shotgunBulletCount = 6;
     float shotgundDegree = 5;
     float customStartDegree = 0;

@@ -6,9 +6,16 @@
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void SingleShotWeapon::Register(Engine::ComponentRegistry& registry) {
+    RegisterFields<SingleShotWeapon>(registry, "SingleShotWeapon")
+        .Field("predictionMultiplier",
+               static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
+}
 
 void SingleShotWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
     BaseWeapon::PerformAttack(target, aimPosition);

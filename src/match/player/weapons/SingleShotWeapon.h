@@ -5,6 +5,9 @@ namespace Quillory::Match {
 
 // One bullet at the target with lead, or at a given aim position.
 class SingleShotWeapon : public BaseShootWeapon {
+  public:
+    static void Register(Engine::ComponentRegistry& registry);
+
   protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;
 };

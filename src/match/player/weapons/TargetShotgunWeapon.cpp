@@ -8,7 +8,8 @@ void TargetShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPositi
     BaseWeapon::PerformAttack(target, aimPosition);
     if (AbilityTookOver(target)) return;
     if (!shootPoint) return;
-    for (Engine::Transform* end : bulletsEndPosition) {
+    for (const auto& node : bulletsEndPosition) {
+        Engine::Transform* end = node.Get();
         // A destroyed end node is skipped rather than read.
         if (!end) continue;
         Shoot(shootPoint->position(), end->position(), target);

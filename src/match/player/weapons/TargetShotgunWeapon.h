@@ -8,7 +8,7 @@ namespace Quillory::Match {
 // One bullet toward each end node, in list order; no point-blank rule.
 class TargetShotgunWeapon : public BaseShootWeapon {
   public:
-    std::vector<Engine::Transform*> bulletsEndPosition;
+    std::vector<Engine::Ref<Engine::Transform>> bulletsEndPosition;
 
   protected:
     void PerformAttack(ITargetable* target, glm::vec3 aimPosition) override;

@@ -103,7 +103,7 @@ TEST_F(BotTargetFinderTest, BattleRoyaleLeavesWeakBotsAloneButNotHumans) {
 
 TEST_F(BotTargetFinderTest, AClearShotAtCloseRangeNeedsNoLineAndNoTurn) {
     PlayerBaseEntity& close = Spawn("close", 2, {1, 0, 1});
-    Engine::Transform* aim = hunter->Weapon()->aimPoint;
+    Engine::Transform* aim = hunter->Weapon()->aimPoint.Get();
     const glm::quat before = aim->rotation();
     rig.On(0, [&] { EXPECT_TRUE(finder.HasClearShot(&close, true)); });
     EXPECT_EQ(aim->rotation(), before);

@@ -86,7 +86,7 @@ TEST_F(PlayerAnimationTest, SpeedMultipliersFollowTheEntityAndAMissingOverrideUs
     PlayerAnimationController* plain = Attach(remote, false);
     remote.SetMoving(true);
     rig.hub.Step(1);
-    auto* a = plain->animator;
+    auto* a = plain->animator.Get();
     // A copy that barely moves animates at walking speed: 1 × (4.5 / 2) / 4.5.
     EXPECT_FLOAT_EQ(a->GetFloat("MoveSpeedMultiplier"), 0.5f);
     EXPECT_FLOAT_EQ(a->GetFloat("ShootSpeedMultiplier"), 0.5f * remote.FireRate());
@@ -184,7 +184,7 @@ TEST_F(PlayerAnimationTest, ShotsChooseTheAttackTypeAndTheReceiverRaisesTheMomen
 
 TEST_F(PlayerAnimationTest, ParamsChangerClearsItsBooleansOnceAtTheEnd) {
     PlayerAnimationController* c = Attach(rig.Of(0, 1), true);
-    auto* a = c->animator;
+    auto* a = c->animator.Get();
     a->SetBool("ActivateAbility", true);
     PlayerAnimatorParamsChangerBehavior b;
     b.booleansResetOnEnd = {"ActivateAbility"};
@@ -256,7 +256,7 @@ TEST_F(PlayerAnimationTest, ACopyFollowsTheReceivedAbilityStateOnItsLayers) {
     });
     rig.hub.Step(1);
     c->ApplyAbilityAnimations("Dash", {});
-    auto* a = c->animator;
+    auto* a = c->animator.Get();
     remote.networkController->AbilityActivationReceived.Raise("Dash", true);
     EXPECT_TRUE(a->GetBool("ActivateAbility"));
     EXPECT_TRUE(a->GetBool("BlockUsualShoot"));
@@ -271,6 +271,44 @@ TEST_F(PlayerAnimationTest, ACopyFollowsTheReceivedAbilityStateOnItsLayers) {
     EXPECT_FLOAT_EQ(a->GetLayerWeight(3), 0);
     EXPECT_FLOAT_EQ(a->GetLayerWeight(2), 1);
     EXPECT_EQ(a->GetInteger("State"), PlayerAnimationController::Shooting);
+}
+
+// A controller on an object of its own outlives the entity (and the network controller) it listens
+// to: its teardown must leave the destroyed ones alone.
+TEST_F(PlayerAnimationTest, AControllerDestroyedAfterItsEntityLeavesTheGoneEntityAlone) {
+    struct Case {
+        int32_t owner;  // 2 is a copy: it also listens to the network controller
+        bool immediate;
+        Engine::GameObject* holder = nullptr;
+        PlayerAnimationController* controller = nullptr;
+    } cases[] = {{2, true}, {1, false}};
+    Engine::World& w = rig.hub.World(0).world();
+    for (auto& k : cases) {
+        PlayerBaseEntity& e = rig.Of(0, k.owner);
+        rig.On(0, [&] {
+            k.holder = w.CreateGameObject("Animation");
+            auto* machine = k.holder->AddComponent<Animation::Animator>();
+            machine->SetRuntimeAnimatorController(MakeBase());
+            k.controller = k.holder->AddComponent<PlayerAnimationController>();
+            k.controller->animator = machine;
+            k.controller->entity = &e;
+        });
+    }
+    rig.hub.Step(1);
+    for (auto& k : cases) {
+        Engine::GameObject* go = rig.Of(0, k.owner).gameObject();
+        rig.On(0, [&] {
+            if (k.immediate) {
+                w.DestroyImmediate(go);
+            } else {
+                w.Destroy(go);
+            }
+        });
+        if (!k.immediate) rig.hub.Step(1);
+        EXPECT_FALSE(k.controller->entity) << k.owner;
+        rig.On(0, [&] { w.DestroyImmediate(k.holder); });
+    }
+    rig.hub.Step(1);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "match/player/weapons/MatchPlayerWeaponsComponents.h"
+
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BoxDamageWeapon.h"
+#include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/ShotgunWeapon.h"
+#include "match/player/weapons/SingleShotWeapon.h"
+
+namespace Quillory::Match {
+
+void MatchPlayerWeaponsComponents::Register(Engine::ComponentRegistry& registry) {
+    SingleShotWeapon::Register(registry);
+    ShotgunWeapon::Register(registry);
+    MultiShotgunWeapon::Register(registry);
+    BoxDamageWeapon::Register(registry);
+    BaseBullet::Register(registry);
+    AmmoController::Register(registry);
+}
+
+}  // namespace Quillory::Match

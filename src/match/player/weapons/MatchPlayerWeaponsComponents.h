@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory::Match {
+
+// The template classes of the player actor's weapons library.
+class MatchPlayerWeaponsComponents {
+  public:
+    static void Register(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace Quillory::Match
