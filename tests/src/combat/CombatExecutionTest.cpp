@@ -256,7 +256,7 @@ TEST_F(CombatExecutionTest, ABlockThatDestroysItsUnitAtOnceEndsTheRun) {
             list.executionsList.push_back(Engine::Ref<CombatExecution>(after));
             run = body;
         }
-        if (where != Where::FirstOfAnEventList) boom->onExecuted.executionsList.push_back(Engine::Ref<CombatExecution>(after));
+        if (where == Where::OwnBody) boom->onExecuted.executionsList.push_back(Engine::Ref<CombatExecution>(after));
         run->Execute(nullptr, nullptr);
         EXPECT_EQ(after->runs, 0);
         EXPECT_FALSE(unitAlive);

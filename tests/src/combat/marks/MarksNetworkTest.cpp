@@ -91,8 +91,14 @@ TEST_F(MarksNetworkTest, SetAndRemoveReachTheOtherClients) {
         ASSERT_NE(c.marks->MarksOf(c.victim, c.p1), nullptr);
         EXPECT_LE(c.marks->MarksOf(c.victim, c.p1)->front().time, 5.0);
     });
-    // Any client may remove; it tells the others.
-    On(1, [](Client& c) { c.marks->RemoveMark(c.victim, nullptr, "Stun"); });
+    // Another dealer's client cannot remove it from the others; the dealer's client can, and tells them.
+    On(2, [](Client& c) { c.marks->RemoveMark(c.victim, c.p1, "Stun"); });
+    rig.Step(3);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(MarksOn(i, "Stun"), 1u) << i;
+        EXPECT_EQ(Errors(i, "RemoveMark Stun for v from actor 3 dropped: not the dealer's client"), 1) << i;
+    }
+    On(0, [](Client& c) { c.marks->RemoveMark(c.victim, c.p1, "Stun"); });
     rig.Step(3);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(MarksOn(i, "Stun"), 0u) << i;
 }

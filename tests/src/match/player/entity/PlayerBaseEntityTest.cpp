@@ -234,6 +234,7 @@ TEST_F(PlayerBaseEntityTest, HealStopsAtMaximumAndDoesNothingForTheDead) {
     std::vector<float> healed, remote;
     p2.Healed.Add([&](float a) { healed.push_back(a); });
     rig.Of(0, 2).HealthAdded.Add([&](float a) { remote.push_back(a); });
+    rig.On(0, [&] { rig.Of(0, 2).SetCurrentHealth(70); });  // the copy saw the same damage
     rig.On(1, [&] {
         p2.SetCurrentHealth(70);
         p2.Heal(50);
