@@ -9,13 +9,7 @@
 namespace CombatConstructionSystem {
 
 void CombatCollisionCheckExecution::Register(Engine::ComponentRegistry& registry) {
-    Fields<CombatCollisionCheckExecution>(registry, "CombatCollisionCheckExecution")
-        .Execution()
-        .Ref("collisionDetectionComponent", &CombatCollisionCheckExecution::collisionDetectionComponent)
-        .Event("OnCollisionEventExecution", &CombatCollisionCheckExecution::OnCollisionEventExecution)
-        .Event("OnFailCollisionEventExecution", &CombatCollisionCheckExecution::OnFailCollisionEventExecution)
-        .Value("moveEntityToHitPoint", &CombatCollisionCheckExecution::moveEntityToHitPoint)
-        .Ref("collisionDamageableFilter", &CombatCollisionCheckExecution::collisionDamageableFilter);
+    BindFields(Fields<CombatCollisionCheckExecution>(registry, "CombatCollisionCheckExecution"));
 }
 
 IDamageable* CombatCollisionCheckExecution::LastHitDamageable() const {

@@ -13,11 +13,7 @@
 namespace CombatConstructionSystem {
 
 void CombatMoverExecution::Register(Engine::ComponentRegistry& registry) {
-    Fields<CombatMoverExecution>(registry, "CombatMoverExecution")
-        .Execution()
-        .Ref("mover", &CombatMoverExecution::mover)
-        .Ref("targetTransformPointGetter", &CombatMoverExecution::targetTransformPointGetter)
-        .Value("moveToTransform", &CombatMoverExecution::moveToTransform);
+    BindFields(Fields<CombatMoverExecution>(registry, "CombatMoverExecution"));
 }
 
 namespace {

@@ -11,16 +11,7 @@
 namespace CombatConstructionSystem {
 
 void CombatMoverToTarget::Register(Engine::ComponentRegistry& registry) {
-    CombatMover::BindFields(Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget"))
-        .Ref("transformToRotate", &CombatMoverToTarget::transformToRotate)
-        .Param("rotationSpeed", &CombatMoverToTarget::rotationSpeed)
-        .Param("moveSpeed", &CombatMoverToTarget::moveSpeed)
-        .Value("followTarget", &CombatMoverToTarget::followTarget)
-        .Value("targetInRadiusForStop", &CombatMoverToTarget::targetInRadiusForStop)
-        .Value("maxDistance", &CombatMoverToTarget::maxDistance)
-        .Event("targetReachedEventExecution", &CombatMoverToTarget::targetReachedEventExecution)
-        .Value("hardSetPositionAndRotation", &CombatMoverToTarget::hardSetPositionAndRotation)
-        .Value("dontStartIfClostToTarget", &CombatMoverToTarget::dontStartIfClostToTarget);
+    BindFields(Fields<CombatMoverToTarget>(registry, "CombatMoverToTarget"));
 }
 
 void CombatMoverToTarget::Bind(CombatUnit* unit, CombatEntity* entity) {

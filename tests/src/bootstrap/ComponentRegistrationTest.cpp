@@ -35,20 +35,6 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"WebSocketManager", "added by the code on first use"},
 };
 
-// Classes that templates may name whose rows are written with the player actor's and the combat
-// kit's registration, as they need the weapon and kit field readers kept there.
-const std::map<std::string, std::string> kRowsWithThePlayerActor = {
-    {"CombatLegacyWeaponMediator", "a weapon: the weapon fields and the kit's event lists"},
-    {"DamageDealCollider", "the kit's event list"},
-    {"PlayerInsideColliderChecker", "a companion of the player actor"},
-    {"RadiusDamageWeapon", "a weapon: the weapon fields"},
-    {"RangeDamageWeapon", "a weapon: the weapon fields"},
-    {"TargetShotgunWeapon", "a weapon: the weapon fields"},
-    {"TurnObjOnPlayerEffect", "a player effect: a node pointer field"},
-    {"WeaponComponentBoxCastRangeTargets", "a weapon's range-target finder"},
-    {"WeaponComponentColliderRangeTargets", "a weapon's range-target finder"},
-};
-
 bool InGameCode(const ComponentScan::Class& c) {
     for (const auto& f : c.files) {
         if (f.rfind("src/", 0) == 0) return true;
@@ -77,17 +63,11 @@ TEST(ComponentRegistrationTest, EveryConcreteComponentOfTheGameCodeIsRegisteredU
         EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
         EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered, so templates may name it";
     }
-    for (const auto& [name, reason] : kRowsWithThePlayerActor) {
-        EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
-        EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered now: drop it from the table";
-    }
     int registered = 0;
     for (const auto& name : found) {
         // A class template is named only through the classes made from it.
         if (classes.at(name).isTemplate) continue;
-        if (ComponentScan::KitAbstractBases().count(name) || kCodeOnly.count(name) ||
-            kRowsWithThePlayerActor.count(name))
-            continue;
+        if (ComponentScan::KitAbstractBases().count(name) || kCodeOnly.count(name)) continue;
         const auto* entry = registry.Find(name);
         if (!entry) {
             ADD_FAILURE() << name << " (" << *classes.at(name).files.begin() << ") is not registered";

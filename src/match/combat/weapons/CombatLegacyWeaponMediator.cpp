@@ -1,8 +1,18 @@
 #include "match/combat/weapons/CombatLegacyWeaponMediator.h"
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageable.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace CombatConstructionSystem {
+
+void CombatLegacyWeaponMediator::Register(Engine::ComponentRegistry& registry) {
+    auto b = RegisterFields<CombatLegacyWeaponMediator>(registry, "CombatLegacyWeaponMediator");
+    CombatFields<CombatLegacyWeaponMediator>(b)
+        .Event("preShootEventExecution", &CombatLegacyWeaponMediator::preShootEventExecution)
+        .Event("shootEventExecution", &CombatLegacyWeaponMediator::shootEventExecution)
+        .Event("endShootEventExecution", &CombatLegacyWeaponMediator::endShootEventExecution);
+}
 
 void CombatLegacyWeaponMediator::PreShoot() {
     BaseWeapon::PreShoot();

@@ -4,11 +4,17 @@
 #include "combat/points/ICombatPointSources.h"
 #include "match/player/weapons/BaseWeapon.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace CombatConstructionSystem {
 
 // A player weapon that is also a source of combat events: "PreShoot", "Shoot" and "EndShoot".
 class CombatLegacyWeaponMediator : public Quillory::Match::BaseWeapon, public ICombatWeaponTargetSource {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     CombatEventExecution preShootEventExecution{"PreShoot"};
     CombatEventExecution shootEventExecution{"Shoot"};
     CombatEventExecution endShootEventExecution{"EndShoot"};

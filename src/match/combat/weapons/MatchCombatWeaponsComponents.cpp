@@ -6,6 +6,7 @@
 #include "match/combat/weapons/CombatConditionUnitIsShooting.h"
 #include "match/combat/weapons/CombatLastShootedDamagableTargetGetter.h"
 #include "match/combat/weapons/CombatLastShootedTargetableGetter.h"
+#include "match/combat/weapons/CombatLegacyWeaponMediator.h"
 #include "match/combat/weapons/CombatPlayerSetFullAmmo.h"
 #include "match/combat/weapons/CombatRecoverAmmoExecution.h"
 #include "match/combat/weapons/CombatShootingHandlerExecution.h"
@@ -20,6 +21,7 @@ void MatchCombatWeaponsComponents::Register(Engine::ComponentRegistry& registry)
     CombatAmmoEmptyChecker::Register(registry);
     CombatConditionAmmoPlayer::Register(registry);
     CombatConditionUnitIsShooting::Register(registry);
+    CombatLegacyWeaponMediator::Register(registry);
     CombatLastShootedDamagableTargetGetter::Register(registry);
     CombatLastShootedTargetableGetter::Register(registry);
     CombatPlayerSetFullAmmo::Register(registry);

@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 
 namespace Engine {
+class ComponentRegistry;
 class GameObject;
 }
 
@@ -22,6 +23,8 @@ class BasePlayerEffect : public Engine::Behaviour {
 // An effect that switches one object on while it plays.
 class TurnObjOnPlayerEffect : public BasePlayerEffect {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<Engine::GameObject> objectToTurnOn;
     void Play() override;
     void Stop() override;

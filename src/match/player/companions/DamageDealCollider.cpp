@@ -1,10 +1,18 @@
 #include "match/player/companions/DamageDealCollider.h"
 
+#include "combat/CombatFields.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void DamageDealCollider::Register(Engine::ComponentRegistry& registry) {
+    auto b = registry.Register<DamageDealCollider>("DamageDealCollider");
+    CombatConstructionSystem::CombatFields<DamageDealCollider>(b).Event("OnColliderDamage",
+                                                                        &DamageDealCollider::OnColliderDamage);
+}
 
 void DamageDealCollider::OnTriggerEnter(Engine::Collider* other) {
     if (!owner_ || !owner_->IsMine()) return;

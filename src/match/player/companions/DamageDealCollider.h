@@ -4,6 +4,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/physics/ITriggerReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
@@ -11,6 +15,8 @@ class PlayerBaseEntity;
 // The trigger through which an ability deals contact damage for its owner.
 class DamageDealCollider : public Engine::Behaviour, public Engine::ITriggerReceiver {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     bool wasIgnoringProps = false;
     CombatConstructionSystem::CombatEventExecution OnColliderDamage{"OnDamaged"};
 

@@ -2,8 +2,13 @@
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void PlayerInsideColliderChecker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerInsideColliderChecker>("PlayerInsideColliderChecker");
+}
 
 namespace {
 PlayerBaseEntity* PlayerOf(Engine::Collider* c) {

@@ -4,6 +4,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/ITriggerReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
@@ -19,6 +23,8 @@ class IInsideColliderPlayersStorage {
 // Tells its listeners which players are inside its trigger.
 class PlayerInsideColliderChecker : public Engine::Behaviour, public Engine::ITriggerReceiver {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     void AddStorage(IInsideColliderPlayersStorage* listener) { listeners_.insert(listener); }
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;

@@ -4,8 +4,13 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BoxDamageWeapon.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/RadiusDamageWeapon.h"
+#include "match/player/weapons/RangeDamageWeapon.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SingleShotWeapon.h"
+#include "match/player/weapons/TargetShotgunWeapon.h"
+#include "match/player/weapons/WeaponComponentBoxCastRangeTargets.h"
+#include "match/player/weapons/WeaponComponentColliderRangeTargets.h"
 
 namespace Quillory::Match {
 
@@ -16,6 +21,11 @@ void MatchPlayerWeaponsComponents::Register(Engine::ComponentRegistry& registry)
     BoxDamageWeapon::Register(registry);
     BaseBullet::Register(registry);
     AmmoController::Register(registry);
+    RadiusDamageWeapon::Register(registry);
+    RangeDamageWeapon::Register(registry);
+    TargetShotgunWeapon::Register(registry);
+    WeaponComponentBoxCastRangeTargets::Register(registry);
+    WeaponComponentColliderRangeTargets::Register(registry);
 }
 
 }  // namespace Quillory::Match

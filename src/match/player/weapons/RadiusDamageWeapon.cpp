@@ -4,10 +4,12 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -15,6 +17,13 @@
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
+
+void RadiusDamageWeapon::Register(Engine::ComponentRegistry& registry) {
+    RegisterFields<RadiusDamageWeapon>(registry, "RadiusDamageWeapon")
+        .Field("AttackRadius", &RadiusDamageWeapon::AttackRadius)
+        .Field("angleDetectTarget", &RadiusDamageWeapon::angleDetectTarget)
+        .Field("damageOnlySelectedTarget", &RadiusDamageWeapon::damageOnlySelectedTarget);
+}
 
 bool RadiusDamageWeapon::IsInRadius(ITargetable* target) const {
     auto* d = target ? target->Damageable() : nullptr;

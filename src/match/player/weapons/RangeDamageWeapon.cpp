@@ -1,9 +1,17 @@
 #include "match/player/weapons/RangeDamageWeapon.h"
 
+#include "combat/CombatFields.h"
 #include "match/player/weapons/WeaponComponentRangeTargets.h"
 #include "matchbase/IDamageable.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void RangeDamageWeapon::Register(Engine::ComponentRegistry& registry) {
+    auto b = RegisterFields<RangeDamageWeapon>(registry, "RangeDamageWeapon");
+    CombatConstructionSystem::CombatFields<RangeDamageWeapon>(b).Ref("rangeTargetsComponent",
+                                                                     &RangeDamageWeapon::rangeTargetsComponent);
+}
 
 void RangeDamageWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
     BaseWeapon::PerformAttack(target, aimPosition);

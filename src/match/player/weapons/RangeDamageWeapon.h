@@ -1,6 +1,10 @@
 #pragma once
 #include "match/player/weapons/BaseWeapon.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 class WeaponComponentRangeTargets;
@@ -8,6 +12,8 @@ class WeaponComponentRangeTargets;
 // Instant damage to every damageable its gatherer reports.
 class RangeDamageWeapon : public BaseWeapon {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     Engine::Ref<WeaponComponentRangeTargets> rangeTargetsComponent;
 
   protected:

@@ -1,8 +1,16 @@
 #include "match/player/weapons/TargetShotgunWeapon.h"
 
+#include "combat/CombatFields.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Match {
+
+void TargetShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
+    auto b = RegisterFields<TargetShotgunWeapon>(registry, "TargetShotgunWeapon");
+    CombatConstructionSystem::CombatFields<TargetShotgunWeapon>(b).Refs("bulletsEndPosition",
+                                                                        &TargetShotgunWeapon::bulletsEndPosition);
+}
 
 void TargetShotgunWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPosition) {
     BaseWeapon::PerformAttack(target, aimPosition);

@@ -3,11 +3,17 @@
 
 #include "match/player/weapons/BaseShootWeapon.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // One bullet toward each end node, in list order; no point-blank rule.
 class TargetShotgunWeapon : public BaseShootWeapon {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     std::vector<Engine::Ref<Engine::Transform>> bulletsEndPosition;
 
   protected:

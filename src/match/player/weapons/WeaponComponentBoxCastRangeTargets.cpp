@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
+
+void WeaponComponentBoxCastRangeTargets::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WeaponComponentBoxCastRangeTargets>("WeaponComponentBoxCastRangeTargets")
+        .Field("boxCenter", &WeaponComponentBoxCastRangeTargets::boxCenter)
+        .Field("boxSize", &WeaponComponentBoxCastRangeTargets::boxSize)
+        .Field("showBoxInEditor", &WeaponComponentBoxCastRangeTargets::showBoxInEditor);
+}
 
 std::vector<CombatConstructionSystem::IDamageable*> WeaponComponentBoxCastRangeTargets::GetTargets() {
     std::vector<CombatConstructionSystem::IDamageable*> found;

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
+
+void WeaponComponentColliderRangeTargets::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WeaponComponentColliderRangeTargets>("WeaponComponentColliderRangeTargets");
+}
 
 void WeaponComponentColliderRangeTargets::OnTriggerEnter(Engine::Collider* other) {
     InGameTargets* registry = InGameTargets::Instance();

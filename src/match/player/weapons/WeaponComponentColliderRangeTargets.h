@@ -4,6 +4,10 @@
 #include "match/player/weapons/WeaponComponentRangeTargets.h"
 #include "platform/physics/ITriggerReceiver.h"
 
+namespace Engine {
+class ComponentRegistry;
+}
+
 namespace Quillory::Match {
 
 // Keeps the damageables whose colliders are inside its trigger; one with several colliders stays
@@ -11,6 +15,8 @@ namespace Quillory::Match {
 class WeaponComponentColliderRangeTargets : public WeaponComponentRangeTargets,
                                             public Engine::ITriggerReceiver {
   public:
+    static void Register(Engine::ComponentRegistry& registry);
+
     using IDamageable = CombatConstructionSystem::IDamageable;
 
     void OnTriggerEnter(Engine::Collider* other) override;
