@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include "abilities/Buff.h"
 #include "abilities/BuffsManager.h"
 #include "abilities/BuffsManagerCalls.h"
@@ -101,6 +104,24 @@ TEST_F(BuffsNetworkTest, AppliedAndRemovedBuffsReachTheOtherClient) {
     EXPECT_FLOAT_EQ(Speed(1), 1);
     EXPECT_EQ(On(1).Count("p"), 1u) << "the expired copy stays listed but no longer counts";
     EXPECT_GT(temporary, permanent);
+}
+
+// A peer's multiplier or time that no ability holds (not finite, not positive, absurd) never counts.
+TEST_F(BuffsNetworkTest, ReceivedBuffsOutOfRangeAreDropped) {
+    const int32_t actor2 = rig.Client(1).LocalActor();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {{nan, 1}, {inf, 1}, {0, 1}, {-2, 1}, {1e30f, 1}, {2, nan}, {2, -1}, {2, 1e9f}};
+    int32_t index = 10;
+    for (const auto& [multiplier, time] : cases) {
+        Send(1, RealtimeRpcCode::AddBuffRPC,
+             {std::string("p"), actor2, index++, 1, std::string("x"), multiplier, false, -1, time});
+    }
+    rig.Step(2);
+    EXPECT_EQ(Warnings(0, "multiplier or time out of range"), static_cast<int>(std::size(cases)));
+    EXPECT_FLOAT_EQ(Speed(0), 1);
+    Send(1, RealtimeRpcCode::AddBuffRPC, {std::string("p"), actor2, index, 1, std::string("x"), 2.0f, false, -1, 5.0f});
+    rig.Step(2);
+    EXPECT_FLOAT_EQ(Speed(0), 2);
 }
 
 TEST_F(BuffsNetworkTest, MalformedSpoofedOrUnknownCallsAreDropped) {

@@ -67,4 +67,26 @@ TEST(HostilePeerTest, ReceivedNumbersAreCheckedBeforeTheyReachThePlayer) {
     }
 }
 
+// A fatal hit is the dealer's client's to decide, but the victim's own client refuses one its state
+// does not allow: here the immortality after a respawn.
+TEST(HostilePeerTest, AFatalHitOnAProtectedPlayerIsRefusedByItsOwnClient) {
+    PlayerRig rig(2);
+    ASSERT_TRUE(rig.Join(0, 1, "u1"));
+    ASSERT_TRUE(rig.Join(1, 2, "u2"));
+    rig.Spawn(0, {0, 0, 0});
+    rig.Spawn(1, {0, 0, 5});
+    rig.hub.Step(4);
+    rig.On(1, [&] { rig.Of(1, 2).RaiseTeleported({0, 0, 5}, glm::quat(1, 0, 0, 0)); });
+    rig.hub.Step(3);
+    ASSERT_TRUE(rig.Of(1, 2).IsProtected());
+    rig.On(0, [&] {
+        rig.Of(0, 2).networkController->view->SendCall(
+            Rpc(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+            {10.0f, std::string("u2"), std::string("u1"), static_cast<int32_t>(DamageKind::Fatal)});
+    });
+    rig.hub.Step(3);
+    EXPECT_FALSE(rig.Of(1, 2).IsKilled());
+    EXPECT_TRUE(rig.hub.World(1).HasLineContaining("fatal hit from \"u1\" refused"));
+}
+
 }  // namespace
