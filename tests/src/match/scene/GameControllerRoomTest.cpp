@@ -48,6 +48,38 @@ TEST(GameControllerRoom, TeammatesAgreeOnOneSpawnSideChooserForEitherFlag) {
     }
 }
 
+// The spawn side and the respawn zones are the match rules' to say: a call from another player is
+// dropped on every client, the room owner's reaches them.
+TEST(GameControllerRoom, SpawnSideAndRespawnZonesComeOnlyFromTheRoomOwner) {
+    Testing::TestHub rig;
+    std::vector<GameController*> gcs;
+    std::vector<std::vector<int32_t>> zones(2);
+    for (size_t i = 0; i < 2; ++i) {
+        auto& tw = rig.AddClient();
+        auto* go = tw.world().CreateGameObject("GameController");
+        go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+        auto* gc = go->AddComponent<GameController>();
+        gc->links.setRespawnZone = [&zones, i](int32_t zone, const std::string&, const std::string&) {
+            zones[i].push_back(zone);
+        };
+        gcs.push_back(gc);
+    }
+    for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "br"));
+    rig.Step(3);
+    auto send = [&](size_t from, int32_t zone) {
+        Engine::World::Scope s(rig.World(from).world());
+        gcs[from]->view->SendCall(Code(RealtimeRpcCode::SynchColorRPC), RealtimeTarget::Others,
+                                  {static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton), zone});
+    };
+    send(1, 7);
+    rig.Step(3);
+    EXPECT_TRUE(zones[0].empty());
+    EXPECT_TRUE(rig.World(0).HasLineContaining("not from the room owner or the room plugin"));
+    send(0, 4);
+    rig.Step(3);
+    EXPECT_EQ(zones[1], std::vector<int32_t>{4});
+}
+
 // Three clients in one room, each with its match controller and a local player entity.
 class SpawnPlacementTest : public ::testing::Test {
   protected:
