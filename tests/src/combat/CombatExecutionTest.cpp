@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "CombatFixture.h"
 #include "platform/engine/Ref.h"
 #include "combat/CombatDamageHandlerExecution.h"
@@ -232,8 +234,9 @@ public:
 
 protected:
     void OnExecute() override {
-        if (victim) world()->DestroyImmediate(victim);
-        victim = nullptr;
+        // This block may be among the destroyed: touch nothing of it afterwards.
+        Engine::GameObject* target = std::exchange(victim, nullptr);
+        if (target) world()->DestroyImmediate(target);
     }
 };
 
