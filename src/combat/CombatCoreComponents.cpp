@@ -32,6 +32,7 @@
 #include "combat/CombatEntitySynchPositionAndRotation.h"
 #include "combat/CombatExecutionAfterSynchExecution.h"
 #include "combat/CombatExecutionEntityGetter.h"
+#include "combat/CombatFields.h"
 #include "combat/CombatFloatingParameterExecution.h"
 #include "combat/CombatHandledDamageConvertExecution.h"
 #include "combat/CombatLogExecution.h"
@@ -104,6 +105,161 @@ void CombatCoreComponents::Register(Engine::ComponentRegistry& registry) {
     CombatUnit::Register(registry);
     CombatUnitSynch::Register(registry);
     CombatUnitSynchDrawLine::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatActivatedEntityGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatActivatedEntityGetter>(registry, "CombatActivatedEntityGetter")
+        .Component()
+        .Ref("entityActivationExecution", &CombatActivatedEntityGetter::entityActivationExecution);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatActivationExecuton::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatActivationExecuton>(registry, "CombatActivationExecuton")
+        .Execution()
+        .Refs("gameObjects", &CombatActivationExecuton::gameObjects);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatBaseCondition::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBaseCondition>(registry, "CombatBaseCondition")
+        .Component()
+        .Enum("notModificator", &CombatBaseCondition::notModificator, {0, 1})
+        .Ref("boolGetter", &CombatBaseCondition::boolGetter);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatBoolCacheContainer::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBoolCacheContainer>(registry, "CombatBoolCacheContainer").Component();
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatBoolCacherExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBoolCacherExecution>(registry, "CombatBoolCacherExecution")
+        .Execution()
+        .Ref("_boolGetter", &CombatBoolCacherExecution::_boolGetter)
+        .Ref("_cacheContainer", &CombatBoolCacherExecution::_cacheContainer);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatChangeStateSynchExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatChangeStateSynchExecution>(registry, "CombatChangeStateSynchExecution")
+        .Execution()
+        .Refs("combatUnitsStreamSynch", &CombatChangeStateSynchExecution::combatUnitsStreamSynch)
+        .Value("stateIsSynch", &CombatChangeStateSynchExecution::stateIsSynch);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatConstBoolGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConstBoolGetter>(registry, "CombatConstBoolGetter")
+        .Component()
+        .Value("Value", &CombatConstBoolGetter::Value);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatDeathHandlerExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDeathHandlerExecution>(registry, "CombatDeathHandlerExecution")
+        .Execution()
+        .Event("handleDeathExecution", &CombatDeathHandlerExecution::handleDeathExecution)
+        .Value("interuptDeath", &CombatDeathHandlerExecution::interuptDeath)
+        .Value("setHealthOnRevive", &CombatDeathHandlerExecution::setHealthOnRevive)
+        .Value("healthOnRevive", &CombatDeathHandlerExecution::healthOnRevive);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatEntityInstanceGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityInstanceGetter>(registry, "CombatEntityInstanceGetter")
+        .Component()
+        .Ref("entity", &CombatEntityInstanceGetter::entity);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatEntityParentGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatEntityParentGetter>(registry, "CombatEntityParentGetter")
+        .Component()
+        .Ref("_entity", &CombatEntityParentGetter::_entity);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatExecutionEntityGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatExecutionEntityGetter>(registry, "CombatExecutionEntityGetter")
+        .Component()
+        .Ref("execution", &CombatExecutionEntityGetter::execution);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatHandledDamageConvertExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatHandledDamageConvertExecution>(registry, "CombatHandledDamageConvertExecution")
+        .Execution()
+        .Ref("damageHandler", &CombatHandledDamageConvertExecution::damageHandler)
+        .Ref("calculation", &CombatHandledDamageConvertExecution::calculation);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatLogExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatLogExecution>(registry, "CombatLogExecution")
+        .Execution()
+        .Value("log", &CombatLogExecution::log);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatResetExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatResetExecution>(registry, "CombatResetExecution")
+        .Execution()
+        .Ref("execution", &CombatResetExecution::execution);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatResetExecutions::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatResetExecutions>(registry, "CombatResetExecutions")
+        .Execution()
+        .Refs("executions", &CombatResetExecutions::executions);
 }
 
 }  // namespace CombatConstructionSystem

@@ -4,6 +4,7 @@
 #include "matchbase/DoorActiveSceneTrap.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
 
@@ -12,6 +13,26 @@ void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
     DoorActiveSceneTrap::Register(registry);
     InGameTargets::Register(registry);
     PropEntity::Register(registry);
+}
+
+}  // namespace Quillory::Match
+
+namespace Quillory::Match {
+
+void BattleRoyaleZone::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<BattleRoyaleZone>("BattleRoyaleZone")
+        .Field("center", &BattleRoyaleZone::center)
+        .Field("currentRadius", &BattleRoyaleZone::currentRadius);
+}
+
+}  // namespace Quillory::Match
+
+namespace Quillory::Match {
+
+void PropEntity::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PropEntity>("PropEntity")
+        .Field("blowsToDestroy", &PropEntity::blowsToDestroy)
+        .Field("propId", &PropEntity::propId);
 }
 
 }  // namespace Quillory::Match

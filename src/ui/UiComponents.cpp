@@ -1,7 +1,9 @@
 #include "ui/UiComponents.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/LabelClampExtended.h"
 #include "ui/LoadingUi.h"
+#include "ui/RefList.h"
 #include "ui/UIGroupLabel.h"
 #include "ui/UILabelAnchorsUpdater.h"
 #include "ui/UILabelDublicator.h"
@@ -32,6 +34,41 @@ void UiComponents::Register(Engine::ComponentRegistry& registry) {
     WindowComponentItemsObtainingIndication::Register(registry);
     WindowDialog::Register(registry);
     WindowSlide::Register(registry);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void WidgetLayoutElement::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<WidgetLayoutElement>("WidgetLayoutElement")
+        .Reference("widgetLayout", &WidgetLayoutElement::widgetLayout);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void WindowComponent::Register(Engine::ComponentRegistry& registry) {
+    BindFields(registry.Register<WindowComponent>("WindowComponent"));
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void WindowComponentItemsObtainingIndication::Register(Engine::ComponentRegistry& registry) {
+    WindowComponent::BindFields(
+        registry.Register<WindowComponentItemsObtainingIndication>("WindowComponentItemsObtainingIndication"))
+        .Setter("indicationPoints", RefList(&WindowComponentItemsObtainingIndication::indicationPoints));
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void WindowDialog::Register(Engine::ComponentRegistry& registry) {
+    WindowBase::BindFields(registry.Register<WindowDialog>("WindowDialog"));
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,6 @@
 #include "combat/feedback/CombatFeedbackComponents.h"
 
+#include "combat/CombatFields.h"
 #include "combat/feedback/CombatAnimatorInstanceGetter.h"
 #include "combat/feedback/CombatCameraSetSizeExecution.h"
 #include "combat/feedback/CombatPlayAnimationExecution.h"
@@ -24,6 +25,16 @@ void CombatFeedbackComponents::Register(Engine::ComponentRegistry& registry) {
     CombatSoundExecution::Register(registry);
     CombatStartTweenersExecution::Register(registry);
     CombatTapticExecution::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatAnimatorInstanceGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatAnimatorInstanceGetter>(registry, "CombatAnimatorInstanceGetter")
+        .Component()
+        .Ref("_animator", &CombatAnimatorInstanceGetter::_animator);
 }
 
 }  // namespace CombatConstructionSystem

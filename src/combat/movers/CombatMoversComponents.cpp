@@ -1,5 +1,6 @@
 #include "combat/movers/CombatMoversComponents.h"
 
+#include "combat/CombatFields.h"
 #include "combat/movers/CombatAirPlaneExecution.h"
 #include "combat/movers/CombatBlockerMoverByRadius.h"
 #include "combat/movers/CombatDroneController.h"
@@ -36,6 +37,52 @@ void CombatMoversComponents::Register(Engine::ComponentRegistry& registry) {
     CombatRemoteMoverExecution::Register(registry);
     CombatTrajectoryMover::Register(registry);
     ResetOnDisable::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatDroneController::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDroneController>(registry, "CombatDroneController");
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatDropSpeedDroneMoverExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatDropSpeedDroneMoverExecution>(registry, "CombatDropSpeedDroneMoverExecution")
+        .Execution()
+        .Ref("_combatDroneMover", &CombatDropSpeedDroneMoverExecution::_combatDroneMover)
+        .Value("dropSpeedPercent", &CombatDropSpeedDroneMoverExecution::dropSpeedPercent);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatFixedPointGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatFixedPointGetter>(registry, "CombatFixedPointGetter")
+        .Component()
+        .Value("point", &CombatFixedPointGetter::point);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatFollowTargetMover::Register(Engine::ComponentRegistry& registry) {
+    CombatMover::BindFields(Fields<CombatFollowTargetMover>(registry, "CombatFollowTargetMover"));
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void ResetOnDisable::Register(Engine::ComponentRegistry& registry) {
+    Fields<ResetOnDisable>(registry, "ResetOnDisable")
+        .Ref("combatMultiplierSpeedExecution", &ResetOnDisable::combatMultiplierSpeedExecution);
 }
 
 }  // namespace CombatConstructionSystem

@@ -1,5 +1,6 @@
 #include "combat/projectiles/CombatProjectilesComponents.h"
 
+#include "combat/CombatFields.h"
 #include "combat/projectiles/CombatEntityPoolGetterForWeapon.h"
 #include "combat/projectiles/CombatProjectile.h"
 #include "combat/projectiles/CombatProjectileExecution.h"
@@ -12,6 +13,16 @@ void CombatProjectilesComponents::Register(Engine::ComponentRegistry& registry) 
     CombatProjectile::Register(registry);
     CombatProjectileExecution::Register(registry);
     CombatProjectileTargetGetter::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatProjectileTargetGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatProjectileTargetGetter>(registry, "CombatProjectileTargetGetter")
+        .Component()
+        .Ref("projectile", &CombatProjectileTargetGetter::projectile);
 }
 
 }  // namespace CombatConstructionSystem

@@ -1,5 +1,6 @@
 #include "combat/visibility/CombatVisibilityComponents.h"
 
+#include "combat/CombatFields.h"
 #include "combat/visibility/CombatConditionCheckVisibleEntity.h"
 #include "combat/visibility/CombatConditionCheckVisibleObject.h"
 #include "combat/visibility/CombatInGrassDeanonymizerExecution.h"
@@ -28,6 +29,49 @@ void CombatVisibilityComponents::Register(Engine::ComponentRegistry& registry) {
     CombatSwitchVisibleExecution::Register(registry);
     CombatVisibleObjectHandlerExecution::Register(registry);
     PlayerObjectVisibility::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatConditionCheckVisibleObject::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionCheckVisibleObject>(registry, "CombatConditionCheckVisibleObject")
+        .Execution()
+        .Ref("combatVisibleObjectHandlerExecution",
+             &CombatConditionCheckVisibleObject::combatVisibleObjectHandlerExecution)
+        .Condition("condition", &CombatConditionCheckVisibleObject::condition);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatObjectVisibleGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatObjectVisibleGetter>(registry, "CombatObjectVisibleGetter")
+        .Component()
+        .Ref("targetSceneObject", &CombatObjectVisibleGetter::targetSceneObject);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatSetEnabledComponentExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetEnabledComponentExecution>(registry, "CombatSetEnabledComponentExecution")
+        .Execution()
+        .Ref("target", &CombatSetEnabledComponentExecution::target)
+        .Value("enabledValue", &CombatSetEnabledComponentExecution::enabledValue);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatSwitchVisibleExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSwitchVisibleExecution>(registry, "CombatSwitchVisibleExecution")
+        .Execution()
+        .Ref("targetObject", &CombatSwitchVisibleExecution::targetObject);
 }
 
 }  // namespace CombatConstructionSystem

@@ -2,6 +2,7 @@
 
 #include "core/singletons/CoroutineRunner.h"
 #include "core/singletons/RuntimeEventManager.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Core {
 
@@ -11,3 +12,11 @@ void CoreSingletonsComponents::Register(Engine::ComponentRegistry& registry) {
 }
 
 }  // namespace Core
+
+namespace Quillory {
+
+void RuntimeEventManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<RuntimeEventManager>("RuntimeEventManager");
+}
+
+}  // namespace Quillory

@@ -1,5 +1,7 @@
 #include "ui/effects/UiEffectsComponents.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
 #include "ui/effects/ButtonHotKey.h"
 #include "ui/effects/CustomTweenPosition.h"
 #include "ui/effects/NoteSticker.h"
@@ -22,6 +24,52 @@ void UiEffectsComponents::Register(Engine::ComponentRegistry& registry) {
     SubstrateController::Register(registry);
     TweenOnEnable::Register(registry);
     TweenRandomLoop::Register(registry);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void NoteSticker::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<NoteSticker>("NoteSticker")
+        .Field("note", &NoteSticker::note);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void PlayAnimationOnEnable::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayAnimationOnEnable>("PlayAnimationOnEnable")
+        .Reference("animator", &PlayAnimationOnEnable::animator);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void SequenceImagePlay::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SequenceImagePlay>("SequenceImagePlay")
+        .Reference("image", &SequenceImagePlay::image)
+        .Field("sprites", &SequenceImagePlay::sprites)
+        .Field("frameTime", &SequenceImagePlay::frameTime);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void SubstrateController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SubstrateController>("SubstrateController");
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void TweenOnEnable::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<TweenOnEnable>("TweenOnEnable")
+        .Setter("tweeners", RefList(&TweenOnEnable::tweeners));
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,6 @@
 #include "ui/input/UiInputComponents.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/input/CenterOnWidget.h"
 #include "ui/input/DotsPanel.h"
 #include "ui/input/DragGesture.h"
@@ -48,6 +49,14 @@ void UiInputComponents::Register(Engine::ComponentRegistry& registry) {
     SlidesScrollController::Register(registry);
     TapGesture::Register(registry);
     UISlides::Register(registry);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void ScrollDetectorBlockerComponent::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ScrollDetectorBlockerComponent>("ScrollDetectorBlockerComponent");
 }
 
 }  // namespace Quillory::UI

@@ -1,5 +1,6 @@
 #include "ui/layout/UiLayoutComponents.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "ui/layout/AnchorUpdateEraser.h"
 #include "ui/layout/FixFuckingWrap.h"
 #include "ui/layout/FollowWidgetDepth.h"
@@ -20,6 +21,39 @@ void UiLayoutComponents::Register(Engine::ComponentRegistry& registry) {
     LocalizeHoll::Register(registry);
     LockSceneObject::Register(registry);
     PopupField::Register(registry);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void GridElement::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<GridElement>("GridElement")
+        .Reference("grid", &GridElement::grid);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void LocalizeHoll::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LocalizeHoll>("LocalizeHoll");
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void LockSceneObject::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<LockSceneObject>("LockSceneObject");
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void PopupField::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PopupField>("PopupField");
 }
 
 }  // namespace Quillory::UI

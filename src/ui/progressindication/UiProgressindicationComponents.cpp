@@ -1,5 +1,7 @@
 #include "ui/progressindication/UiProgressindicationComponents.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/RefList.h"
 #include "ui/progressindication/ProgressGemIndicatorListener.h"
 #include "ui/progressindication/ProgressIndicationAnimation.h"
 #include "ui/progressindication/ProgressIndicationFlowShader.h"
@@ -22,6 +24,23 @@ void UiProgressindicationComponents::Register(Engine::ComponentRegistry& registr
     ProgressIndicationSegments::Register(registry);
     ProgressIndicationShader::Register(registry);
     ProgressIndicationsSegment::Register(registry);
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void ProgressIndicationModular::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationModular>("ProgressIndicationModular")
+        .Setter("progressIndications", RefList(&ProgressIndicationModular::progressIndications));
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+void ProgressIndicationsSegment::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ProgressIndicationsSegment>("ProgressIndicationsSegment");
 }
 
 }  // namespace Quillory::UI

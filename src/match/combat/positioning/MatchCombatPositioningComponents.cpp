@@ -1,5 +1,6 @@
 #include "match/combat/positioning/MatchCombatPositioningComponents.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/positioning/CombatBlockJoystickRotationExecution.h"
 #include "match/combat/positioning/CombatRepositionToTransformPointExecution.h"
 #include "match/combat/positioning/CombatRotateToTargetExecution.h"
@@ -16,6 +17,34 @@ void MatchCombatPositioningComponents::Register(Engine::ComponentRegistry& regis
     CombatRotationExecution::Register(registry);
     CombatSetParentExecution::Register(registry);
     CombatSetRotationMethodExecution::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatBlockJoystickRotationExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatBlockJoystickRotationExecution>(registry, "CombatBlockJoystickRotationExecution")
+        .Execution();
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatRepositionToTransformPointExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatRepositionToTransformPointExecution>(registry, "CombatRepositionToTransformPointExecution")
+        .Execution()
+        .Ref("pointGetter", &CombatRepositionToTransformPointExecution::pointGetter)
+        .Ref("transformToReposition", &CombatRepositionToTransformPointExecution::transformToReposition);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatSetRotationMethodExecution::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatSetRotationMethodExecution>(registry, "CombatSetRotationMethodExecution").Execution();
 }
 
 }  // namespace CombatConstructionSystem

@@ -1,5 +1,6 @@
 #include "match/combat/weapons/MatchCombatWeaponsComponents.h"
 
+#include "combat/CombatFields.h"
 #include "match/combat/weapons/CombatAmmoCountGetter.h"
 #include "match/combat/weapons/CombatAmmoEmptyChecker.h"
 #include "match/combat/weapons/CombatConditionAmmoPlayer.h"
@@ -30,6 +31,46 @@ void MatchCombatWeaponsComponents::Register(Engine::ComponentRegistry& registry)
     CombatUseAmmoExecution::Register(registry);
     CombatWeapon::Register(registry);
     CombatWeaponMediatorTargetGetter::Register(registry);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatConditionUnitIsShooting::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatConditionUnitIsShooting>(registry, "CombatConditionUnitIsShooting").BaseCondition();
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatLastShootedDamagableTargetGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatLastShootedDamagableTargetGetter>(registry, "CombatLastShootedDamagableTargetGetter")
+        .Component()
+        .Ref("combatOnShootMediatorAbilityComponent",
+             &CombatLastShootedDamagableTargetGetter::combatOnShootMediatorAbilityComponent);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatLastShootedTargetableGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatLastShootedTargetableGetter>(registry, "CombatLastShootedTargetableGetter")
+        .Component()
+        .Ref("combatOnShootMediatorAbilityComponent",
+             &CombatLastShootedTargetableGetter::combatOnShootMediatorAbilityComponent);
+}
+
+}  // namespace CombatConstructionSystem
+
+namespace CombatConstructionSystem {
+
+void CombatWeaponMediatorTargetGetter::Register(Engine::ComponentRegistry& registry) {
+    Fields<CombatWeaponMediatorTargetGetter>(registry, "CombatWeaponMediatorTargetGetter")
+        .Component()
+        .Ref("weaponMediator", &CombatWeaponMediatorTargetGetter::weaponMediator);
 }
 
 }  // namespace CombatConstructionSystem
