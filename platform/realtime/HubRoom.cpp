@@ -157,9 +157,7 @@ void HubRoom::HandleSetOwner(int32_t sender, const RealtimeMessage& msg) {
 }
 
 void HubRoom::HandleProperties(int32_t sender, RealtimeMessage& msg) {
-    // A player's properties are its own (the room owner may set them too); the room's belong to the
-    // room owner and the plugin, which reads them.
-    if (sender != 0 && sender != owner_ && !(msg.actor >= 0 && sender == msg.actor)) {
+    if (!RealtimeRoom::MaySetProperties(sender, owner_, msg.actor)) {
         Engine::Debug::LogWarning("[Realtime] property set from actor " + std::to_string(sender) + " for " +
                                   (msg.actor < 0 ? std::string("the room") : "actor " + std::to_string(msg.actor)) +
                                   " refused: not its own");

@@ -697,7 +697,7 @@ void RealtimeClient::HandlePlayerLeft(RealtimeMessage& msg) {
 
 void RealtimeClient::HandleProperties(RealtimeMessage& msg) {
     if (!room_) return;
-    if (msg.sender != 0 && msg.sender != room_->ownerActor && !(msg.actor >= 0 && msg.sender == msg.actor)) {
+    if (!RealtimeRoom::MaySetProperties(msg.sender, room_->ownerActor, msg.actor)) {
         LogWarning(world_, "[Realtime] property change from " + ActorText(msg.sender) + " for " +
                                (msg.actor < 0 ? std::string("the room") : ActorText(msg.actor)) +
                                " dropped: not its own");

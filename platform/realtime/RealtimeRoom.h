@@ -24,6 +24,11 @@ public:
     std::vector<int32_t> Actors() const;
     // The player after `actor` in actor order, wrapping round; -1 when nobody else is left.
     int32_t NextActorAfter(int32_t actor) const;
+    // A player's properties are its own (the room owner may set them too); the room's (actor < 0)
+    // belong to the room owner and the plugin (sender 0), which reads them.
+    static bool MaySetProperties(int32_t sender, int32_t roomOwner, int32_t actor) {
+        return sender == 0 || sender == roomOwner || (actor >= 0 && sender == actor);
+    }
 };
 
 }  // namespace Realtime

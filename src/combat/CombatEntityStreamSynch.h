@@ -1,8 +1,8 @@
 #pragma once
-#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "matchbase/StreamedPoseLimits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/realtime/RealtimeValue.h"
 
@@ -16,10 +16,9 @@ namespace CombatConstructionSystem {
 // the other clients.
 class CombatEntityStreamSynch : public Engine::Behaviour {
 public:
-    // No coordinate, displacement or yaw of a real match comes near this: a payload beyond it is refused.
-    static constexpr float kMaxCoordinate = 1e6f;
-    static bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-    static bool InRange(glm::vec3 v) { return InRange(v.x) && InRange(v.y) && InRange(v.z); }
+    static constexpr float kMaxCoordinate = Quillory::Match::StreamedPoseLimits::kMaxCoordinate;
+    static bool InRange(float v) { return Quillory::Match::StreamedPoseLimits::InRange(v); }
+    static bool InRange(glm::vec3 v) { return Quillory::Match::StreamedPoseLimits::InRange(v); }
 
     Engine::Transform* CachedTransform() const { return transform(); }
 

@@ -1,9 +1,9 @@
 #include "match/player/network/PlayerSynchStream.h"
 
-#include <cmath>
 #include <string>
 
 #include "match/player/network/IStreamedPlayer.h"
+#include "matchbase/StreamedPoseLimits.h"
 #include "match/player/network/PlayerMovementSynch.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
@@ -16,17 +16,6 @@
 #include "platform/realtime/RealtimeView.h"
 
 namespace Quillory::Match {
-
-namespace {
-
-bool InRange(float v) {
-    return std::isfinite(v) && std::fabs(v) <= PlayerSynchStream::kMaxCoordinate;
-}
-bool InRange(glm::vec3 v) {
-    return InRange(v.x) && InRange(v.y) && InRange(v.z);
-}
-
-}  // namespace
 
 bool PlayerSynchStream::IsNewer(int32_t seq, int32_t last) {
     return static_cast<int32_t>(static_cast<uint32_t>(seq) - static_cast<uint32_t>(last)) > 0;
@@ -138,7 +127,8 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
         p.targetId = stream.ReceiveNext().AsString();
         autoHold = stream.ReceiveNext().AsBool();
         // The synchronisers move the copy by these: NaN, infinities or absurd sizes would stay in its pose.
-        if (!InRange(p.position) || !InRange(p.movement) || !InRange(p.yaw)) {
+        if (!StreamedPoseLimits::InRange(p.position) || !StreamedPoseLimits::InRange(p.movement) ||
+            !StreamedPoseLimits::InRange(p.yaw)) {
             Engine::Debug::LogError("[PlayerSynchStream] state packet " + std::to_string(seq) +
                                         " dropped: its pose is not finite or out of range",
                                     this);

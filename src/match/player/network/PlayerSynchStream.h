@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "match/player/network/MovementSynchType.h"
+#include "matchbase/StreamedPoseLimits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/realtime/IStreamObserver.h"
@@ -35,8 +36,8 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     static constexpr size_t kPacketValues = 11;
     // Stale packets in a row, each newer than the one before, after which their numbering is taken.
     static constexpr int32_t kResyncRun = 10;
-    // No coordinate, displacement or yaw of a real match comes near this: a packet beyond it is dropped.
-    static constexpr float kMaxCoordinate = 1e6f;
+    // A packet whose pose is beyond this, or not finite, is dropped.
+    static constexpr float kMaxCoordinate = StreamedPoseLimits::kMaxCoordinate;
 
     // What the stream reads of the match; unset ones are taken from the world's defaults at Awake.
     struct Links {
