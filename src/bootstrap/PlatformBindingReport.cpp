@@ -24,7 +24,8 @@ std::string PlatformBindingReport::Describe(Outcome outcome) {
         case Outcome::Bound: return account + " bound to this player";
         case Outcome::BoundToOther: {
             const auto* binding = Quillory::SocialAccountBinding::InstanceOrNull();
-            return account + " already bound to another player (" + binding->BindedId().value_or("") + ")";
+            const std::string other = binding ? binding->BindedId().value_or(std::string()) : std::string();
+            return account + " already bound to another player (" + other + ")";
         }
     }
     return {};

@@ -41,8 +41,18 @@ std::map<std::string, std::string> CodeKeys() {
 // The keys of the localised labels in the shipped scenes and templates.
 void CollectTemplateKeys(const Engine::Json& node, const std::string& file, std::map<std::string, std::string>& keys) {
     if (node.is_object()) {
-        if (node.value("type", "") == "UILocalize" && node.contains("key") && node["key"].is_string()) {
-            keys.emplace(node["key"].get<std::string>(), file);
+        // The localised components and the field that names their key.
+        static const std::map<std::string, std::string> kKeyFields = {
+            {"UILocalize", "key"},
+            {"UIGroupLabel", "_key"},
+            {"TimerUi", "localizationKey"},
+            {"PlatformDependentLocalize", "LocalizationKey"},
+        };
+        if (auto field = kKeyFields.find(node.value("type", "")); field != kKeyFields.end()) {
+            auto key = node.find(field->second);
+            if (key != node.end() && key->is_string() && !key->get<std::string>().empty()) {
+                keys.emplace(key->get<std::string>(), file);
+            }
         }
         for (const auto& [name, child] : node.items()) CollectTemplateKeys(child, file, keys);
     } else if (node.is_array()) {
