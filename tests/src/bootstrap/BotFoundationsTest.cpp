@@ -4,7 +4,9 @@
 #include "bots/ActiveBotDynamicObstacle.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotParameters.h"
+#include "bots/BasePlayAgainsAbilityLogic.h"
 #include "bots/BotMoveToPoint.h"
+#include "bots/BotPropsNavigationController.h"
 #include "bots/BotsCharactersForBattles.h"
 #include "bots/BotsRegistry.h"
 #include "bots/InGameBotsManager.h"
@@ -103,15 +105,63 @@ TEST_F(BotFoundationsTest, TheRegistryKeepsOnlyLivingEnemies) {
     EXPECT_FALSE(registry.AnyEnemyVisible());
 }
 
+TEST_F(BotFoundationsTest, TheRegistryFindsMobPointsPropsGroupsAndSharesOneLogicPerAbility) {
+    Engine::Component* mobPoint = nullptr;
+    {
+        Engine::World::Scope s(World());
+        auto* props = World().CreateGameObject("Props")->AddComponent<BotPropsNavigationController>();
+        BotPropsNavigationController::PropsGroupPositions group;
+        group.groupCenterPoint = {1, 0, 1};
+        group.propsCenterPositions.push_back({{2, 0, 2}, {}});
+        group.propsCenterPositions.push_back({{3, 0, 3}, {}});
+        props->listPropsGroupPositions.push_back(group);
+        mobPoint = World().CreateGameObject("MobPoint")->transform();
+        BotsRegistry::S().defaults.mobSpawnPoints = [mobPoint] { return std::vector<Engine::Component*>{mobPoint}; };
+        BotsRegistry::S().defaults.abilityNames = [](PlayerBaseEntity& e) {
+            return std::vector<std::string>{"Filler", e.PlayerId() == "mate" ? "" : "ConeShoot"};
+        };
+    }
+    SpawnBot("enemy1", 3);
+    SpawnBot("enemy2", 4);
+    BaseBotAIController& bot = SpawnBot("bot1", 2);
+    Engine::World::Scope s(World());
+    BotsRegistry& registry = *bot.Registry();
+    EXPECT_EQ(registry.Enemies().size(), 2u);
+    ASSERT_NE(registry.PlayAgainstLogic("ConeShoot"), nullptr) << "the base logic when none is registered";
+    EXPECT_EQ(registry.PlayAgainstLogic("Filler"), nullptr) << "only the last ability name counts";
+    ASSERT_EQ(registry.PropsGroups().size(), 1u);
+    EXPECT_EQ(registry.PropsGroups()[0].center->position, glm::vec3(1, 0, 1));
+    EXPECT_TRUE(registry.PropsGroups()[0].center->available);
+    ASSERT_EQ(registry.PropsGroups()[0].subGroups.size(), 2u);
+    EXPECT_EQ(registry.PropsGroups()[0].subGroups[1].center->position, glm::vec3(3, 0, 3));
+    ASSERT_EQ(registry.MobSpawnPoints().size(), 1u);
+    registry.RemoveMobSpawnPoint(mobPoint);
+    EXPECT_TRUE(registry.MobSpawnPoints().empty());
+    EXPECT_FALSE(hub.World(0).HasLineContaining("нет груп пропсов"));
+}
+
+TEST_F(BotFoundationsTest, AMapWithoutPropsGroupsIsLogged) {
+    BaseBotAIController& bot = SpawnBot("bot1", 2);
+    Engine::World::Scope s(World());
+    EXPECT_TRUE(bot.Registry()->PropsGroups().empty());
+    EXPECT_TRUE(hub.World(0).HasLine("Для ботов нет груп пропсов!"));
+}
+
 TEST_F(BotFoundationsTest, DynamicObstaclesTrackTheBotsInsideAndCarveWhenTheyMay) {
     BaseBotAIController& bot = SpawnBot("bot1", 2);
     BaseBotAIController& other = SpawnBot("bot2", 3);
+    Testing::MatchClients::StartMatchController(World());
+    hub.Step(6);
+    PlayerBaseEntity* human = Testing::MatchClients::Player(hub, 0, "u1");
+    ASSERT_NE(human, nullptr);
     Engine::World::Scope s(World());
     PlayerBaseEntity* botEntity = bot.Entity();
     auto* go = World().CreateGameObject("Trap");
     auto* active = go->AddComponent<ActiveBotDynamicObstacle>();
     active->navMeshObstacle = go->AddComponent<Engine::AI::NavMeshObstacle>();
 
+    EXPECT_FALSE(active->OnBotEnter(human)) << "a human player changes nothing";
+    EXPECT_TRUE(active->IsEmpty());
     EXPECT_TRUE(active->OnBotEnter(botEntity));
     EXPECT_FALSE(active->OnBotEnter(botEntity)) << "counted once";
     EXPECT_TRUE(active->OnBotEnter(other.Entity()));
@@ -141,6 +191,9 @@ TEST_F(BotFoundationsTest, DynamicObstaclesTrackTheBotsInsideAndCarveWhenTheyMay
     auto* passiveGo = World().CreateGameObject("Spikes");
     auto* passive = passiveGo->AddComponent<PassiveBotDynamicObstacle>();
     passive->navMeshObstacle = passiveGo->AddComponent<Engine::AI::NavMeshObstacle>();
+    passive->OnBotEnter(botEntity);
+    EXPECT_FALSE(passive->Carving()) << "an inactive trap does not carve";
+    passive->OnBotExit(botEntity);
     passive->SetActive(true);
     hub.Step(1);
     EXPECT_FALSE(passive->Carving());
