@@ -1,6 +1,7 @@
 #include "bootstrap/BotFoundationsWiring.h"
 
 #include "abilities/PlayerAbilitiesController.h"
+#include "bots/AntAIAgent.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotPointsOfInterestController.h"
@@ -34,6 +35,10 @@ void WireBotFoundations() {
     BotsRegistry::S().defaults.abilityNames = [](Quillory::Match::PlayerBaseEntity& e) {
         const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
         return c ? c->AbilityNames() : std::vector<std::string>{};
+    };
+    Anthill::AI::AntAIAgent::S().isMatchRunning = [] {
+        const auto* gc = Quillory::Match::GameController::Instance();
+        return gc && gc->IsMatchRunning();
     };
     BotPointsOfInterestController::S().currentMode = Quillory::Match::GameController::S().defaults.currentMode;
 

@@ -1,6 +1,8 @@
 #include "bots/BotsComponents.h"
 
 #include "bots/ActiveBotDynamicObstacle.h"
+#include "bots/AntAIAgent.h"
+#include "bots/AntAIState.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BaseBotDynamicObstacle.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -30,6 +32,8 @@ void BotsComponents::Register(Engine::ComponentRegistry& registry) {
     BotMoveToPoint::Register(registry);
     BotPointsOfInterestController::Register(registry);
     BotPropsNavigationController::Register(registry);
+    Anthill::AI::AntAIAgent::Register(registry);
+    Anthill::AI::AntAIState::Register(registry);
 }
 
 }  // namespace BotAI
