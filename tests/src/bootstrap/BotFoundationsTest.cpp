@@ -107,6 +107,7 @@ TEST_F(BotFoundationsTest, TheRegistryKeepsOnlyLivingEnemies) {
 
 TEST_F(BotFoundationsTest, TheRegistryFindsMobPointsPropsGroupsAndSharesOneLogicPerAbility) {
     Engine::Component* mobPoint = nullptr;
+    int logicsMade = 0;
     {
         Engine::World::Scope s(World());
         auto* props = World().CreateGameObject("Props")->AddComponent<BotPropsNavigationController>();
@@ -117,17 +118,24 @@ TEST_F(BotFoundationsTest, TheRegistryFindsMobPointsPropsGroupsAndSharesOneLogic
         props->listPropsGroupPositions.push_back(group);
         mobPoint = World().CreateGameObject("MobPoint")->transform();
         BotsRegistry::S().defaults.mobSpawnPoints = [mobPoint] { return std::vector<Engine::Component*>{mobPoint}; };
-        BotsRegistry::S().defaults.abilityNames = [](PlayerBaseEntity& e) {
-            return std::vector<std::string>{"Filler", e.PlayerId() == "mate" ? "" : "ConeShoot"};
+        BotsRegistry::S().defaults.abilityNames = [](PlayerBaseEntity&) {
+            return std::vector<std::string>{"Filler", "ConeShoot"};
+        };
+        BotsRegistry::S().defaults.playAgainstLogicFor = [&logicsMade](const std::string&, const std::string&) {
+            ++logicsMade;
+            return std::make_shared<BasePlayAgainsAbilityLogic>();
         };
     }
     SpawnBot("enemy1", 3);
     SpawnBot("enemy2", 4);
+    const int before = logicsMade;
     BaseBotAIController& bot = SpawnBot("bot1", 2);
     Engine::World::Scope s(World());
     BotsRegistry& registry = *bot.Registry();
     EXPECT_EQ(registry.Enemies().size(), 2u);
-    ASSERT_NE(registry.PlayAgainstLogic("ConeShoot"), nullptr) << "the base logic when none is registered";
+    ASSERT_NE(registry.PlayAgainstLogic("ConeShoot"), nullptr);
+    // bot1's registry meets two enemies with one ability; the others already hold that logic.
+    EXPECT_EQ(logicsMade - before, 1) << "two enemies with one ability share one logic";
     EXPECT_EQ(registry.PlayAgainstLogic("Filler"), nullptr) << "only the last ability name counts";
     ASSERT_EQ(registry.PropsGroups().size(), 1u);
     EXPECT_EQ(registry.PropsGroups()[0].center->position, glm::vec3(1, 0, 1));
