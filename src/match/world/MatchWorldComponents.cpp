@@ -1,6 +1,7 @@
 #include "match/world/MatchWorldComponents.h"
 
 #include "match/world/SpawnSystemController.h"
+#include "match/world/TrajectoryObjectMover.h"
 #include "match/world/WorldController.h"
 
 namespace Quillory::Match {
@@ -8,6 +9,7 @@ namespace Quillory::Match {
 void MatchWorldComponents::Register(Engine::ComponentRegistry& registry) {
     WorldController::Register(registry);
     SpawnSystemController::Register(registry);
+    TrajectoryObjectMover::Register(registry);
 }
 
 }  // namespace Quillory::Match
