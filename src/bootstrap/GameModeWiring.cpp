@@ -7,6 +7,7 @@
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
@@ -62,6 +63,18 @@ void WireGameModes() {
     Core::SceneLoader::Hooks().lobbyLoading.Add([] { GlobalGameModeInfo::SetCommonSelection(nullptr); });
     Quillory::RemoteConfigs::SetValueType<Quillory::Modes::ModeTokensRewardsConfig>(
         Quillory::RemoteConfigs::Row::BattleRewardTokens);
+
+    // The room plugin's parameters come from the whole selection, its extra option included.
+    Quillory::Match::PhotonConnectionManager::S().links.modeSelection = [] {
+        Quillory::Match::PhotonConnectionManager::ModeSelection m;
+        if (const auto s = GlobalGameModeInfo::Selection()) {
+            m.gameMode = static_cast<int32_t>(s->GameMode);
+            m.map = s->Map;
+            m.additionalOption = s->AdditionalGameModeOption;
+            m.teamSize = s->TeamSize;
+        }
+        return m;
+    };
 
     // The match controller hands control to the mode and the spawn system.
     auto& gc = GameController::S().defaults;

@@ -5,6 +5,7 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "core/scene/SceneLoader.h"
+#include "match/room/PhotonConnectionManager.h"
 #include "match/room/PhotonEventsHandler.h"
 #include "match/scene/GameController.h"
 #include "match/world/SpawnSystemController.h"
@@ -34,10 +35,18 @@ TEST(MatchSceneSkeleton, LoadsForASelectionAndAnswersTheMatchControllersLinks) {
     auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
     training->GameMode = GameMode::BattleRoyaleTraining;
     training->Map = "MatchScene";
+    training->AdditionalGameModeOption = 3;
+    training->TeamSize = 2;
     loader->LoadGameMode(GlobalGameModeInfo::ViewOf(training), true);
     ASSERT_TRUE(tw.StepUntil([] { return Engine::SceneManager::Current().GetActiveScene().name == "MatchScene"; }, 600));
     tw.Step(3);
     EXPECT_EQ(GlobalGameModeInfo::Selection(), training);
+    // The realtime room's plugin parameters read the same selection.
+    const auto params = Quillory::Match::PhotonConnectionManager::S().links.modeSelection();
+    EXPECT_EQ(params.gameMode, static_cast<int32_t>(GameMode::BattleRoyaleTraining));
+    EXPECT_EQ(params.map, "MatchScene");
+    EXPECT_EQ(params.additionalOption, 3);
+    EXPECT_EQ(params.teamSize, 2);
 
     auto* gc = Quillory::Match::GameController::Instance();
     auto* mode = BaseGameModeController::Instance();
