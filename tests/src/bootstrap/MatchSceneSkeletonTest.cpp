@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "bootstrap/Bootstrap.h"
 #include "core/scene/SceneLoader.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/PhotonEventsHandler.h"
@@ -16,21 +14,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "support/TestWorld.h"
+#include "support/ClientWorld.h"
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
 
 using Quillory::Match::GameMode;
 using Quillory::Modes::BaseGameModeController;
 using Quillory::Modes::GlobalGameModeInfo;
 
-// The match scene as the composition root sets a world up, loaded for a selection made through the
-// mode selection, with nothing wired by hand.
+// The match scene in a world started as the executable starts one, loaded for a selection made
+// through the mode selection, with nothing wired by hand.
 TEST(MatchSceneSkeleton, LoadsForASelectionAndAnswersTheMatchControllersLinks) {
-    Testing::TestWorld tw;
-    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    Testing::ClientWorld::Options offline;
+    offline.offline = true;
+    Testing::ClientWorld client(offline);
+    Testing::TestWorld& tw = client.test();
     auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
     auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
     training->GameMode = GameMode::BattleRoyaleTraining;
