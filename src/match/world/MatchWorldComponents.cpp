@@ -1,7 +1,7 @@
 #include "match/world/MatchWorldComponents.h"
 
 #include "match/world/SpawnSystemController.h"
-#include "match/world/TrajectoryObjectMover.h"
+#include "match/world/movers/TrajectoryObjectMover.h"
 #include "match/world/WorldController.h"
 
 namespace Quillory::Match {

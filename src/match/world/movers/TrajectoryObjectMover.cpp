@@ -1,11 +1,10 @@
-#include "match/world/TrajectoryObjectMover.h"
+#include "match/world/movers/TrajectoryObjectMover.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "combat/movers/CombatMoverMath.h"
-#include "match/world/WorldController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -21,11 +20,8 @@ using CombatConstructionSystem::CombatMoverMath;
 namespace {
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
-// The world's stretch of a direction; the kit's copy of the factor when no world is in the scene.
-glm::vec3 Stretched(glm::vec3 v) {
-    if (const auto* world = WorldController::Instance()) return world->ScaleForWorldAspect(v);
-    return CombatMoverMath::ScaleForWorldAspect(v);
-}
+// The world's stretch of a ground-plane direction, by the factor the world controller sets.
+glm::vec3 Stretched(glm::vec3 v) { return CombatMoverMath::ScaleForWorldAspect(v); }
 }  // namespace
 
 void TrajectoryObjectMover::Awake() {
