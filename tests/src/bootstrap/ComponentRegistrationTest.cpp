@@ -21,6 +21,7 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"BaseShootWeapon", "a base of the shooting weapons"},
     {"BaseWeapon", "a base of the weapons"},
     {"BaseZoneDamageWeapon", "a base of the zone-damage weapons"},
+    {"BulletComponentDamageMultiplier", "a base: templates name the scale multiplier"},
     {"IndicationStepAbstract", "a base of the indication steps"},
     {"LifetimeEventsRaiser", "added by the code on first use"},
     {"LocalPlayerEntity", "a base: templates name the bot's and the player's own local entities"},

@@ -19,6 +19,8 @@ class BulletEvents {
 
     Engine::Event<Bullet, CombatConstructionSystem::IDamageable*> BulletHit;
     Engine::Event<Bullet> BulletEnded;
+    // A pooled bullet going back to its pool: it is forgotten before it flies again.
+    Engine::Event<Bullet> BulletReleased;
 
     static BulletEvents& Of(Engine::World& world);
 };

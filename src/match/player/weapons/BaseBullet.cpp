@@ -19,11 +19,54 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "abilities/DotsController.h"
+#include "core/pools/PoolManager.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "match/player/weapons/BulletComponentDamageMultiplier.h"
+#include "match/world/movers/BaseObjectMover.h"
+#include "matchbase/InGameTargets.h"
+#include "platform/engine/Debug.h"
+#include "platform/physics/Collider.h"
 
 namespace Quillory::Match {
 
-void BaseBullet::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<BaseBullet>("BaseBullet");
+void BaseBullet::Register(Engine::ComponentRegistry& registry) { RegisterBulletFields<BaseBullet>(registry, "BaseBullet"); }
+
+std::vector<Abilities::Dot> BaseBullet::ReadDots(const Engine::Json& j) {
+    std::vector<Abilities::Dot> out;
+    if (!j.is_array()) {
+        Engine::Debug::LogError("[BaseBullet] dots is not a list: ignored");
+        return out;
+    }
+    for (const auto& e : j) {
+        if (!e.is_object()) continue;
+        Abilities::Dot d;
+        d.type = static_cast<CombatConstructionSystem::DotType>(e.value("type", 0));
+        d.timer = e.value("timer", 0.0f);
+        d.damage = e.value("damage", 0.0f);
+        d.startDelay = e.value("startDelay", 0.0f);
+        d.timeBetweenDamage = e.value("timeBetweenDamage", 0.0f);
+        d.markType = e.value("markType", std::string());
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
+    poolType_ = type;
+    poolRecord_ = std::move(recordName);
+}
+
+float BaseBullet::DamageByDistance(float damage, float d) const {
+    if (d < internalDamageRadius * internalDamageRadius) return damage;
+    const float f = 1.0f - std::min(1.0f, d / (damageRadius * damageRadius *
+                                               (1.0f - damagleMiltiplierInternalRadiusToRadius)));
+    return damage * f;
+}
+
+float BaseBullet::MultipliedDamage(float amount) const {
+    for (auto* m : gameObject()->GetComponents<BulletComponentDamageMultiplier>()) amount *= m->Multiplier();
+    return amount;
 }
 
 void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim,
@@ -39,12 +82,29 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     travelled_ = 0;
     stoppedByRemoteHit_ = false;
     launchTime_ = Engine::Time::time();
+    ++launches_;
     glm::vec3 d = aim - start;
     d.y = 0;
     direction_ = glm::length2(d) > 0 ? glm::normalize(d) : glm::vec3(0, 0, 1);
     transform()->SetPosition(start);
     flying_ = true;
     gameObject()->SetActive(true);
+    if (BaseObjectMover* mover = objectMover.Get()) {
+        Unsubscribe();
+        mover->Hit.Add(this, &BaseBullet::OnMoverHit);
+        mover->Finished.Add(this, &BaseBullet::OnMoverFinished);
+        mover->Launch(start, aim, speed, range);
+    }
+    Launched.Raise();
+}
+
+void BaseBullet::Unsubscribe() {
+    if (BaseObjectMover* mover = objectMover.Get()) {
+        while (mover->Hit.Remove(this, &BaseBullet::OnMoverHit)) {
+        }
+        while (mover->Finished.Remove(this, &BaseBullet::OnMoverFinished)) {
+        }
+    }
 }
 
 BaseBullet::IDamageDealer* BaseBullet::Owner() const {
@@ -55,9 +115,34 @@ BaseBullet::IDamageDealer* BaseBullet::Owner() const {
 void BaseBullet::Stop() {
     if (!flying_) return;
     flying_ = false;
+    Unsubscribe();
+    if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
     Ended.Raise(this);
     BulletEvents::Of(*world()).BulletEnded.Raise(this);
     gameObject()->SetActive(false);
+    Release();
+}
+
+// A pooled bullet goes back half a second after its end (its last look fades meanwhile).
+void BaseBullet::Release() {
+    if (!IsPooled()) return;
+    const uint32_t launch = launches_;
+    Engine::Ref<BaseBullet> self(this);
+    auto back = [self, launch] {
+        BaseBullet* b = self.Get();
+        if (!b || b->flying_ || b->launches_ != launch) return;
+        b->weapon_ = nullptr;
+        b->ownerObject_ = nullptr;
+        b->owner_ = nullptr;
+        BulletEvents::Of(*b->world()).BulletReleased.Raise(b);
+        if (Core::PoolManager* m = Core::PoolManager::Instance())
+            m->ReturnToPool(b->poolType_, b->poolRecord_, b->gameObject());
+    };
+    if (Core::CoroutineRunner::Instance()) {
+        Core::CoroutineRunner::RunAfterDelay(0.5f, back);
+    } else {
+        back();
+    }
 }
 
 void BaseBullet::StopOnHit(ITargetable* target) {
@@ -89,39 +174,102 @@ bool BaseBullet::PassesThrough(IDamageDealer* owner, IDamageable& target) {
     return !target.IsCanBeDamaged(owner);
 }
 
-void BaseBullet::Update() {
-    if (!flying_) return;
-    const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
-    const glm::vec3 from = transform()->position();
+// A player's bullet is decided on the shooter's client (which may change hands with a bot); a
+// mob's (owner-only damage) on the victim's, where the damageable itself accepts or refuses it.
+bool BaseBullet::Decides() const {
+    IDamageDealer* owner = Owner();
+    return ownerOnly_ || (owner && owner->IsMine());
+}
+
+void BaseBullet::ApplyDamageTo(IDamageable* target, float amount) {
+    IDamageDealer* owner = Owner();
+    if (!Decides() || !target || !owner || !target->IsCanBeDamaged(owner)) return;
+    amount = MultipliedDamage(amount);
+    CombatConstructionSystem::DamageParams params;
+    params.ownerOnly = ownerOnly_;
+    target->ApplyDamage(amount, owner, &params);
+    // Each damaged target gets the bullet's damages over time once for this shot.
+    if (!dots.empty() && !target->IsKilled()) {
+        auto dotter = Abilities::DotsController::Of(*world());
+        for (const auto& dot : dots) dotter.ApplyDot(target, dot, owner);
+    }
+}
+
+// Every shoot target within the radius of the bullet on the ground plane, last registered first.
+void BaseBullet::AreaDamage(IDamageDealer* owner, IDamageable* self) {
+    auto* targets = InGameTargets::Instance();
+    if (!targets) return;
+    const glm::vec3 at = transform()->position();
+    const auto list = targets->DamageablesList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        IDamageable* d = *it ? (*it)->Damageable() : nullptr;
+        Engine::Transform* t = d ? d->mainTransform() : nullptr;
+        if (!t || d == self || PassesThrough(owner, *d)) continue;
+        const glm::vec3 off = t->position() - at;
+        const float sq = off.x * off.x + off.z * off.z;
+        if (sq >= damageRadius * damageRadius) continue;
+        ApplyDamageTo(d, internalDamageRadius <= 0 ? damage_ : DamageByDistance(damage_, sq));
+    }
+}
+
+bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger) {
     IDamageDealer* owner = Owner();
     IDamageable* self = owner ? owner->Damageable() : nullptr;
-    // A player's bullet is decided on the shooter's client; a mob's (owner-only damage) on the
-    // victim's, where the damageable itself accepts or refuses it.
-    const bool decides = ownerOnly_ || (owner && owner->IsMine());
-    for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
-        IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(hit.collider.Get());
-        if (d && d == self) continue;
-        if (d && PassesThrough(owner, *d)) continue;
-        if (d && !decides && !dynamic_cast<PropEntity*>(d)) continue;
-        transform()->SetPosition(hit.point);
-        BulletEvents::Of(*world()).BulletHit.Raise(this, d);
-        if (d) {
-            if (decides && owner && d->IsCanBeDamaged(owner)) {
-                CombatConstructionSystem::DamageParams params;
-                params.ownerOnly = ownerOnly_;
-                d->ApplyDamage(damage_, owner, &params);
-            }
-            Hit.Raise(this, d);
-            // The ability bridges listen to every bullet of the world.
-            CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise(
-                {owner, weapon_.Get(), launchTime_, hit.point, d});
-        }
+    if (d && d == self) return false;
+    if (d && PassesThrough(owner, *d)) return false;
+    if (d && !Decides() && !dynamic_cast<PropEntity*>(d)) return false;
+    if (!d && onTrigger) return false;
+    transform()->SetPosition(point);
+    BulletEvents::Of(*world()).BulletHit.Raise(this, d);
+    if (damageRadius < 0) {
+        ApplyDamageTo(d, damage_);
+    } else {
+        // Area damage reaches shoot targets only: a prop hit is not among them.
+        AreaDamage(owner, self);
+    }
+    if (d) {
+        Hit.Raise(this, d);
+        // The ability bridges listen to every bullet of the world.
+        CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise({owner, weapon_.Get(), launchTime_, point, d});
+    }
+    Stop();
+    return true;
+}
+
+void BaseBullet::OnMoverHit(const Engine::RaycastHit& hit) {
+    if (!flying_) return;
+    const Engine::Collider* c = hit.collider.Get();
+    IDamageable* d = c ? CombatConstructionSystem::CombatLinks::DamageableByCollider(c) : nullptr;
+    OnHit(d, c ? hit.point : transform()->position(), c && c->isTrigger());
+}
+
+// The end of a flight is a hit on nothing: an area bullet still damages around its end.
+void BaseBullet::OnMoverFinished() {
+    if (!flying_) return;
+    if (damageRadius >= 0) {
+        OnHit(nullptr, transform()->position(), false);
+    } else {
         Stop();
-        return;
+    }
+}
+
+void BaseBullet::Update() {
+    if (!flying_ || objectMover) return;
+    const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
+    const glm::vec3 from = transform()->position();
+    for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
+        const Engine::Collider* c = hit.collider.Get();
+        IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(c);
+        if (OnHit(d, hit.point, c && c->isTrigger() && !d)) return;
     }
     travelled_ += step;
     transform()->SetPosition(from + direction_ * step);
-    if (travelled_ >= range_) Stop();
+    if (travelled_ < range_) return;
+    if (damageRadius >= 0) {
+        OnHit(nullptr, transform()->position(), false);
+    } else {
+        Stop();
+    }
 }
 
 }  // namespace Quillory::Match

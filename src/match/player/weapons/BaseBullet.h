@@ -1,15 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <glm/glm.hpp>
+
+#include "abilities/DotsController.h"
+#include "core/pools/PoolType.h"
+#include "match/world/movers/BaseObjectMover.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/physics/RaycastHit.h"
 
-namespace Engine {
-class ComponentRegistry;
-}
 namespace CombatConstructionSystem {
 class IDamageable;
 class IDamageDealer;
@@ -18,6 +24,7 @@ class IDamageDealer;
 namespace Quillory::Match {
 
 class BaseWeapon;
+class BulletComponentDamageMultiplier;
 class ITargetable;
 
 // A straight bullet: flies from the start toward the aim point at its speed until it has gone its
@@ -31,8 +38,38 @@ class BaseBullet : public Engine::Behaviour {
 
     Engine::Event<BaseBullet*, IDamageable*> Hit;
     Engine::Event<BaseBullet*> Ended;
+    Engine::Event<> Launched;
+
+    // Flies the bullet when set; unset: a straight flight over the ground plane.
+    Engine::Ref<BaseObjectMover> objectMover;
+    // Below 0 only the target hit is damaged; else every shoot target within this ground radius.
+    float damageRadius = -1;
+    // Full damage inside; 0 or less: full damage in the whole radius.
+    float internalDamageRadius = -1;
+    float damagleMiltiplierInternalRadiusToRadius = 0;
+    std::vector<Abilities::Dot> dots;
 
     static void Register(Engine::ComponentRegistry& registry);
+    template <class B>
+    static Engine::ComponentRegistry::Builder<B> RegisterBulletFields(Engine::ComponentRegistry& registry,
+                                                                      const char* name) {
+        auto b = registry.Register<B>(name);
+        b.Reference("objectMover", static_cast<Engine::Ref<BaseObjectMover> B::*>(&B::objectMover))
+            .Field("damageRadius", static_cast<float B::*>(&B::damageRadius))
+            .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
+            .Field("damagleMiltiplierInternalRadiusToRadius",
+                   static_cast<float B::*>(&B::damagleMiltiplierInternalRadiusToRadius))
+            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = ReadDots(j); });
+        return b;
+    }
+    static std::vector<Abilities::Dot> ReadDots(const Engine::Json& j);
+
+    // Where the bullet goes back when released; unset: it is only switched off.
+    void SetPoolSource(Core::PoolType type, std::string recordName);
+    bool IsPooled() const { return !poolRecord_.empty(); }
+    float DamageByDistance(float damage, float squaredDistance) const;
+    // The damage after every multiplier of the bullet, in order.
+    float MultipliedDamage(float amount) const;
 
     void Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim, IDamageDealer* owner,
                 bool ownerOnly);
@@ -51,6 +88,15 @@ class BaseBullet : public Engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Whether the hit counted (an ignored one lets the bullet fly on).
+    bool OnHit(IDamageable* target, glm::vec3 point, bool onTrigger);
+    void OnMoverHit(const Engine::RaycastHit& hit);
+    void OnMoverFinished();
+    void ApplyDamageTo(IDamageable* target, float amount);
+    void AreaDamage(IDamageDealer* owner, IDamageable* self);
+    void Release();
+    bool Decides() const;
+    void Unsubscribe();
     float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0;
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.
@@ -63,6 +109,9 @@ class BaseBullet : public Engine::Behaviour {
     bool ownerOnly_ = false;
     bool flying_ = false;
     bool stoppedByRemoteHit_ = false;
+    Core::PoolType poolType_ = Core::PoolType::Main;
+    std::string poolRecord_;
+    uint32_t launches_ = 0;
 };
 
 }  // namespace Quillory::Match

@@ -4,6 +4,7 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -42,6 +43,13 @@ BaseBullet* BaseShootWeapon::CreateBullet(glm::vec3 start, glm::vec3 aimPoint) {
     BaseBullet* bullet = nullptr;
     if (dealer) {
         bullet = dealer();
+    } else if (!bulletItem.IsEmpty() && Core::PoolManager::Instance()) {
+        bullet = bulletItem.Get<BaseBullet>(nullptr);
+        if (!bullet) {
+            Engine::Debug::LogError("[BaseShootWeapon] pool record '" + bulletItem.recordName + "' gave no bullet");
+            return nullptr;
+        }
+        bullet->SetPoolSource(bulletItem.poolType, bulletItem.recordName);
     } else {
         bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
     }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 
+#include "core/pools/PoolItemDealer.h"
 #include "match/player/weapons/BaseWeapon.h"
 
 namespace Quillory::Match {
@@ -15,6 +16,8 @@ class BaseShootWeapon : public BaseWeapon {
     using BulletDealer = std::function<BaseBullet*()>;
 
     BulletDealer bulletPoolItem;
+    // The pool record the weapon's bullets come from when no dealer is set (the template names it).
+    Core::PoolItemDealer bulletItem;
     float predictionMultiplier = 0;
 
     Engine::Event<int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*> ShotFired;

@@ -1,7 +1,10 @@
 #include "match/player/weapons/MatchPlayerWeaponsComponents.h"
 
 #include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/ArrowBullet.h"
 #include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BulletComponentScaleDamageMuliplier.h"
+#include "match/player/weapons/SnowballBullet.h"
 #include "match/player/weapons/BoxDamageWeapon.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/RadiusDamageWeapon.h"
@@ -20,6 +23,9 @@ void MatchPlayerWeaponsComponents::Register(Engine::ComponentRegistry& registry)
     MultiShotgunWeapon::Register(registry);
     BoxDamageWeapon::Register(registry);
     BaseBullet::Register(registry);
+    ArrowBullet::Register(registry);
+    SnowballBullet::Register(registry);
+    BulletComponentScaleDamageMuliplier::Register(registry);
     AmmoController::Register(registry);
     RadiusDamageWeapon::Register(registry);
     RangeDamageWeapon::Register(registry);

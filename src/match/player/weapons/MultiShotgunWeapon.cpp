@@ -7,6 +7,7 @@ namespace Quillory::Match {
 
 void MultiShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
     RegisterFields<MultiShotgunWeapon>(registry, "MultiShotgunWeapon")
+        .Field("bulletItem", static_cast<Core::PoolItemDealer MultiShotgunWeapon::*>(&MultiShotgunWeapon::bulletItem))
         .Field("shotgunBulletCount", &MultiShotgunWeapon::shotgunBulletCount)
         .Field("shotgundDegree", &MultiShotgunWeapon::shotgundDegree)
         .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue);

@@ -7,6 +7,7 @@ namespace Quillory::Match {
 
 void ShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
     RegisterFields<ShotgunWeapon>(registry, "ShotgunWeapon")
+        .Field("bulletItem", static_cast<Core::PoolItemDealer ShotgunWeapon::*>(&ShotgunWeapon::bulletItem))
         .Field("predictionMultiplier", static_cast<float ShotgunWeapon::*>(&ShotgunWeapon::predictionMultiplier))
         .Field("shotgunBulletCount", &ShotgunWeapon::shotgunBulletCount)
         .Field("shotgundDegree", &ShotgunWeapon::shotgundDegree)

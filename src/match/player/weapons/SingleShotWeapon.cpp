@@ -13,6 +13,7 @@ namespace Quillory::Match {
 
 void SingleShotWeapon::Register(Engine::ComponentRegistry& registry) {
     RegisterFields<SingleShotWeapon>(registry, "SingleShotWeapon")
+        .Field("bulletItem", static_cast<Core::PoolItemDealer SingleShotWeapon::*>(&SingleShotWeapon::bulletItem))
         .Field("predictionMultiplier",
                static_cast<float SingleShotWeapon::*>(&SingleShotWeapon::predictionMultiplier));
 }

@@ -7,7 +7,8 @@
 namespace Quillory::Match {
 
 void TargetShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
-    auto b = RegisterFields<TargetShotgunWeapon>(registry, "TargetShotgunWeapon");
+    auto b = RegisterFields<TargetShotgunWeapon>(registry, "TargetShotgunWeapon")
+        .Field("bulletItem", static_cast<Core::PoolItemDealer TargetShotgunWeapon::*>(&TargetShotgunWeapon::bulletItem));
     CombatConstructionSystem::CombatFields<TargetShotgunWeapon>(b).Refs("bulletsEndPosition",
                                                                         &TargetShotgunWeapon::bulletsEndPosition);
 }

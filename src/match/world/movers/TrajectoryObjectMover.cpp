@@ -140,17 +140,23 @@ void TrajectoryObjectMover::CastBox(glm::vec3 next) {
 
 void TrajectoryObjectMover::CastLine(glm::vec3 next) {
     Engine::Transform* t = CachedTransform();
-    Engine::RaycastHit hit;
-    if (Engine::Physics::Linecast(previousPosition_, next, hit, hitLayerMask_)) {
-        const Engine::Collider* col = hit.collider.Get();
-        if (!col || !col->isTrigger()) {
-            t->SetPosition(hit.point);
-            Hit.Raise(hit);
-        }
-    }
-    previousPosition_ = t->position();
+    const glm::vec3 from = previousPosition_;
+    const glm::vec3 step = next - from;
+    const float length = glm::length(step);
     previousRotation_ = t->rotation();
     t->SetPosition(next);
+    previousPosition_ = next;
+    if (length <= 0.0f) return;
+    // Every collider along the step, nearest first, until a listener stops the flight: a hit it
+    // ignores (the shooter, a teammate) must not hide what lies behind.
+    for (const auto& hit : Engine::Physics::RaycastAll(from, step / length, length, hitLayerMask_)) {
+        const Engine::Collider* col = hit.collider.Get();
+        if (col && col->isTrigger()) continue;
+        t->SetPosition(hit.point);
+        Hit.Raise(hit);
+        if (stopped_) return;
+        t->SetPosition(next);
+    }
 }
 
 void TrajectoryObjectMover::Register(Engine::ComponentRegistry& registry) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MatchClients.h"
+#include "core/pools/PoolManager.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/network/BulletEvents.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseShootWeapon.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Match;
+
+namespace {
+
+// Two clients, each with the pool manager the match scene holds: player "u1" (client 0) shoots
+// the Bomber's shotgun at "u2" (client 1) standing 5 units ahead.
+TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBack) {
+    Testing::TestHub hub;
+    hub.AttachPlugin();
+    Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World& w) {
+        Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
+        w.CreateGameObject("PoolManager")->AddComponent<Core::PoolManager>();
+    });
+    for (size_t i = 0; i < 2; ++i)
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "pooled", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+    for (size_t i = 0; i < 2; ++i) {
+        Engine::World::Scope s(hub.World(i).world());
+        hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+    }
+    hub.Step(4);
+    PlayerBaseEntity* shooter = Testing::MatchClients::Player(hub, 0, "u1");
+    PlayerBaseEntity* shooterCopy = Testing::MatchClients::Player(hub, 1, "u1");
+    PlayerBaseEntity* targetCopy = Testing::MatchClients::Player(hub, 0, "u2");
+    PlayerBaseEntity* target = Testing::MatchClients::Player(hub, 1, "u2");
+    ASSERT_TRUE(shooter && shooterCopy && targetCopy && target);
+
+    std::vector<BaseBullet*> fired[2];
+    size_t released[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        PlayerBaseEntity* e = i == 0 ? shooter : shooterCopy;
+        dynamic_cast<BaseShootWeapon*>(e->Weapon())
+            ->ShotFired.Add([&fired, i](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
+                fired[i].push_back(b);
+            });
+        BulletEvents::Of(hub.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; });
+    }
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        shooter->Weapon()->Attack(targetCopy);
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return fired[1].size() == 6; }, 60));
+    ASSERT_EQ(fired[0].size(), 6u);
+    for (size_t i = 0; i < 2; ++i)
+        for (BaseBullet* b : fired[i]) EXPECT_TRUE(b->IsPooled()) << "client " << i;
+    // Every bullet is back in its pool half a second after its end, on both clients.
+    ASSERT_TRUE(hub.StepUntil([&] { return released[0] == 6 && released[1] == 6; }, 240));
+    for (size_t i = 0; i < 2; ++i) {
+        Engine::World::Scope s(hub.World(i).world());
+        auto* pool = Core::PoolManager::Instance();
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GE(pool->InstanceCount("ShotgunBullet"), 6u);
+        EXPECT_EQ(pool->FreeCount("ShotgunBullet"), pool->InstanceCount("ShotgunBullet")) << "client " << i;
+    }
+    // The same damage on both clients, from the shooter's client only.
+    EXPECT_LT(target->CurrentHealth(), 100.0f);
+    EXPECT_FLOAT_EQ(targetCopy->CurrentHealth(), target->CurrentHealth());
+    EXPECT_FLOAT_EQ(shooterCopy->CurrentHealth(), 100.0f);
+
+    // A second volley reuses the pooled bullets instead of making new ones.
+    const size_t before = [&] {
+        Engine::World::Scope s(hub.World(0).world());
+        return Core::PoolManager::Instance()->InstanceCount("ShotgunBullet");
+    }();
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        shooter->Weapon()->Attack(targetCopy);
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return fired[0].size() == 12; }, 60));
+    Engine::World::Scope s(hub.World(0).world());
+    EXPECT_EQ(Core::PoolManager::Instance()->InstanceCount("ShotgunBullet"), before);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "abilities/DotsController.h"
+#include "match/player/network/BulletEvents.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "match/player/weapons/BulletComponentScaleDamageMuliplier.h"
+#include "match/world/movers/TrajectoryObjectMover.h"
+#include "matchbase/IDamageDealer.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "matchbase/InGameTargets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+using CombatConstructionSystem::DamageParams;
+using CombatConstructionSystem::IDamageable;
+using CombatConstructionSystem::IDamageDealer;
+
+namespace {
+
+struct Unit : Engine::Behaviour, IDamageable, ITargetable, IDamageDealer {
+    std::string id = "u";
+    int32_t team = 2;
+    bool mine = true;
+    std::vector<float> damage;
+    Engine::Transform* mainTransform() const override { return transform(); }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return id; }
+    bool IsCanBeDamaged(IDamageDealer* d) const override { return d && d->CurrentTeam() != team; }
+    void ApplyDamage(float a, IDamageDealer*, const DamageParams*) override { damage.push_back(a); }
+    IDamageable* Damageable() const override { return const_cast<Unit*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return transform()->position(); }
+    std::string idDealer() const override { return id; }
+    int32_t CurrentTeam() const override { return team; }
+    bool IsMine() const override { return mine; }
+};
+
+class BulletTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        targets = w().CreateGameObject("Targets")->AddComponent<InGameTargets>();
+        shooter = MakeUnit({0, 0, -50}, 1, "shooter");
+    }
+    Engine::World& w() { return tw.world(); }
+    Unit* MakeUnit(glm::vec3 at, int32_t team, std::string id) {
+        auto* u = w().CreateGameObject(id)->AddComponent<Unit>();
+        u->id = std::move(id);
+        u->team = team;
+        u->transform()->SetPosition(at);
+        targets->AddTargetable(*u);
+        return u;
+    }
+    BaseBullet* MakeBullet() { return w().CreateGameObject("Bullet")->AddComponent<BaseBullet>(); }
+    Testing::TestWorld tw;
+    InGameTargets* targets = nullptr;
+    Unit* shooter = nullptr;
+};
+
+// With share 0 a target at distance r takes damage × (1 − r² / R²) outside the full-damage core.
+TEST_F(BulletTest, DamageByDistanceFallsOffOnSquaredDistances) {
+    BaseBullet* b = MakeBullet();
+    b->damageRadius = 4;
+    b->internalDamageRadius = 1;
+    struct Case {
+        float share, distance, expected;
+    } cases[] = {
+        {0, 0.5f, 100}, {0, 2, 75}, {0, 4, 0}, {0, 4.5f, 0}, {0.5f, 2, 50}, {0.5f, 3, 0},
+    };
+    for (const auto& c : cases) {
+        b->damagleMiltiplierInternalRadiusToRadius = c.share;
+        EXPECT_NEAR(b->DamageByDistance(100, c.distance * c.distance), c.expected, 1e-3)
+            << "share " << c.share << " at " << c.distance;
+    }
+}
+
+// An area bullet that meets nothing still damages the enemies around its end, by distance, and
+// spares the shooter's team; targets out of the radius take nothing.
+TEST_F(BulletTest, AreaBulletEndingWithoutAHitDamagesEnemiesInRadiusByDistance) {
+    Unit* near = MakeUnit({2, 5, 10}, 2, "near");  // height is ignored
+    Unit* mate = MakeUnit({0, 0, 10}, 1, "mate");
+    Unit* far = MakeUnit({4.5f, 0, 10}, 2, "far");
+    Unit* core = MakeUnit({0.5f, 0, 10}, 2, "core");
+    BaseBullet* b = MakeBullet();
+    b->damageRadius = 4;
+    b->internalDamageRadius = 1;
+    int ended = 0;
+    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object*) { ++ended; });
+    b->Launch(100, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(near->damage.size(), 1u);
+    EXPECT_NEAR(near->damage[0], 75, 1e-3);
+    EXPECT_EQ(core->damage, std::vector<float>{100});
+    EXPECT_TRUE(mate->damage.empty());
+    EXPECT_TRUE(far->damage.empty());
+}
+
+// Only the client that controls the shooter deals a player's bullet damage.
+TEST_F(BulletTest, AreaDamageIsDealtOnlyByTheShootersClient) {
+    Unit* enemy = MakeUnit({0, 0, 10}, 2, "enemy");
+    shooter->mine = false;
+    BaseBullet* b = MakeBullet();
+    b->damageRadius = 3;
+    b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    EXPECT_TRUE(enemy->damage.empty());
+}
+
+// The bullet's damages over time go once to each damaged target of the shot.
+TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
+    Unit* a = MakeUnit({1, 0, 10}, 2, "a");
+    Unit* c = MakeUnit({-1, 0, 10}, 2, "c");
+    BaseBullet* b = MakeBullet();
+    b->damageRadius = 3;
+    b->dots = BaseBullet::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"));
+    ASSERT_EQ(b->dots.size(), 1u);
+    b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    tw.Step();
+    auto& running = Quillory::Abilities::DotsController::Of(w()).State().running;
+    EXPECT_EQ(std::count_if(running.begin(), running.end(), [&](const auto& r) { return r.receiver == a; }), 1);
+    EXPECT_EQ(std::count_if(running.begin(), running.end(), [&](const auto& r) { return r.receiver == c; }), 1);
+    EXPECT_TRUE(BaseBullet::ReadDots(Engine::Json::parse(R"({"type": 2})")).empty());
+}
+
+// On its mover the bullet flies through its shooter's own body and hits the enemy behind once.
+TEST_F(BulletTest, ABulletOnItsMoverDamagesTheFirstEnemyBodyOnce) {
+    auto body = [&](Unit* u) {
+        auto* c = u->gameObject()->AddComponent<Engine::BoxCollider>();
+        c->SetSize({1, 4, 1});
+        targets->RegisterDamageable(*c, *u);
+    };
+    shooter->transform()->SetPosition({0, 0, 3});
+    body(shooter);
+    Unit* enemy = MakeUnit({0, 0, 6}, 2, "enemy");
+    body(enemy);
+    BaseBullet* b = MakeBullet();
+    auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
+    mover->listHitLayerMask = {"Default"};
+    mover->Awake();
+    b->objectMover = mover;
+    int hits = 0;
+    b->Hit.Add([&](BaseBullet*, IDamageable*) { ++hits; });
+    b->Launch(10, 20, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+    tw.Step(3);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(enemy->damage, std::vector<float>{10});
+    EXPECT_TRUE(shooter->damage.empty());
+    EXPECT_TRUE(mover->IsStopped());
+    EXPECT_NEAR(b->transform()->position().z, 5.5f, 0.6f);
+}
+
+// A bullet that grew in flight hits harder by its mean scale, up to the configured maximum.
+TEST_F(BulletTest, ScaleMultiplierFollowsTheMeanScaleWithinItsBounds) {
+    struct Case {
+        float scale, multiplier, minimum, maximum, expected;
+    } cases[] = {
+        {2, 1, 0, -1, 2}, {2, 1, 0, 1.5f, 1.5f}, {1.5f, 2, 0, -1, 2}, {0.25f, 1, 0.5f, -1, 0.5f},
+    };
+    for (const auto& c : cases) {
+        BaseBullet* b = MakeBullet();
+        auto* m = b->gameObject()->AddComponent<BulletComponentScaleDamageMuliplier>();
+        m->damageMultiplier = c.multiplier;
+        m->minDamageMultiplier = c.minimum;
+        m->maxDamageMultiplier = c.maximum;
+        b->transform()->SetLocalScale(glm::vec3(c.scale));
+        EXPECT_NEAR(b->MultipliedDamage(10), 10 * c.expected, 1e-4) << "scale " << c.scale;
+    }
+}
+
+}  // namespace
