@@ -6,6 +6,7 @@
 
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/CoreSceneComponents.h"
@@ -30,6 +31,7 @@
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/matchmaking/MatchmakingController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
 #include "net/NetComponents.h"
@@ -250,6 +252,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
+    RegisterModesComponents(registry);
     Quillory::UI::UiWidgetsComponents::Register(registry);
     Quillory::UI::MatchControlsComponents::Register(registry);
     Quillory::UI::UiWindowsComponents::Register(registry);
@@ -292,6 +295,7 @@ void RegisterBootSequence() {
     });
     // Step 2: services.
     Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
+    Loader::AddBootStep(2, "Matchmaking", &Quillory::MatchmakingController::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
@@ -311,6 +315,7 @@ void RegisterBootSequence() {
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
+    Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
@@ -452,6 +457,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterBootSequence();
     RegisterConfigValueTypes();
     WireMatchNetworking();
+    WireModes();
     ConfigurePlatform(dataRoot);
 }
 

@@ -43,7 +43,7 @@ struct Expected {
 const std::vector<Expected> kBootOrder = {
     {"VSyncAndFrameRate", true}, {"LoadingUi", true},         {"Storager", true},
     {"NewCharacterMarkers", true}, {"SuggestedFriends", false}, {"Localization", true},
-    {"AdvertisingProbe", false}, {"WindowsManager", true},     {"Matchmaking", false},
+    {"AdvertisingProbe", false}, {"WindowsManager", true},     {"Matchmaking", true},
     {"DisableEngineLog", true},  {"VersionListCheck", true},   {"BackSystem", true},
     {"SocialAccountBinding", true}, {"RealtimeAppId", false}, {"TrackingPermission", false},
     {"LoadAuthorizationScene", true}, {"LobbyPopups", false}};
@@ -52,7 +52,7 @@ const std::vector<Expected> kManagerOrder = {
     {"Tokens", false},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
     {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
     {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
-    {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
+    {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", true},
     {"Rewards", false}};
 
 std::vector<std::string> Built(const std::vector<Expected>& order, bool built) {
