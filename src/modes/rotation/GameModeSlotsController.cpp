@@ -92,16 +92,18 @@ GameModeSlotsController::GameModeSlotsController() {
 GameModeSlotsController::~GameModeSlotsController() { Dispose(); }
 
 void GameModeSlotsController::Dispose() {
-    Core::CoroutineRunner::StopAndClear(init_);
-    Core::CoroutineRunner::StopAndClear(periodic_);
-    Core::CoroutineRunner::StopAndClear(update_);
-    // A world being torn down has already dropped the sources of these subscriptions.
+    // A world being torn down has already stopped the routines and dropped the sources of these
+    // subscriptions; reaching its per-world state from here would make it anew.
     const auto* world = Engine::World::CurrentOrNull();
     if (world && !world->IsQuitting()) {
+        Core::CoroutineRunner::StopAndClear(init_);
+        Core::CoroutineRunner::StopAndClear(periodic_);
+        Core::CoroutineRunner::StopAndClear(update_);
         if (auto* holder = ConfigHolder(); holder && configSubscribed_) holder->RemoveChanged(configToken_);
         if (squadEvent_) squadEvent_->Remove(squadToken_);
         if (itemToken_ != 0) InventoryManager::Instance().ItemChanged.Remove(itemToken_);
     }
+    init_ = periodic_ = update_ = Engine::RoutineHandle();
     configSubscribed_ = false;
     squadEvent_ = nullptr;
     itemToken_ = 0;
