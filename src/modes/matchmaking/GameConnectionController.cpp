@@ -26,8 +26,7 @@ GameConnectionController* GameConnectionController::Instance() {
 
 void GameConnectionController::Register(Engine::ComponentRegistry& registry) {
     registry.Register<GameConnectionController>("GameConnectionController")
-        .Reference("ui", &GameConnectionController::ui)
-        .Field("MaxPlayers", &GameConnectionController::MaxPlayers);
+        .Reference("ui", &GameConnectionController::ui);
 }
 
 void GameConnectionController::Awake() {

@@ -53,6 +53,7 @@ public:
 
     // Serialised: the panel (a component that implements IMatchmakingPanel).
     Engine::Ref<Engine::Behaviour> ui;
+    // The mode's player count, set when the counter starts.
     int32_t MaxPlayers = 10;
 
     void StartMatchmakingGame();
