@@ -76,6 +76,11 @@ void GameConnectionController::StartMatchmakingGame() {
     s.MatchFoundFlag = false;
     s.SearchStarted.Raise();
     MatchmakingController::StartSearch();
+    if (!MatchmakingController::IsSearching()) {
+        // No search could start (no mode chosen): no panel that would wait for ever.
+        s.SearchEnded.Raise();
+        return;
+    }
     if (auto* panel = Panel()) panel->Show();
     StopFill();
     if (loadingSubscribed_) Core::SceneLoader::RemoveMatchLoadingHandler(loadingToken_);

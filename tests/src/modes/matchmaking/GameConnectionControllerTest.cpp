@@ -208,3 +208,17 @@ TEST_F(GameConnectionControllerTest, TheMatchLoadingShowsTheFullCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameConnectionControllerTest, WithoutAModeNoPanelWaitsForEver) {
+    ModesNeighbours::Current().selection = nullptr;
+    window->StartMatchmakingGame();
+    EXPECT_FALSE(MM::IsSearching());
+    EXPECT_FALSE(panel->shown);
+    EXPECT_FALSE(window->Filling());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
