@@ -9,6 +9,7 @@
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "modes/matchmaking/ModesMatchmakingComponents.h"
+#include "modes/GlobalGameModeInfo.h"
 #include "modes/rotation/GameModeSlotsController.h"
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModesNeighbours.h"
@@ -55,7 +56,16 @@ int32_t MatchmakingTimeout() {
 
 void WireNeighbours() {
     auto& n = ModesNeighbours::Current();
-    // The current mode selection stays empty until the game-mode core provides it.
+    using Quillory::Modes::GlobalGameModeInfo;
+    using Info = Quillory::Modes::GameModeSlotInfo;
+    n.selection = []() -> std::optional<Info> {
+        const auto s = GlobalGameModeInfo::Selection();
+        return s ? std::optional<Info>(*s) : std::nullopt;
+    };
+    n.setGemsGrabSelection = [](const std::optional<Info>& s) {
+        GlobalGameModeInfo::SetGemsGrabSelection(s ? std::make_shared<const Info>(*s) : nullptr);
+    };
+    n.setContainerIndex = &GlobalGameModeInfo::SetContainerIndex;
     n.isInSquad = &SquadController::IsInSquad;
     n.isSquadMaster = &SquadController::IsSquadMaster;
     n.squadMemberIds = &SquadController::MemberIds;

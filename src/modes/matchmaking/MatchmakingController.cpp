@@ -103,7 +103,7 @@ double MatchmakingController::WinRate(int32_t victories, int32_t rankedMatches) 
     return hundredths ? static_cast<double>(*hundredths) / 100.0 : 0.0;
 }
 
-Json MatchmakingController::BuildRequest(const GameModesSelection::GameModeSlotInfo& selection) {
+Json MatchmakingController::BuildRequest(const Modes::GameModeSlotInfo& selection) {
     const auto& l = S().links;
     const auto& n = ModesNeighbours::Current();
     auto stat = [&](const char* key) { return l.statistic ? l.statistic(key) : 0; };

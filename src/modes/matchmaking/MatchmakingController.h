@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/logging/FeatureLogger.h"
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "net/WebSocketCallback.h"
 #include "net/config/ConfigId.h"
 #include "platform/engine/Event.h"
@@ -99,7 +99,7 @@ public:
     static bool TimeoutRunning();
 
     // The "mm_add" payload for the current selection, keys in the protocol's order.
-    static Engine::Json BuildRequest(const GameModesSelection::GameModeSlotInfo& selection);
+    static Engine::Json BuildRequest(const Modes::GameModeSlotInfo& selection);
     // Victories over ranked matches, rounded to 2 decimals (ties to even); the victories alone
     // without ranked matches.
     static double WinRate(int32_t victories, int32_t rankedMatches);

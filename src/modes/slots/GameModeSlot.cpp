@@ -4,6 +4,7 @@
 
 #include "modes/slots/ModeSlotMarkers.h"
 #include "net/ZenithTime.h"
+#include "platform/localisation/Localization.h"
 
 namespace Quillory::GameModesSelection {
 
@@ -20,6 +21,18 @@ int64_t GameModeSlot::DateUnixSeconds() const {
     if (seconds > 0) dateUnixSeconds_ = seconds;
     return seconds;
 }
+
+namespace {
+
+std::optional<std::string> Localised(const std::string& key) {
+    if (key.empty()) return std::nullopt;
+    return Localisation::Localization::Get(key);
+}
+
+}  // namespace
+
+std::optional<std::string> GameModeSlot::Title() const { return Localised(info_->TitleKey); }
+std::optional<std::string> GameModeSlot::Description() const { return Localised(info_->DescriptionKey); }
 
 std::optional<int64_t> GameModeSlot::TimeLeft() const { return TimeLeftAt(ZenithTime::NowSecondsOrEstimate()); }
 

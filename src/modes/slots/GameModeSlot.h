@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "platform/engine/DateTime.h"
 
 namespace Quillory::GameModesSelection {
+
+using Match::GameMode;
+using Modes::GameModeSlotInfo;
 
 // A mode slot as the lobby shows it: its position, the next moment its mode changes (UTC) and the
 // mode it shows. Immutable after construction.
@@ -21,8 +24,9 @@ public:
     const std::shared_ptr<const GameModeSlotInfo>& SharedInfo() const { return info_; }
 
     Match::GameMode GameMode() const { return info_->GameMode; }
-    std::optional<std::string> Title() const { return info_->Title(); }
-    std::optional<std::string> Description() const { return info_->Description(); }
+    // The localised title or description of the mode; none when its key is empty.
+    std::optional<std::string> Title() const;
+    std::optional<std::string> Description() const;
     const std::string& Map() const { return info_->Map; }
     bool IsAvailable() const { return info_->IsAvailable; }
     bool AloneWithBots() const { return info_->AloneWithBots; }

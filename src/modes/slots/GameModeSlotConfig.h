@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "platform/engine/Json.h"
 
 namespace Quillory::GameModesSelection {
+
+using Match::GameMode;
+using Modes::GameModeSlotInfo;
 
 // One slot of the GameModes configuration: the modes it rotates through and its daily change time.
 // JSON: {"i": index, "m": [mode names], "t": "hh:mm:ss"}.

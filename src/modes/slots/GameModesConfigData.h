@@ -9,10 +9,13 @@
 #include <tsl/ordered_map.h>
 
 #include "modes/slots/GameModeSlotConfig.h"
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "platform/engine/Json.h"
 
 namespace Quillory::GameModesSelection {
+
+using Match::GameMode;
+using Modes::GameModeSlotInfo;
 
 // The GameModes remote configuration: {"si": {index: slot}, "mi": {name: mode entry},
 // "t": "dd.MM.yyyy/HH:mm"}. Read, then resolved: every slot knows its mode entries.

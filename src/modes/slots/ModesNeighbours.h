@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "platform/engine/Event.h"
 
 namespace Quillory::GameModesSelection {
+
+using Match::GameMode;
+using Modes::GameModeSlotInfo;
 
 // What the mode slots and the matchmaking need of subsystems that are not theirs to include (the
 // current mode selection, the party, the lobby), filled by the composition root. An empty entry

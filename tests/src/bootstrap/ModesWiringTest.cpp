@@ -4,6 +4,7 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "core/singletons/Singleton.h"
+#include "modes/GlobalGameModeInfo.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "modes/slots/GameModesConfigData.h"
@@ -52,8 +53,16 @@ TEST(ModesWiringTest, TheModesReadTheShippedDocumentAndReachTheirNeighbours) {
     n.SetMySquadStatus(static_cast<int32_t>(Quillory::SquadMemberStatus::MatchFounded));
     EXPECT_EQ(Quillory::SquadController::S().sentStatuses,
               (std::vector<Quillory::SquadMemberStatus>{Quillory::SquadMemberStatus::MatchFounded}));
-    // The mode selection waits for the game-mode core.
+    // The current mode selection is the game-mode core's.
     EXPECT_FALSE(n.Selection().has_value());
+    auto first = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+    first->Map = "Tutorial_battle";
+    first->PlayersCount = 10;
+    n.setGemsGrabSelection(*first);
+    n.setContainerIndex(2);
+    ASSERT_TRUE(n.Selection().has_value());
+    EXPECT_EQ(n.Selection()->Map, "Tutorial_battle");
+    EXPECT_EQ(Quillory::Modes::GlobalGameModeInfo::ContainerIndex(), 2);
 }
 
 }  // namespace

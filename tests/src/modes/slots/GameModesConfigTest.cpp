@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "modes/slots/GameModeSlot.h"
-#include "modes/slots/GameModeSlotInfo.h"
+#include "modes/GameModeSlotInfo.h"
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModeSlotMarkers.h"
 #include "net/config/ConfigSystem.h"
@@ -31,8 +31,8 @@ protected:
     static Json Document() {
         return Json::parse(R"({
           "si": {"3": {"i": 99, "m": ["Solo", "Missing", "Duo"], "t": "10:30:00"}, "1": {"m": ["Duo"], "t": "00:00"}},
-          "mi": {"Solo": {"n": "ignored", "gm": 4, "m": "Lobby", "a": true, "tcn": 1, "p": 10, "awb": 1, "ago": 2},
-                 "Duo": {"gm": "GemsGrab", "m": "NotAScene", "a": true, "tcn": 2, "p": 6, "bss": true, "tbm": false}},
+          "mi": {"Solo": {"n": "ignored", "gm": 4, "m": "Lobby", "a": true, "tcn": 1, "p": 10, "awb": true, "ago": 2},
+                 "Duo": {"gm": 3, "m": "NotAScene", "a": true, "tcn": 2, "p": 6, "bss": true, "tbm": false}},
           "t": "02.01.2024/06:30"})");
     }
     Testing::TestWorld tw;
@@ -53,7 +53,7 @@ TEST_F(GameModesConfigTest, ResolvesIntKeyedSlotsInReadingOrderAndChecksTheirMap
     EXPECT_EQ(solo.AdditionalGameModeOption, 2);
     // Configured entries carry no title or description keys.
     EXPECT_TRUE(solo.TitleKey.empty());
-    EXPECT_FALSE(solo.Title().has_value());
+    EXPECT_FALSE(GameModeSlot(0, {}, data.Slots[0]->Modes[0]).Title().has_value());
     // A map outside the build's scene list never becomes a scene to load: the entry is unavailable.
     const auto& duo = *data.Slots[0]->Modes[1];
     EXPECT_EQ(duo.GameMode, GameMode::GemsGrab);
@@ -110,7 +110,7 @@ TEST_F(GameModesConfigTest, TheGameCopyKeepsOnlyModeMapKeysAndCounts) {
     info.TeamSize = 2;
     info.PlayersCount = 8;
     info.AdditionalGameModeOption = 3;
-    const auto copy = GameModeSlotInfo::Copy(info);
+    const auto copy = GameModeSlotInfo::CopyOf(info);
     GameModeSlotInfo expected;
     expected.GameMode = GameMode::BattleRoyale;
     expected.TitleKey = "key_0070";
@@ -118,13 +118,14 @@ TEST_F(GameModesConfigTest, TheGameCopyKeepsOnlyModeMapKeysAndCounts) {
     expected.Map = "Tutorial_battle";
     expected.TeamSize = 2;
     expected.PlayersCount = 8;
-    EXPECT_EQ(copy, expected);
-    EXPECT_EQ(GameModeSlotInfo(info), info);  // a plain copy keeps everything
-    // Round trip through its JSON keys (the keys are not part of it).
-    auto back = Json(info).get<GameModeSlotInfo>();
-    back.TitleKey = info.TitleKey;
-    back.DescriptionKey = info.DescriptionKey;
-    EXPECT_EQ(back, info);
+    EXPECT_EQ(Json(copy), Json(expected));
+    EXPECT_EQ(copy.TitleKey, "key_0070");
+    EXPECT_EQ(copy.DescriptionKey, "key_0333");
+    EXPECT_EQ(Json(GameModeSlotInfo(info)), Json(info));  // a plain copy keeps everything
+    // Round trip through its JSON keys (the title and description keys are not part of it).
+    const auto back = Json(info).get<GameModeSlotInfo>();
+    EXPECT_EQ(Json(back), Json(info));
+    EXPECT_TRUE(back.TitleKey.empty());
 }
 
 TEST_F(GameModesConfigTest, SlotDatesTagsAndTimeLeft) {
