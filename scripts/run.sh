@@ -3,6 +3,8 @@
 #   scripts/run.sh                 starts the local game server on a free loopback port and signs in
 #   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
 #   scripts/run.sh --offline       no game server: the offline path
+#   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
+#                                  scripts/lobby-walk.json against the local game server
 # Any other option goes to the client (scripts/run.sh --help lists them). It exits 0 when "Lobby" is
 # reached and non-zero, with the reason, when the sign-in stops on the way.
 set -euo pipefail
@@ -10,11 +12,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 server=""
 offline=0
+walk=0
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
+    --walk) walk=1; shift ;;
     --help|-h) pass+=("$1"); shift ;;
     *) pass+=("$1"); shift ;;
   esac
@@ -30,6 +34,12 @@ for a in "${pass[@]}"; do
   if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$root/build/app/quillory" --help; fi
 done
 
+# The lobby walk: a new player in a fresh data folder.
+if [ "$walk" = 1 ]; then
+  data_dir="$(mktemp -d "${TMPDIR:-/tmp}/quillory-walk.XXXXXX")"
+  pass+=(--data-dir "$data_dir" --walk "$root/scripts/lobby-walk.json")
+fi
+
 if [ "$offline" = 1 ]; then
   exec "${client[@]}" --offline "${pass[@]}"
 fi
@@ -38,12 +48,12 @@ if [ -n "$server" ]; then
 fi
 
 # The local game server keeps its players and progress beside the client's data, so a second run
-# signs the same player in with the stored session.
-data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
+# signs the same player in with the stored session. The lobby walk starts from a fresh folder.
+if [ "$walk" = 0 ]; then data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"; fi
 mkdir -p "$data_dir/dev-server"
 coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
 dev_pid=$DEV_PID
-trap 'kill "$dev_pid" 2>/dev/null || true' EXIT
+trap 'kill "$dev_pid" 2>/dev/null || true; if [ "$walk" = 1 ]; then rm -rf "$data_dir"; fi' EXIT
 port=""
 while IFS= read -r -t 20 line <&"${DEV[0]}"; do
   if [[ "$line" =~ \"listening\",\"port\":([0-9]+) ]]; then

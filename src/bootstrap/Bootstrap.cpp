@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
@@ -24,6 +25,7 @@
 #include "devtools/LogWindow.h"
 #include "economy/EconomyComponents.h"
 #include "economy/InAppController.h"
+#include "economy/TokensManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
@@ -247,7 +249,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::SigninComponents::Register(registry);
     Quillory::UiChoiceComponents::Register(registry);
     Quillory::DevtoolsComponents::Register(registry);
-    Lobby::LobbyComponents::Register(registry);
+    Quillory::Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     Quillory::UI::UiWidgetsComponents::Register(registry);
@@ -275,7 +277,7 @@ void RegisterBootSequence() {
     first.initPurchaseController = [] {
         if (auto* c = Economy::InAppController::Instance()) c->Init();
     };
-    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Quillory::Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
     first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
@@ -309,6 +311,7 @@ void RegisterBootSequence() {
         });
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
+    Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
     // Step 4: the sign-in scene.
@@ -419,7 +422,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
                                                            const std::string& confirm) {
         using Localisation::Localization;
-        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+        Quillory::Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
     };
     auto& operations = Quillory::ProgressOperations::GetHooks();
@@ -452,6 +455,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterBootSequence();
     RegisterConfigValueTypes();
     WireMatchNetworking();
+    WireLobby();
     ConfigurePlatform(dataRoot);
 }
 

@@ -49,7 +49,7 @@ const std::vector<Expected> kBootOrder = {
     {"LoadAuthorizationScene", true}, {"LobbyPopups", false}};
 const std::vector<Expected> kManagerOrder = {
     {"Analytics", false},     {"ConfigSystem", true},  {"RemoteConfigs", true},    {"Tutorial", false},
-    {"Tokens", false},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
+    {"Tokens", true},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
     {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
     {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
     {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
@@ -93,9 +93,9 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     EXPECT_EQ(Quillory::ItemInventoryLink::Current().inventory, &Quillory::InventoryManager::Instance());
     // a reward that does not fit shows the lobby's confirmation, with a confirm button and no cancel
     EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
-    ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
-    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
-    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
+    ASSERT_TRUE(Quillory::Lobby::LobbyController::ShownConfirmation());
+    EXPECT_FALSE(Quillory::Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
+    EXPECT_FALSE(Quillory::Lobby::LobbyController::ShownConfirmation()->showCancel);
 }
 
 TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {
