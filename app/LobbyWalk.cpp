@@ -18,6 +18,9 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsMenuUI.h"
@@ -90,6 +93,35 @@ bool FeatureExists(const std::string& feature) {
     if (feature == "clans") return Quillory::Lobby::LobbyClansButton::CanOpen();
     if (feature == "friends") return Quillory::Lobby::LobbyFriendsButton::CanOpen();
     return false;
+}
+
+// A tap as a finger makes it: pressed and released over the object's widget centre, through the
+// interface camera, which hands the click to what it finds there. Fails (with the reason) when
+// there is no camera or something else lies on top.
+bool Tap(Engine::GameObject* go, std::string& why) {
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!camera) {
+        why = "no interface camera";
+        return false;
+    }
+    const auto* widget = go->GetComponent<Gui::Widget>();
+    if (!widget) {
+        why = go->name() + " has no widget to tap";
+        return false;
+    }
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    Engine::GameObject* hit = camera->Raycast(screen);
+    if (hit != go) {
+        why = "the tap at (" + std::to_string(static_cast<int>(screen.x)) + ", " +
+              std::to_string(static_cast<int>(screen.y)) + ") lands on " + (hit ? hit->name() : std::string("nothing"));
+        return false;
+    }
+    auto& input = Gui::Input::Current();
+    input.BeginTouch(0, screen);
+    input.EndTouch(0);
+    return true;
 }
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
@@ -254,9 +286,18 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                 verdict = "no active input at " + step["path"].get<std::string>();
                 return false;
             }
-            input->Select();
+            std::string why;
+            if (!Tap(go, why)) {
+                verdict = why;
+                return false;
+            }
+            return false;
+        }
+        if (input && !st.typed) {
+            if (!input->isSelected()) return false;  // the tap reaches it over the next frames
             input->SetValue(step["text"].get<std::string>());
-            input->Unselect();
+            input->Unselect();  // losing the focus submits
+            st.typed = true;
             return false;
         }
         if (input && input->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect) {
@@ -274,9 +315,14 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                 verdict = "no active button at " + path;
                 return false;
             }
-            button->Click();
+            st.clicks = button->clickCount();
+            std::string why;
+            if (!Tap(go, why)) verdict = why;
             return false;
         }
+        Engine::GameObject* go = Find(path);
+        auto* button = go ? go->GetComponent<Gui::Button>() : nullptr;
+        if (button && button->clickCount() == st.clicks) return false;  // not clicked yet
         const Engine::Json expect = step.value("expect", Engine::Json::object());
         bool ok = true;
         if (auto it = expect.find("shown"); it != expect.end()) ok = ok && Shown(it->get<std::string>());

@@ -37,6 +37,8 @@ private:
         int64_t frames = 0;
         bool started = false;
         bool sawNone = false;
+        bool typed = false;
+        int32_t clicks = 0;
         std::string pending;  // why the step is still waiting
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).

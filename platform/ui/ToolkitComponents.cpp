@@ -11,6 +11,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UITexture.h"
 
 namespace Gui {
@@ -68,6 +69,9 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ProgressBar>("UIProgressBar")
         .Reference("foregroundWidget", &ProgressBar::foregroundWidget)
         .Field("numberOfSteps", &ProgressBar::numberOfSteps);
+    registry.Register<UICamera>("UICamera")
+        .Field("pixelSize", &UICamera::pixelSize)
+        .Field("dragThreshold", &UICamera::dragThreshold);
     registry.Register<Panel>("UIPanel")
         .Setter("depth", [](Panel& p, const Engine::Json& j) { p.SetDepth(j.get<int32_t>()); })
         .Setter("alpha", [](Panel& p, const Engine::Json& j) { p.SetAlpha(j.get<float>()); })
