@@ -8,6 +8,7 @@
 #include "net/WebSocketManager.h"
 #include "platform/engine/Json.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "ui/input/SlidesBlockWindow.h"
 #include "ui/player/DistributeCardsWindow.h"
 #include "ui/windows/WindowTemplates.h"
 
@@ -45,6 +46,10 @@ void WireLobby() {
         if (auto* lobby = LobbyController::Instance()) Quillory::UI::WindowTemplates::SetLobbyParent(lobby->transform());
     });
     LobbyController::Shown().Add([] { Quillory::Player::MyPlayerInfo::OnLobbyShown(); });
+    // The carousel is dragged only while no slide-blocking window is open.
+    Quillory::UI::SlidesBlockWindow::scrollAllowedChanged().Add([](bool allowed) {
+        if (auto* lobby = LobbyController::Instance()) lobby->SetSlidesScrollEnabled(allowed);
+    });
     Quillory::Match::PhotonConnectionManager::S().links.setLobbyConnectionLost = [] {
         LobbyController::SetConnectionFailedNotice();
     };

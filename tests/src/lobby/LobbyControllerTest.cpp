@@ -13,6 +13,7 @@
 #include "platform/localisation/Localization.h"
 #include "support/TestWorld.h"
 #include "ui/WindowsManager.h"
+#include "ui/input/SlidesBlockWindow.h"
 #include "ui/windows/WindowTemplates.h"
 
 using Quillory::Lobby::LobbyController;
@@ -203,4 +204,15 @@ TEST_F(LobbySceneTest, GameModesToggleAndMatchmakingCancelFollowsTheSquad) {
     EXPECT_EQ(mm->tipKeys.size(), 16u);
     EXPECT_EQ(mm->tipKeys.front(), "key_0664");
     EXPECT_EQ(mm->tipKeys.back(), "key_0679");
+}
+
+TEST_F(LobbySceneTest, SlideBlockingWindowsStopTheCarouselsDrag) {
+    ASSERT_TRUE(Load());
+    tw.Step();
+    auto* detector = Lobby().slidesScrollDetector.Get();
+    ASSERT_NE(detector, nullptr);
+    auto* block = Engine::GameObject::Create("Block")->AddComponent<Quillory::UI::SlidesBlockWindow>();
+    EXPECT_FALSE(detector->scrollAllowed);
+    block->gameObject()->SetActive(false);
+    EXPECT_TRUE(detector->scrollAllowed);
 }
