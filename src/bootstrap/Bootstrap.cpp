@@ -25,6 +25,7 @@
 #include "devtools/LogWindow.h"
 #include "economy/EconomyComponents.h"
 #include "economy/InAppController.h"
+#include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
@@ -314,6 +315,7 @@ void RegisterBootSequence() {
     Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
+    Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);

@@ -1,5 +1,6 @@
 #include "bootstrap/LobbyWiring.h"
 
+#include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
@@ -60,6 +61,17 @@ void WireLobby() {
         return Quillory::TokensManager::Changed().Add(std::move(h));
     };
     header.removeTokensChanged = [](uint64_t token) { Quillory::TokensManager::Changed().Remove(token); };
+    // The tap rewards: the battle button's marker asks for its mode slot's tag.
+    header.hasRewardFor = [](const std::string& key, const std::string& provider) {
+        ZAZozidur::TagSet tags;
+        tags.Add(key);
+        tags.Add(provider);
+        return Quillory::RewardsManager::Instance().HasRewardFor(&tags, provider);
+    };
+    header.addRewardsChanged = [](Quillory::Lobby::LobbyLinks::Handler h) {
+        return Quillory::RewardsManager::OnRewardsChanged([h = std::move(h)](const Quillory::RewardsChangedEventArgs&) { h(); });
+    };
+    header.removeRewardsChanged = [](uint64_t token) { Quillory::RewardsManager::RemoveRewardChangedHandler(token); };
 }
 
 }  // namespace Bootstrap

@@ -53,7 +53,7 @@ const std::vector<Expected> kManagerOrder = {
     {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
     {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
     {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
-    {"Rewards", false}};
+    {"Rewards", true}};
 
 std::vector<std::string> Built(const std::vector<Expected>& order, bool built) {
     std::vector<std::string> names;
