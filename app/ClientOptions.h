@@ -14,6 +14,7 @@ struct ClientOptions {
     double timeoutSeconds = 0;  // give up after this much real time (0: never)
     std::string walk;         // the lobby walk script run once the lobby is shown
     bool offline = false;     // no game server: the offline path
+    std::string platformSignIn;  // the stand-in platform account's settings (signin.json)
     bool verbose = false;
     bool help = false;
 };

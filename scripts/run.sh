@@ -5,6 +5,10 @@
 #   scripts/run.sh --offline       no game server: the offline path
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
 #                                  scripts/lobby-walk.json against the local game server
+#   scripts/run.sh --platform-account ID
+#                                  signs the device in to the stand-in platform account ID (written to
+#                                  <client data folder>/platform/signin.json) and prints how its binding
+#                                  to the player ended: bound, already bound to another player, or an error
 # Any other option goes to the client (scripts/run.sh --help lists them). It exits 0 when "Lobby" is
 # reached and non-zero, with the reason, when the sign-in stops on the way.
 set -euo pipefail
@@ -13,12 +17,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 server=""
 offline=0
 walk=0
+platform_account=""
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
     --walk) walk=1; shift ;;
+    --platform-account) platform_account="${2:?--platform-account needs an account id}"; shift 2 ;;
     --help|-h) pass+=("$1"); shift ;;
     *) pass+=("$1"); shift ;;
   esac
@@ -34,10 +40,21 @@ for a in "${pass[@]}"; do
   if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$root/build/app/quillory" --help; fi
 done
 
+data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
 # The lobby walk: a new player in a fresh data folder.
 if [ "$walk" = 1 ]; then
   data_dir="$(mktemp -d "${TMPDIR:-/tmp}/quillory-walk.XXXXXX")"
   pass+=(--data-dir "$data_dir" --walk "$root/scripts/lobby-walk.json")
+fi
+if [ -n "$platform_account" ]; then
+  if ! [[ "$platform_account" =~ ^[A-Za-z0-9._-]+$ ]]; then
+    echo "[run] --platform-account takes letters, digits, '.', '_' and '-'" >&2
+    exit 2
+  fi
+  mkdir -p "$data_dir/platform"
+  printf '{"accountId": "%s", "accountName": "%s", "signedIn": true, "promptSucceeds": true}\n' \
+    "$platform_account" "$platform_account" >"$data_dir/platform/signin.json"
+  client+=(--platform-signin "$data_dir/platform/signin.json")
 fi
 
 if [ "$offline" = 1 ]; then
@@ -49,7 +66,6 @@ fi
 
 # The local game server keeps its players and progress beside the client's data, so a second run
 # signs the same player in with the stored session. The lobby walk starts from a fresh folder.
-if [ "$walk" = 0 ]; then data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"; fi
 mkdir -p "$data_dir/dev-server"
 coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
 dev_pid=$DEV_PID
