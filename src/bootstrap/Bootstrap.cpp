@@ -6,6 +6,7 @@
 
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
@@ -26,6 +27,8 @@
 #include "devtools/LogWindow.h"
 #include "economy/EconomyComponents.h"
 #include "economy/InAppController.h"
+#include "economy/RewardsManager.h"
+#include "economy/TokensManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
@@ -250,7 +253,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::SigninComponents::Register(registry);
     Quillory::UiChoiceComponents::Register(registry);
     Quillory::DevtoolsComponents::Register(registry);
-    Lobby::LobbyComponents::Register(registry);
+    Quillory::Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterModesComponents(registry);
@@ -279,7 +282,7 @@ void RegisterBootSequence() {
     first.initPurchaseController = [] {
         if (auto* c = Economy::InAppController::Instance()) c->Init();
     };
-    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Quillory::Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
     first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
@@ -314,9 +317,11 @@ void RegisterBootSequence() {
         });
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
+    Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
     Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
+    Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
@@ -425,7 +430,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
                                                            const std::string& confirm) {
         using Localisation::Localization;
-        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+        Quillory::Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
     };
     auto& operations = Quillory::ProgressOperations::GetHooks();
@@ -459,6 +464,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterConfigValueTypes();
     WireMatchNetworking();
     WireModes();
+    WireLobby();
     ConfigurePlatform(dataRoot);
 }
 
