@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/AnalyticsWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
@@ -450,6 +451,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
+    WireAnalytics(world);
     RegisterConfigValueTypes();
     WireMatchNetworking();
     ConfigurePlatform(dataRoot);
@@ -461,6 +463,7 @@ void UseGameServer(const std::string& httpBase) {
     Quillory::AuthorizationManager::SetDefaultAuthorizationUrl(base + "/auth_v2/");
     Quillory::AuthSceneController::SetProbeUrl(base + "/");
     Quillory::VersionListCheck::SetHost(base);
+    UseAnalyticsServer(base);
 }
 
 std::string FirstSceneName(Engine::World& world) {

@@ -53,7 +53,7 @@ const std::vector<Expected> kManagerOrder = {
     {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
     {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
     {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
-    {"Rewards", false}};
+    {"Rewards", false},       {"InhouseAnalytics", true}};
 
 std::vector<std::string> Built(const std::vector<Expected>& order, bool built) {
     std::vector<std::string> names;
@@ -108,8 +108,8 @@ TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {
     ASSERT_TRUE(hooks.addCommonParameters);
     Engine::Json event = Engine::Json::object();
     hooks.addCommonParameters(event);
-    EXPECT_EQ(event, (Engine::Json{{"game_mode", ""}, {"level", 1}, {"trophies", 0}, {"cats", 0}, {"cards", 0},
-                                   {"bp_season", 0}, {"bp_active", 0}}));
+    EXPECT_EQ(event, (Engine::Json{{"pg", "Common"}, {"pl", 1}, {"t", 0}, {"ct", "0/17"}, {"cp", "0/170"},
+                                   {"bp_st", 0}, {"bp_s", 0}}));
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {

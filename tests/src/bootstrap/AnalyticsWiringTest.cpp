@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "analytics/InhouseAnalyticsController.h"
+#include "analytics/ShopVisitAnalytics.h"
+#include "bootstrap/Bootstrap.h"
+#include "core/scene/Loader.h"
+#include "net/AuthorizationSettings.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "progress/analytics/InhouseAnalytics.h"
+#include "ui/WindowsManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+
+using Quillory::Analytics::InhouseAnalytics;
+using Quillory::Analytics::InhouseAnalyticsController;
+using Quillory::Analytics::ShopVisitAnalytics;
+
+TEST(AnalyticsWiring, TheControllerStartsWithTheManagersAndTakesTheTestSetsDocument) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    // A run against a game server reads the Test set.
+    Quillory::AuthorizationSettings::SetAuthorizationUrl(std::string("http://127.0.0.1:5/auth_v2/"));
+    Bootstrap::UseGameServer("http://127.0.0.1:5/");
+    InhouseAnalytics::Instance().SetEnabled(false);
+    for (const auto& e : Core::Loader::Registered().managers) {
+        if (e.name == "InhouseAnalytics") e.run();
+    }
+    tw.Step();
+    ASSERT_NE(tw.world().FindObjectOfType<InhouseAnalyticsController>(), nullptr);
+    EXPECT_TRUE(InhouseAnalytics::Instance().IsEnabled());
+    EXPECT_EQ(InhouseAnalytics::Instance().StorageLimit(), 10);
+    EXPECT_EQ(InhouseAnalyticsController::SendDelay(), 30);
+    EXPECT_EQ(InhouseAnalyticsController::Url(), "http://127.0.0.1:5/event_stat_add_pl.php");
+}
+
+TEST(AnalyticsWiring, WindowTimesNameTheShopVisitsOriginAndTheLobbyHoldsTheTimer) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    const auto& report = Quillory::UI::WindowsManager::GetWindowTimeReporter();
+    ASSERT_TRUE(report);
+    report(4, "Profile", "Shop");
+    EXPECT_EQ(ShopVisitAnalytics::LastWindowTag(), "Profile");
+    ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate("Lobby"));
+    EXPECT_NE(tw.world().FindObjectOfType<ShopVisitAnalytics>(), nullptr);
+}
+
+}  // namespace
