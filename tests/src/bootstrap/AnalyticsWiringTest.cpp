@@ -6,6 +6,9 @@
 #include "analytics/ShopVisitAnalytics.h"
 #include "bootstrap/Bootstrap.h"
 #include "core/scene/Loader.h"
+#include "devtools/FPSCounter.h"
+#include "match/scene/GameController.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "net/AuthorizationSettings.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
@@ -52,6 +55,20 @@ TEST(AnalyticsWiring, WindowTimesNameTheShopVisitsOriginAndTheLobbyHoldsTheTimer
     EXPECT_EQ(ShopVisitAnalytics::LastWindowTag(), "Profile");
     ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate("Lobby"));
     EXPECT_NE(tw.world().FindObjectOfType<ShopVisitAnalytics>(), nullptr);
+}
+
+TEST(AnalyticsWiring, AMatchStartBringsTheFrameRateOverlayAndTheMatchAveragesNeedAGameController) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    Quillory::Match::GameController::S().matchStarted.Raise();
+    EXPECT_NE(tw.world().FindObjectOfType<Quillory::FPSCounter>(true), nullptr);
+    Quillory::Match::GameController::S().matchStarted.Raise();
+    int overlays = 0;
+    for (auto* root : tw.world().RootObjects()) overlays += root->name() == "FPSCounter" ? 1 : 0;
+    EXPECT_EQ(overlays, 1);
+    const auto& counters = Quillory::Analytics::AnalyticsEvents::GetHooks().matchCounters;
+    ASSERT_TRUE(counters);
+    EXPECT_FALSE(counters());  // no match: the events send -1
 }
 
 }  // namespace
