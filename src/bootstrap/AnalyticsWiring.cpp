@@ -9,6 +9,7 @@
 #include "core/tools/AverageCounter.h"
 #include "devtools/FPSCounter.h"
 #include "match/scene/GameController.h"
+#include "net/SignInNeighbours.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -104,6 +105,10 @@ void WireAnalytics(Engine::World& world) {
     events.selectedCat = [] { return Quillory::Player::MyPlayerInfo::SelectedCatItem(); };
     events.inBattleSnapshot = [] { return Quillory::Analytics::GameModeInBattleAnalytics::Instance().Snapshot(); };
     WireMatchAverages();
+    // The socket sign-in carries the common parameters too.
+    Quillory::SignInNeighbours::Current().addAnalyticsParameters = [](Engine::Json& payload) {
+        AnalyticsEvents::AddCommonParameters(payload);
+    };
 }
 
 void UseAnalyticsServer(const std::string& httpBase) {

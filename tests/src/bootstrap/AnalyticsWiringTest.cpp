@@ -10,6 +10,7 @@
 #include "match/scene/GameController.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "net/AuthorizationSettings.h"
+#include "net/SignInNeighbours.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +44,12 @@ TEST(AnalyticsWiring, TheControllerStartsWithTheManagersAndTakesTheTestSetsDocum
     EXPECT_EQ(InhouseAnalytics::Instance().StorageLimit(), 10);
     EXPECT_EQ(InhouseAnalyticsController::SendDelay(), 30);
     EXPECT_EQ(InhouseAnalyticsController::Url(), "http://127.0.0.1:5/event_stat_add_pl.php");
+    // The socket sign-in's payload carries the common parameters.
+    Engine::Json payload = Engine::Json::object();
+    ASSERT_TRUE(Quillory::SignInNeighbours::Current().addAnalyticsParameters);
+    Quillory::SignInNeighbours::Current().addAnalyticsParameters(payload);
+    EXPECT_EQ(payload["pg"], "Common");
+    EXPECT_EQ(payload["ct"], "0/17");
 }
 
 TEST(AnalyticsWiring, WindowTimesNameTheShopVisitsOriginAndTheLobbyHoldsTheTimer) {
