@@ -7,6 +7,7 @@
 
 #include "ClientOptions.h"
 #include "WalkReport.h"
+#include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
@@ -71,6 +72,15 @@ int main(int argc, char** argv) {
                 std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
                           << walk.BootFrames() << " of them the start-up's own waits), peak memory "
                           << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                if (!opt.offline && !opt.server.empty()) {
+                    // What the game server logged of this player's analytics.
+                    Bootstrap::AnalyticsReport analytics(opt.server);
+                    for (int i = 0; i < 300 && !analytics.Done(); ++i) {
+                        world.Step();
+                        if (!opt.simulate) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                    for (const auto& line : analytics.Lines()) std::cout << "[quillory] " << line << "\n";
+                }
                 return 0;
             }
             if (outcome == WalkReport::Outcome::Stopped) {
