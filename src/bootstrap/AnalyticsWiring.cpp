@@ -9,6 +9,7 @@
 #include "core/tools/AverageCounter.h"
 #include "devtools/FPSCounter.h"
 #include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
 #include "net/SignInNeighbours.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -105,6 +106,10 @@ void WireAnalytics(Engine::World& world) {
     events.selectedCat = [] { return Quillory::Player::MyPlayerInfo::SelectedCatItem(); };
     events.inBattleSnapshot = [] { return Quillory::Analytics::GameModeInBattleAnalytics::Instance().Snapshot(); };
     WireMatchAverages();
+    // The funnel step after each of the first matches' rewards, in the statistics' Analytics batch.
+    Quillory::Match::PlayerStatistics::GetLinks().analyticsEvent = [](const std::string& step) {
+        AnalyticsEvents::SendEvent10(InhouseAnalytics::Instance(), 0, step, std::string());
+    };
     // The socket sign-in carries the common parameters too.
     Quillory::SignInNeighbours::Current().addAnalyticsParameters = [](Engine::Json& payload) {
         AnalyticsEvents::AddCommonParameters(payload);

@@ -8,6 +8,7 @@
 #include "core/scene/Loader.h"
 #include "devtools/FPSCounter.h"
 #include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "net/AuthorizationSettings.h"
 #include "net/SignInNeighbours.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "progress/analytics/InhouseAnalytics.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "ui/WindowsManager.h"
 #include "support/TestWorld.h"
 
@@ -46,6 +48,14 @@ TEST(AnalyticsWiring, TheControllerStartsWithTheManagersAndTakesTheTestSetsDocum
     EXPECT_EQ(InhouseAnalyticsController::Url(), "http://127.0.0.1:5/event_stat_add_pl.php");
     // The socket sign-in's payload carries the common parameters.
     Engine::Json payload = Engine::Json::object();
+    ASSERT_TRUE(Quillory::Match::PlayerStatistics::GetLinks().analyticsEvent);
+    Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };  // as after the sign-in
+    Quillory::Match::PlayerStatistics::GetLinks().analyticsEvent("EndMatch_1");
+    const auto& pending = Quillory::ProgressSyncManager::Instance().PendingCommands();
+    ASSERT_FALSE(pending.empty());
+    const auto& step = (*pending.back().message)["p"];
+    EXPECT_EQ(step["eid"], 10);
+    EXPECT_EQ(step["params"], (Engine::Json{{"ip1", 0}, {"sp1", "EndMatch_1"}, {"sp2", ""}}));
     ASSERT_TRUE(Quillory::SignInNeighbours::Current().addAnalyticsParameters);
     Quillory::SignInNeighbours::Current().addAnalyticsParameters(payload);
     EXPECT_EQ(payload["pg"], "Common");
