@@ -60,6 +60,13 @@ void WireMatchAverages() {
         if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
             world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
         }
+        // The funnel's match-start step, for the first matches outside the tutorial.
+        if (world.Scenes().GetActiveScene().name == "Tutorial") return;
+        auto& progress = Quillory::ProgressSyncManager::Instance();
+        progress.BeginChanges(Quillory::ProgressOperation::Analytics);
+        AnalyticsEvents::SendFunnelStep(InhouseAnalytics::Instance(), "StartMatch_{0}",
+                                        Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles));
+        progress.EndChanges();
     });
     Core::CoroutineRunner::AddFrameHandler([] {
         auto* game = GameController::Instance();

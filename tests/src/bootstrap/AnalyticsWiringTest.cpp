@@ -77,8 +77,17 @@ TEST(AnalyticsWiring, WindowTimesNameTheShopVisitsOriginAndTheLobbyHoldsTheTimer
 TEST(AnalyticsWiring, AMatchStartBringsTheFrameRateOverlayAndTheMatchAveragesNeedAGameController) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };  // as after the sign-in
     Quillory::Match::GameController::S().matchStarted.Raise();
     EXPECT_NE(tw.world().FindObjectOfType<Quillory::FPSCounter>(true), nullptr);
+    // The first match's funnel step.
+    const auto& pending = Quillory::ProgressSyncManager::Instance().PendingCommands();
+    ASSERT_FALSE(pending.empty());
+    const auto& batch = *pending.back().message;
+    const auto& step = batch["id"] == 63 ? batch["p"]["c"].back()["p"] : batch["p"];
+    EXPECT_EQ(step["eid"], 10);
+    EXPECT_EQ(step["params"]["sp1"], "StartMatch_1");
     Quillory::Match::GameController::S().matchStarted.Raise();
     int overlays = 0;
     for (auto* root : tw.world().RootObjects()) overlays += root->name() == "FPSCounter" ? 1 : 0;
