@@ -81,6 +81,11 @@ std::string InhouseAnalyticsController::Url() {
     if (!s.url) {
         auto& prefs = Engine::PlayerPrefs::Current();
         s.url = prefs.HasKey(kUrlKey) ? prefs.GetString(kUrlKey, s.defaultUrl) : s.defaultUrl;
+        // A stored address is checked like a received one.
+        if (!IsAcceptableUrl(*s.url)) {
+            Engine::Debug::LogError("[InhouseAnalytics] stored statistics endpoint refused (https only): " + *s.url);
+            s.url = s.defaultUrl;
+        }
     }
     return *s.url;
 }

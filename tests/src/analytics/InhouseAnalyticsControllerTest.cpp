@@ -81,6 +81,10 @@ TEST_F(InhouseAnalyticsControllerTest, ConfigurationSetsAndStoresTheSendSettings
         EXPECT_EQ(InhouseAnalyticsController::Url(), "https://stats.example/event_stat_add_pl.php") << url;
     }
     EXPECT_TRUE(InhouseAnalyticsController::SetUrl("http://127.0.0.1:4000/event_stat_add_pl.php"));
+    // A stored address that would be refused now is not used either.
+    prefs.SetString(InhouseAnalyticsController::kUrlKey, "http://stats.example/x.php");
+    InhouseAnalyticsController::S().url.reset();
+    EXPECT_EQ(InhouseAnalyticsController::Url(), InhouseAnalyticsController::kBuiltInUrl);
     // A failing endpoint waits at least the floor, doubling, up to the cap.
     EXPECT_FLOAT_EQ(InhouseAnalyticsController::ErrorDelay(1), 10.0f);
     EXPECT_FLOAT_EQ(InhouseAnalyticsController::ErrorDelay(3), 40.0f);
