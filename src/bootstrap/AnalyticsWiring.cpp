@@ -11,6 +11,7 @@
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "net/SignInNeighbours.h"
+#include "net/ZenithTime.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -37,6 +38,10 @@ void StartController() {
     auto* object = world.CreateGameObject("InhouseAnalyticsController");
     world.DontDestroyOnLoad(object);
     object->AddComponent<InhouseAnalyticsController>();
+    // The controller posts only once the server's clock is known; no scene holds the clock yet.
+    if (!Quillory::ZenithTime::Instance()) {
+        world.CreateGameObject("ZenithTime")->AddComponent<Quillory::ZenithTime>();
+    }
 }
 
 // The match's frame-rate and ping averages that the match events read, from each match start, and
