@@ -5,8 +5,6 @@
 #include "analytics/InhouseAnalyticsController.h"
 #include "analytics/ShopVisitAnalytics.h"
 #include "core/scene/Loader.h"
-#include "core/singletons/CoroutineRunner.h"
-#include "core/tools/AverageCounter.h"
 #include "devtools/FPSCounter.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
@@ -15,7 +13,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
@@ -44,46 +41,14 @@ void StartController() {
     }
 }
 
-// The match's frame-rate and ping averages that the match events read, from each match start, and
-// the developer frame-rate overlay of the match (it shows only in developer builds).
-struct MatchAverages {
-    Core::AverageCounter fps;
-    Core::AverageCounter ping;
-};
-
-float AverageOrNone(const Core::AverageCounter& c) { return c.Max() == Core::AverageCounter::kMaxStart ? -1.0f : c.Average(); }
-float MaxOrNone(const Core::AverageCounter& c) { return c.Max() == Core::AverageCounter::kMaxStart ? -1.0f : c.Max(); }
-float MinOrNone(const Core::AverageCounter& c) { return c.Min() == Core::AverageCounter::kMinStart ? -1.0f : c.Min(); }
-
-void WireMatchAverages() {
-    using Quillory::Match::GameController;
-    GameController::S().matchStarted.Add([] {
-        auto& averages = Engine::World::Current().Get<MatchAverages>();
-        averages.fps.Reset();
-        averages.ping.Reset();
+// The developer frame-rate overlay of the match (it shows only in developer builds).
+void AddFrameRateOverlay() {
+    Quillory::Match::GameController::S().matchStarted.Add([] {
         auto& world = Engine::World::Current();
         if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
             world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
         }
-        // The funnel's match-start step, for the first matches outside the tutorial.
-        if (world.Scenes().GetActiveScene().name == "Tutorial") return;
-        auto& progress = Quillory::ProgressSyncManager::Instance();
-        progress.BeginChanges(Quillory::ProgressOperation::Analytics);
-        AnalyticsEvents::SendFunnelStep(InhouseAnalytics::Instance(), "StartMatch_{0}",
-                                        Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles));
-        progress.EndChanges();
     });
-    Core::CoroutineRunner::AddFrameHandler([] {
-        auto* game = GameController::Instance();
-        const float dt = Engine::Time::unscaledDeltaTime();
-        if (game && game->IsMatchRunning() && dt > 0.0f) Engine::World::Current().Get<MatchAverages>().fps.AddSample(1.0f / dt);
-    });
-    AnalyticsEvents::GetHooks().matchCounters = []() -> std::optional<AnalyticsEvents::MatchCounters> {
-        if (!GameController::Instance()) return std::nullopt;
-        const auto& a = Engine::World::Current().Get<MatchAverages>();
-        return AnalyticsEvents::MatchCounters{AverageOrNone(a.ping), MaxOrNone(a.ping), AverageOrNone(a.fps),
-                                              MinOrNone(a.fps)};
-    };
 }
 
 // The lobby's shop-visit timer, one per lobby scene.
@@ -117,7 +82,7 @@ void WireAnalytics(Engine::World& world) {
     auto& events = AnalyticsEvents::GetHooks();
     events.selectedCat = [] { return Quillory::Player::MyPlayerInfo::SelectedCatItem(); };
     events.inBattleSnapshot = [] { return Quillory::Analytics::GameModeInBattleAnalytics::Instance().Snapshot(); };
-    WireMatchAverages();
+    AddFrameRateOverlay();
     // The funnel step after each of the first matches' rewards, in the statistics' Analytics batch.
     Quillory::Match::PlayerStatistics::GetLinks().analyticsEvent = [](const std::string& step) {
         AnalyticsEvents::SendEvent10(InhouseAnalytics::Instance(), 0, step, std::string());

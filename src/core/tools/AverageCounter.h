@@ -25,6 +25,8 @@ class AverageCounter {
     float Average() const { return average_; }
     float Min() const { return min_; }
     float Max() const { return max_; }
+    // The samples that make the average.
+    int64_t Count() const { return window_ ? filled_ : static_cast<int64_t>(samples_.size()); }
 
   private:
     std::optional<int32_t> window_;

@@ -74,27 +74,18 @@ TEST(AnalyticsWiring, WindowTimesNameTheShopVisitsOriginAndTheLobbyHoldsTheTimer
     EXPECT_NE(tw.world().FindObjectOfType<ShopVisitAnalytics>(), nullptr);
 }
 
-TEST(AnalyticsWiring, AMatchStartBringsTheFrameRateOverlayAndTheMatchAveragesNeedAGameController) {
+TEST(AnalyticsWiring, AMatchStartBringsTheFrameRateOverlayAndTheMatchAveragesNeedAModeController) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
-    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
-    Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };  // as after the sign-in
     Quillory::Match::GameController::S().matchStarted.Raise();
     EXPECT_NE(tw.world().FindObjectOfType<Quillory::FPSCounter>(true), nullptr);
-    // The first match's funnel step.
-    const auto& pending = Quillory::ProgressSyncManager::Instance().PendingCommands();
-    ASSERT_FALSE(pending.empty());
-    const auto& batch = *pending.back().message;
-    const auto& step = batch["id"] == 63 ? batch["p"]["c"].back()["p"] : batch["p"];
-    EXPECT_EQ(step["eid"], 10);
-    EXPECT_EQ(step["params"]["sp1"], "StartMatch_1");
     Quillory::Match::GameController::S().matchStarted.Raise();
     int overlays = 0;
     for (auto* root : tw.world().RootObjects()) overlays += root->name() == "FPSCounter" ? 1 : 0;
     EXPECT_EQ(overlays, 1);
     const auto& counters = Quillory::Analytics::AnalyticsEvents::GetHooks().matchCounters;
     ASSERT_TRUE(counters);
-    EXPECT_FALSE(counters());  // no match: the events send -1
+    EXPECT_FALSE(counters());  // no mode controller: the events send -1
 }
 
 }  // namespace
