@@ -9,6 +9,7 @@
 #include "ClientOptions.h"
 #include "LobbyWalk.h"
 #include "WalkReport.h"
+#include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
 #include "bootstrap/PlatformBindingReport.h"
@@ -97,6 +98,16 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     bool walking = false;
     int64_t walkStartFrame = 0;
+    // What the game server logged of this player's analytics.
+    const auto reportAnalytics = [&] {
+        if (opt.offline || opt.server.empty()) return;
+        Bootstrap::AnalyticsReport analytics(opt.server);
+        for (int i = 0; i < 300 && !analytics.Done(); ++i) {
+            world.Step();
+            if (!opt.simulate) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (const auto& line : analytics.Lines()) std::cout << "[quillory] " << line << "\n";
+    };
     for (int64_t frame = 0; opt.frames <= 0 || frame < opt.frames; ++frame) {
         world.Step();
         if (world.IsQuitting()) break;
@@ -109,6 +120,7 @@ int main(int argc, char** argv) {
                           << lobbyWalk->Skipped() << " skipped, " << lobbyWalk->Frames() << " frames in the lobby ("
                           << (walkStartFrame + lobbyWalk->Frames()) << " in all), " << seconds
                           << " s, peak memory " << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                reportAnalytics();
                 return 0;
             }
             if (outcome == LobbyWalk::Outcome::Failed) {
@@ -122,7 +134,10 @@ int main(int argc, char** argv) {
                 std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
                           << walk.BootFrames() << " of them the start-up's own waits), peak memory "
                           << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
-                if (!lobbyWalk) return 0;
+                if (!lobbyWalk) {
+                    reportAnalytics();
+                    return 0;
+                }
                 walking = true;
                 walkStartFrame = walk.Frames();
                 continue;

@@ -6,6 +6,7 @@
 
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/AnalyticsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
@@ -461,6 +462,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
+    WireAnalytics(world);
     RegisterConfigValueTypes();
     WireMatchNetworking();
     WireModes();
@@ -474,6 +476,7 @@ void UseGameServer(const std::string& httpBase) {
     Quillory::AuthorizationManager::SetDefaultAuthorizationUrl(base + "/auth_v2/");
     Quillory::AuthSceneController::SetProbeUrl(base + "/");
     Quillory::VersionListCheck::SetHost(base);
+    UseAnalyticsServer(base);
 }
 
 std::string FirstSceneName(Engine::World& world) {

@@ -1,7 +1,7 @@
 'use strict';
 // The shipped default configuration documents, from this one source, written as the four platform
-// sets assets/config/EmbeddedConfig.{Android,Amazon,Ios,Test}.json (identical content, each entry
-// with its JSON text and hash). Deterministic: `node tools/config/generate.js` rewrites the sets,
+// sets assets/config/EmbeddedConfig.{Android,Amazon,Ios,Test}.json (identical content but for the
+// in-house analytics document, each entry with its JSON text and hash). Deterministic: `node tools/config/generate.js` rewrites the sets,
 // `--check` exits 1 when a written set differs from what this source gives.
 const crypto = require('crypto');
 const fs = require('fs');
@@ -185,7 +185,15 @@ function gameModes() {
   };
 }
 
-function documents() {
+// The in-house analytics posts to the statistics endpoint of the game server it runs against in the
+// Test set (the endpoint's host is the client's setting); the other sets keep it off until a real
+// endpoint exists.
+function inHouseAnalytics(platform) {
+  if (platform !== 'Test') return { enable: 0 };
+  return { enable: 1, maxStorage: 10, minPeriodSend: 30, minDelayAfterError: 10, ignoreEventOnSocket: { all: [] } };
+}
+
+function documents(platform) {
   const byName = {
     CharactersBalance: charactersBalance(),
     CharactersRanks: charactersRanks(),
@@ -223,7 +231,7 @@ function documents() {
     Tutorials: {},
     MetaUnlocking: { parameters: { BP: 3, Offers: 2, DivChest: 5 } },
     TestAbilitiesBelongingToCats: abilitiesBelonging(),
-    InHouseAnalytics: { enable: 0 },
+    InHouseAnalytics: inHouseAnalytics(platform),
     LocalNotifications: { CountInDay: 2, parsedNotificationsParams: {} },
     BadConnection: {
       parameters: { enable: 0, firstLevel: 300, fixFirstLevel: 200, secondLevel: 600, fixSecondLevel: 400, timeBeforeChangeLevel: 5, mmTimeout: 30 },
@@ -242,7 +250,7 @@ function platformSet(platform, code) {
     components: [{
       type: 'EmbeddedConfig',
       _configPlatform: code,
-      Configs: documents().map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
+      Configs: documents(platform).map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
     }],
   };
   return JSON.stringify(asset, null, 1) + '\n';
