@@ -22,8 +22,9 @@
 #include "core/time/HollTime.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
-#include "economy/InAppController.h"
+#include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
@@ -239,7 +240,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::RegisterPoolComponents(registry);
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
-    Economy::EconomyComponents::Register(registry);
+    Quillory::EconomyComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -273,7 +274,7 @@ void RegisterBootSequence() {
     using Core::Loader;
     auto& first = Core::FirstSceneController::Hooks();
     first.initPurchaseController = [] {
-        if (auto* c = Economy::InAppController::Instance()) c->Init();
+        if (auto* c = Quillory::InAppController::Instance()) c->Init();
     };
     first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
@@ -310,6 +311,7 @@ void RegisterBootSequence() {
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
+    RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
@@ -337,6 +339,7 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
     ConfigurePlatformSignIn(dataRoot / "platform" / "signin.json");
+    ConfigureStorePurchase(dataRoot / "platform" / "store.json");
 }
 
 void ConfigurePlatformSignIn(const std::filesystem::path& settings) {

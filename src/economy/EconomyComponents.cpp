@@ -1,11 +1,11 @@
 #include "economy/EconomyComponents.h"
 
-#include "economy/InAppController.h"
+#include "economy/shop/InAppController.h"
 
-namespace Economy {
+namespace Quillory {
 
 void EconomyComponents::Register(Engine::ComponentRegistry& registry) {
     InAppController::Register(registry);
 }
 
-}  // namespace Economy
+}  // namespace Quillory

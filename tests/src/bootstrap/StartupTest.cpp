@@ -51,7 +51,7 @@ const std::vector<Expected> kManagerOrder = {
     {"Analytics", false},     {"ConfigSystem", true},  {"RemoteConfigs", true},    {"Tutorial", false},
     {"Tokens", false},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
     {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
-    {"Tasks", false},         {"ShopOffers", false},   {"MyPlayerInfo", true},    {"Tweening", false},
+    {"Tasks", false},         {"ShopOffers", true},    {"MyPlayerInfo", true},    {"Tweening", false},
     {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
     {"Rewards", false}};
 
