@@ -39,8 +39,10 @@ if [ -f "$root/tools/package.json" ] && ! command -v npm >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends nodejs npm
 fi
 
+# Reinstalled when the lock file's content changes (a checkout's fresh modification times say nothing).
 if [ -f "$root/tools/package.json" ]; then
-  if [ ! -d "$root/tools/node_modules" ] || [ "$root/tools/package-lock.json" -nt "$root/tools/node_modules" ]; then
-    (cd "$root/tools" && npm ci --no-audit --no-fund --loglevel=error && touch node_modules)
+  lock_hash="$(sha256sum "$root/tools/package-lock.json" | cut -d' ' -f1)"
+  if [ "$(cat "$root/tools/node_modules/.lock-hash" 2>/dev/null)" != "$lock_hash" ]; then
+    (cd "$root/tools" && npm ci --no-audit --no-fund --loglevel=error && echo "$lock_hash" >node_modules/.lock-hash)
   fi
 fi
