@@ -15,6 +15,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/StorePurchase.h"
+#include "net/config/ConfigSystem.h"
+#include "progress/slots/OfferSlotsSlot.h"
+#include "progress/slots/PlayerStatisticsSlot.h"
 #include "signin/AuthSceneController.h"
 
 using namespace Quillory;
@@ -261,4 +264,38 @@ TEST_F(ShopFlow, WatchWithdrawsOffersThatCanNoLongerBeReceived) {
     ShopOffersManager::UnregisterWatch(offer);
     ShopOffersManager::UnregisterWatch(offer);
     EXPECT_TRUE(tw.HasLineContaining("Can't unregister not registered offer"));
+}
+
+TEST_F(ShopFlow, CompletedConditionQueuesItsContextOffer) {
+    const std::string calendar = R"({"startDate": "01.01.2026/00:00", "slotsCount": 2, "slotsUpdateDays": {"1": 7, "2": 7},
+      "commonOffersRotation": {"1": {"03.06.2026": "calendar_chest"}},
+      "contextOffers": {"won5": {"2": ["ctx"]}},
+      "contextStatisticConditions": {"won5": {"statKey": "wins", "statCount": 5}},
+      "cohortsOffers": {"ctx": {"-1": "ctx_offer"}, "dropped": {}},
+      "offers": {"calendar_chest": {"products": ["coins_100:1"]}, "ctx_offer": {"products": ["gems_10:1"], "price": "1001:50"}}})";
+    const Engine::Json payload{{"ShopCalendaryOffers_v_1", {{"val", calendar}, {"hash", "t"}}}};
+    ConfigSystem::Instance().OnConfigInfo(&payload);
+    StartShop();
+    auto* controller = ShopOffersManager::Calendar();
+    ASSERT_EQ(controller->Offers().size(), 2u);
+    auto context = controller->RecordsBySlot().at(2);
+    EXPECT_FALSE(context->offer);  // a context slot waits for its queue
+    EXPECT_EQ(controller->RecordsBySlot().at(1)->offer->Id(), "calendar_chest");
+
+    PlayerStatisticsSlot::StatisticChanged().Raise("wins", Engine::Json("abc"));
+    PlayerStatisticsSlot::StatisticChanged().Raise("wins", Engine::Json("4"));
+    EXPECT_FALSE(context->offer);
+    PlayerStatisticsSlot::StatisticChanged().Raise("wins", Engine::Json("5"));
+    ASSERT_TRUE(context->offer);
+    EXPECT_EQ(context->offer->Id(), "ctx_offer");
+    auto* progress = ProgressSlotRegistry::GetAs<OfferSlotsSlot>(ProgressSlotId::OfferSlots);
+    EXPECT_TRUE(progress->CompletedConditions().count("won5"));
+    EXPECT_TRUE(progress->OfferIdsByIndex().at(2).empty());  // taken by the slot
+    EXPECT_TRUE(controller->ActiveConditions().at(ContextConditionKind::StatCondition).empty());
+    // Completed conditions are never watched again.
+    controller->SyncSeason();
+    EXPECT_TRUE(controller->ActiveConditions().at(ContextConditionKind::StatCondition).empty());
+    PlayerStatisticsSlot::StatisticChanged().Raise("wins", Engine::Json("6"));
+    EXPECT_TRUE(tw.HasLineContaining("Condition won5 completed!"));
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Log, "Condition won5 completed!"), 1);
 }
