@@ -6,6 +6,8 @@
 
 #include "../../progress/InventoryFixture.h"
 #include "economy/shop/FastOffersController.h"
+#include "economy/shop/InAppBlocker.h"
+#include "platform/ui/Label.h"
 #include "economy/shop/InAppController.h"
 #include "economy/shop/InAppProductCatalog.h"
 #include "economy/shop/OfferFactory.h"
@@ -298,4 +300,21 @@ TEST_F(ShopFlow, CompletedConditionQueuesItsContextOffer) {
     PlayerStatisticsSlot::StatisticChanged().Raise("wins", Engine::Json("6"));
     EXPECT_TRUE(tw.HasLineContaining("Condition won5 completed!"));
     EXPECT_EQ(tw.CountContaining(Engine::LogType::Log, "Condition won5 completed!"), 1);
+}
+
+TEST_F(ShopFlow, BlockerCoversTheScreenDuringATransaction) {
+    auto* root = tw.world().CreateGameObject("Blocker");
+    root->SetActive(false);
+    auto* panel = tw.world().CreateGameObject("Panel");
+    panel->transform()->SetParent(root->transform(), false);
+    auto* blocker = root->AddComponent<InAppBlocker>();
+    blocker->container = panel;
+    blocker->transactionLabel = panel->AddComponent<Gui::Label>();
+    root->SetActive(true);  // awakes now: hidden even though the panel was shown
+    EXPECT_FALSE(panel->activeSelf());
+    InAppController::S().OnPurchaseProcessStateChangedUI.Raise(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(blocker->transactionLabel->text().empty());
+    InAppController::S().OnPurchaseProcessStateChangedUI.Raise(false);
+    EXPECT_FALSE(panel->activeSelf());
 }
