@@ -262,8 +262,8 @@ function documents() {
     ShopCalendaryOffers: shopCalendaryOffers(),
     ShopFastOffers: shopFastOffers(),
     ShopDailyOffers: {
-      cardsSlots: {}, cardsSelectionsCount: {}, cardPrice: {}, cardsDrop: {}, cardsBonuses: {}, dailyOffers: {},
-      dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
+      cardsSlots: 5, cardsSelectionsCount: 10, cardPrice: '2001:10', cardsDrop: { small: { minCount: 1, maxCount: 4, chance: 1 } },
+      cardsBonuses: { '1': 0 }, dailyOffers: {}, dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
     },
     ShopDailyOffersEvents: {},
     ShopResourcesOffers: shopResourcesOffers(),

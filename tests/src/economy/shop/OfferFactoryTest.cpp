@@ -14,6 +14,7 @@
 #include "economy/shop/ProductFactory.h"
 #include "economy/shop/RandomProduct.h"
 #include "economy/shop/ResourcesOffersConfig.h"
+#include "economy/shop/ShopDailyConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "progress/catalog/IItemAssets.h"
 #include "net/config/RemoteConfig.h"
@@ -56,6 +57,10 @@ TEST_F(OfferFactoryTest, ShippedShopDocumentsRead) {
     EXPECT_NE(RemoteConfig<OffersRotationConfig>(ConfigId::ShopFastOffers, false).Value(), nullptr);
     EXPECT_NE(RemoteConfig<ResourcesOffersConfig>(ConfigId::ShopResourcesOffers, false).Value(), nullptr);
     EXPECT_NE(RemoteConfig<CommonOffersConfig>(ConfigId::ShopOffersCommon, false).Value(), nullptr);
+    RemoteConfig<ShopDailyConfig> daily(ConfigId::ShopDailyOffers, false);
+    ASSERT_NE(daily.Value(), nullptr);
+    EXPECT_EQ(daily.Value()->cardsSlots, 5);
+    EXPECT_EQ(daily.Value()->totalCardsDropWeight, 1);
     RemoteConfig<OffersBannersConfig> banners(ConfigId::ShopOffersBannersConfig, false);
     ASSERT_NE(banners.Value(), nullptr);
     EXPECT_EQ(banners.Value()->Get("missing").showDelaySeconds, 3600);

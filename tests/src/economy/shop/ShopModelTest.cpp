@@ -11,6 +11,7 @@
 #include "economy/shop/ProductValidationItemDependence.h"
 #include "economy/shop/RandomProduct.h"
 #include "economy/shop/ResourcesOffersConfig.h"
+#include "economy/shop/ShopDailyConfig.h"
 #include "progress/catalog/ProductParams.h"
 #include "progress/items/ShopOffer.h"
 
@@ -175,4 +176,19 @@ TEST(CohortCalculatorTest, GapsBetweenPurchasesDropCohorts) {
     partial.insert({3, {20, kMax, OfferCohort::Whales}});
     EXPECT_EQ(CohortCalculator::Calculate({{100, 25}, {100 + 30 * day, 1}}, &partial), OfferCohort::NotPaying);
     EXPECT_EQ(CohortCalculator::Calculate({{100, 5}}, nullptr), OfferCohort::Common);
+}
+
+TEST_F(ShopModel, DailyEntriesTakeTheirKeysAndDropWeightsAreSummed) {
+    ShopDailyConfig defaults;
+    EXPECT_EQ(defaults.cardsSelectionsCount, 10);
+    EXPECT_EQ(defaults.cardPrice->ToSaveString(), "2001:10");
+    auto c = Json::parse(R"({"cardsDrop": {"a": {"minCount": 1, "maxCount": 3, "chance": 4}, "b": {"chance": 6}},
+        "dailyGifts": {"gift": {"chance": 2}, "NONE": {"chance": 1}}, "dailyOffers": {"o": {"id": "other", "chance": 3}},
+        "firstGifts": {"1": "gift"}, "cardsBonuses": {"3": 2}})").get<ShopDailyConfig>();
+    EXPECT_EQ(c.totalCardsDropWeight, 10);
+    EXPECT_EQ(c.dailyGifts.at("NONE").id, "NONE");
+    EXPECT_EQ(c.dailyOffers.at("o").id, "o");
+    EXPECT_EQ(c.firstGifts.at(1), "gift");
+    EXPECT_EQ(c.cardsBonuses.at(3), 2);
+    EXPECT_EQ(c.cardsSlots, 5);
 }
