@@ -10,7 +10,8 @@ void ResourcesOffersController::Init() {
     config_ = std::make_unique<RemoteConfig<ResourcesOffersConfig>>(ConfigId::ShopResourcesOffers, false);
     config_->AddChanged([this] { Refresh(); });
     ConfigSystem::AddConfigReceived([this, alive = alive_](const ConfigDescriptor& d) {
-        if (*alive && d.ConfigId() == ConfigId::ShopOffersCommon) Refresh();
+        // New product records change what the offers give, as they do for the timed slots.
+        if (*alive && (d.ConfigId() == ConfigId::ShopOffersCommon || d.ConfigId() == ConfigId::ShopProducts)) Refresh();
     });
     Refresh();
 }

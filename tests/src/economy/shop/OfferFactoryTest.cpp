@@ -14,6 +14,7 @@
 #include "economy/shop/ProductFactory.h"
 #include "economy/shop/RandomProduct.h"
 #include "economy/shop/ResourcesOffersConfig.h"
+#include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopDailyConfig.h"
 #include "net/config/ConfigSystem.h"
 #include "progress/catalog/IItemAssets.h"
@@ -148,4 +149,15 @@ TEST_F(OfferFactoryTest, OffersFromDefinitionsAndSaves) {
     EXPECT_EQ(again->Items()[0]->Count(), 2);
     saved.offerName = "gone";
     EXPECT_FALSE(OfferFactory::CreateFromSave(OfferType::Calendary, OfferLifetime::TemporaryOffer, saved, defs));
+}
+
+TEST_F(OfferFactoryTest, ResourcesOffersFollowANewProductsDocument) {
+    InAppProductCatalog::Instance().SetIsLoaded(true);
+    ResourcesOffersController resources;
+    resources.Init();
+    EXPECT_TRUE(resources.Offers().empty());  // the shipped offers name products this document lacks
+    Deliver(R"({"itemProducts": {"gems_50": "2001:50", "coins_100": "1001:100"}})");
+    ASSERT_EQ(resources.Offers().size(), 2u);
+    EXPECT_EQ(resources.Gems().at(0)->offer->Id(), "gems_pack_small");
+    EXPECT_EQ(resources.Coins().at(0)->offer->Items().at(0)->ToSaveString(), "1001:500");
 }
