@@ -1,10 +1,14 @@
 #include "bootstrap/ShopWiring.h"
 
 #include <fstream>
+#include <memory>
 
 #include "core/scene/Loader.h"
 #include "economy/shop/ShopOffersManager.h"
 #include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
+#include "net/config/RemoteConfigs.h"
+#include "progress/config/MetaUnlockingConfig.h"
 #include "ui/windows/SpendCurrencyButton.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
@@ -34,6 +38,14 @@ void ConfigureStorePurchase(const std::filesystem::path& settings) {
 void RegisterShop() {
     auto& links = Quillory::ShopOffersManager::GetLinks();
     links.inMatch = [] { return Quillory::Match::GameController::Instance() != nullptr; };
+    // Offers unlock at the ranked-match count of the meta-unlocking table's "Offers" entry; without
+    // the table everything is open.
+    links.offersUnlocked = [] {
+        const auto* table = Quillory::RemoteConfigs::MetaUnlocking<Quillory::MetaUnlockingConfig>();
+        if (!table) return true;
+        using Stats = Quillory::Match::PlayerStatistics;
+        return Stats::Get(Stats::RankedBattles) >= table->Get("Offers");
+    };
     // The lobby's Awakened event reaches the manager through ShopOffersManager::NotifyLobbyAwakened
     // once the lobby controller exists.
     // Until the shop screen exists, the currency buttons' way to the offers names what is on sale.
@@ -45,7 +57,15 @@ void RegisterShop() {
     };
     spend.openCoinOffers = [show] { show("coins"); };
     spend.openGemOffers = [show] { show("gems"); };
-    Core::Loader::AddManagerInitializer("ShopOffers", &Quillory::ShopOffersManager::Init);
+    Core::Loader::AddManagerInitializer("ShopOffers", [] {
+        Quillory::ShopOffersManager::Init();
+        auto unlocked = std::make_shared<bool>(Quillory::ShopOffersManager::OffersUnlocked());
+        Quillory::Match::PlayerStatistics::Changed().Add([unlocked] {
+            if (*unlocked || !Quillory::ShopOffersManager::OffersUnlocked()) return;
+            *unlocked = true;
+            Quillory::ShopOffersManager::NotifyOffersUnlocked();
+        });
+    });
 }
 
 }  // namespace Bootstrap

@@ -51,6 +51,13 @@ void ShopOffersManager::NotifyLobbyAwakened() {
     S().LobbyAwakened.Raise();
 }
 
+void ShopOffersManager::NotifyOffersUnlocked() {
+    auto& s = S();
+    if (!s.controllersStarted) return;
+    s.calendar->Rebuild();
+    s.fast->Rebuild();
+}
+
 bool ShopOffersManager::IsProgressSynchronized() {
     auto& l = S().links;
     return l.progressSynchronized ? l.progressSynchronized() : AuthSceneController::IsProgressSynchronized();

@@ -81,6 +81,8 @@ public:
     // Whether the three conditions of the controllers' start hold.
     static bool IsReady();
     static void NotifyLobbyAwakened();
+    // The "Offers" threshold was reached: the timed controllers fill their other slots.
+    static void NotifyOffersUnlocked();
     static bool IsLobbyAwakened();
     static bool IsProgressSynchronized();
     static bool InMatch();
