@@ -46,6 +46,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             const char* v = value(a);
             if (!v) return false;
             (a == "--server" ? out.server : out.until) = v;
+        } else if (a == "--platform-signin") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.platformSignIn = v;
         } else if (a == "--timeout") {
             const char* v = value(a);
             int64_t n = 0;
@@ -79,6 +83,8 @@ std::string ClientOptionsHelp() {
            "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
            "  --server URL       the game server's HTTP address, e.g. http://127.0.0.1:8080\n"
            "  --offline          no game server: the offline path\n"
+           "  --platform-signin FILE  the stand-in platform account ({\"accountId\", \"accountName\",\n"
+           "                     \"signedIn\", \"promptSucceeds\"}); the run prints the account binding's outcome\n"
            "  --until SCENE      exit 0 when SCENE is reached, 1 when the sign-in stops on the way\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"

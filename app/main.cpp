@@ -8,11 +8,30 @@
 #include "ClientOptions.h"
 #include "WalkReport.h"
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/ClientStart.h"
+#include "bootstrap/PlatformBindingReport.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/DataFolder.h"
+
+namespace {
+
+// Once the lobby is reached: the platform account's binding, given up to ten seconds to answer.
+void ReportPlatformBinding(Engine::World& world, bool simulate) {
+    using Report = Bootstrap::PlatformBindingReport;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto outcome = Report::Read();
+    while (outcome == Report::Outcome::Pending && std::chrono::steady_clock::now() < until) {
+        world.Step();
+        if (!simulate) std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+        outcome = Report::Read();
+    }
+    std::cout << "[quillory] platform account: " << Report::Describe(outcome) << "\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ClientOptions opt;
@@ -39,21 +58,24 @@ int main(int argc, char** argv) {
         std::cerr << "[quillory] cannot use the data folder " << dataFolder << ": " << folderError << "\n";
         return 1;
     }
-    Bootstrap::SetUpWorld(world, opt.dataRoot, dataFolder);
+    Bootstrap::ClientStart start;
+    start.dataRoot = opt.dataRoot;
+    start.dataFolder = dataFolder;
+    start.server = opt.server;
+    start.offline = opt.offline;
+    start.platformSignIn = opt.platformSignIn;
+    Bootstrap::StartClient(world, start);
     if (opt.offline) {
-        // Nobody answers on the discard port: the sign-in meets a network that is not there.
-        Bootstrap::UseGameServer("http://127.0.0.1:9");
         std::cout << "[quillory] offline: no game server\n";
     } else if (!opt.server.empty()) {
-        Bootstrap::UseGameServer(opt.server);
         std::cout << "[quillory] game server " << opt.server << "\n";
     }
     WalkReport walk(world, opt.until);
     const auto started = std::chrono::steady_clock::now();
 
-    std::string first = opt.scene.empty() ? Bootstrap::FirstSceneName(world) : opt.scene;
+    const std::string first = opt.scene.empty() ? Bootstrap::FirstSceneName(world) : opt.scene;
     std::cout << "[quillory] data " << opt.dataRoot << ", first scene \"" << first << "\"\n";
-    if (first.empty() || !world.Scenes().LoadSceneImmediate(first)) {
+    if (!Bootstrap::LoadFirstScene(world, first)) {
         std::cerr << "[quillory] cannot load the first scene\n";
         return 1;
     }
@@ -68,6 +90,7 @@ int main(int argc, char** argv) {
         if (!opt.until.empty()) {
             const auto outcome = walk.Check();
             if (outcome == WalkReport::Outcome::Reached) {
+                if (!opt.platformSignIn.empty()) ReportPlatformBinding(world, opt.simulate);
                 std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
                           << walk.BootFrames() << " of them the start-up's own waits), peak memory "
                           << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";

@@ -3,6 +3,10 @@
 #   scripts/run.sh                 starts the local game server on a free loopback port and signs in
 #   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
 #   scripts/run.sh --offline       no game server: the offline path
+#   scripts/run.sh --platform-account ID
+#                                  signs the device in to the stand-in platform account ID (written to
+#                                  <client data folder>/platform/signin.json) and prints how its binding
+#                                  to the player ended: bound, already bound to another player, or an error
 # Any other option goes to the client (scripts/run.sh --help lists them). It exits 0 when "Lobby" is
 # reached and non-zero, with the reason, when the sign-in stops on the way.
 set -euo pipefail
@@ -10,11 +14,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 server=""
 offline=0
+platform_account=""
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
+    --platform-account) platform_account="${2:?--platform-account needs an account id}"; shift 2 ;;
     --help|-h) pass+=("$1"); shift ;;
     *) pass+=("$1"); shift ;;
   esac
@@ -30,6 +36,18 @@ for a in "${pass[@]}"; do
   if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$root/build/app/quillory" --help; fi
 done
 
+data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
+if [ -n "$platform_account" ]; then
+  if ! [[ "$platform_account" =~ ^[A-Za-z0-9._-]+$ ]]; then
+    echo "[run] --platform-account takes letters, digits, '.', '_' and '-'" >&2
+    exit 2
+  fi
+  mkdir -p "$data_dir/platform"
+  printf '{"accountId": "%s", "accountName": "%s", "signedIn": true, "promptSucceeds": true}\n' \
+    "$platform_account" "$platform_account" >"$data_dir/platform/signin.json"
+  client+=(--platform-signin "$data_dir/platform/signin.json")
+fi
+
 if [ "$offline" = 1 ]; then
   exec "${client[@]}" --offline "${pass[@]}"
 fi
@@ -39,7 +57,6 @@ fi
 
 # The local game server keeps its players and progress beside the client's data, so a second run
 # signs the same player in with the stored session.
-data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
 mkdir -p "$data_dir/dev-server"
 coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
 dev_pid=$DEV_PID

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/MatchWiring.h"
 #include "core/platform/CorePlatformComponents.h"
@@ -411,11 +412,11 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireLocalPlayer();
     Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
         [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
-    // The accounts screens' player; the progress choice and the window templates join as their
-    // subsystems arrive.
+    // The accounts screens' player, progress choice and windows.
     auto& accounts = Quillory::UI::AccountsNeighbours::Current();
     accounts.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     accounts.nickname = [] { return Quillory::Player::MyPlayerInfo::Nickname(); };
+    ConnectAccounts();
     ConnectSignIn();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();

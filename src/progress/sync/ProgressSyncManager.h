@@ -89,6 +89,11 @@ public:
     void BeginChanges(ProgressOperation operation);
     void EndChanges(const std::optional<Engine::Json>& extra = std::nullopt);
     bool IsInBatch() const { return nesting_ > 0; }
+    // The operation of the innermost open batch; none outside a batch.
+    std::optional<ProgressOperation> CurrentOperation() const {
+        if (operations_.empty()) return std::nullopt;
+        return static_cast<ProgressOperation>(operations_.back());
+    }
     uint32_t AddCallback(std::function<void()> action, SnapshotResult result, uint32_t errorCode = 0);
     void RemoveCallback(uint32_t id);
 

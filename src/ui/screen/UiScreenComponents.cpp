@@ -1,13 +1,13 @@
 #include "ui/screen/UiScreenComponents.h"
 
 #include "ui/screen/SafeAreaApplyer.h"
-#include "ui/screen/ScreenProportionSettings.h"
+#include "ui/screen/AspectRatioSettings.h"
 
 namespace Quillory::UI {
 
 void UiScreenComponents::Register(Engine::ComponentRegistry& registry) {
     SafeAreaApplyer::Register(registry);
-    ScreenProportionSettings::Register(registry);
+    AspectRatioSettings::Register(registry);
 }
 
 }  // namespace Quillory::UI

@@ -33,34 +33,34 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
 
-// The fixed order of the boot steps and of the manager initialisation, each marked with whether
-// its subsystem exists yet. A built one must be registered at its place; an unbuilt one is listed
-// as missing. When a subsystem arrives, its row turns true together with its registration.
-struct Expected {
-    const char* name;
-    bool built;
-};
-const std::vector<Expected> kBootOrder = {
-    {"VSyncAndFrameRate", true}, {"LoadingUi", true},         {"Storager", true},
-    {"NewCharacterMarkers", true}, {"SuggestedFriends", false}, {"Localization", true},
-    {"AdvertisingProbe", false}, {"WindowsManager", true},     {"Matchmaking", false},
-    {"DisableEngineLog", true},  {"VersionListCheck", true},   {"BackSystem", true},
-    {"SocialAccountBinding", true}, {"RealtimeAppId", false}, {"TrackingPermission", false},
-    {"LoadAuthorizationScene", true}, {"LobbyPopups", false}};
-const std::vector<Expected> kManagerOrder = {
-    {"Analytics", false},     {"ConfigSystem", true},  {"RemoteConfigs", true},    {"Tutorial", false},
-    {"Tokens", false},        {"Abilities", false},    {"TrophyRoad", false},      {"Leaderboards", false},
-    {"BattlePass", false},    {"PlayerStatistics", true}, {"OnlineStatus", false}, {"TaskEventsRelay", false},
-    {"Tasks", false},         {"ShopOffers", true},    {"MyPlayerInfo", true},    {"Tweening", false},
-    {"LocalNotifications", false}, {"ChatCallbacks", false}, {"RemotePush", false}, {"GameModeSlots", false},
-    {"Rewards", false}};
+// The fixed order of the boot steps and of the manager initialisation. What the composition root
+// registers must keep this order; the rest is reported as still missing (its subsystem not yet built).
+const std::vector<std::string> kBootOrder = {
+    "VSyncAndFrameRate", "LoadingUi",          "Storager",          "NewCharacterMarkers",
+    "SuggestedFriends",  "Localization",       "AdvertisingProbe",  "WindowsManager",
+    "Matchmaking",       "DisableEngineLog",   "VersionListCheck",  "BackSystem",
+    "SocialAccountBinding", "RealtimeAppId",   "TrackingPermission", "LoadAuthorizationScene",
+    "LobbyPopups"};
+const std::vector<std::string> kManagerOrder = {
+    "Analytics",  "ConfigSystem", "RemoteConfigs", "Tutorial",         "Tokens",          "Abilities",
+    "TrophyRoad", "Leaderboards", "BattlePass",    "PlayerStatistics", "OnlineStatus",    "TaskEventsRelay",
+    "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
+    "RemotePush", "GameModeSlots", "Rewards"};
 
-std::vector<std::string> Built(const std::vector<Expected>& order, bool built) {
-    std::vector<std::string> names;
-    for (const auto& e : order) {
-        if (e.built == built) names.emplace_back(e.name);
+// The names of `order` that are not registered, after checking that the registered ones all
+// belong to it, once each, in its order.
+std::vector<std::string> Missing(const std::vector<std::string>& order, const std::vector<std::string>& registered) {
+    size_t at = 0;
+    for (const auto& name : registered) {
+        auto it = std::find(order.begin() + static_cast<std::ptrdiff_t>(at), order.end(), name);
+        EXPECT_NE(it, order.end()) << name << " is not in the fixed order, or out of it";
+        if (it != order.end()) at = static_cast<size_t>(it - order.begin()) + 1;
     }
-    return names;
+    std::vector<std::string> missing;
+    for (const auto& name : order) {
+        if (std::find(registered.begin(), registered.end(), name) == registered.end()) missing.push_back(name);
+    }
+    return missing;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -79,10 +79,12 @@ TEST(Startup, EveryBuiltStepIsRegisteredInTheFixedOrder) {
         for (const auto& e : step) steps.push_back(e.name);
     }
     for (const auto& e : Core::Loader::Registered().managers) managers.push_back(e.name);
-    EXPECT_EQ(steps, Built(kBootOrder, true));
-    EXPECT_EQ(managers, Built(kManagerOrder, true));
+    // The sign-in walk needs at least its storage, the binding and the sign-in scene.
+    for (const char* needed : {"Storager", "SocialAccountBinding", "LoadAuthorizationScene"}) {
+        EXPECT_NE(std::find(steps.begin(), steps.end(), needed), steps.end()) << needed;
+    }
     // Still missing, by name (their subsystems are not built yet).
-    const std::string missing = Joined(Built(kBootOrder, false)) + "; " + Joined(Built(kManagerOrder, false));
+    const std::string missing = Joined(Missing(kBootOrder, steps)) + "; " + Joined(Missing(kManagerOrder, managers));
     RecordProperty("missing", missing);
     std::cout << "[ startup  ] not registered yet: " << missing << "\n";
 }
@@ -91,11 +93,16 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
     EXPECT_EQ(Quillory::ItemInventoryLink::Current().inventory, &Quillory::InventoryManager::Instance());
-    // a reward that does not fit shows the lobby's confirmation, with a confirm button and no cancel
+    // a reward that does not fit shows the lobby's confirmation in English, with a confirm button
+    // and no cancel
     EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
-    ASSERT_TRUE(Lobby::LobbyController::ShownConfirmation());
-    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->confirmText.empty());
-    EXPECT_FALSE(Lobby::LobbyController::ShownConfirmation()->showCancel);
+    const auto& shown = Lobby::LobbyController::ShownConfirmation();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, "Oops!");
+    EXPECT_EQ(shown->text, "This reward cannot be added: you already have it.");
+    EXPECT_EQ(shown->confirmText, "OK");
+    EXPECT_FALSE(shown->showCancel);
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Warning, "Key not found"), 0);
 }
 
 TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {

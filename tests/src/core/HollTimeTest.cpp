@@ -102,6 +102,8 @@ TEST_F(HollTimeTest, DayHourMinuteTexts) {
     EXPECT_EQ(Core::HollTime::FormatTimeSpan(int64_t{125}), "2m 5s");
 
     EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{2 * 86400}), "2 d");
+    EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{129600}), "1 d");  // more than one day
+    EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{86401}), "1 d");
     EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{125}), "2 min 5 sec");
     EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{120}, false), "2 min ");
     EXPECT_EQ(Core::HollTime::TimeStringDefault(int64_t{120}, true), "2 min 0 sec");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "WalkFixture.h"
 #include "core/scene/SceneLoader.h"
@@ -41,15 +42,15 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     StartRun();
     Engine::World::Scope scope(tw->world());
     int raised = 0;
-    bool inBatch = false;
+    std::optional<Quillory::ProgressOperation> batch;
     AuthSceneController::ProgressSynchronized().Add([&] {
         ++raised;
-        inBatch = Quillory::ProgressSyncManager::Instance().IsInBatch();
+        batch = Quillory::ProgressSyncManager::Instance().CurrentOperation();
     });
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(UntilLobby());
     EXPECT_EQ(raised, 1);
-    EXPECT_TRUE(inBatch);
+    EXPECT_EQ(batch, Quillory::ProgressOperation::AfterProgressSync);
     EXPECT_TRUE(AuthSceneController::IsProgressSynchronized());
 
     // The server's reply reached the local player: its id, and the new-player answer.
@@ -76,6 +77,11 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     // A new player's server holds no slots: they are created once.
     EXPECT_EQ(server.CountEvents("create_slots"), 1u);
     EXPECT_EQ(server.CountEvents("progress_status"), 1u);
+    // The only errors are the game's own for a new player, who owns no skin yet (the starting
+    // content holds the first cat, its stats and a chest).
+    for (const auto& line : tw->Lines(Engine::LogType::Error)) {
+        EXPECT_EQ(line, "There is no valid skin to select to player!!!! FUCK THIS !");
+    }
 }
 
 TEST_F(SignInWalkTest, ASecondRunSignsTheSamePlayerInWithTheStoredSession) {
@@ -267,10 +273,12 @@ TEST_F(SignInWalkTest, AChoiceWindowThatOutlivesItsSceneRunsNothingOfTheOldScene
     AuthSceneController::ProgressSynchronized().Add([&] { ++raised; });
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
-    auto* first = AuthSceneController::Instance();
+    // A new controller is told by the scene load that made it: a destroyed object's address may
+    // be taken again by the next.
+    const int64_t loads = tw->world().Scenes().LoadCount();
     // The scene reloads under the open window: the window goes with it, which cancels the choice.
     Quillory::SessionRestart::Restart(true, true);
-    ASSERT_TRUE(Until([&] { return AuthSceneController::Instance() && AuthSceneController::Instance() != first; }));
+    ASSERT_TRUE(Until([&] { return tw->world().Scenes().LoadCount() > loads && AuthSceneController::Instance(); }));
     ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(AuthSceneController::State(), AuthSceneState::ChooseId);

@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "bootstrap/Bootstrap.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/DataFolder.h"
+#include "support/ClientWorld.h"
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -21,25 +20,26 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(server.Running()); }
 
-    // A new client process: its own world, the shared data folder.
+    // A new client process: its own world, started as the executable starts one, on the shared
+    // data folder.
     void StartRun() {
-        tw.reset();
-        tw = std::make_unique<Testing::TestWorld>();
-        std::string error;
-        ASSERT_TRUE(Engine::DataFolder::Ensure(dir.path() / "client", error)) << error;
-        Bootstrap::SetUpWorld(tw->world(), kAssets, dir.path() / "client");
-        Engine::World::Scope scope(tw->world());
-        Bootstrap::UseGameServer("http://127.0.0.1:" + std::to_string(server.Port()));
+        tw = nullptr;
+        client.reset();
+        Testing::ClientWorld::Options options;
+        options.server = &server;
+        options.dataFolder = dir.path() / "client";
+        client = std::make_unique<Testing::ClientWorld>(options);
+        tw = &client->test();
     }
-    bool LoadFirstScene() { return tw->world().Scenes().LoadSceneImmediate(Bootstrap::FirstSceneName(tw->world())); }
+    bool LoadFirstScene() { return client->LoadFirstScene(); }
     std::string ActiveScene() { return tw->world().Scenes().GetActiveScene().name; }
     bool Until(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         return Testing::StepRealtimeUntil(*tw, pred, limit);
     }
     bool UntilLobby() { return Until([&] { return ActiveScene() == "Lobby"; }); }
 
-    static inline const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
     Testing::TempDir dir{"quil-walk"};
     Testing::DevServer server;
-    std::unique_ptr<Testing::TestWorld> tw;
+    std::unique_ptr<Testing::ClientWorld> client;
+    Testing::TestWorld* tw = nullptr;
 };

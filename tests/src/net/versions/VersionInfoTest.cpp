@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "net/versions/VersionInfo.h"
 #include "support/TestWorld.h"
 
@@ -15,6 +18,9 @@ struct ParseCase {
     size_t changes;
     const char* error;  // a part of the logged error, or "" for none
 };
+
+// Failures print the answer, not the bytes of the case.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
 
 class VersionInfoTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -63,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{R"({"version":"no"})", false, false, "", 0, "shopVersion key not found"},
                       ParseCase{"", true, false, "", 0, "string is null or empty"},
                       ParseCase{"[1,2]", true, false, "", 0, "unknown data format : '[1,2]'"},
-                      ParseCase{"{nope", true, false, "", 0, "unknown data format"}));
+                      ParseCase{"{nope", true, false, "", 0, "unknown data format"}),
+    // Names stay the same from run to run (the default would print the case's pointers).
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return "Answer" + std::to_string(info.index); });
 
 TEST(VersionChangeTest, TextInTheCurrentLanguageElseEnglishElseNone) {
     Testing::TestWorld tw;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -7,6 +9,7 @@
 #include "support/TestWorld.h"
 #include "ui/effects/ButtonHotKey.h"
 #include "ui/effects/CustomTweenPosition.h"
+#include "ui/effects/PlayAnimationOnEnable.h"
 #include "ui/effects/SequenceImagePlay.h"
 #include "ui/effects/SetLayer.h"
 #include "ui/effects/TweenOnEnable.h"
@@ -15,6 +18,34 @@
 using namespace Quillory::UI;
 
 namespace {
+
+TEST(SmallComponents, PlayAnimationOnEnableLeavesStartOffAfterTheFirstActivationOnlyOn) {
+    Testing::TestWorld tw;
+    auto* go = Engine::GameObject::Create("Animated");
+    go->SetActive(false);
+    auto* animator = go->AddComponent<Animation::Animator>();
+    auto graph = std::make_shared<Animation::AnimatorController>();
+    graph->AddParameter("Start", Animation::AnimatorControllerParameterType::Bool);
+    graph->AddLayer("Base", 1);
+    animator->SetRuntimeAnimatorController(graph);
+    go->AddComponent<PlayAnimationOnEnable>()->animator = animator;
+    // The first activation comes before the first frame, which clears the flag again.
+    go->SetActive(true);
+    EXPECT_TRUE(animator->GetBool("Start"));
+    tw.Step();
+    EXPECT_FALSE(animator->GetBool("Start"));
+    // Later activations leave it on.
+    go->SetActive(false);
+    go->SetActive(true);
+    tw.Step();
+    EXPECT_TRUE(animator->GetBool("Start"));
+    // Without an animator nothing happens.
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<PlayAnimationOnEnable>();
+    bare->gameObject()->SetActive(false);
+    bare->gameObject()->SetActive(true);
+    tw.Step();
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty());
+}
 
 TEST(SmallComponents, RandomLoopReplaysAfterItsDelayUntilStopped) {
     Testing::TestWorld tw{0.05};

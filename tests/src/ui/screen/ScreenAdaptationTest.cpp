@@ -6,8 +6,8 @@
 #include "platform/ui/Widget.h"
 #include "support/TestWorld.h"
 #include "ui/screen/SafeAreaApplyer.h"
-#include "ui/screen/ScreenProportionDetector.h"
-#include "ui/screen/ScreenProportionSettings.h"
+#include "ui/screen/AspectRatioDetector.h"
+#include "ui/screen/AspectRatioSettings.h"
 
 using namespace Quillory::UI;
 using Engine::GameObject;
@@ -15,47 +15,47 @@ using Engine::Screen;
 
 namespace {
 
-TEST(ScreenProportionDetector, ClassesOfCommonScreens) {
+TEST(AspectRatioDetector, ClassesOfCommonScreens) {
     Testing::TestWorld tw;
     struct Case {
         int32_t width, height;
-        ScreenProportion expected;
+        AspectRatio expected;
     };
     const Case cases[] = {
-        {1080, 1920, ScreenProportion::AR_16x9},    {1080, 2160, ScreenProportion::AR_2x1},
-        {1125, 2436, ScreenProportion::AR_iPhoneX}, {1536, 2048, ScreenProportion::AR_4x3},
-        {1200, 1920, ScreenProportion::AR_16x10},   {100, 171, ScreenProportion::AR_16x9},  // exactly 1.71
-        {100, 190, ScreenProportion::AR_16x9},      // exactly 1.9
-        {100, 210, ScreenProportion::AR_2x1},       // exactly 2.1
-        {100, 159, ScreenProportion::AR_16x10},     {100, 158, ScreenProportion::AR_4x3},
+        {1080, 1920, AspectRatio::AR_16x9},    {1080, 2160, AspectRatio::AR_2x1},
+        {1125, 2436, AspectRatio::AR_iPhoneX}, {1536, 2048, AspectRatio::AR_4x3},
+        {1200, 1920, AspectRatio::AR_16x10},   {100, 171, AspectRatio::AR_16x9},  // exactly 1.71
+        {100, 190, AspectRatio::AR_16x9},      // exactly 1.9
+        {100, 210, AspectRatio::AR_2x1},       // exactly 2.1
+        {100, 159, AspectRatio::AR_16x10},     {100, 158, AspectRatio::AR_4x3},
     };
     for (const Case& c : cases) {
         Screen::SetResolution(c.width, c.height);
-        EXPECT_EQ(ScreenProportionDetector::GetScreenProportion(), c.expected) << c.width << " x " << c.height;
+        EXPECT_EQ(AspectRatioDetector::GetAspectRatio(), c.expected) << c.width << " x " << c.height;
     }
 }
 
-struct ScreenProportionSettingsTest : ::testing::Test {
+struct AspectRatioSettingsTest : ::testing::Test {
     int updates = 0;
     Testing::TestWorld tw;
     Render::Camera* camera = GameObject::Create("Camera")->AddComponent<Render::Camera>();
 
-    ScreenProportionSettings* Make(std::vector<ScreenProportionSettings::Settings> list) {
+    AspectRatioSettings* Make(std::vector<AspectRatioSettings::Settings> list) {
         GameObject* go = GameObject::Create("Settings");
         go->SetActive(false);
-        auto* s = go->AddComponent<ScreenProportionSettings>();
+        auto* s = go->AddComponent<AspectRatioSettings>();
         s->settingsList = std::move(list);
         s->cameraList = {camera, nullptr};
-        s->onScreenProportionUpdate.Add([this] { ++updates; });
+        s->onAspectRatioUpdate.Add([this] { ++updates; });
         go->SetActive(true);
         return s;
     }
 };
 
-TEST_F(ScreenProportionSettingsTest, PicksTheMatchingEntryElseTheFallbackAndFollowsWidthChanges) {
+TEST_F(AspectRatioSettingsTest, PicksTheMatchingEntryElseTheFallbackAndFollowsWidthChanges) {
     camera->SetOrthographicSize(7);
     Screen::SetResolution(1080, 1920);
-    auto* s = Make({{"tall", ScreenProportion::AR_2x1, 1.2f}, {"any", ScreenProportion::None, 1.0f}, {"wide", ScreenProportion::AR_16x9, 0.9f}});
+    auto* s = Make({{"tall", AspectRatio::AR_2x1, 1.2f}, {"any", AspectRatio::None, 1.0f}, {"wide", AspectRatio::AR_16x9, 0.9f}});
     // The matching entry wins over an earlier fallback.
     EXPECT_EQ(s->currentSettings()->name, "wide");
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 0.9f);
@@ -66,14 +66,14 @@ TEST_F(ScreenProportionSettingsTest, PicksTheMatchingEntryElseTheFallbackAndFoll
     Screen::SetResolution(900, 1920);  // 2.13: no entry, the fallback
     tw.Step();
     EXPECT_EQ(s->currentSettings()->name, "any");
-    EXPECT_EQ(s->currentScreenProportion, ScreenProportion::AR_iPhoneX);
+    EXPECT_EQ(s->currentAspectRatio, AspectRatio::AR_iPhoneX);
     EXPECT_EQ(updates, 2);
 }
 
-TEST_F(ScreenProportionSettingsTest, NothingAppliedWithoutAMatchOrFallback) {
+TEST_F(AspectRatioSettingsTest, NothingAppliedWithoutAMatchOrFallback) {
     camera->SetOrthographicSize(7);
     Screen::SetResolution(1536, 2048);
-    auto* s = Make({{"tall", ScreenProportion::AR_2x1, 1.2f}});
+    auto* s = Make({{"tall", AspectRatio::AR_2x1, 1.2f}});
     EXPECT_EQ(s->currentSettings(), nullptr);
     EXPECT_EQ(updates, 0);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 7.0f);

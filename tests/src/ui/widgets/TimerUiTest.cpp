@@ -35,6 +35,11 @@ TEST(TimerUi, FormatsEachTimerFormat) {
         {TimerFormat::day_or_hour_or_min_or_sec, 86399, false, "23key_0400"},
         {TimerFormat::X_hour_Y_min, 3 * 86400 + 5, false, "3 key_0399"},
         {TimerFormat::X_hour_Y_min, 86400, false, "24 key_0400"},
+        // Between one and two days the label takes the core's rule (days above one), which it
+        // calls: the whole days, not the hours.
+        {TimerFormat::X_hour_Y_min, 86401, false, "1 key_0399"},
+        {TimerFormat::X_hour_Y_min, 129600, false, "1 key_0399"},
+        {TimerFormat::X_hour_Y_min, 2 * 86400 - 1, false, "1 key_0399"},
         {TimerFormat::X_hour_Y_min, 3600 + 120, false, "1 key_0400 2 key_0403"},
         {TimerFormat::X_hour_Y_min, 3600, false, "1 key_0400"},
         {TimerFormat::X_hour_Y_min, 125, false, "2 key_0403 5 key_0404"},

@@ -1,32 +1,32 @@
-#include "ui/screen/ScreenProportionSettings.h"
+#include "ui/screen/AspectRatioSettings.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "ui/RefList.h"
-#include "ui/screen/ScreenProportionDetector.h"
+#include "ui/screen/AspectRatioDetector.h"
 
 namespace Quillory::UI {
 
-const ScreenProportionSettings::Settings* ScreenProportionSettings::currentSettings() const {
+const AspectRatioSettings::Settings* AspectRatioSettings::currentSettings() const {
     if (currentIndex_ < 0 || currentIndex_ >= static_cast<int32_t>(settingsList.size())) return nullptr;
     return &settingsList[static_cast<size_t>(currentIndex_)];
 }
 
-void ScreenProportionSettings::Awake() {
+void AspectRatioSettings::Awake() {
     screenhWidth = Engine::Screen::width();
     Choose();
 }
 
-void ScreenProportionSettings::Update() {
+void AspectRatioSettings::Update() {
     if (Engine::Screen::width() == screenhWidth) return;
     screenhWidth = Engine::Screen::width();
     Choose();
 }
 
-void ScreenProportionSettings::Choose() {
-    currentScreenProportion = ScreenProportionDetector::GetScreenProportion();
+void AspectRatioSettings::Choose() {
+    currentAspectRatio = AspectRatioDetector::GetAspectRatio();
     int32_t choice = -1;
-    for (auto wanted : {currentScreenProportion, ScreenProportion::None}) {
+    for (auto wanted : {currentAspectRatio, AspectRatio::None}) {
         for (size_t i = 0; i < settingsList.size() && choice < 0; ++i) {
             if (settingsList[i].aspectRatio == wanted) choice = static_cast<int32_t>(i);
         }
@@ -34,20 +34,20 @@ void ScreenProportionSettings::Choose() {
     if (choice != currentIndex_) Apply(choice);
 }
 
-void ScreenProportionSettings::Apply(int32_t index) {
+void AspectRatioSettings::Apply(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(settingsList.size())) return;
     currentIndex_ = index;
     const float size = settingsList[static_cast<size_t>(index)].cameraSize;
     for (const auto& camera : cameraList) {
         if (camera) camera->SetOrthographicSize(size);
     }
-    onScreenProportionUpdate.Raise();
+    onAspectRatioUpdate.Raise();
 }
 
-void ScreenProportionSettings::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<ScreenProportionSettings>("ScreenProportionSettings")
-        .Setter("cameraList", RefList(&ScreenProportionSettings::cameraList))
-        .Field("currentScreenProportion", &ScreenProportionSettings::currentScreenProportion);
+void AspectRatioSettings::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<AspectRatioSettings>("AspectRatioSettings")
+        .Setter("cameraList", RefList(&AspectRatioSettings::cameraList))
+        .Field("currentAspectRatio", &AspectRatioSettings::currentAspectRatio);
 }
 
 }  // namespace Quillory::UI

@@ -7,7 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
-#include "ui/screen/ScreenProportion.h"
+#include "ui/screen/AspectRatio.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -16,20 +16,20 @@ class ComponentRegistry;
 namespace Quillory::UI {
 
 // Gives the cameras an orthographic size chosen by the screen's shape class.
-class ScreenProportionSettings : public Engine::Behaviour {
+class AspectRatioSettings : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
     struct Settings {
         std::string name;
-        ScreenProportion aspectRatio = ScreenProportion::None;
+        AspectRatio aspectRatio = AspectRatio::None;
         float cameraSize = 1.0f;
     };
 
-    Engine::Event<> onScreenProportionUpdate;
+    Engine::Event<> onAspectRatioUpdate;
     std::vector<Engine::Ref<Render::Camera>> cameraList;
     std::vector<Settings> settingsList;
-    ScreenProportion currentScreenProportion = ScreenProportion::None;
+    AspectRatio currentAspectRatio = AspectRatio::None;
 
     // The applied entry of settingsList, or null.
     const Settings* currentSettings() const;

@@ -1,0 +1,34 @@
+#include "bootstrap/ClientStart.h"
+
+#include <system_error>
+
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+
+namespace Bootstrap {
+
+// Nobody answers on the discard port.
+constexpr const char* kOfflineServer = "http://127.0.0.1:9";
+
+void StartClient(Engine::World& world, const ClientStart& start) {
+    SetUpWorld(world, start.dataRoot, start.dataFolder);
+    Engine::World::Scope scope(world);
+    if (start.offline) UseGameServer(kOfflineServer);
+    else if (!start.server.empty()) UseGameServer(start.server);
+    if (start.platformSignIn.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(start.platformSignIn, ec)) {
+        Engine::Debug::LogError("[Bootstrap] no platform sign-in settings at " + start.platformSignIn.string());
+        return;
+    }
+    ConfigurePlatformSignIn(start.platformSignIn);
+}
+
+bool LoadFirstScene(Engine::World& world, const std::string& scene) {
+    const std::string first = scene.empty() ? FirstSceneName(world) : scene;
+    return !first.empty() && world.Scenes().LoadSceneImmediate(first);
+}
+
+}  // namespace Bootstrap

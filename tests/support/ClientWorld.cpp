@@ -1,0 +1,56 @@
+#include "support/ClientWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "bootstrap/ClientStart.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/DataFolder.h"
+#include "support/DevServer.h"
+#include "support/TempDir.h"
+
+namespace Testing {
+
+std::filesystem::path ClientWorld::Assets() { return std::filesystem::path(QUIL_SOURCE_DIR) / "assets"; }
+
+ClientWorld::ClientWorld() : ClientWorld(Options{}) {}
+
+ClientWorld::ClientWorld(Options options) {
+    if (options.dataFolder.empty()) {
+        ownFolder_ = std::make_unique<TempDir>("quil-client");
+        dataFolder_ = ownFolder_->path() / "data";
+    } else {
+        dataFolder_ = options.dataFolder;
+    }
+    std::string error;
+    EXPECT_TRUE(Engine::DataFolder::Ensure(dataFolder_, error)) << error;
+    test_ = std::make_unique<TestWorld>();
+    Bootstrap::ClientStart start;
+    start.dataRoot = Assets();
+    start.dataFolder = dataFolder_;
+    if (options.server) start.server = "http://127.0.0.1:" + std::to_string(options.server->Port());
+    start.offline = options.offline;
+    start.platformSignIn = options.platformSignIn;
+    Bootstrap::StartClient(world(), start);
+}
+
+ClientWorld::~ClientWorld() {
+    test_.reset();  // the world goes before its data folder
+    ownFolder_.reset();
+}
+
+bool ClientWorld::LoadFirstScene(const std::string& scene) {
+    Engine::World::Scope scope(world());
+    return Bootstrap::LoadFirstScene(world(), scene);
+}
+
+std::string ClientWorld::ActiveScene() { return world().Scenes().GetActiveScene().name; }
+
+bool ClientWorld::Until(const std::function<bool()>& pred, std::chrono::milliseconds limit) {
+    return StepRealtimeUntil(*test_, pred, limit);
+}
+
+bool ClientWorld::UntilScene(const std::string& scene, std::chrono::milliseconds limit) {
+    return Until([&] { return ActiveScene() == scene; }, limit);
+}
+
+}  // namespace Testing

@@ -1,0 +1,56 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "support/TestWorld.h"
+
+namespace Testing {
+
+class DevServer;
+class TempDir;
+
+// The composition-root fixture: a world started exactly as the executable starts one
+// (Bootstrap::StartClient with the shipped assets and a data folder of its own), on the test
+// world's manual clock with its log captured. A test that claims a road of the program starts
+// here and wires nothing by hand; unit tests of one class may keep their fakes.
+class ClientWorld {
+public:
+    struct Options {
+        // The game server; none: the built-in address (nothing answers in tests), unless offline.
+        const DevServer* server = nullptr;
+        bool offline = false;
+        // The client's data folder; empty: a fresh one of this fixture's own. Pass the same folder
+        // to a second ClientWorld for the next run of the same install.
+        std::filesystem::path dataFolder;
+        // The stand-in platform account's settings file (signin.json); empty: none.
+        std::filesystem::path platformSignIn;
+    };
+
+    explicit ClientWorld(Options options);
+    ClientWorld();
+    ~ClientWorld();
+    ClientWorld(const ClientWorld&) = delete;
+    ClientWorld& operator=(const ClientWorld&) = delete;
+
+    TestWorld& test() { return *test_; }
+    Engine::World& world() { return test_->world(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    static std::filesystem::path Assets();
+
+    // The first scene of the build's list (or `scene`), as the executable loads it.
+    bool LoadFirstScene(const std::string& scene = {});
+    std::string ActiveScene();
+    // Steps with the clock in step with real time (the sign-in waits real seconds) until pred holds.
+    bool Until(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool UntilScene(const std::string& scene, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+private:
+    std::unique_ptr<TempDir> ownFolder_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<TestWorld> test_;
+};
+
+}  // namespace Testing
