@@ -1,6 +1,7 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "bootstrap/BotWiring.h"
+#include "bootstrap/BotFoundationsWiring.h"
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -106,6 +107,7 @@ void WireBots() {
     GameController::S().defaults.spawnBots = [](int32_t count, const std::vector<int32_t>& teams) {
         InGameBotsManager::EnsureInstance().SpawnBots(count, teams);
     };
+    WireBotFoundations();
 }
 
 }  // namespace Bootstrap

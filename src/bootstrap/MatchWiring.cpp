@@ -5,6 +5,7 @@
 #include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/BotWiring.h"
+#include "bootstrap/GameModeWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
 #include "bots/BotsComponents.h"
@@ -87,6 +88,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     Quillory::Match::MatchControlsJoystickComponents::Register(registry);
     Quillory::Match::MatchHudComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
+    RegisterGameModeComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -262,6 +264,7 @@ void WireMatchNetworking() {
     Quillory::Match::PlayerStatistics::UseProgress();
     WirePlayerAbilities();
     WireBots();
+    WireGameModes();
 }
 
 }  // namespace Bootstrap

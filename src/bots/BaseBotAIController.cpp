@@ -3,7 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "bots/BattleRoyaleBotParameters.h"
 #include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotMoveToPoint.h"
+#include "bots/BotParameters.h"
+#include "bots/BotsRegistry.h"
+#include "bots/GemsGrabBotParameters.h"
+#include "bots/TutorialBotParameters.h"
 #include "bots/NavMeshAgentController.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/configurator/PlayerConfigurator.h"
@@ -17,7 +23,9 @@
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -73,7 +81,11 @@ void BaseBotAIController::Init() {
     // The set-up keeps the agent off; it is switched on at match start or on taking the bot over.
     navigationAgent_ = gameObject()->AddComponent<NavMeshAgentController>();
     navigationAgent_->DisableAgent();
+    parameters_ = CreateParameters(Mode());
+    parameters_->CreateChecks();
     level_ = links.isNewbie && links.isNewbie() ? 1 : 2;
+    parameters_->SetLevel(level_);
+    CreateMovePoint();
     world()->Statics<PlayerBaseEntity>().AnyPlayerSpawned.Add(
         key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); });
 }
@@ -98,10 +110,13 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     entity->Notified.Add(key, [this] {
         if (IsMine() && entity_) entity_->SetMoving(false);
     });
+    registry_ = std::make_unique<BotsRegistry>();
+    registry_->Init(this);
     CreateBrain();
     navigationAgent_->Init(*gameObject());
     if (botLocalPlayer_) botLocalPlayer_->ResetAmmo();
     lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
+    if (BotMoveToPoint* point = movePoint_.Get()) point->Init(*gameObject(), *this);
     if (targets) {
         targets->ShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
             if (IsMine() && target == entity_.Get()) ShotAt.Raise(shooter);
@@ -110,6 +125,39 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
             if (IsMine() && target == entity_.Get()) AboutToBeShotAt.Raise(shooter);
         });
     }
+}
+
+std::unique_ptr<BotParameters> BaseBotAIController::CreateParameters(GameMode mode) {
+    switch (mode) {
+        case GameMode::GemsGrab:
+            return std::make_unique<GemsGrabBotParameters>(this);
+        case GameMode::BattleRoyale:
+        case GameMode::BattleRoyaleTraining:
+            return std::make_unique<BattleRoyaleBotParameters>(this);
+        case GameMode::FirstStepsTutorial:
+            return std::make_unique<TutorialBotParameters>(this);
+        default:
+            return std::make_unique<BotParameters>(this);
+    }
+}
+
+void BaseBotAIController::CreateMovePoint() {
+    const char* path = Mode() == GameMode::FirstStepsTutorial ? kTutorMovePointTemplate : kMovePointTemplate;
+    auto& resources = Engine::Resources::Current();
+    auto t = resources.Exists(path) ? resources.LoadTemplate(path) : nullptr;
+    Engine::GameObject* go = t ? resources.Instantiate(*t) : nullptr;
+    BotMoveToPoint* point = go ? go->GetComponent<BotMoveToPoint>() : nullptr;
+    if (!point) {
+        Engine::Debug::LogError(std::string("[BaseBotAIController] no move point in \"") + path + "\"", this);
+        if (go) world()->Destroy(go);
+        return;
+    }
+    movePoint_ = point;
+}
+
+void BaseBotAIController::SetLevel(int32_t level) {
+    level_ = level;
+    if (parameters_) parameters_->SetLevel(level);
 }
 
 void BaseBotAIController::CreateBrain() {
@@ -167,8 +215,11 @@ bool BaseBotAIController::ApplyState(ControllerState state) {
     if (state == state_) return false;
     if (stateRoutine_.IsRunning()) StopCoroutine(stateRoutine_);
     stateRoutine_ = nullptr;
-    // The move point's target follows the bot when it stops to shoot or stand (not built yet).
     state_ = state;
+    // The move point's target follows the bot when it stops to shoot or stand.
+    if (state == ControllerState::Shooting || state == ControllerState::StayOnSpot) {
+        if (BotMoveToPoint* point = movePoint_.Get()) point->SyncTargetToBot();
+    }
     return true;
 }
 
@@ -367,6 +418,10 @@ void BaseBotAIController::LateUpdate() {
 void BaseBotAIController::Teardown() {
     if (tornDown_) return;
     tornDown_ = true;
+    if (registry_) registry_->Shutdown();
+    // The move point is a scene object of its own; it goes with its bot.
+    if (BotMoveToPoint* point = movePoint_.Get()) world()->Destroy(point->gameObject());
+    movePoint_ = nullptr;
     const auto key = Engine::EventKey::Of(this);
     Engine::World& w = *world();
     if (auto* client = w.Find<Realtime::RealtimeClient>()) client->callbacks.roomOwnerSwitched.Remove(key);

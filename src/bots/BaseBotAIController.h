@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "bots/BotBrain.h"
+#include "bots/BotParameters.h"
+#include "bots/BotsRegistry.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/GameMode.h"
 #include "matchbase/IRegisteredUnits.h"
@@ -30,6 +32,7 @@ class PlayerNetworkEntity;
 namespace BotAI {
 
 class BotLocalPlayerEntity;
+class BotMoveToPoint;
 class NavMeshAgentController;
 
 // What makes a player entity a bot. Every client holds one on its copy of the bot; only the client
@@ -51,6 +54,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     static constexpr float kDefaultSwitchDelay = 0.1f;
     // Weapon ids of a player count from 0; the take-over rebinds those below this.
     static constexpr int32_t kMaxWeapons = 64;
+    static constexpr const char* kMovePointTemplate = "BotMovePoint";
+    static constexpr const char* kTutorMovePointTemplate = "TutorBotMovePoint";
 
     // What the controller asks of the subsystems around it; each unset link answers the neutral value.
     struct Links {
@@ -98,11 +103,16 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     PlayerNetworkEntity* NetworkEntity() const { return networkEntity_.Get(); }
     NavMeshAgentController* NavigationAgent() const { return navigationAgent_.Get(); }
     BotBrain* Brain() const { return brain_.get(); }
+    BotParameters* Parameters() const { return parameters_.get(); }
+    // Created when the entity spawns.
+    BotsRegistry* Registry() const { return registry_.get(); }
+    BotMoveToPoint* MovePoint() const { return movePoint_.Get(); }
 
     bool IsMine() const { return entity_ && entity_->IsMine(); }
     bool IsKilled() const { return entity_ && entity_->IsKilled(); }
     int32_t Level() const { return level_; }
-    void SetLevel(int32_t level) { level_ = level; }
+    // Also the parameters' level.
+    void SetLevel(int32_t level);
     bool Started() const { return started_; }
     bool CloseRangeFighter() const { return closeRangeFighter_; }
     ControllerState State() const { return state_; }
@@ -137,6 +147,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     // Damage the bot took, on the owner's client only.
     virtual void OnDamaged(float amount, IDamageDealer* dealer) { (void)amount, (void)dealer; }
     virtual void CreateBrain();
+    virtual std::unique_ptr<BotParameters> CreateParameters(GameMode mode);
     virtual void OnAnyPlayerKilled(PlayerBaseEntity* victim, IDamageDealer* killer);
     virtual void OnAnyPlayerRespawned(PlayerBaseEntity* player);
     virtual ITargetable* FindTarget();
@@ -171,6 +182,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
 
   private:
     Engine::Routine SwitchState(ControllerState state, float delay);
+    void CreateMovePoint();
     void SyncMovementSequence();
     void RebindWeapons();
     void SetColliders(bool owned);
@@ -184,6 +196,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Engine::Ref<PlayerNetworkEntity> networkEntity_;
     Engine::Ref<NavMeshAgentController> navigationAgent_;
     std::unique_ptr<BotBrain> brain_;
+    std::unique_ptr<BotParameters> parameters_;
+    std::unique_ptr<BotsRegistry> registry_;
+    Engine::Ref<BotMoveToPoint> movePoint_;
     int32_t level_ = 2;
     bool started_ = false;
     bool closeRangeFighter_ = false;

@@ -1,11 +1,19 @@
 #include "bots/BotsComponents.h"
 
+#include "bots/ActiveBotDynamicObstacle.h"
+#include "bots/AntAIAgent.h"
+#include "bots/AntAIState.h"
 #include "bots/BaseBotAIController.h"
+#include "bots/BaseBotDynamicObstacle.h"
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotMoveToPoint.h"
+#include "bots/BotPointsOfInterestController.h"
+#include "bots/BotPropsNavigationController.h"
 #include "bots/GemsGrabBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "bots/NavMeshAgentController.h"
+#include "bots/PassiveBotDynamicObstacle.h"
 #include "bots/TutorialBotAIController.h"
 
 namespace BotAI {
@@ -18,6 +26,14 @@ void BotsComponents::Register(Engine::ComponentRegistry& registry) {
     TutorialBotAIController::Register(registry);
     BotLocalPlayerEntity::Register(registry);
     NavMeshAgentController::Register(registry);
+    BaseBotDynamicObstacle::Register(registry);
+    ActiveBotDynamicObstacle::Register(registry);
+    PassiveBotDynamicObstacle::Register(registry);
+    BotMoveToPoint::Register(registry);
+    BotPointsOfInterestController::Register(registry);
+    BotPropsNavigationController::Register(registry);
+    Anthill::AI::AntAIAgent::Register(registry);
+    Anthill::AI::AntAIState::Register(registry);
 }
 
 }  // namespace BotAI

@@ -109,7 +109,7 @@ void DevServer::ReadLoop() {
 }
 
 std::optional<Json> DevServer::WaitReport(const std::function<bool(const Json&)>& pred,
-                                          std::chrono::milliseconds timeout) {
+                                          std::chrono::milliseconds timeout) const {
     std::unique_lock<std::mutex> lock(mutex_);
     size_t seen = 0;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -133,7 +133,9 @@ bool DevServer::WaitEvents(const std::string& event, size_t count, std::chrono::
         .has_value();
 }
 
-bool DevServer::Command(Json command, std::chrono::milliseconds timeout) {
+bool DevServer::Command(Json command, std::chrono::milliseconds timeout) { return Send(std::move(command), timeout); }
+
+bool DevServer::Send(Json command, std::chrono::milliseconds timeout) const {
     if (in_ < 0 || !port_) return false;
     const int64_t seq = ++seq_;
     command["seq"] = seq;
@@ -151,6 +153,12 @@ bool DevServer::Reply(const std::string& event, Json data, Json extra) {
 }
 
 std::vector<Json> DevServer::Reports(const std::string& type) const {
+    bool ended = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ended = eof_;
+    }
+    if (!ended) Send(Json{{"cmd", "sync"}}, std::chrono::seconds(5));
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Json> out;
     for (const auto& r : reports_) {

@@ -34,29 +34,32 @@ public:
     // Answer `event` with the request's req_id and `data`.
     bool Reply(const std::string& event, Engine::Json data = Engine::Json::object(), Engine::Json extra = {});
 
-    // Every report so far of the given type ("event", "connected", "disconnected").
+    // Every report so far of the given type ("event", "connected", "disconnected"), including every
+    // report the server wrote before this call: a round trip of commands first drains its output, whose
+    // reader thread may lag behind the client's own socket.
     std::vector<Engine::Json> Reports(const std::string& type) const;
     std::vector<Engine::Json> Events(const std::string& event) const;
     size_t CountEvents(const std::string& event) const { return Events(event).size(); }
 
     // Waits in real time for a report that satisfies pred (reports the server made before included).
     std::optional<Engine::Json> WaitReport(const std::function<bool(const Engine::Json&)>& pred,
-                                           std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                                           std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     // Waits until `count` events of that name have been reported.
     bool WaitEvents(const std::string& event, size_t count,
                     std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 private:
     void ReadLoop();
+    bool Send(Engine::Json command, std::chrono::milliseconds timeout) const;
 
     int pid_ = -1;
     int in_ = -1;
     int out_ = -1;
     uint16_t port_ = 0;
-    int64_t seq_ = 0;
+    mutable int64_t seq_ = 0;
     std::thread reader_;
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    mutable std::condition_variable changed_;
     std::vector<Engine::Json> reports_;
     bool eof_ = false;
 };

@@ -25,6 +25,7 @@
 //   {"cmd":"closeMidFrame"}                    write half a WebSocket frame, then cut the TCP connection
 //   {"cmd":"report","on":bool}                 switch event reports (off for benchmarks)
 //   {"cmd":"close"}                            stop the server and exit
+//   {"cmd":"sync"}                             nothing: its "ok" follows every report written before it
 // With --game, ./auth.js adds the sign-in and server time (its commands are listed there).
 // ./config.js adds the configuration subscription (its commands are listed there).
 const http = require('http');
@@ -177,6 +178,8 @@ function run(c) {
       break;
     case 'report':
       reporting = !!c.on;
+      break;
+    case 'sync':
       break;
     case 'close':
       io.close();

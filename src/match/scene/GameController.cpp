@@ -414,7 +414,7 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
             if (!nlohmann::json::parse(scores, nullptr, false).is_object()) {
                 throw Realtime::RealtimeValueError("scores document is not a JSON object");
             }
-            if (links.restoreScores) links.restoreScores(scores);
+            if (links.restoreScores) links.restoreScores(args);
             return true;
         }
         // SpawnBotsRPC: player id, bot count, JSON list of integers.

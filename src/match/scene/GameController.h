@@ -69,7 +69,8 @@ public:
         std::function<float()> random01;
         std::function<void()> localPlayerSpawned;                    // the game mode's local-player-ready
         std::function<void(const std::string& playerId)> playerReconnected;
-        std::function<void(const std::string& scoresJson)> restoreScores;
+        // The whole reconnect info: player id, scores document, position, killed.
+        std::function<void(const Realtime::RealtimeArgs& args)> restoreScores;
         // The owner actor of a registered player's view; none when no registered player has the id.
         std::function<std::optional<int32_t>(const std::string& playerId)> ownerOfPlayer;
         std::function<void(int32_t count, const std::vector<int32_t>& values)> spawnBots;

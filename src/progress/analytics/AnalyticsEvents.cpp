@@ -105,4 +105,16 @@ void AnalyticsEvents::SendCatCardsObtained(int32_t catId, int32_t cards, const s
                                                               {"source", source}});
 }
 
+void AnalyticsEvents::SendEvent10(int32_t number, const std::string& text1, const std::string& text2) {
+    InhouseAnalytics::Instance().Send(kEvent10, Json{{"ip1", number}, {"sp1", text1}, {"sp2", text2}});
+}
+
+void AnalyticsEvents::SendMatchStarted(const std::string& modeText) {
+    InhouseAnalytics::Instance().Send(kMatchStart, Json{{"sp2", modeText}});
+}
+
+void AnalyticsEvents::SendMatchDuration(int32_t seconds, int32_t averagePing, int32_t averageFrameRate) {
+    InhouseAnalytics::Instance().Send(kMatchEnd, Json{{"ip1", seconds}, {"ip5", averagePing}, {"ip6", averageFrameRate}});
+}
+
 }  // namespace Quillory::Analytics

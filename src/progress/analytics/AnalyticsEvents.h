@@ -38,6 +38,15 @@ class AnalyticsEvents {
     static void SendCatCardsObtained(int32_t catId, int32_t cards, const std::string& rarity, int32_t level,
                                      int32_t rank, bool fromDistribution, const std::string& catName,
                                      const std::string& role, const std::string& source);
+
+    // The match events of the game modes.
+    static constexpr int32_t kMatchStart = 7;
+    static constexpr int32_t kMatchEnd = 9;
+    static constexpr int32_t kEvent10 = 10;
+    static void SendEvent10(int32_t number, const std::string& text1, const std::string& text2);
+    static void SendMatchStarted(const std::string& modeText);
+    // The duration with the mode controller's averages (-1 each without a controller).
+    static void SendMatchDuration(int32_t seconds, int32_t averagePing, int32_t averageFrameRate);
 };
 
 }  // namespace Quillory::Analytics

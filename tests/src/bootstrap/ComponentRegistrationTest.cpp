@@ -15,6 +15,7 @@ namespace {
 // Component classes of the game code that templates never name, each with the reason.
 const std::map<std::string, std::string> kCodeOnly = {
     {"BackSystem", "added by its Init at start-up"},
+    {"BaseObjectMover", "a base: templates name the trajectory mover"},
     {"BaseGesture", "a base: templates name the drag, pinch, rotate and tap gestures"},
     {"BasePlayerEffect", "a base: templates name the player effects built on it"},
     {"BaseShootWeapon", "a base of the shooting weapons"},

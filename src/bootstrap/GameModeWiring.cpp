@@ -1,0 +1,144 @@
+#include "bootstrap/GameModeWiring.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "analytics/GameModeInBattleAnalytics.h"
+#include "core/scene/SceneLoader.h"
+#include "core/tools/RandomSource.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/PhotonConnectionManager.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
+#include "match/world/MatchWorldComponents.h"
+#include "match/world/SpawnSystemController.h"
+#include "match/world/WorldController.h"
+#include "matchbase/InGameTargets.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/ModeTokensRewardsConfig.h"
+#include "modes/ModesComponents.h"
+#include "net/config/RemoteConfigs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/analytics/AnalyticsEvents.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressSyncManager.h"
+
+namespace Bootstrap {
+
+using Quillory::Match::GameController;
+using Quillory::Match::SpawnSystemController;
+using Quillory::Match::WorldController;
+using Quillory::Modes::BaseGameModeController;
+using Quillory::Modes::GlobalGameModeInfo;
+
+void RegisterGameModeComponents(Engine::ComponentRegistry& registry) {
+    Quillory::Match::MatchWorldComponents::Register(registry);
+    Quillory::Modes::ModesComponents::Register(registry);
+}
+
+namespace {
+
+// The analytics' mode text: "name"&"map" of the current selection.
+std::string ModeText() {
+    const auto s = GlobalGameModeInfo::Selection();
+    static constexpr const char* kNames[] = {"None",     "TeamDeathmatch",     "Deathmatch",         "GemsGrab",
+                                             "BattleRoyale", "BattleRoyaleTest", "FirstStepsTutorial", "BattleRoyaleTraining"};
+    const auto i = s ? static_cast<size_t>(s->GameMode) : 0;
+    const std::string name = s && i < std::size(kNames) ? kNames[i] : std::string();
+    return "\"" + name + "\"&\"" + (s ? s->Map : std::string()) + "\"";
+}
+
+int32_t Rounded(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+void WireGameModes() {
+    Core::SceneLoader::Hooks().selections = &GlobalGameModeInfo::Current();
+    // The lobby's own choice applies again in the lobby (the lobby controller's creation clears
+    // the common selection; the lobby has no controller object yet, so its loading does).
+    Core::SceneLoader::Hooks().lobbyLoading.Add([] { GlobalGameModeInfo::SetCommonSelection(nullptr); });
+    Quillory::RemoteConfigs::SetValueType<Quillory::Modes::ModeTokensRewardsConfig>(
+        Quillory::RemoteConfigs::Row::BattleRewardTokens);
+
+    // The room plugin's parameters come from the whole selection, its extra option included.
+    Quillory::Match::PhotonConnectionManager::S().links.modeSelection = [] {
+        Quillory::Match::PhotonConnectionManager::ModeSelection m;
+        if (const auto s = GlobalGameModeInfo::Selection()) {
+            m.gameMode = static_cast<int32_t>(s->GameMode);
+            m.map = s->Map;
+            m.additionalOption = s->AdditionalGameModeOption;
+            m.teamSize = s->TeamSize;
+        }
+        return m;
+    };
+
+    // The match controller hands control to the mode and the spawn system.
+    auto& gc = GameController::S().defaults;
+    gc.requestSpawn = [](bool reconnect) {
+        if (auto* m = BaseGameModeController::Instance()) m->Initialize(reconnect);
+    };
+    gc.spawnPointsReceived = [] {
+        const auto* m = BaseGameModeController::Instance();
+        return m && m->IsReady();
+    };
+    gc.localPlayerSpawned = [] {
+        auto* m = BaseGameModeController::Instance();
+        auto* c = GameController::Instance();
+        if (m && c) m->HandlePlayerEvent(c->LocalPlayer());
+    };
+    gc.playerReconnected = [](const std::string& id) {
+        if (auto* m = BaseGameModeController::Instance()) m->OnPlayerReconnected(id);
+    };
+    gc.restoreScores = [](const Realtime::RealtimeArgs& args) {
+        if (auto* m = BaseGameModeController::Instance()) m->ApplyReconnectInfo(args);
+    };
+    gc.spawnReconnected = [](const std::string& id, int32_t team) {
+        if (auto* s = SpawnSystemController::Instance()) s->BuildSpawnList(id, team);
+    };
+
+    auto& mode = BaseGameModeController::S().defaults;
+    mode.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
+    mode.resetInBattleAnalytics = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); };
+    mode.beginBatch = [](Quillory::ProgressOperation op) { Quillory::ProgressSyncManager::Instance().BeginChanges(op); };
+    mode.endBatch = [] { Quillory::ProgressSyncManager::Instance().EndChanges(); };
+    mode.matchesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
+    };
+    mode.activeSceneName = [] { return Engine::SceneManager::Current().GetActiveScene().name; };
+    mode.sendEvent10 = &Quillory::Analytics::AnalyticsEvents::SendEvent10;
+    mode.sendMatchStarted = [] { Quillory::Analytics::AnalyticsEvents::SendMatchStarted(ModeText()); };
+    mode.sendMatchDuration = [](int32_t seconds) {
+        const auto* m = BaseGameModeController::Instance();
+        Quillory::Analytics::AnalyticsEvents::SendMatchDuration(seconds, m ? Rounded(m->PingAverage.Average()) : -1,
+                                                                m ? Rounded(m->FrameRateAverage.Average()) : -1);
+    };
+    mode.localTeam = [] {
+        const auto& client = Realtime::RealtimeClient::Instance();
+        return Quillory::Match::RealtimePlayerProperties::GetTeam(client.LocalPlayer());
+    };
+    mode.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    mode.isRegisteredPlayer = [](const std::string& id) {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return targets && targets->GetPlayerById(id) != nullptr;
+    };
+
+    auto& world = WorldController::S().defaults;
+    world.cameraSide = [] {
+        auto* m = BaseGameModeController::Instance();
+        return m ? m->CameraSide() : 0;
+    };
+    world.modeCreatedEvent = [] { return &BaseGameModeController::S().Created; };
+
+    auto& spawn = SpawnSystemController::S().defaults;
+    spawn.currentMode = [] { return GlobalGameModeInfo::CurrentGameMode(); };
+    spawn.randomIndex = [](int32_t count) { return Core::RandomSource::Shared().Next(count); };
+}
+
+}  // namespace Bootstrap

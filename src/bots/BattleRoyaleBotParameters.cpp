@@ -1,0 +1,33 @@
+#include "bots/BattleRoyaleBotParameters.h"
+
+namespace BotAI {
+
+BattleRoyaleBotParameters::BattleRoyaleBotParameters(BaseBotAIController* controller, Links links)
+    : BotParameters(controller, std::move(links)) {}
+
+const BotAISettings::BattleRoyaleAISettings& BattleRoyaleBotParameters::ModeSettings() {
+    if (!modeSettings_) modeSettings_ = &Settings().battleRoyaleSettings;
+    return *modeSettings_;
+}
+
+const BotAISettings::BattleRoyaleAILevelSettings* BattleRoyaleBotParameters::ModeLevelSettings() const {
+    return dynamic_cast<const BotAISettings::BattleRoyaleAILevelSettings*>(&LevelSettings());
+}
+
+void BattleRoyaleBotParameters::SetLevel(int32_t level) {
+    if (level == Level()) return;
+    SetLevelSettings(level, &Settings().BattleRoyaleLevel(level));
+}
+
+bool BattleRoyaleBotParameters::WantsPickable(const PickableFacts* item) { return WantsPickableByHealth(item); }
+bool BattleRoyaleBotParameters::IsInReach(glm::vec3 point) { return IsWithinSqr(point, ReachSqrDistance); }
+bool BattleRoyaleBotParameters::CanFightMobType(int32_t) { return true; }
+
+bool BattleRoyaleBotParameters::WantsToUseUltimate() {
+    const BaseBotAIController* c = Controller();
+    const UnitFacts target = Facts(c ? TargetOf(*c) : nullptr);
+    if (target.isPlayer && !target.isBot && !Chance(WantUseUltimateOnRealPlayer)) return false;
+    return Chance(WantUseUltimate);
+}
+
+}  // namespace BotAI

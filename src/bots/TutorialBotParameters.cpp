@@ -1,0 +1,27 @@
+#include "bots/TutorialBotParameters.h"
+
+namespace BotAI {
+
+TutorialBotParameters::TutorialBotParameters(BaseBotAIController* controller, Links links)
+    : BotParameters(controller, std::move(links)) {}
+
+const BotAISettings::TutorialBotAISettings& TutorialBotParameters::ModeSettings() {
+    if (!modeSettings_) modeSettings_ = &Settings().firstTutorialSettings;
+    return *modeSettings_;
+}
+
+const BotAISettings::TutorialBotAILevelSettings* TutorialBotParameters::ModeLevelSettings() const {
+    return dynamic_cast<const BotAISettings::TutorialBotAILevelSettings*>(&LevelSettings());
+}
+
+void TutorialBotParameters::SetLevel(int32_t level) {
+    if (level == Level()) return;
+    SetLevelSettings(level, &Settings().TutorialLevel(level));
+}
+
+bool TutorialBotParameters::WantsPickable(const PickableFacts* item) { return WantsPickableByHealth(item); }
+bool TutorialBotParameters::IsInReach(glm::vec3 point) { return IsWithinSqr(point, ReachSqrDistance); }
+bool TutorialBotParameters::CanFightMobType(int32_t) { return true; }
+bool TutorialBotParameters::WantsToUseUltimate() { return true; }
+
+}  // namespace BotAI

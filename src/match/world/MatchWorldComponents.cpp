@@ -1,0 +1,15 @@
+#include "match/world/MatchWorldComponents.h"
+
+#include "match/world/SpawnSystemController.h"
+#include "match/world/movers/TrajectoryObjectMover.h"
+#include "match/world/WorldController.h"
+
+namespace Quillory::Match {
+
+void MatchWorldComponents::Register(Engine::ComponentRegistry& registry) {
+    WorldController::Register(registry);
+    SpawnSystemController::Register(registry);
+    TrajectoryObjectMover::Register(registry);
+}
+
+}  // namespace Quillory::Match

@@ -1,0 +1,21 @@
+#include "modes/ModesComponents.h"
+
+#include "modes/BaseGameModeCondition.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GameModeConditionsController.h"
+#include "modes/GameModeHealthRegeneration.h"
+#include "modes/LogicGMCondition.h"
+#include "modes/TimerGMCondition.h"
+
+namespace Quillory::Modes {
+
+void ModesComponents::Register(Engine::ComponentRegistry& registry) {
+    BaseGameModeController::Register(registry);
+    BaseGameModeCondition::Register(registry);
+    TimerGMCondition::Register(registry);
+    LogicGMCondition::Register(registry);
+    GameModeConditionsController::Register(registry);
+    GameModeHealthRegeneration::Register(registry);
+}
+
+}  // namespace Quillory::Modes
