@@ -35,15 +35,16 @@ void ItemContextCondition::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     InventoryManager::Instance().ItemObtained.Add(
-        Engine::EventKey::Of(this), [this](const std::shared_ptr<InventoryItem>& before, const ItemParamsPtr& changed) {
-            OnItemChanged(before ? before->Count() : 0, changed);
+        Engine::EventKey::Of(this),
+        [this, alive = alive_](const std::shared_ptr<InventoryItem>& before, const ItemParamsPtr& changed) {
+            if (*alive) OnItemChanged(before ? before->Count() : 0, changed);
         });
 }
 
 void ItemContextCondition::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    if (Engine::World::CurrentOrNull()) InventoryManager::Instance().ItemObtained.Remove(Engine::EventKey::Of(this));
+    InventoryManager::Instance().ItemObtained.Remove(Engine::EventKey::Of(this));
 }
 
 void ItemContextCondition::OnItemChanged(int32_t before, const ItemParamsPtr& changed) {
@@ -68,13 +69,15 @@ void StatContextCondition::Subscribe() {
     subscribed_ = true;
     PlayerStatisticsSlot::StatisticChanged().Add(
         Engine::EventKey::Of(this),
-        [this](const std::string& key, const Engine::Json& value) { OnStatisticChanged(key, value); });
+        [this, alive = alive_](const std::string& key, const Engine::Json& value) {
+            if (*alive) OnStatisticChanged(key, value);
+        });
 }
 
 void StatContextCondition::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    if (Engine::World::CurrentOrNull()) PlayerStatisticsSlot::StatisticChanged().Remove(Engine::EventKey::Of(this));
+    PlayerStatisticsSlot::StatisticChanged().Remove(Engine::EventKey::Of(this));
 }
 
 void StatContextCondition::OnStatisticChanged(const std::string& key, const Engine::Json& value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "economy/shop/OffersConfig.h"
@@ -37,7 +38,7 @@ class ItemContextCondition : public OfferContextCondition {
 public:
     ItemContextCondition(std::string name, ItemConditionData config)
         : OfferContextCondition(std::move(name)), config_(std::move(config)) {}
-    ~ItemContextCondition() override { Unsubscribe(); }
+    ~ItemContextCondition() override { *alive_ = false; }
     void Subscribe() override;
     void Unsubscribe() override;
     void OnItemChanged(int32_t before, const ItemParamsPtr& changed);
@@ -45,6 +46,8 @@ public:
 private:
     ItemConditionData config_;
     bool subscribed_ = false;
+    // The destructor runs when the world may be tearing down: the handler checks this instead.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Completes when a player statistic reaches the configured value.
@@ -52,7 +55,7 @@ class StatContextCondition : public OfferContextCondition {
 public:
     StatContextCondition(std::string name, StatConditionConfig config)
         : OfferContextCondition(std::move(name)), config_(std::move(config)) {}
-    ~StatContextCondition() override { Unsubscribe(); }
+    ~StatContextCondition() override { *alive_ = false; }
     ContextConditionKind Kind() const override { return ContextConditionKind::StatCondition; }
     void Subscribe() override;
     void Unsubscribe() override;
@@ -61,6 +64,7 @@ public:
 private:
     StatConditionConfig config_;
     bool subscribed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Quillory

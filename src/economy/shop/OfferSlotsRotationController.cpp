@@ -22,15 +22,12 @@ Engine::TimeSpan UpdateTime() {
 
 }  // namespace
 
-OfferSlotsRotationController::~OfferSlotsRotationController() {
-    if (Engine::World::CurrentOrNull()) OfferContextCondition::S().Completed.Remove(Engine::EventKey::Of(this));
-}
-
 void OfferSlotsRotationController::CreateConfig() {
     config_ = std::make_unique<RemoteConfig<OffersConfig>>(ConfigId::ShopCalendaryOffers, false);
     config_->AddChanged([this] { OnConfigChanged(); });
-    OfferContextCondition::S().Completed.Add(Engine::EventKey::Of(this),
-                                             [this](OfferContextCondition* c) { OnConditionCompleted(c); });
+    OfferContextCondition::S().Completed.Add([this, alive = Alive()](OfferContextCondition* c) {
+        if (*alive) OnConditionCompleted(c);
+    });
 }
 
 void OfferSlotsRotationController::SyncSeason() {

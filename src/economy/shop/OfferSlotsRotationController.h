@@ -15,7 +15,6 @@ namespace Quillory {
 class OfferSlotsRotationController : public TimedOfferSlotsController {
 public:
     OfferSlotsRotationController() : TimedOfferSlotsController(OfferType::Calendary) {}
-    ~OfferSlotsRotationController() override;
 
     const OffersConfig* Value() const { return config_ ? config_->Value() : nullptr; }
 

@@ -25,10 +25,8 @@ bool HasStart(const ShopOfferRecord& record) {
 
 }  // namespace
 
-TimedOfferSlotsController::~TimedOfferSlotsController() {
-    *alive_ = false;
-    if (expiry_ && Engine::World::CurrentOrNull()) Core::CoroutineRunner::Stop(expiry_);
-}
+// The world may be tearing down: touch none of its statics, the routine ends at its next check.
+TimedOfferSlotsController::~TimedOfferSlotsController() { *alive_ = false; }
 
 void TimedOfferSlotsController::Init() {
     if (initialized_) return;

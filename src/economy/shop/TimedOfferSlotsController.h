@@ -53,6 +53,8 @@ public:
     virtual bool ReplaceAfterPurchase(const RecordPtr&) { return false; }
 
 protected:
+    // False once this controller is gone, for handlers registered on longer-lived events.
+    const std::shared_ptr<bool>& Alive() const { return alive_; }
     // The configuration's changed event calls this.
     void OnConfigChanged() { Refresh(); }
 

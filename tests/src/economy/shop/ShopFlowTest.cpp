@@ -318,3 +318,12 @@ TEST_F(ShopFlow, BlockerCoversTheScreenDuringATransaction) {
     InAppController::S().OnPurchaseProcessStateChangedUI.Raise(false);
     EXPECT_FALSE(panel->activeSelf());
 }
+
+// A world whose shop was only linked tears down without reaching statics it never made.
+TEST(ShopTeardown, AWorldWithAnUnstartedShopEndsCleanly) {
+    for (int i = 0; i < 3; ++i) {
+        Testing::TestWorld tw;
+        ShopOffersManager::GetLinks().inMatch = [] { return false; };
+    }
+    SUCCEED();
+}
