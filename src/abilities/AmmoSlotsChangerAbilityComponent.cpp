@@ -7,7 +7,11 @@ namespace Quillory::Abilities {
 
 void AmmoSlotsChangerAbilityComponent::Register(Engine::ComponentRegistry& registry) {
     registry.Register<AmmoSlotsChangerAbilityComponent>("AmmoSlotsChangerAbilityComponent")
-        .Field("ammoSlotsAmountChange", &AmmoSlotsChangerAbilityComponent::ammoSlotsAmountChange);
+        .Field("ammoSlotsAmountChangeParameter", &AmmoSlotsChangerAbilityComponent::ammoSlotsAmountChangeParameter);
+}
+
+void AmmoSlotsChangerAbilityComponent::OnInit(const std::string& name) {
+    amount_ = static_cast<int32_t>(ammoSlotsAmountChangeParameter.GetValue(name));
 }
 
 void AmmoSlotsChangerAbilityComponent::Reapply(bool keepFill) {

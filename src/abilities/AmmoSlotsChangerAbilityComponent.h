@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "abilities/AbilityParameter.h"
 #include "abilities/BaseAbilityComponent.h"
 
 namespace Engine {
@@ -12,10 +13,11 @@ namespace Quillory::Abilities {
 // Adds ammunition slots while its ability is active; the owner's client re-applies its ammunition.
 class AmmoSlotsChangerAbilityComponent : public BaseAbilityComponent {
   public:
-    // Stands in for the slots parameter of the abilities configuration.
-    float ammoSlotsAmountChange = 0;
+    AbilityParameter ammoSlotsAmountChangeParameter;
 
-    int32_t Amount() const { return static_cast<int32_t>(ammoSlotsAmountChange); }
+    // The parameter truncated toward zero, read when bound.
+    int32_t Amount() const { return amount_; }
+    void OnInit(const std::string& name) override;
     // On: a full refill at the new slot count; off: the loaded fraction is kept.
     void Activate() override { Reapply(false); }
     void Deactivate() override { Reapply(true); }
@@ -24,6 +26,7 @@ class AmmoSlotsChangerAbilityComponent : public BaseAbilityComponent {
 
   private:
     void Reapply(bool keepFill);
+    int32_t amount_ = 0;
 };
 
 }  // namespace Quillory::Abilities

@@ -1,6 +1,8 @@
 #include "abilities/PlayerAbilitiesController.h"
 
+#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/HandlerAbilityComponent.h"
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
@@ -12,7 +14,8 @@
 namespace Quillory::Abilities {
 
 void PlayerAbilitiesController::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<PlayerAbilitiesController>("PlayerAbilitiesController");
+    registry.Register<PlayerAbilitiesController>("PlayerAbilitiesController")
+        .Field("ResourcePathPrefix", &PlayerAbilitiesController::ResourcePathPrefix);
 }
 
 namespace {
@@ -27,7 +30,9 @@ void PlayerAbilitiesController::Awake() {
     Engine::TakeUnset(links, world()->Statics<PlayerAbilitiesController>().defaults, &Links::currentMode,
                       &Links::abilityName, &Links::tutorialCone, &Links::instantiate,
                       &Links::ownerCombatBanned, &Links::ownerDead, &Links::ownerIsLocalPlayer,
-                      &Links::applyAnimations, &Links::releaseIdleLock, &Links::reapplyAmmo);
+                      &Links::applyAnimations, &Links::releaseIdleLock, &Links::reapplyAmmo,
+                      &Links::ownerStunned, &Links::ownerBaseDamage, &Links::revealOwner,
+                      &Links::ownerScaleTarget, &Links::setOwnerIgnoresObstacles, &Links::addModeReceiver);
 }
 
 void PlayerAbilitiesController::Init(const std::vector<int32_t>& ids) {
@@ -36,6 +41,7 @@ void PlayerAbilitiesController::Init(const std::vector<int32_t>& ids) {
     abilities_.clear();
     mainAbility_.Reset();
     const Match::GameMode mode = links.currentMode ? links.currentMode() : Match::GameMode::None;
+    // The tutorial rule looks at the local player's cat, for bots too (as the game has it).
     const bool cone = links.tutorialCone && links.tutorialCone();
     const bool every = mode == Match::GameMode::TeamDeathmatch;
     for (size_t i = every ? 0 : (ids.empty() ? 0 : ids.size() - 1); i < ids.size(); ++i) {
@@ -47,9 +53,70 @@ void PlayerAbilitiesController::Init(const std::vector<int32_t>& ids) {
         PlayerAbility* ability = Make(name, cone ? kTutorialConeTemplate : name);
         if (ability && i + 1 == ids.size()) mainAbility_ = ability;
     }
+    AddReceiver(mode);
     PlayerAbility* main = MainAbility();
     if (main && !main->abilityAnimations.empty() && links.applyAnimations)
         links.applyAnimations(main->abilityAnimations);
+}
+
+void PlayerAbilitiesController::AddReceiver(Match::GameMode mode) {
+    using Match::GameMode;
+    if (BaseInGameAbiltiesReceiving* old = receiver_.Get()) world()->Destroy(old);
+    receiver_.Reset();
+    BaseInGameAbiltiesReceiving* r = nullptr;
+    switch (mode) {
+        case GameMode::TeamDeathmatch:
+        case GameMode::Deathmatch:
+        case GameMode::GemsGrab:
+            if (links.addModeReceiver) r = links.addModeReceiver(*this);
+            break;
+        case GameMode::BattleRoyale:
+        case GameMode::FirstStepsTutorial:
+        case GameMode::BattleRoyaleTraining:
+            r = gameObject()->AddComponent<AbilitySystem::OneAbillityBRInGameAbiltiesReceiving>();
+            break;
+        default:
+            break;
+    }
+    if (!r) r = gameObject()->AddComponent<BaseInGameAbiltiesReceiving>();
+    receiver_ = r;
+    r->Init(this);
+}
+
+void PlayerAbilitiesController::NotifyOwnerKilled(const std::string& killer) {
+    Engine::Ref<PlayerAbilitiesController> self(this);
+    DeactivateAll();
+    if (self) OwnerKilled.Raise(killer);
+}
+
+bool PlayerAbilitiesController::HasAbility(const std::string& name) const {
+    BaseInGameAbiltiesReceiving* r = Receiver();
+    return !r || r->HaveAbility(name);
+}
+
+bool PlayerAbilitiesController::HasAbilityId(int32_t index) const {
+    BaseInGameAbiltiesReceiving* r = Receiver();
+    return !r || r->HaveAbility(index);
+}
+
+bool PlayerAbilitiesController::CanActivateAbility(const std::string& name, int32_t index) const {
+    BaseInGameAbiltiesReceiving* r = Receiver();
+    return !r || r->CanActivateAbility(name, index);
+}
+
+float PlayerAbilitiesController::CurrentShield() const {
+    for (const auto& [name, ref] : abilities_)
+        if (const PlayerAbility* a = ref.Get(); a && a->IsActive()) return a->CurrentShield();
+    return 0;
+}
+
+float PlayerAbilitiesController::MaxShield() const {
+    for (const auto& [name, ref] : abilities_) {
+        PlayerAbility* a = ref.Get();
+        if (!a) continue;
+        if (const float m = a->MaxShield(); m > 0) return m;
+    }
+    return 0;
 }
 
 PlayerAbility* PlayerAbilitiesController::Make(const std::string& name, const std::string& templateName) {
@@ -58,7 +125,7 @@ PlayerAbility* PlayerAbilitiesController::Make(const std::string& name, const st
         Engine::Debug::LogError(std::string(kTag) + "unsafe ability name \"" + name + "\"", this);
         return nullptr;
     }
-    const std::string path = kResourcePathPrefix + templateName;
+    const std::string path = ResourcePathPrefix + templateName;
     Engine::GameObject* go = nullptr;
     if (links.instantiate) {
         go = links.instantiate(path, transform());
@@ -103,16 +170,22 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
         Engine::Debug::LogError(std::string(kTag) + "ability state for unknown \"" + name + "\"", this);
         return;
     }
+    Engine::Ref<PlayerAbilitiesController> self(this);
     if (on) {
         ability->Activate();
+        if (BaseInGameAbiltiesReceiving* r = Receiver()) r->OnAbilityActivated(name);
+        if (!self) return;
         AbilityActivated.Raise(name);
         world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
         return;
     }
     if (links.releaseIdleLock) links.releaseIdleLock();
-    Engine::Ref<PlayerAbilitiesController> self(this);
     ability->Deactivate();
     if (!self) return;
+    if (BaseInGameAbiltiesReceiving* r = Receiver()) r->OnAbilityDeactivated(name);
+    if (!self) return;
+    // Raised once more even when the ability's own end raised it already, as the game does: its
+    // listeners (the network copy's interface and views) see every network deactivation.
     AbilityDeactivated.Raise(name);
     world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "abilities/AbilityParameter.h"
+#include "matchbase/ICombatParametersHolder.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -19,8 +23,22 @@ class IDamageDealer;
 namespace Quillory::Abilities {
 
 class BaseAbilityComponent;
+class BaseAbilityDeactEffect;
 class HandlerAbilityComponent;
+class IShieldAbilityComponent;
 class PlayerAbilitiesController;
+
+// The character clip an ability clip replaces.
+enum class AbilityAnimationKey : int32_t {
+    AbilityIdleUpLayer = 0,
+    AbilityShootUpLayer = 1,
+    AbilityTurnLeftUpLayer = 2,
+    AbilityTurnRightUpLayer = 3,
+    AbilityWalkUpLayer = 4,
+    AbilityPreWalkUpLayer = 5,
+    AbilityActivateUpLayer = 6,
+    AbilityDeactivateUpLayer = 7,
+};
 
 // A clip that replaces the character's clip of that key while the ability is the main one.
 struct AbilityKeyWithAnimation {
@@ -30,9 +48,17 @@ struct AbilityKeyWithAnimation {
 
 // One ability of a player: switches its components on and off in list order and, when temporary,
 // ends itself after its duration. Every client runs every player's abilities; components decide
-// by IsMine whether they act here.
-class PlayerAbility : public Engine::Behaviour {
+// by IsMine whether they act here. The combat kit reads its parameters by name.
+class PlayerAbility : public Engine::Behaviour, public CombatConstructionSystem::ICombatParametersHolder {
   public:
+    struct Statics {
+        // Parameter name -> its parsed index, shared by every ability of the world.
+        std::unordered_map<std::string, int32_t> parameterIndexCache;
+        // Stops the combat executions under the ability, except the excluded ones.
+        std::function<void(PlayerAbility&)> resetExecutions;
+    };
+    static Statics& S();
+
     std::string abilityName;
     CombatConstructionSystem::IDamageDealer* owner = nullptr;
     // Whether the owner is the local human player.
@@ -43,17 +69,21 @@ class PlayerAbility : public Engine::Behaviour {
     Engine::Ref<PlayerAbilitiesController> controller;
 
     bool isAbilityTemporary = false;
-    // Seconds; stands in for the duration parameter of the abilities configuration.
-    float abilityDuration = 0;
+    AbilityParameter abilityDuration;
+    bool deanonMeOnAbilityActivate = false;
+    bool needResetOnDeativation = true;
+    // Executions that deactivation leaves running (combat executions under the ability).
+    std::vector<Engine::Ref<Engine::Behaviour>> excludedExecutions;
     bool lockInIdleState = false;
     bool haveActivateAbilityAnimation = false;
     bool haveDeactivateAbilityAnimation = false;
     bool blockShootWithActiveAbility = false;
     // Filled from the ability's object tree at Init when left empty.
     std::vector<Engine::Ref<BaseAbilityComponent>> abilityComponents;
+    std::vector<Engine::Ref<BaseAbilityDeactEffect>> abilityDeactivationEffects;
     std::vector<AbilityKeyWithAnimation> abilityAnimations;
 
-    // Binds the components once; the name is the ability's catalogue key.
+    // Binds the components and effects once; the name is the ability's catalogue key.
     void Init(const std::string& name);
     // Active at once; the components, the duration timer follow once the owner is alive.
     void Activate();
@@ -63,13 +93,22 @@ class PlayerAbility : public Engine::Behaviour {
     bool IsActive() const { return active; }
     bool IsMine() const;
     const std::string& AbilityName() const { return abilityName; }
+    // The name the combat kit finds the ability by.
+    const std::string& CombatID() const { return abilityName; }
+    CombatConstructionSystem::IDamageDealer* OwnerUnit() const { return owner; }
     int32_t AmmoSlotsBonus() const { return ammoSlotsBonus_; }
     bool HasHandler() const { return !handlers_.empty(); }
     const std::vector<Engine::Ref<HandlerAbilityComponent>>& Handlers() const { return handlers_; }
     // Seconds; -1 for a permanent ability.
-    float Duration() const { return isAbilityTemporary ? abilityDuration : -1.0f; }
+    float Duration();
     // -1 until the first temporary run; keeps falling while active.
     float RemainingTime() const { return remainingTime_; }
+    // 0 while inactive; else what the shields have left.
+    float CurrentShield() const;
+    // The shields' strength, computed once.
+    float MaxShield();
+    // "Time", "Duration" or a parameter index of the abilities-parameters table.
+    bool GetCombatParameterValue(const std::string& name, float& value) override;
 
     void Update() override;
     void OnDestroy() override;
@@ -78,14 +117,18 @@ class PlayerAbility : public Engine::Behaviour {
     Engine::Routine ActivationRoutine();
     Engine::Routine DurationRoutine(float seconds);
     bool OwnerDead() const;
+    void SwitchComponent(BaseAbilityComponent* c, bool on);
 
     int32_t ammoSlotsBonus_ = 0;
     std::vector<Engine::Ref<HandlerAbilityComponent>> handlers_;
+    std::vector<Engine::Ref<BaseAbilityComponent>> shields_;
+    float maxShield_ = -1;
+    float duration_ = -1;
     float remainingTime_ = -1;
     // The activation routine is switching the components on (it must not be stopped from inside).
     bool switchingOn_ = false;
-    Engine::RoutineHandle activation_;
-    Engine::RoutineHandle duration_;
+    Engine::RoutineHandle activationRoutine_;
+    Engine::RoutineHandle durationRoutine_;
 };
 
 }  // namespace Quillory::Abilities

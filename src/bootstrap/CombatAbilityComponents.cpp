@@ -4,6 +4,7 @@
 
 #include "abilities/AbilitiesComponents.h"
 #include "abilities/BaseAbilityComponent.h"
+#include "abilities/BaseAbilityDeactEffect.h"
 #include "abilities/PlayerAbility.h"
 #include "combat/CombatFields.h"
 #include "combat/abilities/CombatAbilitiesComponents.h"
@@ -44,6 +45,10 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Value("abilityName", &PlayerAbility::abilityName)
         .Value("isAbilityTemporary", &PlayerAbility::isAbilityTemporary)
         .Value("abilityDuration", &PlayerAbility::abilityDuration)
+        .Value("deanonMeOnAbilityActivate", &PlayerAbility::deanonMeOnAbilityActivate)
+        .Value("needResetOnDeativation", &PlayerAbility::needResetOnDeativation)
+        .Refs("excludedExecutions", &PlayerAbility::excludedExecutions)
+        .Refs("abilityDeactivationEffects", &PlayerAbility::abilityDeactivationEffects)
         .Value("lockInIdleState", &PlayerAbility::lockInIdleState)
         .Value("haveActivateAbilityAnimation", &PlayerAbility::haveActivateAbilityAnimation)
         .Value("haveDeactivateAbilityAnimation", &PlayerAbility::haveDeactivateAbilityAnimation)

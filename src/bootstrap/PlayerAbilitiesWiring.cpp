@@ -2,7 +2,30 @@
 
 #include <array>
 
+#include "abilities/AbilitiesManager.h"
+#include "abilities/BaseInGameAbilitiesUI.h"
+#include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/GadgetChargesCountUI.h"
+#include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
+#include "analytics/GameModeInBattleAnalytics.h"
+#include "combat/CombatExecution.h"
+#include "core/settings/Settings.h"
+#include "core/sounds/InGameInterfaceSoundsController.h"
+#include "core/sounds/SoundTriggers.h"
+#include "match/room/PhotonConnectionManager.h"
+#include "match/stats/PlayerStatistics.h"
+#include "modes/BaseGameModeController.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "platform/engine/Transform.h"
+#include "progress/config/InGameAbilitiesConfig.h"
+#include "progress/config/AbilityParametersTable.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/items/AbilityItem.h"
+#include "progress/items/CatItem.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
@@ -53,21 +76,17 @@ std::string AbilityItemName(int32_t id) {
     return key && key->Type == Quillory::ItemType::Ability ? key->Name : std::string();
 }
 
-// A bot takes the default (first) ability of every level of its cat, in the table's order; a name
-// the catalogue lacks gives -1, which the controller skips.
+// A bot takes the default (first) ability of every level of its cat, in the table's order.
 std::vector<int32_t> BotAbilityIds(const std::string& character) {
-    const auto* table = Quillory::RemoteConfigs::AbilitiesConfig<Quillory::AbilitiesBelongingToCatsConfig>();
-    const auto* levels = table ? table->Find(character) : nullptr;
-    if (!levels) {
-        Engine::Debug::LogError("[PlayerAbilities] no abilities table for cat \"" + character + "\"");
-        return {};
-    }
-    std::vector<int32_t> ids;
-    for (const auto& [level, names] : *levels) {
-        if (names.empty()) continue;
-        ids.push_back(Quillory::ItemCatalog::Instance().GetId(Quillory::ItemType::Ability, names.front()));
-    }
-    return ids;
+    const int32_t cat = Quillory::ItemCatalog::Instance().GetId(Quillory::ItemType::Cat, character);
+    return Quillory::AbilitiesManager::DefaultAbilityIds(cat);
+}
+
+// The local player's selected cat's equipped abilities, repaired to the defaults when they do
+// not fit the abilities table.
+std::vector<int32_t> LocalPlayerAbilityIds() {
+    auto cat = Quillory::Player::MyPlayerInfo::SelectedCatItem();
+    return cat ? Quillory::AbilitiesManager::GetEquippedAbilityList(cat->Id()) : std::vector<int32_t>{};
 }
 
 bool TutorialCone(Quillory::Match::GameMode mode) {
@@ -126,6 +145,21 @@ void WireAbilities(PlayerBaseEntity& e) {
     c->links.ownerCombatBanned = [entity] { return entity && entity->IsCombatBanned(); };
     c->links.ownerDead = [entity] { return entity && entity->IsKilled(); };
     c->links.ownerIsLocalPlayer = [entity] { return entity && entity->IsLocalPlayer(); };
+    c->links.ownerStunned = [entity] { return entity && entity->IsStunned(); };
+    c->links.ownerBaseDamage = [entity] { return entity ? entity->BaseDamage() : 0.0f; };
+    c->links.revealOwner = [entity] {
+        auto* net = entity ? entity->networkController.Get() : nullptr;
+        if (net && entity->IsMine()) net->SendRevealFromGrass();
+    };
+    c->links.ownerScaleTarget = [entity](bool onlyVisual) -> Engine::Transform* {
+        // The character view is the owner's visual object.
+        if (!entity) return nullptr;
+        if (onlyVisual && entity->characterView) return entity->characterView->transform();
+        return entity->transform();
+    };
+    c->links.setOwnerIgnoresObstacles = [entity](bool on) {
+        if (entity) entity->SetIgnoreObstacles(on);
+    };
     c->links.reapplyAmmo = [entity](bool keepFill) {
         auto* pc = entity ? entity->GetComponent<Quillory::Match::PlayerController>() : nullptr;
         if (pc) pc->SetupAmmo(keepFill);
@@ -143,8 +177,8 @@ void WireAbilities(PlayerBaseEntity& e) {
         return ctrl ? ctrl->GetAbilityBulletDealer() : nullptr;
     };
     const auto key = Engine::EventKey::Of(c);
-    e.Killed.Add(key, [ctrl](const std::string&) {
-        if (ctrl) ctrl->DeactivateAll();
+    e.Killed.Add(key, [ctrl](const std::string& killer) {
+        if (ctrl) ctrl->NotifyOwnerKilled(killer);
     });
     if (Quillory::Match::PlayerNetworkController* net = e.networkController.Get()) {
         net->AbilityActivationReceived.Add(key, [ctrl](const std::string& name, bool on) {
@@ -163,9 +197,164 @@ void WireAbilities(PlayerBaseEntity& e) {
     WireAnimation(e, *c);
 }
 
+
+PlayerAbilitiesController* ControllerOf(PlayerBaseEntity* e) {
+    return e ? e->GetComponent<PlayerAbilitiesController>() : nullptr;
+}
+
+// What the ability receivers, the interface and the button read of the match.
+void WireAbilityInterface() {
+    using Quillory::Abilities::BaseInGameAbilitiesUI;
+    using Quillory::Abilities::BaseInGameAbiltiesReceiving;
+    using Quillory::Abilities::InGameActivateAbilityButton;
+    using Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving;
+    using Quillory::AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI;
+    using Quillory::Match::GameController;
+    using Quillory::Match::GameMode;
+
+    Quillory::Abilities::AbilityParameter::S().lookup = [](const std::string& ability, int32_t index, float& v) {
+        const auto* table = Quillory::RemoteConfigs::AbilitiesParameters<Quillory::AbilityParametersTable>();
+        return table && table->TryGet(ability, index, v);
+    };
+    // Deactivation stops the ability's combat executions, except the excluded ones.
+    Quillory::Abilities::PlayerAbility::S().resetExecutions = [](PlayerAbility& a) {
+        for (auto* ex : a.gameObject()->GetComponentsInChildren<CombatConstructionSystem::CombatExecution>(true)) {
+            bool excluded = false;
+            for (const auto& ref : a.excludedExecutions) excluded = excluded || ref.Get() == ex;
+            if (!excluded) ex->Stop();
+        }
+    };
+
+    auto& r = BaseInGameAbiltiesReceiving::S();
+    r.matchStartedEvent = [] { return &GameController::S().matchStarted; };
+    r.matchStarted = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsMatchStarted();
+    };
+    r.abilityValue = [](const std::string& ability, const std::string& value) -> int32_t {
+        const auto* table = Quillory::RemoteConfigs::AbilitiesInfo<Quillory::InGameAbilitiesConfig>();
+        const auto* row = table ? table->Find(ability) : nullptr;
+        if (!row) return 0;
+        const auto it = row->find(value);
+        return it == row->end() ? 0 : it->second;
+    };
+    r.countAbilityUse = [](const std::string& ability) {
+        Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddAbilityUse(ability);
+    };
+    r.localPlayerTeam = [](int32_t& team) {
+        auto* gc = GameController::Instance();
+        PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
+        if (!me) return false;
+        team = me->CurrentTeam();
+        return true;
+    };
+    // The pickup receivers count the battle-royale interface's buttons.
+    r.buttonKeys = [](std::vector<std::string>& keys) {
+        const auto* ui = OneAbillityBRInGameAbilitiesUI::Instance();
+        if (!ui) return false;
+        for (const auto& [name, index] : ui->ButtonsById()) keys.push_back(name);
+        return true;
+    };
+    // Mob damage and ability pickables reach AnyMobDamagedBy and AnyAbilityPicked once the mobs
+    // and the pickables are built.
+    auto& entities = PlayerBaseEntity::S();
+    const auto key = Engine::EventKey::Of(&r);
+    entities.AnyPlayerDamaged.Add(key, [&r](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* dealer) {
+        r.AnyPlayerDamagedBy.Raise(dealer);
+    });
+    entities.AnyPlayerKilled.Add(key, [&r](PlayerBaseEntity* e, CombatConstructionSystem::IDamageDealer*) {
+        r.AnyPlayerKilled.Raise(e);
+    });
+    entities.AnyPlayerRespawned.Add(key, [&r](PlayerBaseEntity* e) { r.AnyPlayerRespawned.Raise(e); });
+    // The match interface sounds follow the local player's charge.
+    OneAbillityBRInGameAbiltiesReceiving::S().ChargeChanged.Add(
+        key, [](int32_t charge, int32_t maxCharge, Quillory::AbilitySystem::ChargeReason reason) {
+            Core::SoundTriggers::Get().ultimatePointsChanged.Raise(
+                static_cast<float>(charge), static_cast<float>(maxCharge),
+                static_cast<Core::UltimatePointsReason>(static_cast<int32_t>(reason)));
+        });
+
+    auto& ui = BaseInGameAbilitiesUI::S();
+    entities.AnyPlayerSpawned.Add(key, [&ui](PlayerBaseEntity* e) {
+        if (e) ui.AnyPlayerSpawned.Raise(ControllerOf(e), e->IsLocalPlayer());
+    });
+    ui.localPlayerCombatBanned = [] {
+        auto* gc = GameController::Instance();
+        PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
+        return me && me->IsCombatBanned();
+    };
+    ui.playUnreadySound = [] {
+        if (auto* sounds = Core::InGameInterfaceSoundsController::Instance()) sounds->PlayUnreadyUltimate();
+    };
+    ui.abilityIcons = [](int32_t id) -> std::pair<std::string, std::string> {
+        auto item = Quillory::InventoryManager::Instance().GetById<Quillory::AbilityItem>(id);
+        if (!item) return {};
+        return {item->Icon(), item->GetChargedTexture()};
+    };
+
+    auto& one = OneAbillityBRInGameAbilitiesUI::S();
+    auto mode = GameController::S().defaults.currentMode;
+    one.isFirstStepsTutorial = [mode] { return mode && mode() == GameMode::FirstStepsTutorial; };
+    one.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
+    };
+    one.localPlayerInsideZone = [] {
+        auto* gc = GameController::Instance();
+        PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
+        const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+        return !me || !zone || !zone->IsOutside(me->transform()->position());
+    };
+    one.buttonLayout = [](float& x, float& y, float& scale) {
+        x = Core::Settings::AttackButtonX().Value();
+        y = Core::Settings::AttackButtonY().Value();
+        scale = Core::Settings::AttackButtonScale().Value();
+        return true;
+    };
+    // The mode controller's match end carries a result the ability layer does not know: relay it.
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
+        Engine::EventKey::Of(&one), [&one](Quillory::Match::MatchResult) {
+            if (OneAbillityBRInGameAbilitiesUI* ui = one.instance.Get()) ui->OnMatchFinished();
+        });
+    entities.AnyTargetChanged.Add(key, [&one](Quillory::Match::ITargetable* target) {
+        one.AnyLocalTargetChanged.Raise(dynamic_cast<PlayerBaseEntity*>(target) != nullptr);
+    });
+
+    auto& button = InGameActivateAbilityButton::S();
+    button.matchReady = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsLocalPlayerSpawned();
+    };
+    // The in-match notifications are the match interface's; showNotification stays unset until
+    // it is built, and the hold shows nothing meanwhile.
+
+    Quillory::Abilities::GadgetChargesCountUI::S().readyLocalController = []() -> PlayerAbilitiesController* {
+        auto* gc = GameController::Instance();
+        PlayerBaseEntity* me = gc && gc->IsLocalPlayerSpawned() ? gc->LocalPlayer() : nullptr;
+        return me && me->IsInitialized() ? ControllerOf(me) : nullptr;
+    };
+}
+
+// The local player's equipped abilities go with it into every room it joins.
+void WireLocalPlayerAbilities() {
+    auto withAbilities = [](auto inner) {
+        return [inner] {
+            auto me = inner ? inner() : Quillory::Match::LocalPlayerInfo{};
+            if (me.abilities.empty()) me.abilities = LocalPlayerAbilityIds();
+            return me;
+        };
+    };
+    auto& gc = Quillory::Match::GameController::S().defaults;
+    gc.localPlayer = withAbilities(gc.localPlayer);
+    auto& room = Quillory::Match::PhotonConnectionManager::S().links;
+    room.localPlayer = withAbilities(room.localPlayer);
+}
+
 }  // namespace
 
 void WirePlayerAbilities() {
+    Quillory::AbilitiesManager::Init();
+    WireAbilityInterface();
+    WireLocalPlayerAbilities();
     auto& d = PlayerAbilitiesController::S().defaults;
     d.currentMode = Quillory::Match::GameController::S().defaults.currentMode;
     d.abilityName = &AbilityItemName;

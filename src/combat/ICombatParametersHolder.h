@@ -1,13 +1,3 @@
 #pragma once
-#include <string>
-
-namespace CombatConstructionSystem {
-
-// A component that answers parameter reads by name.
-class ICombatParametersHolder {
-public:
-    virtual ~ICombatParametersHolder() = default;
-    virtual bool GetCombatParameterValue(const std::string& name, float& value) = 0;
-};
-
-}  // namespace CombatConstructionSystem
+// The interface sits with the match base, so that the abilities below the kit implement it too.
+#include "matchbase/ICombatParametersHolder.h"

@@ -96,10 +96,12 @@ function charactersInfo() {
   return { parameters };
 }
 
-// Three ability levels per cat with distinct first names: the main ability, then two empty slots.
+// Three ability levels per cat with distinct first names: two empty slots, then the main ability.
+// The last equipped id becomes the match ability and the third is the charged one, so the main
+// ability is the third level's.
 function abilityLevels(index, cat) {
   const a = (2 * index) % 8 + 1;
-  return { '1': [cat.ability], '2': ['EmptyAbilities' + a], '3': ['EmptyAbilities' + (a + 1)] };
+  return { '1': ['EmptyAbilities' + a], '2': ['EmptyAbilities' + (a + 1)], '3': [cat.ability] };
 }
 
 function abilitiesBelonging() {

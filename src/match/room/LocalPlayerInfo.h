@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <set>
+#include <vector>
 #include <string>
 
 namespace Quillory::Match {
@@ -12,7 +12,8 @@ struct LocalPlayerInfo {
     std::string character;
     std::string skin;
     int32_t characterLevel = 1;
-    std::set<int32_t> abilities;
+    // In the equipped order: the last is the main ability.
+    std::vector<int32_t> abilities;
 };
 
 }  // namespace Quillory::Match

@@ -92,7 +92,7 @@ std::vector<int32_t> RealtimePlayerProperties::GetCharacterEquippedAbilities(con
 }
 
 void RealtimePlayerProperties::SetCharacterEquippedAbilities(RealtimeClient& c, int32_t actor,
-                                                             const std::set<int32_t>& abilities) {
+                                                             const std::vector<int32_t>& abilities) {
     Send(c, actor, EquippedAbilitiesKey, nlohmann::json(abilities).dump());
 }
 

@@ -46,7 +46,7 @@ public:
     // A malformed list reads as empty; at most kMaxAbilities entries are read.
     static std::vector<int32_t> GetCharacterEquippedAbilities(const Realtime::RealtimePlayer* player);
     static void SetCharacterEquippedAbilities(Realtime::RealtimeClient& client, int32_t actor,
-                                              const std::set<int32_t>& abilities);
+                                              const std::vector<int32_t>& abilities);
 
     // The mode slot information as JSON object text; none when absent or not an object.
     static std::optional<std::string> GetGameModeInfo(const Realtime::RealtimePlayer* player);

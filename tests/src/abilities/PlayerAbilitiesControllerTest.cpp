@@ -86,7 +86,7 @@ class PlayerAbilitiesControllerTest : public ::testing::Test {
             auto* a = root->AddComponent<PlayerAbility>();
             const Shape& s = shapes[name];
             a->isAbilityTemporary = s.temporary;
-            a->abilityDuration = s.duration;
+            a->abilityDuration.defaultValue = s.duration;
             a->abilityAnimations.resize(1);
             for (const auto& tag : s.recorders)
                 tw.world().CreateGameObject(tag, root->transform())->AddComponent<Recorder>()->tag = tag;
@@ -94,7 +94,7 @@ class PlayerAbilitiesControllerTest : public ::testing::Test {
                 tw.world()
                     .CreateGameObject("slots", root->transform())
                     ->AddComponent<AmmoSlotsChangerAbilityComponent>()
-                    ->ammoSlotsAmountChange = static_cast<float>(s.ammoSlots) + 0.7f;
+                    ->ammoSlotsAmountChangeParameter.defaultValue = static_cast<float>(s.ammoSlots) + 0.7f;
             for (int i = 0; i < s.handlers; ++i)
                 handlers[name].push_back(
                     tw.world().CreateGameObject("h", root->transform())->AddComponent<FakeHandler>());

@@ -84,7 +84,7 @@ TEST_F(CombatComponentsTest, EveryConcreteClassOfTheKitIsRegisteredUnderItsOwnNa
     }
     int registered = 0;
     for (const auto& name : found) {
-        if (kAbstractBases.count(name)) continue;
+        if (kAbstractBases.count(name) || ComponentScan::KitCodeOnly().count(name)) continue;
         const auto* entry = tw.world().Registry().Find(name);
         if (!entry) {
             ADD_FAILURE() << name << " is not registered";

@@ -60,15 +60,19 @@ TEST(ComponentRegistrationTest, EveryConcreteComponentOfTheGameCodeIsRegisteredU
         EXPECT_TRUE(found.count(base)) << base << " is no longer a component";
         EXPECT_EQ(registry.Find(base), nullptr) << base << " is an abstract base";
     }
-    for (const auto& [name, reason] : kCodeOnly) {
-        EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
-        EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered, so templates may name it";
+    for (const auto* list : {&kCodeOnly, &ComponentScan::KitCodeOnly()}) {
+        for (const auto& [name, reason] : *list) {
+            EXPECT_TRUE(found.count(name)) << name << " is no longer a component of the game code";
+            EXPECT_EQ(registry.Find(name), nullptr) << name << " is registered, so templates may name it";
+        }
     }
     int registered = 0;
     for (const auto& name : found) {
         // A class template is named only through the classes made from it.
         if (classes.at(name).isTemplate) continue;
-        if (ComponentScan::KitAbstractBases().count(name) || kCodeOnly.count(name)) continue;
+        if (ComponentScan::KitAbstractBases().count(name) || kCodeOnly.count(name) ||
+            ComponentScan::KitCodeOnly().count(name))
+            continue;
         const auto* entry = registry.Find(name);
         if (!entry) {
             ADD_FAILURE() << name << " (" << *classes.at(name).files.begin() << ") is not registered";

@@ -53,6 +53,19 @@ public:
         return bases;
     }
 
+    // Classes of the kit's folders that code adds and templates never name, each with the reason.
+    static const std::map<std::string, std::string>& KitCodeOnly() {
+        static const std::map<std::string, std::string> classes = {
+            {"BaseAbilityDeactEffect", "a base of the abilities' deactivation effects"},
+            {"BaseInGameAbilitiesUI", "a base: templates name the modes' ability interfaces"},
+            {"BaseInGameAbiltiesReceiving", "added by the abilities controller for modes without ability rules"},
+            {"BRInGameAbilitiesReceiving", "added by code: the pickup modes' receiver"},
+            {"GadgetBRInGameAbilitiesReceiving", "added by code: the pickup modes' receiver with a gadget"},
+            {"OneAbillityBRInGameAbiltiesReceiving", "added by the abilities controller in the battle-royale modes"},
+        };
+        return classes;
+    }
+
     static const std::filesystem::path& Root() {
         static const std::filesystem::path root(QUIL_SOURCE_DIR);
         return root;

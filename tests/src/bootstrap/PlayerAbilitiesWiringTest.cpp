@@ -18,6 +18,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Resources.h"
+#include "matchbase/RealtimeRpcCode.h"
+#include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
 
 using namespace Quillory::Match;
@@ -136,6 +138,27 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
     EXPECT_FALSE(copy->characterView->animationController->IsLockedInIdle());
 }
 
+TEST_F(PlayerAbilitiesWiringTest, AForgedActivationAndAnUnknownNameChangeNothing) {
+    using Realtime::RealtimeTarget;
+    // Client 1 sends the owner-only call on u1's view; the owner sends a name it has not.
+    {
+        Engine::World::Scope s(hub.World(1).world());
+        auto* v = copy->GetComponent<Realtime::RealtimeView>();
+        ASSERT_NE(v, nullptr);
+        v->SendCall(Code(RealtimeRpcCode::AbilityActivationRPC), RealtimeTarget::Others,
+                    {std::string("AirStrike"), true});
+    }
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        owner->GetComponent<Realtime::RealtimeView>()->SendCall(Code(RealtimeRpcCode::AbilityActivationRPC),
+                                                                 RealtimeTarget::Others, {std::string("Nope"), true});
+    }
+    hub.Step(4);
+    EXPECT_FALSE(ownerAbilities->IsAbilityActive("AirStrike"));
+    EXPECT_FALSE(copyAbilities->IsAbilityActive("AirStrike"));
+    EXPECT_TRUE(hub.World(1).HasLineContaining("ability state for unknown \"Nope\""));
+}
+
 }  // namespace
 
 namespace {
@@ -154,7 +177,7 @@ class TakeOver : public Quillory::Abilities::HandlerAbilityComponent {
 const char* kAmmoSpot = R"({
   "name": "AmmoSpot",
   "components": [ { "type": "PlayerAbility" } ],
-  "children": [ { "name": "Slots", "components": [ { "type": "AmmoSlotsChangerAbilityComponent", "ammoSlotsAmountChange": 2 } ] } ]
+  "children": [ { "name": "Slots", "components": [ { "type": "AmmoSlotsChangerAbilityComponent", "ammoSlotsAmountChangeParameter": { "defaultValue": 2 } } ] } ]
 })";
 constexpr int32_t kAmmoSpotId = 132005;
 
@@ -232,6 +255,75 @@ TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTh
     me->Kill();
     EXPECT_FALSE(abilities->IsAbilityActive("AmmoSpot"));
     EXPECT_EQ(pc->AmmoSlots(), slots);
+}
+
+}  // namespace
+
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
+#include "analytics/GameModeInBattleAnalytics.h"
+#include "core/singletons/Singleton.h"
+#include "core/sounds/SoundTriggers.h"
+#include "net/config/RemoteConfigs.h"
+
+namespace {
+
+using Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving;
+
+// The local player "u1" in a battle-royale training match, with the shipped ability templates
+// and configuration: Archer's equipped abilities end with its charged ConeShoot.
+class LocalPlayerChargeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hub.AttachPlugin();
+        Testing::MatchClients::Add(hub, 1, [](size_t, Engine::World&) {
+            Core::Singleton<Quillory::RemoteConfigs>::Init();
+            auto training = [] { return GameMode::BattleRoyaleTraining; };
+            GameController::S().defaults.currentMode = training;
+            PlayerAbilitiesController::S().defaults.currentMode = training;
+            PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
+                GameController::Instance()->SetLocalPlayer(&e);
+            };
+        });
+        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "charge", 1, "u1"));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
+                                                                {kEmpty1, kEmpty2, kConeShoot});
+        hub.Step(2);
+        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        me = gc->LocalPlayer();
+        abilities = me->GetComponent<PlayerAbilitiesController>();
+        ASSERT_NE(abilities, nullptr);
+    }
+    static constexpr int32_t kEmpty1 = 165005, kEmpty2 = 166005, kConeShoot = 138005;
+
+    Testing::TestHub hub;
+    GameController* gc = nullptr;
+    PlayerBaseEntity* me = nullptr;
+    PlayerAbilitiesController* abilities = nullptr;
+};
+
+TEST_F(LocalPlayerChargeTest, HitsChargeTheAbilityTheSoundsHearItAndTheUseIsCounted) {
+    Engine::World::Scope s(hub.World(0).world());
+    auto* charge = dynamic_cast<OneAbillityBRInGameAbiltiesReceiving*>(abilities->Receiver());
+    ASSERT_NE(charge, nullptr) << "the training match charges its ability";
+    EXPECT_EQ(abilities->AbilityNames(), std::vector<std::string>{"ConeShoot"});
+    EXPECT_EQ(charge->ChargedAbilityName(), "ConeShoot");
+    const int32_t cap = charge->MaxCharge();
+    ASSERT_GT(cap, 0);
+    std::vector<float> heard;
+    Core::SoundTriggers::Get().ultimatePointsChanged.Add(
+        [&](float points, float, Core::UltimatePointsReason) { heard.push_back(points); });
+
+    GameController::S().matchStarted.Raise();
+    while (charge->Charge() < cap) PlayerBaseEntity::S().AnyPlayerDamaged.Raise(nullptr, 1.0f, me);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(heard.back(), static_cast<float>(cap));
+    EXPECT_TRUE(abilities->CanActivateAbility("ConeShoot", 0));
+    ASSERT_TRUE(abilities->ActivateAbility("ConeShoot"));
+    EXPECT_EQ(charge->Charge(), 0);
+    EXPECT_EQ(Quillory::Analytics::GameModeInBattleAnalytics::Instance().Snapshot()["abilities_used"]["ConeShoot"], 1);
+    me->Kill();
+    EXPECT_FALSE(abilities->IsAbilityActive("ConeShoot"));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(RealtimePlayerPropertiesTest, ValuesReachThePeerAndBadDataReadsAsAbsent) 
     EXPECT_EQ(P::GetTeam(AsPeerSees()), 2);
     EXPECT_EQ(P::GetCharacter(AsPeerSees()), "cat7");
     EXPECT_EQ(P::GetCharacterLevel(AsPeerSees()), 9);
-    EXPECT_EQ(P::GetCharacterEquippedAbilities(AsPeerSees()), (std::vector<int32_t>{1, 3}));
+    // In the equipped order: the last is the player's main ability.
+    EXPECT_EQ(P::GetCharacterEquippedAbilities(AsPeerSees()), (std::vector<int32_t>{3, 1}));
     EXPECT_EQ(P::GetGameModeInfo(AsPeerSees()), R"({"GameMode":3})");
 
     // Mistyped or malformed values read as absent.

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "matchbase/IDamageDealer.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Abilities;
+using Quillory::AbilitySystem::ChargeReason;
+using Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving;
+using Quillory::Match::GameMode;
+
+namespace {
+
+class Dealer : public CombatConstructionSystem::IDamageDealer {
+  public:
+    bool mine = true;
+    std::string idDealer() const override { return "p"; }
+    int32_t CurrentTeam() const override { return 1; }
+    bool IsMine() const override { return mine; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return nullptr; }
+};
+
+// One battle-royale player with ability "Ult" at the third equipped position ("Damage" 100,
+// "Price" 75, multiplier 50 %, 10 a second), base damage 30.
+class AbilityChargeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& r = BaseInGameAbiltiesReceiving::S();
+        r.matchStartedEvent = [this] { return &matchStarted; };
+        r.abilityValue = [this](const std::string& ability, const std::string& value) {
+            auto it = values.find({ability, value});
+            return it == values.end() ? 0 : it->second;
+        };
+        r.countAbilityUse = [this](const std::string& a) { uses.push_back(a); };
+        OneAbillityBRInGameAbiltiesReceiving::S().ChargeChanged.Add(
+            [this](int32_t c, int32_t m, ChargeReason why) { raised.emplace_back(c, m, why); });
+        for (auto [k, v] : std::vector<std::pair<std::string, int32_t>>{
+                 {"Damage", 100}, {"Price", 75}, {"DamagePointsMultiplier", 50}, {"RSpeed", 10}})
+            values[{"Ult", k}] = v;
+    }
+
+    PlayerAbilitiesController* Make(GameMode mode, std::vector<int32_t> ids = {1, 2, 3}, bool local = true) {
+        auto* c = tw.world().CreateGameObject("Player")->AddComponent<PlayerAbilitiesController>();
+        c->owner = &owner;
+        c->links.currentMode = [mode] { return mode; };
+        c->links.abilityName = [](int32_t id) { return id == 3 ? std::string("Ult") : "F" + std::to_string(id); };
+        c->links.ownerIsLocalPlayer = [local] { return local; };
+        c->links.ownerDead = [this] { return dead; };
+        c->links.ownerStunned = [this] { return stunned; };
+        c->links.ownerBaseDamage = [] { return 30.0f; };
+        c->links.instantiate = [this](const std::string& path, Engine::Transform* parent) {
+            auto* root = tw.world().CreateGameObject(path, parent);
+            auto* a = root->AddComponent<PlayerAbility>();
+            a->isAbilityTemporary = true;
+            a->abilityDuration = {-1, 5};
+            return root;
+        };
+        c->Init(ids);
+        return c;
+    }
+    OneAbillityBRInGameAbiltiesReceiving* Charge(PlayerAbilitiesController* c) {
+        return dynamic_cast<OneAbillityBRInGameAbiltiesReceiving*>(c->Receiver());
+    }
+    void Hit() { BaseInGameAbiltiesReceiving::S().AnyPlayerDamagedBy.Raise(&owner); }
+
+    // Before the world: the receivers leave it as the world ends.
+    Engine::Event<> matchStarted;
+    Testing::TestWorld tw;
+    Dealer owner, other;
+    bool dead = false, stunned = false;
+    std::map<std::pair<std::string, std::string>, int32_t> values;
+    std::vector<std::tuple<int32_t, int32_t, ChargeReason>> raised;
+    std::vector<std::string> uses;
+};
+
+TEST_F(AbilityChargeTest, TheModeChoosesTheReceiver) {
+    struct Case {
+        GameMode mode;
+        bool charges;
+    };
+    for (const auto& c : std::vector<Case>{{GameMode::BattleRoyale, true},
+                                           {GameMode::FirstStepsTutorial, true},
+                                           {GameMode::BattleRoyaleTraining, true},
+                                           {GameMode::BattleRoyaleTest, false},
+                                           {GameMode::None, false},
+                                           {GameMode::GemsGrab, false},
+                                           {GameMode::TeamDeathmatch, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto* ctrl = Make(c.mode);
+        ASSERT_NE(ctrl->Receiver(), nullptr);
+        EXPECT_EQ(Charge(ctrl) != nullptr, c.charges);
+        if (!c.charges) {
+            // The base receiver says yes to everything.
+            EXPECT_TRUE(ctrl->CanActivateAbility("Ult", 0));
+            EXPECT_TRUE(ctrl->HasAbility("Ult"));
+            EXPECT_TRUE(ctrl->HasAbilityId(7));
+        }
+    }
+}
+
+TEST_F(AbilityChargeTest, HitsTimeDeathRespawnAndActivationChangeTheChargeWithTheirReasons) {
+    auto* c = Make(GameMode::BattleRoyale);
+    auto* r = Charge(c);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ChargedAbilityName(), "Ult");
+    // Before the match starts nothing changes it.
+    Hit();
+    BaseInGameAbiltiesReceiving::S().AnyPlayerRespawned.Raise(&owner);
+    tw.Step(130);
+    EXPECT_EQ(r->Charge(), 0);
+    EXPECT_TRUE(raised.empty());
+
+    matchStarted.Raise();
+    using T = std::tuple<int32_t, int32_t, ChargeReason>;
+    for (int i = 0; i < 4; ++i) Hit();
+    BaseInGameAbiltiesReceiving::S().AnyPlayerDamagedBy.Raise(&other);  // someone else's hit
+    EXPECT_EQ(raised, (std::vector<T>{{30, 100, ChargeReason::Damage},
+                                      {60, 100, ChargeReason::Damage},
+                                      {90, 100, ChargeReason::Damage},
+                                      {100, 100, ChargeReason::Damage}}));
+    stunned = true;
+    EXPECT_FALSE(c->CanActivateAbility("Ult", 0)) << "a stunned owner cannot";
+    stunned = false;
+    EXPECT_TRUE(c->CanActivateAbility("Ult", 0));
+
+    raised.clear();
+    ASSERT_TRUE(c->ActivateAbility("Ult"));
+    EXPECT_EQ(raised, (std::vector<T>{{0, 100, ChargeReason::Reduce}}));
+    EXPECT_EQ(uses, std::vector<std::string>{"Ult"});
+    EXPECT_TRUE(c->AbilityRunning());
+    // While it runs a hit counts half, truncated, and no passive gain.
+    raised.clear();
+    Hit();
+    tw.Step(130);
+    EXPECT_EQ(raised, (std::vector<T>{{15, 100, ChargeReason::Damage}}));
+    c->DeactivateAll();
+    EXPECT_FALSE(c->AbilityRunning());
+    raised.clear();
+    tw.Step(61);
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.back(), T(25, 100, ChargeReason::Passive));
+
+    raised.clear();
+    BaseInGameAbiltiesReceiving::S().AnyPlayerKilled.Raise(&owner);
+    EXPECT_EQ(raised, (std::vector<T>{{0, 100, ChargeReason::Reduce}}));
+    dead = true;
+    Hit();
+    EXPECT_EQ(r->Charge(), 0) << "no charge while dead";
+    dead = false;
+    BaseInGameAbiltiesReceiving::S().AnyPlayerRespawned.Raise(&owner);
+    EXPECT_EQ(r->Charge(), 37) << "half of the price, not of the cap";
+    EXPECT_EQ(std::get<2>(raised.back()), ChargeReason::Respawn);
+}
+
+TEST_F(AbilityChargeTest, ABotChargesQuietlyACopyNotAtAllAndFewerIdsChargeTheMainAbility) {
+    BaseInGameAbiltiesReceiving::S().matchStarted = [] { return true; };
+    // A bot this client runs: charged, but the interface hears nothing.
+    auto* bot = Make(GameMode::BattleRoyale, {1, 2, 3}, false);
+    Hit();
+    EXPECT_EQ(Charge(bot)->Charge(), 30);
+    EXPECT_TRUE(raised.empty());
+    ASSERT_TRUE(bot->ActivateAbility("Ult"));
+    EXPECT_TRUE(uses.empty()) << "only the local player's uses are counted";
+
+    // Another client's player: its charge is that client's.
+    Dealer copy;
+    copy.mine = false;
+    auto* remote = Make(GameMode::BattleRoyale, {1, 2, 3}, false);
+    remote->owner = &copy;
+    BaseInGameAbiltiesReceiving::S().AnyPlayerDamagedBy.Raise(&copy);
+    EXPECT_EQ(Charge(remote)->Charge(), 0);
+
+    // A cat with a single level: its one ability is the charged one.
+    auto* single = Make(GameMode::BattleRoyale, {3}, false);
+    EXPECT_EQ(Charge(single)->ChargedAbilityName(), "Ult");
+    EXPECT_EQ(Charge(single)->MaxCharge(), 100);
+}
+
+TEST_F(AbilityChargeTest, AnEntityMadeAfterTheStartChargesAtOnce) {
+    BaseInGameAbiltiesReceiving::S().matchStarted = [] { return true; };
+    auto* c = Make(GameMode::BattleRoyaleTraining);
+    Hit();
+    EXPECT_EQ(Charge(c)->Charge(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "abilities/AmmoSlotsChangerAbilityComponent.h"
+#include "abilities/BaseAbilityDeactEffect.h"
+#include "abilities/ChangeCharacterAvatarAbilityComponent.h"
+#include "abilities/FlameSwordsAbilityComponent.h"
+#include "abilities/IgnoreObstaclesOnTargetSearchAbilityComponent.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "abilities/ShieldParams.h"
+#include "matchbase/IDamageDealer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Abilities;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+class Switch : public BaseAbilityComponent {
+  public:
+    std::string tag;
+    int inits = 0;
+    void OnInit(const std::string&) override { ++inits; }
+    void Activate() override { gLog->push_back("on:" + tag); }
+    void Deactivate() override { gLog->push_back("off:" + tag); }
+};
+
+class Effect : public BaseAbilityDeactEffect {
+  public:
+    std::string tag;
+    void Apply() override { gLog->push_back("effect:" + tag); }
+};
+
+class Shield : public BaseAbilityComponent, public IShieldAbilityComponent {
+  public:
+    float strength = 0, left = 0;
+    ShieldParams GetShieldParams() override {
+        return {[this] { return strength; }, [this] { return left; }};
+    }
+};
+
+class Owner : public CombatConstructionSystem::IDamageDealer {
+  public:
+    std::string idDealer() const override { return "p1"; }
+    int32_t CurrentTeam() const override { return 1; }
+    bool IsMine() const override { return true; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return nullptr; }
+};
+
+class AbilityFrameworkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gLog = &log;
+        AbilityParameter::S().lookup = [this](const std::string& ability, int32_t index, float& v) {
+            auto it = table.find({ability, index});
+            if (it == table.end()) return false;
+            v = it->second;
+            return true;
+        };
+        PlayerAbility::S().resetExecutions = [this](PlayerAbility& a) { log.push_back("reset:" + a.AbilityName()); };
+    }
+    void TearDown() override { gLog = nullptr; }
+
+    // A controller in deathmatch whose one ability is built by `build` under the ability's object.
+    PlayerAbility* Make(const std::string& name, const std::function<void(Engine::GameObject&, PlayerAbility&)>& build) {
+        auto* go = tw.world().CreateGameObject("Player");
+        auto* c = go->AddComponent<PlayerAbilitiesController>();
+        c->owner = &owner;
+        c->links.currentMode = [] { return Quillory::Match::GameMode::Deathmatch; };
+        c->links.abilityName = [name](int32_t) { return name; };
+        c->links.ownerScaleTarget = [this](bool) { return body; };
+        c->links.setOwnerIgnoresObstacles = [this](bool on) { ignoresObstacles = on; };
+        c->links.instantiate = [this, build](const std::string& path, Engine::Transform* parent) {
+            auto* root = tw.world().CreateGameObject(path, parent);
+            build(*root, *root->AddComponent<PlayerAbility>());
+            return root;
+        };
+        body = tw.world().CreateGameObject("Body")->transform();
+        c->Init({1});
+        controller = c;
+        return c->MainAbility();
+    }
+    template <class T>
+    T* Child(Engine::GameObject& root, const std::string& name) {
+        return tw.world().CreateGameObject(name, root.transform())->AddComponent<T>();
+    }
+
+    Testing::TestWorld tw;
+    Owner owner;
+    std::map<std::pair<std::string, int32_t>, float> table;
+    std::vector<std::string> log;
+    Engine::Transform* body = nullptr;
+    PlayerAbilitiesController* controller = nullptr;
+    bool ignoresObstacles = false;
+};
+
+TEST_F(AbilityFrameworkTest, TheCombatParametersAnswerTimeDurationAndTableIndices) {
+    table[{"Dash", 5}] = 7.5f;
+    table[{"Dash", 0}] = 4;
+    PlayerAbility* a = Make("Dash", [](Engine::GameObject&, PlayerAbility& p) {
+        p.isAbilityTemporary = true;
+        p.abilityDuration = {0, 9};
+    });
+    ASSERT_NE(a, nullptr);
+    struct Case {
+        const char* name;
+        bool found;
+        float value;
+    };
+    const std::vector<Case> cases = {
+        {"Time", true, -1},     {"Duration", true, 4}, {"5", true, 7.5f},  {"05", true, 7.5f},
+        {"6", false, 0},        {"x", false, 0},       {"5x", false, 0},   {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float v = 123;
+        EXPECT_EQ(a->GetCombatParameterValue(c.name, v), c.found);
+        EXPECT_FLOAT_EQ(v, c.value);
+    }
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "param must be a number"), 3);
+    // "5" and "05" are two names of one index.
+    EXPECT_EQ(PlayerAbility::S().parameterIndexCache.size(), 3u);
+    EXPECT_EQ(PlayerAbility::S().parameterIndexCache.at("05"), 5);
+    // The duration is read once: a later table change does not move it.
+    table[{"Dash", 0}] = 1;
+    float v = 0;
+    a->GetCombatParameterValue("Duration", v);
+    EXPECT_FLOAT_EQ(v, 4);
+
+    auto* unbound = tw.world().CreateGameObject("Unbound")->AddComponent<PlayerAbility>();
+    EXPECT_FALSE(unbound->GetCombatParameterValue("Time", v));
+    EXPECT_TRUE(tw.HasLineContaining("Can't get ability parameter! AnilityName is NULL"));
+}
+
+TEST_F(AbilityFrameworkTest, ParametersFallBackToTheirDefaultAndSlotAmountsTruncateTowardZero) {
+    table[{"Dash", 2}] = 1.9f;
+    table[{"Dash", 3}] = -1.9f;
+    EXPECT_FLOAT_EQ((AbilityParameter{-1, 3}).GetValue("Dash"), 3) << "no index";
+    EXPECT_FLOAT_EQ((AbilityParameter{2, 3}).GetValue("Other"), 3) << "ability missing";
+    EXPECT_FLOAT_EQ((AbilityParameter{4, 3}).GetValue("Dash"), 3) << "index missing";
+    EXPECT_FLOAT_EQ((AbilityParameter{2, 3}).GetValue("Dash"), 1.9f);
+    AmmoSlotsChangerAbilityComponent* up = nullptr;
+    AmmoSlotsChangerAbilityComponent* down = nullptr;
+    PlayerAbility* a = Make("Dash", [&](Engine::GameObject& root, PlayerAbility&) {
+        up = Child<AmmoSlotsChangerAbilityComponent>(root, "up");
+        up->ammoSlotsAmountChangeParameter = {2, 0};
+        down = Child<AmmoSlotsChangerAbilityComponent>(root, "down");
+        down->ammoSlotsAmountChangeParameter = {3, 0};
+    });
+    EXPECT_EQ(up->Amount(), 1);
+    EXPECT_EQ(down->Amount(), -1);
+    EXPECT_EQ(a->AmmoSlotsBonus(), 0);
+}
+
+TEST_F(AbilityFrameworkTest, TheEndSwitchesComponentsOffInOrderThenRunsTheEffectsAndStopsTheExecutions) {
+    Switch* first = nullptr;
+    FlameSwordsAbilityComponent* swords = nullptr;
+    Engine::GameObject* blades = nullptr;
+    PlayerAbility* a = Make("Blades", [&](Engine::GameObject& root, PlayerAbility& p) {
+        p.isAbilityTemporary = true;
+        p.abilityDuration = {-1, 1};
+        first = Child<Switch>(root, "a");
+        first->tag = "a";
+        swords = Child<FlameSwordsAbilityComponent>(root, "swords");
+        blades = tw.world().CreateGameObject("blades", root.transform());
+        blades->SetActive(false);
+        swords->swords = blades;
+        Child<Switch>(root, "b")->tag = "b";
+        Child<Effect>(root, "e1")->tag = "1";
+        Child<Effect>(root, "e2")->tag = "2";
+    });
+    // Binding again does nothing.
+    first->BindAbility(a, "Other");
+    EXPECT_EQ(first->inits, 1);
+    EXPECT_EQ(first->AbilityName(), "Blades");
+
+    controller->ActivateAbility("Blades");
+    EXPECT_TRUE(blades->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"on:a", "on:b"}));
+    log.clear();
+    tw.StepUntil([&] { return !a->IsActive(); }, 120);
+    EXPECT_FALSE(blades->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"off:a", "off:b", "effect:1", "effect:2", "reset:Blades"}));
+
+    // Without the reset flag the executions keep running.
+    a->needResetOnDeativation = false;
+    controller->ActivateAbility("Blades");
+    log.clear();
+    controller->DeactivateAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"off:a", "off:b", "effect:1", "effect:2"}));
+}
+
+TEST_F(AbilityFrameworkTest, ShieldsSumWhileActiveAndTheMaximumIsComputedOnce) {
+    Shield *s1 = nullptr, *s2 = nullptr;
+    PlayerAbility* a = Make("Guard", [&](Engine::GameObject& root, PlayerAbility&) {
+        s1 = Child<Shield>(root, "s1");
+        s2 = Child<Shield>(root, "s2");
+    });
+    s1->strength = 30;
+    s1->left = 10;
+    s2->strength = 20;
+    s2->left = 5;
+    EXPECT_FLOAT_EQ(a->CurrentShield(), 0) << "inactive";
+    EXPECT_FLOAT_EQ(controller->MaxShield(), 50) << "the first ability with shields, active or not";
+    EXPECT_FLOAT_EQ(controller->CurrentShield(), 0);
+    controller->ActivateAbility("Guard");
+    EXPECT_FLOAT_EQ(controller->CurrentShield(), 15);
+    s1->left = 0;
+    EXPECT_FLOAT_EQ(a->CurrentShield(), 5) << "recomputed at each call";
+    s1->strength = 99;
+    EXPECT_FLOAT_EQ(a->MaxShield(), 50) << "cached";
+
+    PlayerAbility* none = Make("Plain", [](Engine::GameObject&, PlayerAbility&) {});
+    EXPECT_FLOAT_EQ(none->MaxShield(), 0);
+}
+
+TEST_F(AbilityFrameworkTest, TheAvatarGrowsAndShrinksAndTheTargetSearchIgnoresObstaclesWhileActive) {
+    ChangeCharacterAvatarAbilityComponent* avatar = nullptr;
+    Make("Grow", [&](Engine::GameObject& root, PlayerAbility&) {
+        avatar = Child<ChangeCharacterAvatarAbilityComponent>(root, "avatar");
+        avatar->scale = 1.5f;
+        Child<IgnoreObstaclesOnTargetSearchAbilityComponent>(root, "see");
+    });
+    controller->ActivateAbility("Grow");
+    EXPECT_FLOAT_EQ(body->localScale().x, 1.5f);
+    EXPECT_TRUE(ignoresObstacles);
+    controller->DeactivateAll();
+    EXPECT_NEAR(body->localScale().x, 1.0f, 1e-6);
+    EXPECT_FALSE(ignoresObstacles);
+    // Two grows without a shrink scale twice.
+    avatar->SetScale(true);
+    avatar->SetScale(true);
+    EXPECT_FLOAT_EQ(body->localScale().y, 2.25f);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "abilities/AbilitiesInfoStorage.h"
+#include "abilities/AbilitiesManager.h"
+#include "abilities/PlayerAbility.h"
+#include "bootstrap/Bootstrap.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "core/singletons/Singleton.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "net/config/RemoteConfigs.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/config/AbilitiesBelongingToCatsConfig.h"
+#include "progress/config/InGameAbilitiesConfig.h"
+#include "progress/slots/AbilitiesSlot.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "support/TestWorld.h"
+
+using Quillory::AbilitiesManager;
+using Quillory::ItemCatalog;
+using Quillory::ItemType;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+const std::vector<std::string> kCats = {"Archer", "Bomber", "Damager", "Sam", "Necro", "Rocat"};
+
+// The shipped world with its configuration documents read and empty progress slots.
+class AbilitiesContentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Bootstrap::SetUpWorld(tw.world(), kAssets);
+        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
+        Quillory::MyPlayerInfo::SetPlayerId("p1");
+        Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
+        Quillory::ProgressSyncManager::ServeSlotCommands();
+        Quillory::ProgressSlotRegistry::ClearAllSlots();
+        Core::Singleton<Quillory::RemoteConfigs>::Init();
+        table = Quillory::RemoteConfigs::AbilitiesConfig<Quillory::AbilitiesBelongingToCatsConfig>();
+        ASSERT_NE(table, nullptr);
+    }
+    static int32_t Ability(const std::string& name) { return ItemCatalog::Instance().GetId(ItemType::Ability, name); }
+    static int32_t Cat(const std::string& name) { return ItemCatalog::Instance().GetId(ItemType::Cat, name); }
+    Quillory::AbilitiesSlot& Slot() {
+        return *Quillory::ProgressSlotRegistry::GetAs<Quillory::AbilitiesSlot>(Quillory::ProgressSlotId::EquippedAbilities);
+    }
+    std::vector<int32_t> Equipped(int32_t cat) {
+        const auto set = Slot().GetAbilities(cat);
+        return {set.begin(), set.end()};
+    }
+    // The command ids queued since the last call.
+    std::vector<int32_t> Commands() {
+        std::vector<int32_t> ids;
+        const auto& pending = Quillory::ProgressSyncManager::Instance().PendingCommands();
+        for (size_t i = seen; i < pending.size(); ++i) ids.push_back((*pending[i].message)["id"].get<int32_t>());
+        seen = pending.size();
+        return ids;
+    }
+
+    Testing::TestWorld tw;
+    const Quillory::AbilitiesBelongingToCatsConfig* table = nullptr;
+    size_t seen = 0;
+};
+
+TEST_F(AbilitiesContentTest, EveryCatHasThreeLevelsWithDistinctDefaultsAndEveryNameATemplate) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    const auto* info = Quillory::RemoteConfigs::AbilitiesInfo<Quillory::InGameAbilitiesConfig>();
+    ASSERT_NE(info, nullptr);
+    auto* storage = Quillory::Abilities::AbilitiesInfoStorage::Instance();
+    ASSERT_NE(storage, nullptr);
+    std::vector<std::string> names = {"ConeShoot_tutor"};
+    for (const auto& cat : kCats) {
+        SCOPED_TRACE(cat);
+        const auto* levels = table->Find(cat);
+        ASSERT_NE(levels, nullptr);
+        ASSERT_EQ(levels->size(), AbilitiesManager::kEquippedCount);
+        std::set<std::string> defaults;
+        for (const auto& [level, list] : *levels) {
+            ASSERT_FALSE(list.empty());
+            defaults.insert(list.front());
+            for (const auto& n : list) names.push_back(n);
+        }
+        EXPECT_EQ(defaults.size(), AbilitiesManager::kEquippedCount);
+        // The main ability, the last level's, is the dearest: the button shows it, and it charges.
+        const std::string main = levels->rbegin()->second.front();
+        for (const auto& [level, list] : *levels) EXPECT_LE(info->Price(list.front()), info->Price(main));
+        EXPECT_GT(info->Damage(main), 0);
+        EXPECT_FALSE(storage->GetAbilityInfo(main)->description.empty());
+
+        auto tpl = res.LoadTemplate("PlayerCharacters/" + cat);
+        ASSERT_TRUE(tpl);
+        Engine::GameObject* view = res.Instantiate(*tpl);
+        ASSERT_NE(view, nullptr);
+        auto* character = view->GetComponent<Quillory::Match::PlayerCharacterView>();
+        ASSERT_NE(character, nullptr);
+        EXPECT_NE(character->weapon, nullptr);
+    }
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(Ability(n), 0) << "an ability item";
+        auto tpl = res.LoadTemplate("Abilities/" + n);
+        ASSERT_TRUE(tpl);
+        Engine::GameObject* go = res.Instantiate(*tpl);
+        ASSERT_NE(go, nullptr);
+        auto* a = go->GetComponent<Quillory::Abilities::PlayerAbility>();
+        ASSERT_NE(a, nullptr);
+        a->Init(n);
+        EXPECT_GT(info->Price(n == "ConeShoot_tutor" ? "ConeShoot" : n), 0);
+        if (a->isAbilityTemporary) {
+            EXPECT_GT(a->Duration(), 0);
+        }
+    }
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
+TEST_F(AbilitiesContentTest, EquippedAbilitiesAreKeptOrRepairedToTheDefaults) {
+    Engine::World::Scope s(tw.world());
+    const int32_t archer = Cat("Archer");
+    const int32_t e1 = Ability("EmptyAbilities1"), e2 = Ability("EmptyAbilities2"), cone = Ability("ConeShoot");
+    const std::vector<int32_t> defaults = {e1, e2, cone};
+    EXPECT_EQ(AbilitiesManager::DefaultAbilityIds(archer), defaults);
+    struct Case {
+        const char* what;
+        std::vector<int32_t> held;
+        std::vector<int32_t> after;
+    };
+    const std::vector<Case> cases = {
+        {"none: the defaults", {}, defaults},
+        {"three of the table's, in any order: kept", {cone, e1, e2}, {cone, e1, e2}},
+        {"two valid: repaired", {e1, cone}, defaults},
+        {"one foreign: repaired", {e1, e2, Ability("AirStrike")}, defaults},
+        {"four: repaired", {e1, e2, cone, Ability("EmptyAbilities3")}, defaults},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slot().Clear();
+        for (int32_t id : c.held) Slot().Equip(archer, id);
+        Commands();
+        EXPECT_EQ(AbilitiesManager::GetEquippedAbilityList(archer), c.after);
+        EXPECT_EQ(Equipped(archer), c.after);
+        const auto sent = Commands();
+        if (c.held == c.after) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            EXPECT_FALSE(sent.empty());
+            for (int32_t id : sent) EXPECT_TRUE(id == 6 || id == 7) << id;  // EquipAbility, UnequipAbilty
+        }
+    }
+
+    // Replacing an ability the cat does not hold still equips the new one.
+    Slot().Clear();
+    EXPECT_TRUE(AbilitiesManager::ReplaceAbility(archer, cone, e1));
+    EXPECT_EQ(Equipped(archer), std::vector<int32_t>{cone});
+    EXPECT_EQ(Commands(), std::vector<int32_t>{6});
+    EXPECT_TRUE(AbilitiesManager::ReplaceAbility(archer, e2, cone));
+    EXPECT_EQ(Equipped(archer), std::vector<int32_t>{e2});
+    EXPECT_EQ(Commands(), (std::vector<int32_t>{7, 6}));
+    EXPECT_FALSE(AbilitiesManager::EquipAbility(archer, e2)) << "no change, no command";
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(AbilitiesManager::CanEquipAbility(archer, cone));
+
+    // A cat the table lacks has no abilities (logged).
+    EXPECT_TRUE(AbilitiesManager::DefaultAbilityIds(Cat("Zirir")).empty());
+}
+
+}  // namespace
