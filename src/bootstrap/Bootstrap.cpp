@@ -6,7 +6,9 @@
 
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/CoreSceneComponents.h"
@@ -25,6 +27,8 @@
 #include "devtools/LogWindow.h"
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
+#include "economy/RewardsManager.h"
+#include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
@@ -32,6 +36,7 @@
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/matchmaking/MatchmakingController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
 #include "net/NetComponents.h"
@@ -249,9 +254,10 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::SigninComponents::Register(registry);
     Quillory::UiChoiceComponents::Register(registry);
     Quillory::DevtoolsComponents::Register(registry);
-    Lobby::LobbyComponents::Register(registry);
+    Quillory::Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
+    RegisterModesComponents(registry);
     Quillory::UI::UiWidgetsComponents::Register(registry);
     Quillory::UI::MatchControlsComponents::Register(registry);
     Quillory::UI::UiWindowsComponents::Register(registry);
@@ -277,7 +283,7 @@ void RegisterBootSequence() {
     first.initPurchaseController = [] {
         if (auto* c = Quillory::InAppController::Instance()) c->Init();
     };
-    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Quillory::Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
     first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
@@ -294,6 +300,7 @@ void RegisterBootSequence() {
     });
     // Step 2: services.
     Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
+    Loader::AddBootStep(2, "Matchmaking", &Quillory::MatchmakingController::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
@@ -311,9 +318,12 @@ void RegisterBootSequence() {
         });
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
+    Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
+    Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
+    Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
@@ -423,7 +433,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
                                                            const std::string& confirm) {
         using Localisation::Localization;
-        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+        Quillory::Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
     };
     auto& operations = Quillory::ProgressOperations::GetHooks();
@@ -456,6 +466,8 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterBootSequence();
     RegisterConfigValueTypes();
     WireMatchNetworking();
+    WireModes();
+    WireLobby();
     ConfigurePlatform(dataRoot);
 }
 

@@ -236,7 +236,7 @@ function gameModes() {
   return {
     si: { '0': { m: ['BattleRoyaleSolo'], t: '00:00:00' } },
     mi: {
-      BattleRoyaleSolo: { gm: 'BattleRoyale', m: 'BattleRoyale_aership2_final2', a: 1, tcn: 'Solo', p: 10, awb: 1, bss: 0, tbm: 0, ago: 0 },
+      BattleRoyaleSolo: { gm: 4, m: 'BattleRoyale_aership2_final2', a: true, tcn: 1, p: 10, awb: false, bss: false, tbm: false, ago: 0 },
     },
     t: '01.01.2024/00:00',
   };

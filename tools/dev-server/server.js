@@ -73,6 +73,8 @@ const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize
 const sio = io.of('/sio');
 let rules = [];
 const config = require('./config')(sio, out);
+// ./matchmaking.js adds the matchmaking queue (its commands are listed there).
+const matchmaking = require('./matchmaking')(sio, out);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -189,6 +191,7 @@ function run(c) {
     default:
       if (auth.run(c)) break;
       if (config.command(c)) break;
+      if (matchmaking.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

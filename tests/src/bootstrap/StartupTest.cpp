@@ -96,7 +96,7 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     // a reward that does not fit shows the lobby's confirmation in English, with a confirm button
     // and no cancel
     EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
-    const auto& shown = Lobby::LobbyController::ShownConfirmation();
+    const auto& shown = Quillory::Lobby::LobbyController::ShownConfirmation();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->title, "Oops!");
     EXPECT_EQ(shown->text, "This reward cannot be added: you already have it.");
