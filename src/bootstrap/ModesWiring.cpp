@@ -107,7 +107,7 @@ void WireMatchmaking() {
     auto& w = GameConnectionController::GetLinks();
     w.lobbyExists = [] { return Engine::SceneManager::Current().GetSceneByName("Lobby").isLoaded; };
     w.showConfirmation = [](const std::string& title, const std::string& text, const std::string& button) {
-        Lobby::LobbyController::ShowConfirmation(title, text, button, nullptr, false);
+        Quillory::Lobby::LobbyController::ShowConfirmation(title, text, button, nullptr, false);
     };
     w.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
     w.realtimeConnected = [] { return Realtime::RealtimeClient::Instance().IsConnected(); };
