@@ -26,10 +26,11 @@
 #include "core/time/HollTime.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
-#include "economy/InAppController.h"
 #include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
+#include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
@@ -246,7 +247,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::RegisterPoolComponents(registry);
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
-    Economy::EconomyComponents::Register(registry);
+    Quillory::EconomyComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -281,7 +282,7 @@ void RegisterBootSequence() {
     using Core::Loader;
     auto& first = Core::FirstSceneController::Hooks();
     first.initPurchaseController = [] {
-        if (auto* c = Economy::InAppController::Instance()) c->Init();
+        if (auto* c = Quillory::InAppController::Instance()) c->Init();
     };
     first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Quillory::Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
@@ -320,6 +321,7 @@ void RegisterBootSequence() {
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
+    RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
     Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
     Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
@@ -349,6 +351,7 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
     ConfigurePlatformSignIn(dataRoot / "platform" / "signin.json");
+    ConfigureStorePurchase(dataRoot / "platform" / "store.json");
 }
 
 void ConfigurePlatformSignIn(const std::filesystem::path& settings) {

@@ -162,9 +162,66 @@ function trophyRoadSeasons() {
 
 function shopProducts() {
   return {
-    itemProducts: { '1': '1001:100', '2': '2001:10', '3': '4006:1' },
+    itemProducts: {
+      '1': '1001:100', '2': '2001:10', '3': '4006:1',
+      coins_100: '1001:100', gems_10: '2001:10', gems_50: '2001:50', chest_big: '4006:1',
+    },
     randomProducts: {},
     generatedProducts: {},
+  };
+}
+
+// The shop's offers (ShopResourcesOffers, ShopFastOffers, ShopCalendaryOffers): one store offer,
+// one offer for gems, a free gift and a calendar offer every week.
+function shopResourcesOffers() {
+  return {
+    chests: {},
+    gems: {
+      gems_pack_small: {
+        products: ['gems_50:1'], price: '8001:1', inappID: 'gemspack_2', prefab: 'GemsOffer',
+        nameLKeys: ['shop_offer_gems_small'],
+      },
+    },
+    coins: {
+      coins_for_gems: {
+        products: ['coins_100:5'], price: '2001:20', prefab: 'CoinsOffer', nameLKeys: ['shop_offer_coins_for_gems'],
+      },
+    },
+  };
+}
+
+function shopFastOffers() {
+  return {
+    startDate: '01.01.2024/00:00',
+    endDate: '31.12.2030/00:00',
+    rotationSettings: { updateHours: { '0': 24, '1': 24 } },
+    rawOffersRotation: { '-1': { '0': 'fast_free_gift', '1': 'fast_coins' }, '0': { '0': 'fast_free_gift', '1': 'fast_coins' } },
+    offers: {
+      fast_free_gift: { products: ['coins_100:1'], nameLKeys: ['shop_offer_free_gift'] },
+      fast_coins: { products: ['coins_100:3'], price: '2001:10', nameLKeys: ['shop_offer_fast_coins'] },
+    },
+  };
+}
+
+// Slot 1 shows the weekly calendar offer: a named entry every seventh day, empty names between.
+function shopCalendaryOffers() {
+  const dates = {};
+  const day = 24 * 3600 * 1000;
+  const first = Date.UTC(2026, 0, 1);
+  for (let i = 0; i < 730; i += 1) {
+    const d = new Date(first + i * day);
+    const text = String(d.getUTCDate()).padStart(2, '0') + '.' + String(d.getUTCMonth() + 1).padStart(2, '0') + '.' +
+      d.getUTCFullYear();
+    dates[text] = i % 7 === 0 ? 'calendar_chest' : '';
+  }
+  return {
+    startDate: '01.01.2026/00:00',
+    slotsCount: 1,
+    slotsUpdateDays: { '1': 7 },
+    commonOffersRotation: { '1': dates },
+    offers: {
+      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'] },
+    },
   };
 }
 
@@ -212,14 +269,14 @@ function documents(platform) {
     QuestsSystem: { qd: { qd: 0, cq: 0, qs: [] }, qs: { qm: 0, qs: [] }, qbp: { tr: 0, qs: [] }, dg: { to: 0, rs: [] }, bg: { rs: [] } },
     Clans: { l: 5 },
     ShopOffersCommon: { updateTimeUTC: '11:00', _cohorts: { NotPaying: ':0', Minnows: '0:10', Dolphins: '10:20', Whales: '20:' } },
-    ShopCalendaryOffers: { slotsCount: 0, offers: {} },
-    ShopFastOffers: { rotationSettings: { updateHours: {} }, rawOffersRotation: {}, offers: {} },
+    ShopCalendaryOffers: shopCalendaryOffers(),
+    ShopFastOffers: shopFastOffers(),
     ShopDailyOffers: {
-      cardsSlots: {}, cardsSelectionsCount: {}, cardPrice: {}, cardsDrop: {}, cardsBonuses: {}, dailyOffers: {},
-      dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
+      cardsSlots: 5, cardsSelectionsCount: 10, cardPrice: '2001:10', cardsDrop: { small: { minCount: 1, maxCount: 4, chance: 1 } },
+      cardsBonuses: { '1': 0 }, dailyOffers: {}, dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
     },
     ShopDailyOffersEvents: {},
-    ShopResourcesOffers: { chests: {}, gems: {}, coins: {} },
+    ShopResourcesOffers: shopResourcesOffers(),
     ShopProducts: shopProducts(),
     ShopOffersLobbySlotsConfig: { parameters: {} },
     ShopOffersBannersConfig: { parameters: {} },

@@ -1,22 +1,18 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/TimeSpan.h"
-#include "progress/catalog/ShopOffer.h"
+#include "progress/items/ShopOffer.h"
 
 namespace Quillory {
 
-// One offer place held by the shop's offer controllers: the offer, whether it is done, its place,
-// whether it is a timed place without an offer yet, and when it started and how long it lasts.
+// One offer place held by the shop's offer controllers: the offer, whether it is done (bought), its
+// place number, whether it is a timed place, and when it started and how long it lasts.
 class ShopOfferRecord {
   public:
-    // Whether one item of a definition may be offered (the shop's item check).
-    using ItemCheck = std::function<bool(const ItemParamsPtr&)>;
-
     ShopOfferRecord() = default;
     explicit ShopOfferRecord(std::shared_ptr<ShopOffer> offer) : offer(std::move(offer)) {}
     ShopOfferRecord(int32_t slotIndex, Engine::TimeSpan duration)
@@ -30,9 +26,8 @@ class ShopOfferRecord {
     Engine::TimeSpan duration;
 
     bool IsTimed() const { return timed; }
-    // False without a definition; else whether the offer's item list is not empty and every item
-    // passes the check.
-    bool HasAllItems(const ItemCheck& check) const;
+    // Holds an offer and that offer is valid.
+    bool IsValid() const { return offer && offer->IsValid(); }
 };
 
 }  // namespace Quillory
