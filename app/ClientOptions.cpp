@@ -42,6 +42,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
                 return false;
             }
             (a == "--frames" ? out.frames : out.idleFrames) = n;
+        } else if (a == "--walk") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.walk = v;
         } else if (a == "--server" || a == "--until") {
             const char* v = value(a);
             if (!v) return false;
@@ -86,6 +90,8 @@ std::string ClientOptionsHelp() {
            "  --platform-signin FILE  the stand-in platform account ({\"accountId\", \"accountName\",\n"
            "                     \"signedIn\", \"promptSucceeds\"}); the run prints the account binding's outcome\n"
            "  --until SCENE      exit 0 when SCENE is reached, 1 when the sign-in stops on the way\n"
+           "  --walk FILE        once the lobby is shown, run the lobby walk script FILE (implies\n"
+           "                     --until Lobby); exit 0 at its end, 1 at the first failed step\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"
            "  --help, -h         this text\n";

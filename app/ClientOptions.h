@@ -12,6 +12,7 @@ struct ClientOptions {
     std::string server;       // the game server's HTTP address (sign-in, probe, version list)
     std::string until;        // stop when this scene is reached (exit 0), or when the walk stops (exit 1)
     double timeoutSeconds = 0;  // give up after this much real time (0: never)
+    std::string walk;         // the lobby walk script run once the lobby is shown
     bool offline = false;     // no game server: the offline path
     std::string platformSignIn;  // the stand-in platform account's settings (signin.json)
     bool verbose = false;

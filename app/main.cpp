@@ -2,11 +2,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "ClientOptions.h"
+#include "LobbyWalk.h"
 #include "WalkReport.h"
+#include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
 #include "bootstrap/PlatformBindingReport.h"
@@ -43,6 +46,15 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::cout << ClientOptionsHelp();
         return 0;
+    }
+    std::optional<LobbyWalk> lobbyWalk;
+    if (!opt.walk.empty()) {
+        lobbyWalk = LobbyWalk::Load(opt.walk, error);
+        if (!lobbyWalk) {
+            std::cerr << "[quillory] " << error << "\n";
+            return 2;
+        }
+        if (opt.until.empty()) opt.until = "Lobby";
     }
     std::unique_ptr<Engine::Clock> clock;
     if (opt.simulate) {
@@ -84,17 +96,51 @@ int main(int argc, char** argv) {
     int64_t lastLoad = world.Scenes().LoadCount();
     int64_t quietFrames = 0;
     auto next = std::chrono::steady_clock::now();
+    bool walking = false;
+    int64_t walkStartFrame = 0;
+    // What the game server logged of this player's analytics.
+    const auto reportAnalytics = [&] {
+        if (opt.offline || opt.server.empty()) return;
+        Bootstrap::AnalyticsReport analytics(opt.server);
+        for (int i = 0; i < 300 && !analytics.Done(); ++i) {
+            world.Step();
+            if (!opt.simulate) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (const auto& line : analytics.Lines()) std::cout << "[quillory] " << line << "\n";
+    };
     for (int64_t frame = 0; opt.frames <= 0 || frame < opt.frames; ++frame) {
         world.Step();
         if (world.IsQuitting()) break;
-        if (!opt.until.empty()) {
+        if (walking) {
+            const auto outcome = lobbyWalk->Step(world);
+            if (outcome == LobbyWalk::Outcome::Finished) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                std::cout << "[quillory] lobby walk finished: " << lobbyWalk->Passed() << " passed, "
+                          << lobbyWalk->Skipped() << " skipped, " << lobbyWalk->Frames() << " frames in the lobby ("
+                          << (walkStartFrame + lobbyWalk->Frames()) << " in all), " << seconds
+                          << " s, peak memory " << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                reportAnalytics();
+                return 0;
+            }
+            if (outcome == LobbyWalk::Outcome::Failed) {
+                std::cerr << "[quillory] lobby walk stopped at " << lobbyWalk->Reason() << "\n";
+                return 1;
+            }
+        } else if (!opt.until.empty()) {
             const auto outcome = walk.Check();
             if (outcome == WalkReport::Outcome::Reached) {
                 if (!opt.platformSignIn.empty()) ReportPlatformBinding(world, opt.simulate);
                 std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
                           << walk.BootFrames() << " of them the start-up's own waits), peak memory "
                           << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
-                return 0;
+                if (!lobbyWalk) {
+                    reportAnalytics();
+                    return 0;
+                }
+                walking = true;
+                walkStartFrame = walk.Frames();
+                continue;
             }
             if (outcome == WalkReport::Outcome::Stopped) {
                 std::cerr << "[quillory] stopped before \"" << opt.until << "\": " << walk.Reason() << "\n";
@@ -120,6 +166,10 @@ int main(int argc, char** argv) {
             next += std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(next);
         }
+    }
+    if (walking) {
+        std::cerr << "[quillory] lobby walk stopped: the frame limit was reached\n";
+        return 1;
     }
     if (!opt.until.empty()) {
         std::cerr << "[quillory] stopped before \"" << opt.until << "\": the frame limit was reached\n";

@@ -3,6 +3,8 @@
 #   scripts/run.sh                 starts the local game server on a free loopback port and signs in
 #   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
 #   scripts/run.sh --offline       no game server: the offline path
+#   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
+#                                  scripts/lobby-walk.json against the local game server
 #   scripts/run.sh --platform-account ID
 #                                  signs the device in to the stand-in platform account ID (written to
 #                                  <client data folder>/platform/signin.json) and prints how its binding
@@ -14,12 +16,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 server=""
 offline=0
+walk=0
 platform_account=""
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
+    --walk) walk=1; shift ;;
     --platform-account) platform_account="${2:?--platform-account needs an account id}"; shift 2 ;;
     --help|-h) pass+=("$1"); shift ;;
     *) pass+=("$1"); shift ;;
@@ -37,6 +41,11 @@ for a in "${pass[@]}"; do
 done
 
 data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"
+# The lobby walk: a new player in a fresh data folder.
+if [ "$walk" = 1 ]; then
+  data_dir="$(mktemp -d "${TMPDIR:-/tmp}/quillory-walk.XXXXXX")"
+  pass+=(--data-dir "$data_dir" --walk "$root/scripts/lobby-walk.json")
+fi
 if [ -n "$platform_account" ]; then
   if ! [[ "$platform_account" =~ ^[A-Za-z0-9._-]+$ ]]; then
     echo "[run] --platform-account takes letters, digits, '.', '_' and '-'" >&2
@@ -56,11 +65,11 @@ if [ -n "$server" ]; then
 fi
 
 # The local game server keeps its players and progress beside the client's data, so a second run
-# signs the same player in with the stored session.
+# signs the same player in with the stored session. The lobby walk starts from a fresh folder.
 mkdir -p "$data_dir/dev-server"
 coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
 dev_pid=$DEV_PID
-trap 'kill "$dev_pid" 2>/dev/null || true' EXIT
+trap 'kill "$dev_pid" 2>/dev/null || true; if [ "$walk" = 1 ]; then rm -rf "$data_dir"; fi' EXIT
 port=""
 while IFS= read -r -t 20 line <&"${DEV[0]}"; do
   if [[ "$line" =~ \"listening\",\"port\":([0-9]+) ]]; then

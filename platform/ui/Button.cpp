@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Sprite.h"
 
 namespace Gui {
@@ -38,6 +40,27 @@ void Button::Click() {
     ++clicks_;
     OnClicked();
     onClick.Raise();
+    RunClickCalls();
+}
+
+void Button::RunClickCalls() {
+    // A copy: a call may change this button's list (a window rebuilt under it).
+    const std::vector<ClickCall> calls = clickCalls;
+    for (const ClickCall& call : calls) {
+        Engine::GameObject* go = call.target.Get();
+        bool handled = false;
+        if (go) {
+            for (auto& c : go->components()) {
+                auto* b = dynamic_cast<Engine::Behaviour*>(c.get());
+                auto* t = dynamic_cast<ClickTarget*>(c.get());
+                if (t && b && b->enabled() && t->InvokeClick(call.method)) handled = true;
+            }
+        }
+        if (!handled) {
+            Engine::Debug::LogError("[Button] " + name() + ": nothing answers the click method '" + call.method + "'" +
+                                    (go ? " on " + go->name() : std::string(" (no target)")));
+        }
+    }
 }
 
 void Button::OnPress(bool down) {

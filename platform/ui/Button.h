@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -26,6 +27,12 @@ public:
     std::string disabledSprite;
 
     Engine::Event<> onClick;
+    // The serialised click list: a method of a component on the target object (a ClickTarget).
+    struct ClickCall {
+        Engine::Ref<Engine::GameObject> target;
+        std::string method;
+    };
+    std::vector<ClickCall> clickCalls;
 
     State state() const { return state_; }
     void SetState(State s);
@@ -46,6 +53,7 @@ protected:
 
 private:
     Widget* Target() const;
+    void RunClickCalls();
     State state_ = State::Normal;
     int32_t clicks_ = 0;
 };

@@ -6,7 +6,10 @@
 
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
+#include "bootstrap/AnalyticsWiring.h"
+#include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/CoreSceneComponents.h"
@@ -23,14 +26,18 @@
 #include "core/time/HollTime.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
-#include "economy/InAppController.h"
+#include "economy/RewardsManager.h"
+#include "economy/TokensManager.h"
+#include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/matchmaking/MatchmakingController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
 #include "net/NetComponents.h"
@@ -240,7 +247,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::RegisterPoolComponents(registry);
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
-    Economy::EconomyComponents::Register(registry);
+    Quillory::EconomyComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -248,9 +255,10 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::SigninComponents::Register(registry);
     Quillory::UiChoiceComponents::Register(registry);
     Quillory::DevtoolsComponents::Register(registry);
-    Lobby::LobbyComponents::Register(registry);
+    Quillory::Lobby::LobbyComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
+    RegisterModesComponents(registry);
     Quillory::UI::UiWidgetsComponents::Register(registry);
     Quillory::UI::MatchControlsComponents::Register(registry);
     Quillory::UI::UiWindowsComponents::Register(registry);
@@ -274,9 +282,9 @@ void RegisterBootSequence() {
     using Core::Loader;
     auto& first = Core::FirstSceneController::Hooks();
     first.initPurchaseController = [] {
-        if (auto* c = Economy::InAppController::Instance()) c->Init();
+        if (auto* c = Quillory::InAppController::Instance()) c->Init();
     };
-    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Lobby::StorageExplanation::Instance(); };
+    first.storageExplanation = []() -> Core::IStorageExplanationWindow* { return Quillory::Lobby::StorageExplanation::Instance(); };
     first.isAuthenticated = &Quillory::SocialAuthenticator::IsAuthenticated;
     first.authenticate = &Quillory::SocialAuthenticator::Authenticate;
 
@@ -293,6 +301,7 @@ void RegisterBootSequence() {
     });
     // Step 2: services.
     Loader::AddBootStep(2, "WindowsManager", &Quillory::UI::WindowsManager::Init);
+    Loader::AddBootStep(2, "Matchmaking", &Quillory::MatchmakingController::Init);
     Loader::AddBootStep(2, "DisableEngineLog", &Loader::DisableEngineLog);
     Loader::AddBootStep(2, "VersionListCheck", &Quillory::VersionListCheck::Run);
     Loader::AddBootStep(2, "BackSystem", &Quillory::UI::BackSystem::Init);
@@ -310,8 +319,12 @@ void RegisterBootSequence() {
         });
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
+    Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
+    RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
+    Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
+    Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->LoadAuthorizationScene(&Loader::InitializeManagers);
@@ -338,6 +351,7 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot) {
     auto& obb = Engine::World::Current().Get<Services::ExpansionFileDownloader>();
     obb.mainObbPath = (dataRoot / "expansion" / "main.obb").string();
     ConfigurePlatformSignIn(dataRoot / "platform" / "signin.json");
+    ConfigureStorePurchase(dataRoot / "platform" / "store.json");
 }
 
 void ConfigurePlatformSignIn(const std::filesystem::path& settings) {
@@ -420,7 +434,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
                                                            const std::string& confirm) {
         using Localisation::Localization;
-        Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
+        Quillory::Lobby::LobbyController::ShowConfirmation(Localization::Get(title), Localization::Get(text),
                                                  Localization::Get(confirm), nullptr, false);
     };
     auto& operations = Quillory::ProgressOperations::GetHooks();
@@ -451,8 +465,11 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
+    WireAnalytics(world);
     RegisterConfigValueTypes();
     WireMatchNetworking();
+    WireModes();
+    WireLobby();
     ConfigurePlatform(dataRoot);
 }
 
@@ -462,6 +479,7 @@ void UseGameServer(const std::string& httpBase) {
     Quillory::AuthorizationManager::SetDefaultAuthorizationUrl(base + "/auth_v2/");
     Quillory::AuthSceneController::SetProbeUrl(base + "/");
     Quillory::VersionListCheck::SetHost(base);
+    UseAnalyticsServer(base);
 }
 
 std::string FirstSceneName(Engine::World& world) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "core/scene/SceneLoader.h"
@@ -42,17 +44,15 @@ void RegisterGameModeComponents(Engine::ComponentRegistry& registry) {
 
 namespace {
 
-// The analytics' mode text: "name"&"map" of the current selection.
-std::string ModeText() {
+// The analytics' mode name and map of the current selection.
+std::pair<std::string, std::string> ModeSelection() {
     const auto s = GlobalGameModeInfo::Selection();
     static constexpr const char* kNames[] = {"None",     "TeamDeathmatch",     "Deathmatch",         "GemsGrab",
                                              "BattleRoyale", "BattleRoyaleTest", "FirstStepsTutorial", "BattleRoyaleTraining"};
     const auto i = s ? static_cast<size_t>(s->GameMode) : 0;
     const std::string name = s && i < std::size(kNames) ? kNames[i] : std::string();
-    return "\"" + name + "\"&\"" + (s ? s->Map : std::string()) + "\"";
+    return {name, s ? s->Map : std::string()};
 }
-
-int32_t Rounded(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -109,12 +109,24 @@ void WireGameModes() {
         return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
     };
     mode.activeSceneName = [] { return Engine::SceneManager::Current().GetActiveScene().name; };
-    mode.sendEvent10 = &Quillory::Analytics::AnalyticsEvents::SendEvent10;
-    mode.sendMatchStarted = [] { Quillory::Analytics::AnalyticsEvents::SendMatchStarted(ModeText()); };
-    mode.sendMatchDuration = [](int32_t seconds) {
+    using Quillory::Analytics::AnalyticsEvents;
+    using Quillory::Analytics::InhouseAnalytics;
+    mode.sendEvent10 = [](int32_t number, const std::string& text1, const std::string& text2) {
+        AnalyticsEvents::SendEvent10(InhouseAnalytics::Instance(), number, text1, text2);
+    };
+    mode.sendMatchStarted = [] { AnalyticsEvents::SendMatchStart(InhouseAnalytics::Instance(), {}); };
+    mode.sendMatchDuration = [](int32_t seconds) { AnalyticsEvents::SendMatchEnd(InhouseAnalytics::Instance(), seconds); };
+    // The catalogue's mode text and match averages come from the selection and the mode controller.
+    auto& events = AnalyticsEvents::GetHooks();
+    events.modeSelection = [] { return ModeSelection(); };
+    events.matchCounters = []() -> std::optional<AnalyticsEvents::MatchCounters> {
         const auto* m = BaseGameModeController::Instance();
-        Quillory::Analytics::AnalyticsEvents::SendMatchDuration(seconds, m ? Rounded(m->PingAverage.Average()) : -1,
-                                                                m ? Rounded(m->FrameRateAverage.Average()) : -1);
+        if (!m) return std::nullopt;
+        const auto orNone = [](const Core::AverageCounter& c, float v) { return c.Count() == 0 ? -1.0f : v; };
+        return AnalyticsEvents::MatchCounters{orNone(m->PingAverage, m->PingAverage.Average()),
+                                              orNone(m->PingAverage, m->PingAverage.Max()),
+                                              orNone(m->FrameRateAverage, m->FrameRateAverage.Average()),
+                                              orNone(m->FrameRateAverage, m->FrameRateAverage.Min())};
     };
     mode.localTeam = [] {
         const auto& client = Realtime::RealtimeClient::Instance();

@@ -39,6 +39,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/CharactersInfoConfig.h"
@@ -55,7 +56,6 @@ using CM = Quillory::Match::PhotonConnectionManager;
 namespace {
 
 // The in-house analytics event of the match's highest bad-connection level.
-constexpr int32_t kBadConnectionMaximumEvent = 41;
 
 std::optional<Core::GameModeSelectionView> CurrentSelection() {
     auto* sel = Core::SceneLoader::Hooks().selections;
@@ -259,7 +259,7 @@ void WireMatchNetworking() {
     auto& bad = BadConnectionControllerUI::GetDefaults();
     bad.readConfig = &BadConnectionTable;
     bad.reportMaximum = [](int32_t maximum) {
-        Quillory::Analytics::InhouseAnalytics::Instance().Send(kBadConnectionMaximumEvent, Engine::Json::array({maximum}));
+        Quillory::Analytics::AnalyticsEvents::SendBadConnection(Quillory::Analytics::InhouseAnalytics::Instance(), maximum);
     };
 
     Quillory::Match::PlayerStatistics::UseProgress();

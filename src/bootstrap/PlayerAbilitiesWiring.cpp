@@ -17,6 +17,7 @@
 #include "core/sounds/SoundTriggers.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/BaseGameModeController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "platform/engine/Transform.h"
 #include "progress/config/InGameAbilitiesConfig.h"
@@ -309,8 +310,11 @@ void WireAbilityInterface() {
         scale = Core::Settings::AttackButtonScale().Value();
         return true;
     };
-    // The match-finished event is the game-mode controller's; matchFinishedEvent stays unset
-    // until that controller is built.
+    // The mode controller's match end carries a result the ability layer does not know: relay it.
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
+        Engine::EventKey::Of(&one), [&one](Quillory::Match::MatchResult) {
+            if (OneAbillityBRInGameAbilitiesUI* ui = one.instance.Get()) ui->OnMatchFinished();
+        });
     entities.AnyTargetChanged.Add(key, [&one](Quillory::Match::ITargetable* target) {
         one.AnyLocalTargetChanged.Raise(dynamic_cast<PlayerBaseEntity*>(target) != nullptr);
     });

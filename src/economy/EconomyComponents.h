@@ -4,7 +4,7 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-namespace Economy {
+namespace Quillory {
 
 // The template classes of the economy, registered by class name.
 class EconomyComponents {
@@ -12,4 +12,4 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 };
 
-}  // namespace Economy
+}  // namespace Quillory

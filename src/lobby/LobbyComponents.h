@@ -4,7 +4,7 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-namespace Lobby {
+namespace Quillory::Lobby {
 
 // The template classes of the lobby, registered by class name.
 class LobbyComponents {
@@ -12,4 +12,4 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 };
 
-}  // namespace Lobby
+}  // namespace Quillory::Lobby

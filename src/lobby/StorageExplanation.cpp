@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
-namespace Lobby {
+namespace Quillory::Lobby {
 
 StorageExplanation* StorageExplanation::Instance() {
     auto* w = Engine::World::CurrentOrNull();
@@ -39,4 +39,4 @@ void StorageExplanation::Register(Engine::ComponentRegistry& registry) {
         .Reference("window", &StorageExplanation::window);
 }
 
-}  // namespace Lobby
+}  // namespace Quillory::Lobby

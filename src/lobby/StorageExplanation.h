@@ -9,7 +9,7 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-namespace Lobby {
+namespace Quillory::Lobby {
 
 // The window that explains why the game asks for storage access.
 class StorageExplanation : public Engine::Behaviour, public Core::IStorageExplanationWindow {
@@ -38,4 +38,4 @@ private:
     std::function<void()> continueCallback_;
 };
 
-}  // namespace Lobby
+}  // namespace Quillory::Lobby

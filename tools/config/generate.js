@@ -1,7 +1,7 @@
 'use strict';
 // The shipped default configuration documents, from this one source, written as the four platform
-// sets assets/config/EmbeddedConfig.{Android,Amazon,Ios,Test}.json (identical content, each entry
-// with its JSON text and hash). Deterministic: `node tools/config/generate.js` rewrites the sets,
+// sets assets/config/EmbeddedConfig.{Android,Amazon,Ios,Test}.json (identical content but for the
+// in-house analytics document, each entry with its JSON text and hash). Deterministic: `node tools/config/generate.js` rewrites the sets,
 // `--check` exits 1 when a written set differs from what this source gives.
 const crypto = require('crypto');
 const fs = require('fs');
@@ -162,9 +162,66 @@ function trophyRoadSeasons() {
 
 function shopProducts() {
   return {
-    itemProducts: { '1': '1001:100', '2': '2001:10', '3': '4006:1' },
+    itemProducts: {
+      '1': '1001:100', '2': '2001:10', '3': '4006:1',
+      coins_100: '1001:100', gems_10: '2001:10', gems_50: '2001:50', chest_big: '4006:1',
+    },
     randomProducts: {},
     generatedProducts: {},
+  };
+}
+
+// The shop's offers (ShopResourcesOffers, ShopFastOffers, ShopCalendaryOffers): one store offer,
+// one offer for gems, a free gift and a calendar offer every week.
+function shopResourcesOffers() {
+  return {
+    chests: {},
+    gems: {
+      gems_pack_small: {
+        products: ['gems_50:1'], price: '8001:1', inappID: 'gemspack_2', prefab: 'GemsOffer',
+        nameLKeys: ['shop_offer_gems_small'],
+      },
+    },
+    coins: {
+      coins_for_gems: {
+        products: ['coins_100:5'], price: '2001:20', prefab: 'CoinsOffer', nameLKeys: ['shop_offer_coins_for_gems'],
+      },
+    },
+  };
+}
+
+function shopFastOffers() {
+  return {
+    startDate: '01.01.2024/00:00',
+    endDate: '31.12.2030/00:00',
+    rotationSettings: { updateHours: { '0': 24, '1': 24 } },
+    rawOffersRotation: { '-1': { '0': 'fast_free_gift', '1': 'fast_coins' }, '0': { '0': 'fast_free_gift', '1': 'fast_coins' } },
+    offers: {
+      fast_free_gift: { products: ['coins_100:1'], nameLKeys: ['shop_offer_free_gift'] },
+      fast_coins: { products: ['coins_100:3'], price: '2001:10', nameLKeys: ['shop_offer_fast_coins'] },
+    },
+  };
+}
+
+// Slot 1 shows the weekly calendar offer: a named entry every seventh day, empty names between.
+function shopCalendaryOffers() {
+  const dates = {};
+  const day = 24 * 3600 * 1000;
+  const first = Date.UTC(2026, 0, 1);
+  for (let i = 0; i < 730; i += 1) {
+    const d = new Date(first + i * day);
+    const text = String(d.getUTCDate()).padStart(2, '0') + '.' + String(d.getUTCMonth() + 1).padStart(2, '0') + '.' +
+      d.getUTCFullYear();
+    dates[text] = i % 7 === 0 ? 'calendar_chest' : '';
+  }
+  return {
+    startDate: '01.01.2026/00:00',
+    slotsCount: 1,
+    slotsUpdateDays: { '1': 7 },
+    commonOffersRotation: { '1': dates },
+    offers: {
+      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'] },
+    },
   };
 }
 
@@ -179,13 +236,21 @@ function gameModes() {
   return {
     si: { '0': { m: ['BattleRoyaleSolo'], t: '00:00:00' } },
     mi: {
-      BattleRoyaleSolo: { gm: 'BattleRoyale', m: 'BattleRoyale_aership2_final2', a: 1, tcn: 'Solo', p: 10, awb: 1, bss: 0, tbm: 0, ago: 0 },
+      BattleRoyaleSolo: { gm: 4, m: 'BattleRoyale_aership2_final2', a: true, tcn: 1, p: 10, awb: false, bss: false, tbm: false, ago: 0 },
     },
     t: '01.01.2024/00:00',
   };
 }
 
-function documents() {
+// The in-house analytics posts to the statistics endpoint of the game server it runs against in the
+// Test set (the endpoint's host is the client's setting); the other sets keep it off until a real
+// endpoint exists.
+function inHouseAnalytics(platform) {
+  if (platform !== 'Test') return { enable: 0 };
+  return { enable: 1, maxStorage: 10, minPeriodSend: 30, minDelayAfterError: 10, ignoreEventOnSocket: { all: [] } };
+}
+
+function documents(platform) {
   const byName = {
     CharactersBalance: charactersBalance(),
     CharactersRanks: charactersRanks(),
@@ -204,14 +269,14 @@ function documents() {
     QuestsSystem: { qd: { qd: 0, cq: 0, qs: [] }, qs: { qm: 0, qs: [] }, qbp: { tr: 0, qs: [] }, dg: { to: 0, rs: [] }, bg: { rs: [] } },
     Clans: { l: 5 },
     ShopOffersCommon: { updateTimeUTC: '11:00', _cohorts: { NotPaying: ':0', Minnows: '0:10', Dolphins: '10:20', Whales: '20:' } },
-    ShopCalendaryOffers: { slotsCount: 0, offers: {} },
-    ShopFastOffers: { rotationSettings: { updateHours: {} }, rawOffersRotation: {}, offers: {} },
+    ShopCalendaryOffers: shopCalendaryOffers(),
+    ShopFastOffers: shopFastOffers(),
     ShopDailyOffers: {
-      cardsSlots: {}, cardsSelectionsCount: {}, cardPrice: {}, cardsDrop: {}, cardsBonuses: {}, dailyOffers: {},
-      dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
+      cardsSlots: 5, cardsSelectionsCount: 10, cardPrice: '2001:10', cardsDrop: { small: { minCount: 1, maxCount: 4, chance: 1 } },
+      cardsBonuses: { '1': 0 }, dailyOffers: {}, dailyGifts: {}, giftsBonuses: {}, firstGifts: {}, offers: {},
     },
     ShopDailyOffersEvents: {},
-    ShopResourcesOffers: { chests: {}, gems: {}, coins: {} },
+    ShopResourcesOffers: shopResourcesOffers(),
     ShopProducts: shopProducts(),
     ShopOffersLobbySlotsConfig: { parameters: {} },
     ShopOffersBannersConfig: { parameters: {} },
@@ -223,7 +288,7 @@ function documents() {
     Tutorials: {},
     MetaUnlocking: { parameters: { BP: 3, Offers: 2, DivChest: 5 } },
     TestAbilitiesBelongingToCats: abilitiesBelonging(),
-    InHouseAnalytics: { enable: 0 },
+    InHouseAnalytics: inHouseAnalytics(platform),
     LocalNotifications: { CountInDay: 2, parsedNotificationsParams: {} },
     BadConnection: {
       parameters: { enable: 0, firstLevel: 300, fixFirstLevel: 200, secondLevel: 600, fixSecondLevel: 400, timeBeforeChangeLevel: 5, mmTimeout: 30 },
@@ -242,7 +307,7 @@ function platformSet(platform, code) {
     components: [{
       type: 'EmbeddedConfig',
       _configPlatform: code,
-      Configs: documents().map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
+      Configs: documents(platform).map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
     }],
   };
   return JSON.stringify(asset, null, 1) + '\n';

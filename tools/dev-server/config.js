@@ -9,6 +9,9 @@
 //        document N (hash computed when absent) and, unless push is false, deliver it to subscribers
 //   {"cmd":"configPush","data":{..}}   deliver a raw "config_info_v2" payload to subscribers
 //   {"cmd":"configReset"}              the shipped copies again
+//   {"cmd":"topics"}                   reports {"type":"topics","connections":[{"id","subscribed":[..],
+//                                      "unsubscribed":[..]}]}: the other topics each connection asked
+//                                      for or left, in order (not answered otherwise)
 const fs = require('fs');
 const path = require('path');
 const generator = require('../config/generate');
@@ -34,8 +37,13 @@ module.exports = function attachConfig(sio, out) {
     return [...sio.sockets.values()].filter((s) => s.data.configSubscribed);
   }
 
+  const connections = [];
+
   sio.on('connection', (socket) => {
+    const topics = { id: socket.id, subscribed: [], unsubscribed: [] };
+    connections.push(topics);
     socket.on('subscribe', (payload) => {
+      if (payload && typeof payload.type === 'string' && payload.type !== TOPIC) topics.subscribed.push(payload.type);
       if (!payload || payload.type !== TOPIC) return;
       socket.data.configSubscribed = true;
       socket.emit('subscribe', { req_id: payload.req_id });
@@ -47,6 +55,7 @@ module.exports = function attachConfig(sio, out) {
       if (Object.keys(changed).length > 0) socket.emit(TOPIC, changed);
     });
     socket.on('unsubscribe', (payload) => {
+      if (payload && typeof payload.type === 'string' && payload.type !== TOPIC) topics.unsubscribed.push(payload.type);
       if (!payload || payload.type !== TOPIC) return;
       socket.data.configSubscribed = false;
       socket.emit('unsubscribe', { req_id: payload.req_id });
@@ -69,6 +78,9 @@ module.exports = function attachConfig(sio, out) {
           return true;
         case 'configReset':
           copies = shippedCopies();
+          return true;
+        case 'topics':
+          out({ type: 'topics', connections });
           return true;
         default:
           return false;

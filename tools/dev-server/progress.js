@@ -20,6 +20,9 @@
 //   {"cmd":"progress_device","player":P,"device":D} the device suffix of a player's indices
 //   {"cmd":"progress_log","player":P?}              reports {"type":"progress_log","player":P,"log":[..]}
 //   {"cmd":"progress_reset"}                        forget scripts, logs and devices
+//   {"cmd":"analytics_log","player":P?}             reports {"type":"analytics_log","player":P,
+//                                                   "counts":{eid:N},"records":[..]}: the analytics
+//                                                   commands (777) of the player's log, snapshots opened
 // Reports: {"type":"progress_update","player":P,"i":I,"code":N,"dropped":bool?} and {"type":"slot_fail",...}.
 const fs = require('fs');
 const os = require('os');
@@ -219,6 +222,11 @@ function run(c) {
       out({ type: 'progress_log', player, log: state(player).log });
       return true;
     }
+    case 'analytics_log': {
+      const player = c.player === undefined ? 'local' : String(c.player);
+      out(Object.assign({ type: 'analytics_log', player }, analyticsOf(player)));
+      return true;
+    }
     case 'progress_reset':
       players = new Map();
       devices = new Map();
@@ -233,8 +241,20 @@ function run(c) {
   }
 }
 
+// The analytics commands (777) of a player's accepted log, with the count of each event id.
+function analyticsOf(player) {
+  const records = [];
+  for (const entry of state(player).log) {
+    const inner = entry.id === 63 && entry.p && Array.isArray(entry.p.c) ? entry.p.c : [entry];
+    for (const c of inner) if (c && c.id === 777 && c.p) records.push(c.p);
+  }
+  const counts = {};
+  for (const r of records) counts[r.eid] = (counts[r.eid] || 0) + 1;
+  return { counts, records };
+}
+
 function setReporter(fn) {
   out = fn;
 }
 
-module.exports = { attach, run, setReporter, crc32, folder, playerOf };
+module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf };

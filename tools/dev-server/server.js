@@ -40,6 +40,8 @@ const slots = require('./slots');
 const versions = require('./versions');
 // ./binding.js adds the account binding (its commands are listed there).
 const binding = require('./binding');
+// ./stats.js adds the statistics endpoint of the in-house analytics (its commands are listed there).
+const stats = require('./stats');
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -62,10 +64,13 @@ slots.setReporter((obj) => reporting && out(obj));
 versions.setReporter((obj) => reporting && out(obj));
 binding.setReporter((obj) => reporting && out(obj));
 binding.setSecretSource(auth.secretOf);
+stats.setReporter((obj) => reporting && out(obj));
+stats.setAnalyticsSource(progress.analyticsOf);
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
   if (versions.handleHttp(req, res)) return;
+  if (stats.handleHttp(req, res)) return;
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });
@@ -73,6 +78,8 @@ const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize
 const sio = io.of('/sio');
 let rules = [];
 const config = require('./config')(sio, out);
+// ./matchmaking.js adds the matchmaking queue (its commands are listed there).
+const matchmaking = require('./matchmaking')(sio, out);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -189,10 +196,12 @@ function run(c) {
     default:
       if (auth.run(c)) break;
       if (config.command(c)) break;
+      if (matchmaking.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;
       if (binding.run(c)) break;
+      if (stats.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
 }

@@ -1,6 +1,14 @@
 #include "progress/analytics/AnalyticsEvents.h"
 
-#include "progress/analytics/InhouseAnalytics.h"
+#include <cmath>
+#include <limits>
+
+#include "core/collections/CountingObjectPool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+#include "progress/analytics/InhouseEventFields.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/catalog/ItemIds.h"
 #include "progress/data/EnumText.h"
 #include "progress/items/CatItem.h"
 #include "progress/items/InventoryItem.h"
@@ -13,15 +21,75 @@
 namespace Quillory::Analytics {
 
 using Engine::Json;
+using F = InhouseEventFields;
 
 namespace {
-constexpr int32_t kCatCards = 2004;
+
+constexpr int32_t kCoins = static_cast<int32_t>(ItemIds::CurrencyId::Coins);
+constexpr int32_t kGems = static_cast<int32_t>(ItemIds::CurrencyId::Gems);
+constexpr int32_t kDoublers = static_cast<int32_t>(ItemIds::CurrencyId::TokenDoublers);
+constexpr int32_t kQuestTokens = static_cast<int32_t>(ItemIds::CurrencyId::QuestTokens);
+constexpr int32_t kReal = static_cast<int32_t>(ItemIds::CurrencyId::Real);
+constexpr int32_t kCatCard = static_cast<int32_t>(ItemIds::CardId::CatCard);
+constexpr int32_t kPassItem = static_cast<int32_t>(ItemIds::BattlePassId::BattlePass);
+
+using Pool = Core::DictionaryPool<std::string, Json>;
+
+int32_t Rounded(float value) {
+    const double r = std::nearbyint(static_cast<double>(value));  // halves to even
+    if (!std::isfinite(r)) return 0;
+    return static_cast<int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A null text stays null, so the slot is dropped when sent.
+Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+
+// Item name of a reward for the chest key map and the reward summaries.
+std::string NameOf(const ItemParamsPtr& item) { return item ? item->Name() : std::string(); }
+
+std::optional<AnalyticsEvents::PassSeason> SlotSeason() {
+    auto* pass = ProgressSlotRegistry::GetAs<BattlePassSlot>(ProgressSlotId::BattlePass);
+    if (!pass || pass->CurrentSeason() <= 0) return std::nullopt;
+    bool premium = false;
+    if (auto* items = ProgressSlotRegistry::GetAs<ItemsSlot>(ProgressSlotId::Items)) {
+        for (const auto& item : items->AllItems()) {
+            if (item && item->Id() == kPassItem && item->Count() > 0) premium = true;
+        }
+    }
+    return AnalyticsEvents::PassSeason{pass->CurrentSeason(), premium};
+}
+
 }  // namespace
 
-void AnalyticsEvents::AddCommonParameters(Json& event) {
-    int32_t level = 0, trophies = 0, cats = 0, season = 0;
-    int64_t cards = 0;
-    bool passActive = false;
+int32_t AnalyticsEvents::Offer::TotalCount() const {
+    int64_t total = 0;
+    for (const auto& item : items) {
+        if (item) total += item->Count();
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max()));
+}
+
+AnalyticsEvents::Hooks& AnalyticsEvents::GetHooks() { return Engine::World::Current().Statics<AnalyticsEvents>().hooks; }
+
+std::unique_ptr<AnalyticsEvents::Parameters> AnalyticsEvents::RentParameters(int32_t capacity) {
+    return Pool::Instance().Rent(capacity);
+}
+
+void AnalyticsEvents::ReturnParameters(std::unique_ptr<Parameters> parameters) {
+    Pool::Instance().Return(std::move(parameters));
+}
+
+void AnalyticsEvents::Finish(InhouseAnalytics& a, int32_t eventId, std::unique_ptr<Parameters> p) {
+    a.Send(eventId, *p);
+    ReturnParameters(std::move(p));
+}
+
+void AnalyticsEvents::AddCommonParameters(Json& payload) {
+    const auto& hooks = GetHooks();
+    int32_t level = 0, trophies = 0, owned = 0;
+    int64_t levels = 0;
     if (auto* leveling = ProgressSlotRegistry::GetAs<LevelingSlot>(ProgressSlotId::Leveling)) level = leveling->Level();
     if (auto* trophy = ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy)) {
         if (auto entry = trophy->GetTrophies(*ItemParams::Create(TrophySlot::kPlayerTrophies))) {
@@ -30,91 +98,575 @@ void AnalyticsEvents::AddCommonParameters(Json& event) {
     }
     if (auto* items = ProgressSlotRegistry::GetAs<ItemsSlot>(ProgressSlotId::Items)) {
         for (const auto& item : items->AllItems()) {
-            if (item->ItemType() == ItemType::Cat) ++cats;
-            if (item->Id() == kCatCards) cards += item->Count();
+            if (!item || item->ItemType() != ItemType::Cat) continue;
+            ++owned;
+            const auto cat = std::dynamic_pointer_cast<CatItem>(item->Item());
+            levels += std::max(1, cat ? cat->Level() : 1);
         }
     }
-    if (auto* pass = ProgressSlotRegistry::GetAs<BattlePassSlot>(ProgressSlotId::BattlePass)) {
-        season = pass->CurrentSeason();
-        passActive = pass->IsActive();
+    const size_t catalogue = ItemCatalog::Instance().GetIdsByType(ItemType::Cat).size();
+    const auto season = hooks.passSeason ? hooks.passSeason() : SlotSeason();
+    payload["pg"] = hooks.cohortName ? hooks.cohortName() : std::string("Common");
+    payload["pl"] = level;
+    payload["t"] = trophies;
+    payload["ct"] = std::to_string(owned) + "/" + std::to_string(catalogue);
+    payload["cp"] = std::to_string(levels) + "/" + std::to_string(catalogue * 10);
+    payload["bp_st"] = season && season->premium ? 1 : 0;
+    payload["bp_s"] = season ? season->number : 0;
+}
+
+std::string AnalyticsEvents::CatText() {
+    const auto& hooks = GetHooks();
+    const auto cat = hooks.selectedCat ? hooks.selectedCat() : nullptr;
+    const std::string name = cat ? cat->Name() : std::string();
+    const int32_t rank = std::max(1, cat ? cat->Rank() : 1);
+    const int32_t level = std::max(1, cat ? cat->Level() : 1);
+    return Quoted(name) + "&" + Quoted(std::to_string(rank)) + "&" + Quoted(std::to_string(level));
+}
+
+std::string AnalyticsEvents::ModeText() {
+    const auto& hooks = GetHooks();
+    const auto selection = hooks.modeSelection ? hooks.modeSelection() : std::pair<std::string, std::string>{};
+    return "\"" + selection.first + "\"&\"" + selection.second + "\"";
+}
+
+int32_t AnalyticsEvents::PriceValue(const Offer& offer) {
+    if (!offer.price) return 0;
+    if (offer.price->Id() == kReal && !offer.storeProductId.empty()) {
+        const auto& hooks = GetHooks();
+        return hooks.productIndex ? hooks.productIndex(offer.storeProductId) : -1;
     }
-    event["game_mode"] = "";
-    event["level"] = level;
-    event["trophies"] = trophies;
-    event["cats"] = cats;
-    event["cards"] = cards;
-    event["bp_season"] = season;
-    event["bp_active"] = passActive ? 1 : 0;
+    return offer.price->Count();
 }
 
-void AnalyticsEvents::SendCurrencyObtained(int32_t amount, int32_t balance, const std::string& currency,
-                                           const std::string& source) {
-    InhouseAnalytics::Instance().Send(
-        kCurrencyObtained,
-        Json{{"amount", amount}, {"balance", balance}, {"currency", currency}, {"source", source}});
+Json AnalyticsEvents::ContentsMap(const Offer& offer) {
+    Json contents = Json::object();
+    for (const auto& item : offer.items) {
+        if (!item) continue;
+        const std::string name = item->Name();
+        contents[name] = contents.value(name, 0) + item->Count();
+    }
+    return contents;
 }
 
-void AnalyticsEvents::SendCurrencySpent(int32_t amount, int32_t balance, const std::string& currency,
-                                        const std::string& reason) {
-    InhouseAnalytics::Instance().Send(
-        kCurrencySpent,
-        Json{{"amount", amount}, {"balance", balance}, {"currency", currency}, {"reason", reason}});
+const char* AnalyticsEvents::OfferKindName(int32_t kind) {
+    switch (kind) {
+        case 0: return "Constant";
+        case 1: return "Daily";
+        case 2: return "TemporaryOffer";
+        case 3: return "ConstantOffer";
+        default: return "";
+    }
 }
 
-void AnalyticsEvents::SendItemObtained(const std::shared_ptr<InventoryItem>& item,
-                                       const ItemParamsPtr& sourceItem, ItemObtainSource source) {
-    if (!item) return;
-    const bool isCat = dynamic_cast<const CatItem*>(item.get()) != nullptr;
-    InhouseAnalytics::Instance().Send(kItemObtained,
-                                      Json{{"cat_id", isCat ? item->Id() : 0},
-                                           {"item_id", item->Id()},
-                                           {"source_count", sourceItem ? sourceItem->Count() : 0},
-                                           {"rarity", item->RarityName()},
-                                           {"item_name", item->Name()},
-                                           {"item_type", EnumText::Name(item->Type())},
-                                           {"source", EnumText::Name(source)},
-                                           {"source_name", sourceItem ? sourceItem->Name() : ""}});
+void AnalyticsEvents::SendOfferPurchase(InhouseAnalytics& a, const Offer& offer, int32_t stage) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    auto p = RentParameters(9);
+    auto& m = *p;
+    const auto currency = hooks.productCurrency ? hooks.productCurrency(offer.storeProductId) : std::nullopt;
+    m[F::ip1] = PriceValue(offer);
+    m[F::ip2] = hooks.hasStorePurchases && hooks.hasStorePurchases() ? 1 : 0;
+    m[F::ip3] = offer.storeProductId.empty() ? 1 : 0;
+    m[F::ip5] = stage;
+    m[F::sp1] = offer.storeProductId;
+    m[F::sp2] = currency && !currency->empty() ? *currency : std::string("Real");
+    m[F::sp3] = OfferKindName(offer.kind);
+    m[F::sp4] = offer.id;
+    m[F::jp1] = ContentsMap(offer);
+    Finish(a, kOfferPurchase, std::move(p));
 }
 
-void AnalyticsEvents::SendChestObtained(int32_t chestId, const ItemParamsPtr& sourceItem,
+void AnalyticsEvents::SendCurrencyObtained(InhouseAnalytics& a, int32_t count, int32_t balance,
+                                           const std::string& currency, const std::string& source) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(4);
+    (*p)[F::ip1] = count;
+    (*p)[F::ip2] = balance;
+    (*p)[F::sp1] = currency;
+    (*p)[F::sp2] = source;
+    Finish(a, kCurrencyObtained, std::move(p));
+}
+
+void AnalyticsEvents::SendCurrencySpent(InhouseAnalytics& a, int32_t count, int32_t balance,
+                                        const std::string& currency, const std::string& reason) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(4);
+    (*p)[F::ip1] = count;
+    (*p)[F::ip2] = balance;
+    (*p)[F::sp1] = currency;
+    (*p)[F::sp2] = reason;
+    Finish(a, kCurrencySpent, std::move(p));
+}
+
+void AnalyticsEvents::SendMatchStart(InhouseAnalytics& a, const MatchStart& match) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    const auto cat = hooks.selectedCat ? hooks.selectedCat() : nullptr;
+    auto p = RentParameters(8);
+    auto& m = *p;
+    m[F::ip1] = cat ? cat->Id() : 0;
+    m[F::ip2] = match.inParty ? 1 : 0;
+    m[F::ip3] = match.inParty && match.partyInClan ? 1 : 0;
+    m[F::ip4] = match.bots;
+    m[F::ip5] = match.participants - match.bots;
+    m[F::ip6] = match.searchSeconds;
+    m[F::sp1] = CatText();
+    m[F::sp2] = ModeText();
+    Finish(a, kMatchStart, std::move(p));
+}
+
+void AnalyticsEvents::SendMatchReward(InhouseAnalytics& a, int32_t result, int32_t duration, int32_t place,
+                                      const Json& rewards) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    const auto counters = hooks.matchCounters ? hooks.matchCounters() : std::nullopt;
+    auto p = RentParameters(9);
+    auto& m = *p;
+    m[F::ip1] = result;
+    m[F::ip2] = duration;
+    m[F::ip3] = place;
+    m[F::ip5] = counters ? Rounded(counters->averagePing) : -1;
+    m[F::ip6] = counters ? Rounded(counters->averageFps) : -1;
+    m[F::sp1] = CatText();
+    m[F::sp2] = ModeText();
+    m[F::jo] = rewards.is_object() ? rewards : Json::object();
+    m[F::jp2] = hooks.inBattleSnapshot ? hooks.inBattleSnapshot() : Json::object();
+    Finish(a, kMatchReward, std::move(p));
+}
+
+void AnalyticsEvents::SendMatchEnd(InhouseAnalytics& a, int32_t duration) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    const auto counters = hooks.matchCounters ? hooks.matchCounters() : std::nullopt;
+    const auto cat = hooks.selectedCat ? hooks.selectedCat() : nullptr;
+    auto p = RentParameters(8);
+    auto& m = *p;
+    m[F::ip1] = duration;
+    m[F::ip2] = cat ? cat->Id() : 0;
+    m[F::ip3] = counters ? Rounded(counters->minFps) : -1;
+    m[F::ip4] = counters ? Rounded(counters->maxPing) : -1;
+    m[F::ip5] = counters ? Rounded(counters->averagePing) : -1;
+    m[F::ip6] = counters ? Rounded(counters->averageFps) : -1;
+    m[F::sp1] = CatText();
+    m[F::sp2] = ModeText();
+    Finish(a, kMatchEnd, std::move(p));
+}
+
+void AnalyticsEvents::SendEvent10(InhouseAnalytics& a, int32_t number, const std::optional<std::string>& text1,
+                                  const std::optional<std::string>& text2) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(3);
+    (*p)[F::ip1] = number;
+    (*p)[F::sp1] = TextOrNull(text1);
+    (*p)[F::sp2] = TextOrNull(text2);
+    Finish(a, kFunnel, std::move(p));
+}
+
+void AnalyticsEvents::SendFunnelStep(InhouseAnalytics& a, const std::string& format, int32_t matchesPlayed,
+                                     bool always) {
+    if (!a.IsEnabled()) return;
+    const int64_t n = static_cast<int64_t>(matchesPlayed) + 1;
+    if (!always && n > kFunnelMatches) return;
+    std::string text = format;
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    SendEvent10(a, 0, text, std::string());
+}
+
+void AnalyticsEvents::SendTutorialStep(InhouseAnalytics& a, int32_t stepIndex, const std::string& analyticsName,
+                                       const std::string& tutorial) {
+    if (analyticsName.empty()) return;
+    SendEvent10(a, stepIndex, analyticsName, tutorial);
+}
+
+void AnalyticsEvents::SendOffersCreated(InhouseAnalytics& a, const Offer& offer, double durationSeconds) {
+    if (!a.IsEnabled() || offer.TotalCount() == 0) return;
+    auto p = RentParameters(7);
+    auto& m = *p;
+    m[F::ip1] = PriceValue(offer);
+    m[F::ip2] = (offer.lobbyBannerId.empty() ? 0 : 1) | (offer.lobbySlotId.empty() ? 0 : 2);
+    m[F::ip3] = Rounded(static_cast<float>(durationSeconds));
+    m[F::sp1] = offer.id;
+    m[F::sp2] = OfferKindName(offer.kind);
+    m[F::sp3] = NameOf(offer.price);
+    m[F::jp1] = ContentsMap(offer);
+    Finish(a, kOffersCreated, std::move(p));
+}
+
+void AnalyticsEvents::SendShopVisit(InhouseAnalytics& a, int32_t kind, int32_t offerKind, int32_t seconds,
+                                    const std::optional<std::string>& offerId,
+                                    const std::optional<std::string>& fromTag, const std::vector<Offer>& offers) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(6);
+    auto& m = *p;
+    m[F::ip1] = kind;
+    if (kind == 1) m[F::ip2] = offerKind;
+    m[F::ip3] = seconds;
+    if (kind == 1) m[F::sp1] = TextOrNull(offerId);
+    m[F::sp2] = TextOrNull(fromTag);
+    if (!offers.empty()) {
+        Json listed = Json::object();
+        for (const auto& offer : offers) {
+            if (offer.TotalCount() == 0 || !offer.price || offer.id.empty()) continue;
+            if (listed.contains(offer.id)) Engine::Debug::LogError("Duplicated offer name in analytics");
+            Json contents = Json::array();
+            for (const auto& item : offer.items) {
+                if (item) contents.push_back(item->ToSaveString());
+            }
+            listed[offer.id] = Json{{"price", offer.price->Count()},
+                                    {"currency", offer.price->Name()},
+                                    {"contents", std::move(contents)}};
+        }
+        m[F::jp1] = std::move(listed);
+    }
+    Finish(a, kShopVisit, std::move(p));
+}
+
+void AnalyticsEvents::SendOfferBuyAttempt(InhouseAnalytics& a, const Offer& offer) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(5);
+    auto& m = *p;
+    m[F::ip1] = PriceValue(offer);
+    m[F::ip2] = offer.kind;
+    m[F::sp2] = NameOf(offer.price);
+    m[F::sp3] = offer.id;
+    m[F::jp1] = ContentsMap(offer);
+    Finish(a, kOfferBuyAttempt, std::move(p));
+}
+
+void AnalyticsEvents::SendDailyGiftItem(InhouseAnalytics& a, int32_t count, int32_t questTokens,
+                                        const std::string& type, const std::string& name) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(4);
+    (*p)[F::ip1] = count;
+    (*p)[F::ip2] = questTokens;
+    (*p)[F::sp1] = type;
+    (*p)[F::sp2] = name;
+    Finish(a, kDailyGiftItem, std::move(p));
+}
+
+void AnalyticsEvents::SendChestObtained(InhouseAnalytics& a, int32_t chestId, const ItemParamsPtr& price,
                                         const std::string& source, const std::string& productId) {
-    int32_t count = sourceItem ? sourceItem->Count() : 0;
-    std::string name = sourceItem ? sourceItem->Name() : "";
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    auto p = RentParameters(4);
+    auto& m = *p;
+    m[F::ip1] = chestId;
     if (!productId.empty()) {
-        // The store's price of the product is not known here.
-        count = 0;
-        name = "Real";
+        m[F::ip2] = hooks.productIndex ? hooks.productIndex(productId) : -1;
+    } else {
+        m[F::ip2] = price ? price->Count() : 0;
     }
-    InhouseAnalytics::Instance().Send(
-        kChestObtained,
-        Json{{"chest_id", chestId}, {"source_count", count}, {"source_name", name}, {"source", source}});
+    m[F::sp1] = source;
+    m[F::sp2] = !productId.empty() ? std::string("Real") : NameOf(price);
+    Finish(a, kChestObtained, std::move(p));
 }
 
-void AnalyticsEvents::SendCatCardsObtained(int32_t catId, int32_t cards, const std::string& rarity,
+void AnalyticsEvents::SendChestOpened(InhouseAnalytics& a, int32_t chestId, int32_t playerLevel,
+                                      const Rewards& rewards) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    int64_t coins = 0, cards = 0, gems = 0, doublers = 0;
+    std::optional<std::string> cat;
+    std::string ability;
+    Json keys = Json::object();
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        std::string key = reward->Name();
+        switch (reward->ItemType()) {
+            case ItemType::Currency:
+                if (reward->Id() == kCoins) coins += reward->Count();
+                if (reward->Id() == kGems) gems += reward->Count();
+                if (reward->Id() == kDoublers) doublers += reward->Count();
+                break;
+            case ItemType::Cat:
+                cat = key;
+                break;
+            case ItemType::CatCard:
+                if (reward->Id() == kCatCard) {
+                    const auto owner = ItemCatalog::Instance().GetItemKey(reward->Owner());
+                    key = (owner && owner->Type == ItemType::Cat ? owner->Name : key) + "_card";
+                }
+                cards += reward->Count();
+                break;
+            case ItemType::Ability:
+                key = hooks.abilityId ? hooks.abilityId(reward->Id()) : key;
+                ability = key;
+                break;
+            default:
+                break;
+        }
+        // Two rewards under one key add up.
+        keys[key] = keys.value(key, int64_t{0}) + reward->Count();
+    }
+    const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    auto p = RentParameters(9);
+    auto& m = *p;
+    m[F::ip1] = chestId;
+    m[F::ip2] = playerLevel;
+    m[F::ip3] = clamp(coins);
+    m[F::ip4] = clamp(cards);
+    m[F::ip5] = clamp(gems);
+    m[F::ip6] = clamp(doublers);
+    m[F::sp1] = TextOrNull(cat);
+    m[F::sp2] = ability;
+    m[F::jp1] = std::move(keys);
+    Finish(a, kChestOpened, std::move(p));
+}
+
+void AnalyticsEvents::SendItemObtained(InhouseAnalytics& a, const std::shared_ptr<InventoryItem>& item,
+                                       const ItemParamsPtr& price, ItemObtainSource source) {
+    if (!a.IsEnabled() || !item) return;
+    const bool isCat = dynamic_cast<const CatItem*>(item.get()) != nullptr;
+    auto p = RentParameters(8);
+    auto& m = *p;
+    m[F::ip1] = isCat ? item->Id() : 0;
+    m[F::ip2] = item->Id();
+    m[F::ip3] = price ? price->Count() : 0;
+    m[F::ip4] = isCat ? static_cast<int32_t>(item->Rarity()) : 0;
+    m[F::sp1] = item->Name();
+    m[F::sp2] = EnumText::Name(item->Type());
+    m[F::sp3] = EnumText::Name(source);
+    m[F::sp4] = NameOf(price);
+    Finish(a, kItemObtained, std::move(p));
+}
+
+void AnalyticsEvents::SendCatCardsObtained(InhouseAnalytics& a, int32_t catId, int32_t cards, int32_t rarity,
                                            int32_t level, int32_t rank, bool fromDistribution,
-                                           const std::string& catName, const std::string& role,
+                                           const std::string& catTextId, const std::string& role,
                                            const std::string& source) {
-    InhouseAnalytics::Instance().Send(kCatCardsObtained, Json{{"cat_id", catId},
-                                                              {"cards", cards},
-                                                              {"rarity", rarity},
-                                                              {"level", level},
-                                                              {"rank", rank},
-                                                              {"distribution", fromDistribution ? 1 : 0},
-                                                              {"cat_name", catName},
-                                                              {"role", role},
-                                                              {"source", source}});
+    if (!a.IsEnabled()) return;
+    const bool known = catId != -1;
+    auto p = RentParameters(9);
+    auto& m = *p;
+    m[F::ip1] = catId;
+    m[F::ip2] = cards;
+    m[F::ip3] = known ? rarity : 0;
+    m[F::ip4] = known ? level : 0;
+    m[F::ip5] = known ? rank : 0;
+    m[F::ip6] = fromDistribution ? 1 : 0;
+    m[F::sp1] = catTextId;
+    m[F::sp2] = role;
+    m[F::sp3] = source;
+    Finish(a, kCatCardsObtained, std::move(p));
 }
 
-void AnalyticsEvents::SendEvent10(int32_t number, const std::string& text1, const std::string& text2) {
-    InhouseAnalytics::Instance().Send(kEvent10, Json{{"ip1", number}, {"sp1", text1}, {"sp2", text2}});
+void AnalyticsEvents::SendEvent20(InhouseAnalytics& a, int32_t catId, int32_t level, int32_t cards, int32_t coins,
+                                  int32_t experience, const std::string& catTextId, const std::string& role) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(7);
+    auto& m = *p;
+    m[F::ip1] = catId;
+    m[F::ip2] = level;
+    m[F::ip3] = cards;
+    m[F::ip4] = coins;
+    m[F::ip5] = experience;
+    m[F::sp1] = catTextId;
+    m[F::sp2] = role;
+    Finish(a, kCatUpgraded, std::move(p));
 }
 
-void AnalyticsEvents::SendMatchStarted(const std::string& modeText) {
-    InhouseAnalytics::Instance().Send(kMatchStart, Json{{"sp2", modeText}});
+void AnalyticsEvents::SendCatRankUp(InhouseAnalytics& a, int32_t catId, int32_t rank, const std::string& catTextId,
+                                    const std::string& role) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(4);
+    (*p)[F::ip1] = catId;
+    (*p)[F::ip2] = rank;
+    (*p)[F::sp1] = catTextId;
+    (*p)[F::sp2] = role;
+    Finish(a, kCatRankUp, std::move(p));
 }
 
-void AnalyticsEvents::SendMatchDuration(int32_t seconds, int32_t averagePing, int32_t averageFrameRate) {
-    InhouseAnalytics::Instance().Send(kMatchEnd, Json{{"ip1", seconds}, {"ip5", averagePing}, {"ip6", averageFrameRate}});
+void AnalyticsEvents::SendLevelUp(InhouseAnalytics& a, int32_t gems, int32_t cards, int32_t level) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(3);
+    (*p)[F::ip1] = gems;
+    (*p)[F::ip2] = cards;
+    (*p)[F::ip3] = level;
+    Finish(a, kLevelUp, std::move(p));
 }
+
+void AnalyticsEvents::SendTrophyRoadReward(InhouseAnalytics& a, int32_t count, const std::string& itemName,
+                                           int32_t mark, bool seasonal) {
+    if (!a.IsEnabled()) return;
+    const auto& hooks = GetHooks();
+    int32_t trophies = 0;
+    if (auto* trophy = ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy)) {
+        if (auto entry = trophy->GetTrophies(*ItemParams::Create(TrophySlot::kPlayerTrophies))) trophies = entry->Count();
+    }
+    auto p = RentParameters(6);
+    auto& m = *p;
+    m[F::ip1] = trophies;
+    m[F::ip2] = hooks.trophyRoadSeasonDays ? hooks.trophyRoadSeasonDays() : -1;
+    m[F::ip3] = count;
+    m[F::sp1] = itemName;
+    m[F::sp2] = std::to_string(mark);
+    m[F::sp3] = seasonal ? "Seasonal" : "Constant";
+    Finish(a, kTrophyRoadReward, std::move(p));
+}
+
+namespace {
+
+// ip4: QuestTokens; ip5: every other item; sp4: the last currency, statistic or cat-card name.
+void RewardSummary(AnalyticsEvents::Parameters& m, const AnalyticsEvents::Rewards& rewards) {
+    int64_t quest = 0, other = 0;
+    std::string name;
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        if (reward->Id() == kQuestTokens) {
+            quest += reward->Count();
+            continue;
+        }
+        other += reward->Count();
+        const auto type = reward->ItemType();
+        if (type == ItemType::Currency || type == ItemType::Stats || type == ItemType::CatCard) name = reward->Name();
+    }
+    m[F::ip4] = static_cast<int32_t>(std::clamp<int64_t>(quest, INT32_MIN, INT32_MAX));
+    m[F::ip5] = static_cast<int32_t>(std::clamp<int64_t>(other, INT32_MIN, INT32_MAX));
+    m[F::sp4] = name;
+}
+
+}  // namespace
+
+void AnalyticsEvents::SendItemsEvent(InhouseAnalytics& a, int32_t taskId, int32_t complexity, int32_t seasonNumber,
+                                     int32_t needed, const std::string& type, const std::string& seasonName,
+                                     const Rewards& rewards) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(8);
+    auto& m = *p;
+    m[F::ip1] = taskId;
+    m[F::ip2] = complexity;
+    m[F::ip3] = seasonNumber;
+    RewardSummary(m, rewards);
+    m[F::ip6] = needed;
+    m[F::sp1] = type;
+    m[F::sp3] = seasonName;
+    Finish(a, kTaskIssued, std::move(p));
+}
+
+void AnalyticsEvents::SendBattlePassTaskEvent(InhouseAnalytics& a, int32_t taskId, int32_t complexity,
+                                              int32_t seasonNumber, const Rewards& rewards, const std::string& type,
+                                              const std::string& seasonName) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(8);
+    auto& m = *p;
+    m[F::ip1] = taskId;
+    m[F::ip2] = complexity;
+    m[F::ip3] = seasonNumber;
+    RewardSummary(m, rewards);
+    m[F::sp1] = type;
+    m[F::sp3] = seasonName;
+    Finish(a, kTaskChanged, std::move(p));
+}
+
+void AnalyticsEvents::SendTaskProgress(InhouseAnalytics& a, int32_t taskId, int32_t complexity, int32_t price,
+                                       int32_t questTokens, int32_t coins, int32_t progress) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(6);
+    auto& m = *p;
+    m[F::ip1] = taskId;
+    m[F::ip2] = complexity;
+    m[F::ip3] = price;
+    m[F::ip4] = questTokens;
+    m[F::ip5] = coins;
+    m[F::ip6] = progress;
+    Finish(a, kTaskRefreshed, std::move(p));
+}
+
+void AnalyticsEvents::SendBattlePassLevelUp(InhouseAnalytics& a, bool premium, int32_t level, int32_t season,
+                                            int32_t tokens, int32_t freeCount, int32_t paidCount,
+                                            const std::string& seasonName, const std::string& freeItem,
+                                            const std::string& paidItem) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(9);
+    auto& m = *p;
+    m[F::ip1] = premium ? 1 : 0;
+    m[F::ip2] = level;
+    m[F::ip3] = season;
+    m[F::ip4] = tokens;
+    m[F::ip5] = freeCount;
+    m[F::ip6] = paidCount;
+    m[F::sp1] = seasonName;
+    m[F::sp2] = freeItem;
+    m[F::sp3] = paidItem;
+    Finish(a, kBattlePassLevelUp, std::move(p));
+}
+
+void AnalyticsEvents::SendBattlePassBought(InhouseAnalytics& a, int32_t price, int32_t level, int32_t season,
+                                           const std::string& seasonName) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(4);
+    (*p)[F::ip1] = price;
+    (*p)[F::ip2] = level;
+    (*p)[F::ip3] = season;
+    (*p)[F::sp1] = seasonName;
+    Finish(a, kBattlePassBought, std::move(p));
+}
+
+void AnalyticsEvents::SendEvent31(InhouseAnalytics& a, const std::string& playerId, const std::string& action) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(2);
+    (*p)[F::sp1] = playerId;
+    (*p)[F::sp2] = action;
+    Finish(a, kFriendAction, std::move(p));
+}
+
+void AnalyticsEvents::SendEvent32(InhouseAnalytics& a, int32_t members, int32_t trophies, const std::string& action,
+                                  const std::string& role, const std::string& memberId, const std::string& leader) {
+    if (!a.IsEnabled()) return;
+    const bool ask = action == "ask to join";
+    const bool joinOrLeave = action == "clan join" || action == "clan leave";
+    auto p = RentParameters(6);
+    auto& m = *p;
+    m[F::ip1] = ask ? 0 : members;
+    m[F::ip2] = ask ? 0 : trophies;
+    m[F::sp1] = action;
+    m[F::sp2] = ask ? std::string() : role;
+    m[F::sp3] = ask || joinOrLeave ? std::string() : memberId;
+    m[F::sp4] = ask ? std::string() : leader;
+    Finish(a, kClanAction, std::move(p));
+}
+
+void AnalyticsEvents::SendMatchSearchStopped(InhouseAnalytics& a, int32_t seconds) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(3);
+    (*p)[F::ip1] = seconds;
+    (*p)[F::sp1] = CatText();
+    (*p)[F::sp2] = ModeText();
+    Finish(a, kSearchStopped, std::move(p));
+}
+
+void AnalyticsEvents::SendModeChosen(InhouseAnalytics& a, int32_t slot, const std::string& modeName,
+                                     const std::optional<std::vector<std::string>>& modeNames) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(3);
+    (*p)[F::ip1] = slot;
+    (*p)[F::sp1] = modeName;
+    Json names = Json::array();
+    if (modeNames) {
+        for (const auto& name : *modeNames) names.push_back(name);
+    }
+    (*p)[F::jp1] = Json{{"m", std::move(names)}};
+    Finish(a, kModeChosen, std::move(p));
+}
+
+void AnalyticsEvents::SendEvent40(InhouseAnalytics& a, int32_t count, int32_t kind,
+                                  const std::vector<std::string>* tutorials) {
+    if (!a.IsEnabled() || !tutorials || tutorials->empty()) return;
+    auto p = RentParameters(3);
+    (*p)[F::ip1] = count;
+    (*p)[F::ip2] = kind;
+    (*p)[F::sp1] = tutorials->front();
+    Finish(a, kTutorialHint, std::move(p));
+}
+
+void AnalyticsEvents::SendBadConnection(InhouseAnalytics& a, int32_t level) {
+    if (!a.IsEnabled()) return;
+    auto p = RentParameters(1);
+    (*p)[F::ip1] = level;
+    Finish(a, kBadConnection, std::move(p));
+}
+
+void AnalyticsEvents::SendWindowTime(InhouseAnalytics&, int32_t, const std::string&, const std::string&) {}
 
 }  // namespace Quillory::Analytics

@@ -4,6 +4,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "progress/analytics/AnalyticsEvents.h"
+#include "progress/analytics/InhouseAnalytics.h"
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/catalog/ItemIds.h"
 #include "progress/catalog/ItemInventoryLink.h"
@@ -173,24 +174,25 @@ void InventoryManager::ReportObtained(const ItemParamsPtr& asked, const ItemPara
                                       const ItemParamsPtr& sourceItem, ItemObtainSource source,
                                       const std::string& context) {
     using Analytics::AnalyticsEvents;
+    auto& analytics = Analytics::InhouseAnalytics::Instance();
     const std::string sourceName = EnumText::Name(source);
     switch (stored->ItemType()) {
         case ItemType::Currency:
             AnalyticsEvents::SendCurrencyObtained(
-                stored->Count(), after ? after->Count() : 0,
+                analytics, stored->Count(), after ? after->Count() : 0,
                 EnumText::Name(static_cast<ItemIds::CurrencyId>(stored->Id())), sourceName);
             break;
         case ItemType::Cat:
         case ItemType::Ability:
         case ItemType::CatSkin:
-            AnalyticsEvents::SendItemObtained(after, sourceItem, source);
+            AnalyticsEvents::SendItemObtained(analytics, after, sourceItem, source);
             break;
         case ItemType::CatCard: {
             if (stored->Id() == kVacantCards) break;
             const int32_t owner = after ? after->Owner() : stored->Owner();
             auto cat = std::dynamic_pointer_cast<CatItem>(GetById(owner));
             AnalyticsEvents::SendCatCardsObtained(
-                cat ? cat->Id() : -1, asked->Count(), cat ? cat->RarityName() : "", cat ? cat->Level() : 0,
+                analytics, cat ? cat->Id() : -1, asked->Count(), cat ? static_cast<int32_t>(cat->Rarity()) : 0, cat ? cat->Level() : 0,
                 cat ? cat->Rank() : 0, source == ItemObtainSource::DistributeCards, cat ? cat->Name() : "",
                 cat ? cat->Role() : "", sourceName);
             break;
@@ -199,7 +201,7 @@ void InventoryManager::ReportObtained(const ItemParamsPtr& asked, const ItemPara
             for (int32_t i = 0; i < asked->Count(); ++i) {
                 if (auto* sounds = Sound::InLobbyInterfaceSoundsController::Instance())
                     sounds->PlayChestObtained();
-                AnalyticsEvents::SendChestObtained(after ? after->Id() : stored->Id(), sourceItem, sourceName,
+                AnalyticsEvents::SendChestObtained(analytics, after ? after->Id() : stored->Id(), sourceItem, sourceName,
                                                    context);
             }
             break;
@@ -214,7 +216,7 @@ bool InventoryManager::Spend(const ItemParamsPtr& reference, ItemSpendReason rea
     if (reference->ItemType() == ItemType::Currency) {
         auto held = Find(reference);
         Analytics::AnalyticsEvents::SendCurrencySpent(
-            reference->Count(), held ? held->Count() : 0,
+            Analytics::InhouseAnalytics::Instance(), reference->Count(), held ? held->Count() : 0,
             EnumText::Name(static_cast<ItemIds::CurrencyId>(reference->Id())), EnumText::Name(reason));
     }
     ItemSpent.Raise(reference);

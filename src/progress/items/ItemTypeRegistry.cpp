@@ -1,6 +1,7 @@
 #include "progress/items/ItemTypeRegistry.h"
 
 #include <array>
+#include <type_traits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
@@ -20,6 +21,7 @@
 #include "progress/items/PlayerItem.h"
 #include "progress/items/PlayerLevelStat.h"
 #include "progress/items/StatsItem.h"
+#include "progress/items/ItemSubclassBase.h"
 #include "progress/items/VacCardItem.h"
 
 namespace Quillory {
@@ -37,20 +39,21 @@ struct Registration {
     ItemType type;
     const std::type_info& itemClass;
     Factory make;
+    bool unique;
 };
 
 const std::array<Registration, 10>& Registrations() {
     static const std::array<Registration, 10> table{{
-        {ItemType::Player, typeid(PlayerItem), &Make<PlayerItem>},
-        {ItemType::Currency, typeid(CurrencyItem), &Make<CurrencyItem>},
-        {ItemType::Cat, typeid(CatItem), &Make<CatItem>},
-        {ItemType::Stats, typeid(StatsItem), &Make<StatsItem>},
-        {ItemType::CatCard, typeid(CatCardItem), &Make<CatCardItem>},
-        {ItemType::Ability, typeid(AbilityItem), &Make<AbilityItem>},
-        {ItemType::Chest, typeid(ChestItem), &Make<ChestItem>},
-        {ItemType::BattlePass, typeid(BattlePassItem), &Make<BattlePassItem>},
-        {ItemType::CatSkin, typeid(CatSkinItem), &Make<CatSkinItem>},
-        {ItemType::MetaUnlocking, typeid(MetaUnlockingItem), &Make<MetaUnlockingItem>},
+        {ItemType::Player, typeid(PlayerItem), &Make<PlayerItem>, std::is_base_of_v<ItemSubclassBase, PlayerItem>},
+        {ItemType::Currency, typeid(CurrencyItem), &Make<CurrencyItem>, std::is_base_of_v<ItemSubclassBase, CurrencyItem>},
+        {ItemType::Cat, typeid(CatItem), &Make<CatItem>, std::is_base_of_v<ItemSubclassBase, CatItem>},
+        {ItemType::Stats, typeid(StatsItem), &Make<StatsItem>, std::is_base_of_v<ItemSubclassBase, StatsItem>},
+        {ItemType::CatCard, typeid(CatCardItem), &Make<CatCardItem>, std::is_base_of_v<ItemSubclassBase, CatCardItem>},
+        {ItemType::Ability, typeid(AbilityItem), &Make<AbilityItem>, std::is_base_of_v<ItemSubclassBase, AbilityItem>},
+        {ItemType::Chest, typeid(ChestItem), &Make<ChestItem>, std::is_base_of_v<ItemSubclassBase, ChestItem>},
+        {ItemType::BattlePass, typeid(BattlePassItem), &Make<BattlePassItem>, std::is_base_of_v<ItemSubclassBase, BattlePassItem>},
+        {ItemType::CatSkin, typeid(CatSkinItem), &Make<CatSkinItem>, std::is_base_of_v<ItemSubclassBase, CatSkinItem>},
+        {ItemType::MetaUnlocking, typeid(MetaUnlockingItem), &Make<MetaUnlockingItem>, std::is_base_of_v<ItemSubclassBase, MetaUnlockingItem>},
     }};
     return table;
 }
@@ -68,6 +71,11 @@ const std::type_info& ItemTypeRegistry::ClassOf(ItemType type) {
     if (const Registration* r = Find(type)) return r->itemClass;
     Engine::Debug::LogError("Missed ItemType - Type of Item relation implementation for " + EnumText::Name(type));
     return typeid(InventoryItem);
+}
+
+bool ItemTypeRegistry::IsUnique(ItemType type) {
+    const Registration* r = Find(type);
+    return r && r->unique;
 }
 
 ItemType ItemTypeRegistry::TypeOf(const std::type_info& itemClass) {

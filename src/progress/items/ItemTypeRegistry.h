@@ -16,6 +16,8 @@ public:
     static const std::type_info& ClassOf(ItemType type);
     // The type of a class; -1 for an unknown one.
     static ItemType TypeOf(const std::type_info& itemClass);
+    // Whether the class registered for the type derives from the unique-item base.
+    static bool IsUnique(ItemType type);
     // The item object for a reference, of the class its type and id call for; none for no type.
     static std::shared_ptr<InventoryItem> CreateItem(const ItemParams& params);
     static std::shared_ptr<InventoryItem> CreateItem(const ItemParamsPtr& params) {

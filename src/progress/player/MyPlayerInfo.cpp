@@ -14,6 +14,7 @@
 #include "platform/engine/NumberConvert.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/config/PlayerLevelingBalance.h"
@@ -480,7 +481,7 @@ bool MyPlayerInfo::TryLevelUp() {
     }
     inventory.Obtain(ItemParams::Create(kLevelId, 1), nullptr, ItemObtainSource::LevelUp);
     result.level = Level();
-    Analytics::InhouseAnalytics::Instance().SendLevelUp(result.gems, result.cards, result.level);
+    Analytics::AnalyticsEvents::SendLevelUp(Analytics::InhouseAnalytics::Instance(), result.gems, result.cards, result.level);
     sync.EndChanges();
     S().LeveledUp.Raise(result);
     Upload(false);

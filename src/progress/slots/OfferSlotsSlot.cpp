@@ -159,11 +159,15 @@ std::optional<OfferSlotEntry> OfferSlotsSlot::EntryFrom(const ShopOfferRecord* r
     entry.slotNumber = record->slotIndex;
     entry.start = record->startTime;
     if (const auto& offer = record->offer) {
-        entry.offerName = offer->name.value_or("");
-        if (offer->products) {
-            for (const auto& line : *offer->products) entry.products.emplace_back(line.name, line.item, line.productType);
+        entry.offerName = offer->Id();
+        for (const auto& product : offer->ProductsList()) {
+            if (product) entry.products.emplace_back(product->Id(), product->Item(), product->Type());
         }
-        if (offer->price && offer->price->IsValid()) entry.price = offer->price;
+        if (offer->Price() && offer->Price()->IsValid()) entry.price = offer->Price();
+        entry.inAppId = offer->InAppId();
+        entry.styleId = offer->StyleId();
+        entry.tag = offer->Tag();
+        entry.nameKey = offer->NameKey();
     }
     return entry;
 }

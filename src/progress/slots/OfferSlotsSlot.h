@@ -8,7 +8,7 @@
 #include <tsl/ordered_set.h>
 
 #include "platform/engine/DateTime.h"
-#include "progress/catalog/ShopOfferRecord.h"
+#include "progress/items/ShopOfferRecord.h"
 #include "progress/slots/OfferSlotEntry.h"
 #include "progress/slots/base/Slot.h"
 

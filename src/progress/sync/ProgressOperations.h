@@ -12,7 +12,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Json.h"
 #include "progress/catalog/ItemParams.h"
-#include "progress/catalog/ShopOfferRecord.h"
+#include "progress/items/ShopOfferRecord.h"
 #include "progress/catalog/TypeReward.h"
 #include "progress/items/CurrencyItem.h"
 #include "progress/slots/GameModesRotationSlot.h"

@@ -45,7 +45,10 @@ bool Slide::IsCentered() const { return slides_ && slides_->GetCenteredSlide() =
 void Slide::Register(Engine::ComponentRegistry& registry) {
     registry.Register<Slide>("Slide")
         .Reference("widget", &Slide::widget)
-        .Field("type", &Slide::type);
+        // "type" is also the key that names the component: only a number sets the slide type.
+        .Setter("type", [](Slide& s, const Engine::Json& j) {
+            if (j.is_number_integer()) s.type = static_cast<SlideType>(j.get<int32_t>());
+        });
 }
 
 }  // namespace Quillory::UI

@@ -172,6 +172,25 @@ void UISlides::Register(Engine::ComponentRegistry& registry) {
         .Reference("dotsPanel", &UISlides::dotsPanel)
         .Reference("safeAreaApplyer", &UISlides::safeAreaApplyer)
         .Setter("Slides", RefList(&UISlides::Slides))
+        // The page and dot templates, by resource path: each call makes a fresh copy.
+        .Setter("_slideExample",
+                [](UISlides& s, const Engine::Json& j) {
+                    const std::string path = j.get<std::string>();
+                    s._slideExample = [path](Engine::Transform* parent) -> Slide* {
+                        auto t = Engine::Resources::Current().LoadTemplate(path);
+                        Engine::GameObject* go = t ? Engine::Resources::Current().Instantiate(*t, parent) : nullptr;
+                        return go ? go->GetComponent<Slide>() : nullptr;
+                    };
+                })
+        .Setter("_slideDotExample",
+                [](UISlides& s, const Engine::Json& j) {
+                    const std::string path = j.get<std::string>();
+                    s._slideDotExample = [path](Engine::Transform* parent) -> SlideDot* {
+                        auto t = Engine::Resources::Current().LoadTemplate(path);
+                        Engine::GameObject* go = t ? Engine::Resources::Current().Instantiate(*t, parent) : nullptr;
+                        return go ? go->GetComponent<SlideDot>() : nullptr;
+                    };
+                })
         .Field("SlidesSize", &UISlides::SlidesSize)
         .Field("DEBUG_count", &UISlides::DEBUG_count);
 }

@@ -45,7 +45,7 @@ const std::vector<std::string> kManagerOrder = {
     "Analytics",  "ConfigSystem", "RemoteConfigs", "Tutorial",         "Tokens",          "Abilities",
     "TrophyRoad", "Leaderboards", "BattlePass",    "PlayerStatistics", "OnlineStatus",    "TaskEventsRelay",
     "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
-    "RemotePush", "GameModeSlots", "Rewards"};
+    "RemotePush", "GameModeSlots", "Rewards",      "InhouseAnalytics"};
 
 // The names of `order` that are not registered, after checking that the registered ones all
 // belong to it, once each, in its order.
@@ -96,7 +96,7 @@ TEST(Startup, TheWorldsInventoryAnswersItemReferences) {
     // a reward that does not fit shows the lobby's confirmation in English, with a confirm button
     // and no cancel
     EXPECT_FALSE(Quillory::RewardGiver::GiveReward(nullptr, nullptr, Quillory::ItemObtainSource::BattlePass));
-    const auto& shown = Lobby::LobbyController::ShownConfirmation();
+    const auto& shown = Quillory::Lobby::LobbyController::ShownConfirmation();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->title, "Oops!");
     EXPECT_EQ(shown->text, "This reward cannot be added: you already have it.");
@@ -115,8 +115,8 @@ TEST(Startup, ProgressOperationsSeeTheMatchStateAndTheAnalyticsParameters) {
     ASSERT_TRUE(hooks.addCommonParameters);
     Engine::Json event = Engine::Json::object();
     hooks.addCommonParameters(event);
-    EXPECT_EQ(event, (Engine::Json{{"game_mode", ""}, {"level", 1}, {"trophies", 0}, {"cats", 0}, {"cards", 0},
-                                   {"bp_season", 0}, {"bp_active", 0}}));
+    EXPECT_EQ(event, (Engine::Json{{"pg", "Common"}, {"pl", 1}, {"t", 0}, {"ct", "0/17"}, {"cp", "0/170"},
+                                   {"bp_st", 0}, {"bp_s", 0}}));
 }
 
 TEST(Startup, FirstSceneReachesAuthorizationSceneWithBootStepsOnTheirFrames) {

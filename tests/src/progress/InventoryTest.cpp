@@ -62,8 +62,8 @@ TEST_F(Inventory, OpeningAChestSendsOneSnapshotWithTheChangesInOrder) {
     EXPECT_EQ(c[2]["p"], (Json{{"o", 0}, {"t", 2}, {"i", kCat}}));
     EXPECT_EQ(c[4]["p"], (Json{{"o", kCat}, {"t", 4}, {"i", kCards}, {"c", 5}}));
     EXPECT_EQ(c[6]["p"], (Json{{"c", "2001"}, {"v", 20}, {"ca", 1}}));
-    EXPECT_EQ(c[1]["p"]["params"]["balance"], 40);
-    EXPECT_EQ(c[7]["p"]["params"]["balance"], 80);
+    EXPECT_EQ(c[1]["p"]["params"]["ip2"], 40);
+    EXPECT_EQ(c[7]["p"]["params"]["ip2"], 80);
     for (const auto& inner : c) EXPECT_EQ(inner["u"], Json::array({2})) << inner.dump();
 
     EXPECT_EQ(Count(kCoins), 40);
@@ -222,10 +222,10 @@ TEST_F(Inventory, SeasonResetSpendsOnlyTrophiesAboveTheLimit) {
 
 TEST_F(Inventory, AnalyticsOffOrExcludedSendsNoAnalyticsCommand) {
     auto& analytics = Analytics::InhouseAnalytics::Instance();
-    analytics.excluded.insert(5);
+    analytics.IgnoredEventIds.insert(5);
     ASSERT_TRUE(Inv().Obtain(Ref(kCoins, 1), nullptr, ItemObtainSource::Dev));
-    analytics.excluded.clear();
-    analytics.enabled = false;
+    analytics.IgnoredEventIds.clear();
+    analytics.SetEnabled(false);
     ASSERT_TRUE(Inv().Obtain(Ref(kCoins, 1), nullptr, ItemObtainSource::Dev));
     EXPECT_TRUE(AnalyticsIds().empty());
     EXPECT_EQ(SentIds(), (std::vector<int32_t>{10, 10}));
@@ -266,6 +266,7 @@ TEST_F(Inventory, AnalyticsCommonParametersFollowTheSlots) {
     ProgressOperations::BattlePassStartSeason(100, 6);
     Json event = Json::object();
     Analytics::AnalyticsEvents::AddCommonParameters(event);
-    EXPECT_EQ(event, (Json{{"game_mode", ""}, {"level", 4}, {"trophies", 30}, {"cats", 1}, {"cards", 7},
-                           {"bp_season", 6}, {"bp_active", 1}}));
+    // One of the catalogue's 17 cats, at level 1; no pass item owned.
+    EXPECT_EQ(event, (Json{{"pg", "Common"}, {"pl", 4}, {"t", 30}, {"ct", "1/17"}, {"cp", "1/170"},
+                           {"bp_st", 0}, {"bp_s", 6}}));
 }

@@ -6,7 +6,7 @@
 #include "ProgressFixture.h"
 #include "progress/catalog/OfferDefinition.h"
 #include "progress/catalog/OfferStylesConfig.h"
-#include "progress/catalog/ShopOfferRecord.h"
+#include "progress/items/ShopOfferRecord.h"
 #include "progress/slots/OfferSlotsSlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperations.h"
@@ -68,34 +68,34 @@ TEST_F(OfferRecords, OfferDocumentsReadIntoDefinitionsAndStyles) {
     EXPECT_TRUE(tw.HasLineContaining("Empty OfferStylesConfig config for \"silver\""));
 }
 
-TEST_F(OfferRecords, RecordsWithoutADefinitionHaveNoItems) {
-    const auto check = [](const ItemParamsPtr& p) { return p && p->IsValid(); };
-    EXPECT_FALSE(ShopOfferRecord(3, Engine::TimeSpan()).HasAllItems(check));
+TEST_F(OfferRecords, RecordsAreValidOnlyWithAValidOffer) {
+    EXPECT_FALSE(ShopOfferRecord(3, Engine::TimeSpan()).IsValid());
     EXPECT_TRUE(ShopOfferRecord(3, Engine::TimeSpan()).IsTimed());
     EXPECT_EQ(ShopOfferRecord(3, Engine::TimeSpan()).offer, nullptr);
     EXPECT_FALSE(ShopOfferRecord().IsTimed());
 
-    auto offer = std::make_shared<ShopOffer>();
-    offer->definition = std::make_shared<OfferDefinition>();
-    EXPECT_FALSE(ShopOfferRecord(offer).HasAllItems(check));  // no items
-    offer->products = std::vector<ShopOfferLine>{{"a", ItemParams::Create(1001, 5), ProductType::Created}};
-    EXPECT_TRUE(ShopOfferRecord(offer).HasAllItems(check));
-    offer->products->push_back({"b", ItemParams::Create(-1), ProductType::Created});
-    EXPECT_FALSE(ShopOfferRecord(offer).HasAllItems(check));
+    EXPECT_FALSE(ShopOfferRecord(std::make_shared<ShopOffer>("empty", ShopOffer::Products{}, OfferLifetime::Constant))
+                     .IsValid());
+    ShopOffer::Products products{
+        std::make_shared<ItemProduct>("a", ProductType::Created, ItemParams::Create(1001, 5))};
+    EXPECT_TRUE(ShopOfferRecord(std::make_shared<ShopOffer>("a", products, OfferLifetime::Constant)).IsValid());
+    products.push_back(std::make_shared<ItemProduct>("b", ProductType::Created, ItemParams::Create(-1)));
+    EXPECT_FALSE(ShopOfferRecord(std::make_shared<ShopOffer>("a", products, OfferLifetime::Constant)).IsValid());
 }
 
 // The offer-slots slot stores records as entries, reports them, and reads its own tree back.
 TEST_F(OfferRecords, OfferSlotStoresAndAppliesRecords) {
-    auto offer = std::make_shared<ShopOffer>();
-    offer->name = "starter";
-    offer->products =
-        std::vector<ShopOfferLine>{{"coins_small", ItemParams::Create(1001, 40), ProductType::Created}};
-    offer->price = ItemParams::Create(2001, 30);
+    auto offer = std::make_shared<ShopOffer>(
+        OfferType::Daily, "starter",
+        ShopOffer::Products{std::make_shared<ItemProduct>("coins_small", ProductType::Created, ItemParams::Create(1001, 20), 2)},
+        OfferLifetime::TemporaryOffer, ItemParams::Create(2001, 30), "offer_5", "key_9", "gold");
+    offer->SetTag("DailyGift");
     auto placed = std::make_shared<ShopOfferRecord>(offer);
     placed->done = true;
     placed->slotIndex = 2;
     placed->startTime = Engine::DateTime::UnixEpoch().AddSeconds(1000);
-    auto unpriced = std::make_shared<ShopOfferRecord>(std::make_shared<ShopOffer>());
+    auto unpriced = std::make_shared<ShopOfferRecord>(
+        std::make_shared<ShopOffer>("bare", ShopOffer::Products{}, OfferLifetime::Constant));
     std::vector<std::shared_ptr<ShopOfferRecord>> records{placed, nullptr, unpriced};
 
     ProgressOperations::SetOffers("", records);
@@ -128,6 +128,10 @@ TEST_F(OfferRecords, OfferSlotStoresAndAppliesRecords) {
     ASSERT_TRUE(entries[0].price);
     EXPECT_EQ(entries[0].price->ToSaveString(), "2001:30");
     EXPECT_EQ(entries[0].start, placed->startTime);
+    EXPECT_EQ(entries[0].inAppId, "offer_5");
+    EXPECT_EQ(entries[0].nameKey, "key_9");
+    EXPECT_EQ(entries[0].styleId, "gold");
+    EXPECT_EQ(entries[0].tag, "DailyGift");
     EXPECT_FALSE(entries[1].price);
     EXPECT_FALSE(entries[1].start);
 }

@@ -6,6 +6,9 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "devtools/DebugLogWindow.h"
+#include "lobby/LobbyController.h"
+#include "lobby/LobbyMainSlideController.h"
+#include "lobby/PlayerNameInput.h"
 #include "devtools/LogLabelEntryView.h"
 #include "net/AfterBanSceneController.h"
 #include "net/ConnectionLostChecker.h"
@@ -17,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/localisation/Localization.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "signin/AuthSceneController.h"
 #include "support/TestWorld.h"
 #include "ui/LoadingUi.h"
@@ -24,6 +28,9 @@
 #include "ui/choice/ChooseProgressWindow.h"
 #include "ui/choice/GameProgressView.h"
 #include "ui/choice/ProgressChooseInLobby.h"
+#include "ui/input/Slide.h"
+#include "ui/input/SlideDot.h"
+#include "ui/windows/ConfirmationWindow.h"
 #include "ui/signin/AccountBlockedWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
@@ -64,7 +71,12 @@ TEST(SceneContent, EveryAssetOfTheSignInRoadLoadsThroughItsReader) {
              Quillory::ConnectionLostChecker, Quillory::QuietAuthorization, Quillory::UpdatesChecker,
              Quillory::VersionBlocker>},
         {"scenes/AfterBanScene", true, Has<Quillory::AfterBanSceneController>},
-        {"scenes/Lobby", true, Has<Quillory::Sound::InLobbyInterfaceSoundsController, Quillory::ProgressChooseInLobby>},
+        {"scenes/Lobby", true,
+         Has<Quillory::Sound::InLobbyInterfaceSoundsController, Quillory::ProgressChooseInLobby,
+             Quillory::Lobby::LobbyController, Quillory::Lobby::LobbyMainSlideController,
+             Quillory::Lobby::PlayerNameInput, Quillory::UI::ConfirmationWindow>},
+        {"UI/Lobby/LobbySlide", false, Has<Quillory::UI::Slide>},
+        {"UI/Lobby/LobbySlideDot", false, Has<Quillory::UI::SlideDot>},
         {"UI/LoadingUI", false, Has<Quillory::UI::LoadingUi>},
         {"UI/NewVersionWindow", false, Has<Quillory::UI::NewVersionBanner>},
         {"Prefabs/ChooseProgressWindow", false, Has<Quillory::ChooseProgressWindow, Quillory::GameProgressView>},
@@ -77,6 +89,9 @@ TEST(SceneContent, EveryAssetOfTheSignInRoadLoadsThroughItsReader) {
         ASSERT_TRUE(Quillory::Storager::TryInitialize(
             Quillory::Storing::StorageKeyDerivation::FromInstallTime(1600000000123)));
         Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
+        // The lobby loads only once the sign-in has synchronised the progress (its header reads and
+        // may store the nickname).
+        if (std::string(a.path) == "scenes/Lobby") Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
         auto& res = tw.world().resources();
         std::vector<Engine::GameObject*> roots;
         if (a.scene) {

@@ -67,7 +67,8 @@ TEST_F(EmbeddedConfigTest, EveryPlatformSetHoldsEveryDocumentReadableWithItsHash
             auto doc = reader.Deserialize(e->ConfigJson());
             ASSERT_TRUE(doc.has_value()) << idName;
             EXPECT_TRUE(doc->json.is_object()) << idName;
-            if (first) {
+            // The sets agree, but for the in-house analytics that only the Test set switches on.
+            if (first && id != Quillory::ConfigId::InHouseAnalytics) {
                 EXPECT_EQ(e->ConfigJson(), first->Find(id)->ConfigJson()) << idName;
             }
         }

@@ -46,7 +46,7 @@ TEST_F(RemoteConfigsTest, ValuesAreMadeInTableOrderFromTheShippedTexts) {
     ASSERT_NE(RemoteConfigs::ShopProducts(), nullptr);
     EXPECT_TRUE(RemoteConfigs::ShopProducts()->json.contains("itemProducts"));
     ASSERT_NE(RemoteConfigs::GameModesConfig(), nullptr);
-    EXPECT_EQ(RemoteConfigs::GameModesConfig()->Value()->json["mi"]["BattleRoyaleSolo"]["gm"], "BattleRoyale");
+    EXPECT_EQ(RemoteConfigs::GameModesConfig()->Value()->json["mi"]["BattleRoyaleSolo"]["gm"], 4);
 }
 
 TEST_F(RemoteConfigsTest, WithoutAnyTextOnlyDefaultRowsHoldAValue) {

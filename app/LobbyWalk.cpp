@@ -1,0 +1,384 @@
+#include "LobbyWalk.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "lobby/CurrencyViewer.h"
+#include "lobby/ExperienceProgressViewer.h"
+#include "lobby/LobbyClansButton.h"
+#include "lobby/LobbyController.h"
+#include "lobby/LobbyFriendsButton.h"
+#include "lobby/PlayerNameViewer.h"
+#include "lobby/ProfileButton.h"
+#include "lobby/ShowGameModesUIButton.h"
+#include "lobby/ToBattleButton.h"
+#include "lobby/lobbyAvailableTokensView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "ui/WindowsManager.h"
+#include "ui/accounts/AccountsMenuUI.h"
+
+namespace {
+
+using Quillory::Lobby::LobbyController;
+using SlideType = Quillory::UI::SlideType;
+
+constexpr int64_t kDefaultFrameLimit = 600;
+
+const char* SlideName(SlideType t) {
+    switch (t) {
+        case SlideType::Main: return "Main";
+        case SlideType::Shop: return "Shop";
+        case SlideType::Gallery: return "Gallery";
+        case SlideType::BattlePass: return "BattlePass";
+        case SlideType::Quests: return "Quests";
+        default: return "none";
+    }
+}
+
+std::optional<SlideType> SlideOf(const std::string& name) {
+    for (SlideType t : {SlideType::Main, SlideType::Shop, SlideType::Gallery, SlideType::BattlePass, SlideType::Quests}) {
+        if (name == SlideName(t)) return t;
+    }
+    return std::nullopt;
+}
+
+std::string Text(const Engine::Ref<Gui::Label>& label) {
+    const Gui::Label* l = label.Get();
+    return l ? l->text() : std::string("?");
+}
+
+// The object at the path from the lobby object, or, as slides move their content into the
+// carousel's page frames, from the first object below it named like the path's first part.
+Engine::Transform* FindBelow(Engine::Transform* root, const std::string& first, const std::string& rest) {
+    for (Engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == first) {
+            if (rest.empty()) return child;
+            if (Engine::Transform* t = child->Find(rest)) return t;
+        }
+        if (Engine::Transform* t = FindBelow(child, first, rest)) return t;
+    }
+    return nullptr;
+}
+
+Engine::GameObject* Find(const std::string& path) {
+    LobbyController* lobby = LobbyController::Instance();
+    if (!lobby) return nullptr;
+    Engine::Transform* t = lobby->transform()->Find(path);
+    if (!t) {
+        const size_t slash = path.find('/');
+        t = FindBelow(lobby->transform(), path.substr(0, slash),
+                      slash == std::string::npos ? std::string() : path.substr(slash + 1));
+    }
+    return t ? t->gameObject() : nullptr;
+}
+
+bool Shown(const std::string& path) {
+    Engine::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+}
+
+// Whether the feature a step needs exists; unknown names are refused by the loader.
+bool FeatureExists(const std::string& feature) {
+    if (feature == "matchmaking") return Quillory::Lobby::ToBattleButton::CanStartMatchmaking();
+    if (feature == "gameModes") return Quillory::Lobby::ShowGameModesUIButton::CanShowGameModes();
+    if (feature == "profile") return Quillory::Lobby::ProfileButton::CanOpen();
+    if (feature == "clans") return Quillory::Lobby::LobbyClansButton::CanOpen();
+    if (feature == "friends") return Quillory::Lobby::LobbyFriendsButton::CanOpen();
+    return false;
+}
+
+// A tap as a finger makes it: pressed and released over the object's widget centre, through the
+// interface camera, which hands the click to what it finds there. Fails (with the reason) when
+// there is no camera or something else lies on top.
+bool Tap(Engine::GameObject* go, std::string& why) {
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!camera) {
+        why = "no interface camera";
+        return false;
+    }
+    const auto* widget = go->GetComponent<Gui::Widget>();
+    if (!widget) {
+        why = go->name() + " has no widget to tap";
+        return false;
+    }
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    Engine::GameObject* hit = camera->Raycast(screen);
+    if (hit != go) {
+        why = "the tap at (" + std::to_string(static_cast<int>(screen.x)) + ", " +
+              std::to_string(static_cast<int>(screen.y)) + ") lands on " + (hit ? hit->name() : std::string("nothing"));
+        return false;
+    }
+    auto& input = Gui::Input::Current();
+    input.BeginTouch(0, screen);
+    input.EndTouch(0);
+    return true;
+}
+
+const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu"};
+
+}  // namespace
+
+std::optional<LobbyWalk> LobbyWalk::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the walk script " + file;
+        return std::nullopt;
+    }
+    const Engine::Json script = Engine::Json::parse(in, nullptr, false);
+    if (script.is_discarded()) {
+        error = "the walk script " + file + " is not JSON";
+        return std::nullopt;
+    }
+    return FromJson(script, error);
+}
+
+std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::string& error) {
+    auto steps = script.is_object() ? script.find("steps") : script.end();
+    if (!script.is_object() || steps == script.end() || !steps->is_array() || steps->empty()) {
+        error = "the walk script needs a non-empty \"steps\" list";
+        return std::nullopt;
+    }
+    LobbyWalk walk;
+    for (const auto& step : *steps) {
+        const std::string n = std::to_string(walk.steps_.size() + 1);
+        if (!step.is_object() || !step.contains("do") || !step["do"].is_string()) {
+            error = "step " + n + " has no \"do\"";
+            return std::nullopt;
+        }
+        const std::string action = step["do"].get<std::string>();
+        if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions)) {
+            error = "step " + n + ": unknown action \"" + action + "\"";
+            return std::nullopt;
+        }
+        if (auto f = step.find("feature"); f != step.end()) {
+            if (!f->is_string() || std::find(std::begin(kFeatures), std::end(kFeatures), f->get<std::string>()) ==
+                                       std::end(kFeatures)) {
+                error = "step " + n + ": unknown feature";
+                return std::nullopt;
+            }
+        }
+        if (action == "swipe" && (!step.contains("to") || !step["to"].is_string() || !SlideOf(step["to"].get<std::string>()))) {
+            error = "step " + n + ": a swipe needs \"to\" (Main, Shop, Gallery, BattlePass or Quests)";
+            return std::nullopt;
+        }
+        if ((action == "tap" || action == "type") && (!step.contains("path") || !step["path"].is_string())) {
+            error = "step " + n + ": a " + action + " needs the object's \"path\"";
+            return std::nullopt;
+        }
+        if (action == "type" && (!step.contains("text") || !step["text"].is_string())) {
+            error = "step " + n + ": typing needs \"text\"";
+            return std::nullopt;
+        }
+        walk.steps_.push_back(step);
+    }
+    return walk;
+}
+
+std::string LobbyWalk::Describe() {
+    LobbyController* lobby = LobbyController::Instance();
+    if (!lobby) return "no lobby";
+    std::string out = std::string("slide ") + SlideName(lobby->CurrentSlideType());
+    out += ", windows \"" + Quillory::UI::WindowsManager::DescribeStack(Quillory::UI::WindowsManager::RootStack()) + "\"";
+    Engine::GameObject* root = lobby->gameObject();
+    std::string header;
+    if (auto* name = root->GetComponentInChildren<Quillory::Lobby::PlayerNameViewer>(true)) header += "name " + Text(name->nameLabel);
+    if (auto* xp = root->GetComponentInChildren<Quillory::Lobby::ExperienceProgressViewer>(true)) {
+        header += ", level " + Text(xp->levelLabel) + ", experience " + Text(xp->experienceProgressLabel);
+    }
+    for (auto* c : root->GetComponentsInChildren<Quillory::Lobby::CurrencyViewer>(true)) {
+        header += std::string(c->currency == Quillory::Lobby::CurrencyViewer::kCoins  ? ", coins "
+                              : c->currency == Quillory::Lobby::CurrencyViewer::kGems ? ", gems "
+                                                                                      : ", currency ") +
+                  Text(c->countLabel);
+    }
+    if (auto* t = root->GetComponentInChildren<Quillory::Lobby::lobbyAvailableTokensView>(true)) {
+        header += ", tokens " + Text(t->tokensLabel);
+    }
+    out += ", header: " + (header.empty() ? std::string("none") : header);
+    if (Quillory::UI::AccountsMenuUI::Instance()) out += ", accounts menu open";
+    return out;
+}
+
+void LobbyWalk::Print(const std::string& line) {
+    lines_.push_back(line);
+    std::cout << "[walk] " << line << "\n";
+}
+
+bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    const std::string action = step["do"].get<std::string>();
+    LobbyController* lobby = LobbyController::Instance();
+    const bool first = !st.started;
+    st.started = true;
+    if (auto f = step.find("feature"); f != step.end() && !FeatureExists(f->get<std::string>())) {
+        verdict = "skipped (" + f->get<std::string>() + " does not exist yet)";
+        return true;
+    }
+    if (!lobby || !lobby->IsStarted()) {
+        st.pending = "the lobby is not shown";
+        st.started = false;
+        return false;
+    }
+    if (action == "lobby") {
+        const auto* slides = lobby->slidesSystem.Get();
+        const std::vector<SlideType> order{SlideType::Shop, SlideType::Gallery, SlideType::Main, SlideType::BattlePass,
+                                           SlideType::Quests};
+        std::vector<SlideType> seen;
+        if (slides) {
+            for (const auto& s : slides->Slides) seen.push_back(s ? s->type : SlideType::None);
+        }
+        if (seen != order) {
+            verdict = "the carousel does not hold the five slides in order";
+            return false;
+        }
+        if (lobby->CurrentSlideType() != SlideType::Main) {
+            st.pending = "the current slide is not Main";
+            return false;
+        }
+        verdict = "passed (five slides: Shop, Gallery, Main, BattlePass, Quests)";
+        return true;
+    }
+    if (action == "header") {
+        if (Quillory::Player::MyPlayerInfo::Nickname().empty()) {
+            verdict = "the header shows no nickname";
+            return false;
+        }
+        verdict = "passed";
+        return true;
+    }
+    if (action == "swipe") {
+        const SlideType target = *SlideOf(step["to"].get<std::string>());
+        if (first) {
+            Quillory::UI::Slide* slide = nullptr;
+            for (const auto& s : lobby->slidesSystem->Slides) {
+                if (s && s->type == target) slide = s.Get();
+            }
+            if (!slide || slide == lobby->CurrentSlide()) {
+                verdict = "no slide to swipe to";
+                return false;
+            }
+            lobby->slidesSystem->SelectSlide(slide, true);
+            return false;
+        }
+        if (!lobby->CurrentSlide()) st.sawNone = true;
+        if (lobby->CurrentSlideType() == target && st.sawNone) {
+            verdict = "passed (none while moving)";
+            return true;
+        }
+        return false;
+    }
+    if (action == "type") {
+        Engine::GameObject* go = Find(step["path"].get<std::string>());
+        auto* input = go ? go->GetComponent<Gui::InputField>() : nullptr;
+        const std::string expect = step.value("expect", step["text"].get<std::string>());
+        if (first) {
+            if (!input || !go->activeInHierarchy()) {
+                verdict = "no active input at " + step["path"].get<std::string>();
+                return false;
+            }
+            std::string why;
+            if (!Tap(go, why)) {
+                verdict = why;
+                return false;
+            }
+            return false;
+        }
+        if (input && !st.typed) {
+            if (!input->isSelected()) return false;  // the tap reaches it over the next frames
+            input->SetValue(step["text"].get<std::string>());
+            input->Unselect();  // losing the focus submits
+            st.typed = true;
+            return false;
+        }
+        if (input && input->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect) {
+            verdict = "passed (nickname \"" + expect + "\")";
+            return true;
+        }
+        return false;
+    }
+    if (action == "tap") {
+        const std::string path = step["path"].get<std::string>();
+        if (first) {
+            Engine::GameObject* go = Find(path);
+            auto* button = go ? go->GetComponent<Gui::Button>() : nullptr;
+            if (!button || !button->isEnabled()) {
+                verdict = "no active button at " + path;
+                return false;
+            }
+            st.clicks = button->clickCount();
+            std::string why;
+            if (!Tap(go, why)) verdict = why;
+            return false;
+        }
+        Engine::GameObject* go = Find(path);
+        auto* button = go ? go->GetComponent<Gui::Button>() : nullptr;
+        if (button && button->clickCount() == st.clicks) return false;  // not clicked yet
+        const Engine::Json expect = step.value("expect", Engine::Json::object());
+        bool ok = true;
+        if (auto it = expect.find("shown"); it != expect.end()) ok = ok && Shown(it->get<std::string>());
+        if (auto it = expect.find("hidden"); it != expect.end()) ok = ok && !Shown(it->get<std::string>());
+        if (auto it = expect.find("accountsMenu"); it != expect.end()) {
+            ok = ok && (Quillory::UI::AccountsMenuUI::Instance() != nullptr) == it->get<bool>();
+        }
+        if (ok) verdict = "passed";
+        return ok;
+    }
+    if (action == "closeAccountsMenu") {
+        if (first) {
+            auto* menu = Quillory::UI::AccountsMenuUI::Instance();
+            if (!menu) {
+                verdict = "the accounts menu is not open";
+                return false;
+            }
+            menu->U_Close();
+            return false;
+        }
+        if (!Quillory::UI::AccountsMenuUI::Instance()) {
+            verdict = "passed";
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
+    Engine::World::Scope scope(world);
+    if (failed_) return Outcome::Failed;
+    if (index_ >= steps_.size()) return Outcome::Finished;
+    ++frames_;
+    const Engine::Json& step = steps_[index_];
+    const int64_t limit = step.value("frames", kDefaultFrameLimit);
+    std::string verdict;
+    const bool done = RunStep(step, state_, verdict);
+    ++state_.frames;
+    const std::string title = std::to_string(index_ + 1) + " " + step.value("name", step["do"].get<std::string>());
+    const bool failedNow = (!done && !verdict.empty()) || (!done && state_.frames >= limit);
+    if (failedNow) {
+        if (verdict.empty()) {
+            verdict = (state_.pending.empty() ? std::string("not reached") : state_.pending) + " within " +
+                      std::to_string(limit) + " frames";
+        }
+        reason_ = "step " + title + ": " + verdict + " (" + Describe() + ")";
+        Print(title + ": failed: " + verdict + " | " + Describe());
+        failed_ = true;
+        return Outcome::Failed;
+    }
+    if (!done) return Outcome::Running;
+    if (verdict.rfind("skipped", 0) == 0) ++skipped_;
+    else ++passed_;
+    Print(title + ": " + verdict + " | " + Describe());
+    ++index_;
+    state_ = StepState{};
+    return index_ >= steps_.size() ? Outcome::Finished : Outcome::Running;
+}

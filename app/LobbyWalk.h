@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Json.h"
+
+namespace Engine {
+class World;
+}
+
+// Runs a script of taps, swipes and typing on the lobby's real widget tree once the lobby has
+// started, and prints one line per step: the current slide, the windows in front and the header.
+// A step whose feature does not exist yet prints as skipped.
+class LobbyWalk {
+public:
+    enum class Outcome { Running, Finished, Failed };
+
+    // The script: {"steps": [{"do": ..., ...}, ...]}; none with the reason when it is malformed.
+    static std::optional<LobbyWalk> Load(const std::string& file, std::string& error);
+    static std::optional<LobbyWalk> FromJson(const Engine::Json& script, std::string& error);
+
+    // Once per frame, after the step.
+    Outcome Step(Engine::World& world);
+    const std::string& Reason() const { return reason_; }
+    int64_t Frames() const { return frames_; }
+    int32_t Passed() const { return passed_; }
+    int32_t Skipped() const { return skipped_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // What the walk prints of the lobby: slide, windows and header.
+    static std::string Describe();
+
+private:
+    struct StepState {
+        int64_t frames = 0;
+        bool started = false;
+        bool sawNone = false;
+        bool typed = false;
+        int32_t clicks = 0;
+        std::string pending;  // why the step is still waiting
+    };
+    // Starts or continues the current step: true when it is done (passed, skipped or failed).
+    bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    void Print(const std::string& line);
+
+    std::vector<Engine::Json> steps_;
+    size_t index_ = 0;
+    StepState state_;
+    std::string reason_;
+    int64_t frames_ = 0;
+    int32_t passed_ = 0;
+    int32_t skipped_ = 0;
+    bool failed_ = false;
+    std::vector<std::string> lines_;
+};

@@ -1,0 +1,71 @@
+#include "bootstrap/ShopWiring.h"
+
+#include <fstream>
+#include <memory>
+
+#include "core/scene/Loader.h"
+#include "economy/shop/ShopOffersManager.h"
+#include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
+#include "net/config/RemoteConfigs.h"
+#include "progress/config/MetaUnlockingConfig.h"
+#include "ui/windows/SpendCurrencyButton.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Json.h"
+#include "platform/services/StorePurchase.h"
+
+namespace Bootstrap {
+
+void ConfigureStorePurchase(const std::filesystem::path& settings) {
+    std::error_code ec;
+    if (!std::filesystem::exists(settings, ec)) return;
+    std::ifstream in(settings);
+    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Engine::Debug::LogError("[Bootstrap] store settings are not a JSON object: " + settings.string());
+        return;
+    }
+    auto& store = Services::StorePurchase::Current();
+    auto flag = [&](const char* key, bool& out) {
+        if (auto it = doc.find(key); it != doc.end() && it->is_boolean()) out = it->get<bool>();
+    };
+    flag("failLaunch", store.failLaunch);
+    flag("refusePurchases", store.refusePurchases);
+    flag("leavePending", store.leavePending);
+    flag("failRestore", store.failRestore);
+}
+
+void RegisterShop() {
+    auto& links = Quillory::ShopOffersManager::GetLinks();
+    links.inMatch = [] { return Quillory::Match::GameController::Instance() != nullptr; };
+    // Offers unlock at the ranked-match count of the meta-unlocking table's "Offers" entry; without
+    // the table everything is open.
+    links.offersUnlocked = [] {
+        const auto* table = Quillory::RemoteConfigs::MetaUnlocking<Quillory::MetaUnlockingConfig>();
+        if (!table) return true;
+        using Stats = Quillory::Match::PlayerStatistics;
+        return Stats::Get(Stats::RankedBattles) >= table->Get("Offers");
+    };
+    // The lobby's Awakened event reaches the manager through ShopOffersManager::NotifyLobbyAwakened
+    // once the lobby controller exists.
+    // Until the shop screen exists, the currency buttons' way to the offers names what is on sale.
+    auto& spend = Quillory::UI::SpendCurrencyButton::Shop();
+    auto show = [](const char* group) {
+        std::string names;
+        for (const auto& offer : Quillory::ShopOffersManager::ResourceOffers(group)) names += " [" + offer->Id() + "]";
+        Engine::Debug::Log(std::string("[Shop offers] offers of ") + group + ":" + names);
+    };
+    spend.openCoinOffers = [show] { show("coins"); };
+    spend.openGemOffers = [show] { show("gems"); };
+    Core::Loader::AddManagerInitializer("ShopOffers", [] {
+        Quillory::ShopOffersManager::Init();
+        auto unlocked = std::make_shared<bool>(Quillory::ShopOffersManager::OffersUnlocked());
+        Quillory::Match::PlayerStatistics::Changed().Add([unlocked] {
+            if (*unlocked || !Quillory::ShopOffersManager::OffersUnlocked()) return;
+            *unlocked = true;
+            Quillory::ShopOffersManager::NotifyOffersUnlocked();
+        });
+    });
+}
+
+}  // namespace Bootstrap

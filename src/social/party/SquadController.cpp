@@ -1,0 +1,21 @@
+#include "social/party/SquadController.h"
+
+#include "platform/engine/World.h"
+
+namespace Quillory {
+
+SquadController::Statics& SquadController::S() { return Engine::World::Current().Statics<SquadController>(); }
+
+void SquadController::SendSquadParams(int32_t index, const std::optional<Engine::Json>& mode,
+                                      const std::string& playerId, const std::string& text, bool flag) {
+    if (!IsSquadMaster()) return;
+    S().sentParams.push_back(SentParams{index, mode, playerId, text, flag});
+}
+
+void SquadController::SetMyStatus(SquadMemberStatus status) {
+    if (!IsInSquad()) return;
+    if (status == SquadMemberStatus::ChoosingMode && !IsSquadMaster()) return;
+    S().sentStatuses.push_back(status);
+}
+
+}  // namespace Quillory

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "ClientOptions.h"
+#include "LobbyWalk.h"
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/SceneManager.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "support/DevServer.h"
+#include "support/TestWorld.h"
+
+namespace {
+const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
+}
+
+TEST(LobbyWalkScript, MalformedScriptsAreRefusedWithTheStep) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([])", "non-empty \"steps\""},
+        {R"({"steps": []})", "non-empty \"steps\""},
+        {R"({"steps": [{"name": "x"}]})", "step 1 has no \"do\""},
+        {R"({"steps": [{"do": "lobby"}, {"do": "fly"}]})", "step 2: unknown action"},
+        {R"({"steps": [{"do": "swipe", "to": "Roof"}]})", "a swipe needs \"to\""},
+        {R"({"steps": [{"do": "tap"}]})", "needs the object's \"path\""},
+        {R"({"steps": [{"do": "type", "path": "A"}]})", "typing needs \"text\""},
+        {R"({"steps": [{"do": "tap", "path": "A", "feature": "teleport"}]})", "unknown feature"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LobbyWalk::FromJson(Engine::Json::parse(c.script), error)) << c.script;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(LobbyWalk::Load((kRoot / "scripts" / "lobby-walk.json").string(), error)) << error;
+}
+
+TEST(LobbyWalkScript, WalkOptionIsParsedAndListed) {
+    const char* argv[] = {"quillory", "--walk", "scripts/lobby-walk.json"};
+    ClientOptions opt;
+    std::string error;
+    ASSERT_TRUE(ParseClientOptions(3, const_cast<char**>(argv), opt, error)) << error;
+    EXPECT_EQ(opt.walk, "scripts/lobby-walk.json");
+    EXPECT_NE(ClientOptionsHelp().find("--walk FILE"), std::string::npos);
+}
+
+// The repository's walk on a fresh player against the local game server, on the manual clock in
+// step with real time, as scripts/run.sh --walk runs it.
+TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
+    Testing::DevServer server({"--game", "--quiet"});
+    ASSERT_TRUE(server.Running());
+    Testing::TestWorld tw;
+    tw.world().Log().console = false;
+    Bootstrap::SetUpWorld(tw.world(), kRoot / "assets");
+    Bootstrap::UseGameServer("http://127.0.0.1:" + std::to_string(server.Port()));
+    std::string error;
+    auto walk = LobbyWalk::Load((kRoot / "scripts" / "lobby-walk.json").string(), error);
+    ASSERT_TRUE(walk) << error;
+    auto& scenes = tw.world().Scenes();
+    ASSERT_TRUE(scenes.LoadSceneImmediate(Bootstrap::FirstSceneName(tw.world())));
+    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return scenes.GetActiveScene().name == "Lobby"; },
+                                           std::chrono::seconds(30)));
+    // The walk at the executable's pace: 60 frames a second of the manual clock, in step with real
+    // time, within the walk's own frame limits.
+    LobbyWalk::Outcome outcome = LobbyWalk::Outcome::Running;
+    tw.clock().SetStep(1.0 / 60.0);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 20000 && outcome == LobbyWalk::Outcome::Running; ++frame) {
+        next += std::chrono::microseconds(1000000 / 60);
+        std::this_thread::sleep_until(next);
+        tw.Step();
+        outcome = walk->Step(tw.world());
+    }
+    ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
+    EXPECT_EQ(walk->Passed(), 12);
+    EXPECT_EQ(walk->Skipped(), 5);  // battle, game modes, profile, clans, friends
+    EXPECT_LT(walk->Frames(), 3000);
+    for (const auto& line : walk->Lines()) {
+        EXPECT_NE(line.find("header: name "), std::string::npos) << line;
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+    }
+
+    // The nickname reached the server's progress log, and the lobby holds the social topics.
+    ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report
+    ASSERT_TRUE(Testing::StepRealtimeUntil(
+        tw,
+        [&] {
+            if (!server.Command({{"cmd", "progress_log"}, {"player", Quillory::MyPlayerInfo::PlayerId()}})) return false;
+            for (const auto& r : server.Reports("progress_log")) {
+                if (r.dump().find("Walker") != std::string::npos) return true;
+            }
+            return false;
+        },
+        std::chrono::seconds(10)))
+        << (server.Reports("progress_log").empty() ? std::string("no log") : server.Reports("progress_log").back().dump());
+    ASSERT_TRUE(server.Command({{"cmd", "topics"}}));
+    auto topics = server.WaitReport([](const Engine::Json& r) { return r.value("type", "") == "topics"; });
+    ASSERT_TRUE(topics);
+    const std::string text = topics->dump();
+    EXPECT_NE(text.find("friends_list"), std::string::npos) << text;
+    EXPECT_NE(text.find("friend_invites"), std::string::npos) << text;
+}
