@@ -1,14 +1,19 @@
 #include "abilities/AbilitiesComponents.h"
 
 #include "abilities/AmmoSlotsChangerAbilityComponent.h"
+#include "abilities/BuffAbilityComponent.h"
 #include "abilities/BuffsManagerCalls.h"
+#include "abilities/ComboDamageAbillityComponent.h"
 #include "abilities/ChangeCharacterAvatarAbilityComponent.h"
+#include "abilities/DodgeDamageAbilityComponent.h"
 #include "abilities/FlameSwordsAbilityComponent.h"
 #include "abilities/GadgetChargesCountUI.h"
 #include "abilities/IgnoreObstaclesOnTargetSearchAbilityComponent.h"
 #include "abilities/InGameActivateAbilityButton.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "abilities/PlayerAbilitiesController.h"
+#include "abilities/ReplaceBulletAbilityComponent.h"
+#include "abilities/ShieldAbilityComponent.h"
 
 namespace Quillory::Abilities {
 
@@ -17,6 +22,11 @@ void AbilitiesComponents::Register(Engine::ComponentRegistry& registry) {
     AmmoSlotsChangerAbilityComponent::Register(registry);
     ChangeCharacterAvatarAbilityComponent::Register(registry);
     FlameSwordsAbilityComponent::Register(registry);
+    ReplaceBulletAbilityComponent::Register(registry);
+    ShieldAbilityComponent::Register(registry);
+    DodgeDamageAbilityComponent::Register(registry);
+    BuffAbilityComponent::Register(registry);
+    ComboDamageAbillityComponent::Register(registry);
     IgnoreObstaclesOnTargetSearchAbilityComponent::Register(registry);
     PlayerAbilitiesController::Register(registry);
     InGameActivateAbilityButton::Register(registry);

@@ -14,6 +14,8 @@ struct Buff {
     bool isTemporary = true;
     float actionTime = 0;
     int32_t indexTag = -1;
+    float startTime = 0;  // game time of the last activation, written by the manager
+    bool active = false;  // written by the manager
 };
 
 }  // namespace Quillory::Abilities

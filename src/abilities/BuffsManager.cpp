@@ -14,144 +14,319 @@
 
 namespace Quillory::Abilities {
 
+using CombatConstructionSystem::IDamageable;
 using Match::Code;
 using Match::RealtimeRpcCode;
 using Realtime::ValueType;
 
 namespace {
-bool Live(const BuffsManager::Buff& b) {
-    return !b.isTemporary || Engine::Time::time() - b.startTime < b.actionTime;
+bool TypeInRange(int32_t type) { return type >= 0 && type < BuffsManager::kTypeCount; }
+
+bool IsActive(const Buff& b) {
+    return b.active && (!b.isTemporary || Engine::Time::time() - b.startTime < b.actionTime);
+}
+
+const BuffsManager::AppliedBuff* Held(const BuffsManager::Statics& s, int32_t applierId, int32_t index) {
+    auto a = s.buffsByApplier.find(applierId);
+    if (a == s.buffsByApplier.end()) return nullptr;
+    auto i = a->second.find(index);
+    return i == a->second.end() ? nullptr : &i->second;
 }
 }  // namespace
 
 void BuffsManager::MarkChanged(const std::string& receiverId, int32_t type, bool added) {
-    world->Statics<BuffsManager>().BuffChanged.Raise(receiverId, static_cast<BuffType>(type), added);
+    auto& s = world->Statics<BuffsManager>();
+    if (auto c = s.multiplierCache.find(receiverId); c != s.multiplierCache.end() && TypeInRange(type)) {
+        c->second[static_cast<size_t>(type)].dirty = true;
+    }
+    s.BuffChanged.Raise(receiverId, static_cast<BuffType>(type), added);
 }
 
 int32_t BuffsManager::LocalActor() const { return Realtime::RealtimeClient::Of(*world).LocalActor(); }
 
-int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float multiplier, bool appliedHere) {
+int32_t BuffsManager::NextBuffIndex() { return ++world->Statics<BuffsManager>().nextBuffIndex; }
+
+void BuffsManager::HookExpiry() {
     auto& s = world->Statics<BuffsManager>();
-    Buff b;
-    b.applierId = appliedHere ? LocalActor() : -1;
-    b.index = ++s.nextBuffIndex;
-    b.receiverId = receiverId;
-    b.appliedHere = appliedHere;
-    b.type = type;
-    b.multiplier = multiplier;
-    b.startTime = Engine::Time::time();
-    s.buffs.push_back(b);
-    MarkChanged(receiverId, type, true);
-    return b.index;
+    if (s.expiryHooked) return;
+    s.expiryHooked = true;
+    Engine::World* w = world;
+    w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { BuffsManager::Of(*w).ExpireBuffs(); });
+}
+
+int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float multiplier, bool appliedHere) {
+    AppliedBuff a;
+    a.receiverId = receiverId;
+    a.applierId = appliedHere ? LocalActor() : -1;
+    a.index = NextBuffIndex();
+    a.buff.buffType = static_cast<BuffType>(type);
+    a.buff.buffID = "local";
+    a.buff.multiplier = multiplier;
+    a.buff.isTemporary = false;
+    AddAppliedBuff(a, false);
+    return a.index;
 }
 
 int32_t BuffsManager::ApplyBuff(IBuffReceiver* receiver, const ::Quillory::Abilities::Buff& buff) {
-    const char* refusal = nullptr;
-    if (!receiver) {
-        refusal = "no receiver";
-    } else if (buff.multiplier == 1) {
-        refusal = "a multiplier of 1";
-    } else if (buff.isTemporary && buff.actionTime <= 0) {
-        refusal = "a temporary buff without time";
-    } else if (!buff.isTemporary && buff.actionTime > 0) {
-        refusal = "a permanent buff with time";
-    }
-    if (refusal) {
-        Engine::Debug::LogError(std::string("[BuffsManager] buff ") + buff.buffID + " refused: " + refusal);
+    auto* damageable = dynamic_cast<IDamageable*>(receiver);
+    if (!damageable) {
+        Engine::Debug::LogError("[BuffsManager] the buff " + buff.buffID + " cannot be put on this target: it is not damageable");
         return -1;
     }
-    if (auto* d = dynamic_cast<CombatConstructionSystem::IDamageable*>(receiver); d && d->IsKilled()) return -1;
+    if (damageable->IsKilled()) return -1;
+    if (buff.multiplier == 1) {
+        Engine::Debug::LogError("Пытаетесь наложить бафф с множителем 1, что бессмысленно, кажется вы где-то ошиблись");
+        return -1;
+    }
+    if (!TypeInRange(static_cast<int32_t>(buff.buffType))) {
+        Engine::Debug::LogError("[BuffsManager] the buff " + buff.buffID + " has no valid type");
+        return -1;
+    }
+    if (!buff.isTemporary && buff.actionTime != 0) {
+        Engine::Debug::LogError("Накладываете постоянный баф с временем действия, возможно вы ошиблись.");
+    } else if (buff.isTemporary && buff.actionTime <= 0) {
+        Engine::Debug::LogError("Накладываете временный баф без времени действия, возможно вы ошиблись.");
+    }
+    AppliedBuff a;
+    a.receiverId = receiver->BuffReceiverID();
+    a.applierId = LocalActor();
+    a.index = NextBuffIndex();
+    a.buff = buff;
+    AddAppliedBuff(a, false);
     auto& s = world->Statics<BuffsManager>();
-    Buff b;
-    b.applierId = LocalActor();
-    b.index = ++s.nextBuffIndex;
-    b.receiverId = receiver->BuffReceiverID();
-    b.appliedHere = true;
-    b.type = static_cast<int32_t>(buff.buffType);
-    b.multiplier = buff.multiplier;
-    b.isTemporary = buff.isTemporary;
-    b.actionTime = buff.actionTime;
-    b.startTime = Engine::Time::time();
-    s.buffs.push_back(b);
-    MarkChanged(b.receiverId, b.type, true);
     if (Realtime::RealtimeView* v = s.view.Get()) {
-        Realtime::RealtimeList args{b.receiverId, b.applierId,           b.index,        b.type,
-                                    buff.buffID,  buff.multiplier,       buff.allowStackingSelf, buff.indexTag};
+        Realtime::RealtimeList args{a.receiverId,     a.applierId,     a.index,
+                                    static_cast<int32_t>(buff.buffType), buff.buffID, buff.multiplier,
+                                    buff.allowStackingSelf, buff.indexTag};
         if (buff.isTemporary) args.emplace_back(buff.actionTime);
         v->SendCall(Code(RealtimeRpcCode::AddBuffRPC), Realtime::RealtimeTarget::Others, std::move(args));
     }
-    return b.index;
+    return a.index;
+}
+
+void BuffsManager::AddAppliedBuff(const AppliedBuff& applied, bool checkReceiver) {
+    if (!TypeInRange(static_cast<int32_t>(applied.buff.buffType))) return;
+    if (checkReceiver) {
+        auto* d = dynamic_cast<IDamageable*>(FindReceiver(applied.receiverId));
+        if (!d || d->IsKilled()) return;
+    }
+    auto& s = world->Statics<BuffsManager>();
+    // A repeated (applier, index) under another path would count twice: the old path goes first.
+    if (const AppliedBuff* old = Held(s, applied.applierId, applied.index);
+        old && (old->receiverId != applied.receiverId || old->buff.buffType != applied.buff.buffType ||
+                old->buff.buffID != applied.buff.buffID)) {
+        RemoveAppliedBuff(applied.applierId, applied.index);
+    }
+    AppliedBuff a = applied;
+    a.buff.active = true;
+    a.buff.startTime = Engine::Time::time();
+    a.indexTag = a.buff.indexTag;
+    if (a.applierId == LocalActor() &&
+        std::find(s.ownBuffIndexes.begin(), s.ownBuffIndexes.end(), a.index) == s.ownBuffIndexes.end()) {
+        s.ownBuffIndexes.push_back(a.index);
+    }
+    const auto type = static_cast<size_t>(a.buff.buffType);
+    ReceiverBuffs& r = s.buffsByReceiver[a.receiverId];
+    r.hasType[type] = true;
+    auto& ids = r.byType[type];
+    auto id = std::find_if(ids.begin(), ids.end(), [&](const IdGroup& g) { return g.buffID == a.buff.buffID; });
+    if (id == ids.end()) id = ids.insert(ids.end(), IdGroup{a.buff.buffID, {}});
+    auto ap = std::find_if(id->appliers.begin(), id->appliers.end(),
+                           [&](const ApplierGroup& g) { return g.applierId == a.applierId; });
+    if (ap == id->appliers.end()) ap = id->appliers.insert(id->appliers.end(), ApplierGroup{a.applierId, {}});
+    if (std::find(ap->indexes.begin(), ap->indexes.end(), a.index) == ap->indexes.end()) ap->indexes.push_back(a.index);
+    s.buffsByApplier[a.applierId][a.index] = a;
+    if (a.buff.isTemporary) {
+        s.temporaryBuffs.emplace_back(a.applierId, a.index);
+        HookExpiry();
+    }
+    MarkChanged(a.receiverId, static_cast<int32_t>(type), true);
+}
+
+void BuffsManager::RemoveAppliedBuff(int32_t applierId, int32_t index) {
+    auto& s = world->Statics<BuffsManager>();
+    auto a = s.buffsByApplier.find(applierId);
+    if (a == s.buffsByApplier.end()) return;
+    auto i = a->second.find(index);
+    if (i == a->second.end()) return;
+    const AppliedBuff applied = std::move(i->second);
+    a->second.erase(i);
+    const auto type = static_cast<size_t>(applied.buff.buffType);
+    bool found = false;
+    if (auto r = s.buffsByReceiver.find(applied.receiverId); r != s.buffsByReceiver.end()) {
+        auto& ids = r->second.byType[type];
+        auto id = std::find_if(ids.begin(), ids.end(), [&](const IdGroup& g) { return g.buffID == applied.buff.buffID; });
+        if (id != ids.end()) {
+            auto ap = std::find_if(id->appliers.begin(), id->appliers.end(),
+                                   [&](const ApplierGroup& g) { return g.applierId == applierId; });
+            if (ap != id->appliers.end()) {
+                found = true;
+                ap->indexes.erase(std::remove(ap->indexes.begin(), ap->indexes.end(), index), ap->indexes.end());
+            }
+        }
+    }
+    if (!found) Engine::Debug::LogError("Этого никогда не должно случиться!");
+    MarkChanged(applied.receiverId, static_cast<int32_t>(type), false);
+}
+
+void BuffsManager::ForgetOwnIndex(int32_t applierId, int32_t index) {
+    if (applierId != LocalActor()) return;
+    auto& own = world->Statics<BuffsManager>().ownBuffIndexes;
+    if (auto it = std::find(own.begin(), own.end(), index); it != own.end()) own.erase(it);
 }
 
 void BuffsManager::RemoveBuff(int32_t index) {
     auto& s = world->Statics<BuffsManager>();
-    auto it = std::find_if(s.buffs.begin(), s.buffs.end(),
-                           [&](const Buff& x) { return x.appliedHere && x.index == index; });
-    if (it == s.buffs.end()) return;
-    const int32_t applier = it->applierId;
-    const std::string receiver = it->receiverId;
-    const int32_t type = it->type;
-    s.buffs.erase(it);
-    MarkChanged(receiver, type, false);
-    if (Realtime::RealtimeView* v = s.view.Get()) {
-        v->SendCall(Code(RealtimeRpcCode::RemoveBuffRPC), Realtime::RealtimeTarget::Others, {applier, index});
+    const int32_t local = LocalActor();
+    if (Held(s, local, index)) {
+        RemoveAppliedBuff(local, index);
+        if (Realtime::RealtimeView* v = s.view.Get()) {
+            v->SendCall(Code(RealtimeRpcCode::RemoveBuffRPC), Realtime::RealtimeTarget::Others, {local, index});
+        }
     }
+    ForgetOwnIndex(local, index);
+}
+
+void BuffsManager::RemoveBuffLocally(int32_t applierId, int32_t index) {
+    RemoveAppliedBuff(applierId, index);
+    ForgetOwnIndex(applierId, index);
+}
+
+void BuffsManager::ExpireBuffs() {
+    auto& s = world->Statics<BuffsManager>();
+    for (size_t k = s.temporaryBuffs.size(); k-- > 0;) {
+        if (k >= s.temporaryBuffs.size()) continue;  // a handler took entries out
+        const auto [applierId, index] = s.temporaryBuffs[k];
+        const AppliedBuff* a = Held(s, applierId, index);
+        if (a && IsActive(a->buff)) continue;
+        s.temporaryBuffs.erase(s.temporaryBuffs.begin() + static_cast<std::ptrdiff_t>(k));
+        RemoveBuffLocally(applierId, index);
+    }
+}
+
+void BuffsManager::ClearOwnUntaggedBuffs(const std::string& receiverId) {
+    auto& s = world->Statics<BuffsManager>();
+    const int32_t local = LocalActor();
+    for (size_t k = s.ownBuffIndexes.size(); k-- > 0;) {
+        if (k >= s.ownBuffIndexes.size()) continue;
+        const int32_t index = s.ownBuffIndexes[k];
+        const AppliedBuff* a = Held(s, local, index);
+        if (!a || a->receiverId != receiverId || a->indexTag != -1) continue;
+        RemoveBuff(index);  // also forgets the index
+    }
+}
+
+void BuffsManager::ClearReceiverBuffs(const std::string& receiverId, bool keepEntry) {
+    auto& s = world->Statics<BuffsManager>();
+    auto r = s.buffsByReceiver.find(receiverId);
+    if (r == s.buffsByReceiver.end()) return;
+    for (int32_t type = 0; type < kTypeCount; ++type) {
+        if (!r->second.hasType[static_cast<size_t>(type)]) continue;
+        std::vector<std::pair<int32_t, int32_t>> untagged;
+        for (const IdGroup& id : r->second.byType[static_cast<size_t>(type)]) {
+            for (const ApplierGroup& ap : id.appliers) {
+                for (int32_t index : ap.indexes) {
+                    if (const AppliedBuff* a = Held(s, ap.applierId, index); a && a->indexTag == -1)
+                        untagged.emplace_back(ap.applierId, index);
+                }
+            }
+        }
+        for (const auto& [applierId, index] : untagged) {
+            s.buffsByApplier[applierId].erase(index);
+            ForgetOwnIndex(applierId, index);
+        }
+        MarkChanged(receiverId, type, false);
+        r = s.buffsByReceiver.find(receiverId);  // a handler may have changed the map
+        if (r == s.buffsByReceiver.end()) return;
+    }
+    if (!keepEntry) {
+        s.buffsByReceiver.erase(r);
+        // Tagged buffs of the dropped entry stop counting too: forget their cached values.
+        if (auto c = s.multiplierCache.find(receiverId); c != s.multiplierCache.end()) {
+            for (auto& e : c->second) e.dirty = true;
+        }
+    }
+}
+
+float BuffsManager::CombineMultipliers(float a, float b, bool stacking) {
+    if (a == 1) return b;
+    if (b == 1) return a;
+    if (stacking) return a * b;
+    // Same direction (the sign of 0 counts as positive). The rule as given keeps the smaller value
+    // only for a negative a and otherwise the larger one, so of two reductions the milder counts.
+    const bool aUp = (1 - a) < 0, bUp = (1 - b) < 0;
+    if (aUp == bUp) return a < 0 ? std::min(a, b) : std::max(a, b);
+    Engine::Debug::LogError("Произошло что-то странное, бафы работающие в разные стороны попали в один стак");
+    return 1;
+}
+
+float BuffsManager::ComputeMultiplier(const std::string& receiverId, BuffType type) const {
+    const auto& s = world->Statics<BuffsManager>();
+    const auto t = static_cast<int32_t>(type);
+    if (!TypeInRange(t)) return 1;
+    auto r = s.buffsByReceiver.find(receiverId);
+    if (r == s.buffsByReceiver.end() || !r->second.hasType[static_cast<size_t>(t)]) return 1;
+    float result = 1;
+    for (const IdGroup& id : r->second.byType[static_cast<size_t>(t)]) {
+        float idValue = 1;
+        for (const ApplierGroup& ap : id.appliers) {
+            float applierValue = 1;
+            for (int32_t index : ap.indexes) {
+                const AppliedBuff* a = Held(s, ap.applierId, index);
+                if (!a || a->receiverId != receiverId) continue;
+                applierValue = CombineMultipliers(applierValue, a->buff.multiplier, a->buff.allowStackingSelf);
+            }
+            idValue *= applierValue;
+        }
+        result *= idValue;
+    }
+    return result;
 }
 
 float BuffsManager::GetMultiplier(const std::string& receiverId, BuffType type) const {
-    float m = 1;
-    for (const Buff& x : world->Statics<BuffsManager>().buffs) {
-        if (x.receiverId == receiverId && x.type == static_cast<int32_t>(type) && Live(x)) m *= x.multiplier;
+    const auto t = static_cast<int32_t>(type);
+    if (!TypeInRange(t)) return 1;
+    auto& s = world->Statics<BuffsManager>();
+    auto c = s.multiplierCache.find(receiverId);
+    if (c == s.multiplierCache.end()) c = s.multiplierCache.emplace(receiverId, std::array<CachedMultiplier, kTypeCount>{}).first;
+    CachedMultiplier& e = c->second[static_cast<size_t>(t)];
+    if (e.dirty) {
+        e.value = ComputeMultiplier(receiverId, type);
+        e.dirty = false;
     }
-    return m;
-}
-
-void BuffsManager::RemoveAppliedBuffs(const std::string& receiverId) {
-    std::vector<int32_t> own;
-    for (const Buff& x : world->Statics<BuffsManager>().buffs) {
-        if (x.receiverId == receiverId && x.appliedHere) own.push_back(x.index);
-    }
-    for (int32_t index : own) RemoveBuff(index);
-}
-
-void BuffsManager::ClearBuffsOn(const std::string& receiverId) {
-    auto& b = world->Statics<BuffsManager>().buffs;
-    std::vector<int32_t> types;
-    for (const Buff& x : b) {
-        if (x.receiverId == receiverId && std::find(types.begin(), types.end(), x.type) == types.end())
-            types.push_back(x.type);
-    }
-    b.erase(std::remove_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId; }), b.end());
-    for (int32_t type : types) MarkChanged(receiverId, type, false);
+    return e.value;
 }
 
 size_t BuffsManager::Count(const std::string& receiverId) const {
-    const auto& b = world->Statics<BuffsManager>().buffs;
-    return static_cast<size_t>(
-        std::count_if(b.begin(), b.end(), [&](const Buff& x) { return x.receiverId == receiverId; }));
+    const auto& s = world->Statics<BuffsManager>();
+    size_t n = 0;
+    for (const auto& [applier, byIndex] : s.buffsByApplier) {
+        for (const auto& [index, a] : byIndex) {
+            if (a.receiverId != receiverId) continue;
+            auto r = s.buffsByReceiver.find(receiverId);
+            if (r != s.buffsByReceiver.end()) ++n;
+        }
+    }
+    return n;
 }
 
 void BuffsManager::RegisterReceiver(IBuffReceiver* receiver) {
     if (!receiver) return;
-    const std::string id = receiver->BuffReceiverID();
-    UnregisterReceiver(id);
-    world->Statics<BuffsManager>().receivers.push_back(
-        {id, Receiver{receiver, Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(receiver))}});
+    auto* component = dynamic_cast<Engine::Component*>(receiver);
+    world->Statics<BuffsManager>().receiversById[receiver->BuffReceiverID()] =
+        Receiver{receiver, Engine::Ref<Engine::Component>(component), component != nullptr};
 }
 
 void BuffsManager::UnregisterReceiver(const std::string& receiverId) {
-    auto& r = world->Statics<BuffsManager>().receivers;
-    r.erase(std::remove_if(r.begin(), r.end(), [&](const auto& e) { return e.first == receiverId; }), r.end());
+    world->Statics<BuffsManager>().receiversById.erase(receiverId);
 }
 
 IBuffReceiver* BuffsManager::FindReceiver(const std::string& receiverId) const {
-    for (const auto& [id, r] : world->Statics<BuffsManager>().receivers) {
-        if (id != receiverId) continue;
-        const bool component = dynamic_cast<Engine::Component*>(r.receiver) != nullptr;
-        // A destroyed component receiver is gone.
-        return !component || r.component.Get() ? r.receiver : nullptr;
-    }
-    return nullptr;
+    const auto& r = world->Statics<BuffsManager>().receiversById;
+    auto it = r.find(receiverId);
+    if (it == r.end()) return nullptr;
+    // A destroyed component receiver is gone (its pointer is never read then).
+    return !it->second.isComponent || it->second.component.Get() ? it->second.receiver : nullptr;
 }
 
 bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) {
@@ -177,25 +352,25 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
                 args.Sender()));
             return true;
         }
-        IBuffReceiver* receiver = FindReceiver(args.String(0));
-        if (!receiver) return true;
-        if (auto* d = dynamic_cast<CombatConstructionSystem::IDamageable*>(receiver); d && d->IsKilled()) return true;
-        Buff b;
-        b.receiverId = args.String(0);
-        b.applierId = args.Int32(1);
-        b.index = args.Int32(2);
-        b.type = args.Int32(3);
-        b.multiplier = multiplier;
-        b.isTemporary = args.Count() == 9;
-        b.actionTime = b.isTemporary ? actionTime : -1;
-        b.startTime = Engine::Time::time();
-        auto& buffs = world->Statics<BuffsManager>().buffs;
-        // A repeated (applier, index) replaces the older entry.
-        buffs.erase(std::remove_if(buffs.begin(), buffs.end(),
-                                   [&](const Buff& x) { return x.applierId == b.applierId && x.index == b.index; }),
-                    buffs.end());
-        buffs.push_back(b);
-        MarkChanged(b.receiverId, b.type, true);
+        if (!TypeInRange(args.Int32(3))) {
+            Engine::Debug::LogWarning(Engine::Format(
+                "[BuffsManager.OnEventFired] AddBuffRPC from actor {0} dropped: unknown buff type {1}", args.Sender(),
+                args.Int32(3)));
+            return true;
+        }
+        if (!FindReceiver(args.String(0))) return true;
+        AppliedBuff a;
+        a.receiverId = args.String(0);
+        a.applierId = args.Int32(1);
+        a.index = args.Int32(2);
+        a.buff.buffType = static_cast<BuffType>(args.Int32(3));
+        a.buff.buffID = args.String(4);
+        a.buff.multiplier = multiplier;
+        a.buff.allowStackingSelf = args.Bool(6);
+        a.buff.indexTag = args.Int32(7);
+        a.buff.isTemporary = args.Count() == 9;
+        a.buff.actionTime = a.buff.isTemporary ? actionTime : -1;
+        AddAppliedBuff(a, true);
         return true;
     }
     if (code == Code(RealtimeRpcCode::RemoveBuffRPC)) {
@@ -204,16 +379,7 @@ bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args
                 "[BuffsManager.OnEventFired] malformed RemoveBuffRPC from actor {0} dropped", args.Sender()));
             return true;
         }
-        auto& buffs = world->Statics<BuffsManager>().buffs;
-        const int32_t applier = args.Int32(0), index = args.Int32(1);
-        auto it = std::find_if(buffs.begin(), buffs.end(), [&](const Buff& x) {
-            return !x.appliedHere && x.applierId == applier && x.index == index;
-        });
-        if (it == buffs.end()) return true;
-        const std::string receiver = it->receiverId;
-        const int32_t type = it->type;
-        buffs.erase(it);
-        MarkChanged(receiver, type, false);
+        RemoveBuffLocally(args.Int32(0), args.Int32(1));
         return true;
     }
     return false;

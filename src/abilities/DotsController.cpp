@@ -2,35 +2,158 @@
 
 #include <algorithm>
 
+#include "abilities/IDotReceiver.h"
+#include "matchbase/DamageParams.h"
+#include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
 
 namespace Quillory::Abilities {
 
-void DotsController::ApplyDot(CombatConstructionSystem::IDamageable* receiver, const Dot& dot,
-                              CombatConstructionSystem::IDamageDealer* dealer) {
+using CombatConstructionSystem::DotType;
+using CombatConstructionSystem::IDamageable;
+using CombatConstructionSystem::IDamageDealer;
+
+DotsController::Running* DotsController::Find(IDamageable* receiver) const {
+    if (!receiver) return nullptr;
+    auto& list = world->Statics<DotsController>().dealersByReceiver;
+    for (auto& [id, r] : list) {
+        if (r.receiver == receiver && r.Alive()) return &r;
+    }
+    return nullptr;
+}
+
+void DotsController::ApplyDot(IDamageable* receiver, const Dot& dot, IDamageDealer* dealer) {
     if (!receiver || receiver->IsKilled()) return;
+    if (!(dot.timeBetweenDamage > 0)) {
+        Engine::Debug::LogError("[DotsController] a dot with an interval of " + std::to_string(dot.timeBetweenDamage) +
+                                " would never end: refused");
+        return;
+    }
     auto& s = world->Statics<DotsController>();
-    auto it = std::find_if(s.running.begin(), s.running.end(),
-                           [&](const Running& r) { return r.receiver == receiver && r.dot.type == dot.type; });
-    if (it != s.running.end()) {
-        it->dot = dot;
-        it->remaining = dot.timer;
+    Running* r = Find(receiver);
+    if (!r) {
+        // A destroyed receiver's slot is reused in place, so a
+        // tick running over the list never loses its place.
+        const std::string id = receiver->DamagableId();
+        auto& list = s.dealersByReceiver;
+        Running fresh;
+        fresh.receiver = receiver;
+        auto* component = dynamic_cast<Engine::Component*>(receiver);
+        fresh.receiverRef = Engine::Ref<Engine::Component>(component);
+        fresh.receiverIsComponent = component != nullptr;
+        auto slot = std::find_if(list.begin(), list.end(),
+                                 [&](const auto& e) { return !e.second.Alive(); });
+        if (slot != list.end()) {
+            *slot = {id, std::move(fresh)};
+            r = &slot->second;
+        } else {
+            list.emplace_back(id, std::move(fresh));
+            r = &list.back().second;
+        }
+    }
+    DotDealer made;
+    made.dealer = dealer;
+    auto* dealerComponent = dynamic_cast<Engine::Component*>(dealer);
+    made.dealerRef = Engine::Ref<Engine::Component>(dealerComponent);
+    made.dealerIsComponent = dealerComponent != nullptr;
+    made.dot.type = dot.type;
+    made.dot.timer = dot.timer;
+    made.dot.damage = dot.damage;
+    made.dot.startDelay = dot.startDelay;
+    made.dot.timeBetweenDamage = dot.timeBetweenDamage;
+    made.countdown = dot.startDelay >= 0 ? dot.startDelay : dot.timeBetweenDamage;
+    auto old = std::find_if(r->dealers.begin(), r->dealers.end(), [&](const DotDealer& d) { return d.dot.type == dot.type; });
+    if (old == r->dealers.end()) {
+        r->dealers.push_back(made);
+    } else if (old->dot.timer <= 0 || old->dot.damage < dot.damage) {
+        *old = made;  // the stronger dot wins and restarts with its own delay
     } else {
-        s.running.push_back({receiver, dot, dot.timer});
+        old->dot.timer = dot.timer;  // equal or weaker: only the budget is reset
     }
-    if (dot.markType.find("Dot") != std::string::npos && s.addMark) s.addMark(receiver, dealer, dot.markType, dot.timer);
+    if (!s.tickHooked) {
+        s.tickHooked = true;
+        Engine::World* w = world;
+        w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { DotsController::Of(*w).Tick(Engine::Time::deltaTime()); });
+    }
+    if (dot.markType.find("Dot") != std::string::npos) {
+        if (s.addMark) {
+            s.addMark(receiver, dealer, dot.markType, dot.timer);
+        } else {
+            Engine::Debug::LogWarning("[DotsController] no marks controller: the mark " + dot.markType + " is skipped");
+        }
+    }
 }
 
-void DotsController::ClearDots(CombatConstructionSystem::IDamageable* receiver) {
-    for (auto& r : world->Statics<DotsController>().running) {
-        if (r.receiver == receiver) r.remaining = 0;
+void DotsController::Tick(float deltaTime) {
+    auto& list = world->Statics<DotsController>().dealersByReceiver;
+    for (size_t i = 0; i < list.size(); ++i) {
+        // The receiver's damage path may start dots: entries are read by index, never kept across it.
+        for (size_t k = 0; k < list[i].second.dealers.size(); ++k) {
+            Running& cur = list[i].second;
+            DotDealer& d = cur.dealers[k];
+            if (!d.active) continue;
+            if (d.dot.timer <= 0 || !cur.Alive()) {
+                d.dot.timer = 0;
+                d.active = false;
+                continue;
+            }
+            d.countdown -= deltaTime;
+            if (d.countdown > 0) continue;
+            const float damage = d.dot.damage;
+            const DotType type = d.dot.type;
+            d.dot.timer -= d.dot.timeBetweenDamage;
+            d.countdown = d.dot.timeBetweenDamage;
+            if (damage <= 0) continue;
+            IDamageDealer* attacker = d.Attacker();
+            IDamageable* receiver = cur.receiver;
+            if (auto* dr = dynamic_cast<IDotReceiver*>(receiver)) {
+                dr->ApplyDotDamage(damage, type, attacker);
+            } else {
+                CombatConstructionSystem::DamageParams p;
+                p.dotType = type;
+                receiver->ApplyDamage(damage, attacker, &p);
+            }
+        }
     }
 }
 
-float DotsController::Remaining(CombatConstructionSystem::IDamageable* receiver,
-                                CombatConstructionSystem::DotType type) const {
-    for (const auto& r : world->Statics<DotsController>().running) {
-        if (r.receiver == receiver && r.dot.type == type) return r.remaining;
+void DotsController::StopDot(IDamageable* receiver, DotType type) {
+    if (Running* r = Find(receiver)) {
+        for (auto& d : r->dealers) {
+            if (d.dot.type == type) {
+                d.dot.timer = 0;
+                d.active = false;
+            }
+        }
+    }
+}
+
+void DotsController::ClearDots(IDamageable* receiver) {
+    if (Running* r = Find(receiver)) {
+        for (auto& d : r->dealers) {
+            d.dot.timer = 0;
+            d.active = false;
+        }
+    }
+}
+
+IDamageDealer* DotsController::GetDotDealer(IDamageable* receiver, DotType type) const {
+    if (!receiver || type == DotType::None) return nullptr;
+    if (Running* r = Find(receiver)) {
+        for (auto& d : r->dealers) {
+            if (d.dot.type == type) return d.Attacker();
+        }
+    }
+    return nullptr;
+}
+
+float DotsController::Remaining(IDamageable* receiver, DotType type) const {
+    if (Running* r = Find(receiver)) {
+        for (auto& d : r->dealers) {
+            if (d.dot.type == type) return d.dot.timer;
+        }
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "matchbase/DotType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
@@ -22,7 +24,7 @@ struct Dot {
     CombatConstructionSystem::DotType type = CombatConstructionSystem::DotType::None;
     float timer = 0;
     float damage = 0;
-    float startDelay = 0;
+    float startDelay = -1;  // negative: one interval
     float timeBetweenDamage = 0;
     std::string markType;
     // The pooled effects shown on allies and on enemies.
@@ -30,34 +32,60 @@ struct Dot {
     const Core::PoolItemDealer* effectForEnemies = nullptr;
 };
 
-// The damages over time running on each receiver of this client.
+// The damages over time running on each receiver of this client: at most one per type and
+// receiver, a tick of fixed damage every interval until the time budget is spent. Receivers and
+// attackers are held by handle when they are components, so a destroyed one is never touched.
 class DotsController {
 public:
+    struct DotDealer {
+        CombatConstructionSystem::IDamageDealer* dealer = nullptr;
+        Engine::Ref<Engine::Component> dealerRef;  // set when the attacker is a component
+        bool dealerIsComponent = false;
+        Dot dot;
+        float countdown = 0;
+        bool active = true;
+        void SetActive(bool flag) { active = flag; }
+        bool IsActive() const { return active; }
+        bool HasTimeLeft() const { return dot.timer > 0; }
+        CombatConstructionSystem::IDamageDealer* Attacker() const { return !dealerIsComponent || dealerRef.Get() ? dealer : nullptr; }
+    };
     struct Running {
         CombatConstructionSystem::IDamageable* receiver = nullptr;
-        Dot dot;
-        float remaining = 0;
+        Engine::Ref<Engine::Component> receiverRef;  // set when the receiver is a component
+        bool receiverIsComponent = false;
+        bool Alive() const { return receiver && (!receiverIsComponent || receiverRef.Get()); }
+        std::vector<DotDealer> dealers;
     };
     using MarkAdder = std::function<void(CombatConstructionSystem::IDamageable*, CombatConstructionSystem::IDamageDealer*,
                                          const std::string& mark, float time)>;
     struct Statics {
-        std::vector<Running> running;
+        // By the receiver's damageable id.
+        std::vector<std::pair<std::string, Running>> dealersByReceiver;
         // The effect-marks controller's add, installed by the controller (it sits above this layer).
         MarkAdder addMark;
+        bool tickHooked = false;
     };
     static DotsController Of(Engine::World& world) { return DotsController(world); }
 
-    // Starts or refreshes the dot of the record's type on a living receiver; a mark name with "Dot"
-    // in it is also added as a mark for the dot's time.
+    // Starts, replaces or refreshes the receiver's dot of the record's type, then marks the
+    // receiver when the mark name holds "Dot". A killed receiver, or an interval of 0 or less
+    // (which would never end), is refused.
     void ApplyDot(CombatConstructionSystem::IDamageable* receiver, const Dot& dot,
                   CombatConstructionSystem::IDamageDealer* dealer);
-    // Every dot on the receiver ends: its remaining time becomes 0.
+    // Every dot on the receiver ends.
     void ClearDots(CombatConstructionSystem::IDamageable* receiver);
+    void StopDot(CombatConstructionSystem::IDamageable* receiver, CombatConstructionSystem::DotType type);
+    // The attacker of the receiver's dot of that type, also of a finished one still kept.
+    CombatConstructionSystem::IDamageDealer* GetDotDealer(CombatConstructionSystem::IDamageable* receiver,
+                                                          CombatConstructionSystem::DotType type) const;
+    // One frame of every running dot (run every frame).
+    void Tick(float deltaTime);
     Statics& State() { return world->Statics<DotsController>(); }
     float Remaining(CombatConstructionSystem::IDamageable* receiver, CombatConstructionSystem::DotType type) const;
 
 private:
     explicit DotsController(Engine::World& w) : world(&w) {}
+    Running* Find(CombatConstructionSystem::IDamageable* receiver) const;
     Engine::World* world;
 };
 

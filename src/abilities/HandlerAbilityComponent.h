@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "abilities/BaseAbilityComponent.h"
 
 namespace Core {
@@ -17,6 +19,8 @@ class HandlerAbilityComponent : public BaseAbilityComponent {
     virtual Core::PoolItemDealer* GetBulletDealer() { return nullptr; }
     // Sets handled when the component takes the weapon's shot at the target over.
     virtual void TryUseAbilityOnTarget(bool& handled, Match::ITargetable* /*target*/) { handled = false; }
+    // The damage hook: may absorb (handled) or change a hit of that kind (0 is common damage).
+    virtual void TryHandle(int32_t /*damageKind*/, bool& handled, float& /*damage*/) { handled = false; }
 };
 
 }  // namespace Quillory::Abilities

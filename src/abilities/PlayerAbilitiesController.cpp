@@ -238,6 +238,19 @@ bool PlayerAbilitiesController::TryUseAbilityOnTarget(Match::ITargetable* target
     return handled;
 }
 
+bool PlayerAbilitiesController::TryHandleDamage(int32_t damageKind, float& damage) const {
+    bool handled = false;
+    for (const auto& [name, ref] : abilities_) {
+        const PlayerAbility* a = ref.Get();
+        if (!a || !a->IsActive() || !a->HasHandler()) continue;
+        // A handler may end its ability: the list is copied first.
+        const auto handlers = a->Handlers();
+        for (const auto& h : handlers)
+            if (HandlerAbilityComponent* c = h.Get()) c->TryHandle(damageKind, handled, damage);
+    }
+    return handled;
+}
+
 PlayerAbility* PlayerAbilitiesController::FirstActiveWithHandler() const {
     for (const auto& [name, ref] : abilities_)
         if (PlayerAbility* a = ref.Get(); a && a->IsActive() && a->HasHandler()) return a;

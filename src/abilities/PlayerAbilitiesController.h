@@ -121,6 +121,9 @@ class PlayerAbilitiesController : public Engine::Behaviour {
     int32_t AmmoSlotsBonus() const;
     // Offers the shot to the handlers of the active abilities; the last one asked decides.
     bool TryUseAbilityOnTarget(Match::ITargetable* target) const;
+    // Offers a hit to the handlers of the active abilities in the same way; true when one took it
+    // whole. damage becomes what is left of it.
+    bool TryHandleDamage(int32_t damageKind, float& damage) const;
     // The first active ability with handlers supplies it (possibly none).
     Core::PoolItemDealer* GetAbilityBulletDealer() const;
     Core::PoolItemDealer* GetAbilityBulletDealerOr(Core::PoolItemDealer* fallback) const;

@@ -6,6 +6,7 @@
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
+#include "bootstrap/BuffsAndDotsWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
 #include "bots/BotsComponents.h"
@@ -183,7 +184,7 @@ void WireMatchNetworking() {
     entity.removeBuffReceiver = [](const std::string& id) {
         BuffsManager::Of(Engine::World::Current()).UnregisterReceiver(id);
     };
-    entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearBuffsOn(id); };
+    entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearReceiverBuffs(id, false); };
     // The local player's in-battle counters, from zero at each match start.
     GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
                                          [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); });
@@ -263,6 +264,7 @@ void WireMatchNetworking() {
 
     Quillory::Match::PlayerStatistics::UseProgress();
     WirePlayerAbilities();
+    WireBuffsAndDots();
     WireBots();
     WireGameModes();
 }

@@ -5,6 +5,7 @@
 
 #include "core/scene/Loader.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "lobby/LobbyController.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "net/config/RemoteConfigs.h"
@@ -46,8 +47,9 @@ void RegisterShop() {
         using Stats = Quillory::Match::PlayerStatistics;
         return Stats::Get(Stats::RankedBattles) >= table->Get("Offers");
     };
-    // The lobby's Awakened event reaches the manager through ShopOffersManager::NotifyLobbyAwakened
-    // once the lobby controller exists.
+    // The calendar and fast slots wait for the lobby.
+    links.lobbyAwakened = [] { return Quillory::Lobby::LobbyController::IsLobbyAwake(); };
+    Quillory::Lobby::LobbyController::Awakened().Add([] { Quillory::ShopOffersManager::NotifyLobbyAwakened(); });
     // Until the shop screen exists, the currency buttons' way to the offers names what is on sale.
     auto& spend = Quillory::UI::SpendCurrencyButton::Shop();
     auto show = [](const char* group) {

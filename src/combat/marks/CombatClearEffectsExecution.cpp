@@ -30,9 +30,9 @@ void CombatClearEffectsExecution::OnExecute() {
     }
     if (needClearBuffs) {
         auto buffs = Quillory::Abilities::BuffsManager::Of(*world());
-        buffs.RemoveAppliedBuffs(player->PlayerId());
+        buffs.ClearOwnUntaggedBuffs(player->PlayerId());
         auto* dealer = dynamic_cast<IDamageDealer*>(d);
-        if (dealer && dealer->IsMine()) buffs.ClearBuffsOn(player->PlayerId());
+        if (dealer && dealer->IsMine()) buffs.ClearReceiverBuffs(player->PlayerId(), true);
     }
 }
 

@@ -6,7 +6,15 @@
 
 #include "abilities/AmmoSlotsChangerAbilityComponent.h"
 #include "abilities/BaseAbilityDeactEffect.h"
+#include "abilities/BuffAbilityComponent.h"
+#include "abilities/BuffsManager.h"
 #include "abilities/ChangeCharacterAvatarAbilityComponent.h"
+#include "abilities/ComboDamageAbillityComponent.h"
+#include "abilities/IBuffReceiver.h"
+#include "matchbase/IDamageable.h"
+#include "abilities/DodgeDamageAbilityComponent.h"
+#include "abilities/ReplaceBulletAbilityComponent.h"
+#include "abilities/ShieldAbilityComponent.h"
 #include "abilities/FlameSwordsAbilityComponent.h"
 #include "abilities/IgnoreObstaclesOnTargetSearchAbilityComponent.h"
 #include "abilities/PlayerAbilitiesController.h"
@@ -45,11 +53,17 @@ class Shield : public BaseAbilityComponent, public IShieldAbilityComponent {
     }
 };
 
-class Owner : public CombatConstructionSystem::IDamageDealer {
+class Owner : public CombatConstructionSystem::IDamageDealer,
+              public CombatConstructionSystem::IDamageable,
+              public IBuffReceiver {
   public:
+    bool mine = true;
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "p1"; }
+    std::string BuffReceiverID() const override { return "p1"; }
     std::string idDealer() const override { return "p1"; }
     int32_t CurrentTeam() const override { return 1; }
-    bool IsMine() const override { return true; }
+    bool IsMine() const override { return mine; }
     CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
     Engine::Transform* mainTransform() const override { return nullptr; }
 };
@@ -238,6 +252,99 @@ TEST_F(AbilityFrameworkTest, TheAvatarGrowsAndShrinksAndTheTargetSearchIgnoresOb
     avatar->SetScale(true);
     avatar->SetScale(true);
     EXPECT_FLOAT_EQ(body->localScale().y, 2.25f);
+}
+
+TEST_F(AbilityFrameworkTest, TheShieldAbsorbsHitsUntilUsedUpThenEndsItsAbility) {
+    ShieldAbilityComponent* shield = nullptr;
+    PlayerAbility* a = Make("Guard", [&](Engine::GameObject& root, PlayerAbility&) {
+        shield = Child<ShieldAbilityComponent>(root, "shield");
+        shield->shieldStrength = {-1, 10};
+    });
+    float damage = 4;
+    EXPECT_FALSE(controller->TryHandleDamage(0, damage)) << "inactive: nothing absorbs";
+    EXPECT_FLOAT_EQ(damage, 4);
+    controller->ActivateAbility("Guard");
+    EXPECT_FLOAT_EQ(shield->Current, 10) << "full at activation";
+    EXPECT_FLOAT_EQ(controller->CurrentShield(), 10);
+    EXPECT_TRUE(controller->TryHandleDamage(0, damage));
+    EXPECT_FLOAT_EQ(damage, 0);
+    EXPECT_FLOAT_EQ(shield->Current, 6);
+    damage = 6;  // exactly used up: absorbed, and the ability ends
+    EXPECT_TRUE(controller->TryHandleDamage(0, damage));
+    EXPECT_FLOAT_EQ(damage, 0);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_FLOAT_EQ(shield->Current, 0) << "empty after deactivation";
+    controller->ActivateAbility("Guard");
+    damage = 13;  // the overflow goes through
+    EXPECT_FALSE(controller->TryHandleDamage(0, damage));
+    EXPECT_FLOAT_EQ(damage, 3);
+    EXPECT_FALSE(a->IsActive());
+}
+
+TEST_F(AbilityFrameworkTest, TheDodgeCancelsOnlyCommonHitsByChanceAndTheReplacementBulletNeedsARecord) {
+    DodgeDamageAbilityComponent* dodge = nullptr;
+    ReplaceBulletAbilityComponent* bullet = nullptr;
+    Make("Evade", [&](Engine::GameObject& root, PlayerAbility&) {
+        bullet = Child<ReplaceBulletAbilityComponent>(root, "bullet");
+        dodge = Child<DodgeDamageAbilityComponent>(root, "dodge");
+        dodge->dodgeChanceParameter = {-1, 30};
+    });
+    controller->ActivateAbility("Evade");
+    EXPECT_EQ(controller->GetAbilityBulletDealer(), nullptr) << "an empty record counts as none";
+    bullet->bullet.recordName = "BigBullet";
+    EXPECT_EQ(controller->GetAbilityBulletDealer(), &bullet->bullet);
+    struct Case {
+        int32_t kind, drawn;
+        bool dodged;
+    };
+    for (const Case c : {Case{0, 30, true}, Case{0, 1, true}, Case{0, 31, false}, Case{1, 1, false}}) {
+        SCOPED_TRACE(c.drawn);
+        dodge->roll = [c] { return c.drawn; };
+        float damage = 5;
+        EXPECT_EQ(controller->TryHandleDamage(c.kind, damage), c.dodged);
+        EXPECT_FLOAT_EQ(damage, 5);
+    }
+}
+
+TEST_F(AbilityFrameworkTest, TheBuffComponentBuffsItsOwnerOnlyOnTheOwnersClient) {
+    BuffAbilityComponent* buffs = nullptr;
+    Make("Rush", [&](Engine::GameObject& root, PlayerAbility&) {
+        buffs = Child<BuffAbilityComponent>(root, "buffs");
+        buffs->buffsType = {{BuffType::WalkSpeed, {-1, 1.5f}, 3}, {BuffType::Damage, {-1, 1}, -1}};
+    });
+    auto manager = BuffsManager::Of(tw.world());
+    controller->ActivateAbility("Rush");
+    EXPECT_FLOAT_EQ(manager.GetMultiplier("p1", BuffType::WalkSpeed), 1.5f);
+    EXPECT_EQ(buffs->BuffIds.size(), 1u) << "the refused multiplier of 1 is not remembered";
+    tw.Step(300);
+    EXPECT_FLOAT_EQ(manager.GetMultiplier("p1", BuffType::WalkSpeed), 1.5f) << "permanent: buffTime is not used";
+    controller->DeactivateAbility("Rush");
+    EXPECT_FLOAT_EQ(manager.GetMultiplier("p1", BuffType::WalkSpeed), 1);
+    EXPECT_TRUE(buffs->BuffIds.empty());
+    owner.mine = false;
+    controller->ActivateAbility("Rush");
+    EXPECT_FLOAT_EQ(manager.GetMultiplier("p1", BuffType::WalkSpeed), 1) << "a remote owner's ability adds nothing here";
+}
+
+TEST_F(AbilityFrameworkTest, TheComboCapsItsBuffsAndDropsThemAllAfterTheResetTime) {
+    auto* combo = tw.world().CreateGameObject("Combo")->AddComponent<ComboDamageAbillityComponent>();
+    combo->upgradeWeaponComboValue = 1.1f;
+    combo->timeToResetCombo = 1;
+    combo->maxCommo = 3;
+    auto manager = BuffsManager::Of(tw.world());
+    for (int i = 0; i < 5; ++i) {
+        combo->AddCombo(&owner);
+        tw.Step(30);  // half the reset time between hits
+    }
+    EXPECT_EQ(combo->ComboBuffIds.size(), 3u);
+    EXPECT_NEAR(manager.GetMultiplier("p1", BuffType::Damage), 1.1f * 1.1f * 1.1f, 1e-5) << "three ids multiply";
+    EXPECT_EQ(manager.ComputeMultiplier("p1", BuffType::Damage), manager.GetMultiplier("p1", BuffType::Damage));
+    tw.Step(40);  // 1.17 s after the last hit
+    EXPECT_TRUE(combo->ComboBuffIds.empty());
+    EXPECT_FLOAT_EQ(manager.GetMultiplier("p1", BuffType::Damage), 1);
+    owner.mine = false;
+    combo->AddCombo(&owner);
+    EXPECT_TRUE(combo->ComboBuffIds.empty()) << "not controlled here";
 }
 
 }  // namespace

@@ -107,7 +107,10 @@ bool IsRunTimeType(const std::string& type) {
 }
 const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer", "PlayerAbility.startTime",
                                                "PlayerAbility.active", "PlayerAbility.controller",
-                                               "PlayerAbilitiesController.abilityRunning"};
+                                               "PlayerAbilitiesController.abilityRunning",
+                                               "BuffAbilityComponent.BuffIds", "ComboDamageAbillityComponent.ComboBuffIds",
+                                               "DodgeDamageAbilityComponent.DodgeChance", "ShieldAbilityComponent.Strength",
+                                               "ShieldAbilityComponent.Current"};
 
 TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
     Engine::World::Scope s(tw.world());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "WalkFixture.h"
 #include "core/scene/SceneLoader.h"
@@ -65,15 +66,17 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     ASSERT_TRUE(Until([&] { return Quillory::ProgressSyncManager::Instance().PendingCommands().empty() &&
                                    server.CountEvents("update_progress") > 0; }));
     // The walk ends with the empty command; the lobby's own changes (a new player's default
-    // nickname) may follow it.
+    // nickname, the shop's first offers in their batch) may follow it.
     const auto updates = server.Events("update_progress");
     const auto empty = std::find_if(updates.begin(), updates.end(), [](const Engine::Json& e) {
         return CommandId(e) == static_cast<int32_t>(Quillory::ProgressCommand::EmptyCommand);
     });
     ASSERT_NE(empty, updates.end());
-    for (auto it = empty + 1; it != updates.end(); ++it) {
-        EXPECT_EQ(CommandId(*it), static_cast<int32_t>(Quillory::ProgressCommand::SetNick));
-    }
+    using Quillory::ProgressCommand;
+    const std::set<int32_t> lobbyOwn = {static_cast<int32_t>(ProgressCommand::SetNick),
+                                        static_cast<int32_t>(ProgressCommand::SetOffers),
+                                        static_cast<int32_t>(ProgressCommand::Snapshot)};
+    for (auto it = empty + 1; it != updates.end(); ++it) EXPECT_TRUE(lobbyOwn.count(CommandId(*it))) << CommandId(*it);
     // A new player's server holds no slots: they are created once.
     EXPECT_EQ(server.CountEvents("create_slots"), 1u);
     EXPECT_EQ(server.CountEvents("progress_status"), 1u);

@@ -65,6 +65,7 @@ void PlayerBaseEntity::Awake() {
     CombatUnit::Awake();
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::statsRow, &Links::buffMultiplier,
                       &Links::registerBuffReceiver, &Links::removeBuffReceiver, &Links::dropBuffsAtDeath,
+                      &Links::absorbHit,
                       &Links::botAbilities, &Links::initAbilities, &Links::deactivateAbilities,
                       &Links::tryUseAbilityOnTarget, &Links::abilityBulletDealer, &Links::countLocalKill,
                       &Links::countDeath, &Links::deathSourceOf, &Links::resetJoystick, &Links::showEffect,
@@ -406,6 +407,10 @@ void PlayerBaseEntity::ApplyDamage(float amount, IDamageDealer* dealer, const Da
         if (auto* p = dynamic_cast<PlayerBaseEntity*>(dealer); p && p->isBot_) amount *= kBotVersusBotFactor;
     }
     amount = std::max(ApplyDamageHandlers(amount, dealer), 0.0f);
+    if (!(amount > 0)) return;
+    // The controlling client offers a common hit (not a tick of a dot) to the shield and the dodge.
+    const bool dotTick = parameters && parameters->dotType != CombatConstructionSystem::DotType::None;
+    if (isMine_ && !dotTick && links.absorbHit && links.absorbHit(*this, amount)) return;
     if (!(amount > 0)) return;
     if (healthFloor_) amount = std::min(amount, currentHealth_ - kHealthFloorShare * MaxHealth());
     const DamageKind kind = currentHealth_ - amount <= 0 ? DamageKind::Fatal : DamageKind::Common;

@@ -87,6 +87,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         std::function<void(Abilities::IBuffReceiver& receiver)> registerBuffReceiver;
         std::function<void(const std::string& receiverId)> removeBuffReceiver;
         std::function<void(const std::string& receiverId)> dropBuffsAtDeath;
+        // The active abilities' damage hook (shield, dodge): true when a hit is taken whole;
+        // amount becomes what is left of it.
+        std::function<bool(PlayerBaseEntity& entity, float& amount)> absorbHit;
         std::function<std::vector<int32_t>(const std::string& character)> botAbilities;
         std::function<void(const std::vector<int32_t>& abilityItemIds)> initAbilities;
         std::function<void()> deactivateAbilities;

@@ -68,7 +68,8 @@ TEST_F(AbilityBridgesTest, StoppingTheBuffExecutionRemovesItsBuffsAndMark) {
     b->Execute(nullptr, nullptr);
     b->Execute(nullptr, nullptr);
     EXPECT_EQ(Buffs(), 2u);
-    EXPECT_FLOAT_EQ(BuffsManager::Of(tw.world()).GetMultiplier(player->id, BuffType::WalkSpeed), 2.25f);
+    // One id from one applier without self-stacking: only the stronger counts.
+    EXPECT_FLOAT_EQ(BuffsManager::Of(tw.world()).GetMultiplier(player->id, BuffType::WalkSpeed), 1.5f);
     ASSERT_TRUE(marks->HasMark(player, "Haste"));
     b->Stop();
     EXPECT_EQ(Buffs(), 0u);
@@ -82,8 +83,9 @@ TEST_F(AbilityBridgesTest, StoppingTheBuffExecutionRemovesItsBuffsAndMark) {
 }
 
 TEST_F(AbilityBridgesTest, RefusalsAreKeptAsMinusOneAndAnUntimedMarkIsAdded) {
-    // A temporary buff with ActionTime -1 is refused, and its mark has no time.
+    // A buff of multiplier 1 is refused; with ActionTime -1 its mark has no time.
     CombatBuffExecution* b = Buff(-1);
+    b->multiplier.defaultValue = 1;
     b->Execute(nullptr, nullptr);
     EXPECT_EQ(b->AppliedBuffIds(), std::vector<int32_t>{-1});
     EXPECT_EQ(Buffs(), 0u);

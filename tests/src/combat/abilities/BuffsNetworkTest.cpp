@@ -51,10 +51,10 @@ protected:
     }
     BuffsManager On(size_t i) { return BuffsManager::Of(rig.World(i).world()); }
     float Speed(size_t i) { return On(i).GetMultiplier("p", BuffType::WalkSpeed); }
-    static Buff Make(float multiplier, bool temporary, float time) {
+    static Buff Make(float multiplier, bool temporary, float time, std::string id = "12") {
         Buff b;
         b.buffType = BuffType::WalkSpeed;
-        b.buffID = "12";
+        b.buffID = std::move(id);
         b.multiplier = multiplier;
         b.isTemporary = temporary;
         b.actionTime = time;
@@ -78,7 +78,7 @@ TEST_F(BuffsNetworkTest, AppliedAndRemovedBuffsReachTheOtherClient) {
     {
         Engine::World::Scope scope(rig.World(0).world());
         permanent = On(0).ApplyBuff(receivers[0], Make(1.5f, false, 0));
-        temporary = On(0).ApplyBuff(receivers[0], Make(2, true, 1));
+        temporary = On(0).ApplyBuff(receivers[0], Make(2, true, 1, "13"));
         EXPECT_EQ(On(0).ApplyBuff(receivers[0], Make(1, false, 0)), -1) << "a multiplier of 1 is refused";
     }
     ASSERT_GT(permanent, 0);
@@ -102,7 +102,7 @@ TEST_F(BuffsNetworkTest, AppliedAndRemovedBuffsReachTheOtherClient) {
     rig.Step(2);
     EXPECT_FLOAT_EQ(Speed(0), 1);
     EXPECT_FLOAT_EQ(Speed(1), 1);
-    EXPECT_EQ(On(1).Count("p"), 1u) << "the expired copy stays listed but no longer counts";
+    EXPECT_EQ(On(1).Count("p"), 0u) << "the expired copy was taken out on its own clock";
     EXPECT_GT(temporary, permanent);
 }
 
