@@ -42,10 +42,10 @@ std::vector<Abilities::Dot> BaseBullet::ReadDots(const Engine::Json& j) {
         if (!e.is_object()) continue;
         Abilities::Dot d;
         d.type = static_cast<CombatConstructionSystem::DotType>(e.value("type", 0));
-        d.timer = e.value("timer", 0.0f);
-        d.damage = e.value("damage", 0.0f);
-        d.startDelay = e.value("startDelay", 0.0f);
-        d.timeBetweenDamage = e.value("timeBetweenDamage", 0.0f);
+        d.timer = e.value("timer", d.timer);
+        d.damage = e.value("damage", d.damage);
+        d.startDelay = e.value("startDelay", d.startDelay);
+        d.timeBetweenDamage = e.value("timeBetweenDamage", d.timeBetweenDamage);
         d.markType = e.value("markType", std::string());
         out.push_back(std::move(d));
     }

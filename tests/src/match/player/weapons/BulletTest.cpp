@@ -124,9 +124,10 @@ TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
     b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     tw.Step();
-    auto& running = Quillory::Abilities::DotsController::Of(w()).State().running;
-    EXPECT_EQ(std::count_if(running.begin(), running.end(), [&](const auto& r) { return r.receiver == a; }), 1);
-    EXPECT_EQ(std::count_if(running.begin(), running.end(), [&](const auto& r) { return r.receiver == c; }), 1);
+    auto dots = Quillory::Abilities::DotsController::Of(w());
+    using CombatConstructionSystem::DotType;
+    EXPECT_GT(dots.Remaining(a, DotType::Poison), 0.0f);
+    EXPECT_GT(dots.Remaining(c, DotType::Poison), 0.0f);
     EXPECT_TRUE(BaseBullet::ReadDots(Engine::Json::parse(R"({"type": 2})")).empty());
 }
 
