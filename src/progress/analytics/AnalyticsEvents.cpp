@@ -177,26 +177,25 @@ void AnalyticsEvents::SendOfferPurchase(InhouseAnalytics& a, const Offer& offer,
     Finish(a, kOfferPurchase, std::move(p));
 }
 
-void AnalyticsEvents::SendCurrencyObtained(InhouseAnalytics& a, int32_t count, int32_t balance,
-                                           const std::string& currency, const std::string& source) {
+void AnalyticsEvents::SendCountsAndNames(InhouseAnalytics& a, int32_t eventId, int32_t ip1, int32_t ip2,
+                                         const std::string& sp1, const std::string& sp2) {
     if (!a.IsEnabled()) return;
     auto p = RentParameters(4);
-    (*p)[F::ip1] = count;
-    (*p)[F::ip2] = balance;
-    (*p)[F::sp1] = currency;
-    (*p)[F::sp2] = source;
-    Finish(a, kCurrencyObtained, std::move(p));
+    (*p)[F::ip1] = ip1;
+    (*p)[F::ip2] = ip2;
+    (*p)[F::sp1] = sp1;
+    (*p)[F::sp2] = sp2;
+    Finish(a, eventId, std::move(p));
+}
+
+void AnalyticsEvents::SendCurrencyObtained(InhouseAnalytics& a, int32_t count, int32_t balance,
+                                           const std::string& currency, const std::string& source) {
+    SendCountsAndNames(a, kCurrencyObtained, count, balance, currency, source);
 }
 
 void AnalyticsEvents::SendCurrencySpent(InhouseAnalytics& a, int32_t count, int32_t balance,
                                         const std::string& currency, const std::string& reason) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(4);
-    (*p)[F::ip1] = count;
-    (*p)[F::ip2] = balance;
-    (*p)[F::sp1] = currency;
-    (*p)[F::sp2] = reason;
-    Finish(a, kCurrencySpent, std::move(p));
+    SendCountsAndNames(a, kCurrencySpent, count, balance, currency, reason);
 }
 
 void AnalyticsEvents::SendMatchStart(InhouseAnalytics& a, const MatchStart& match) {
@@ -336,13 +335,7 @@ void AnalyticsEvents::SendOfferBuyAttempt(InhouseAnalytics& a, const Offer& offe
 
 void AnalyticsEvents::SendDailyGiftItem(InhouseAnalytics& a, int32_t count, int32_t questTokens,
                                         const std::string& type, const std::string& name) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(4);
-    (*p)[F::ip1] = count;
-    (*p)[F::ip2] = questTokens;
-    (*p)[F::sp1] = type;
-    (*p)[F::sp2] = name;
-    Finish(a, kDailyGiftItem, std::move(p));
+    SendCountsAndNames(a, kDailyGiftItem, count, questTokens, type, name);
 }
 
 void AnalyticsEvents::SendChestObtained(InhouseAnalytics& a, int32_t chestId, const ItemParamsPtr& price,

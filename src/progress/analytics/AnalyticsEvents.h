@@ -172,6 +172,9 @@ class AnalyticsEvents {
 
   private:
     static void Finish(InhouseAnalytics& a, int32_t eventId, std::unique_ptr<Parameters> p);
+    // The events whose slots are two counts and two names.
+    static void SendCountsAndNames(InhouseAnalytics& a, int32_t eventId, int32_t ip1, int32_t ip2,
+                                   const std::string& sp1, const std::string& sp2);
 };
 
 }  // namespace Quillory::Analytics
