@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/screen/AspectRatio.h"
+#include "ui/screen/ScreenRatio.h"
 
 namespace Quillory::UI {
 

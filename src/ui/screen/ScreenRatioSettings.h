@@ -7,7 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
-#include "ui/screen/AspectRatio.h"
+#include "ui/screen/ScreenRatio.h"
 
 namespace Engine {
 class ComponentRegistry;
