@@ -64,6 +64,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             out.timeoutSeconds = static_cast<double>(n);
         } else if (a == "--offline") {
             out.offline = true;
+        } else if (a == "--training") {
+            out.training = true;
+        } else if (a == "--demo") {
+            out.demo = true;
         } else if (a == "--simulate") {
             out.simulate = true;
         } else if (a == "--verbose" || a == "-v") {
@@ -72,6 +76,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             error = "unknown option: " + std::string(a);
             return false;
         }
+    }
+    if (out.training && !out.walk.empty()) {
+        error = "--training and --walk cannot be combined";
+        return false;
     }
     return true;
 }
@@ -87,11 +95,15 @@ std::string ClientOptionsHelp() {
            "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
            "  --server URL       the game server's HTTP address, e.g. http://127.0.0.1:8080\n"
            "  --offline          no game server: the offline path\n"
+           "  --demo             the demo configuration: the sign-in needs no server, the training\n"
+           "                     match loads offline\n"
            "  --platform-signin FILE  the stand-in platform account ({\"accountId\", \"accountName\",\n"
            "                     \"signedIn\", \"promptSucceeds\"}); the run prints the account binding's outcome\n"
            "  --until SCENE      exit 0 when SCENE is reached, 1 when the sign-in stops on the way\n"
            "  --walk FILE        once the lobby is shown, run the lobby walk script FILE (implies\n"
            "                     --until Lobby); exit 0 at its end, 1 at the first failed step\n"
+           "  --training         once the lobby is shown, tap its training entry and follow the training\n"
+           "                     match (implies --until Lobby); exit 0 at the match's result, 1 where it stops\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"
            "  --help, -h         this text\n";

@@ -13,7 +13,9 @@ struct ClientOptions {
     std::string until;        // stop when this scene is reached (exit 0), or when the walk stops (exit 1)
     double timeoutSeconds = 0;  // give up after this much real time (0: never)
     std::string walk;         // the lobby walk script run once the lobby is shown
+    bool training = false;    // once the lobby is shown, tap its training entry and follow the match
     bool offline = false;     // no game server: the offline path
+    bool demo = false;        // the demo configuration (sign-in without a server, offline training)
     std::string platformSignIn;  // the stand-in platform account's settings (signin.json)
     bool verbose = false;
     bool help = false;

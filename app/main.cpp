@@ -8,6 +8,7 @@
 
 #include "ClientOptions.h"
 #include "LobbyWalk.h"
+#include "TrainingRoad.h"
 #include "WalkReport.h"
 #include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
         }
         if (opt.until.empty()) opt.until = "Lobby";
     }
+    std::optional<TrainingRoad> trainingRoad;
+    if (opt.training) {
+        trainingRoad.emplace();
+        if (opt.until.empty()) opt.until = "Lobby";
+    }
     std::unique_ptr<Engine::Clock> clock;
     if (opt.simulate) {
         clock = std::make_unique<Engine::ManualClock>();
@@ -75,8 +81,10 @@ int main(int argc, char** argv) {
     start.dataFolder = dataFolder;
     start.server = opt.server;
     start.offline = opt.offline;
+    start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
     Bootstrap::StartClient(world, start);
+    if (opt.demo) std::cout << "[quillory] demo configuration\n";
     if (opt.offline) {
         std::cout << "[quillory] offline: no game server\n";
     } else if (!opt.server.empty()) {
@@ -97,6 +105,7 @@ int main(int argc, char** argv) {
     int64_t quietFrames = 0;
     auto next = std::chrono::steady_clock::now();
     bool walking = false;
+    bool training = false;
     int64_t walkStartFrame = 0;
     // What the game server logged of this player's analytics.
     const auto reportAnalytics = [&] {
@@ -111,7 +120,19 @@ int main(int argc, char** argv) {
     for (int64_t frame = 0; opt.frames <= 0 || frame < opt.frames; ++frame) {
         world.Step();
         if (world.IsQuitting()) break;
-        if (walking) {
+        if (training) {
+            const auto outcome = trainingRoad->Step(world);
+            if (outcome == TrainingRoad::Outcome::Finished) {
+                std::cout << "[quillory] match road finished after " << trainingRoad->Frames() << " frames, peak memory "
+                          << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                return 0;
+            }
+            if (outcome == TrainingRoad::Outcome::Failed) {
+                std::cerr << "[quillory] match road stopped after " << trainingRoad->Frames()
+                          << " frames in the lobby and the match: " << trainingRoad->Reason() << "\n";
+                return 1;
+            }
+        } else if (walking) {
             const auto outcome = lobbyWalk->Step(world);
             if (outcome == LobbyWalk::Outcome::Finished) {
                 const double seconds =
@@ -134,6 +155,10 @@ int main(int argc, char** argv) {
                 std::cout << "[quillory] reached \"" << opt.until << "\" after " << walk.Frames() << " frames ("
                           << walk.BootFrames() << " of them the start-up's own waits), peak memory "
                           << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                if (trainingRoad) {
+                    training = true;
+                    continue;
+                }
                 if (!lobbyWalk) {
                     reportAnalytics();
                     return 0;
@@ -166,6 +191,10 @@ int main(int argc, char** argv) {
             next += std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(next);
         }
+    }
+    if (training) {
+        std::cerr << "[quillory] match road stopped: the frame limit was reached\n";
+        return 1;
     }
     if (walking) {
         std::cerr << "[quillory] lobby walk stopped: the frame limit was reached\n";

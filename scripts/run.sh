@@ -2,7 +2,8 @@
 # Installs dependencies, builds and runs the headless client from the first scene to the lobby.
 #   scripts/run.sh                 starts the local game server on a free loopback port and signs in
 #   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
-#   scripts/run.sh --offline       no game server: the offline path
+#   scripts/run.sh --offline       no game server: the demo configuration signs in offline, taps the
+#                                  lobby's training entry and follows the training match as far as it goes
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
 #                                  scripts/lobby-walk.json against the local game server
 #   scripts/run.sh --platform-account ID
@@ -58,7 +59,7 @@ if [ -n "$platform_account" ]; then
 fi
 
 if [ "$offline" = 1 ]; then
-  exec "${client[@]}" --offline "${pass[@]}"
+  exec "${client[@]}" --offline --demo --training "${pass[@]}"
 fi
 if [ -n "$server" ]; then
   exec "${client[@]}" --server "$server" "${pass[@]}"

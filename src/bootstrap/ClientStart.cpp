@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "bootstrap/Bootstrap.h"
+#include "core/settings/Defs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -15,6 +16,7 @@ constexpr const char* kOfflineServer = "http://127.0.0.1:9";
 void StartClient(Engine::World& world, const ClientStart& start) {
     SetUpWorld(world, start.dataRoot, start.dataFolder);
     Engine::World::Scope scope(world);
+    Core::Defs::SetIsDemoBuild(start.demo);
     if (start.offline) UseGameServer(kOfflineServer);
     else if (!start.server.empty()) UseGameServer(start.server);
     if (start.platformSignIn.empty()) return;

@@ -19,6 +19,9 @@ struct ClientStart {
     std::string server;
     // No game server: the sign-in meets a network that is not there.
     bool offline = false;
+    // The demo configuration (Core::Defs::IsDemoBuild): the sign-in needs no server and the training
+    // match loads offline.
+    bool demo = false;
     // The stand-in platform account's settings (signin.json); empty: those of the data root, if any.
     std::filesystem::path platformSignIn;
 };

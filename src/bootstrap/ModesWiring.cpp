@@ -13,6 +13,9 @@
 #include "modes/rotation/GameModeSlotsController.h"
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModesNeighbours.h"
+#include "modes/start/DevGameStartController.h"
+#include "modes/start/ModesStartComponents.h"
+#include "devtools/BotDevSettings.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/Debug.h"
@@ -124,10 +127,20 @@ void WireMatchmaking() {
     GameConnectionController::S().SearchEnded.Add(&Quillory::ConfigSystem::OnMatchmakingAborted);
 }
 
+// The match start window's bot count is the developer bot settings'; the character choice is the
+// local player's.
+void WireMatchStart() {
+    auto& l = Quillory::Modes::DevGameStartController::GetLinks();
+    l.botsCount = &Quillory::BotDevSettings::MyBotsCount;
+    l.setBotsCount = &Quillory::BotDevSettings::SetMyBotsCount;
+    l.selectCharacter = [](const std::string& name) { Quillory::Player::MyPlayerInfo::SetSelectedCharacter(name); };
+}
+
 }  // namespace
 
 void RegisterModesComponents(Engine::ComponentRegistry& registry) {
     Quillory::ModesMatchmakingComponents::Register(registry);
+    Quillory::Modes::ModesStartComponents::Register(registry);
 }
 
 void InitGameModeSlots() { Quillory::GameModesSelection::GameModeSlotsController::Instance(); }
@@ -137,6 +150,7 @@ void WireModes() {
         Quillory::RemoteConfigs::Row::GameModesConfig);
     WireNeighbours();
     WireMatchmaking();
+    WireMatchStart();
 }
 
 }  // namespace Bootstrap

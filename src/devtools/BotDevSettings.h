@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@ class BotDevSettings {
     struct Statics {
         std::vector<std::string> characters{"Archer", "Bomber", "Damager", "Sam", "Necro", "Rocat"};
         bool directHit = true;
+        // The bots the local room owner spawns in a room of its own.
+        int32_t myBotsCount = 0;
     };
     static Statics& S();
 
     // The enabled characters, never "Vadive".
     static std::vector<std::string> EnabledCharacters();
     static bool DirectHit() { return S().directHit; }
+    static int32_t MyBotsCount() { return S().myBotsCount; }
+    static void SetMyBotsCount(int32_t count) { S().myBotsCount = count; }
 };
 
 }  // namespace Quillory

@@ -22,6 +22,8 @@ public:
         // The game server; none: the built-in address (nothing answers in tests), unless offline.
         const DevServer* server = nullptr;
         bool offline = false;
+        // The demo configuration, as `quillory --demo` runs it.
+        bool demo = false;
         // The client's data folder; empty: a fresh one of this fixture's own. Pass the same folder
         // to a second ClientWorld for the next run of the same install.
         std::filesystem::path dataFolder;

@@ -74,6 +74,7 @@ PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instan
 
 void PhotonConnectionManager::Awake() {
     S().instance = this;
+    defaultProtocolVersion_ = protocolVersion;
     key_ = Engine::EventKey::Of(this);
     PhotonEventsHandler::AddHandler(&Events::connectedToMaster, key_, [this] { OnConnectedToMaster(); });
     PhotonEventsHandler::AddHandler(&Events::failedToConnect, key_,
@@ -187,17 +188,25 @@ void PhotonConnectionManager::DisconnectAndFail() {
     OnConnectionFailed(Realtime::DisconnectCause::DisconnectByClient);
 }
 
-std::string PhotonConnectionManager::PluginParameters() const {
+std::string PhotonConnectionManager::PluginParameters(bool flag) const {
     const ModeSelection m = S().links.modeSelection ? S().links.modeSelection() : ModeSelection{};
     nlohmann::json j;
     j["0"] = m.gameMode;
     j["1"] = m.map;
     j["2"] = m.additionalOption;
     j["3"] = S().rn;
-    j["4"] = true;  // created by joining a new game
+    j["4"] = flag;  // true: created by joining a new game
     j["5"] = S().pc;
     j["6"] = m.teamSize;
     return j.dump();
+}
+
+Realtime::RoomOptions PhotonConnectionManager::CreateRoomOptions(bool open, bool visible, bool flag) const {
+    Realtime::RoomOptions options;
+    options.isOpen = open;
+    options.isVisible = visible;
+    options.pluginOptions = PluginParameters(flag);
+    return options;
 }
 
 void PhotonConnectionManager::DevJoinLastGame() {

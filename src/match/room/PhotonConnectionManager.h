@@ -113,8 +113,12 @@ public:
     // The developer button: rejoins the developer's last gem-grab room.
     void DevJoinLastGame();
     bool DevRejoinRunning() const { return devWaiting_; }
-    // The plugin parameters of a created room: JSON keys "0" to "6".
-    std::string PluginParameters() const;
+    // The plugin parameters of a created room: JSON keys "0" to "6"; `flag` is key "4".
+    std::string PluginParameters(bool flag = true) const;
+    // The options of a room this client creates itself, with the current selection's parameters.
+    Realtime::RoomOptions CreateRoomOptions(bool open, bool visible, bool flag) const;
+    // The protocol version as configured when the manager woke.
+    const std::string& DefaultProtocolVersion() const { return defaultProtocolVersion_; }
 
     void OnConnectedToMaster();
     void OnFailedToConnect(Realtime::DisconnectCause cause);
@@ -131,6 +135,7 @@ private:
     void AdvanceDevRejoin();
 
     ConnectionMode mode_ = ConnectionMode::None;
+    std::string defaultProtocolVersion_;
     std::string roomName_;
     int32_t team_ = 0;
     Step step_ = Step::Idle;

@@ -1,0 +1,150 @@
+#include "TrainingRoad.h"
+
+#include <iostream>
+
+#include "lobby/LobbyController.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/slots/BuildScenes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+const char* ResultName(int32_t result) {
+    switch (result) {
+        case 1: return "victory";
+        case 2: return "defeat";
+        case 3: return "draw";
+        default: return "no result";
+    }
+}
+
+// Pressed and released over the widget's centre through the interface camera, which hands the
+// click to what it finds there; the reason when there is no camera or something else lies on top.
+bool FingerTap(Engine::GameObject* go, std::string& why) {
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!camera) {
+        why = "no interface camera";
+        return false;
+    }
+    const auto* widget = go->GetComponent<Gui::Widget>();
+    if (!widget) {
+        why = go->name() + " has no widget to tap";
+        return false;
+    }
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    Engine::GameObject* hit = camera->Raycast(screen);
+    if (hit != go) {
+        why = "the tap lands on " + (hit ? hit->name() : std::string("nothing"));
+        return false;
+    }
+    auto& input = Gui::Input::Current();
+    input.BeginTouch(0, screen);
+    input.EndTouch(0);
+    return true;
+}
+
+// The slides move their contents under the carousel: look the entry up by name below the lobby.
+Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
+    for (Engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (Engine::Transform* t = FindByName(child, name)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TrainingRoad::Print(const std::string& line) {
+    lines_.push_back(line);
+    std::cout << "[quillory] " << line << "\n";
+}
+
+TrainingRoad::Outcome TrainingRoad::Fail(std::string reason) {
+    if (subscribed_) Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
+    subscribed_ = false;
+    reason_ = std::move(reason);
+    return Outcome::Failed;
+}
+
+TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
+    ++frames_;
+    ++stageFrames_;
+    using Quillory::Lobby::LobbyController;
+    switch (stage_) {
+        case Stage::Entry: {
+            auto* lobby = LobbyController::Instance();
+            Engine::Transform* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), kEntryName) : nullptr;
+            if (!t || !t->gameObject()->activeInHierarchy()) {
+                if (stageFrames_ > kWaitFrames) return Fail("the lobby shows no training entry");
+                return Outcome::Running;
+            }
+            std::string why;
+            if (!FingerTap(t->gameObject(), why)) return Fail("the training entry: " + why);
+            Print("tapped the lobby's training entry");
+            stage_ = Stage::Loading;
+            stageFrames_ = 0;
+            return Outcome::Running;
+        }
+        case Stage::Loading: {
+            if (map_.empty()) {
+                // The tap is handled in the next frame's input step.
+                const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+                if (!selection) {
+                    if (stageFrames_ > 2) return Fail("the training entry selected no match");
+                    return Outcome::Running;
+                }
+                map_ = selection->Map;
+                Print("training match selected: mode " + std::to_string(static_cast<int32_t>(selection->GameMode)) +
+                      " on \"" + map_ + "\"");
+                if (!Quillory::GameModesSelection::BuildScenes::Contains(map_) || !world.Scenes().SceneExists(map_)) {
+                    return Fail("loading \"" + map_ + "\": the training map is not a scene of this build yet");
+                }
+            }
+            if (world.Scenes().GetActiveScene().name != map_) {
+                if (stageFrames_ > kWaitFrames) return Fail("the training match scene \"" + map_ + "\" did not load");
+                return Outcome::Running;
+            }
+            Print("training match scene \"" + map_ + "\" loaded offline after " + std::to_string(frames_) +
+                  " frames");
+            stage_ = Stage::Match;
+            stageFrames_ = 0;
+            matchStart_ = Engine::Time::time();
+            finishedToken_ = Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
+                [this](Quillory::Match::MatchResult r) { result_ = static_cast<int32_t>(r); });
+            subscribed_ = true;
+            return Outcome::Running;
+        }
+        case Stage::Match: {
+            if (result_) {
+                Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
+                subscribed_ = false;
+                Print(std::string("training match finished: ") + ResultName(*result_));
+                return Outcome::Finished;
+            }
+            if (world.Scenes().GetActiveScene().name != map_) {
+                return Fail("the training match left \"" + map_ + "\" for \"" + world.Scenes().GetActiveScene().name +
+                            "\" without a result");
+            }
+            const double elapsed = Engine::Time::time() - matchStart_;
+            if (!Quillory::Modes::BaseGameModeController::Instance() && elapsed > kModeSeconds) {
+                return Fail("the training match in \"" + map_ + "\" does not run: the scene has no game-mode controller");
+            }
+            if (elapsed > kMatchSeconds) {
+                return Fail("the training match in \"" + map_ + "\" reached no result within " +
+                            std::to_string(static_cast<int>(kMatchSeconds)) + " s");
+            }
+            return Outcome::Running;
+        }
+    }
+    return Outcome::Running;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class World;
+}
+
+// The match road after the lobby: taps the lobby's training entry as a finger would, then follows
+// the training match (its scene loaded offline, the match run to its result), printing a line at
+// each stage. A stage the program cannot reach yet stops the road with its reason.
+class TrainingRoad {
+public:
+    enum class Outcome { Running, Finished, Failed };
+
+    static constexpr const char* kEntryName = "TrainingButton";
+    // Game time a loaded match has to reach its result.
+    static constexpr double kMatchSeconds = 600.0;
+    // Game time a loaded match scene has to show its game-mode controller.
+    static constexpr double kModeSeconds = 5.0;
+    // Frames the lobby has to offer the entry, and the scene to follow the tap.
+    static constexpr int64_t kWaitFrames = 600;
+
+    // Once per frame, after the step.
+    Outcome Step(Engine::World& world);
+    const std::string& Reason() const { return reason_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+    int64_t Frames() const { return frames_; }
+
+private:
+    enum class Stage { Entry, Loading, Match };
+    void Print(const std::string& line);
+    Outcome Fail(std::string reason);
+
+    Stage stage_ = Stage::Entry;
+    int64_t frames_ = 0;
+    int64_t stageFrames_ = 0;
+    double matchStart_ = 0.0;
+    std::string map_;
+    bool subscribed_ = false;
+    uint64_t finishedToken_ = 0;
+    std::optional<int32_t> result_;
+    std::string reason_;
+    std::vector<std::string> lines_;
+};

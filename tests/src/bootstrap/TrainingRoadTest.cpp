@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/settings/Defs.h"
+#include "devtools/BotDevSettings.h"
+#include "lobby/LobbyController.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/slots/BuildScenes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+#include "support/ClientWorld.h"
+
+namespace {
+
+Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
+    for (Engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (Engine::Transform* t = FindByName(child, name)) return t;
+    }
+    return nullptr;
+}
+
+// A finger on the widget's centre, through the interface camera; false when something else is on top.
+bool Tap(Engine::GameObject* go) {
+    auto* camera = Gui::UICamera::Current();
+    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
+    if (!camera || !widget) return false;
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    if (camera->Raycast(screen) != go) return false;
+    Gui::Input::Current().BeginTouch(0, screen);
+    Gui::Input::Current().EndTouch(0);
+    return true;
+}
+
+// The demo configuration, started as `quillory --offline --demo` starts it: the sign-in needs no
+// game server and the lobby is shown.
+TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    EXPECT_TRUE(Core::Defs::IsDemoBuild());
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    ASSERT_TRUE(client.Until([] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        return lobby && lobby->IsStarted();
+    }));
+}
+
+// The lobby's training entry, tapped as a player would, starts the training match in the demo
+// configuration: battle-royale training on "Tutorial_battle" with 9 bots, loaded offline.
+TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    Engine::GameObject* entry = nullptr;
+    ASSERT_TRUE(client.Until([&] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+        return entry != nullptr;
+    }));
+    ASSERT_TRUE(Tap(entry));
+    using Quillory::Modes::GlobalGameModeInfo;
+    ASSERT_TRUE(client.Until([] { return GlobalGameModeInfo::Selection() != nullptr; }));
+    const auto selection = GlobalGameModeInfo::Selection();
+    EXPECT_EQ(selection->GameMode, Quillory::Match::GameMode::BattleRoyaleTraining);
+    EXPECT_EQ(selection->Map, "Tutorial_battle");
+    EXPECT_EQ(Quillory::BotDevSettings::MyBotsCount(), 9);
+    // Until the training map is a scene of this build, the load stops in the lobby.
+    if (Quillory::GameModesSelection::BuildScenes::Contains("Tutorial_battle")) {
+        EXPECT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
+    } else {
+        client.Until([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_EQ(client.ActiveScene(), "Lobby");
+    }
+}
+
+}  // namespace
