@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/matchmaking/IMatchmakingPanel.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ class ComponentRegistry;
 namespace Quillory::Lobby {
 
 // The searching panel shown while matchmaking runs: player counts, a cancel button and a tip.
-class LobbyMatchMakingUI : public Engine::Behaviour {
+class LobbyMatchMakingUI : public Engine::Behaviour, public IMatchmakingPanel {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -39,11 +40,12 @@ public:
 
     LobbyMatchMakingUI();
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     void ShowMaxPlayers(int32_t count);
-    void SetPlayerCount(int32_t count);
-    bool IsShown() const;
+    void SetMaxPlayerCount(int32_t count) override { ShowMaxPlayers(count); }
+    void SetPlayerCount(int32_t count) override;
+    bool IsShown() const override;
 };
 
 }  // namespace Quillory::Lobby

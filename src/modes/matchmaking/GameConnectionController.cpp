@@ -1,6 +1,7 @@
 #include "modes/matchmaking/GameConnectionController.h"
 
 #include "core/scene/SceneLoader.h"
+#include "platform/engine/GameObject.h"
 #include "modes/slots/ModesNeighbours.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -54,7 +55,13 @@ void GameConnectionController::OnDestroy() {
     loadingSubscribed_ = false;
 }
 
-IMatchmakingPanel* GameConnectionController::Panel() const { return dynamic_cast<IMatchmakingPanel*>(ui.Get()); }
+// The panel component of the referenced object (a reference names an object's first behaviour).
+IMatchmakingPanel* GameConnectionController::Panel() const {
+    Engine::Behaviour* b = ui.Get();
+    if (!b) return nullptr;
+    if (auto* p = dynamic_cast<IMatchmakingPanel*>(b)) return p;
+    return b->gameObject()->GetComponent<IMatchmakingPanel>();
+}
 
 bool GameConnectionController::IsPanelShown() const {
     const auto* panel = Panel();

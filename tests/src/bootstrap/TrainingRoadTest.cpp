@@ -3,7 +3,9 @@
 #include "core/settings/Defs.h"
 #include "devtools/BotDevSettings.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyMatchMakingUI.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/matchmaking/GameConnectionController.h"
 #include "modes/slots/BuildScenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -50,6 +52,12 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         return lobby && lobby->IsStarted();
     }));
+    // The lobby holds the matchmaking window over its searching panel.
+    auto* window = Quillory::GameConnectionController::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ui.Get(), nullptr);
+    EXPECT_NE(window->ui->gameObject()->GetComponent<Quillory::Lobby::LobbyMatchMakingUI>(), nullptr);
+    EXPECT_FALSE(window->IsPanelShown());
 }
 
 // The lobby's training entry, tapped as a player would, starts the training match in the demo
