@@ -14,6 +14,7 @@
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModesNeighbours.h"
 #include "modes/start/DevGameStartController.h"
+#include "modes/start/DevRestartGameController.h"
 #include "modes/start/ModesStartComponents.h"
 #include "devtools/BotDevSettings.h"
 #include "net/config/ConfigSystem.h"
@@ -134,6 +135,14 @@ void WireMatchStart() {
     l.botsCount = &Quillory::BotDevSettings::MyBotsCount;
     l.setBotsCount = &Quillory::BotDevSettings::SetMyBotsCount;
     l.selectCharacter = [](const std::string& name) { Quillory::Player::MyPlayerInfo::SetSelectedCharacter(name); };
+    // A developer restart asked for in a match opens the window again when the lobby starts.
+    Quillory::Lobby::LobbyController::LobbyStarted().Add([] {
+        auto* restart = Quillory::Modes::DevRestartGameController::Instance();
+        if (!restart || !restart->RestartRequested()) return;
+        const bool owner = restart->AsOwner();
+        restart->ClearRestart();
+        if (auto* lobby = Quillory::Lobby::LobbyController::Instance()) lobby->ShowDevGameStart(owner);
+    });
 }
 
 }  // namespace

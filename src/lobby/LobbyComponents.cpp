@@ -1,6 +1,7 @@
 #include "lobby/LobbyComponents.h"
 
 #include "lobby/CurrencyViewer.h"
+#include "lobby/DevGameStartButton.h"
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyCatStatsView.h"
 #include "lobby/LobbyClansButton.h"
@@ -25,6 +26,7 @@ namespace Quillory::Lobby {
 
 void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
     CurrencyViewer::Register(registry);
+    DevGameStartButton::Register(registry);
     ExperienceProgressViewer::Register(registry);
     LobbyCatStatsView::Register(registry);
     LobbyClansButton::Register(registry);

@@ -1,6 +1,7 @@
 #include "lobby/LobbyController.h"
 
 #include "lobby/LobbyMainSlideController.h"
+#include "modes/start/DevGameStartController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -103,6 +104,18 @@ UI::Slide* LobbyController::Add(const SlideContenttWithDotContent& pair, SlideTy
     if (!slide) Engine::Debug::LogError("[LobbyController] the slide of type " +
                                         std::to_string(static_cast<int32_t>(type)) + " could not be added", this);
     return slide;
+}
+
+void LobbyController::ShowDevGameStart(bool isOwner) {
+    auto* window = Modes::DevGameStartController::Instance();
+    if (!window) {
+        Engine::Debug::LogError("[LobbyController] no match start window", this);
+        return;
+    }
+    if (Engine::GameObject* lobby = lobbyObj.Get()) lobby->SetActive(false);
+    window->Show(isOwner, [lobby = lobbyObj] {
+        if (Engine::GameObject* l = lobby.Get()) l->SetActive(true);
+    });
 }
 
 void LobbyController::Start() {

@@ -132,6 +132,9 @@ public:
     void ShowBattlePassSlide() { Select(battlePassSlide_.Get()); }
     void ShowGameModes();
     void HideGameModes();
+    // Hides the lobby and opens the match start window as game owner or joiner; closing the window
+    // shows the lobby again.
+    void ShowDevGameStart(bool isOwner);
     void SetSlidesScrollEnabled(bool enabled);
     void OnSquadUpdated();
     // Whether the lobby start (the first frame) has run.

@@ -6,6 +6,8 @@
 #include "lobby/LobbyMatchMakingUI.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/matchmaking/GameConnectionController.h"
+#include "modes/start/DevGameStartController.h"
+#include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -90,6 +92,31 @@ TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
         client.Until([] { return false; }, std::chrono::milliseconds(300));
         EXPECT_EQ(client.ActiveScene(), "Lobby");
     }
+}
+
+// A developer restart asked for before the lobby opens the match start window at the lobby's
+// start, over a hidden lobby that its close shows again.
+TEST(TrainingRoad, APendingDeveloperRestartOpensTheMatchStartWindowInTheLobby) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    using Quillory::Modes::DevRestartGameController;
+    ASSERT_TRUE(client.Until([] { return DevRestartGameController::Instance() != nullptr; }));
+    DevRestartGameController::Instance()->RequestRestart(false);
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    ASSERT_TRUE(client.Until([&] { return lobby->IsStarted(); }));
+    EXPECT_FALSE(DevRestartGameController::Instance()->RestartRequested());
+    auto* window = Quillory::Modes::DevGameStartController::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsOwner());
+    EXPECT_TRUE(window->uiContainer->activeSelf());
+    EXPECT_FALSE(lobby->lobbyObj->activeSelf());
+    window->Close();
+    EXPECT_FALSE(window->uiContainer->activeSelf());
+    EXPECT_TRUE(lobby->lobbyObj->activeSelf());
 }
 
 }  // namespace
