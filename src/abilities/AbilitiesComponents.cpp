@@ -7,6 +7,8 @@
 #include "abilities/ComboDamageAbillityComponent.h"
 #include "abilities/DamageAroundAbilityDeactEffect.h"
 #include "abilities/DotAbillityComponent.h"
+#include "abilities/DoubleShotAbilityComponent.h"
+#include "abilities/DoubleShotAbilityComponentOverrideBullets.h"
 #include "abilities/ChangeCharacterAvatarAbilityComponent.h"
 #include "abilities/DodgeDamageAbilityComponent.h"
 #include "abilities/FlameSwordsAbilityComponent.h"
@@ -26,6 +28,8 @@ void AbilitiesComponents::Register(Engine::ComponentRegistry& registry) {
     ChangeCharacterAvatarAbilityComponent::Register(registry);
     FlameSwordsAbilityComponent::Register(registry);
     ReplaceBulletAbilityComponent::Register(registry);
+    DoubleShotAbilityComponent::Register(registry);
+    DoubleShotAbilityComponentOverrideBullets::Register(registry);
     ShieldAbilityComponent::Register(registry);
     DodgeDamageAbilityComponent::Register(registry);
     BuffAbilityComponent::Register(registry);

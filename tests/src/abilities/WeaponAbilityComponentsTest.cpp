@@ -10,10 +10,13 @@
 #include "abilities/ComboDamageAbillityComponent.h"
 #include "abilities/DamageAroundAbilityDeactEffect.h"
 #include "abilities/DotAbillityComponent.h"
+#include "abilities/DoubleShotAbilityComponent.h"
+#include "abilities/DoubleShotAbilityComponentOverrideBullets.h"
 #include "abilities/IBuffReceiver.h"
 #include "abilities/IDotReceiver.h"
 #include "abilities/PlayerAbility.h"
 #include "matchbase/CombatBulletEvents.h"
+#include "matchbase/ICombatShootWeapon.h"
 #include "matchbase/ICombatWeaponHolder.h"
 #include "matchbase/ICombatZoneWeaponHits.h"
 #include "matchbase/IDamageDealer.h"
@@ -41,6 +44,22 @@ class ZoneWeapon : public Engine::Behaviour, public CombatConstructionSystem::IC
     }
     void RemoveHit(const Engine::EventKey& key) override { hits.Remove(key); }
     Engine::Event<Quillory::Match::ITargetable*> hits;
+};
+
+// A shoot weapon that records its shots and the bullet record the ability gives for each.
+class ShootWeapon : public Engine::Behaviour, public CombatConstructionSystem::ICombatShootWeapon {
+  public:
+    struct Shot {
+        glm::vec3 start, offset;
+        std::string bullet;
+    };
+    HandlerAbilityComponent* handler = nullptr;
+    std::vector<Shot> shots;
+    Engine::Transform* ShootPointTransform() const override { return transform(); }
+    void ShootAtTarget(glm::vec3 start, Quillory::Match::ITargetable*, glm::vec3 offset) override {
+        Core::PoolItemDealer* d = handler ? handler->GetBulletDealer() : nullptr;
+        shots.push_back({start, offset, d ? d->recordName : "own"});
+    }
 };
 
 // A player as these components see it: it deals and takes damage, holds buffs and dots, is aimed at.
@@ -76,7 +95,7 @@ class Unit : public Engine::Behaviour,
     Engine::Component* HeldWeapon() const override { return weapon; }
 };
 
-class HitAbilityComponentsTest : public ::testing::Test {
+class WeaponAbilityComponentsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AbilityParameter::S().lookup = [this](const std::string&, int32_t index, float& v) {
@@ -116,7 +135,7 @@ class HitAbilityComponentsTest : public ::testing::Test {
     PlayerAbility* ability = nullptr;
 };
 
-TEST_F(HitAbilityComponentsTest, OnlyTheOwnersBulletsBuffTheirTargetsWhileTheAbilityIsOnHere) {
+TEST_F(WeaponAbilityComponentsTest, OnlyTheOwnersBulletsBuffTheirTargetsWhileTheAbilityIsOnHere) {
     table[0] = 0.5f;
     Unit* owner = MakeUnit("p1", {});
     Unit* target = MakeUnit("p2", {3, 0, 0});
@@ -150,7 +169,7 @@ TEST_F(HitAbilityComponentsTest, OnlyTheOwnersBulletsBuffTheirTargetsWhileTheAbi
     EXPECT_FLOAT_EQ(Multiplier("p2", BuffType::WalkSpeed), 1);
 }
 
-TEST_F(HitAbilityComponentsTest, TheComboCountsTheOwnersBulletAndZoneHitsOnly) {
+TEST_F(WeaponAbilityComponentsTest, TheComboCountsTheOwnersBulletAndZoneHitsOnly) {
     Unit* owner = MakeUnit("p1", {});
     Unit* target = MakeUnit("p2", {3, 0, 0});
     Unit* bot = MakeUnit("bot1", {6, 0, 0});
@@ -178,7 +197,7 @@ TEST_F(HitAbilityComponentsTest, TheComboCountsTheOwnersBulletAndZoneHitsOnly) {
     EXPECT_TRUE(combo->ComboBuffIds.empty()) << "unsubscribed from both";
 }
 
-TEST_F(HitAbilityComponentsTest, TheZoneWeaponsHitsCarryTheDotsOnlyFromTheOwnersClient) {
+TEST_F(WeaponAbilityComponentsTest, TheZoneWeaponsHitsCarryTheDotsOnlyFromTheOwnersClient) {
     Unit* owner = MakeUnit("p1", {});
     Unit* target = MakeUnit("p2", {1, 0, 0});
     auto* weapon = tw.world().CreateGameObject("Weapon")->AddComponent<ZoneWeapon>();
@@ -212,7 +231,7 @@ TEST_F(HitAbilityComponentsTest, TheZoneWeaponsHitsCarryTheDotsOnlyFromTheOwners
     EXPECT_TRUE(target->dots.empty());
 }
 
-TEST_F(HitAbilityComponentsTest, DamageAroundMeasuresOnTheGroundPlaneUpToItsRadius) {
+TEST_F(WeaponAbilityComponentsTest, DamageAroundMeasuresOnTheGroundPlaneUpToItsRadius) {
     table[0] = 40;  // damage
     table[1] = 2;   // radius
     auto* registry = tw.world().CreateGameObject("Targets")->AddComponent<Quillory::Match::InGameTargets>();
@@ -236,6 +255,49 @@ TEST_F(HitAbilityComponentsTest, DamageAroundMeasuresOnTheGroundPlaneUpToItsRadi
     owner->mine = false;
     effect->Apply();
     EXPECT_EQ(edge->damage.size(), 1u) << "a remote player's ability deals nothing here";
+}
+
+TEST_F(WeaponAbilityComponentsTest, TheDoubleShotFiresTwoBarrelsAndItsOverrideAlternatesTheBullets) {
+    Unit* owner = MakeUnit("p1", {});
+    Unit* target = MakeUnit("p2", {0, 0, 5});
+    auto* weapon = tw.world().CreateGameObject("Weapon")->AddComponent<ShootWeapon>();
+    weapon->transform()->SetPosition({0, 1, 0});  // the shoot point, facing +z: right is +x
+    owner->weapon = weapon;
+
+    auto* twin = Give<DoubleShotAbilityComponent>(owner);
+    twin->BindAbility(ability, "Test");
+    weapon->handler = twin;
+    bool handled = false;
+    twin->TryUseAbilityOnTarget(handled, target);
+    EXPECT_TRUE(handled);
+    ASSERT_EQ(weapon->shots.size(), 2u);
+    EXPECT_EQ(weapon->shots[0].start, glm::vec3(0.25f, 1, 0));
+    EXPECT_EQ(weapon->shots[0].offset, glm::vec3(0.25f, 0, 0));
+    EXPECT_EQ(weapon->shots[1].start, glm::vec3(-0.25f, 1, 0));
+    EXPECT_EQ(weapon->shots[1].offset, glm::vec3(-0.25f, 0, 0));
+    EXPECT_EQ(weapon->shots[0].bullet, "own") << "an empty override record counts as none";
+
+    auto* alt = Give<DoubleShotAbilityComponentOverrideBullets>(owner);
+    alt->leftBullet.recordName = "Left";
+    alt->rightBullet.recordName = "Right";
+    alt->BindAbility(ability, "Test");
+    weapon->handler = alt;
+    weapon->shots.clear();
+    alt->TryUseAbilityOnTarget(handled, target);
+    ASSERT_EQ(weapon->shots.size(), 2u);
+    EXPECT_EQ(weapon->shots[0].bullet, "Left");
+    EXPECT_EQ(weapon->shots[0].start, glm::vec3(-0.25f, 1, 0));
+    EXPECT_EQ(weapon->shots[1].bullet, "Right");
+    EXPECT_EQ(weapon->shots[1].start, glm::vec3(0.25f, 1, 0));
+    EXPECT_EQ(weapon->shots[0].offset, weapon->shots[1].offset) << "the aim offset does not follow the side";
+    EXPECT_FALSE(alt->UseRightSide);
+
+    owner->weapon = tw.world().CreateGameObject("Zone")->AddComponent<ZoneWeapon>();
+    weapon->shots.clear();
+    handled = false;
+    twin->TryUseAbilityOnTarget(handled, target);
+    EXPECT_TRUE(handled) << "taken over, and a zone weapon fires nothing";
+    EXPECT_TRUE(weapon->shots.empty());
 }
 
 }  // namespace
