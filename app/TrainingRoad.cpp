@@ -90,6 +90,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             }
             std::string why;
             if (!FingerTap(t->gameObject(), why)) return Fail("the training entry: " + why);
+            before_ = Quillory::Modes::GlobalGameModeInfo::Selection();
             Print("tapped the lobby's training entry");
             stage_ = Stage::Loading;
             stageFrames_ = 0;
@@ -99,7 +100,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             if (map_.empty()) {
                 // The tap is handled in the next frame's input step.
                 const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
-                if (!selection) {
+                if (!selection || selection == before_) {
                     if (stageFrames_ > 2) return Fail("the training entry selected no match");
                     return Outcome::Running;
                 }

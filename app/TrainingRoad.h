@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ private:
     int64_t stageFrames_ = 0;
     double matchStart_ = 0.0;
     std::string map_;
+    // The mode selection before the tap: the entry's own selection replaces it.
+    std::shared_ptr<const void> before_;
     bool subscribed_ = false;
     uint64_t finishedToken_ = 0;
     std::optional<int32_t> result_;

@@ -13,10 +13,13 @@
 #include "modes/rotation/GameModeSlotsController.h"
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModesNeighbours.h"
+#include "modes/screens/GameModesUI.h"
+#include "modes/screens/ModesScreensComponents.h"
 #include "modes/start/DevGameStartController.h"
 #include "modes/start/DevRestartGameController.h"
 #include "modes/start/ModesStartComponents.h"
 #include "devtools/BotDevSettings.h"
+#include "economy/RewardsManager.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/Debug.h"
@@ -145,11 +148,28 @@ void WireMatchStart() {
     });
 }
 
+// The mode window's token marks are the game-slot rewards; a squad member's choice is a proposal.
+void WireModeScreens() {
+    auto& l = Quillory::GameModesSelection::GameModesUI::GetLinks();
+    l.hasRewardFor = [](const std::string& tag) {
+        ZAZozidur::TagSet tags;
+        tags.Add(tag);
+        tags.Add("provider.gameslots");
+        return Quillory::RewardsManager::Instance().HasRewardFor(&tags, "provider.gameslots");
+    };
+    l.sendSquadParams = [](const Quillory::Modes::GameModeSlotInfo& mode) {
+        Engine::Json j;
+        to_json(j, mode);
+        SquadController::SendSquadParams(0, j, Quillory::MyPlayerInfo::PlayerId(), std::string(), false);
+    };
+}
+
 }  // namespace
 
 void RegisterModesComponents(Engine::ComponentRegistry& registry) {
     Quillory::ModesMatchmakingComponents::Register(registry);
     Quillory::Modes::ModesStartComponents::Register(registry);
+    Quillory::GameModesSelection::ModesScreensComponents::Register(registry);
 }
 
 void InitGameModeSlots() { Quillory::GameModesSelection::GameModeSlotsController::Instance(); }
@@ -160,6 +180,7 @@ void WireModes() {
     WireNeighbours();
     WireMatchmaking();
     WireMatchStart();
+    WireModeScreens();
 }
 
 }  // namespace Bootstrap

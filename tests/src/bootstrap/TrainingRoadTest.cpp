@@ -6,6 +6,9 @@
 #include "lobby/LobbyMatchMakingUI.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/matchmaking/GameConnectionController.h"
+#include "modes/rotation/GameModeSlotsController.h"
+#include "modes/screens/GameModeCellUI.h"
+#include "modes/screens/GameModesUI.h"
 #include "modes/start/DevGameStartController.h"
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
@@ -80,7 +83,10 @@ TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
     }));
     ASSERT_TRUE(Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
-    ASSERT_TRUE(client.Until([] { return GlobalGameModeInfo::Selection() != nullptr; }));
+    ASSERT_TRUE(client.Until([] {
+        const auto s = GlobalGameModeInfo::Selection();
+        return s && s->GameMode == Quillory::Match::GameMode::BattleRoyaleTraining;
+    }));
     const auto selection = GlobalGameModeInfo::Selection();
     EXPECT_EQ(selection->GameMode, Quillory::Match::GameMode::BattleRoyaleTraining);
     EXPECT_EQ(selection->Map, "Tutorial_battle");
@@ -117,6 +123,33 @@ TEST(TrainingRoad, APendingDeveloperRestartOpensTheMatchStartWindowInTheLobby) {
     window->Close();
     EXPECT_FALSE(window->uiContainer->activeSelf());
     EXPECT_TRUE(lobby->lobbyObj->activeSelf());
+}
+
+// The lobby's mode window builds a cell per offered slot from its template, chooses the first
+// slot's mode for a new player and stores the choice under "selectedGameMode".
+TEST(TrainingRoad, TheModeWindowChoosesAndStoresTheFirstSlotsMode) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    using Quillory::GameModesSelection::GameModesUI;
+    using Quillory::GameModesSelection::GameModeSlotsController;
+    ASSERT_TRUE(client.Until([] { return GameModesUI::Instance() && GameModesUI::Instance()->IsBuilt(); }));
+    auto* window = GameModesUI::Instance();
+    const auto& slots = GameModeSlotsController::Instance().CurrentSlots();
+    ASSERT_EQ(window->Cells().size(), slots.size());
+    ASSERT_FALSE(slots.empty());
+    EXPECT_FALSE(window->IsShown());
+    const auto stored = GameModesUI::StoredSelection();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->SlotIndex, slots[0].Index());
+    EXPECT_EQ(stored->ModeInfoData.Map, slots[0].Map());
+    const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(selection->Map, slots[0].Map());
+    EXPECT_EQ(Quillory::Modes::GlobalGameModeInfo::ContainerIndex(), slots[0].Index());
 }
 
 }  // namespace
