@@ -162,6 +162,16 @@ void WireModeScreens() {
         to_json(j, mode);
         SquadController::SendSquadParams(0, j, Quillory::MyPlayerInfo::PlayerId(), std::string(), false);
     };
+    // The lobby's game-mode button opens and closes the window.
+    using Quillory::GameModesSelection::GameModesUI;
+    auto& lobby = Quillory::Lobby::LobbyController::GetLinks();
+    lobby.isGameModesShown = [] { return GameModesUI::Instance() && GameModesUI::Instance()->IsShown(); };
+    lobby.showGameModes = [] {
+        if (auto* w = GameModesUI::Instance()) w->Show();
+    };
+    lobby.hideGameModes = [] {
+        if (auto* w = GameModesUI::Instance()) w->Hide();
+    };
 }
 
 }  // namespace

@@ -150,6 +150,13 @@ TEST(TrainingRoad, TheModeWindowChoosesAndStoresTheFirstSlotsMode) {
     ASSERT_TRUE(selection);
     EXPECT_EQ(selection->Map, slots[0].Map());
     EXPECT_EQ(Quillory::Modes::GlobalGameModeInfo::ContainerIndex(), slots[0].Index());
+    // The lobby's game-mode button opens the window and closes it again.
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    ASSERT_TRUE(client.Until([&] { return lobby->IsStarted(); }));
+    lobby->ShowGameModes();
+    EXPECT_TRUE(window->IsShown());
+    lobby->ShowGameModes();
+    EXPECT_FALSE(window->IsShown());
 }
 
 }  // namespace
