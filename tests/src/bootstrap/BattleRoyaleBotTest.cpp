@@ -553,3 +553,32 @@ TEST_F(BattleRoyaleBotTest, AnUnansweredBotTakesAFreePointAfterTenSecondsAtItsTe
     EXPECT_NEAR(pa.x, -pb.x, 1e-3f);
     EXPECT_NEAR(pa.z, 0.0f, 1e-3f);
 }
+
+TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotIntoTheFight) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleBotAIController& mate = Spawn("bot3", 2, {2, 0, 0});
+    BattleRoyaleBotAIController& enemy = Spawn("bot2", 3, {30, 0, 0});
+    for (BattleRoyaleBotAIController* c : {&bot, &mate}) {
+        c->brLinks.teamMatch = [] { return true; };
+        Brain(*c).links.playersByTeam = [] {
+            return std::map<int32_t, std::vector<std::string>>{{2, {"bot1", "bot3"}}, {3, {"bot2"}}};
+        };
+    }
+    StartMatch();
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    ASSERT_TRUE(brain.HasTeammate());
+    EXPECT_EQ(brain.Teammate(), mate.Entity());
+    EXPECT_FALSE(brain.IsFollower()) << "the earlier bot leads";
+    EXPECT_TRUE(Brain(mate).IsFollower());
+    EXPECT_EQ(Brain(mate).Teammate(), bot.Entity());
+
+    mate.Entity()->DamageTaken.Raise(10, enemy.Entity());
+    EXPECT_EQ(bot.SecondaryTarget(), enemy.Entity());
+    EXPECT_EQ(brain.PendingState(), BrState::Skirmish);
+    Seconds(0.7f);
+    EXPECT_EQ(brain.CurrentState(), BrState::Skirmish);
+
+    mate.Entity()->Kill();
+    EXPECT_TRUE(brain.TeammateDead());
+}
