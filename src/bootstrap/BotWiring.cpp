@@ -1,5 +1,7 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
+#include "abilities/BaseInGameAbilitiesUI.h"
+#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/BotFoundationsWiring.h"
 
@@ -82,6 +84,25 @@ void WireBots() {
                 doors.emplace_back(t->position(), t->forward());
         }
         return doors;
+    };
+
+    // One record per equipped ability: its item name, the catalogue's icons and the configured price
+    // (as the in-match ability buttons build theirs).
+    controller.abilityInfos = [](PlayerBaseEntity& e) {
+        std::vector<Quillory::Abilities::AbbilityInfo> infos;
+        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        if (!c) return infos;
+        Engine::World& w = *e.world();
+        const auto& base = w.Statics<Quillory::Abilities::BaseInGameAbiltiesReceiving>();
+        const auto& icons = w.Statics<Quillory::Abilities::BaseInGameAbilitiesUI>().abilityIcons;
+        for (int32_t id : c->EquippedAbilityIds()) {
+            Quillory::Abilities::AbbilityInfo info;
+            info.ID = c->AbilityItemName(id);
+            if (icons) std::tie(info.abilitiIcon, info.abilitiIconCharged) = icons(id);
+            info.price = base.abilityValue ? base.abilityValue(info.ID, "Price") : 0;
+            infos.push_back(std::move(info));
+        }
+        return infos;
     };
 
     // The player configurator's bot steps: the mode's controller (prepared at once), the local

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MatchClients.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BattleRoyaleBotBrain.h"
@@ -152,6 +153,10 @@ TEST_F(BattleRoyaleBotTest, TheWiredBrainWalksOnceToADestinationAndNoticesOnlyCl
     BattleRoyaleBotBrain& brain = Brain(bot);
     EXPECT_TRUE(brain.IsActive()) << "the owner's bot thinks from its spawn";
     EXPECT_EQ(brain.CurrentState(), BrState::Exploring);
+    // One ability record per equipped ability.
+    const auto* abilities = bot.Entity()->GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+    ASSERT_NE(abilities, nullptr);
+    EXPECT_EQ(bot.AbilityInfos().size(), abilities->EquippedAbilityIds().size());
 
     // A second order to the same point while the bot walks changes nothing.
     const glm::vec3 placed = brain.BotBrain::MoveTowards(false, {5, 0, 5}, 0.0f);
@@ -581,4 +586,28 @@ TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotI
 
     mate.Entity()->Kill();
     EXPECT_TRUE(brain.TeammateDead());
+}
+
+TEST_F(BattleRoyaleBotTest, ATrapHurtBotRunsForTheCentreAtOnceAndAProtectedAttackerSendsItIntoRetreat) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleBotAIController& trap = Spawn("trap", 4, {3, 0, 0});
+    BattleRoyaleBotAIController& shielded = Spawn("bot2", 3, {-3, 0, 0});
+    Zone({0, 0, 20}, 60);
+    StartMatch();
+    hub.Step(1);
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    brain.links.isSceneTrap = [&](CombatConstructionSystem::IDamageDealer* d) { return d == trap.Entity(); };
+    bot.Entity()->DamageTaken.Raise(5, trap.Entity());
+    EXPECT_TRUE(brain.TrapHurtRun());
+    EXPECT_EQ(bot.State(), CState::Walking) << "at once";
+    const glm::vec3 d = bot.MovePointDestination();
+    EXPECT_LE(glm::length(glm::vec2(d.x, d.z - 20)), 3.0f + 1e-3f);
+
+    // (The controller heard of the attacker first and may have decided already: let that settle.)
+    Seconds(0.7f);
+    shielded.Entity()->SetImmortal(true);
+    brain.OnDamageTaken(5, shielded.Entity());
+    EXPECT_EQ(brain.PendingState(), BrState::Retreat);
+    EXPECT_EQ(brain.RetreatFrom(), shielded.Entity());
 }
