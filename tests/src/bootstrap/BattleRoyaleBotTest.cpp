@@ -611,3 +611,21 @@ TEST_F(BattleRoyaleBotTest, ATrapHurtBotRunsForTheCentreAtOnceAndAProtectedAttac
     EXPECT_EQ(brain.PendingState(), BrState::Retreat);
     EXPECT_EQ(brain.RetreatFrom(), shielded.Entity());
 }
+
+TEST_F(BattleRoyaleBotTest, APickableTheZoneLeavesBehindIsDroppedOnTheWay) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleZone& zone = Zone({0, 0, 0}, 40);
+    StartMatch();
+    hub.Step(1);
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    Engine::Component& gem = Item("Gem-1", {0, 0, 12});
+    bot.OnPickableSpawned(&gem);
+    ASSERT_EQ(brain.TargetPickable(), &gem);
+    hub.Step(2);
+    EXPECT_TRUE(brain.GoingForPickable()) << "still on its way";
+    zone.currentRadius = 10;
+    hub.Step(1);
+    EXPECT_FALSE(brain.GoingForPickable());
+    EXPECT_TRUE(bot.ReachablePickables().empty());
+}
