@@ -142,7 +142,8 @@ Engine::Routine InGameBotsManager::PlaceBot(Engine::Ref<BaseBotAIController> con
         }
         if (!found) {
             SpawnSystemController* spawn = SpawnSystemController::Instance();
-            const int32_t side = Quillory::Match::IsBattleRoyaleFamily(c->Mode()) ? 0 : team;
+            c = controller.Get();
+            const int32_t side = c && Quillory::Match::IsBattleRoyaleFamily(c->Mode()) ? 0 : team;
             if (spawn) {
                 spawn->BuildTeamSpawnLists();
                 const auto free = spawn->GetFreeSpawnPointIds(side);
@@ -164,9 +165,11 @@ Engine::Routine InGameBotsManager::PlaceBot(Engine::Ref<BaseBotAIController> con
                                       this);
         }
     }
+    // Read again after the waits: the bot may have gone meanwhile.
     c = controller.Get();
     entity = c ? c->Entity() : nullptr;
     if (!entity) co_return;
+    view = c->GetComponent<Realtime::RealtimeView>();
     Engine::Transform* body = entity->transform();
     // The team slot: the bot's own id among its human teammates' player numbers, or its fellow bots'.
     std::vector<int32_t> ids;
