@@ -69,7 +69,7 @@ BattleRoyaleBotBrain::BattleRoyaleBotBrain(BaseBotAIController& controller) {
     Engine::TakeUnset(links, S().defaults, &Links::makeSubBehavior, &Links::hasPlayAgainstLogic,
                       &Links::makeAbilityBehavior, &Links::zoneCentre, &Links::zonePastFirstStage,
                       &Links::isFarOutside, &Links::doors, &Links::isSceneTrap, &Links::playersByTeam,
-                      &Links::mobAttackType);
+                      &Links::mobAttackType, &Links::livingMobAttackTypeAt);
     // Bound here, once the members above exist.
     InitOnce(controller);
 }
@@ -756,6 +756,24 @@ bool BattleRoyaleBotBrain::FindNearestPropsGroup(glm::vec3& point, glm::vec3 fro
 
 glm::vec3 BattleRoyaleBotBrain::PointPastCover(glm::vec3 point) const {
     return point + kCoverPass * Normalised(point - BotPosition());
+}
+
+int32_t BattleRoyaleBotBrain::CompareMobSpawnPoints(Engine::Component* a, Engine::Component* b) const {
+    if (!a || !b) return 0;
+    BattleRoyaleBotAIController* c = brController_.Get();
+    BattleRoyaleBotParameters* params = c ? c->BattleRoyaleParameters() : nullptr;
+    const glm::vec3 me = BotPosition();
+    const auto sqr = [&](Engine::Component* p) {
+        const glm::vec3 d = p->transform()->position() - me;
+        return glm::dot(d, d);
+    };
+    const auto fightable = [&](Engine::Component* p) {
+        const int32_t type = links.livingMobAttackTypeAt ? links.livingMobAttackTypeAt(p) : -1;
+        return type < 0 || (params && params->CanFightMobType(type));
+    };
+    const int32_t scoreA = (sqr(a) < sqr(b) ? 1 : 0) + (fightable(a) ? 1 : 0);
+    const int32_t scoreB = (sqr(b) < sqr(a) ? 1 : 0) + (fightable(b) ? 1 : 0);
+    return scoreA == scoreB ? 0 : (scoreA > scoreB ? -1 : 1);
 }
 
 }  // namespace BotAI

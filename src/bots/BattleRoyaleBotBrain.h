@@ -68,6 +68,8 @@ class BattleRoyaleBotBrain : public BotBrain {
         // A mob's attack type (the mobs subsystem), for dodges: NoAttack 0, Meele 1, SingleShoot 2,
         // Shotgun 3, Bomber 4, MultiBomber 5; unset: the threat is treated as a player.
         std::function<int32_t(ITargetable*)> mobAttackType;
+        // The attack type of the living mob on a mob spawn point, or -1 when none stands there.
+        std::function<int32_t(Engine::Component* spawnPoint)> livingMobAttackTypeAt;
     };
     struct Statics {
         Links defaults;
@@ -131,6 +133,8 @@ class BattleRoyaleBotBrain : public BotBrain {
     bool FindNearestPropsGroup(glm::vec3& point, glm::vec3 from);
     std::shared_ptr<NavigationPoint> CurrentPropsGroup() const { return currentPropsGroup_; }
     glm::vec3 PointPastCover(glm::vec3 point) const;
+    // The mob hunt's order, best first: negative when a comes before b, 0 for equal scores.
+    int32_t CompareMobSpawnPoints(Engine::Component* a, Engine::Component* b) const;
 
     glm::vec3 MoveTowards(bool scatter, glm::vec3 target, float delay) override;
     void Bind(BaseBotAIController& controller) override;

@@ -629,3 +629,17 @@ TEST_F(BattleRoyaleBotTest, APickableTheZoneLeavesBehindIsDroppedOnTheWay) {
     EXPECT_FALSE(brain.GoingForPickable());
     EXPECT_TRUE(bot.ReachablePickables().empty());
 }
+
+TEST_F(BattleRoyaleBotTest, MobSpawnPointsRankNearerFirstAndEqualOnesCompareEqual) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    Engine::Component& near = Item("Near", {3, 0, 0});
+    Engine::Component& far = Item("Far", {9, 0, 0});
+    Engine::Component& twin = Item("Twin", {-3, 0, 0});
+    // A battle-royale bot fights any mob type, so a living mob does not lower a point.
+    brain.links.livingMobAttackTypeAt = [&](Engine::Component* p) { return p == &near ? 2 : -1; };
+    EXPECT_LT(brain.CompareMobSpawnPoints(&near, &far), 0);
+    EXPECT_GT(brain.CompareMobSpawnPoints(&far, &near), 0);
+    EXPECT_EQ(brain.CompareMobSpawnPoints(&near, &twin), 0);
+}
