@@ -4,7 +4,9 @@
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
 #include "economy/chests/ChestsManager.h"
+#include "economy/chests/LobbyBigChestInfoWindow.h"
 #include "economy/chests/LobbyBigChestUI.h"
+#include "economy/chests/LobbySmallChestInfoWindow.h"
 #include "economy/chests/SmallLobbyChestView.h"
 
 namespace Quillory {
@@ -16,6 +18,8 @@ void EconomyChestsComponents::Register(Engine::ComponentRegistry& registry) {
     SmallLobbyChestView::Register(registry);
     BigLobbyChestView::Register(registry);
     LobbyBigChestUI::Register(registry);
+    LobbyBigChestInfoWindow::Register(registry);
+    LobbySmallChestInfoWindow::Register(registry);
 }
 
 }  // namespace Quillory

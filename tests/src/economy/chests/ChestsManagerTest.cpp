@@ -7,6 +7,7 @@
 #include "economy/chests/ChestsRewardManager.h"
 #include "economy/chests/BigLobbyChestView.h"
 #include "economy/chests/LobbyBigChestUI.h"
+#include "economy/chests/LobbySmallChestInfoWindow.h"
 #include "economy/chests/LobbyPopupsSequencer.h"
 #include "economy/chests/SmallLobbyChestView.h"
 #include "platform/engine/GameObject.h"
@@ -295,4 +296,23 @@ TEST_F(ChestsManagerTest, LobbyChestViewsShowLockedUnlockedAndOpenable) {
     EXPECT_FLOAT_EQ(LobbyBigChestUI::Fill(3, 0), 0.0f);
     EXPECT_FLOAT_EQ(LobbyBigChestUI::Fill(-1, -1), 0.0f);
     EXPECT_FLOAT_EQ(LobbyBigChestUI::Fill(12, 10), 1.0f);
+}
+
+TEST(LobbySmallChestInfoWindow, RestoreCountdownOrTheWholePeriod) {
+    struct Case {
+        int32_t count, limit;
+        int64_t last;
+        int64_t expected;
+    };
+    // Period 3600 s, server time 10000.
+    const Case cases[] = {
+        {200, 200, 9000, 3600},  // at the limit: the whole period, not a countdown
+        {120, 200, 9000, 2600},
+        {120, 200, 0, 3600},     // no restore yet
+        {120, 200, 1000, 0},     // overdue: never negative
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LobbySmallChestInfoWindow::SecondsToShow(c.count, c.limit, c.last, 3600, 10000), c.expected)
+            << c.count << " " << c.last;
+    }
 }
