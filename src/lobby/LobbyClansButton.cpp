@@ -21,10 +21,10 @@ bool LobbyClansButton::InvokeClick(std::string_view method) {
 
 // Demo builds have no social features.
 void LobbyClansButton::Awake() {
-    if (Core::Defs::IsDemoBuild) gameObject()->SetActive(false);
+    if (Core::Defs::IsDemoBuild()) gameObject()->SetActive(false);
 }
 void LobbyClansButton::OnEnable() {
-    if (Core::Defs::IsDemoBuild) gameObject()->SetActive(false);
+    if (Core::Defs::IsDemoBuild()) gameObject()->SetActive(false);
 }
 
 void LobbyClansButton::Register(Engine::ComponentRegistry& registry) { registry.Register<LobbyClansButton>("LobbyClansButton"); }

@@ -21,10 +21,10 @@ bool LobbyFriendsButton::InvokeClick(std::string_view method) {
 
 // Demo builds have no social features.
 void LobbyFriendsButton::Awake() {
-    if (Core::Defs::IsDemoBuild) gameObject()->SetActive(false);
+    if (Core::Defs::IsDemoBuild()) gameObject()->SetActive(false);
 }
 void LobbyFriendsButton::OnEnable() {
-    if (Core::Defs::IsDemoBuild) {
+    if (Core::Defs::IsDemoBuild()) {
         gameObject()->SetActive(false);
         return;
     }

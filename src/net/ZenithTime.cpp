@@ -41,7 +41,7 @@ ZenithTime::Statics& ZenithTime::S() { return Engine::World::Current().Statics<Z
 ZenithTime* ZenithTime::Instance() { return S().instance.Get(); }
 
 int64_t ZenithTime::ServerNowSeconds() {
-    if (Core::Defs::IsDemoBuild) return Core::HollTime::UnixNowSeconds();
+    if (Core::Defs::IsDemoBuild()) return Core::HollTime::UnixNowSeconds();
     if (Core::Defs::IsOfflineMode()) return -1;
     return S().synchronized ? S().serverSeconds : -1;
 }

@@ -132,7 +132,7 @@ void AuthSceneController::Start() {
         case A::WaitSocketAuthReponse: SetState(AuthSceneState::Authorizing); break;
         default: SetState(AuthSceneState::Initial); break;
     }
-    if (Core::Defs::IsDemoBuild) {
+    if (Core::Defs::IsDemoBuild()) {
         ResetSession();
         StartCoroutine(IdentityCheck());
     } else if (auth.IsAccountBlocked()) {
@@ -537,7 +537,7 @@ void AuthSceneController::VersionGate() {
 
 void AuthSceneController::Complete() {
     auto& s = S();
-    if (Core::Defs::IsDemoBuild && FirstLaunchInfo::NotLaunchedYet()) ProgressSlotRegistry::ReloadAllSlots();
+    if (Core::Defs::IsDemoBuild() && FirstLaunchInfo::NotLaunchedYet()) ProgressSlotRegistry::ReloadAllSlots();
     SetState(AuthSceneState::FullySynchronized);
     Core::Defs::SetIsOfflineMode(false);
     s.isProgressSynchronized = true;
@@ -552,7 +552,7 @@ void AuthSceneController::Complete() {
     SetState(AuthSceneState::Empty);
     FirstLaunchInfo::MarkLaunched();
     if (auto* loader = Core::SceneLoader::Instance()) {
-        if (Core::Defs::IsDemoBuild) loader->LoadLobbyQueued();
+        if (Core::Defs::IsDemoBuild()) loader->LoadLobbyQueued();
         else loader->LoadLobby();
     }
     Core::CoroutineRunner::RunWhen(

@@ -13,6 +13,8 @@ Defs::Statics& S() { return Engine::World::Current().Statics<Defs>(); }
 
 bool Defs::IsOfflineMode() { return S().isOfflineMode; }
 void Defs::SetIsOfflineMode(bool on) { S().isOfflineMode = on; }
+bool Defs::IsDemoBuild() { return S().isDemoBuild; }
+void Defs::SetIsDemoBuild(bool on) { S().isDemoBuild = on; }
 
 float Defs::UiScaleFor1920() { return static_cast<float>(Engine::Screen::height()) / 1920.0f; }
 float Defs::UiScaleFor1200() { return static_cast<float>(Engine::Screen::height()) / 1200.0f; }

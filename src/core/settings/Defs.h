@@ -13,7 +13,6 @@ public:
     enum class RuntimeAndroidEdition : int32_t { None = 0, Amazon = 1, RevevoDuru = 2 };
 
     static constexpr RuntimeAndroidEdition AndroidEdition = RuntimeAndroidEdition::RevevoDuru;
-    static constexpr bool IsDemoBuild = false;
     static constexpr bool IsVerboseLogging = false;
     static constexpr float ServerTimeRetrySeconds = 15.0f;
     static constexpr int32_t MaxFriends = 100;
@@ -22,11 +21,17 @@ public:
 
     struct Statics {
         bool isOfflineMode = false;
+        bool isDemoBuild = false;
         IPreferenceTexts* prefs = nullptr;
     };
 
     static bool IsOfflineMode();
     static void SetIsOfflineMode(bool on);
+
+    // The demo configuration (no server for the sign-in, the training match offline). Per world, so one
+    // executable runs both configurations; set once at start-up from the command line.
+    static bool IsDemoBuild();
+    static void SetIsDemoBuild(bool on);
 
     static float UiScaleFor1920();
     static float UiScaleFor1200();

@@ -209,7 +209,7 @@ std::string ConfigSystem::ConfigJson(ConfigId id) {
 }
 
 void ConfigSystem::SetSubscribed(bool on) {
-    if (Core::Defs::IsDemoBuild || on == subscribed_) return;
+    if (Core::Defs::IsDemoBuild() || on == subscribed_) return;
     auto* socket = WebSocketManager::Instance();
     if (on) {
         Json list = Json::object();

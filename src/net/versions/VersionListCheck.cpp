@@ -61,7 +61,7 @@ void VersionListCheck::OnResponse(const Engine::HttpResponse& response) {
     }
     PrefsStorage::Instance().SetInt32(kStateKey, found ? Listed : NotListed);
     if (!found) return;
-    if (!Core::Defs::IsDemoBuild) S().Changed.Raise();
+    if (!Core::Defs::IsDemoBuild()) S().Changed.Raise();
     FetchAfter(S().repeatSeconds);
 }
 

@@ -52,6 +52,22 @@ TEST_F(ZenithTimeTest, UnknownBeforeTheFirstAnswerAndInOfflineMode) {
     Core::Defs::SetIsOfflineMode(false);
 }
 
+TEST_F(ZenithTimeTest, TheDemoConfigurationBelongsToItsWorldAndReadsTheDeviceClock) {
+    Create();
+    tw.Step();
+    EXPECT_FALSE(Core::Defs::IsDemoBuild());
+    EXPECT_EQ(ZenithTime::ServerNowSeconds(), -1);
+    Core::Defs::SetIsDemoBuild(true);
+    const int64_t now = Core::HollTime::UnixNowSeconds();
+    EXPECT_GE(ZenithTime::ServerNowSeconds(), now);
+    EXPECT_LE(ZenithTime::ServerNowSeconds(), now + 5);
+    {
+        Testing::TestWorld other;  // a second client in the same process starts in the normal configuration
+        EXPECT_FALSE(Core::Defs::IsDemoBuild());
+    }
+    EXPECT_TRUE(Core::Defs::IsDemoBuild());
+}
+
 TEST_F(ZenithTimeTest, SignInAndGetTimeSynchroniseAndAPauseLosesTheClockUntilTheNextAnswer) {
     ASSERT_TRUE(server.Command(Json{{"cmd", "time"}, {"value", 1700000000}}));
     Create();
