@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/singletons/CoroutineRunner.h"
 #include "match/room/OfflineServerRelay.h"
 #include "match/room/ServerClock.h"
 #include "matchbase/RealtimeRpcCode.h"
@@ -161,6 +160,11 @@ void BasePluginGameModeController::SetPlayerReadyState(const std::string& player
 
 void BasePluginGameModeController::StartPickableGenerators() { pickableManager_->StartGenerators(); }
 
+Engine::Routine BasePluginGameModeController::StartGeneratorsAfterDelay() {
+    co_await Engine::WaitForSeconds(kGeneratorsStartDelay);
+    StartPickableGenerators();
+}
+
 bool BasePluginGameModeController::ChangeGameState(CurrentGameState state, int32_t delayMs, const RealtimeList& extra) {
     if (state == currentGameState_ || !CanChangeGameState(state)) return false;
     const CurrentGameState previous = currentGameState_;
@@ -175,10 +179,8 @@ bool BasePluginGameModeController::ChangeGameState(CurrentGameState state, int32
         if (previous == CurrentGameState::EndRoundTimer) OnRoundResumed();
         if (previous == CurrentGameState::PrepareGame) {
             time += static_cast<int64_t>(StartDelaySeconds()) * 1000;
-            Engine::Ref<BasePluginGameModeController> self(this);
-            Core::CoroutineRunner::RunAfterDelay(kGeneratorsStartDelay, [self] {
-                if (auto* c = self.Get()) c->StartPickableGenerators();
-            });
+            // On the counterpart's own routine: it lives as long as the match scene.
+            StartCoroutine(StartGeneratorsAfterDelay());
         }
     }
     RealtimeList args{static_cast<int32_t>(state), ServerClock::Stamp(time)};

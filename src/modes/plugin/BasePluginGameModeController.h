@@ -14,6 +14,7 @@
 #include "modes/plugin/PickableRegistry.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/realtime/RealtimeArgs.h"
 
 namespace Engine {
@@ -119,6 +120,7 @@ protected:
     Realtime::RealtimeClient& Client() const;
 
 private:
+    Engine::Routine StartGeneratorsAfterDelay();
     void SendOnModeView(uint8_t code, const Realtime::RealtimeList& args);
 
     CurrentGameState currentGameState_ = CurrentGameState::PrepareGame;

@@ -1,0 +1,47 @@
+#include "bootstrap/BattleRoyaleModeWiring.h"
+
+#include "core/pools/PoolManager.h"
+#include "core/settings/Defs.h"
+#include "core/tools/RandomSource.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+
+namespace Bootstrap {
+
+using Quillory::Modes::BattleRoyaleGameModeController;
+using Quillory::Modes::GlobalGameModeInfo;
+
+void WireBattleRoyaleMode() {
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.isDemoBuild = [] { return Core::Defs::IsDemoBuild(); };
+    br.currentMode = [] { return GlobalGameModeInfo::CurrentGameMode(); };
+    br.specificSpawn = [] {
+        const auto s = GlobalGameModeInfo::Selection();
+        return s && s->BrSpecificSpawn;
+    };
+    br.testBotsMap = [] {
+        const auto s = GlobalGameModeInfo::Selection();
+        return s && s->TestBotsMap;
+    };
+    br.checkOutsideZone = [](Quillory::Match::PlayerBaseEntity& player, glm::vec3 position) {
+        auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+        if (zone && zone->IsOutside(position)) zone->SetPlayerOutside(true, player.PlayerId());
+    };
+    br.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
+    br.preparePools = [] {
+        if (auto* pools = Core::PoolManager::Instance()) pools->Prepare();
+    };
+    br.poolsPreparing = [] {
+        const auto* pools = Core::PoolManager::Instance();
+        return pools && pools->IsPreparing();
+    };
+    // The pickables manager's throw, once it has set the player's link.
+    br.throwGem = [](glm::vec3 from, glm::vec3 to) {
+        const auto& throwGem = Quillory::Match::PlayerBaseEntity::S().defaults.throwGem;
+        if (throwGem) throwGem(from, to);
+    };
+}
+
+}  // namespace Bootstrap
