@@ -17,6 +17,8 @@
 #include "modes/plugin/BasePluginGameModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/ClientWorld.h"
 
@@ -122,6 +124,17 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     EXPECT_GT(me->CurrentHealth(), 1.0f);
     EXPECT_EQ(manager->Pickables().size(), 3u);
     EXPECT_EQ(counterpart->Pickables().LastPickableId(), 5);  // its regeneration is on the way
+
+    // A thrown gem flies from where it is spawned toward its throw target.
+    manager->SpawnPickable(100, PickableType::Gem, glm::vec3(0, 0, 0), glm::vec3(5, 0, 0));
+    PickableItem* gem = manager->GetById(100);
+    ASSERT_NE(gem, nullptr);
+    ASSERT_TRUE(gem->trowMover);
+    EXPECT_FALSE(gem->pickupTrigger->enabled());
+    tw.Step(30);
+    EXPECT_GT(gem->transform()->position().x, 1.0f);
+    ASSERT_TRUE(tw.StepUntil([&] { return gem->pickupTrigger->enabled(); }, 120));
+    EXPECT_NEAR(gem->transform()->position().x, 5.0f, 0.5f);
 
     me->Kill();
     tw.Step(3);

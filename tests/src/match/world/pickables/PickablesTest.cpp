@@ -15,6 +15,8 @@
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/audio/AudioSystem.h"
+#include "match/world/movers/BaseObjectMover.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/realtime/HubRoom.h"
 #include "ui/progressindication/ProgressIndication.h"
@@ -269,6 +271,38 @@ TEST_F(PickablesTest, AGeneratorHoldsItsIndicationThenFillsOverItsPeriodAndSpawn
     });
     rig.hub.Step(2);
     EXPECT_TRUE(Logged(0, "PickableGenerator with ID 1 already registered!"));
+}
+
+TEST_F(PickablesTest, OnlyALiveLocalPlayerPicksUpAndAWallEndsAThrowWhereTheItemIs) {
+    PluginSends(kManagerView, RealtimeCode::ThrowPickableRPC, {int32_t(1), int32_t(PickableType::Gem), glm::vec3(0)});
+    auto plugin = [&] { return rig.hub.Plugin("duel")->calls.size(); };
+    const size_t before = plugin();
+    rig.On(0, [&] {
+        PickableItem* gem = managers[0]->GetById(1);
+        gem->OnTouched(rig.Of(0, Actor(1)).characterController.Get());  // another client's player
+        EXPECT_TRUE(gem->IsSpawned());
+        Me(0).Kill();
+        gem->OnTouched(Me(0).characterController.Get());  // a dead one
+        EXPECT_TRUE(gem->IsSpawned());
+    });
+    rig.hub.Step(2);
+    EXPECT_EQ(plugin(), before);
+
+    rig.On(0, [&] {
+        // A throw in flight that meets a wall stops there, ready to be picked up.
+        PickableItem* gem = managers[0]->GetById(1);
+        auto* mover = gem->gameObject()->AddComponent<BaseObjectMover>();
+        gem->trowMover = mover;
+        gem->Spawn(9, glm::vec3(0), glm::vec3(6, 0, 0));
+        EXPECT_FALSE(gem->pickupTrigger->enabled());
+        EXPECT_FALSE(mover->IsStopped());
+        gem->transform()->SetPosition(glm::vec3(2, 0, 0));
+        auto* wall = Engine::World::Current().CreateGameObject("Wall")->AddComponent<Engine::BoxCollider>();
+        gem->OnTouched(wall);
+        EXPECT_TRUE(mover->IsStopped());
+        EXPECT_TRUE(gem->pickupTrigger->enabled());
+        EXPECT_EQ(gem->ThrowTarget(), glm::vec3(2, 0, 0));
+    });
 }
 
 }  // namespace
