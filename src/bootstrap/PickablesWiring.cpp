@@ -1,10 +1,15 @@
 #include "bootstrap/PickablesWiring.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "bots/BotParameters.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/OfflineServerRelay.h"
 #include "match/scene/GameController.h"
 #include "match/world/pickables/AbilityPickableItem.h"
 #include "match/world/pickables/MatchPickablesComponents.h"
+#include "match/world/pickables/PickableGeneratorsManager.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
@@ -51,6 +56,22 @@ void WirePickables() {
     ability->defaults.localPlayer = []() -> PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
+    };
+
+    // The bots look for the kinds the scene's generators make, where one lies spawned.
+    auto& bots = BotAI::BotParameters::S().defaults;
+    bots.pickableTypes = [] {
+        std::vector<Quillory::Match::PickableType> types;
+        if (const auto* g = Quillory::Match::PickableGeneratorsManager::Instance()) {
+            types.assign(g->GeneratorTypes().begin(), g->GeneratorTypes().end());
+        }
+        // A set has no order of its own: hand the types in value order, the same every run.
+        std::sort(types.begin(), types.end());
+        return types;
+    };
+    bots.anyPickableOf = [](Quillory::Match::PickableType type) {
+        const auto* m = Quillory::Match::PickableManager::Instance();
+        return m && m->HasType(type);
     };
 
     // The room owner throws the gems of a killed player.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bots/BotParameters.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -106,6 +107,12 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     EXPECT_TRUE(manager->HasType(PickableType::HealthPack));
     EXPECT_TRUE(manager->HasType(PickableType::DamagePack));
     EXPECT_EQ(counterpart->Pickables().LastPickableId(), 4);
+    // The bots see what the scene makes and what lies spawned.
+    const auto& bots = BotAI::BotParameters::S().defaults;
+    ASSERT_TRUE(bots.anyPickableOf && bots.pickableTypes);
+    EXPECT_TRUE(bots.anyPickableOf(PickableType::HealthPack));
+    EXPECT_FALSE(bots.anyPickableOf(PickableType::Gem));
+    EXPECT_EQ(bots.pickableTypes().size(), 2u);
 
     auto* gc = Quillory::Match::GameController::Instance();
     auto* me = gc->LocalPlayer();
