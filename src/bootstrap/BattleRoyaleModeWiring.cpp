@@ -1,8 +1,10 @@
 #include "bootstrap/BattleRoyaleModeWiring.h"
 
+#include "core/platform/TapticImpacter.h"
 #include "core/pools/PoolManager.h"
 #include "core/settings/Defs.h"
 #include "core/tools/RandomSource.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "modes/BattleRoyaleGameModeController.h"
@@ -36,6 +38,11 @@ void WireBattleRoyaleMode() {
     br.poolsPreparing = [] {
         const auto* pools = Core::PoolManager::Instance();
         return pools && pools->IsPreparing();
+    };
+    // The camera follows the revived or respawned local player again, with a heavy impulse.
+    br.refocusLocalPlayer = [](Quillory::Match::PlayerBaseEntity& player) {
+        if (auto* camera = Quillory::Match::PlayerCameraController::instance()) camera->SetTarget(player.mainTransform());
+        Core::TapticImpacter::TapticHit(3);
     };
     // The pickables manager's throw, once it has set the player's link.
     br.throwGem = [](glm::vec3 from, glm::vec3 to) {
