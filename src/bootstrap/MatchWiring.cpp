@@ -35,6 +35,7 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "bootstrap/PickablesWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -90,6 +91,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     Quillory::Match::MatchHudComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
+    RegisterPickableComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -267,6 +269,7 @@ void WireMatchNetworking() {
     WireBuffsAndDots();
     WireBots();
     WireGameModes();
+    WirePickables();
 }
 
 }  // namespace Bootstrap
