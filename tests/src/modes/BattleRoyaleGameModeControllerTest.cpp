@@ -207,6 +207,8 @@ TEST(BattleRoyaleMode, TheRoundStartsAfterTheCountdownOnceAndAddsEveryRegistered
     r.rig.On(0, [&] {
         Quillory::Match::GameController::S().RoundStarted = false;
         m->OnGameStateChanged(Args({int32_t(1), int32_t(0), int32_t(0), std::string()}));
+        // Again while the countdown prepares, before it marks the round started: one countdown.
+        m->OnGameStateChanged(Args({int32_t(1), int32_t(0), int32_t(0), std::string()}));
     });
     EXPECT_EQ(m->currentGameState, CurrentGameState::RoundInProgress);
     EXPECT_EQ(m->AliveTeamsCount(), 2);
