@@ -358,13 +358,15 @@ double BattleRoyaleGameModeController::CountdownDelaySeconds(int32_t roundStart,
 void BattleRoyaleGameModeController::OnGameStateChanged(const RealtimeArgs& args) {
     const auto s = static_cast<CurrentGameState>(args.Int32(0));
     if (s == CurrentGameState::RoundInProgress) {
-        if (!GameController::S().RoundStarted) {
+        // A second announcement while the countdown prepares (before it marks the round started)
+        // would start a second match after the first one ended: one countdown at a time.
+        if (!GameController::S().RoundStarted && !countdown_.IsRunning()) {
             if (brLinks.specificSpawn && brLinks.specificSpawn()) {
                 AddEveryRegisteredPlayer();
-                StartCoroutine(StartCountdown());
+                countdown_ = StartCoroutine(StartCountdown());
                 if (brLinks.showSpawnZoneSelector) brLinks.showSpawnZoneSelector();
             } else {
-                StartCoroutine(StartCountdown());
+                countdown_ = StartCoroutine(StartCountdown());
                 AddEveryRegisteredPlayer();
             }
         }

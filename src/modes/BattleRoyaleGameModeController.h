@@ -113,6 +113,8 @@ public:
     // The smallest team ever seen; 1 when no team exists (a solo match's rewards).
     int32_t SmallestTeamSize() const;
     bool IsEndRoutineRunning() const { return endRoutine_.IsRunning(); }
+    // From Initialize to the match's finish: the pickable, respawn and room handlers listen.
+    bool ArePlayerEventsSubscribed() const { return brSubscribed_; }
     bool IsReviving(PlayerBaseEntity* player) const;
     bool ReviveFinalPart() const { return reviveFinalPart_; }
     std::optional<glm::vec3> RevivePosition(PlayerBaseEntity* player) const;
@@ -179,6 +181,7 @@ private:
     std::map<int32_t, std::set<std::string>> aliveTeams_;
     std::map<int32_t, std::set<std::string>> teamPlayers_;
     Engine::RoutineHandle endRoutine_;
+    Engine::RoutineHandle countdown_;
     // Keyed by player id: an entity pointer is never kept across frames.
     std::unordered_map<std::string, Engine::RoutineHandle> reviveRoutines_;
     std::unordered_map<std::string, glm::vec3> revivePositions_;

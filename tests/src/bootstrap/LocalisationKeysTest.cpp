@@ -48,9 +48,9 @@ void CollectTemplateKeys(const Engine::Json& node, const std::string& file, std:
             {"TimerUi", "localizationKey"},
             {"PlatformDependentLocalize", "LocalizationKey"},
         };
-        // A "type" that is no component name (bot point kinds are numbers) names no label.
+        // A component's "type" is its name; elsewhere (bot points) "type" may be a number.
         const auto type = node.find("type");
-        const std::string typeName = type != node.end() && type->is_string() ? type->get<std::string>() : std::string();
+        const std::string typeName = type != node.end() && type->is_string() ? type->get<std::string>() : "";
         if (auto field = kKeyFields.find(typeName); field != kKeyFields.end()) {
             auto key = node.find(field->second);
             if (key != node.end() && key->is_string() && !key->get<std::string>().empty()) {

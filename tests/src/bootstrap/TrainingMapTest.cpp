@@ -11,11 +11,11 @@
 #include "match/scene/GameController.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "modes/BattleRoyaleEnergyPointsBalance.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
-#include "modes/plugin/BasePluginGameModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -132,10 +132,11 @@ TEST(TrainingMap, TheMapAndItsAssetsLoadThroughTheirReaders) {
     EXPECT_TRUE(revive);
 }
 
-// The match scene load, offline in a demo build: the local player is placed by the room owner's
-// spawn point and reports ready; the plugin counterpart announces the round, and a scripted
-// stand-in for the room plugin ends it through the offline relay.
-TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEnds) {
+// The match scene load, offline in a demo build: the local player is placed on the room owner's
+// spawn point and reports ready, the offline counterpart of the room plugin starts the round and
+// ends it when the last enemy falls. A scripted stand-in plays the bot: it is created as the test
+// bots are, reports ready on the match controller's view and is killed by the test.
+TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEndsWithThePlaces) {
     TrainingMap t;
     ASSERT_TRUE(t.Load());
     auto* gc = Quillory::Match::GameController::Instance();
@@ -156,28 +157,36 @@ TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEnds) {
     ASSERT_TRUE(spawn->HasAssignedSpawnPoint(me));
     EXPECT_EQ(gc->LocalPlayer()->transform()->position(), spawn->GetAssignedSpawnPoint(me, 1)->Position());
 
-    auto* relay = gc->Relay();
-    ASSERT_NE(relay, nullptr);
+    // The bot stand-in of team 2.
     auto& client = Realtime::RealtimeClient::Of(t.tw.world());
-    const auto send = [&](Realtime::RealtimeList args) {
-        relay->SendToAll(*mode->view, Quillory::Match::Code(Quillory::Match::RealtimeRpcCode::ChangeCurrentGameStateRPC),
-                         Realtime::RealtimeTarget::All, 0, std::move(args));
-    };
-    // The plugin counterpart of the offline match answers the ready report with the round's start.
-    ASSERT_NE(PluginGameMode::BasePluginGameModeController::Instance(), nullptr);
-    ASSERT_TRUE(t.tw.StepUntil([&] { return mode->IsMatchRunning(); }, 1200));
+    client.InstantiateRoomObject("Player", glm::vec3(6, 0, 6), glm::quat(1, 0, 0, 0),
+                                 {true, std::string("bot1"), int32_t(2), std::string("Botty"), std::string("Bomber"),
+                                  std::string("")});
+    Quillory::Match::PlayerBaseEntity* bot = nullptr;
+    ASSERT_TRUE(t.tw.StepUntil([&] {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        bot = targets ? dynamic_cast<Quillory::Match::PlayerBaseEntity*>(targets->GetPlayerById("bot1")) : nullptr;
+        return bot != nullptr;
+    }, 600));
+    gc->view->SendCall(Quillory::Match::Code(Quillory::Match::RealtimeRpcCode::PlayerIsReadyToStartRPC),
+                       Realtime::RealtimeTarget::Others, {std::string("bot1"), true});
+
+    ASSERT_TRUE(t.tw.StepUntil([&] { return mode->IsMatchRunning(); }, 1800)) << "the counterpart starts the round";
     EXPECT_TRUE(Quillory::Match::GameController::S().RoundStarted);
     EXPECT_EQ(mode->currentGameState, Quillory::Modes::CurrentGameState::RoundInProgress);
-    EXPECT_GE(mode->AlivePlayersCount(), 1);
+    EXPECT_EQ(mode->AliveTeamsCount(), 2);
 
     Quillory::Modes::MatchResult result = Quillory::Modes::MatchResult::None;
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Add([&](Quillory::Modes::MatchResult r) { result = r; });
-    send({int32_t(3), client.ServerTimestamp(), int32_t(1), "{\"" + me + "\":{\"Place\":1,\"Kills\":2}}"});
-    t.tw.Step(2);
-    EXPECT_EQ(mode->currentGameState, Quillory::Modes::CurrentGameState::EndRound);
+    bot->Kill();
+    ASSERT_TRUE(t.tw.StepUntil([&] { return mode->currentGameState == Quillory::Modes::CurrentGameState::EndRound; },
+                               600));
     EXPECT_EQ(result, Quillory::Modes::MatchResult::Victory);
     EXPECT_EQ(mode->GetScore(me, Quillory::Modes::ScoreType::Place), 1);
+    EXPECT_EQ(mode->GetScore("bot1", Quillory::Modes::ScoreType::Place), 2);
     EXPECT_FALSE(mode->IsMatchRunning());
+    t.tw.Step(420);
+    EXPECT_FALSE(mode->IsMatchRunning()) << "nothing starts the match again";
 }
 
 }  // namespace

@@ -207,6 +207,8 @@ TEST(BattleRoyaleMode, TheRoundStartsAfterTheCountdownOnceAndAddsEveryRegistered
     r.rig.On(0, [&] {
         Quillory::Match::GameController::S().RoundStarted = false;
         m->OnGameStateChanged(Args({int32_t(1), int32_t(0), int32_t(0), std::string()}));
+        // Again while the countdown prepares, before it marks the round started: one countdown.
+        m->OnGameStateChanged(Args({int32_t(1), int32_t(0), int32_t(0), std::string()}));
     });
     EXPECT_EQ(m->currentGameState, CurrentGameState::RoundInProgress);
     EXPECT_EQ(m->AliveTeamsCount(), 2);
@@ -452,6 +454,47 @@ TEST(BattleRoyaleMode, TeammatesArePlacedAroundTheirSpawnPointByTheOrderOfTheirA
     EXPECT_EQ(placed[2], glm::vec3(4, 0, 8)) << "alone in its team: on the point";
     EXPECT_TRUE(rig.hub.World(0).HasLineContaining("WAIT FOR SPAWN POINTS"));
     EXPECT_TRUE(rig.hub.World(1).HasLineContaining("SET 1 SPAWN!"));
+}
+
+TEST(BattleRoyaleMode, InitializeAsksForTheZoneAndThePluginsDataReachesItsReceivers) {
+    BrRig r;
+    std::vector<std::string> seen;
+    r.rig.On(0, [&] {
+        r.mode->brLinks.zoneScenarioCount = [] { return 2; };
+        r.mode->brLinks.selectZoneScenario = [&](int32_t i) { seen.push_back("zone " + std::to_string(i)); };
+        r.mode->brLinks.showSpectatorExit = [&] { seen.push_back("exit"); };
+        r.mode->Initialize(false);
+    });
+    r.Step(3);
+    EXPECT_TRUE(r.mode->IsReady());
+    const auto* plugin = r.rig.hub.Plugin("duel");
+    bool asked = false;
+    for (const auto& c : plugin->calls) {
+        asked = asked || (c.call.code == Quillory::Match::Code(Quillory::Match::RealtimeRpcCode::DataFromPlugin) &&
+                          c.call.args.size() == 2 && c.call.args[0].AsInt32() == 1 && c.call.args[1].AsInt32() == 2);
+    }
+    EXPECT_TRUE(asked) << "BRData with the zone's scenario count";
+
+    r.rig.On(0, [&] {
+        r.mode->HandleDataFromPlugin(Args({int32_t(1), int32_t(1)}));
+        r.mode->HandleDataFromPlugin(Args({int32_t(2), std::string("other"), int32_t(4)}));
+        r.mode->HandleDataFromPlugin(Args({int32_t(2), std::string("me"), int32_t(3)}));
+        r.mode->HandleDataFromPlugin(Args({int32_t(9)}));  // unknown: logged
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"zone 1", "exit"}));
+    EXPECT_EQ(r.mode->GetScore("me", ScoreType::CommonScore), 3);
+    EXPECT_EQ(r.mode->GetScore("other", ScoreType::CommonScore), 0) << "only the local player's place";
+    EXPECT_TRUE(r.rig.hub.World(0).HasLineContaining("unknown plugin data code"));
+
+    // A player who leaves the room leaves its team.
+    r.Spawn("a", 4);
+    ASSERT_EQ(r.mode->AliveTeams().count(4), 1u);
+    Realtime::RealtimePlayer gone;
+    gone.actorNumber = 7;
+    gone.properties.Set(Quillory::Match::RealtimePlayerProperties::TeamKey, uint8_t(4));
+    gone.properties.Set(Quillory::Match::RealtimePlayerProperties::UserIdKey, std::string("a"));
+    r.rig.On(0, [&] { r.mode->OnRoomPlayerLeft(gone); });
+    EXPECT_EQ(r.mode->AliveTeams().count(4), 0u);
 }
 
 }  // namespace
