@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bots/BotParameters.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/OfflineServerRelay.h"
@@ -73,6 +74,15 @@ void WirePickables() {
         const auto* m = Quillory::Match::PickableManager::Instance();
         return m && m->HasType(type);
     };
+
+    // An ability pickup reaches the mode's abilities receiver, which grants the ability.
+    Quillory::Match::PickableManager::S().AnyPicked.Add(
+        [](Quillory::Match::PickableItem* item, PlayerBaseEntity* picker) {
+            const auto* ability = dynamic_cast<const Quillory::Match::AbilityPickableItem*>(item);
+            if (!ability || !picker) return;
+            Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyAbilityPicked.Raise(
+                static_cast<int32_t>(ability->rarity), picker);
+        });
 
     // The room owner throws the gems of a killed player.
     PlayerBaseEntity::S().defaults.throwGem = [](glm::vec3 from, glm::vec3 to) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bots/BotParameters.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/SceneLoader.h"
@@ -131,6 +132,19 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     EXPECT_GT(me->CurrentHealth(), 1.0f);
     EXPECT_EQ(manager->Pickables().size(), 3u);
     EXPECT_EQ(counterpart->Pickables().LastPickableId(), 5);  // its regeneration is on the way
+
+    // An ability pickup thrown through the counterpart and picked reaches the abilities receivers.
+    std::vector<int32_t> abilityPicks;
+    Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyAbilityPicked.Add(
+        [&](int32_t rarity, CombatConstructionSystem::IDamageDealer*) { abilityPicks.push_back(rarity); });
+    manager->ThrowPickable(PickableType::AbilityRare, glm::vec3(1, 0, 1), glm::vec3(1, 0, 1));
+    tw.Step(1);
+    PickableItem* pickup = manager->GetById(counterpart->Pickables().LastPickableId());
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->pickableType, PickableType::AbilityRare);
+    manager->RequestCollect(*pickup, me->PlayerId());
+    tw.Step(2);
+    EXPECT_EQ(abilityPicks, (std::vector<int32_t>{1}));
 
     // A thrown gem flies from where it is spawned toward its throw target.
     manager->SpawnPickable(100, PickableType::Gem, glm::vec3(0, 0, 0), glm::vec3(5, 0, 0));
