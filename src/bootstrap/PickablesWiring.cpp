@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "bots/BotParameters.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/OfflineServerRelay.h"
@@ -17,6 +18,7 @@
 #include "modes/plugin/ModesPluginComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/UITexture.h"
 
 namespace Bootstrap {
 
@@ -57,6 +59,11 @@ void WirePickables() {
     ability->defaults.localPlayer = []() -> PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
+    };
+    ability->defaults.skillTexture = [](Quillory::Match::AbilityRarity rarity) -> std::string {
+        const auto* ui = Quillory::AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
+        const auto* texture = ui ? ui->GetSkillTexture(static_cast<size_t>(rarity)) : nullptr;
+        return texture && texture->mainTexture() ? texture->mainTexture()->name : std::string();
     };
 
     // The bots look for the kinds the scene's generators make, where one lies spawned.

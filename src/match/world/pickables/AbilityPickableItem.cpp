@@ -6,6 +6,7 @@
 #include "match/world/pickables/PickableManager.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Quillory::Match {
@@ -21,7 +22,9 @@ void AbilityPickableItem::Register(Engine::ComponentRegistry& registry) {
 
 void AbilityPickableItem::Awake() {
     PickableItem::Awake();
-    if (!abilityLinks.localPlayer) abilityLinks.localPlayer = world()->Statics<AbilityPickableItem>().defaults.localPlayer;
+    const Links& d = world()->Statics<AbilityPickableItem>().defaults;
+    if (!abilityLinks.localPlayer) abilityLinks.localPlayer = d.localPlayer;
+    if (!abilityLinks.skillTexture) abilityLinks.skillTexture = d.skillTexture;
 }
 
 bool AbilityPickableItem::HasAbilityInSlot(const PlayerBaseEntity& player, AbilityRarity rarity) {
@@ -73,6 +76,13 @@ void AbilityPickableItem::RefreshIndication() {
     }
     if (auto* up = upArrow.Get()) up->SetEnabled(!full);
     if (auto* down = downArrow.Get()) down->SetEnabled(full);
+    if (full) return;
+    // The up arrow shows the skill of this slot as the battle-royale interface shows it.
+    Render::MeshRenderer* up = upArrow.Get();
+    const std::string texture = abilityLinks.skillTexture ? abilityLinks.skillTexture(rarity) : std::string();
+    if (up && !texture.empty()) {
+        if (auto m = up->material()) m->SetMainTexture(texture);
+    }
 }
 
 }  // namespace Quillory::Match

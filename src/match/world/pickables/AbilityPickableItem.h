@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "match/world/pickables/PickableItem.h"
 
@@ -25,6 +26,8 @@ public:
     struct Links {
         // The local player of the match scene; none before it exists.
         std::function<PlayerBaseEntity*()> localPlayer;
+        // The texture name of the battle-royale abilities interface's skill in a slot; empty: none.
+        std::function<std::string(AbilityRarity)> skillTexture;
     };
     struct Statics {
         Links defaults;

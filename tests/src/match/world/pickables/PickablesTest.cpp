@@ -7,6 +7,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/room/ServerClock.h"
+#include "match/world/pickables/AbilityPickableItem.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/MatchPickablesComponents.h"
 #include "match/world/pickables/PickableGenerator.h"
@@ -19,6 +20,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/realtime/HubRoom.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "ui/progressindication/ProgressIndication.h"
 
 using namespace Quillory::Match;
@@ -302,6 +305,30 @@ TEST_F(PickablesTest, OnlyALiveLocalPlayerPicksUpAndAWallEndsAThrowWhereTheItemI
         EXPECT_TRUE(mover->IsStopped());
         EXPECT_TRUE(gem->pickupTrigger->enabled());
         EXPECT_EQ(gem->ThrowTarget(), glm::vec3(2, 0, 0));
+    });
+}
+
+TEST_F(PickablesTest, AnAbilityPickupPointsUpWithItsSlotsSkillForAPlayerWhoCanTakeIt) {
+    PluginSends(kManagerView, RealtimeCode::ThrowPickableRPC, {int32_t(1), int32_t(PickableType::AbilityLegendary), glm::vec3(0)});
+    rig.On(0, [&] {
+        auto* item = dynamic_cast<AbilityPickableItem*>(managers[0]->GetById(1));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->rarity, AbilityRarity::Legendary);
+        auto* w = &Engine::World::Current();
+        item->upArrow = w->CreateGameObject("Up", item->transform())->AddComponent<Render::MeshRenderer>();
+        item->downArrow = w->CreateGameObject("Down", item->transform())->AddComponent<Render::MeshRenderer>();
+        item->upArrow->SetSharedMaterial(std::make_shared<Render::Material>());
+        item->abilityLinks.localPlayer = [&]() -> PlayerBaseEntity* { return &Me(0); };
+        std::vector<AbilityRarity> asked;
+        item->abilityLinks.skillTexture = [&](AbilityRarity r) {
+            asked.push_back(r);
+            return std::string("skill_legendary");
+        };
+        item->RefreshIndication();
+        EXPECT_TRUE(item->upArrow->enabled());
+        EXPECT_FALSE(item->downArrow->enabled());
+        EXPECT_EQ(item->upArrow->material()->mainTexture(), "skill_legendary");
+        EXPECT_EQ(asked, (std::vector<AbilityRarity>{AbilityRarity::Legendary}));
     });
 }
 
