@@ -2,6 +2,8 @@
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
+#include "match/world/BattleRoyaleAreaDamageController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "modes/BaseGameModeController.h"
 
@@ -34,6 +36,17 @@ void WireMatchWorld() {
     };
     // The zone warning of the battle-royale display and the training arrow are not built yet:
     // their links stay unset and the zone shows nothing through them.
+
+    auto& strikes = Quillory::Match::BattleRoyaleAreaDamageController::S().defaults;
+    strikes.currentMode = zone.currentMode;
+    strikes.roundInProgress = &RoundInProgress;
+    strikes.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::RankedBattles);
+    };
+    strikes.localPlayer = []() -> Quillory::Match::IRegisteredPlayer* {
+        const auto* gc = GameController::Instance();
+        return gc ? gc->LocalPlayer() : nullptr;
+    };
 }
 
 }  // namespace Bootstrap
