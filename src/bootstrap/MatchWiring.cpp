@@ -36,6 +36,7 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "bootstrap/PickablesWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -91,6 +92,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     Quillory::Match::MatchHudComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
+    RegisterPickableComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -269,6 +271,7 @@ void WireMatchNetworking() {
     WireBots();
     WireGameModes();
     WireMatchWorld();
+    WirePickables();
 }
 
 }  // namespace Bootstrap
