@@ -6,6 +6,7 @@
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
+#include "bootstrap/MatchWorldWiring.h"
 #include "bootstrap/BuffsAndDotsWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
@@ -269,6 +270,7 @@ void WireMatchNetworking() {
     WireBuffsAndDots();
     WireBots();
     WireGameModes();
+    WireMatchWorld();
     WirePickables();
 }
 
