@@ -6,6 +6,7 @@
 #include "core/tools/RandomSource.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/world/BattleRoyaleAreaDamageController.h"
 #include "match/world/pickables/AbilityPickableItem.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
@@ -29,6 +30,27 @@ void WireBattleRoyaleMode() {
     br.testBotsMap = [] {
         const auto s = GlobalGameModeInfo::Selection();
         return s && s->TestBotsMap;
+    };
+    using Quillory::Match::BattleRoyaleAreaDamageController;
+    using Quillory::Match::BattleRoyaleZone;
+    br.zoneScenarioCount = [] {
+        const auto* zone = BattleRoyaleZone::Instance();
+        return zone ? zone->ScenarioCount() : 0;
+    };
+    br.selectZoneScenario = [](int32_t index) {
+        if (auto* zone = BattleRoyaleZone::Instance()) zone->SelectScenario(index);
+    };
+    br.startZone = [] {
+        if (auto* zone = BattleRoyaleZone::Instance()) zone->StartZone();
+    };
+    br.stopZone = [] {
+        if (auto* zone = BattleRoyaleZone::Instance()) zone->Stop();
+    };
+    br.startStrikes = [] {
+        if (auto* strikes = BattleRoyaleAreaDamageController::Instance()) strikes->StartStrikes();
+    };
+    br.stopStrikes = [] {
+        if (auto* strikes = BattleRoyaleAreaDamageController::Instance()) strikes->StopStrikes();
     };
     br.checkOutsideZone = [](Quillory::Match::PlayerBaseEntity& player, glm::vec3 position) {
         auto* zone = Quillory::Match::BattleRoyaleZone::Instance();

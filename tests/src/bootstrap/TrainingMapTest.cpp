@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -97,19 +96,8 @@ TEST(TrainingMap, TheMapAndItsAssetsLoadThroughTheirReaders) {
         EXPECT_EQ(path.status(), Engine::AI::NavMeshPathStatus::PathComplete);
     }
 
-    // The zone's scenario data as authored.
-    auto scene = t.tw.world().resources().LoadJson(std::string("scenes/") + kMap);
-    ASSERT_TRUE(scene);
-    size_t scenarios = 0;
-    // The zone may sit below the scene's top objects.
-    std::function<void(const Engine::Json&)> walk = [&](const Engine::Json& o) {
-        for (const auto& c : o.value("components", Engine::Json::array())) {
-            if (c.value("type", "") == "BattleRoyaleZone") scenarios = c.at("zoneScenarios").size();
-        }
-        for (const auto& child : o.value("children", Engine::Json::array())) walk(child);
-    };
-    for (const auto& o : scene->at("objects")) walk(o);
-    EXPECT_GE(scenarios, 1u);
+    // The zone's scenarios, read by the zone itself.
+    EXPECT_GE(Quillory::Match::BattleRoyaleZone::Instance()->ScenarioCount(), 1);
 
     // The energy table, the map picture data and the props' effect table.
     auto& balance = Quillory::Modes::BattleRoyaleEnergyPointsBalance::Instance();
@@ -179,6 +167,13 @@ TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEndsWithThePlaces) 
     EXPECT_TRUE(Quillory::Match::GameController::S().RoundStarted);
     EXPECT_EQ(mode->currentGameState, Quillory::Modes::CurrentGameState::RoundInProgress);
     EXPECT_EQ(mode->AliveTeamsCount(), 2);
+    // The counterpart drew the zone's scenario and the round start set the zone moving.
+    auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->IsScenarioSelected());
+    const float radius = zone->Radius();
+    t.tw.Step(5 * 60);
+    EXPECT_LT(zone->Radius(), radius);
 
     Quillory::Modes::MatchResult result = Quillory::Modes::MatchResult::None;
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Add([&](Quillory::Modes::MatchResult r) { result = r; });
