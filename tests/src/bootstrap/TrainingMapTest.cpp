@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -100,11 +102,14 @@ TEST(TrainingMap, TheMapAndItsAssetsLoadThroughTheirReaders) {
     auto scene = t.tw.world().resources().LoadJson(std::string("scenes/") + kMap);
     ASSERT_TRUE(scene);
     size_t scenarios = 0;
-    for (const auto& o : scene->at("objects")) {
+    // The zone sits on its own object under the moving root, so the whole tree is searched.
+    std::function<void(const Engine::Json&)> find = [&](const Engine::Json& o) {
         for (const auto& c : o.value("components", Engine::Json::array())) {
             if (c.value("type", "") == "BattleRoyaleZone") scenarios = c.at("zoneScenarios").size();
         }
-    }
+        for (const auto& child : o.value("children", Engine::Json::array())) find(child);
+    };
+    for (const auto& o : scene->at("objects")) find(o);
     EXPECT_GE(scenarios, 1u);
 
     // The energy table, the map picture data and the props' effect table.
