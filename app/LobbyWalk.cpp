@@ -80,6 +80,12 @@ Engine::GameObject* Find(const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
+}  // namespace
+
+Engine::GameObject* WalkFind(const std::string& path) { return Find(path); }
+
+namespace {
+
 bool Shown(const std::string& path) {
     Engine::GameObject* go = Find(path);
     return go && go->activeInHierarchy();
@@ -98,7 +104,9 @@ bool FeatureExists(const std::string& feature) {
 // A tap as a finger makes it: pressed and released over the object's widget centre, through the
 // interface camera, which hands the click to what it finds there. Fails (with the reason) when
 // there is no camera or something else lies on top.
-bool Tap(Engine::GameObject* go, std::string& why) {
+}  // namespace
+
+bool WalkTap(Engine::GameObject* go, std::string& why) {
     Gui::UICamera* camera = Gui::UICamera::Current();
     if (!camera) {
         why = "no interface camera";
@@ -124,8 +132,11 @@ bool Tap(Engine::GameObject* go, std::string& why) {
     return true;
 }
 
+namespace {
+bool Tap(Engine::GameObject* go, std::string& why) { return WalkTap(go, why); }
+
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest"};
 
 }  // namespace
 
@@ -333,6 +344,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         if (ok) verdict = "passed";
         return ok;
     }
+    if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "closeAccountsMenu") {
         if (first) {
             auto* menu = Quillory::UI::AccountsMenuUI::Instance();

@@ -7,6 +7,7 @@
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/AnalyticsWiring.h"
+#include "bootstrap/ChestsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
@@ -28,6 +29,7 @@
 #include "devtools/LogWindow.h"
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
+#include "economy/chests/EconomyChestsComponents.h"
 #include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
@@ -248,6 +250,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
     Quillory::EconomyComponents::Register(registry);
+    Quillory::EconomyChestsComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -470,6 +473,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireMatchNetworking();
     WireModes();
     WireLobby();
+    WireChests();
     ConfigurePlatform(dataRoot);
 }
 
