@@ -6,6 +6,7 @@
 #include "match/world/BattleRoyaleAreaDamageController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "modes/BaseGameModeController.h"
+#include "modes/BattleRoyaleGameModeController.h"
 
 namespace Bootstrap {
 
@@ -46,6 +47,31 @@ void WireMatchWorld() {
     strikes.localPlayer = []() -> Quillory::Match::IRegisteredPlayer* {
         const auto* gc = GameController::Instance();
         return gc ? gc->LocalPlayer() : nullptr;
+    };
+
+    // The battle-royale mode drives both: the scenario from the plugin's answer, the start with
+    // the round and the stop with the match's end.
+    using Quillory::Match::BattleRoyaleAreaDamageController;
+    using Quillory::Match::BattleRoyaleZone;
+    auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
+    br.zoneScenarioCount = [] {
+        const auto* z = BattleRoyaleZone::Instance();
+        return z ? z->ScenarioCount() : 0;
+    };
+    br.selectZoneScenario = [](int32_t index) {
+        if (auto* z = BattleRoyaleZone::Instance()) z->SelectScenario(index);
+    };
+    br.startZone = [] {
+        if (auto* z = BattleRoyaleZone::Instance()) z->StartZone();
+    };
+    br.stopZone = [] {
+        if (auto* z = BattleRoyaleZone::Instance()) z->Stop();
+    };
+    br.startStrikes = [] {
+        if (auto* s = BattleRoyaleAreaDamageController::Instance()) s->StartStrikes();
+    };
+    br.stopStrikes = [] {
+        if (auto* s = BattleRoyaleAreaDamageController::Instance()) s->StopStrikes();
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "matchbase/BattleRoyaleVaneZone.h"
 #include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/DamageZoneController.h"
 #include "matchbase/DoorActiveSceneTrap.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/KillZoneCollideDetector.h"
@@ -13,6 +14,7 @@ namespace Quillory::Match {
 void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
     BattleRoyaleVaneZone::Register(registry);
     BattleRoyaleZone::Register(registry);
+    DamageZoneController::Register(registry);
     DoorActiveSceneTrap::Register(registry);
     InGameTargets::Register(registry);
     KillZoneCollideDetector::Register(registry);
