@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -84,7 +85,11 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
         case Stage::Entry: {
             auto* lobby = LobbyController::Instance();
             Engine::Transform* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), kEntryName) : nullptr;
-            if (!t || !t->gameObject()->activeInHierarchy()) {
+            // A player taps once the lobby's own load has finished: the loader drops a load asked
+            // for while another runs.
+            auto* loader = Core::SceneLoader::Instance();
+            const bool settled = loader && loader->IsIdle() && !loader->IsFading();
+            if (!t || !t->gameObject()->activeInHierarchy() || !settled) {
                 if (stageFrames_ > kWaitFrames) return Fail("the lobby shows no training entry");
                 return Outcome::Running;
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "devtools/BotDevSettings.h"
 #include "lobby/LobbyController.h"
@@ -79,7 +80,9 @@ TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-        return entry != nullptr;
+        // As a player would: once the lobby's own load has finished (a load asked for meanwhile is dropped).
+        auto* loader = Core::SceneLoader::Instance();
+        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
     }));
     ASSERT_TRUE(Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
