@@ -7,7 +7,11 @@
 #include "lobby/CurrencyViewer.h"
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyClansButton.h"
+#include "economy/RewardsManager.h"
+#include "economy/shop/ResourcesOffersController.h"
+#include "economy/shop/ShopOffersManager.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/LobbyFriendsButton.h"
 #include "lobby/PlayerNameViewer.h"
 #include "lobby/ProfileButton.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsMenuUI.h"
@@ -124,8 +129,61 @@ bool Tap(Engine::GameObject* go, std::string& why) {
     return true;
 }
 
+// The header's division tokens still to win and the battle button's marker, once the rewards
+// manager has built its providers; both follow whether the big lobby chest is open.
+bool DivTokensStep(Engine::GameObject* root, std::string& pending, std::string& verdict) {
+    auto* view = root->GetComponentInChildren<Quillory::Lobby::lobbyAvailableTokensView>(true);
+    auto* battle = root->GetComponentInChildren<Quillory::Lobby::ToBattleButton>(true);
+    if (!view || !battle) {
+        verdict = "no division-token view or battle button in the lobby";
+        return false;
+    }
+    const auto names = Quillory::RewardsManager::Instance().ProviderNames();
+    if (names.size() < 2) {
+        pending = "the rewards providers are not built";
+        return false;
+    }
+    const auto& links = Quillory::Lobby::LobbyLinks::Current();
+    const bool open = links.isChestAvailable && links.isChestAvailable(4006);
+    Engine::GameObject* locker = view->divTokensLocker.Get();
+    Gui::Label* label = view->divTokensLabel.Get();
+    Engine::GameObject* marker = battle->divTokensObj.Get();
+    const bool lockerShown = locker && locker->activeInHierarchy();
+    const bool labelShown = label && label->gameObject()->activeInHierarchy();
+    const bool markerShown = marker && marker->activeInHierarchy();
+    if (open ? (lockerShown || !labelShown) : (!lockerShown || labelShown || markerShown)) {
+        verdict = std::string("the header does not follow the big chest (") + (open ? "open" : "locked") + ")";
+        return false;
+    }
+    std::string providers;
+    for (const auto& n : names) providers += (providers.empty() ? "" : ", ") + n;
+    verdict = "passed (big chest " + std::string(open ? "open" : "locked") + ": " +
+              (open ? "division tokens to win " + Text(view->divTokensLabel) : std::string("locker shown")) +
+              ", battle marker " + (markerShown ? "on" : "off") + "; providers " + providers + ")";
+    return true;
+}
+
+// The offer of that name among those the shop holds.
+std::shared_ptr<Quillory::ShopOffer> FindOffer(const std::string& name) {
+    auto all = Quillory::ShopOffersManager::AllSlotOffers();
+    if (auto* resources = Quillory::ShopOffersManager::Resources()) {
+        auto more = resources->Offers();
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    for (const auto& record : all) {
+        if (record && record->offer && record->offer->Id() == name) return record->offer;
+    }
+    return nullptr;
+}
+
+std::string Counts() {
+    auto& inventory = Quillory::InventoryManager::Instance();
+    return "coins " + std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(1001))) + ", gems " +
+           std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(2001)));
+}
+
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer"};
 
 }  // namespace
 
@@ -174,6 +232,10 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
         }
         if ((action == "tap" || action == "type") && (!step.contains("path") || !step["path"].is_string())) {
             error = "step " + n + ": a " + action + " needs the object's \"path\"";
+            return std::nullopt;
+        }
+        if (action == "buyOffer" && (!step.contains("offer") || !step["offer"].is_string())) {
+            error = "step " + n + ": buying needs the \"offer\" name";
             return std::nullopt;
         }
         if (action == "type" && (!step.contains("text") || !step["text"].is_string())) {
@@ -332,6 +394,35 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         }
         if (ok) verdict = "passed";
         return ok;
+    }
+    if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
+    if (action == "shopOffers") {
+        if (!Quillory::ShopOffersManager::ControllersStarted()) {
+            st.pending = "the shop's offers are not started";
+            return false;
+        }
+        verdict = "passed (" + Quillory::ShopOffersManager::DescribeOffers() + ")";
+        return true;
+    }
+    if (action == "buyOffer") {
+        const std::string name = step["offer"].get<std::string>();
+        if (first) {
+            auto offer = FindOffer(name);
+            if (!offer) {
+                verdict = "the shop holds no offer " + name;
+                return false;
+            }
+            st.before = Counts();
+            st.done = std::make_shared<bool>(false);
+            Quillory::ShopOffersManager::BuyOffer(offer, [done = st.done] { *done = true; });
+            return false;
+        }
+        if (!st.done || !*st.done) {
+            st.pending = "the offer " + name + " is not given";
+            return false;
+        }
+        verdict = "passed (BuyOffer " + name + ": " + st.before + " -> " + Counts() + ")";
+        return true;
     }
     if (action == "closeAccountsMenu") {
         if (first) {

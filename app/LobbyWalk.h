@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ private:
         bool typed = false;
         int32_t clicks = 0;
         std::string pending;  // why the step is still waiting
+        std::shared_ptr<bool> done;  // set by a callback the step waits for
+        std::string before;          // what the step saw when it started
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);

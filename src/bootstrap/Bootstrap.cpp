@@ -26,9 +26,11 @@
 #include "core/time/HollTime.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "bootstrap/RewardsWiring.h"
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
 #include "economy/RewardsManager.h"
+#include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
@@ -248,6 +250,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
     Quillory::EconomyComponents::Register(registry);
+    Quillory::ShopUIComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -470,6 +473,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireMatchNetworking();
     WireModes();
     WireLobby();
+    WireRewards();
     ConfigurePlatform(dataRoot);
 }
 

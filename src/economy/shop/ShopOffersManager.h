@@ -23,6 +23,7 @@ namespace Quillory {
 class FastOffersController;
 class OfferSlotsRotationController;
 class ResourcesOffersController;
+class ShopDailyOffersController;
 
 // The hub of the shop's offers: the offer controllers by type, the validation watch that withdraws
 // offers whose products can no longer be received, the style tables, and buying an offer (free,
@@ -61,6 +62,7 @@ public:
         std::unique_ptr<OfferSlotsRotationController> calendar;
         std::unique_ptr<FastOffersController> fast;
         std::unique_ptr<ResourcesOffersController> resources;
+        std::unique_ptr<ShopDailyOffersController> daily;
         std::unique_ptr<RemoteConfig<CommonOffersConfig>> common;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> shopStyles;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> bannerStyles;
@@ -102,6 +104,7 @@ public:
     static FastOffersController* Fast() { return S().fast.get(); }
     static OfferSlotsRotationController* Calendar() { return S().calendar.get(); }
     static ResourcesOffersController* Resources() { return S().resources.get(); }
+    static ShopDailyOffersController* Daily() { return S().daily.get(); }
 
     static void RegisterWatch(const OfferPtr& offer);
     static void UnregisterWatch(const OfferPtr& offer);
