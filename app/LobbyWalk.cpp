@@ -10,6 +10,7 @@
 #include "economy/RewardsManager.h"
 #include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/LobbyFriendsButton.h"
@@ -183,7 +184,7 @@ std::string Counts() {
 }
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer"};
 
 }  // namespace
 
@@ -234,7 +235,7 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
             error = "step " + n + ": a " + action + " needs the object's \"path\"";
             return std::nullopt;
         }
-        if (action == "buyOffer" && (!step.contains("offer") || !step["offer"].is_string())) {
+        if ((action == "buyOffer" || action == "tapOffer") && (!step.contains("offer") || !step["offer"].is_string())) {
             error = "step " + n + ": buying needs the \"offer\" name";
             return std::nullopt;
         }
@@ -402,6 +403,54 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
             return false;
         }
         verdict = "passed (" + Quillory::ShopOffersManager::DescribeOffers() + ")";
+        return true;
+    }
+    if (action == "shopSections") {
+        Quillory::ShopUI* shop = Quillory::ShopUI::Instance();
+        const std::string at = step.value("at", std::string());
+        if (!shop || !Quillory::ShopUI::IsShopActive() || lobby->CurrentSlideType() != SlideType::Shop) {
+            st.pending = "the shop is not shown";
+            return false;
+        }
+        if (!at.empty() && shop->ScrolledTo() != at) {
+            st.pending = "the shop has not come to rest at the " + at + " offers";
+            return false;
+        }
+        verdict = "passed (" + (at.empty() ? std::string() : "at " + at + ": ") + shop->Describe() + ")";
+        return true;
+    }
+    if (action == "tapOffer") {
+        const std::string name = step["offer"].get<std::string>();
+        Quillory::ShopUI* shop = Quillory::ShopUI::Instance();
+        if (first) {
+            Quillory::OfferView* view = nullptr;
+            if (shop) {
+                for (const auto* list : {&shop->GemsViews(), &shop->CoinsViews(), &shop->ChestsViews(), &shop->DailyViews()}) {
+                    for (const auto& v : *list) {
+                        if (v && v->Offer() && v->Offer()->Id() == name) view = v.Get();
+                    }
+                }
+            }
+            Quillory::UI::SpendCurrencyButton* buy = view ? view->buyButton.Get() : nullptr;
+            Gui::Button* button = buy ? buy->button.Get() : nullptr;
+            if (!button) {
+                verdict = "the shop shows no buy button for " + name;
+                return false;
+            }
+            st.before = Counts();
+            std::string why;
+            if (!Tap(button->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
+            st.clicks = button->clickCount();
+            return false;
+        }
+        if (Counts() == st.before) {
+            st.pending = "the offer " + name + " is not given";
+            return false;
+        }
+        verdict = "passed (" + name + ": " + st.before + " -> " + Counts() + "; " + (shop ? shop->Describe() : std::string()) + ")";
         return true;
     }
     if (action == "buyOffer") {

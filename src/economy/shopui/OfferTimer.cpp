@@ -16,8 +16,14 @@ void OfferTimer::Show(const std::shared_ptr<ShopOfferRecord>& record) {
         gameObject()->SetActive(false);
         return;
     }
-    gameObject()->SetActive(true);
-    routine_ = StartCoroutine(Run());
+    const bool wasActive = gameObject()->activeSelf();
+    gameObject()->SetActive(true);  // OnEnable starts the count when it was hidden
+    if (wasActive && isActiveAndEnabled()) routine_ = StartCoroutine(Run());
+    Tick();
+}
+
+void OfferTimer::OnEnable() {
+    if (record_ && record_->IsTimed()) routine_ = StartCoroutine(Run());
 }
 
 void OfferTimer::Tick() {

@@ -26,6 +26,9 @@ public:
     // One tick of the routine: the text for the server time now.
     void Tick();
 
+    // A disabled owner's routines end; the count goes on when it is shown again.
+    void OnEnable() override;
+
 private:
     Engine::Routine Run();
     std::shared_ptr<ShopOfferRecord> record_;

@@ -289,7 +289,13 @@ std::string ShopUI::Describe() const {
             const auto* view = v.Get();
             const auto offer = view ? view->Offer() : nullptr;
             if (!offer) continue;
-            line += " [" + offer->Id() + " " + PriceText(*offer) + (view->Record()->done ? " bought" : "") + "]";
+            std::string extra;
+            if (const auto* d = view->discountObj.Get(); d && d->activeSelf() && view->discountLabel) extra += " " + view->discountLabel->text();
+            if (const auto* v = view->valueObj.Get(); v && v->activeSelf() && view->valueLabel) extra += " " + view->valueLabel->text();
+            if (const auto* t = view->offerTimer.Get(); t && t->gameObject()->activeSelf() && t->timeLabel) {
+                extra += " left " + t->timeLabel->text();
+            }
+            line += " [" + offer->Id() + " " + PriceText(*offer) + extra + (view->Record()->done ? " bought" : "") + "]";
         }
         if (!line.empty()) text += std::string(text.empty() ? "" : "; ") + name + line;
     };
