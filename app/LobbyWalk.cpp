@@ -10,6 +10,7 @@
 #include "economy/RewardsManager.h"
 #include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferLobbySlotsViewsController.h"
 #include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
@@ -184,7 +185,7 @@ std::string Counts() {
 }
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots"};
 
 }  // namespace
 
@@ -403,6 +404,20 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
             return false;
         }
         verdict = "passed (" + Quillory::ShopOffersManager::DescribeOffers() + ")";
+        return true;
+    }
+    if (action == "lobbyOfferSlots") {
+        auto* views = lobby->gameObject()->GetComponentInChildren<Quillory::OfferLobbySlotsViewsController>(true);
+        if (!views) {
+            verdict = "the main slide has no lobby offer slots";
+            return false;
+        }
+        if (lobby->CurrentSlideType() != SlideType::Main) {
+            st.pending = "the main slide is not shown";
+            return false;
+        }
+        const std::string shown = views->Describe();
+        verdict = "passed (lobby offer slots:" + (shown.empty() ? std::string(" none") : shown) + "; banners: none, the scheduler is not built)";
         return true;
     }
     if (action == "shopSections") {

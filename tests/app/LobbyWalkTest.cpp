@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 19);
+    EXPECT_EQ(walk->Passed(), 20);
     EXPECT_EQ(walk->Skipped(), 5);  // battle, game modes, profile, clans, friends
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {

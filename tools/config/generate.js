@@ -220,7 +220,7 @@ function shopCalendaryOffers() {
     slotsUpdateDays: { '1': 7 },
     commonOffersRotation: { '1': dates },
     offers: {
-      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'] },
+      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'], lobbySlotID: 'main_chest' },
     },
   };
 }
@@ -278,7 +278,7 @@ function documents(platform) {
     ShopDailyOffersEvents: {},
     ShopResourcesOffers: shopResourcesOffers(),
     ShopProducts: shopProducts(),
-    ShopOffersLobbySlotsConfig: { parameters: {} },
+    ShopOffersLobbySlotsConfig: { parameters: { main_chest: { prefab: 'Common', num: 1 } } },
     ShopOffersBannersConfig: { parameters: {} },
     ShopOffersStyle: { parameters: {} },
     ShopOffersLobbySlotsStyle: { parameters: {} },

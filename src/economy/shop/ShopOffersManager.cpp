@@ -11,6 +11,7 @@
 #include "economy/shop/ProductFactory.h"
 #include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopDailyOffersController.h"
+#include "economy/shop/OffersLobbySlotsController.h"
 #include "net/ZenithTime.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -37,7 +38,8 @@ ShopOffersManager::Statics::Statics()
     : calendar(std::make_unique<OfferSlotsRotationController>()),
       fast(std::make_unique<FastOffersController>()),
       resources(std::make_unique<ResourcesOffersController>()),
-      daily(std::make_unique<ShopDailyOffersController>()) {}
+      daily(std::make_unique<ShopDailyOffersController>()),
+      lobbySlots(std::make_unique<OffersLobbySlotsController>()) {}
 
 ShopOffersManager::Statics::~Statics() = default;
 
@@ -126,7 +128,9 @@ void ShopOffersManager::StartControllers() {
     auto& s = S();
     if (s.controllersStarted) return;
     s.controllersStarted = true;
-    // The banner scheduler and the lobby offer slots come first once they exist.
+    // The lobby offer slots come first, so that they see the slot controllers' first records (the
+    // banner scheduler's place before them is not built).
+    s.lobbySlots->Init();
     s.calendar->Init();
     s.fast->Init();
     s.daily->Init();

@@ -24,6 +24,7 @@ class FastOffersController;
 class OfferSlotsRotationController;
 class ResourcesOffersController;
 class ShopDailyOffersController;
+class OffersLobbySlotsController;
 
 // The hub of the shop's offers: the offer controllers by type, the validation watch that withdraws
 // offers whose products can no longer be received, the style tables, and buying an offer (free,
@@ -63,6 +64,7 @@ public:
         std::unique_ptr<FastOffersController> fast;
         std::unique_ptr<ResourcesOffersController> resources;
         std::unique_ptr<ShopDailyOffersController> daily;
+        std::unique_ptr<OffersLobbySlotsController> lobbySlots;
         std::unique_ptr<RemoteConfig<CommonOffersConfig>> common;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> shopStyles;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> bannerStyles;
@@ -105,6 +107,7 @@ public:
     static OfferSlotsRotationController* Calendar() { return S().calendar.get(); }
     static ResourcesOffersController* Resources() { return S().resources.get(); }
     static ShopDailyOffersController* Daily() { return S().daily.get(); }
+    static OffersLobbySlotsController* LobbySlots() { return S().lobbySlots.get(); }
 
     static void RegisterWatch(const OfferPtr& offer);
     static void UnregisterWatch(const OfferPtr& offer);

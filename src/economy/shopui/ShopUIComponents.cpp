@@ -2,6 +2,8 @@
 
 #include "economy/shopui/BigOfferView.h"
 #include "economy/shopui/DailyOffersTimer.h"
+#include "economy/shopui/OfferLobbySlotView.h"
+#include "economy/shopui/OfferLobbySlotsViewsController.h"
 #include "economy/shopui/OfferProductPointView.h"
 #include "economy/shopui/OfferTimer.h"
 #include "economy/shopui/OfferView.h"
@@ -20,6 +22,8 @@ void ShopUIComponents::Register(Engine::ComponentRegistry& registry) {
     OfferProductPointView::Register(registry);
     OfferTimer::Register(registry);
     DailyOffersTimer::Register(registry);
+    OfferLobbySlotView::Register(registry);
+    OfferLobbySlotsViewsController::Register(registry);
 }
 
 }  // namespace Quillory
