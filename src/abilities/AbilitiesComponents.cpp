@@ -3,7 +3,12 @@
 #include "abilities/AmmoSlotsChangerAbilityComponent.h"
 #include "abilities/BuffAbilityComponent.h"
 #include "abilities/BuffsManagerCalls.h"
+#include "abilities/BuffTargetOnHitAbilityComponent.h"
 #include "abilities/ComboDamageAbillityComponent.h"
+#include "abilities/DamageAroundAbilityDeactEffect.h"
+#include "abilities/DotAbillityComponent.h"
+#include "abilities/DoubleShotAbilityComponent.h"
+#include "abilities/DoubleShotAbilityComponentOverrideBullets.h"
 #include "abilities/ChangeCharacterAvatarAbilityComponent.h"
 #include "abilities/DodgeDamageAbilityComponent.h"
 #include "abilities/FlameSwordsAbilityComponent.h"
@@ -23,10 +28,15 @@ void AbilitiesComponents::Register(Engine::ComponentRegistry& registry) {
     ChangeCharacterAvatarAbilityComponent::Register(registry);
     FlameSwordsAbilityComponent::Register(registry);
     ReplaceBulletAbilityComponent::Register(registry);
+    DoubleShotAbilityComponent::Register(registry);
+    DoubleShotAbilityComponentOverrideBullets::Register(registry);
     ShieldAbilityComponent::Register(registry);
     DodgeDamageAbilityComponent::Register(registry);
     BuffAbilityComponent::Register(registry);
+    BuffTargetOnHitAbilityComponent::Register(registry);
+    DotAbillityComponent::Register(registry);
     ComboDamageAbillityComponent::Register(registry);
+    DamageAroundAbilityDeactEffect::Register(registry);
     IgnoreObstaclesOnTargetSearchAbilityComponent::Register(registry);
     PlayerAbilitiesController::Register(registry);
     InGameActivateAbilityButton::Register(registry);

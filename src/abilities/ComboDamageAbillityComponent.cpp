@@ -3,6 +3,8 @@
 #include "abilities/Buff.h"
 #include "abilities/BuffsManager.h"
 #include "abilities/IBuffReceiver.h"
+#include "abilities/OwnerZoneWeapon.h"
+#include "matchbase/CombatBulletEvents.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Text.h"
@@ -16,9 +18,39 @@ void ComboDamageAbillityComponent::Register(Engine::ComponentRegistry& registry)
         .Field("maxCommo", &ComboDamageAbillityComponent::maxCommo);
 }
 
+void ComboDamageAbillityComponent::Activate() {
+    if (subscribed_) return;
+    CombatConstructionSystem::CombatBulletEvents::BulletHit().Add(
+        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); });
+    subscribed_ = true;
+    Engine::Component* weapon = OwnerZoneWeapon(Ability());
+    auto* hits = dynamic_cast<CombatConstructionSystem::ICombatZoneWeaponHits*>(weapon);
+    if (!hits) return;
+    hits->AddHit(Engine::EventKey::Of(this), [this](Match::ITargetable*) {
+        if (PlayerAbility* a = Ability()) AddCombo(a->OwnerUnit());
+    });
+    zoneWeapon_ = weapon;
+}
+
+void ComboDamageAbillityComponent::Unsubscribe() {
+    if (subscribed_) CombatConstructionSystem::CombatBulletEvents::BulletHit().Remove(Engine::EventKey::Of(this));
+    subscribed_ = false;
+    if (auto* hits = dynamic_cast<CombatConstructionSystem::ICombatZoneWeaponHits*>(zoneWeapon_.Get()))
+        hits->RemoveHit(Engine::EventKey::Of(this));
+    zoneWeapon_.Reset();
+}
+
 void ComboDamageAbillityComponent::Deactivate() {
+    Unsubscribe();
     if (reset_) StopCoroutine(reset_);
     ResetCombo();
+}
+
+void ComboDamageAbillityComponent::OnBulletHit(const CombatConstructionSystem::CombatBulletHitInfo& hit) {
+    PlayerAbility* a = Ability();
+    // Only the owner's own bullets count: a bot this client controls gives the owner nothing.
+    if (!a || !hit.owner || hit.owner != a->OwnerUnit() || !hit.owner->IsMine()) return;
+    AddCombo(hit.owner);
 }
 
 void ComboDamageAbillityComponent::AddCombo(CombatConstructionSystem::IDamageDealer* entity) {

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "abilities/BaseAbilityComponent.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace CombatConstructionSystem {
 class IDamageDealer;
-}
+struct CombatBulletHitInfo;
+}  // namespace CombatConstructionSystem
 namespace Engine {
 class ComponentRegistry;
 }
@@ -23,15 +25,21 @@ class ComboDamageAbillityComponent : public BaseAbilityComponent {
     float maxCommo = 1;
     std::vector<int32_t> ComboBuffIds;
 
-    void Activate() override {}
+    // Listens to the owner's bullet hits and, with a zone-damage weapon, to its zone hits.
+    void Activate() override;
     void Deactivate() override;
+    void OnDestroy() override { Unsubscribe(); }
+    void OnBulletHit(const CombatConstructionSystem::CombatBulletHitInfo& hit);
     // A hit of the owner, on the client that controls it.
     virtual void AddCombo(CombatConstructionSystem::IDamageDealer* entity);
     void ResetCombo();
     static void Register(Engine::ComponentRegistry& registry);
 
   private:
+    void Unsubscribe();
     Engine::Routine ResetRoutine();
+    bool subscribed_ = false;
+    Engine::Ref<Engine::Component> zoneWeapon_;
     Engine::RoutineHandle reset_;
 };
 

@@ -7,9 +7,31 @@
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 
 namespace Quillory::Abilities {
+
+std::vector<Dot> DotsController::ReadDots(const Engine::Json& j, const char* owner) {
+    std::vector<Dot> out;
+    if (!j.is_array()) {
+        Engine::Debug::LogError(Engine::Format("[{0}] dots is not a list: ignored", owner));
+        return out;
+    }
+    for (const auto& e : j) {
+        if (!e.is_object()) continue;
+        Dot d;
+        d.type = static_cast<CombatConstructionSystem::DotType>(e.value("type", 0));
+        d.timer = e.value("timer", d.timer);
+        d.damage = e.value("damage", d.damage);
+        d.startDelay = e.value("startDelay", d.startDelay);
+        d.timeBetweenDamage = e.value("timeBetweenDamage", d.timeBetweenDamage);
+        d.markType = e.value("markType", std::string());
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
 
 using CombatConstructionSystem::DotType;
 using CombatConstructionSystem::IDamageable;

@@ -5,6 +5,7 @@
 
 #include "matchbase/DotType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 
@@ -66,6 +67,8 @@ public:
         bool tickHooked = false;
     };
     static DotsController Of(Engine::World& world) { return DotsController(world); }
+    // A template's list of dot records; a value that is not a list is logged under the owner's tag.
+    static std::vector<Dot> ReadDots(const Engine::Json& j, const char* owner);
 
     // Starts, replaces or refreshes the receiver's dot of the record's type, then marks the
     // receiver when the mark name holds "Dot". A killed receiver, or an interval of 0 or less

@@ -2,9 +2,9 @@
 
 #include "combat/CombatBaseFilter.h"
 #include "combat/CombatFields.h"
-#include "combat/abilities/CombatBulletEvents.h"
-#include "combat/abilities/ICombatWeaponHolder.h"
-#include "combat/abilities/ICombatZoneWeaponHits.h"
+#include "matchbase/CombatBulletEvents.h"
+#include "matchbase/ICombatWeaponHolder.h"
+#include "matchbase/ICombatZoneWeaponHits.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"

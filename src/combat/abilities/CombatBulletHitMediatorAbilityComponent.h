@@ -2,7 +2,7 @@
 #include "abilities/BaseAbilityComponent.h"
 #include "combat/CombatEventExecution.h"
 #include "combat/DamageableRef.h"
-#include "combat/abilities/CombatBulletHitInfo.h"
+#include "matchbase/CombatBulletHitInfo.h"
 #include "combat/points/ICombatPointSources.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

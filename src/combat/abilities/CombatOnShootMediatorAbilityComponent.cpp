@@ -2,7 +2,7 @@
 
 #include "combat/CombatFields.h"
 #include "combat/abilities/ICombatWeaponAttacks.h"
-#include "combat/abilities/ICombatWeaponHolder.h"
+#include "matchbase/ICombatWeaponHolder.h"
 #include "matchbase/IDamageDealer.h"
 
 namespace CombatConstructionSystem {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -191,5 +192,70 @@ TEST_F(AbilityChargeTest, AnEntityMadeAfterTheStartChargesAtOnce) {
     Hit();
     EXPECT_EQ(Charge(c)->Charge(), 30);
 }
+
+// One source of charge at a time, from a given charge and state, after the match start.
+enum class Source { OwnHit, OtherHit, MobHitByOwner, OneSecond, Death, Respawn, Activation };
+struct ChargeCase {
+    const char* name;
+    int32_t start;
+    bool running;
+    bool dead;
+    Source source;
+    int32_t charge;
+    std::optional<ChargeReason> reason;  // none: nothing raised
+};
+
+class AbilityChargeCases : public AbilityChargeTest, public ::testing::WithParamInterface<ChargeCase> {};
+
+TEST_P(AbilityChargeCases, TheSourceChangesTheChargeAsItsRuleSays) {
+    const ChargeCase& k = GetParam();
+    auto* c = Make(GameMode::BattleRoyale);
+    auto* r = Charge(c);
+    ASSERT_NE(r, nullptr);
+    matchStarted.Raise();
+    r->AddCharge(k.start, ChargeReason::Damage);
+    if (k.running) {
+        r->AddCharge(100, ChargeReason::Damage);
+        ASSERT_TRUE(c->ActivateAbility("Ult"));  // spends all, then the start again
+        r->AddCharge(k.start * 2, ChargeReason::Damage);  // counted at half while running
+    }
+    ASSERT_EQ(r->Charge(), k.start);
+    dead = k.dead;
+    raised.clear();
+    auto& s = BaseInGameAbiltiesReceiving::S();
+    switch (k.source) {
+        case Source::OwnHit: s.AnyPlayerDamagedBy.Raise(&owner); break;
+        case Source::OtherHit: s.AnyPlayerDamagedBy.Raise(&other); break;
+        case Source::MobHitByOwner: s.AnyMobDamagedBy.Raise(&owner); break;
+        case Source::OneSecond: tw.Step(61); break;
+        case Source::Death: s.AnyPlayerKilled.Raise(&owner); break;
+        case Source::Respawn: s.AnyPlayerRespawned.Raise(&owner); break;
+        case Source::Activation: ASSERT_TRUE(c->ActivateAbility("Ult")); break;
+    }
+    EXPECT_EQ(r->Charge(), k.charge);
+    if (k.reason) {
+        ASSERT_FALSE(raised.empty());
+        EXPECT_EQ(raised.back(), std::make_tuple(k.charge, 100, *k.reason));
+    } else {
+        EXPECT_TRUE(raised.empty());
+    }
+}
+
+// "Damage" 100, "Price" 75, "DamagePointsMultiplier" 50, "RSpeed" 10, base damage 30.
+INSTANTIATE_TEST_SUITE_P(
+    Sources, AbilityChargeCases,
+    ::testing::Values(ChargeCase{"OwnHit", 0, false, false, Source::OwnHit, 30, ChargeReason::Damage},
+                      ChargeCase{"OwnHitCapped", 90, false, false, Source::OwnHit, 100, ChargeReason::Damage},
+                      ChargeCase{"OwnHitWhileRunningCountsHalf", 0, true, false, Source::OwnHit, 15, ChargeReason::Damage},
+                      ChargeCase{"OwnHitWhileDead", 20, false, true, Source::OwnHit, 20, std::nullopt},
+                      ChargeCase{"OtherHit", 0, false, false, Source::OtherHit, 0, std::nullopt},
+                      ChargeCase{"MobHitByOwner", 0, false, false, Source::MobHitByOwner, 30, ChargeReason::Damage},
+                      ChargeCase{"OneSecond", 0, false, false, Source::OneSecond, 10, ChargeReason::Passive},
+                      ChargeCase{"OneSecondWhileRunning", 0, true, false, Source::OneSecond, 0, std::nullopt},
+                      ChargeCase{"Death", 60, false, false, Source::Death, 0, ChargeReason::Reduce},
+                      ChargeCase{"RespawnIsHalfThePrice", 90, false, false, Source::Respawn, 37, ChargeReason::Respawn},
+                      ChargeCase{"RespawnWhileStillDead", 10, false, true, Source::Respawn, 10, std::nullopt},
+                      ChargeCase{"Activation", 100, false, false, Source::Activation, 0, ChargeReason::Reduce}),
+    [](const ::testing::TestParamInfo<ChargeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -110,7 +110,10 @@ const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer
                                                "PlayerAbilitiesController.abilityRunning",
                                                "BuffAbilityComponent.BuffIds", "ComboDamageAbillityComponent.ComboBuffIds",
                                                "DodgeDamageAbilityComponent.DodgeChance", "ShieldAbilityComponent.Strength",
-                                               "ShieldAbilityComponent.Current"};
+                                               "ShieldAbilityComponent.Current",
+                                               "BuffTargetOnHitAbilityComponent.PreparedBuffs",
+                                               "DamageAroundAbilityDeactEffect.Damage",
+                                               "DamageAroundAbilityDeactEffect.RadiusSqr"};
 
 TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
     Engine::World::Scope s(tw.world());

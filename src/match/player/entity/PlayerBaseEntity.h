@@ -15,7 +15,7 @@
 #include "combat/ICombatParametersHolder.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "combat/ICombatPlayerEvents.h"
-#include "combat/abilities/ICombatWeaponHolder.h"
+#include "matchbase/ICombatWeaponHolder.h"
 #include "combat/projectiles/ICombatShooterSources.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/DeathSource.h"

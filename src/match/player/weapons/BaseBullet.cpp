@@ -4,7 +4,7 @@
 
 #include "combat/CombatLinks.h"
 #include "combat/ICombatPlayerEntity.h"
-#include "combat/abilities/CombatBulletEvents.h"
+#include "matchbase/CombatBulletEvents.h"
 #include "match/player/network/BulletEvents.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/DamageParams.h"
@@ -31,26 +31,6 @@
 namespace Quillory::Match {
 
 void BaseBullet::Register(Engine::ComponentRegistry& registry) { RegisterBulletFields<BaseBullet>(registry, "BaseBullet"); }
-
-std::vector<Abilities::Dot> BaseBullet::ReadDots(const Engine::Json& j) {
-    std::vector<Abilities::Dot> out;
-    if (!j.is_array()) {
-        Engine::Debug::LogError("[BaseBullet] dots is not a list: ignored");
-        return out;
-    }
-    for (const auto& e : j) {
-        if (!e.is_object()) continue;
-        Abilities::Dot d;
-        d.type = static_cast<CombatConstructionSystem::DotType>(e.value("type", 0));
-        d.timer = e.value("timer", d.timer);
-        d.damage = e.value("damage", d.damage);
-        d.startDelay = e.value("startDelay", d.startDelay);
-        d.timeBetweenDamage = e.value("timeBetweenDamage", d.timeBetweenDamage);
-        d.markType = e.value("markType", std::string());
-        out.push_back(std::move(d));
-    }
-    return out;
-}
 
 void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
     poolType_ = type;

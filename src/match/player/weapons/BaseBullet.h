@@ -59,10 +59,9 @@ class BaseBullet : public Engine::Behaviour {
             .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
             .Field("damagleMiltiplierInternalRadiusToRadius",
                    static_cast<float B::*>(&B::damagleMiltiplierInternalRadiusToRadius))
-            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = ReadDots(j); });
+            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = Abilities::DotsController::ReadDots(j, "BaseBullet"); });
         return b;
     }
-    static std::vector<Abilities::Dot> ReadDots(const Engine::Json& j);
 
     // Where the bullet goes back when released; unset: it is only switched off.
     void SetPoolSource(Core::PoolType type, std::string recordName);

@@ -4,13 +4,14 @@
 
 #include "core/pools/PoolItemDealer.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "matchbase/ICombatShootWeapon.h"
 
 namespace Quillory::Match {
 
 class BaseBullet;
 
 // A weapon that launches bullets; every bullet raises ShotFired.
-class BaseShootWeapon : public BaseWeapon {
+class BaseShootWeapon : public BaseWeapon, public CombatConstructionSystem::ICombatShootWeapon {
   public:
     // Hands out a bullet ready to launch (the pool's role); unset: a new bullet object each time.
     using BulletDealer = std::function<BaseBullet*()>;
@@ -26,7 +27,8 @@ class BaseShootWeapon : public BaseWeapon {
     void AddShotFired(const Engine::EventKey& key, ShotHandler handler) override;
     void RemoveShotFired(const Engine::EventKey& key) override { ShotFired.Remove(key); }
 
-    void ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset);
+    Engine::Transform* ShootPointTransform() const override { return shootPoint.Get(); }
+    void ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset) override;
     BaseBullet* Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target);
     glm::vec3 AimPrediction(ITargetable* target) const;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/abilities/ICombatZoneWeaponHits.h"
+#include "matchbase/ICombatZoneWeaponHits.h"
 #include "match/player/weapons/BaseWeapon.h"
 
 namespace Quillory::Match {

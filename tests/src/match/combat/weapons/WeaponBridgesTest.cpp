@@ -6,7 +6,7 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatExecution.h"
 #include "combat/CombatTransformPointGetter.h"
-#include "combat/abilities/CombatBulletEvents.h"
+#include "matchbase/CombatBulletEvents.h"
 #include "combat/abilities/CombatBulletHitMediatorAbilityComponent.h"
 #include "combat/abilities/CombatOnShootMediatorAbilityComponent.h"
 #include "combat/points/CombatWeaponMediatorTargetTransformPointGetter.h"

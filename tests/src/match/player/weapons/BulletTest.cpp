@@ -119,7 +119,7 @@ TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
     Unit* c = MakeUnit({-1, 0, 10}, 2, "c");
     BaseBullet* b = MakeBullet();
     b->damageRadius = 3;
-    b->dots = BaseBullet::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"));
+    b->dots = Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"), "BaseBullet");
     ASSERT_EQ(b->dots.size(), 1u);
     b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
@@ -128,7 +128,7 @@ TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
     using CombatConstructionSystem::DotType;
     EXPECT_GT(dots.Remaining(a, DotType::Poison), 0.0f);
     EXPECT_GT(dots.Remaining(c, DotType::Poison), 0.0f);
-    EXPECT_TRUE(BaseBullet::ReadDots(Engine::Json::parse(R"({"type": 2})")).empty());
+    EXPECT_TRUE(Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"({"type": 2})"), "BaseBullet").empty());
 }
 
 // On its mover the bullet flies through its shooter's own body and hits the enemy behind once.

@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/abilities/CombatBulletHitInfo.h"
+#include "matchbase/CombatBulletHitInfo.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/World.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+#include "abilities/AbilityParameter.h"
+#include "abilities/BaseAbilityDeactEffect.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory::Abilities {
+
+// As the ability ends, damages every target within a radius of the effect, measured on the ground
+// plane (on the owner's client only; the damage rules decide about the owner and teammates).
+class DamageAroundAbilityDeactEffect : public BaseAbilityDeactEffect {
+  public:
+    AbilityParameter damageParameter;
+    AbilityParameter radiusParameter;
+    float Damage = 0;
+    float RadiusSqr = 0;
+
+    void OnInit(const std::string& name) override;
+    void Apply() override;
+    static void Register(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace Quillory::Abilities
