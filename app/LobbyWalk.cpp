@@ -10,6 +10,7 @@
 #include "economy/RewardsManager.h"
 #include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferBannersScheduler.h"
 #include "economy/shopui/OfferLobbySlotsViewsController.h"
 #include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
@@ -417,7 +418,10 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
             return false;
         }
         const std::string shown = views->Describe();
-        verdict = "passed (lobby offer slots:" + (shown.empty() ? std::string(" none") : shown) + "; banners: none, the scheduler is not built)";
+        const auto* scheduler = Quillory::OfferBannersScheduler::Existing();
+        const std::string banners = scheduler ? scheduler->Describe() : std::string();
+        verdict = "passed (lobby offer slots:" + (shown.empty() ? std::string(" none") : shown) +
+                  "; banners:" + (banners.empty() ? std::string(" none") : banners) + ")";
         return true;
     }
     if (action == "shopSections") {

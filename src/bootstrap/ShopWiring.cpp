@@ -5,6 +5,7 @@
 
 #include "core/scene/Loader.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferBannersScheduler.h"
 #include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
@@ -51,6 +52,7 @@ void RegisterShop() {
     };
     // The calendar and fast slots wait for the lobby.
     links.lobbyAwakened = [] { return Quillory::Lobby::LobbyController::IsLobbyAwake(); };
+    links.startBannersScheduler = [] { Quillory::OfferBannersScheduler::Instance().Init(); };
     Quillory::Lobby::LobbyController::Awakened().Add([] { Quillory::ShopOffersManager::NotifyLobbyAwakened(); });
     // The currency buttons' way to the offers names what is on sale in the log too.
     auto& spend = Quillory::UI::SpendCurrencyButton::Shop();

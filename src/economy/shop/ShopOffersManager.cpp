@@ -128,8 +128,9 @@ void ShopOffersManager::StartControllers() {
     auto& s = S();
     if (s.controllersStarted) return;
     s.controllersStarted = true;
-    // The lobby offer slots come first, so that they see the slot controllers' first records (the
-    // banner scheduler's place before them is not built).
+    // The banner scheduler and the lobby offer slots come first, so that they see the slot
+    // controllers' first records.
+    if (s.links.startBannersScheduler) s.links.startBannersScheduler();
     s.lobbySlots->Init();
     s.calendar->Init();
     s.fast->Init();

@@ -46,6 +46,8 @@ public:
         std::function<std::optional<Engine::DateTime>()> serverNow;
         // Sign-in has synchronised the progress; unset: the sign-in scene's flag.
         std::function<bool()> progressSynchronized;
+        // Starts the offer banners scheduler, first of the controllers.
+        std::function<void()> startBannersScheduler;
     };
 
     struct Statics {

@@ -2,6 +2,7 @@
 
 #include "economy/shop/OffersLobbySlotsController.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferBannersScheduler.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory {
@@ -17,8 +18,17 @@ const UIStyleSystem::UIStyle* OfferLobbySlotView::Style() const {
     return table ? table->Find(entry->styleID) : nullptr;
 }
 
+void OfferLobbySlotView::Awake() {
+    OfferView::Awake();
+    if (Gui::Button* button = tapButton.Get()) button->onClick.Add([this] { OnTap(); });
+}
+
+void OfferLobbySlotView::OnTap() {
+    if (auto* scheduler = OfferBannersScheduler::Existing(); scheduler && Record()) scheduler->ShowNow(Record());
+}
+
 void OfferLobbySlotView::Register(Engine::ComponentRegistry& registry) {
-    BindFields(registry.Register<OfferLobbySlotView>("OfferLobbySlotView"));
+    BindFields(registry.Register<OfferLobbySlotView>("OfferLobbySlotView")).Reference("tapButton", &OfferLobbySlotView::tapButton);
 }
 
 }  // namespace Quillory

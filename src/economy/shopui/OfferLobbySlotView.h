@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/shopui/OfferView.h"
+#include "platform/ui/Button.h"
 
 namespace Quillory {
 
@@ -7,6 +8,12 @@ namespace Quillory {
 class OfferLobbySlotView : public OfferView {
 public:
     static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<Gui::Button> tapButton;
+
+    // Opens the record's banner at once.
+    void OnTap();
+    void Awake() override;
 
 protected:
     // The lobby slot style of the offer's lobby slot entry.

@@ -2,6 +2,7 @@
 
 #include "economy/shopui/BigOfferView.h"
 #include "economy/shopui/DailyOffersTimer.h"
+#include "economy/shopui/OfferBannerWindow.h"
 #include "economy/shopui/OfferLobbySlotView.h"
 #include "economy/shopui/OfferLobbySlotsViewsController.h"
 #include "economy/shopui/OfferProductPointView.h"
@@ -23,6 +24,7 @@ void ShopUIComponents::Register(Engine::ComponentRegistry& registry) {
     OfferTimer::Register(registry);
     DailyOffersTimer::Register(registry);
     OfferLobbySlotView::Register(registry);
+    OfferBannerWindow::Register(registry);
     OfferLobbySlotsViewsController::Register(registry);
 }
 
