@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/shopui/BannerSaveData.h"
+#include "economy/shopui/CurrencyOfferIconsStorage.h"
 #include "economy/shopui/OfferBannerEntry.h"
 #include "progress/items/OfferProduct.h"
 #include "support/TestWorld.h"
@@ -51,4 +52,21 @@ TEST(OfferBannerEntry, DueOnlyAfterItsDelaySinceTheLastShow) {
     EXPECT_TRUE(never.IsDue(At("03.06.2026 12:00")));  // never shown for this offer and start
     never.failed = true;
     EXPECT_FALSE(never.IsDue(At("03.06.2026 12:00")));
+}
+
+TEST(CurrencyOfferIcons, TheFirstRangeHoldingTheCountGivesThePicture) {
+    Testing::TestWorld tw;
+    const auto storage = CurrencyOfferIconsStorage::FromJson(Engine::Json::parse(R"({"currencyIcons": [
+        {"currency": 2001, "ranges": [{"min": 0, "max": 100, "texture": "small"}, {"min": 100, "max": 500, "texture": "big"},
+                                      {"min": "x", "max": 1, "texture": "bad"}]},
+        {"ranges": []}]})"));
+    const struct {
+        int32_t id, count;
+        std::optional<std::string> icon;
+    } cases[] = {{2001, 0, "small"}, {2001, 99, "small"}, {2001, 100, "big"}, {2001, 500, std::nullopt}, {1001, 10, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(storage.Icon(ItemParams::Create(c.id, c.count)), c.icon) << c.id << ":" << c.count;
+    EXPECT_TRUE(storage.HasIcons(ItemParams::Create(2001, 1)));
+    EXPECT_FALSE(storage.HasIcons(ItemParams::Create(1001, 1)));
+    EXPECT_EQ(storage.currencyIcons.size(), 1u);
+    EXPECT_EQ(storage.currencyIcons[0].ranges.size(), 2u);
 }
