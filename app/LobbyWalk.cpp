@@ -88,6 +88,12 @@ Engine::GameObject* Find(const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
+}  // namespace
+
+Engine::GameObject* WalkFind(const std::string& path) { return Find(path); }
+
+namespace {
+
 bool Shown(const std::string& path) {
     Engine::GameObject* go = Find(path);
     return go && go->activeInHierarchy();
@@ -106,7 +112,9 @@ bool FeatureExists(const std::string& feature) {
 // A tap as a finger makes it: pressed and released over the object's widget centre, through the
 // interface camera, which hands the click to what it finds there. Fails (with the reason) when
 // there is no camera or something else lies on top.
-bool Tap(Engine::GameObject* go, std::string& why) {
+}  // namespace
+
+bool WalkTap(Engine::GameObject* go, std::string& why) {
     Gui::UICamera* camera = Gui::UICamera::Current();
     if (!camera) {
         why = "no interface camera";
@@ -131,6 +139,9 @@ bool Tap(Engine::GameObject* go, std::string& why) {
     input.EndTouch(0);
     return true;
 }
+
+namespace {
+bool Tap(Engine::GameObject* go, std::string& why) { return WalkTap(go, why); }
 
 // The header's division tokens still to win and the battle button's marker, once the rewards
 // manager has built its providers; both follow whether the big lobby chest is open.
@@ -185,8 +196,9 @@ std::string Counts() {
            std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(2001)));
 }
 
+
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots"};
 
 }  // namespace
 
@@ -398,6 +410,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         if (ok) verdict = "passed";
         return ok;
     }
+    if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

@@ -40,6 +40,8 @@ private:
         bool sawNone = false;
         bool typed = false;
         int32_t clicks = 0;
+        int32_t phase = 0;   // the chest step's progress
+        int32_t issued = 0;  // rewards printed so far
         std::string pending;  // why the step is still waiting
         std::shared_ptr<bool> done;  // set by a callback the step waits for
         std::string before;          // what the step saw when it started
@@ -47,6 +49,8 @@ private:
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
     void Print(const std::string& line);
+    // The chest steps: tokens granted for a lobby chest, and the open chest tapped through.
+    bool RunChestStep(const Engine::Json& step, StepState& state, std::string& verdict);
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;

@@ -7,6 +7,7 @@
 #include "bootstrap/AccountsWiring.h"
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/AnalyticsWiring.h"
+#include "bootstrap/ChestsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
@@ -29,6 +30,7 @@
 #include "bootstrap/RewardsWiring.h"
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
+#include "economy/chests/EconomyChestsComponents.h"
 #include "economy/RewardsManager.h"
 #include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
@@ -251,6 +253,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::CorePlatformComponents::Register(registry);
     Quillory::EconomyComponents::Register(registry);
     Quillory::ShopUIComponents::Register(registry);
+    Quillory::EconomyChestsComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -474,6 +477,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireModes();
     WireLobby();
     WireRewards();
+    WireChests();
     ConfigurePlatform(dataRoot);
 }
 

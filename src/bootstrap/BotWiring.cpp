@@ -1,10 +1,13 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
+#include "abilities/BaseInGameAbilitiesUI.h"
+#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/BotFoundationsWiring.h"
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
+#include "bots/BattleRoyaleBotBrain.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/GemsGrabBotAIController.h"
 #include "bots/InGameBotsManager.h"
@@ -17,7 +20,10 @@
 #include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
+#include "matchbase/DoorActiveSceneTrap.h"
+#include "matchbase/SceneTrapSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Bootstrap {
 
@@ -61,6 +67,42 @@ void WireBots() {
         const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
         const auto* main = c ? c->MainAbility() : nullptr;
         return main && main->IsActive();
+    };
+
+    // The mode's brain: battle royale and its training think with the battle-royale brain; the
+    // other modes' brains are not built yet, so their bots run without one.
+    controller.createBrain = [](BaseBotAIController& c, GameMode mode) -> std::unique_ptr<BotBrain> {
+        if (!Quillory::Match::IsBattleRoyaleFamily(mode)) return nullptr;
+        if (!dynamic_cast<BattleRoyaleBotAIController*>(&c)) return nullptr;
+        return std::make_unique<BattleRoyaleBotBrain>(c);
+    };
+    // The zone escape's doors: the scene's door traps, with the way each faces.
+    BattleRoyaleBotBrain::S().defaults.doors = [] {
+        std::vector<std::pair<glm::vec3, glm::vec3>> doors;
+        for (Quillory::Match::DoorActiveSceneTrap* door : Quillory::Match::SceneTrapSystem::Doors()) {
+            if (Engine::Transform* t = door ? door->mainTransform() : nullptr)
+                doors.emplace_back(t->position(), t->forward());
+        }
+        return doors;
+    };
+
+    // One record per equipped ability: its item name, the catalogue's icons and the configured price
+    // (as the in-match ability buttons build theirs).
+    controller.abilityInfos = [](PlayerBaseEntity& e) {
+        std::vector<Quillory::Abilities::AbbilityInfo> infos;
+        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        if (!c) return infos;
+        Engine::World& w = *e.world();
+        const auto& base = w.Statics<Quillory::Abilities::BaseInGameAbiltiesReceiving>();
+        const auto& icons = w.Statics<Quillory::Abilities::BaseInGameAbilitiesUI>().abilityIcons;
+        for (int32_t id : c->EquippedAbilityIds()) {
+            Quillory::Abilities::AbbilityInfo info;
+            info.ID = c->AbilityItemName(id);
+            if (icons) std::tie(info.abilitiIcon, info.abilitiIconCharged) = icons(id);
+            info.price = base.abilityValue ? base.abilityValue(info.ID, "Price") : 0;
+            infos.push_back(std::move(info));
+        }
+        return infos;
     };
 
     // The player configurator's bot steps: the mode's controller (prepared at once), the local

@@ -2,8 +2,7 @@
 
 namespace Bootstrap {
 
-// The tap-rewards providers in the rewards manager, and the big lobby chest's availability and
-// changes as the lobby and the providers read them.
+// The tap-rewards providers in the rewards manager and the header's division tokens still to win.
 void WireRewards();
 
 }  // namespace Bootstrap

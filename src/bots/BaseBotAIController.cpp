@@ -10,6 +10,10 @@
 #include "bots/BotsRegistry.h"
 #include "bots/GemsGrabBotParameters.h"
 #include "bots/TutorialBotParameters.h"
+#include "bots/TrapButtonBotTrigger.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "match/player/animation/PlayerAnimationController.h"
+#include "matchbase/IDamageable.h"
 #include "bots/NavMeshAgentController.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/configurator/PlayerConfigurator.h"
@@ -30,6 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
@@ -65,7 +70,8 @@ void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { netw
 
 void BaseBotAIController::Awake() {
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
-                      &Links::createBrain, &Links::mainAbilityActive);
+                      &Links::createBrain, &Links::mainAbilityActive, &Links::abilityInfos,
+                      &Links::pickableEvents, &Links::mobEvents, &Links::isMob);
 }
 
 void BaseBotAIController::Init() {
@@ -103,6 +109,14 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
                                 [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
     statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); });
     statics.AnyPlayerSpawned.Remove(key);
+    auto& abilities = world()->Statics<Quillory::Abilities::PlayerAbilitiesController>();
+    abilities.AnyAbilityActivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
+        OnAbilityActivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
+    });
+    abilities.AnyAbilityDeactivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
+        OnAbilityDeactivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
+    });
+    if (links.mobEvents) links.mobEvents(*this, true);
     entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); });
     entity->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) {
         if (IsMine()) OnDamaged(amount, dealer);
@@ -113,6 +127,7 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     registry_ = std::make_unique<BotsRegistry>();
     registry_->Init(this);
     CreateBrain();
+    if (links.abilityInfos) abilityInfos_ = links.abilityInfos(*entity);
     navigationAgent_->Init(*gameObject());
     if (botLocalPlayer_) botLocalPlayer_->ResetAmmo();
     lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
@@ -124,7 +139,16 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
         targets->PreShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
             if (IsMine() && target == entity_.Get()) AboutToBeShotAt.Raise(shooter);
         });
+        targets->DamageableKilled.Add(
+            key, [this](CombatConstructionSystem::IDamageable* d) { OnTargetableKilled(d); });
     }
+    if (Quillory::Match::PlayerAnimationController* animation =
+            entity->characterView ? entity->characterView->animationController.Get() : nullptr) {
+        animation_ = animation;
+        animation->ShootAnimationStart.Add(key, [this] { OnAttackAnimationStarted(); });
+        animation->ShootEnded.Add(key, [this] { OnAttackAnimationEnded(); });
+    }
+    if (links.pickableEvents) links.pickableEvents(*this, true);
 }
 
 std::unique_ptr<BotParameters> BaseBotAIController::CreateParameters(GameMode mode) {
@@ -162,6 +186,47 @@ void BaseBotAIController::SetLevel(int32_t level) {
 
 void BaseBotAIController::CreateBrain() {
     if (links.createBrain) brain_ = links.createBrain(*this, Mode());
+}
+
+void BaseBotAIController::OnAbilityActivated(PlayerBaseEntity* player, const std::string&) {
+    if (!IsMine() || !player) return;
+    if (registry_) registry_->SetAbilityActive(player->PlayerId(), true);
+    AbilityStateChanged.Raise(player, true);
+}
+
+void BaseBotAIController::OnAbilityDeactivated(PlayerBaseEntity* player, const std::string&) {
+    if (!IsMine() || !player) return;
+    if (registry_) registry_->SetAbilityActive(player->PlayerId(), false);
+    AbilityStateChanged.Raise(player, false);
+}
+
+void BaseBotAIController::OnPickableSpawned(Engine::Component* item) {
+    if (IsMine()) PickableSpawned.Raise(item);
+}
+
+void BaseBotAIController::OnPickableTaken(Engine::Component* item, PlayerBaseEntity* picker) {
+    if (IsMine()) PickableTaken.Raise(item, picker);
+}
+
+bool BaseBotAIController::IsMob(IDamageDealer* dealer) const {
+    if (!dealer) return false;
+    if (links.isMob) return links.isMob(dealer);
+    InGameTargets* targets = InGameTargets::Of(*world());
+    if (!targets) return false;
+    const CombatConstructionSystem::IDamageable* d = dealer->Damageable();
+    for (Quillory::Match::IRegisteredMob* mob : targets->Mobs()) {
+        if (mob && d && mob->Damageable() == d) return true;
+    }
+    return false;
+}
+
+void BaseBotAIController::OnDamaged(float, IDamageDealer* dealer) {
+    if (!dealer || !brain_) return;
+    InGameTargets* targets = InGameTargets::Of(*world());
+    IDamageDealer* known = targets ? targets->GetDealerById(dealer->idDealer()) : nullptr;
+    if (!known) return;
+    if (!dynamic_cast<PlayerBaseEntity*>(known) && !IsMob(known)) return;
+    if (auto* target = dynamic_cast<ITargetable*>(known)) brain_->OnAttackedBy(target);
 }
 
 void BaseBotAIController::OnAnyPlayerKilled(PlayerBaseEntity* victim, IDamageDealer* killer) {
@@ -223,6 +288,8 @@ bool BaseBotAIController::ApplyState(ControllerState state) {
     return true;
 }
 
+// A call with the current state cancels a pending switch to another one; a cancelled switch
+// leaves PendingState as it was, a completed one resets it to None.
 bool BaseBotAIController::SetState(ControllerState state, float delay) {
     if (stateRoutine_.IsRunning()) {
         if (state == pendingState_) return false;
@@ -282,6 +349,81 @@ void BaseBotAIController::SetTarget(ITargetable* target) {
 BaseBotAIController::ITargetable* BaseBotAIController::Target() const {
     if (targetIsObject_ && !targetObject_) return nullptr;
     return target_;
+}
+
+BaseBotAIController::ITargetable* BaseBotAIController::SecondaryTarget() const {
+    if (secondaryIsObject_ && !secondaryObject_) return nullptr;
+    return secondaryTarget_;
+}
+
+void BaseBotAIController::SetSecondaryTarget(ITargetable* target) {
+    if (!target) {
+        // Only a mob may be let go of this way; a player stays the bot's enemy until it dies.
+        ITargetable* current = SecondaryTarget();
+        auto* dealer = dynamic_cast<IDamageDealer*>(current);
+        if (current && !IsMob(dealer)) {
+            Engine::Debug::LogError("WTF IT CANT BE LIKE DAT, MAN!", this);
+            return;
+        }
+    }
+    secondaryTarget_ = target;
+    secondaryObject_ = dynamic_cast<Engine::Component*>(target);
+    secondaryIsObject_ = secondaryObject_.Get() != nullptr;
+}
+
+void BaseBotAIController::ClearSecondaryTarget() {
+    secondaryTarget_ = nullptr;
+    secondaryObject_ = nullptr;
+    secondaryIsObject_ = false;
+    SecondaryTargetKilled.Raise(nullptr);
+}
+
+void BaseBotAIController::OnTargetableKilled(CombatConstructionSystem::IDamageable* damageable) {
+    if (!IsMine() || !damageable) return;
+    ITargetable* secondary = SecondaryTarget();
+    if (!secondary || secondary->Damageable() != damageable) return;
+    secondaryTarget_ = nullptr;
+    secondaryObject_ = nullptr;
+    secondaryIsObject_ = false;
+    SecondaryTargetKilled.Raise(damageable);
+}
+
+glm::vec3 BaseBotAIController::MovePointDestination() const {
+    const BotMoveToPoint* point = movePoint_.Get();
+    return point ? point->Destination() : glm::vec3(0.0f);
+}
+
+glm::vec3 BaseBotAIController::SteeringPoint() const {
+    const BotMoveToPoint* point = movePoint_.Get();
+    return point ? point->Target() : glm::vec3(0.0f);
+}
+
+glm::vec3 BaseBotAIController::PlaceMoveDestination(bool randomise, glm::vec3 destination) {
+    BotMoveToPoint* point = movePoint_.Get();
+    return point ? point->SetDestination(randomise, destination) : destination;
+}
+
+std::vector<TrapButtonBotTrigger*> BaseBotAIController::TrapTriggers() const {
+    std::vector<TrapButtonBotTrigger*> out;
+    for (const auto& t : trapTriggers_) {
+        if (TrapButtonBotTrigger* p = t.Get()) out.push_back(p);
+    }
+    return out;
+}
+
+bool BaseBotAIController::HasTrapTrigger(const TrapButtonBotTrigger* trigger) const {
+    if (!trigger) return false;
+    return std::any_of(trapTriggers_.begin(), trapTriggers_.end(),
+                       [trigger](const auto& t) { return t.Get() == trigger; });
+}
+
+void BaseBotAIController::AddTrapTrigger(TrapButtonBotTrigger& trigger) {
+    std::erase_if(trapTriggers_, [](const auto& t) { return !t; });
+    if (!HasTrapTrigger(&trigger)) trapTriggers_.emplace_back(&trigger);
+}
+
+void BaseBotAIController::RemoveTrapTrigger(const TrapButtonBotTrigger* trigger) {
+    std::erase_if(trapTriggers_, [trigger](const auto& t) { return !t || t.Get() == trigger; });
 }
 
 BaseBotAIController::ITargetable* BaseBotAIController::FindTarget() {
@@ -411,8 +553,20 @@ void BaseBotAIController::Update() {
 }
 
 void BaseBotAIController::LateUpdate() {
+    if (initialised_) CorrectAgentVelocity();
     // One random attack distance holds for a whole frame.
     attackDistanceStale_ = true;
+}
+
+void BaseBotAIController::CorrectAgentVelocity() {
+    NavMeshAgentController* nav = navigationAgent_.Get();
+    if (!started_ || !entity_ || entity_->IsKilled() || !nav || !nav->IsAgentEnabled()) return;
+    Engine::AI::NavMeshAgent* agent = nav->Agent();
+    if (!agent || agent->isStopped()) return;
+    const glm::vec3 desired = agent->desiredVelocity();
+    const float length = glm::length(desired);
+    if (length <= 0.0f) return;
+    agent->SetVelocity(desired / length * entity_->MoveSpeed());
 }
 
 void BaseBotAIController::Teardown() {
@@ -429,6 +583,15 @@ void BaseBotAIController::Teardown() {
     statics.AnyPlayerSpawned.Remove(key);
     statics.AnyPlayerKilled.Remove(key);
     statics.AnyPlayerRespawned.Remove(key);
+    auto& abilities = w.Statics<Quillory::Abilities::PlayerAbilitiesController>();
+    abilities.AnyAbilityActivated.Remove(key);
+    abilities.AnyAbilityDeactivated.Remove(key);
+    if (spawned_ && links.pickableEvents) links.pickableEvents(*this, false);
+    if (spawned_ && links.mobEvents) links.mobEvents(*this, false);
+    if (auto* animation = dynamic_cast<Quillory::Match::PlayerAnimationController*>(animation_.Get())) {
+        animation->ShootAnimationStart.Remove(key);
+        animation->ShootEnded.Remove(key);
+    }
     w.Statics<GameController>().matchStarted.Remove(key);
     if (PlayerBaseEntity* e = entity_.Get()) {
         e->Teleported.Remove(key);
@@ -439,6 +602,7 @@ void BaseBotAIController::Teardown() {
         if (spawned_) targets->UnregisterBot(botId_);
         targets->ShootAtTarget.Remove(key);
         targets->PreShootAtTarget.Remove(key);
+        targets->DamageableKilled.Remove(key);
     }
 }
 

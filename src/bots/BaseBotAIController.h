@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "abilities/AbbilityInfo.h"
 
 #include "bots/BotBrain.h"
 #include "bots/BotParameters.h"
@@ -28,12 +31,16 @@ namespace Quillory::Match {
 class ITargetable;
 class PlayerNetworkEntity;
 }  // namespace Quillory::Match
+namespace CombatConstructionSystem {
+class IDamageable;
+}
 
 namespace BotAI {
 
 class BotLocalPlayerEntity;
 class BotMoveToPoint;
 class NavMeshAgentController;
+class TrapButtonBotTrigger;
 
 // What makes a player entity a bot. Every client holds one on its copy of the bot; only the client
 // that owns the bot acts for it, and ownership moves with the room owner.
@@ -68,6 +75,15 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         std::function<std::unique_ptr<BotBrain>(BaseBotAIController&, GameMode)> createBrain;
         // The bot's main ability is active (the abilities controller).
         std::function<bool(PlayerBaseEntity&)> mainAbilityActive;
+        // The records of the bot's equipped abilities (catalogue icons, configured price).
+        std::function<std::vector<Quillory::Abilities::AbbilityInfo>(PlayerBaseEntity&)> abilityInfos;
+        // Subscribes (true) or unsubscribes (false) the controller's pickable handlers to the
+        // pickable manager's events, when there is a manager.
+        std::function<void(BaseBotAIController&, bool subscribe)> pickableEvents;
+        // The mob-died relay of the mobs subsystem, the same way.
+        std::function<void(BaseBotAIController&, bool subscribe)> mobEvents;
+        // The dealer is a mob (the mobs subsystem); unset: a registered mob's damageable.
+        std::function<bool(IDamageDealer*)> isMob;
     };
     struct Statics {
         // What the composition root supplies to every controller whose own link is unset.
@@ -87,6 +103,13 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Engine::Event<PlayerBaseEntity*> AnyPlayerRespawned;
     Engine::Event<IDamageDealer*> ShotAt;
     Engine::Event<IDamageDealer*> AboutToBeShotAt;
+    // The pickable items of the match world are read through their object (see the links).
+    Engine::Event<Engine::Component*> PickableSpawned;
+    Engine::Event<Engine::Component*, PlayerBaseEntity*> PickableTaken;
+    Engine::Event<glm::vec3, float, float> AreaStrikeWarning;
+    Engine::Event<Engine::Component*> MobSpawnPointCleared;
+    Engine::Event<CombatConstructionSystem::IDamageable*> SecondaryTargetKilled;
+    Engine::Event<PlayerBaseEntity*, bool> AbilityStateChanged;
 
     ~BaseBotAIController() override;
 
@@ -125,6 +148,17 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     // None once the target object has been destroyed.
     ITargetable* Target() const;
     glm::vec3 TargetPosition() const { return targetPosition_; }
+    ITargetable* SecondaryTarget() const;
+    bool SecondaryIsTarget() const { return SecondaryTarget() && SecondaryTarget() == Target(); }
+    // The move point's destination, and the point its pointer leads the agent to now.
+    glm::vec3 MovePointDestination() const;
+    glm::vec3 SteeringPoint() const;
+    const std::vector<Quillory::Abilities::AbbilityInfo>& AbilityInfos() const { return abilityInfos_; }
+    // The trap-button trigger volumes the bot stands in, in the order it entered them.
+    std::vector<TrapButtonBotTrigger*> TrapTriggers() const;
+    bool HasTrapTrigger(const TrapButtonBotTrigger* trigger) const;
+    void AddTrapTrigger(TrapButtonBotTrigger& trigger);
+    void RemoveTrapTrigger(const TrapButtonBotTrigger* trigger);
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
 
     // Ammunition of the bot's character, buffs included.
@@ -145,9 +179,17 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     virtual void Teardown();
     virtual void OnTeleported(glm::vec3 position, glm::quat rotation) { (void)position, (void)rotation; }
     // Damage the bot took, on the owner's client only.
-    virtual void OnDamaged(float amount, IDamageDealer* dealer) { (void)amount, (void)dealer; }
+    virtual void OnDamaged(float amount, IDamageDealer* dealer);
     virtual void CreateBrain();
     virtual std::unique_ptr<BotParameters> CreateParameters(GameMode mode);
+    virtual void OnTargetableKilled(CombatConstructionSystem::IDamageable* damageable);
+    virtual void OnPickableSpawned(Engine::Component* item);
+    virtual void OnPickableTaken(Engine::Component* item, PlayerBaseEntity* picker);
+    virtual void OnMobDied(glm::vec3 position, IDamageDealer* killer, bool isBig, Engine::Component* mob) {
+        (void)position, (void)killer, (void)isBig, (void)mob;
+    }
+    virtual void OnAbilityActivated(PlayerBaseEntity* player, const std::string& abilityName);
+    virtual void OnAbilityDeactivated(PlayerBaseEntity* player, const std::string& abilityName);
     virtual void OnAnyPlayerKilled(PlayerBaseEntity* victim, IDamageDealer* killer);
     virtual void OnAnyPlayerRespawned(PlayerBaseEntity* player);
     virtual ITargetable* FindTarget();
@@ -159,6 +201,13 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     // At once, cancelling a pending switch; false when the state is current.
     bool ApplyState(ControllerState state);
     void SetTarget(ITargetable* target);
+    // A player secondary target stays until it dies; only a mob one may be cleared here.
+    void SetSecondaryTarget(ITargetable* target);
+    void ClearSecondaryTarget();
+    // Forwards to the move point; the destination placed.
+    glm::vec3 PlaceMoveDestination(bool randomise, glm::vec3 destination);
+    void OnAttackAnimationStarted() { AttackAnimationPlaying = true; }
+    void OnAttackAnimationEnded() { AttackAnimationPlaying = false; }
     bool CanAttack(ITargetable* target);
     float RandomAttackDistanceSqr();
 
@@ -172,6 +221,13 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void LateUpdate() override;
 
   protected:
+    void RaiseAreaStrikeWarning(glm::vec3 point, float sqrRadius, float distance) {
+        AreaStrikeWarning.Raise(point, sqrRadius, distance);
+    }
+    void RaiseMobSpawnPointCleared(Engine::Component* point) { MobSpawnPointCleared.Raise(point); }
+    // After the frame's updates: the agent keeps the entity's move speed along its desired path.
+    void CorrectAgentVelocity();
+    bool IsMob(IDamageDealer* dealer) const;
     void SetStarted(bool on) { started_ = on; }
     void SetCloseRangeFighter(bool on) { closeRangeFighter_ = on; }
     void SetLowHealthThreshold(float value) { lowHealthThreshold_ = value; }
@@ -217,6 +273,12 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Engine::Ref<Engine::Component> targetObject_;
     bool targetIsObject_ = false;
     glm::vec3 targetPosition_{0.0f};
+    ITargetable* secondaryTarget_ = nullptr;
+    Engine::Ref<Engine::Component> secondaryObject_;
+    bool secondaryIsObject_ = false;
+    std::vector<Quillory::Abilities::AbbilityInfo> abilityInfos_;
+    std::vector<Engine::Ref<TrapButtonBotTrigger>> trapTriggers_;
+    Engine::Ref<Engine::Component> animation_;
 };
 
 }  // namespace BotAI

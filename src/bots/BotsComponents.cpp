@@ -4,6 +4,12 @@
 #include "bots/AntAIAgent.h"
 #include "bots/AntAIState.h"
 #include "bots/BaseBotAIController.h"
+#include "bots/BaseBotDecisionCondition.h"
+#include "bots/EnemyInsideColliderBotDecisionCondition.h"
+#include "bots/EnemyPlayersNearBotDecisionCondition.h"
+#include "bots/TransformOnTheWayFromZOneBotDecisionCondition.h"
+#include "bots/TrapButtonBotTrigger.h"
+#include "bots/ZoneIsFarBotDecisionCondition.h"
 #include "bots/BaseBotDynamicObstacle.h"
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
@@ -32,6 +38,12 @@ void BotsComponents::Register(Engine::ComponentRegistry& registry) {
     BotMoveToPoint::Register(registry);
     BotPointsOfInterestController::Register(registry);
     BotPropsNavigationController::Register(registry);
+    BaseBotDecisionCondition::Register(registry);
+    EnemyInsideColliderBotDecisionCondition::Register(registry);
+    EnemyPlayersNearBotDecisionCondition::Register(registry);
+    ZoneIsFarBotDecisionCondition::Register(registry);
+    TransformOnTheWayFromZOneBotDecisionCondition::Register(registry);
+    TrapButtonBotTrigger::Register(registry);
     Anthill::AI::AntAIAgent::Register(registry);
     Anthill::AI::AntAIState::Register(registry);
 }

@@ -12,6 +12,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/RealtimeRoom.h"
+#include "platform/realtime/RealtimeView.h"
+#include "bots/BaseBotAIController.h"
+#include "core/settings/Defs.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "match/scene/GameController.h"
+#include "match/world/SpawnSystemController.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace BotAI {
 
@@ -35,7 +45,8 @@ InGameBotsManager& InGameBotsManager::EnsureInstance() {
 void InGameBotsManager::Awake() {
     Engine::TakeUnset(links, world()->Statics<InGameBotsManager>().defaults, &Links::battlesCount,
                       &Links::charactersFor, &Links::skinChanceFor, &Links::enabledCharacters,
-                      &Links::skinsOf, &Links::placeBot, &Links::instantiateRoomObject);
+                      &Links::skinsOf, &Links::takeSpecificSpawnPoint, &Links::localUserId,
+                      &Links::requestCreateBot, &Links::instantiateRoomObject);
     world()->Statics<InGameBotsManager>().instance = this;
 }
 
@@ -60,11 +71,137 @@ bool InGameBotsManager::Register(BaseBotAIController& controller) {
 }
 
 void InGameBotsManager::StartSpawnPlacement(BaseBotAIController& controller) {
-    if (links.placeBot) links.placeBot(controller, false);
+    StartPlacement(controller, false);
 }
 
 void InGameBotsManager::StartTutorialSpawnPlacement(BaseBotAIController& controller) {
-    if (links.placeBot) links.placeBot(controller, true);
+    StartPlacement(controller, true);
+}
+
+void InGameBotsManager::StartPlacement(BaseBotAIController& controller, bool tutorial) {
+    std::erase_if(spawnRoutines_, [](const Engine::RoutineHandle& h) { return !h.IsRunning(); });
+    spawnRoutines_.push_back(StartCoroutine(PlaceBot(Engine::Ref<BaseBotAIController>(&controller), tutorial)));
+}
+
+std::string InGameBotsManager::LocalUserId() const {
+    if (links.localUserId) return links.localUserId();
+    const auto& client = Realtime::RealtimeClient::Of(*world());
+    const Realtime::RealtimeRoom* room = client.CurrentRoom();
+    const Realtime::RealtimePlayer* me = room ? room->Find(client.LocalActor()) : nullptr;
+    if (!me) return {};
+    return me->userId.empty() ? Quillory::Match::RealtimePlayerProperties::GetUserID(me) : me->userId;
+}
+
+glm::vec3 InGameBotsManager::SlotPosition(glm::vec3 point, int32_t slot, glm::vec3 right, glm::vec3 forward,
+                                          glm::vec3 current) {
+    switch (slot) {
+        case 0: return point + kSlotOffset * right;
+        case 1: return point - kSlotOffset * right;
+        case 2: return point - kSlotOffset * forward;
+        case 3: return point + kSlotOffset * forward;
+        case 4: return point;
+        default: return current;
+    }
+}
+
+Engine::Routine InGameBotsManager::PlaceBot(Engine::Ref<BaseBotAIController> controller, bool tutorial) {
+    using Quillory::Match::SpawnSystemController;
+    BaseBotAIController* c = controller.Get();
+    Quillory::Match::PlayerBaseEntity* entity = c ? c->Entity() : nullptr;
+    if (!entity) co_return;
+    const std::string botId = entity->PlayerId();
+    const int32_t team = entity->CurrentTeam();
+    auto* view = c->GetComponent<Realtime::RealtimeView>();
+    glm::vec3 position(0.0f);
+    glm::quat rotation(1, 0, 0, 0);
+    bool found = links.takeSpecificSpawnPoint && links.takeSpecificSpawnPoint(position, rotation);
+    if (!found) {
+        if (SpawnSystemController* spawn = SpawnSystemController::Instance()) {
+            if (tutorial || Core::Defs::IsDemoBuild()) {
+                spawn->RequestSpawnPointFromMaster(botId, view ? view->EffectiveOwner() : 0, team);
+            } else {
+                spawn->RequestSpawnFromPlugin(botId, team);
+            }
+        }
+        // The spawn system may never answer: after a while the bot takes a free point of its side.
+        float waited = 0.0f;
+        for (;;) {
+            SpawnSystemController* spawn = SpawnSystemController::Instance();
+            if (spawn && spawn->HasAssignedSpawnPoint(botId)) {
+                if (auto point = spawn->GetAssignedSpawnPoint(botId, team)) {
+                    position = point->Position();
+                    rotation = point->rotation;
+                    found = true;
+                    break;
+                }
+            }
+            if (waited >= kSpawnWaitLimit) break;
+            co_await Engine::NextFrame{};
+            waited += Engine::Time::deltaTime();
+            if (!controller) co_return;
+        }
+        if (!found) {
+            SpawnSystemController* spawn = SpawnSystemController::Instance();
+            c = controller.Get();
+            const int32_t side = c && Quillory::Match::IsBattleRoyaleFamily(c->Mode()) ? 0 : team;
+            if (spawn) {
+                spawn->BuildTeamSpawnLists();
+                const auto free = spawn->GetFreeSpawnPointIds(side);
+                const auto list = spawn->SideSpawnLists().find(side);
+                if (!free.empty() && list != spawn->SideSpawnLists().end()) {
+                    for (const auto& p : *list->second) {
+                        if (p->uniqueID != free.front()) continue;
+                        position = p->Position();
+                        rotation = p->rotation;
+                        spawn->MarkSpawnPointUsed(side, p->uniqueID);
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            Engine::Debug::LogWarning(std::string(kTag) + "no spawn point for " + botId + " after " +
+                                          std::to_string(static_cast<int>(kSpawnWaitLimit)) + " s: " +
+                                          (found ? "a free point of its side" : "the map's origin"),
+                                      this);
+        }
+    }
+    // Read again after the waits: the bot may have gone meanwhile.
+    c = controller.Get();
+    entity = c ? c->Entity() : nullptr;
+    if (!entity) co_return;
+    view = c->GetComponent<Realtime::RealtimeView>();
+    Engine::Transform* body = entity->transform();
+    // The team slot: the bot's own id among its human teammates' player numbers, or its fellow bots'.
+    std::vector<int32_t> ids;
+    const int32_t own = view ? view->ViewID() : 0;
+    const auto& client = Realtime::RealtimeClient::Of(*world());
+    if (const Realtime::RealtimeRoom* room = client.CurrentRoom()) {
+        for (const auto& [actor, player] : room->players) {
+            if (Quillory::Match::RealtimePlayerProperties::GetTeam(&player) == team) ids.push_back(actor);
+        }
+    }
+    if (ids.empty()) {
+        for (const auto& [id, bot] : bots_) {
+            BaseBotAIController* other = bot.Get();
+            if (!other || id == botId || !other->Entity() || other->Entity()->CurrentTeam() != team) continue;
+            if (auto* v = other->GetComponent<Realtime::RealtimeView>()) ids.push_back(v->ViewID());
+        }
+    }
+    if (ids.empty()) {
+        body->SetPosition({position.x, 0.0f, position.z});
+    } else {
+        ids.push_back(own);
+        std::sort(ids.begin(), ids.end());
+        const auto slot = static_cast<int32_t>(std::find(ids.begin(), ids.end(), own) - ids.begin());
+        body->SetPosition(SlotPosition(position, slot, body->right(), body->forward(), body->position()));
+    }
+    body->SetRotation(rotation);
+    const std::string user = LocalUserId();
+    if (links.requestCreateBot) {
+        links.requestCreateBot(user, botId, team);
+    } else if (auto* gc = Quillory::Match::GameController::Instance()) {
+        gc->RequestCreateBot(user, botId, team);
+    }
 }
 
 void InGameBotsManager::ReleaseOwnedBots() {

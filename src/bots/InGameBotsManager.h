@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <tsl/ordered_map.h>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/realtime/RealtimeValue.h"
 
 namespace Engine {
@@ -52,8 +55,14 @@ class InGameBotsManager : public Engine::Behaviour {
         // The developer settings' enabled bot characters (the fallback for an empty band).
         std::function<std::vector<std::string>()> enabledCharacters;
         std::function<std::vector<std::string>(const std::string& character)> skinsOf;
-        // Places a bot this client owns at its spawn point and asks the room to create it.
-        std::function<void(BaseBotAIController&, bool tutorial)> placeBot;
+        // The selected mode slot uses the battle-royale specific spawn: the next reserved point
+        // (false when there is none); unset: the slot does not.
+        std::function<bool(glm::vec3& position, glm::quat& rotation)> takeSpecificSpawnPoint;
+        // The local player's user id; unset: the realtime client's local player.
+        std::function<std::string()> localUserId;
+        // Asks the room to create the bot (the match controller's create-bot call); unset: the
+        // match controller of the world.
+        std::function<void(const std::string& userId, const std::string& botId, int32_t team)> requestCreateBot;
         // Creates a networked room object; unset: the world's realtime client.
         std::function<void(const std::string& prefab, Realtime::RealtimeList data)> instantiateRoomObject;
     };
@@ -84,9 +93,22 @@ class InGameBotsManager : public Engine::Behaviour {
     void SpawnBots(int32_t count, const std::vector<int32_t>& teams);
     // Gives up every bot this client owns (after it lost the room-owner role).
     void ReleaseOwnedBots();
+    // How long a bot waits for its spawn point before it takes a free point of its side.
+    static constexpr float kSpawnWaitLimit = 10.0f;
+    static constexpr float kSlotOffset = 1.5f;
+    const std::vector<Engine::RoutineHandle>& SpawnRoutines() const { return spawnRoutines_; }
+    // The slot of a bot among its team: the position of its own id in the sorted list of its id,
+    // its human teammates' player numbers (or, with none, its fellow bots' ids).
+    static glm::vec3 SlotPosition(glm::vec3 point, int32_t slot, glm::vec3 right, glm::vec3 forward,
+                                  glm::vec3 current);
 
   private:
     std::vector<std::string> ChooseCharacters(int32_t count, int32_t battles);
+    Engine::Routine PlaceBot(Engine::Ref<BaseBotAIController> controller, bool tutorial);
+    void StartPlacement(BaseBotAIController& controller, bool tutorial);
+    std::string LocalUserId() const;
+
+    std::vector<Engine::RoutineHandle> spawnRoutines_;
 
     tsl::ordered_map<std::string, Engine::Ref<BaseBotAIController>> bots_;
 };

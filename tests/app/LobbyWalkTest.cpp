@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 20);
+    EXPECT_EQ(walk->Passed(), 23);
     EXPECT_EQ(walk->Skipped(), 5);  // battle, game modes, profile, clans, friends
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
@@ -99,6 +99,20 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         },
         std::chrono::seconds(10)))
         << (server.Reports("progress_log").empty() ? std::string("no log") : server.Reports("progress_log").back().dump());
+    // The walk's lobby chest: the token trade and the opening reached the log as their batches.
+    ASSERT_TRUE(Testing::StepRealtimeUntil(
+        tw,
+        [&] {
+            if (!server.Command({{"cmd", "progress_log"}, {"player", Quillory::MyPlayerInfo::PlayerId()}})) return false;
+            const auto& reports = server.Reports("progress_log");
+            if (reports.empty()) return false;
+            const std::string log = reports.back().dump();
+            return log.find("\"u\":[19]") != std::string::npos && log.find("\"u\":[2]") != std::string::npos;
+        },
+        std::chrono::seconds(10)));
+    bool opened = false;
+    for (const auto& line : walk->Lines()) opened = opened || line.find("reward 1/") != std::string::npos;
+    EXPECT_TRUE(opened) << "the walk prints the chest's rewards";
     // The store offer's items reached the server in an in-app purchase batch (operation 40).
     auto inAppBatch = [](const Engine::Json& report) {
         const auto log = report.find("log");

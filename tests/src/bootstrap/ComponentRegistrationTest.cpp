@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"BulletComponentDamageMultiplier", "a base: templates name the scale multiplier"},
     {"IndicationStepAbstract", "a base of the indication steps"},
     {"LifetimeEventsRaiser", "added by the code on first use"},
+    {"LobbyChestView", "a base of the small and big lobby chest views"},
     {"LocalPlayerEntity", "a base: templates name the bot's and the player's own local entities"},
     {"PlayerMovementSynch", "a base of the movement synchronisers"},
     {"PlayerNetworkEntity", "added by the player configurator"},

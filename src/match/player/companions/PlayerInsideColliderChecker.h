@@ -26,6 +26,8 @@ class PlayerInsideColliderChecker : public Engine::Behaviour, public Engine::ITr
     static void Register(Engine::ComponentRegistry& registry);
 
     void AddStorage(IInsideColliderPlayersStorage* listener) { listeners_.insert(listener); }
+    // A listener that goes before the checker takes itself off.
+    void RemoveStorage(IInsideColliderPlayersStorage* listener) { listeners_.erase(listener); }
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;
 

@@ -1,0 +1,25 @@
+#include "economy/chests/EconomyChestsComponents.h"
+
+#include "economy/chests/BigLobbyChestView.h"
+#include "economy/chests/ChestRewardElementUI.h"
+#include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestsManager.h"
+#include "economy/chests/LobbyBigChestInfoWindow.h"
+#include "economy/chests/LobbyBigChestUI.h"
+#include "economy/chests/LobbySmallChestInfoWindow.h"
+#include "economy/chests/SmallLobbyChestView.h"
+
+namespace Quillory {
+
+void EconomyChestsComponents::Register(Engine::ComponentRegistry& registry) {
+    ChestsManager::Register(registry);
+    ChestRewardUI::Register(registry);
+    ChestRewardElementUI::Register(registry);
+    SmallLobbyChestView::Register(registry);
+    BigLobbyChestView::Register(registry);
+    LobbyBigChestUI::Register(registry);
+    LobbyBigChestInfoWindow::Register(registry);
+    LobbySmallChestInfoWindow::Register(registry);
+}
+
+}  // namespace Quillory
