@@ -1,5 +1,7 @@
 #include "bootstrap/GameModeWiring.h"
 
+#include "bootstrap/BattleRoyaleModeWiring.h"
+
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -151,6 +153,8 @@ void WireGameModes() {
     auto& spawn = SpawnSystemController::S().defaults;
     spawn.currentMode = [] { return GlobalGameModeInfo::CurrentGameMode(); };
     spawn.randomIndex = [](int32_t count) { return Core::RandomSource::Shared().Next(count); };
+
+    WireBattleRoyaleMode();
 }
 
 }  // namespace Bootstrap

@@ -6,6 +6,7 @@
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
+#include "bootstrap/MatchWorldWiring.h"
 #include "bootstrap/BuffsAndDotsWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
 #include "bootstrap/PlayerActorComponents.h"
@@ -35,6 +36,7 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
+#include "bootstrap/PickablesWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -90,6 +92,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     Quillory::Match::MatchHudComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
+    RegisterPickableComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -267,6 +270,8 @@ void WireMatchNetworking() {
     WireBuffsAndDots();
     WireBots();
     WireGameModes();
+    WireMatchWorld();
+    WirePickables();
 }
 
 }  // namespace Bootstrap

@@ -102,8 +102,9 @@ float BattleRoyaleBotAIController::DistanceToZoneEdge(glm::vec3 point) const {
     const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
     // Without a zone every point is deep inside.
     if (!zone) return 1e6f;
-    const glm::vec2 d(point.x - zone->center.x, point.z - zone->center.z);
-    return zone->currentRadius - glm::length(d);
+    const glm::vec3 centre = zone->CurrentCenter();
+    const glm::vec2 d(point.x - centre.x, point.z - centre.z);
+    return zone->Radius() - glm::length(d);
 }
 
 void BattleRoyaleBotAIController::ZoneWatchPass() {

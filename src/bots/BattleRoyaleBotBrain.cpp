@@ -91,7 +91,7 @@ glm::vec3 BattleRoyaleBotBrain::BotPosition() const {
 glm::vec3 BattleRoyaleBotBrain::ZoneCentre() const {
     if (links.zoneCentre) return links.zoneCentre();
     const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
-    return zone ? zone->center : glm::vec3(0.0f);
+    return zone ? zone->CurrentCenter() : glm::vec3(0.0f);
 }
 
 bool BattleRoyaleBotBrain::IsFarOutside(glm::vec3 point) const {

@@ -1,31 +1,28 @@
 #include "matchbase/MatchbaseComponents.h"
 
+#include "matchbase/BattleRoyaleVaneZone.h"
 #include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/DamageZoneController.h"
 #include "matchbase/DoorActiveSceneTrap.h"
 #include "matchbase/InGameTargets.h"
+#include "matchbase/KillZoneCollideDetector.h"
 #include "matchbase/PropEntity.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
 
 void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
+    BattleRoyaleVaneZone::Register(registry);
     BattleRoyaleZone::Register(registry);
+    DamageZoneController::Register(registry);
     DoorActiveSceneTrap::Register(registry);
     InGameTargets::Register(registry);
+    KillZoneCollideDetector::Register(registry);
     PropEntity::Register(registry);
 }
 
 }  // namespace Quillory::Match
 
-namespace Quillory::Match {
-
-void BattleRoyaleZone::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<BattleRoyaleZone>("BattleRoyaleZone")
-        .Field("center", &BattleRoyaleZone::center)
-        .Field("currentRadius", &BattleRoyaleZone::currentRadius);
-}
-
-}  // namespace Quillory::Match
 
 namespace Quillory::Match {
 

@@ -2,6 +2,7 @@
 
 #include "modes/BaseGameModeCondition.h"
 #include "modes/BaseGameModeController.h"
+#include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GameModeConditionsController.h"
 #include "modes/GameModeHealthRegeneration.h"
 #include "modes/LogicGMCondition.h"
@@ -11,6 +12,7 @@ namespace Quillory::Modes {
 
 void ModesComponents::Register(Engine::ComponentRegistry& registry) {
     BaseGameModeController::Register(registry);
+    BattleRoyaleGameModeController::Register(registry);
     BaseGameModeCondition::Register(registry);
     TimerGMCondition::Register(registry);
     LogicGMCondition::Register(registry);

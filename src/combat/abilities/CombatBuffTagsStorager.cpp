@@ -23,7 +23,11 @@ CombatBuffTagsStorager* CombatBuffTagsStorager::Instance() {
     }
     auto loaded = std::make_shared<CombatBuffTagsStorager>();
     loaded->tags.reserve(100);
-    for (const auto& t : *tags) loaded->tags.push_back(t.is_string() ? t.get<std::string>() : std::string());
+    // An entry is the tag's name, or the shipped form {"tag": name, "buffType": n}.
+    for (const auto& t : *tags) {
+        const Engine::Json* name = t.is_object() && t.contains("tag") ? &t["tag"] : &t;
+        loaded->tags.push_back(name->is_string() ? name->get<std::string>() : std::string());
+    }
     s.instance = loaded;
     return loaded.get();
 }

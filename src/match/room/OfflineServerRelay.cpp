@@ -52,21 +52,29 @@ void OfflineServerRelay::Stop() {
 
 void OfflineServerRelay::SendToAll(Realtime::RealtimeView& view, uint8_t code, RealtimeTarget, int32_t,
                                    RealtimeList args) {
-    ownCall_ = true;
-    if (!view.SendCall(code, RealtimeTarget::All, std::move(args))) ownCall_ = false;
+    ownSends_.push_back(OwnSend{view.ViewID(), code, args, false});
+    const size_t depth = ownSends_.size();
+    view.SendCall(code, RealtimeTarget::All, std::move(args));
+    ownSends_.resize(depth - 1);
 }
 
 void OfflineServerRelay::OnRpcSending(Realtime::RealtimeView& view, uint8_t code, RealtimeTarget target, int32_t,
                                       const RealtimeList& args) {
-    if (ownCall_) {
-        ownCall_ = false;
-        return;
+    // The hook runs after local delivery, so calls sent by the handlers come first: only the
+    // innermost own send's own call matches it.
+    if (!ownSends_.empty()) {
+        OwnSend& own = ownSends_.back();
+        if (!own.seen && own.viewId == view.ViewID() && own.code == code && own.args == args) {
+            own.seen = true;
+            return;
+        }
     }
     const GameMode mode = links_.currentMode ? links_.currentMode() : GameMode::None;
     if (!IsBattleRoyaleFamily(mode)) {
         if (target == RealtimeTarget::Plugin) RelayPickable(view, code, args);
         return;
     }
+    // Answers delivered here only (the counterpart's own) never go back to it.
     if (target == RealtimeTarget::LocalOnly || !HandedToPluginMode(code)) return;
     if (!links_.handleCallToPlugin) return;
     Realtime::MessageInfo info;

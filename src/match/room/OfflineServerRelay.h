@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "matchbase/GameMode.h"
 #include "platform/engine/Event.h"
@@ -53,7 +54,15 @@ private:
     Realtime::RealtimeClient& client_;
     Links links_;
     Engine::Event<>::Token token_ = 0;
-    bool ownCall_ = false;
+    // The relay's own sends under way, innermost last: a call sent while one of them is delivered
+    // here (a handler answering it) is not the relay's, whatever its code.
+    struct OwnSend {
+        int32_t viewId = 0;
+        uint8_t code = 0;
+        Realtime::RealtimeList args;
+        bool seen = false;
+    };
+    std::vector<OwnSend> ownSends_;
     int32_t pickableId_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/settings/Defs.h"
+
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -80,6 +82,8 @@ void GameController::Awake() {
     client.SetIncomingPaused(false);
     world()->Statics<GameController>().instance = this;
     if (!view) view = gameObject()->GetComponent<Realtime::RealtimeView>();
+    // A demo build plays its matches without the realtime service.
+    if (Core::Defs::IsDemoBuild()) isOfflineMode = true;
     if (isOfflineMode) SetUpOffline();
     world()->Statics<GameController>().awoken.Raise();
 }

@@ -101,6 +101,9 @@ public:
         Links defaults;
         Engine::Event<> matchStarted;
         Engine::Event<> awoken;
+        // Set by a mode when its round-start countdown begins; a reconnecting client keeps it, so
+        // the countdown is not replayed.
+        bool RoundStarted = false;
     };
     static GameController* Instance();
     static Statics& S();

@@ -1,5 +1,6 @@
 #include "match/world/MatchWorldComponents.h"
 
+#include "match/world/BattleRoyaleAreaDamageController.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/movers/TrajectoryObjectMover.h"
 #include "match/world/WorldController.h"
@@ -8,6 +9,7 @@ namespace Quillory::Match {
 
 void MatchWorldComponents::Register(Engine::ComponentRegistry& registry) {
     WorldController::Register(registry);
+    BattleRoyaleAreaDamageController::Register(registry);
     SpawnSystemController::Register(registry);
     TrajectoryObjectMover::Register(registry);
 }

@@ -112,9 +112,13 @@ class BattleRoyaleBotTest : public ::testing::Test {
     BattleRoyaleZone& Zone(glm::vec3 centre, float radius) {
         Engine::World::Scope s(W());
         auto* z = W().CreateGameObject("Zone")->AddComponent<BattleRoyaleZone>();
-        z->center = centre;
-        z->currentRadius = radius;
+        // The zone measures from its own place and scale: the radius is half the x scale.
+        z->transform()->SetPosition(centre);
+        SetRadius(*z, radius);
         return *z;
+    }
+    static void SetRadius(BattleRoyaleZone& z, float radius) {
+        z.transform()->SetLocalScale(glm::vec3(2.0f * radius));
     }
     void Floor() {
         Engine::World::Scope s(W());
@@ -513,7 +517,7 @@ TEST_F(BattleRoyaleBotTest, PickablesAreChosenByDrawsFirstAndTheUnreachableOnlyA
     for (int i = 0; i < 3; ++i) bot.OnPickableSpawned(&Item("Heal-out" + std::to_string(i), {0, 0, 10.0f + i}));
     EXPECT_FALSE(brain.GoingForPickable());
     ASSERT_EQ(bot.ReachablePickables().size(), 3u);
-    zone.currentRadius = 9;
+    SetRadius(zone, 9);
     brain.ChoosePickable();
     EXPECT_TRUE(bot.ReachablePickables().empty());
     ASSERT_TRUE(brain.GoingForPickable());
@@ -624,7 +628,7 @@ TEST_F(BattleRoyaleBotTest, APickableTheZoneLeavesBehindIsDroppedOnTheWay) {
     ASSERT_EQ(brain.TargetPickable(), &gem);
     hub.Step(2);
     EXPECT_TRUE(brain.GoingForPickable()) << "still on its way";
-    zone.currentRadius = 10;
+    SetRadius(zone, 10);
     hub.Step(1);
     EXPECT_FALSE(brain.GoingForPickable());
     EXPECT_TRUE(bot.ReachablePickables().empty());

@@ -48,7 +48,10 @@ void CollectTemplateKeys(const Engine::Json& node, const std::string& file, std:
             {"TimerUi", "localizationKey"},
             {"PlatformDependentLocalize", "LocalizationKey"},
         };
-        if (auto field = kKeyFields.find(node.value("type", "")); field != kKeyFields.end()) {
+        // A component's "type" is its name; elsewhere (bot points) "type" may be a number.
+        const auto type = node.find("type");
+        const std::string typeName = type != node.end() && type->is_string() ? type->get<std::string>() : "";
+        if (auto field = kKeyFields.find(typeName); field != kKeyFields.end()) {
             auto key = node.find(field->second);
             if (key != node.end() && key->is_string() && !key->get<std::string>().empty()) {
                 keys.emplace(key->get<std::string>(), file);

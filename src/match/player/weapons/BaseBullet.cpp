@@ -97,6 +97,14 @@ void BaseBullet::Stop() {
     flying_ = false;
     Unsubscribe();
     if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
+    // The end effects play where the flight ends, before the bullet's object is switched off.
+    const glm::vec3 at = transform()->position();
+    if (endedOnProp_) {
+        ShowTargetHitEffect(at);
+    } else {
+        ShowDestroyEffect(at);
+    }
+    endedOnProp_ = false;
     Ended.Raise(this);
     BulletEvents::Of(*world()).BulletEnded.Raise(this);
     gameObject()->SetActive(false);
@@ -135,6 +143,9 @@ void BaseBullet::StopOnHit(ITargetable* target) {
     stoppedByRemoteHit_ = true;
     Stop();
 }
+
+Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3) { return nullptr; }
+Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3) { return nullptr; }
 
 // A bullet that stops existing mid-flight still ends, so no one keeps it.
 void BaseBullet::OnDestroy() {
@@ -200,6 +211,7 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger) {
     if (d && !Decides() && !dynamic_cast<PropEntity*>(d)) return false;
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
+    endedOnProp_ = dynamic_cast<PropEntity*>(d) != nullptr;
     BulletEvents::Of(*world()).BulletHit.Raise(this, d);
     if (damageRadius < 0) {
         ApplyDamageTo(d, damage_);

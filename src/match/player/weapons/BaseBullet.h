@@ -86,6 +86,14 @@ class BaseBullet : public Engine::Behaviour {
     void Update() override;
     void OnDestroy() override;
 
+    // The end effect where the bullet ends, and the one where it hits a prop; the effect objects
+    // are not built yet, so the base shows none. Run once per flight, as the flight ends.
+    virtual Engine::GameObject* ShowDestroyEffect(glm::vec3 point);
+    virtual Engine::GameObject* ShowTargetHitEffect(glm::vec3 point);
+
+  protected:
+    IDamageDealer* OwnerDealer() const { return Owner(); }
+
   private:
     // Whether the hit counted (an ignored one lets the bullet fly on).
     bool OnHit(IDamageable* target, glm::vec3 point, bool onTrigger);
@@ -111,6 +119,7 @@ class BaseBullet : public Engine::Behaviour {
     Core::PoolType poolType_ = Core::PoolType::Main;
     std::string poolRecord_;
     uint32_t launches_ = 0;
+    bool endedOnProp_ = false;
 };
 
 }  // namespace Quillory::Match

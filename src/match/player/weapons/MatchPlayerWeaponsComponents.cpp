@@ -2,6 +2,7 @@
 
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/ArrowBullet.h"
+#include "match/player/weapons/ToxicBullet.h"
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BulletComponentScaleDamageMuliplier.h"
 #include "match/player/weapons/SnowballBullet.h"
@@ -24,6 +25,7 @@ void MatchPlayerWeaponsComponents::Register(Engine::ComponentRegistry& registry)
     BoxDamageWeapon::Register(registry);
     BaseBullet::Register(registry);
     ArrowBullet::Register(registry);
+    ToxicBullet::Register(registry);
     SnowballBullet::Register(registry);
     BulletComponentScaleDamageMuliplier::Register(registry);
     AmmoController::Register(registry);

@@ -211,7 +211,7 @@ TEST_F(TargetConditionsTest, OutOfZoneCheckTellsTheZoneBothWays) {
     check->OnOutZone.Add(out);
     me->Initialize();
     auto* zone = Make("Zone")->AddComponent<Quillory::Match::BattleRoyaleZone>();
-    zone->currentRadius = 5;
+    zone->transform()->SetLocalScale(glm::vec3(10));  // radius 5
     me->transform()->SetPosition(glm::vec3(6, 0, 0));
     check->Execute(nullptr, nullptr);
     EXPECT_EQ(out->runs, 1);

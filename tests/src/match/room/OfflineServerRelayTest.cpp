@@ -101,4 +101,28 @@ TEST_F(OfflineServerRelayTest, LocalDeliveryAndStoppedRelayAreIgnored) {
     EXPECT_EQ(relay->LastPickableId(), 0);
 }
 
+// Answers a relayed pickable call by asking the plugin something of its own, as a handler may.
+class Answerer : public Engine::Behaviour, public Realtime::IRemoteCallReceiver {
+public:
+    bool OnEventFired(uint8_t code, const Realtime::RealtimeArgs&) override {
+        if (code == Code(RealtimeRpcCode::ThrowPickableRPC)) {
+            GetComponent<Realtime::RealtimeView>()->SendCall(Code(RealtimeRpcCode::PlayerIsReadyToStartRPC),
+                                                             RealtimeTarget::Others, {std::string("p"), true});
+        }
+        return true;
+    }
+};
+
+TEST_F(OfflineServerRelayTest, ACallSentWhileTheRelaysOwnSendIsDeliveredStillReachesThePluginMode) {
+    mode = GameMode::BattleRoyaleTraining;
+    view.gameObject()->AddComponent<Answerer>();
+    relay->SendToAll(view, Code(RealtimeRpcCode::ThrowPickableRPC), RealtimeTarget::All, -1,
+                     {int32_t(1), int32_t(2), glm::vec3(0)});
+    // The nested call is the game's and goes to the plugin mode; the relay's own send does not.
+    EXPECT_EQ(plugin, (std::vector<int>{14}));
+    // After it, the next call is not mistaken for the relay's own either.
+    Throw();
+    EXPECT_EQ(plugin, (std::vector<int>{14, 4}));
+}
+
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <tsl/ordered_map.h>
+
+#include "matchbase/PickableType.h"
+
+namespace PluginGameMode {
+
+using Quillory::Match::PickableType;
+
+class BasePluginGameModeController;
+
+// Where a pickable of the room came from.
+enum class PickableSpawnSource : int32_t { Player = 0, Generator = 1 };
+
+// One pickable of the room.
+struct PickableSpawnInfo {
+    int32_t pickableID = 0;
+    PickableType pickableType = PickableType::Gem;
+    glm::vec3 position{0};
+    PickableSpawnSource spawnSource = PickableSpawnSource::Player;
+    int32_t sourceGeneratorID = 0;
+};
+
+// One report of a scene generator.
+struct PickableGeneratorInfo {
+    int32_t generatorViewID = 0;
+    PickableType pickableType = PickableType::Gem;
+    glm::vec3 startPos{0};
+    int32_t delayOnSpawnPickable = 15100;
+};
+
+// What the room plugin does for pickables, on the device in an offline match: hands out ids,
+// confirms collections (the first collector wins) and lets the health-pack and damage-pack
+// generators produce and regenerate their items.
+class PickableRegistry {
+public:
+    static constexpr int32_t kDefaultGeneratorDelayMs = 15100;
+
+    explicit PickableRegistry(BasePluginGameModeController& owner) : owner_(owner) {}
+
+    void ThrowFromPlayer(PickableType type, glm::vec3 start, glm::vec3 landing);
+    void CollectPickable(int32_t id, const std::string& collector);
+    void StartGenerators();
+    void Register(int32_t id, PickableType type, glm::vec3 position, PickableSpawnSource source, int32_t generatorId);
+
+    int32_t LastPickableId() const { return lastPickableId_; }
+    const tsl::ordered_map<int32_t, PickableSpawnInfo>& Pickables() const { return pickables_; }
+
+private:
+    static bool Regenerates(PickableType type) {
+        return type == PickableType::HealthPack || type == PickableType::DamagePack;
+    }
+    void GenerateFromGenerator(const PickableGeneratorInfo& info, int64_t timeMs);
+    void ScheduleRegeneration(int32_t id);
+    void Regenerate(const PickableSpawnInfo& entry, int64_t timeMs);
+
+    BasePluginGameModeController& owner_;
+    int32_t lastPickableId_ = 0;
+    tsl::ordered_map<int32_t, PickableSpawnInfo> pickables_;
+};
+
+}  // namespace PluginGameMode

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/pools/PoolManager.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "match/player/weapons/ToxicBullet.h"
+#include "matchbase/DamageZoneController.h"
+#include "matchbase/IDamageDealer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+using Engine::Json;
+
+namespace {
+
+struct Shooter : Engine::Behaviour, CombatConstructionSystem::IDamageDealer {
+    std::string idDealer() const override { return "shooter"; }
+    int32_t CurrentTeam() const override { return 1; }
+    bool IsMine() const override { return true; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return transform(); }
+};
+
+void Write(const std::filesystem::path& file, const Json& j) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << j.dump(2);
+}
+
+// A toxic bullet leaves a pooled damage zone where its flight ends, under its shooter's id, and
+// the zone goes back to its pool after its own life time.
+TEST(ToxicBulletTest, TheEndOfAFlightLeavesAZoneThatGoesBackAfterItsLifeTime) {
+    Testing::TestWorld tw;
+    Testing::TempDir root("toxic");
+    Write(root / "Pools/ToxicZone.json",
+          {{"name", "ToxicZone"}, {"components", {{{"type", "DamageZoneController"}, {"lifeTime", 2}}}}});
+    const Json none = {{"records", Json::array()}};
+    Write(root / "PoolMainRecords.json",
+          {{"records", {{{"recordName", "ToxicZone"}, {"templatePath", "Pools/ToxicZone"}}}}});
+    for (const char* f : {"PoolUIRecords.json", "PoolBulletsRecords.json", "PoolExplosionsRecords.json"}) {
+        Write(root / f, none);
+    }
+    tw.world().resources().SetDataRoot(root.path());
+    auto& reg = tw.world().Registry();
+    Core::RegisterPoolComponents(reg);
+    DamageZoneController::Register(reg);
+    ASSERT_NE(tw.world().resources().Instantiate(Json{{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}},
+                                                 nullptr, "test"),
+              nullptr);
+    tw.Step(2);
+
+    auto* shooter = tw.world().CreateGameObject("Shooter")->AddComponent<Shooter>();
+    auto* bullet = tw.world().CreateGameObject("Bullet")->AddComponent<ToxicBullet>();
+    bullet->damageZoneItem.recordName = "ToxicZone";
+    bullet->Launch(10, 50, 5, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !bullet->IsFlying(); }, 120));
+    auto* zone = tw.world().FindObjectOfType<DamageZoneController>(true);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->IsSetUp());
+    EXPECT_EQ(zone->DealerId(), "shooter");
+    EXPECT_NEAR(zone->transform()->position().z, 5, 0.01) << "where the flight ended";
+    EXPECT_FLOAT_EQ(zone->lifeTime, 2) << "the zone keeps its own life time";
+    EXPECT_TRUE(zone->gameObject()->activeInHierarchy());
+    tw.Step(2 * 60 + 5);
+    EXPECT_FALSE(zone->gameObject()->activeInHierarchy()) << "back in its pool";
+
+    // Without a zone record nothing is left behind.
+    bullet->damageZoneItem.recordName.clear();
+    bullet->gameObject()->SetActive(true);
+    bullet->Launch(10, 50, 5, {0, 1, 0}, {0, 1, 10}, shooter, false);
+    ASSERT_TRUE(tw.StepUntil([&] { return !bullet->IsFlying(); }, 120));
+    EXPECT_FALSE(zone->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
