@@ -7,7 +7,14 @@
 #include "lobby/CurrencyViewer.h"
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyClansButton.h"
+#include "economy/RewardsManager.h"
+#include "economy/shop/ResourcesOffersController.h"
+#include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferBannersScheduler.h"
+#include "economy/shopui/OfferLobbySlotsViewsController.h"
+#include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/LobbyFriendsButton.h"
 #include "lobby/PlayerNameViewer.h"
 #include "lobby/ProfileButton.h"
@@ -21,6 +28,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsMenuUI.h"
@@ -135,8 +143,62 @@ bool WalkTap(Engine::GameObject* go, std::string& why) {
 namespace {
 bool Tap(Engine::GameObject* go, std::string& why) { return WalkTap(go, why); }
 
+// The header's division tokens still to win and the battle button's marker, once the rewards
+// manager has built its providers; both follow whether the big lobby chest is open.
+bool DivTokensStep(Engine::GameObject* root, std::string& pending, std::string& verdict) {
+    auto* view = root->GetComponentInChildren<Quillory::Lobby::lobbyAvailableTokensView>(true);
+    auto* battle = root->GetComponentInChildren<Quillory::Lobby::ToBattleButton>(true);
+    if (!view || !battle) {
+        verdict = "no division-token view or battle button in the lobby";
+        return false;
+    }
+    const auto names = Quillory::RewardsManager::Instance().ProviderNames();
+    if (names.size() < 2) {
+        pending = "the rewards providers are not built";
+        return false;
+    }
+    const auto& links = Quillory::Lobby::LobbyLinks::Current();
+    const bool open = links.isChestAvailable && links.isChestAvailable(4006);
+    Engine::GameObject* locker = view->divTokensLocker.Get();
+    Gui::Label* label = view->divTokensLabel.Get();
+    Engine::GameObject* marker = battle->divTokensObj.Get();
+    const bool lockerShown = locker && locker->activeInHierarchy();
+    const bool labelShown = label && label->gameObject()->activeInHierarchy();
+    const bool markerShown = marker && marker->activeInHierarchy();
+    if (open ? (lockerShown || !labelShown) : (!lockerShown || labelShown || markerShown)) {
+        verdict = std::string("the header does not follow the big chest (") + (open ? "open" : "locked") + ")";
+        return false;
+    }
+    std::string providers;
+    for (const auto& n : names) providers += (providers.empty() ? "" : ", ") + n;
+    verdict = "passed (big chest " + std::string(open ? "open" : "locked") + ": " +
+              (open ? "division tokens to win " + Text(view->divTokensLabel) : std::string("locker shown")) +
+              ", battle marker " + (markerShown ? "on" : "off") + "; providers " + providers + ")";
+    return true;
+}
+
+// The offer of that name among those the shop holds.
+std::shared_ptr<Quillory::ShopOffer> FindOffer(const std::string& name) {
+    auto all = Quillory::ShopOffersManager::AllSlotOffers();
+    if (auto* resources = Quillory::ShopOffersManager::Resources()) {
+        auto more = resources->Offers();
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    for (const auto& record : all) {
+        if (record && record->offer && record->offer->Id() == name) return record->offer;
+    }
+    return nullptr;
+}
+
+std::string Counts() {
+    auto& inventory = Quillory::InventoryManager::Instance();
+    return "coins " + std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(1001))) + ", gems " +
+           std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(2001)));
+}
+
+
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots"};
 
 }  // namespace
 
@@ -185,6 +247,10 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
         }
         if ((action == "tap" || action == "type") && (!step.contains("path") || !step["path"].is_string())) {
             error = "step " + n + ": a " + action + " needs the object's \"path\"";
+            return std::nullopt;
+        }
+        if ((action == "buyOffer" || action == "tapOffer") && (!step.contains("offer") || !step["offer"].is_string())) {
+            error = "step " + n + ": buying needs the \"offer\" name";
             return std::nullopt;
         }
         if (action == "type" && (!step.contains("text") || !step["text"].is_string())) {
@@ -345,6 +411,100 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return ok;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
+    if (action == "shopOffers") {
+        if (!Quillory::ShopOffersManager::ControllersStarted()) {
+            st.pending = "the shop's offers are not started";
+            return false;
+        }
+        verdict = "passed (" + Quillory::ShopOffersManager::DescribeOffers() + ")";
+        return true;
+    }
+    if (action == "lobbyOfferSlots") {
+        auto* views = lobby->gameObject()->GetComponentInChildren<Quillory::OfferLobbySlotsViewsController>(true);
+        if (!views) {
+            verdict = "the main slide has no lobby offer slots";
+            return false;
+        }
+        if (lobby->CurrentSlideType() != SlideType::Main) {
+            st.pending = "the main slide is not shown";
+            return false;
+        }
+        const std::string shown = views->Describe();
+        const auto* scheduler = Quillory::OfferBannersScheduler::Existing();
+        const std::string banners = scheduler ? scheduler->Describe() : std::string();
+        verdict = "passed (lobby offer slots:" + (shown.empty() ? std::string(" none") : shown) +
+                  "; banners:" + (banners.empty() ? std::string(" none") : banners) + ")";
+        return true;
+    }
+    if (action == "shopSections") {
+        Quillory::ShopUI* shop = Quillory::ShopUI::Instance();
+        const std::string at = step.value("at", std::string());
+        if (!shop || !Quillory::ShopUI::IsShopActive() || lobby->CurrentSlideType() != SlideType::Shop) {
+            st.pending = "the shop is not shown";
+            return false;
+        }
+        if (!at.empty() && shop->ScrolledTo() != at) {
+            st.pending = "the shop has not come to rest at the " + at + " offers";
+            return false;
+        }
+        verdict = "passed (" + (at.empty() ? std::string() : "at " + at + ": ") + shop->Describe() + ")";
+        return true;
+    }
+    if (action == "tapOffer") {
+        const std::string name = step["offer"].get<std::string>();
+        Quillory::ShopUI* shop = Quillory::ShopUI::Instance();
+        if (first) {
+            Quillory::OfferView* view = nullptr;
+            if (shop) {
+                for (const auto* list : {&shop->GemsViews(), &shop->CoinsViews(), &shop->ChestsViews(), &shop->DailyViews()}) {
+                    for (const auto& v : *list) {
+                        if (v && v->Offer() && v->Offer()->Id() == name) view = v.Get();
+                    }
+                }
+            }
+            Quillory::UI::SpendCurrencyButton* buy = view ? view->buyButton.Get() : nullptr;
+            Gui::Button* button = buy ? buy->button.Get() : nullptr;
+            if (!button) {
+                verdict = "the shop shows no buy button for " + name;
+                return false;
+            }
+            st.before = Counts();
+            std::string why;
+            if (!Tap(button->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
+            st.clicks = button->clickCount();
+            return false;
+        }
+        if (Counts() == st.before) {
+            st.pending = "the offer " + name + " is not given";
+            return false;
+        }
+        verdict = "passed (" + name + ": " + st.before + " -> " + Counts() + "; " + (shop ? shop->Describe() : std::string()) + ")";
+        return true;
+    }
+    if (action == "buyOffer") {
+        const std::string name = step["offer"].get<std::string>();
+        if (first) {
+            auto offer = FindOffer(name);
+            if (!offer) {
+                verdict = "the shop holds no offer " + name;
+                return false;
+            }
+            st.before = Counts();
+            st.done = std::make_shared<bool>(false);
+            Quillory::ShopOffersManager::BuyOffer(offer, [done = st.done] { *done = true; });
+            return false;
+        }
+        if (!st.done || !*st.done) {
+            st.pending = "the offer " + name + " is not given";
+            return false;
+        }
+        verdict = "passed (BuyOffer " + name + ": " + st.before + " -> " + Counts() + ")";
+        return true;
+    }
     if (action == "closeAccountsMenu") {
         if (first) {
             auto* menu = Quillory::UI::AccountsMenuUI::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ private:
         int32_t phase = 0;   // the chest step's progress
         int32_t issued = 0;  // rewards printed so far
         std::string pending;  // why the step is still waiting
+        std::shared_ptr<bool> done;  // set by a callback the step waits for
+        std::string before;          // what the step saw when it started
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);

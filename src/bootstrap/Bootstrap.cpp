@@ -27,10 +27,12 @@
 #include "core/time/HollTime.h"
 #include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
+#include "bootstrap/RewardsWiring.h"
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
 #include "economy/chests/EconomyChestsComponents.h"
 #include "economy/RewardsManager.h"
+#include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
@@ -250,6 +252,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Core::CoreSoundsComponents::Register(registry);
     Core::CorePlatformComponents::Register(registry);
     Quillory::EconomyComponents::Register(registry);
+    Quillory::ShopUIComponents::Register(registry);
     Quillory::EconomyChestsComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
@@ -473,6 +476,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireMatchNetworking();
     WireModes();
     WireLobby();
+    WireRewards();
     WireChests();
     ConfigurePlatform(dataRoot);
 }

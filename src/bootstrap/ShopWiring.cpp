@@ -5,7 +5,10 @@
 
 #include "core/scene/Loader.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/OfferBannersScheduler.h"
+#include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLinks.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "net/config/RemoteConfigs.h"
@@ -49,16 +52,31 @@ void RegisterShop() {
     };
     // The calendar and fast slots wait for the lobby.
     links.lobbyAwakened = [] { return Quillory::Lobby::LobbyController::IsLobbyAwake(); };
+    links.startBannersScheduler = [] { Quillory::OfferBannersScheduler::Instance().Init(); };
     Quillory::Lobby::LobbyController::Awakened().Add([] { Quillory::ShopOffersManager::NotifyLobbyAwakened(); });
-    // Until the shop screen exists, the currency buttons' way to the offers names what is on sale.
+    // The currency buttons' way to the offers names what is on sale in the log too.
     auto& spend = Quillory::UI::SpendCurrencyButton::Shop();
     auto show = [](const char* group) {
         std::string names;
         for (const auto& offer : Quillory::ShopOffersManager::ResourceOffers(group)) names += " [" + offer->Id() + "]";
         Engine::Debug::Log(std::string("[Shop offers] offers of ") + group + ":" + names);
     };
-    spend.openCoinOffers = [show] { show("coins"); };
-    spend.openGemOffers = [show] { show("gems"); };
+    // A price the player cannot pay, or a header add button, opens the shop at that currency's offers.
+    spend.openCoinOffers = [show] {
+        show("coins");
+        Quillory::ShopUI::ShowCoinsOffers();
+    };
+    spend.openGemOffers = [show] {
+        show("gems");
+        Quillory::ShopUI::ShowGemsOffers();
+    };
+    // The header's add buttons take the same way to the offers of their currency.
+    Quillory::Lobby::LobbyLinks::Current().openShopAt = [](int32_t currency) {
+        const auto& shop = Quillory::UI::SpendCurrencyButton::Shop();
+        using Button = Quillory::UI::SpendCurrencyButton;
+        const auto* open = currency == Button::kGems ? &shop.openGemOffers : currency == Button::kCoins ? &shop.openCoinOffers : nullptr;
+        if (open && *open) (*open)();
+    };
     Core::Loader::AddManagerInitializer("ShopOffers", [] {
         Quillory::ShopOffersManager::Init();
         auto unlocked = std::make_shared<bool>(Quillory::ShopOffersManager::OffersUnlocked());

@@ -5,6 +5,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "economy/TimedRewardsProviderBase.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLinks.h"
 #include "net/ZenithTime.h"
 #include "net/config/ConfigDocument.h"
 #include "net/config/RemoteConfigs.h"
@@ -34,6 +35,30 @@ RewardsManager& RewardsManager::Instance() {
 }
 RewardsManager::Hooks& RewardsManager::GetHooks() { return S().hooks; }
 RewardsLogger* RewardsManager::Logger() { return S().logger; }
+
+int64_t RewardsManager::ServerNow() {
+    const auto& h = S().hooks;
+    return h.serverNow ? h.serverNow() : ZenithTime::NowSecondsOrEstimate();
+}
+bool RewardsManager::InMatch() {
+    const auto& h = S().hooks;
+    return h.inMatch && h.inMatch();
+}
+bool RewardsManager::BigChestAvailable() {
+    const auto& links = Lobby::LobbyLinks::Current();
+    return links.isChestAvailable && links.isChestAvailable(4006);
+}
+std::optional<uint64_t> RewardsManager::AddChestsChanged(std::function<void()> handler) {
+    const auto& links = Lobby::LobbyLinks::Current();
+    if (!links.addChestsChanged || !links.removeChestsChanged) return std::nullopt;
+    return links.addChestsChanged(std::move(handler));
+}
+void RewardsManager::RemoveChestsChanged(uint64_t token) {
+    if (const auto& remove = Lobby::LobbyLinks::Current().removeChestsChanged) remove(token);
+}
+void RewardsManager::LogError(const std::string& message) {
+    if (auto* logger = S().logger) logger->LogError(message);
+}
 
 Engine::Event<const RewardsChangedEventArgs&>::Token RewardsManager::OnRewardsChanged(
     std::function<void(const RewardsChangedEventArgs&)> handler) {

@@ -28,6 +28,13 @@ public:
         std::vector<ProviderFactory> providerKinds;
         std::function<bool()> serverTimeSynchronized;
         std::function<bool()> configPresent;
+        // Server seconds (the providers' clock) and whether a match is running; the defaults read
+        // the server clock and see no match.
+        std::function<int64_t()> serverNow;
+        std::function<bool()> inMatch;
+        // The game-mode slots as (index, date in Unix seconds); none without a slots controller.
+        // The default reads the controller.
+        std::function<std::optional<std::vector<std::pair<int32_t, int64_t>>>()> gameSlots;
     };
     struct Statics {
         std::unique_ptr<RewardsManager> instance;
@@ -45,6 +52,13 @@ public:
     static Hooks& GetHooks();
     // The tap-rewards logger while a manager holds it, else none.
     static RewardsLogger* Logger();
+    static int64_t ServerNow();
+    static bool InMatch();
+    // Whether the big lobby chest (4006) is open, and its changed event, through the lobby's links.
+    static bool BigChestAvailable();
+    static std::optional<uint64_t> AddChestsChanged(std::function<void()> handler);
+    static void RemoveChestsChanged(uint64_t token);
+    static void LogError(const std::string& message);
     static Engine::Event<const RewardsChangedEventArgs&>::Token OnRewardsChanged(
         std::function<void(const RewardsChangedEventArgs&)> handler);
     static void RemoveRewardChangedHandler(Engine::Event<const RewardsChangedEventArgs&>::Token token);

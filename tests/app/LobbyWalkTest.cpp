@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 16);
+    EXPECT_EQ(walk->Passed(), 24);
     EXPECT_EQ(walk->Skipped(), 4);  // battle, profile, clans, friends
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
@@ -113,6 +113,25 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     bool opened = false;
     for (const auto& line : walk->Lines()) opened = opened || line.find("reward 1/") != std::string::npos;
     EXPECT_TRUE(opened) << "the walk prints the chest's rewards";
+    // The store offer's items reached the server in an in-app purchase batch (operation 40).
+    auto inAppBatch = [](const Engine::Json& report) {
+        const auto log = report.find("log");
+        if (log == report.end() || !log->is_array()) return false;
+        for (const auto& entry : *log) {
+            const auto p = entry.is_object() ? entry.find("p") : entry.end();
+            if (!entry.is_object() || p == entry.end() || !p->is_object() || !p->contains("c") || !(*p)["c"].is_array()) continue;
+            for (const auto& c : (*p)["c"]) {
+                if (!c.is_object() || !c.contains("u") || !c["u"].is_array()) continue;
+                for (const auto& op : c["u"]) {
+                    if (op == 40) return true;
+                }
+            }
+        }
+        return false;
+    };
+    bool inApp = false;
+    for (const auto& r : server.Reports("progress_log")) inApp = inApp || inAppBatch(r);
+    EXPECT_TRUE(inApp);
     ASSERT_TRUE(server.Command({{"cmd", "topics"}}));
     auto topics = server.WaitReport([](const Engine::Json& r) { return r.value("type", "") == "topics"; });
     ASSERT_TRUE(topics);

@@ -220,7 +220,7 @@ function shopCalendaryOffers() {
     slotsUpdateDays: { '1': 7 },
     commonOffersRotation: { '1': dates },
     offers: {
-      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'] },
+      calendar_chest: { products: ['chest_big:1', 'gems_10:1'], price: '2001:30', nameLKeys: ['shop_offer_calendar_chest'], lobbySlotID: 'main_chest', lobbyBannerID: 'chest_banner' },
     },
   };
 }
@@ -278,8 +278,9 @@ function documents(platform) {
     ShopDailyOffersEvents: {},
     ShopResourcesOffers: shopResourcesOffers(),
     ShopProducts: shopProducts(),
-    ShopOffersLobbySlotsConfig: { parameters: {} },
-    ShopOffersBannersConfig: { parameters: {} },
+    ShopOffersLobbySlotsConfig: { parameters: { main_chest: { prefab: 'Common', num: 1 } } },
+    // The style table reads this document too, as text: the delay stays the default 3600 s.
+    ShopOffersBannersConfig: { parameters: { chest_banner: { prefab: 'Common' } } },
     ShopOffersStyle: { parameters: {} },
     ShopOffersLobbySlotsStyle: { parameters: {} },
     ShopOffersBannersStyle: {},

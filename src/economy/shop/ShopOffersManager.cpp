@@ -10,6 +10,8 @@
 #include "economy/shop/OfferSlotsRotationController.h"
 #include "economy/shop/ProductFactory.h"
 #include "economy/shop/ResourcesOffersController.h"
+#include "economy/shop/ShopDailyOffersController.h"
+#include "economy/shop/OffersLobbySlotsController.h"
 #include "net/ZenithTime.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -35,7 +37,9 @@ std::string Describe(const ShopOffer& offer) { return offer.Id(); }
 ShopOffersManager::Statics::Statics()
     : calendar(std::make_unique<OfferSlotsRotationController>()),
       fast(std::make_unique<FastOffersController>()),
-      resources(std::make_unique<ResourcesOffersController>()) {}
+      resources(std::make_unique<ResourcesOffersController>()),
+      daily(std::make_unique<ShopDailyOffersController>()),
+      lobbySlots(std::make_unique<OffersLobbySlotsController>()) {}
 
 ShopOffersManager::Statics::~Statics() = default;
 
@@ -124,9 +128,13 @@ void ShopOffersManager::StartControllers() {
     auto& s = S();
     if (s.controllersStarted) return;
     s.controllersStarted = true;
-    // The banner scheduler and the lobby offer slots come first once they exist.
+    // The banner scheduler and the lobby offer slots come first, so that they see the slot
+    // controllers' first records.
+    if (s.links.startBannersScheduler) s.links.startBannersScheduler();
+    s.lobbySlots->Init();
     s.calendar->Init();
     s.fast->Init();
+    s.daily->Init();
     s.resources->Init();
     Logger().Log("Offers started: " + DescribeOffers());
 }
@@ -138,8 +146,8 @@ std::string ShopOffersManager::DescribeOffers() {
         for (const auto& r : records) text += " [" + (r && r->offer ? r->offer->Id() : std::string()) + "]";
         return text;
     };
-    return "Calendary" + list(s.calendar->Offers()) + "; Fast" + list(s.fast->Offers()) + "; Resource" +
-           list(s.resources->Offers());
+    return "Calendary" + list(s.calendar->Offers()) + "; Fast" + list(s.fast->Offers()) + "; Daily" +
+           list(s.daily->All()) + "; Resource" + list(s.resources->Offers());
 }
 
 std::vector<ShopOffersManager::OfferPtr> ShopOffersManager::ResourceOffers(const std::string& group) {

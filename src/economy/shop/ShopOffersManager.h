@@ -23,6 +23,8 @@ namespace Quillory {
 class FastOffersController;
 class OfferSlotsRotationController;
 class ResourcesOffersController;
+class ShopDailyOffersController;
+class OffersLobbySlotsController;
 
 // The hub of the shop's offers: the offer controllers by type, the validation watch that withdraws
 // offers whose products can no longer be received, the style tables, and buying an offer (free,
@@ -44,6 +46,8 @@ public:
         std::function<std::optional<Engine::DateTime>()> serverNow;
         // Sign-in has synchronised the progress; unset: the sign-in scene's flag.
         std::function<bool()> progressSynchronized;
+        // Starts the offer banners scheduler, first of the controllers.
+        std::function<void()> startBannersScheduler;
     };
 
     struct Statics {
@@ -61,6 +65,8 @@ public:
         std::unique_ptr<OfferSlotsRotationController> calendar;
         std::unique_ptr<FastOffersController> fast;
         std::unique_ptr<ResourcesOffersController> resources;
+        std::unique_ptr<ShopDailyOffersController> daily;
+        std::unique_ptr<OffersLobbySlotsController> lobbySlots;
         std::unique_ptr<RemoteConfig<CommonOffersConfig>> common;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> shopStyles;
         std::unique_ptr<RemoteConfig<UIStyleSystem::UIStyleTable>> bannerStyles;
@@ -102,6 +108,8 @@ public:
     static FastOffersController* Fast() { return S().fast.get(); }
     static OfferSlotsRotationController* Calendar() { return S().calendar.get(); }
     static ResourcesOffersController* Resources() { return S().resources.get(); }
+    static ShopDailyOffersController* Daily() { return S().daily.get(); }
+    static OffersLobbySlotsController* LobbySlots() { return S().lobbySlots.get(); }
 
     static void RegisterWatch(const OfferPtr& offer);
     static void UnregisterWatch(const OfferPtr& offer);

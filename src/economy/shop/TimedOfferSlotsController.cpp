@@ -11,6 +11,7 @@
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "ui/markers/MarkersController.h"
 
 namespace Quillory {
 
@@ -112,6 +113,10 @@ bool TimedOfferSlotsController::ReplaceOffer(const RecordPtr& record, bool raise
     record->offer.reset();
     if (raiseEvents) RaiseRecordChanged(record);
     ChooseOffer(record);
+    auto& markers = Markers::MarkersController::Instance();
+    const std::string slotKey = "offer.new.updatable.catCard." + std::to_string(record->slotIndex);
+    markers.RemoveMarkers(slotKey, -1, Markers::MarkersController::Method::LooseAny, Markers::MarkerStorageKind::Progress);
+    if (record->IsValid()) markers.AddMarker(slotKey + "." + record->offer->Id(), 1, Markers::MarkerStorageKind::Progress);
     RegisterRecord(record);
     sync.EndChanges();
     if (!old && !record->offer) return true;
@@ -176,6 +181,11 @@ void TimedOfferSlotsController::OnOfferPurchased(const std::shared_ptr<ShopOffer
     auto record = RecordOf(offer);
     if (!record) return;
     record->done = true;
+    if (record->offer) {
+        Markers::MarkersController::Instance().RemoveMarkers(
+            "offer.new.updatable.catCard." + std::to_string(record->slotIndex) + "." + record->offer->Id(), -1,
+            Markers::MarkersController::Method::ExactAny, Markers::MarkerStorageKind::Progress);
+    }
     UnregisterRecord(record);
     RaiseRecordChanged(record);
     if (ReplaceAfterPurchase(record)) ReplaceOffer(record, false);

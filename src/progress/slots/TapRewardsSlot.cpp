@@ -1,5 +1,6 @@
 #include "progress/slots/TapRewardsSlot.h"
 
+#include "platform/engine/Debug.h"
 #include "progress/slots/base/SlotValue.h"
 
 namespace Quillory {
@@ -14,6 +15,12 @@ int32_t IntOr(const Json& object, const char* key, int32_t fallback) {
 }
 
 }  // namespace
+
+std::string TapRewardsSlot::CanonicalText() {
+    std::string text = Slot::CanonicalText();
+    Engine::Debug::Log(">>>> strHash " + std::to_string(static_cast<int32_t>(SlotId())) + " : " + text);
+    return text;
+}
 
 Json TapRewardsSlot::GameSlotTree(const TapRewardsGameSlot& slot) {
     return Json{{"SlotIndex", slot.SlotIndex}, {"ChangeTime", slot.ChangeTime}, {"RewardGained", slot.RewardGained}};

@@ -29,6 +29,8 @@ public:
     ProgressSlotId SlotId() const override { return ProgressSlotId::TapRewards; }
     std::string Name() const override { return "TapRewards"; }
     Engine::Json Data() override;
+    // The base text, with a debug line of it in the log.
+    std::string CanonicalText() override;
     void Clear() override { record_ = TapRewardsData{}; }
 
     std::optional<std::vector<int32_t>> SelectedCats() const;

@@ -6,6 +6,7 @@
 #include "progress/slots/GameModesRotationSlot.h"
 #include "progress/slots/TapRewardsSlot.h"
 #include "progress/slots/TutorialsSlot.h"
+#include "progress/slots/base/SlotHasher.h"
 
 using Engine::Json;
 using namespace Quillory;
@@ -63,6 +64,15 @@ TEST_F(NeighbourSlotsTest, TapRewardsClearedRecordHasNoLists) {
     EXPECT_FALSE(slot->GameSlots());
     slot->Apply(Json::array());  // not a dictionary: ignored
     EXPECT_EQ(slot->CatsUpdateTime(), 0);
+}
+
+// The hash text is the base text; computing it writes it to the log.
+TEST_F(NeighbourSlotsTest, TapRewardsCanonicalTextIsLogged) {
+    auto slot = Slot::Create<TapRewardsSlot>();
+    slot->Apply(Json{{"CatsUpdateTime", 5}, {"SelectedCats", {1}}});
+    const std::string text = slot->GetCanonicalText();
+    EXPECT_EQ(text, SlotHasher::CanonicalText(slot->Data()));
+    EXPECT_TRUE(tw.HasLine(">>>> strHash 12 : " + text));
 }
 
 TEST_F(NeighbourSlotsTest, RotationMergeKeepsOtherPositions) {

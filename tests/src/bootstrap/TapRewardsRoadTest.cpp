@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/RewardProviderTags.h"
+#include "economy/RewardsManager.h"
+#include "lobby/LobbyController.h"
+#include "lobby/lobbyAvailableTokensView.h"
+#include "match/stats/PlayerStatistics.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TapRewardsSlot.h"
+#include "support/ClientWorld.h"
+#include "support/DevServer.h"
+
+namespace {
+
+using Quillory::RewardsManager;
+using Stats = Quillory::Match::PlayerStatistics;
+
+bool ServerGot(const Testing::DevServer& server, const std::string& part) {
+    for (const auto& e : server.Events("update_progress")) {
+        if (e["data"].dump().find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A client started as the executable starts one: a new player's big chest is locked, so the
+// providers exist but offer nothing and send nothing; once the player has played the ranked
+// battles the unlocking table asks for, the characters provider stores its rotation and the
+// header counts the division tokens still to win.
+TEST(TapRewardsRoad, TheProvidersWakeWhenTheBigChestOpens) {
+    Testing::DevServer server({"--game"});
+    ASSERT_TRUE(server.Running());
+    Testing::ClientWorld::Options options;
+    options.server = &server;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby"));
+    ASSERT_TRUE(client.Until([] { return RewardsManager::Instance().ProviderNames().size() == 2; }));
+    auto& manager = RewardsManager::Instance();
+    EXPECT_EQ(manager.ProviderNames().front(), Quillory::RewardProviderTags::kCats);
+    EXPECT_EQ(manager.GetAvailableCount(Quillory::RewardProviderTags::kCats), 0);
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    ASSERT_NE(lobby, nullptr);
+    auto* view = lobby->gameObject()->GetComponentInChildren<Quillory::Lobby::lobbyAvailableTokensView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->divTokensLocker->activeInHierarchy());
+    client.Until([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_FALSE(ServerGot(server, R"("id":26)"));  // no TapRewardsUpdate while locked
+
+    Stats::Set(Stats::RankedBattles, 5);  // the "DivChest" count of the shipped table
+    auto* tap = Quillory::ProgressSlotRegistry::GetAs<Quillory::TapRewardsSlot>(Quillory::ProgressSlotId::TapRewards);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(client.Until([&] { return tap->SelectedCats() && !tap->SelectedCats()->empty(); }));
+    EXPECT_GT(tap->CatsUpdateTime(), 0);
+    EXPECT_EQ(manager.GetAvailableCount(Quillory::RewardProviderTags::kCats), 1);  // the new player's one cat
+    EXPECT_FALSE(view->divTokensLocker->activeInHierarchy());
+    EXPECT_NE(view->divTokensLabel->text(), "0");
+    ASSERT_TRUE(client.Until([&] { return ServerGot(server, R"("id":26)"); }));
+    EXPECT_TRUE(ServerGot(server, R"("ct":)"));
+}
+
+}  // namespace
