@@ -4,6 +4,7 @@
 
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/slots/BuildScenes.h"
@@ -131,10 +132,20 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             return Outcome::Running;
         }
         case Stage::Match: {
+            auto* mode = Quillory::Modes::BaseGameModeController::Instance();
+            if (!roundStarted_ && mode && mode->IsMatchRunning()) {
+                roundStarted_ = true;
+                Print("training match round started after " +
+                      std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s");
+            }
             if (result_) {
                 Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
                 subscribed_ = false;
-                Print(std::string("training match finished: ") + ResultName(*result_));
+                const auto* targets = Quillory::Match::InGameTargets::Instance();
+                const size_t players = targets ? targets->PlayersList().size() : 0;
+                Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
+                      std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s, " +
+                      std::to_string(players) + " players in the match (the local player and its bots)");
                 return Outcome::Finished;
             }
             if (world.Scenes().GetActiveScene().name != map_) {

@@ -45,6 +45,7 @@ private:
     bool subscribed_ = false;
     uint64_t finishedToken_ = 0;
     std::optional<int32_t> result_;
+    bool roundStarted_ = false;
     std::string reason_;
     std::vector<std::string> lines_;
 };

@@ -103,6 +103,9 @@ void WireGameModes() {
     };
 
     auto& mode = BaseGameModeController::S().defaults;
+    mode.matchMayStart = [] {
+        if (auto* c = GameController::Instance()) c->SetReadyToStart();
+    };
     mode.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     mode.resetInBattleAnalytics = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); };
     mode.beginBatch = [](Quillory::ProgressOperation op) { Quillory::ProgressSyncManager::Instance().BeginChanges(op); };

@@ -217,6 +217,10 @@ std::vector<std::string> InGameBotsManager::ChooseCharacters(int32_t count, int3
         Engine::Debug::LogError("Что-то пошло не так в выборе персов для ботов", this);
         if (links.enabledCharacters) characters = links.enabledCharacters();
     }
+    return ChooseCharacters(count, std::move(characters));
+}
+
+std::vector<std::string> InGameBotsManager::ChooseCharacters(int32_t count, std::vector<std::string> characters) {
     std::vector<std::string> chosen;
     if (characters.empty()) return chosen;
     auto& random = Core::RandomSource::Shared();
@@ -242,7 +246,14 @@ std::vector<std::string> InGameBotsManager::ChooseCharacters(int32_t count, int3
     return chosen;
 }
 
-void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& teams) {
+void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& teams) { Spawn(count, teams, nullptr); }
+
+void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& teams,
+                                  const std::vector<std::string>& fixedPool) {
+    Spawn(count, teams, &fixedPool);
+}
+
+void InGameBotsManager::Spawn(int32_t count, const std::vector<int32_t>& teams, const std::vector<std::string>* fixedPool) {
     if (count <= 0) return;
     if (teams.size() < static_cast<size_t>(count)) {
         // Each bot needs its team number: the bots without one are not created.
@@ -253,12 +264,14 @@ void InGameBotsManager::SpawnBots(int32_t count, const std::vector<int32_t>& tea
     }
     const int32_t battles = links.battlesCount ? links.battlesCount() : 0;
     int32_t percentOfMaxSkins = 0;
-    const int32_t skinChance = links.skinChanceFor ? links.skinChanceFor(battles, percentOfMaxSkins) : 0;
+    const int32_t skinChance =
+        !fixedPool && links.skinChanceFor ? links.skinChanceFor(battles, percentOfMaxSkins) : 0;
     int32_t skinsLeft = 0;
     if (skinChance > 0 && percentOfMaxSkins > 0) {
         skinsLeft = std::max(1, static_cast<int32_t>(std::floor(percentOfMaxSkins / 100.0 * count)));
     }
-    const std::vector<std::string> characters = ChooseCharacters(count, battles);
+    const std::vector<std::string> characters =
+        fixedPool ? ChooseCharacters(count, *fixedPool) : ChooseCharacters(count, battles);
     if (characters.size() < static_cast<size_t>(count)) {
         Engine::Debug::LogError(std::string(kTag) + "no bot characters: no bots created", this);
         return;

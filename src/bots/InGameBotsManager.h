@@ -91,6 +91,8 @@ class InGameBotsManager : public Engine::Behaviour {
     void StartTutorialSpawnPlacement(BaseBotAIController& controller);
     // The room's bots with characters, skins and nicknames chosen from the local player's battles.
     void SpawnBots(int32_t count, const std::vector<int32_t>& teams);
+    // The same with a fixed character pool and no skins (the training match's test bots).
+    void SpawnBots(int32_t count, const std::vector<int32_t>& teams, const std::vector<std::string>& fixedPool);
     // Gives up every bot this client owns (after it lost the room-owner role).
     void ReleaseOwnedBots();
     // How long a bot waits for its spawn point before it takes a free point of its side.
@@ -104,6 +106,8 @@ class InGameBotsManager : public Engine::Behaviour {
 
   private:
     std::vector<std::string> ChooseCharacters(int32_t count, int32_t battles);
+    std::vector<std::string> ChooseCharacters(int32_t count, std::vector<std::string> characters);
+    void Spawn(int32_t count, const std::vector<int32_t>& teams, const std::vector<std::string>* fixedPool);
     Engine::Routine PlaceBot(Engine::Ref<BaseBotAIController> controller, bool tutorial);
     void StartPlacement(BaseBotAIController& controller, bool tutorial);
     std::string LocalUserId() const;

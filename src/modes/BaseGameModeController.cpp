@@ -63,6 +63,7 @@ void BaseGameModeController::Awake() {
     Fill(links.localTeam, d.localTeam);
     Fill(links.localPlayer, d.localPlayer);
     Fill(links.isRegisteredPlayer, d.isRegisteredPlayer);
+    Fill(links.matchMayStart, d.matchMayStart);
     OnCreated();
 }
 
@@ -229,6 +230,7 @@ int32_t BaseGameModeController::SecondsSinceStart() {
 
 void BaseGameModeController::StartMatch() {
     isMatchRunning_ = true;
+    if (links.matchMayStart) links.matchMayStart();
     if (links.startTraps) links.startTraps();
     if (links.resetInBattleAnalytics) links.resetInBattleAnalytics();
     MatchStartTime = SecondsSinceStart();

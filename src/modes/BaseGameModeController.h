@@ -61,6 +61,8 @@ public:
         // The local player entity and the registered player ids (reconnect info).
         std::function<PlayerBaseEntity*()> localPlayer;
         std::function<bool(const std::string& playerId)> isRegisteredPlayer;
+        // Tells the match-scene controller the match may start (its ready-to-start flag).
+        std::function<void()> matchMayStart;
     };
     // Kept per world: the static events hear every match of that world.
     struct Statics {

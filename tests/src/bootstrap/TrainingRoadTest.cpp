@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "devtools/BotDevSettings.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyMatchMakingUI.h"
+#include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/rotation/GameModeSlotsController.h"
@@ -67,8 +72,9 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
 }
 
 // The lobby's training entry, tapped as a player would, starts the training match in the demo
-// configuration: battle-royale training on "Tutorial_battle" with 9 bots, loaded offline.
-TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
+// configuration: battle-royale training on "Tutorial_battle" with 9 bots, loaded offline and played
+// to its result.
+TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult) {
     Testing::ClientWorld::Options options;
     options.offline = true;
     options.demo = true;
@@ -94,13 +100,22 @@ TEST(TrainingRoad, TheLobbysTrainingEntryLoadsTheTrainingMatchOffline) {
     EXPECT_EQ(selection->GameMode, Quillory::Match::GameMode::BattleRoyaleTraining);
     EXPECT_EQ(selection->Map, "Tutorial_battle");
     EXPECT_EQ(Quillory::BotDevSettings::MyBotsCount(), 9);
-    // Until the training map is a scene of this build, the load stops in the lobby.
-    if (Quillory::GameModesSelection::BuildScenes::Contains("Tutorial_battle")) {
-        EXPECT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
-    } else {
-        client.Until([] { return false; }, std::chrono::milliseconds(300));
-        EXPECT_EQ(client.ActiveScene(), "Lobby");
-    }
+    ASSERT_TRUE(Quillory::GameModesSelection::BuildScenes::Contains("Tutorial_battle"));
+    ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
+
+    // The whole match on its own clock (an offline match waits for nobody): the round starts, the
+    // test bots come with it, and the match ends with a result.
+    using Quillory::Modes::BaseGameModeController;
+    std::optional<Quillory::Match::MatchResult> result;
+    const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
+    size_t bots = 0;
+    EXPECT_TRUE(client.test().StepUntil([&] {
+        if (auto* manager = BotAI::InGameBotsManager::Instance()) bots = std::max(bots, manager->Bots().size());
+        return result.has_value();
+    }, 60 * 180));
+    BaseGameModeController::S().MatchFinished.Remove(token);
+    EXPECT_EQ(bots, 9u) << "the training match's test bots";
+    EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
 }
 
 // A developer restart asked for before the lobby opens the match start window at the lobby's
