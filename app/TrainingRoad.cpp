@@ -17,6 +17,9 @@
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
 
+// The walk's tap, as a finger makes it (LobbyWalk.cpp).
+bool WalkTap(Engine::GameObject* go, std::string& why);
+
 namespace {
 
 const char* ResultName(int32_t result) {
@@ -26,33 +29,6 @@ const char* ResultName(int32_t result) {
         case 3: return "draw";
         default: return "no result";
     }
-}
-
-// Pressed and released over the widget's centre through the interface camera, which hands the
-// click to what it finds there; the reason when there is no camera or something else lies on top.
-bool FingerTap(Engine::GameObject* go, std::string& why) {
-    Gui::UICamera* camera = Gui::UICamera::Current();
-    if (!camera) {
-        why = "no interface camera";
-        return false;
-    }
-    const auto* widget = go->GetComponent<Gui::Widget>();
-    if (!widget) {
-        why = go->name() + " has no widget to tap";
-        return false;
-    }
-    glm::vec3 centre(0.0f);
-    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
-    const glm::vec2 screen = camera->WorldToScreen(centre);
-    Engine::GameObject* hit = camera->Raycast(screen);
-    if (hit != go) {
-        why = "the tap lands on " + (hit ? hit->name() : std::string("nothing"));
-        return false;
-    }
-    auto& input = Gui::Input::Current();
-    input.BeginTouch(0, screen);
-    input.EndTouch(0);
-    return true;
 }
 
 // The slides move their contents under the carousel: look the entry up by name below the lobby.
@@ -95,7 +71,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 return Outcome::Running;
             }
             std::string why;
-            if (!FingerTap(t->gameObject(), why)) return Fail("the training entry: " + why);
+            if (!WalkTap(t->gameObject(), why)) return Fail("the training entry: " + why);
             before_ = Quillory::Modes::GlobalGameModeInfo::Selection();
             Print("tapped the lobby's training entry");
             stage_ = Stage::Loading;
