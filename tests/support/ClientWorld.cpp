@@ -1,5 +1,8 @@
 #include "support/ClientWorld.h"
 
+#include "core/scene/SceneLoader.h"
+#include "core/settings/Defs.h"
+
 #include <gtest/gtest.h>
 
 #include "bootstrap/ClientStart.h"
@@ -52,6 +55,21 @@ bool ClientWorld::Until(const std::function<bool()>& pred, std::chrono::millisec
 
 bool ClientWorld::UntilScene(const std::string& scene, std::chrono::milliseconds limit) {
     return Until([&] { return ActiveScene() == scene; }, limit);
+}
+
+bool ClientWorld::LoadGameMode(const Core::GameModeSelectionView& selection, const std::string& map) {
+    if (!LoadFirstScene()) return false;
+    // A load asked for while another runs is dropped: wait for the start-up's scenes to settle.
+    const bool settled = Until([this] {
+        auto* loader = Core::SceneLoader::Instance();
+        // The demo configuration signs in to the lobby; offline otherwise waits at the sign-in's window.
+        const char* rest = Core::Defs::IsDemoBuild() ? "Lobby" : "AuthorizationScene";
+        return loader && loader->IsIdle() && !loader->IsFading() && ActiveScene() == rest;
+    });
+    if (!settled) return false;
+    Engine::World::Scope scope(world());
+    Core::SceneLoader::Instance()->LoadGameMode(selection, true);
+    return test_->StepUntil([&] { return ActiveScene() == map; }, 600);
 }
 
 }  // namespace Testing

@@ -29,14 +29,12 @@ TEST(MatchSceneSkeleton, LoadsForASelectionAndAnswersTheMatchControllersLinks) {
     offline.offline = true;
     Testing::ClientWorld client(offline);
     Testing::TestWorld& tw = client.test();
-    auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
     auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
     training->GameMode = GameMode::BattleRoyaleTraining;
     training->Map = "MatchScene";
     training->AdditionalGameModeOption = 3;
     training->TeamSize = 2;
-    loader->LoadGameMode(GlobalGameModeInfo::ViewOf(training), true);
-    ASSERT_TRUE(tw.StepUntil([] { return Engine::SceneManager::Current().GetActiveScene().name == "MatchScene"; }, 600));
+    ASSERT_TRUE(client.LoadGameMode(GlobalGameModeInfo::ViewOf(training), "MatchScene"));
     tw.Step(3);
     EXPECT_EQ(GlobalGameModeInfo::Selection(), training);
     // The realtime room's plugin parameters read the same selection.

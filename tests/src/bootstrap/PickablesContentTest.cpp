@@ -39,12 +39,10 @@ TEST(PickablesContent, TheTrainingMapHoldsItsPickablesManagersGeneratorsAndPools
     offline.offline = true;
     Testing::ClientWorld client(offline);
     Testing::TestWorld& tw = client.test();
-    auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
     auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
     training->GameMode = Quillory::Match::GameMode::BattleRoyaleTraining;
     training->Map = "Tutorial_battle";
-    loader->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), true);
-    ASSERT_TRUE(tw.StepUntil([] { return Engine::SceneManager::Current().GetActiveScene().name == "Tutorial_battle"; }, 600));
+    ASSERT_TRUE(client.LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), "Tutorial_battle"));
     tw.Step(3);
     EXPECT_FALSE(tw.HasLineContaining("unknown component"));
 
@@ -81,17 +79,15 @@ TEST(PickablesContent, TheTrainingMapHoldsItsPickablesManagersGeneratorsAndPools
 TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCounterpart) {
     Testing::ClientWorld::Options offline;
     offline.offline = true;
+    offline.demo = true;
     Testing::ClientWorld client(offline);
     Testing::TestWorld& tw = client.test();
     Engine::World::Scope scope(tw.world());
-    Core::Defs::SetIsDemoBuild(true);
-    auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
     auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
     training->GameMode = Quillory::Match::GameMode::BattleRoyaleTraining;
     training->Map = "Tutorial_battle";
     training->TeamSize = 1;
-    loader->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), true);
-    ASSERT_TRUE(tw.StepUntil([] { return Engine::SceneManager::Current().GetActiveScene().name == "Tutorial_battle"; }, 600));
+    ASSERT_TRUE(client.LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), "Tutorial_battle"));
     auto* counterpart = PluginGameMode::BasePluginGameModeController::Instance();
     ASSERT_NE(counterpart, nullptr);
     ASSERT_TRUE(tw.StepUntil([&] { return counterpart->GeneratorsInfo().size() == 2; }, 60));

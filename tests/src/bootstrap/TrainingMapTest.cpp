@@ -40,20 +40,18 @@ struct TrainingMap {
     Testing::ClientWorld client{[] {
         Testing::ClientWorld::Options o;
         o.offline = true;
+        o.demo = true;
         return o;
     }()};
     Testing::TestWorld& tw = client.test();
 
     bool Load() {
         Engine::World::Scope scope(tw.world());
-        Core::Defs::SetIsDemoBuild(true);
-        auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
         auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
         training->GameMode = GameMode::BattleRoyaleTraining;
         training->Map = kMap;
         training->TeamSize = 1;
-        loader->LoadGameMode(GlobalGameModeInfo::ViewOf(training), true);
-        return tw.StepUntil([] { return Engine::SceneManager::Current().GetActiveScene().name == kMap; }, 600);
+        return client.LoadGameMode(GlobalGameModeInfo::ViewOf(training), kMap);
     }
 };
 

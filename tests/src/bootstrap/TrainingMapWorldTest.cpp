@@ -27,14 +27,11 @@ protected:
         offline.offline = true;
         client = std::make_unique<Testing::ClientWorld>(offline);
         auto& tw = client->test();
-        auto* loader = tw.world().CreateGameObject("SceneLoader")->AddComponent<Core::SceneLoader>();
         auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
         training->GameMode = GameMode::BattleRoyaleTraining;
         training->Map = "Tutorial_battle";
         training->TeamSize = 1;
-        loader->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), true);
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return Engine::SceneManager::Current().GetActiveScene().name == "Tutorial_battle"; }, 600));
+        ASSERT_TRUE(client->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), "Tutorial_battle"));
         tw.Step(3);
     }
 };
