@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -52,7 +53,9 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable, CombatConstructionS
 };
 
 // A shooting player: its bullets are decided here.
-struct Shooter : Engine::Behaviour, IDamageDealer, CombatConstructionSystem::ICombatPlayerEntity {
+struct Shooter : CombatConstructionSystem::CombatUnit, IDamageDealer, CombatConstructionSystem::ICombatPlayerEntity {
+    bool IsLocalPlayer() const override { return local; }
+    bool local = true;
     std::string idDealer() const override { return "shooter"; }
     int32_t CurrentTeam() const override { return 1; }
     bool IsMine() const override { return mine; }
@@ -195,6 +198,26 @@ TEST_F(BulletEffectsTest, OnTheGroundTheEndEffectSitsOnAGroundColliderAndLosesIt
         w().DestroyImmediate(wall->gameObject());
         if (floor) w().DestroyImmediate(floor->gameObject());
     }
+}
+
+// Only the local player's area bullets shake the camera.
+TEST_F(BulletEffectsTest, TheLocalPlayersAreaBulletShakesTheCamera) {
+    int shakes = 0;
+    BaseBullet::S().links.shakeCamera = [&] { ++shakes; };
+    struct Case {
+        bool local;
+        float radius;
+        int shakes;
+    } cases[] = {{true, 2.0f, 1}, {false, 2.0f, 0}, {true, -1.0f, 0}};
+    for (const Case& c : cases) {
+        shakes = 0;
+        shooter->local = c.local;
+        BaseBullet* b = MakeBullet();
+        b->damageRadius = c.radius;
+        Fly(b, {0, 1, 8}, 4.0f);
+        EXPECT_EQ(shakes, c.shakes) << c.local << " " << c.radius;
+    }
+    BaseBullet::S().links.shakeCamera = nullptr;
 }
 
 // A copy told of the shooter's hit keeps flying until it has come as far as the target, 0.12 s at
