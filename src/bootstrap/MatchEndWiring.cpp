@@ -61,6 +61,17 @@ void WireResultScreen() {
     ui.isInSquad = [] { return Quillory::SquadController::IsInSquad(); };
     ui.isSquadMaster = [] { return Quillory::SquadController::IsSquadMaster(); };
     ui.squadId = [] { return Quillory::SquadController::S().lobbyId.value_or(std::string()); };
+    ui.addSquadUpdated = [](std::function<void()> handler) {
+        return Quillory::SquadController::OnLobbyUpdated().Add(std::move(handler));
+    };
+    ui.removeSquadUpdated = [](uint64_t token) { Quillory::SquadController::OnLobbyUpdated().Remove(token); };
+    ui.leaveSquad = [] {
+        auto& squad = Quillory::SquadController::S();
+        squad.lobbyId.reset();
+        squad.memberIds.clear();
+        squad.OnLobbyUpdated.Raise();
+    };
+    ui.sendNoModeParams = [] { Quillory::SquadController::SendSquadParams(-1, std::nullopt, std::string(), std::string(), true); };
     ui.setMyStatus = [](Quillory::BattleRewardUI::MemberStatus status) {
         Quillory::SquadController::SetMyStatus(static_cast<Quillory::SquadMemberStatus>(status));
     };

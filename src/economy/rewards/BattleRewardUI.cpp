@@ -547,8 +547,8 @@ Engine::Routine BattleRewardUI::ReadyWait() {
         SetActive(playButton, true);
         Enable(playButton, true);
         SetText(playAgainWithLabel, Loc("key_0831"));
+        leftSquad_ = true;  // before leaving: the party's answer is not this screen's to handle
         if (links.leaveSquad) links.leaveSquad();
-        leftSquad_ = true;
     }
 }
 
@@ -603,8 +603,8 @@ void BattleRewardUI::GoToGameButtonClick() {
         }
         StopTimers();
         SetActive(timerRandomLabel, false);
+        leftSquad_ = true;  // before leaving: the party's answer is not this screen's to handle
         if (links.leaveSquad) links.leaveSquad();
-        leftSquad_ = true;
     }
     StartSingleSearch();
 }
@@ -713,6 +713,7 @@ void BattleRewardUI::LobbyButtonCLick() {
     if (InSquad()) {
         if (links.isRandomSquad && links.isRandomSquad()) {
             if (MatchmakingController::IsSearching()) MatchmakingController::Stop();
+            leftSquad_ = true;
             if (links.leaveSquad) links.leaveSquad();
         } else if (MatchmakingController::IsSearching() && links.isSquadMaster && links.isSquadMaster()) {
             if (links.sendNoModeParams) links.sendNoModeParams();

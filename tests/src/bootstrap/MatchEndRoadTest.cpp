@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "economy/TokensManager.h"
@@ -13,6 +14,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "social/party/SquadController.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
 
@@ -93,6 +95,86 @@ TEST(MatchEndRoad, AScriptedMatchEndPaysShowsTheResultAndTheLobbyAfterIt) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Quillory::TokensManager::Count(), available - 20);
     EXPECT_EQ(view->tokensLabel->text(), std::to_string(available - 20));
+}
+
+}  // namespace
+
+namespace {
+
+// The result screen of a scripted match end on the offline demo world (it pays nothing there).
+class MatchEndScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.offline = true;
+        options.demo = true;
+        client = std::make_unique<Testing::ClientWorld>(options);
+        ASSERT_TRUE(client->LoadFirstScene());
+        ASSERT_TRUE(client->UntilScene("Lobby", std::chrono::seconds(30)));
+        ASSERT_TRUE(client->Until([] {
+            auto* lobby = Quillory::Lobby::LobbyController::Instance();
+            return lobby && lobby->IsStarted();
+        }));
+    }
+    BattleRewardUI* EndMatch() {
+        using Quillory::Modes::BattleRoyaleGameModeController;
+        BattleRoyaleGameModeController::ScoreTable scores;
+        scores[Quillory::MyPlayerInfo::PlayerId()][Quillory::Modes::ScoreType::CommonScore].amount = 2;
+        BattleRoyaleGameModeController::BrS().defaults.endOfMatch(Quillory::Match::MatchResult::Defeat, 0, 1, scores);
+        if (!client->Until([] {
+                auto* ui = BattleRewardUI::Instance();
+                return ui && ui->RevealFinished();
+            })) {
+            return nullptr;
+        }
+        return BattleRewardUI::Instance();
+    }
+    static bool Shown(const Engine::Ref<Engine::GameObject>& go) { return go.Get() && go->activeInHierarchy(); }
+    static bool Shown(const Engine::Ref<Gui::Label>& l) { return l.Get() && l->gameObject()->activeInHierarchy(); }
+
+    Testing::ClientWorld::Options options;
+    std::unique_ptr<Testing::ClientWorld> client;
+};
+
+// Alone: play again searches at once, the searching text counts its dots, and cancel ends it.
+TEST_F(MatchEndScreen, AloneThePlayButtonSearchesAndCancelStops) {
+    auto* ui = EndMatch();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->placeLabel->text(), "2");  // the place of the mode's scores outside a training match
+    EXPECT_EQ(ui->playAgainWithLabel->text(), "Play again");
+    ui->playButton->Click();
+    EXPECT_TRUE(Shown(ui->singleSearchButtons));
+    EXPECT_FALSE(Shown(ui->singleEndButtons));
+    EXPECT_EQ(ui->searchingLabel->text(), "Searching for a match");
+    client->test().StepUntil([&] { return ui->searchingLabel->text() == "Searching for a match..."; }, 200);
+    EXPECT_EQ(ui->searchingLabel->text(), "Searching for a match...");
+    ui->cancelSingleButton->Click();
+    EXPECT_TRUE(Shown(ui->singleEndButtons));
+    EXPECT_FALSE(Shown(ui->singleSearchButtons));
+}
+
+// In a squad: play again marks the player ready and waits for the squadmate; when the squadmate
+// leaves the squad, the screen says so and offers the lobby.
+TEST_F(MatchEndScreen, InASquadPlayAgainWaitsAndASquadmateLeavingIsShown) {
+    auto& squad = Quillory::SquadController::S();
+    squad.lobbyId = "squad-1";
+    squad.memberIds = {Quillory::MyPlayerInfo::PlayerId(), "p-mate"};
+    auto* ui = EndMatch();
+    ASSERT_NE(ui, nullptr);
+    ui->playButton->Click();
+    ASSERT_FALSE(squad.sentStatuses.empty());
+    EXPECT_EQ(squad.sentStatuses.back(), Quillory::SquadMemberStatus::Ready);
+    EXPECT_FALSE(ui->playButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(ui->waitingSquadmateLabel));
+    EXPECT_EQ(ui->waitingSquadmateLabel->text().rfind("Waiting for", 0), 0u);
+
+    squad.lobbyId.reset();
+    squad.OnLobbyUpdated.Raise();
+    EXPECT_TRUE(Shown(ui->squadmateLeaveLabel));
+    EXPECT_FALSE(Shown(ui->waitingSquadmateLabel));
+    EXPECT_TRUE(Shown(ui->singleEndButtons));
+    EXPECT_TRUE(ui->exitButton->isEnabled());
+    ui->exitButton->Click();
+    ASSERT_TRUE(client->Until([] { return !BattleRewardUI::IsShown(); }));
 }
 
 }  // namespace
