@@ -1,6 +1,8 @@
 #include "bootstrap/MatchEndWiring.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -35,10 +37,7 @@ using Quillory::Match::MatchResult;
 Engine::Routine ResultRoutine(MatchResult result, int32_t winningTeam, int32_t teamSize, int32_t place) {
     if (winningTeam > 0) co_await Engine::WaitForSeconds(3.0f);
     try {
-        const auto rewards = Quillory::BattleReward::Calculate(result, teamSize, place);
-        if (!Quillory::BattleRewardUI::Show(nullptr, MatchResult::None, place, rewards)) {
-            throw std::runtime_error("no result screen in UI/BattleRewardUI_new");
-        }
+        OpenMatchResult(nullptr, result, place, teamSize);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("Error on getting battle rewards!:") + e.what());
         if (auto* loader = Core::SceneLoader::Instance()) loader->ForceLoadLobby();
@@ -107,6 +106,13 @@ void WireResultScreen() {
 
 }  // namespace
 
+void OpenMatchResult(Engine::Transform* parent, MatchResult result, int32_t place, int32_t playersPerTeam) {
+    const auto rewards = Quillory::BattleReward::Calculate(result, playersPerTeam, place);
+    if (!Quillory::BattleRewardUI::Show(parent, MatchResult::None, place, rewards)) {
+        throw std::runtime_error(std::string("no result screen in ") + Quillory::BattleRewardUI::kTemplate);
+    }
+}
+
 void RegisterMatchEndComponents(Engine::ComponentRegistry& registry) {
     Quillory::EconomyRewardsComponents::Register(registry);
 }
@@ -129,6 +135,8 @@ void WireMatchEnd() {
     using Quillory::Lobby::PlayersInfoService;
     PlayersInfoService::GetLinks().inRealtimeRoom = [] { return Realtime::RealtimeClient::Instance().InRoom(); };
     PlayersInfoService::Instance();
+    auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
+    if (!br.dropPublicInfo) br.dropPublicInfo = [](const std::string& id) { PlayersInfoService::Instance().Remove(id); };
     Quillory::Lobby::LobbyController::GetLinks().unwatchAllPlayerInfo = [] { PlayersInfoService::Instance().UnwatchAll(); };
 }
 

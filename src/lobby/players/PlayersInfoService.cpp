@@ -85,6 +85,12 @@ PlayerPublicInfo* PlayersInfoService::Get(const std::string& id) const {
     return nullptr;
 }
 
+void PlayersInfoService::Remove(const std::string& id) {
+    FriendInfos.erase(id);
+    OtherInfos.erase(id);
+    Infos.erase(id);
+}
+
 void PlayersInfoService::RequestPlayers(const std::vector<std::string>& ids) {
     Send(kFullListEvent, Engine::Json{{"ids", ids}});
 }

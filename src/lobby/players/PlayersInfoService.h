@@ -62,6 +62,8 @@ public:
     InfoPtr SubstituteInfo;
 
     PlayerPublicInfo* Get(const std::string& id) const;
+    // Drops every cached copy of the player's record (a match's teammates are read afresh).
+    void Remove(const std::string& id);
     void RequestPlayers(const std::vector<std::string>& ids);
     void RequestPlayer(const std::string& id) { RequestPlayers({id}); }
     void Watch(const std::string& id);

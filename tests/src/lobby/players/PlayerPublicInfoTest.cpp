@@ -101,6 +101,9 @@ TEST_F(PublicInfo, CachesFullRecordsDeltasAndErrors) {
     EXPECT_EQ(updated, 1);
     service.OnOnePush(nullptr);
     EXPECT_EQ(service.Get(""), nullptr);
+    service.Remove("f1");
+    EXPECT_EQ(service.Get("f1"), nullptr);
+    EXPECT_EQ(service.Infos.count("f1"), 0u);
 }
 
 }  // namespace
