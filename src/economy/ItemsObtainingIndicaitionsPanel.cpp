@@ -143,6 +143,9 @@ void ItemsObtainingIndicaitionsPanel::OnDisable() {
     if (!active_.empty()) StartFinishing();
 }
 
+// The window stack outlives the lobby: its handler must not outlive the panel.
+void ItemsObtainingIndicaitionsPanel::OnDestroy() { Unsubscribe(); }
+
 void ItemsObtainingIndicaitionsPanel::Register(Engine::ComponentRegistry& registry) {
     registry.Register<ItemsObtainingIndicaitionsPanel>("ItemsObtainingIndicaitionsPanel")
         .Field("viewsThrowDelay", &ItemsObtainingIndicaitionsPanel::viewsThrowDelay)

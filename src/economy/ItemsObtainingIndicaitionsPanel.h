@@ -48,6 +48,7 @@ public:
     int32_t StartedCount() const { return started_; }
 
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Engine::Routine IconRoutine(ItemParamsPtr item, float delay, Engine::Ref<Engine::Transform> start,
