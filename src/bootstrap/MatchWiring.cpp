@@ -37,6 +37,7 @@
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
+#include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -93,6 +94,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
+    RegisterTrapComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -272,6 +274,7 @@ void WireMatchNetworking() {
     WireGameModes();
     WireMatchWorld();
     WirePickables();
+    WireTraps();
 }
 
 }  // namespace Bootstrap
