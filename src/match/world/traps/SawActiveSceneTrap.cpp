@@ -27,10 +27,16 @@ void SawActiveSceneTrap::Run(Tweening::UITweener* t) {
 
 void SawActiveSceneTrap::OnFirstFrame() {
     // Only the run that leaves the resting end is hooked, so the saw stops back at that end.
+    // The tweeners may outlive the saw: they hold it by handle.
+    Engine::Ref<SawActiveSceneTrap> self(this);
     if (startSide == SawStartSide::Left) {
-        if (auto* t = movingRightTweener.Get()) t->AddOnFinished([this] { OnRightSideFinished(); });
+        if (auto* t = movingRightTweener.Get()) t->AddOnFinished([self] {
+                if (auto* s = self.Get()) s->OnRightSideFinished();
+            });
     } else if (startSide == SawStartSide::Right) {
-        if (auto* t = movingLeftTweener.Get()) t->AddOnFinished([this] { OnLeftSideFinished(); });
+        if (auto* t = movingLeftTweener.Get()) t->AddOnFinished([self] {
+                if (auto* s = self.Get()) s->OnLeftSideFinished();
+            });
     }
     if (auto* r = sawRotator.Get()) r->SetEnabled(false);
 }

@@ -26,6 +26,7 @@ public:
     PlayerBaseEntity* TrackedEntity() const { return tracked_.Get(); }
 
     void Awake() override;
+    void OnDestroy() override { Forget(); }
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerStay(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;

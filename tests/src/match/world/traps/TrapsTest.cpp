@@ -7,7 +7,9 @@
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
 #include "match/world/traps/GroupActiveSceneTrap.h"
+#include "match/world/traps/SawActiveSceneTrap.h"
 #include "match/world/traps/SawSceneTrap.h"
+#include "platform/tween/TweenPosition.h"
 #include "match/world/traps/SpikesSceneTrap.h"
 #include "match/world/traps/TurretActivationSceneTrap.h"
 #include "match/world/traps/SceneTrapDamageCollider.h"
@@ -469,6 +471,53 @@ TEST_F(TrapsTest, ADamageColliderTakesAnEntityInOnlyWhenItsCentreIsOverTheBoxAnd
     EXPECT_EQ(spinner->Inside(), std::vector<PlayerBaseEntity*>{&rig.Bot(0, "bot1")});
     // The other client never reports its copies.
     EXPECT_TRUE(scenes[1].spikes->EntitiesInside.empty());
+}
+
+TEST_F(TrapsTest, ASawRestingRightRunsLeftThenRightAndStopsHurtingOnlyAfterItsSwitchOffWait) {
+    SawActiveSceneTrap* saw = nullptr;
+    Tweening::TweenPosition* left = nullptr;
+    Tweening::TweenPosition* right = nullptr;
+    int leftRuns = 0, rightRuns = 0;
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        auto* go = w.CreateGameObject("Saw");
+        go->SetActive(false);
+        auto* blade = w.CreateGameObject("Blade", go->transform());
+        left = blade->AddComponent<Tweening::TweenPosition>();
+        right = blade->AddComponent<Tweening::TweenPosition>();
+        for (auto* t : {left, right}) {
+            t->duration = 0.5f;
+            t->SetEnabled(false);
+        }
+        left->from = {2, 0, 0};
+        left->to = {-2, 0, 0};
+        right->from = {-2, 0, 0};
+        right->to = {2, 0, 0};
+        left->AddOnFinished([&] { ++leftRuns; });
+        right->AddOnFinished([&] { ++rightRuns; });
+        saw = go->AddComponent<SawActiveSceneTrap>();
+        saw->startSide = SawStartSide::Right;
+        saw->movingLeftTweener = left;
+        saw->movingRightTweener = right;
+        go->SetActive(true);
+        scenes[0].system->_trapInfoReferenceses.push_back({saw, "trap-7"});
+        scenes[0].system->TrapsById.clear();
+    });
+    rig.hub.Step(2);
+    rig.On(0, [&] {
+        scenes[0].system->RegisterTraps();
+        scenes[0].system->SendActivation("trap-7", "p1");
+    });
+    rig.hub.Step(3);
+    Seconds(2.0f);
+    EXPECT_EQ(leftRuns, 1);
+    EXPECT_EQ(rightRuns, 1) << "back at its resting end, and no further";
+    EXPECT_TRUE(saw->IsDamaging) << "on until the deactivation";
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-7", ""); });
+    rig.hub.Step(3);
+    EXPECT_TRUE(saw->IsDamaging);
+    Seconds(0.3f);
+    EXPECT_FALSE(saw->IsDamaging);
 }
 
 }  // namespace
