@@ -20,8 +20,8 @@
 #include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
-#include "matchbase/DoorActiveSceneTrap.h"
-#include "matchbase/SceneTrapSystem.h"
+#include "match/world/traps/DoorActiveSceneTrap.h"
+#include "match/world/traps/SceneTrapSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -76,7 +76,7 @@ void WireBots() {
         if (!dynamic_cast<BattleRoyaleBotAIController*>(&c)) return nullptr;
         return std::make_unique<BattleRoyaleBotBrain>(c);
     };
-    // The zone escape's doors: the scene's door traps, with the way each faces.
+    // The zone escape's doors: the scene's closed door traps, with the way each faces.
     BattleRoyaleBotBrain::S().defaults.doors = [] {
         std::vector<std::pair<glm::vec3, glm::vec3>> doors;
         for (Quillory::Match::DoorActiveSceneTrap* door : Quillory::Match::SceneTrapSystem::Doors()) {

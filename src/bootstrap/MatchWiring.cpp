@@ -40,6 +40,7 @@
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
+#include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -96,6 +97,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
+    RegisterTrapComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -286,6 +288,7 @@ void WireMatchNetworking() {
     WireGameModes();
     WireMatchWorld();
     WirePickables();
+    WireTraps();
 }
 
 }  // namespace Bootstrap

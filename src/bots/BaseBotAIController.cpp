@@ -13,6 +13,8 @@
 #include "bots/TrapButtonBotTrigger.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/player/animation/PlayerAnimationController.h"
+#include "match/world/grass/GrassCollider.h"
+#include "match/world/grass/GrassGroup.h"
 #include "matchbase/IDamageable.h"
 #include "bots/NavMeshAgentController.h"
 #include "core/tools/RandomSource.h"
@@ -430,6 +432,24 @@ void BaseBotAIController::AddTrapTrigger(TrapButtonBotTrigger& trigger) {
 
 void BaseBotAIController::RemoveTrapTrigger(const TrapButtonBotTrigger* trigger) {
     std::erase_if(trapTriggers_, [trigger](const auto& t) { return !t || t.Get() == trigger; });
+}
+
+void BaseBotAIController::OnEnterGrass(Quillory::Match::GrassCollider* patch) {
+    if (!patch) return;
+    grassPatches_.emplace_back(patch);
+    Quillory::Match::GrassGroup* group = patch->grassGroup.Get();
+    if (!grassGroup_ && group && group->centerGrassPoint) grassGroup_ = group;
+}
+
+void BaseBotAIController::OnExitGrass(Quillory::Match::GrassCollider* patch) {
+    auto it = std::find_if(grassPatches_.begin(), grassPatches_.end(), [patch](const auto& p) { return p.Get() == patch; });
+    if (it != grassPatches_.end()) grassPatches_.erase(it);
+    std::erase_if(grassPatches_, [](const auto& p) { return !p; });
+    if (grassPatches_.empty()) grassGroup_ = nullptr;
+}
+
+size_t BaseBotAIController::GrassPatchCount() const {
+    return static_cast<size_t>(std::count_if(grassPatches_.begin(), grassPatches_.end(), [](const auto& p) { return p.Get() != nullptr; }));
 }
 
 BaseBotAIController::ITargetable* BaseBotAIController::FindTarget() {

@@ -28,6 +28,8 @@ namespace Realtime {
 struct RealtimePlayer;
 }
 namespace Quillory::Match {
+class GrassCollider;
+class GrassGroup;
 class ITargetable;
 class PlayerNetworkEntity;
 }  // namespace Quillory::Match
@@ -159,6 +161,12 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     bool HasTrapTrigger(const TrapButtonBotTrigger* trigger) const;
     void AddTrapTrigger(TrapButtonBotTrigger& trigger);
     void RemoveTrapTrigger(const TrapButtonBotTrigger* trigger);
+    // The grass patches the bot stands in; the group it hides in is the first entered patch's
+    // group that has a centre point, kept until no patch is left.
+    void OnEnterGrass(Quillory::Match::GrassCollider* patch);
+    void OnExitGrass(Quillory::Match::GrassCollider* patch);
+    Quillory::Match::GrassGroup* GrassGroup() const { return grassGroup_.Get(); }
+    size_t GrassPatchCount() const;
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
 
     // Ammunition of the bot's character, buffs included.
@@ -278,6 +286,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     bool secondaryIsObject_ = false;
     std::vector<Quillory::Abilities::AbbilityInfo> abilityInfos_;
     std::vector<Engine::Ref<TrapButtonBotTrigger>> trapTriggers_;
+    std::vector<Engine::Ref<Quillory::Match::GrassCollider>> grassPatches_;
+    Engine::Ref<Quillory::Match::GrassGroup> grassGroup_;
     Engine::Ref<Engine::Component> animation_;
 };
 

@@ -3,7 +3,6 @@
 #include "matchbase/BattleRoyaleVaneZone.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "matchbase/DamageZoneController.h"
-#include "matchbase/DoorActiveSceneTrap.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/KillZoneCollideDetector.h"
 #include "matchbase/PropEntity.h"
@@ -16,7 +15,6 @@ void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
     BattleRoyaleVaneZone::Register(registry);
     BattleRoyaleZone::Register(registry);
     DamageZoneController::Register(registry);
-    DoorActiveSceneTrap::Register(registry);
     InGameTargets::Register(registry);
     KillZoneCollideDetector::Register(registry);
     PropEntity::Register(registry);

@@ -1,8 +1,8 @@
 #include "combat/damage/CombatConditionDoorBetweenTwoPoints.h"
 
 #include "combat/CombatFields.h"
-#include "matchbase/DoorActiveSceneTrap.h"
-#include "matchbase/SceneTrapSystem.h"
+#include "matchbase/ClosedSceneDoors.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -30,8 +30,9 @@ bool CombatConditionDoorBetweenTwoPoints::Check() {
     const glm::vec3 b = _secondTransform ? _secondTransform->Point() : glm::vec3(0);
     const float ab = Sqr(a, b);
     const float now = Engine::Time::time();
-    for (auto* door : Quillory::Match::SceneTrapSystem::Doors()) {
-        Engine::Transform* node = door->mainTransform();
+    // Only the doors closed at the moment stand between the points.
+    for (Engine::Component* door : Quillory::Match::ClosedSceneDoors::Doors()) {
+        Engine::Transform* node = door->transform();
         if (!node) continue;
         const glm::vec3 p = node->position();
         if (Sqr(p, a) < ab && Sqr(p, b) < ab) {

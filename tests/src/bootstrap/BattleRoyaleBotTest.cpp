@@ -21,7 +21,8 @@
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/scene/GameController.h"
 #include "matchbase/BattleRoyaleZone.h"
-#include "matchbase/DoorActiveSceneTrap.h"
+#include "match/world/traps/DoorActiveSceneTrap.h"
+#include "matchbase/ClosedSceneDoors.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -430,10 +431,11 @@ TEST_F(BattleRoyaleBotTest, ABotAtTheZoneEdgeRunsToTheCentreOrThroughTheNearestD
         doorA = W().CreateGameObject("DoorA");
         doorA->transform()->SetPosition({10, 0, 0});
         doorA->transform()->SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
-        doorA->AddComponent<DoorActiveSceneTrap>();
+        // Both doors are closed: the escape goes through closed doors only.
+        Quillory::Match::ClosedSceneDoors::SetClosed(*doorA->AddComponent<DoorActiveSceneTrap>(), true);
         auto* doorB = W().CreateGameObject("DoorB");
         doorB->transform()->SetPosition({0, 0, 10});
-        doorB->AddComponent<DoorActiveSceneTrap>();
+        Quillory::Match::ClosedSceneDoors::SetClosed(*doorB->AddComponent<DoorActiveSceneTrap>(), true);
     }
     int started = 0;
     Brain(bot).ZoneEscapeStarted.Add([&] { ++started; });

@@ -15,7 +15,10 @@ namespace {
 // Component classes of the game code that templates never name, each with the reason.
 const std::map<std::string, std::string> kCodeOnly = {
     {"BackSystem", "added by its Init at start-up"},
+    {"BaseActiveSceneTrap", "a base: templates name the button-switched traps"},
+    {"BaseAutoSceneTrap", "a base: templates name the automatic spikes and saw"},
     {"BaseObjectMover", "a base: templates name the trajectory mover"},
+    {"BaseSceneTrap", "a base of every scene trap"},
     {"BaseGesture", "a base: templates name the drag, pinch, rotate and tap gestures"},
     {"BasePlayerEffect", "a base: templates name the player effects built on it"},
     {"BaseShootWeapon", "a base of the shooting weapons"},

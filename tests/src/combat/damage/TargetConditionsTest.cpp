@@ -13,7 +13,7 @@
 #include "combat/points/CombatTransformPointInWorldGetter.h"
 #include "combat/points/CombatTransformPointInstanceGetter.h"
 #include "matchbase/BattleRoyaleZone.h"
-#include "matchbase/DoorActiveSceneTrap.h"
+#include "matchbase/ClosedSceneDoors.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace DamageTesting;
@@ -185,7 +185,9 @@ TEST_F(TargetConditionsTest, DoorBetweenTwoPointsAndItsMemory) {
     cond->_firstTransform = first;
     cond->_secondTransform = second;
     cond->timeToKeep = 2;
-    auto* door = Make("Door", glm::vec3(1, 0, 0))->AddComponent<Quillory::Match::DoorActiveSceneTrap>();
+    auto* door = Make("Door", glm::vec3(1, 0, 0))->transform();
+    EXPECT_FALSE(cond->Check()) << "an open door stands in no one's way";
+    Quillory::Match::ClosedSceneDoors::SetClosed(*door, true);
     EXPECT_TRUE(cond->Check());
     cond->notModificator = ConditionModificator::Not;
     EXPECT_FALSE(cond->Check());
