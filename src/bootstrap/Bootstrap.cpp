@@ -31,6 +31,7 @@
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
 #include "economy/chests/EconomyChestsComponents.h"
+#include "economy/rewardviews/EconomyRewardViewsComponents.h"
 #include "economy/RewardsManager.h"
 #include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
@@ -254,6 +255,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::EconomyComponents::Register(registry);
     Quillory::ShopUIComponents::Register(registry);
     Quillory::EconomyChestsComponents::Register(registry);
+    Quillory::EconomyRewardViewsComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);

@@ -1,6 +1,11 @@
 #include "economy/chests/EconomyChestsComponents.h"
 
 #include "economy/chests/BigLobbyChestView.h"
+#include "economy/chests/CatsSuperChipsUpdateTimer.h"
+#include "economy/chests/LobbyChestAnimationEvents.h"
+#include "economy/chests/ChestCatCardRewardElementUI.h"
+#include "economy/chests/ChestCurrencyRewardElementUI.h"
+#include "economy/chests/ChestNewCatRewardElementUI.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
 #include "economy/chests/ChestsManager.h"
@@ -15,11 +20,16 @@ void EconomyChestsComponents::Register(Engine::ComponentRegistry& registry) {
     ChestsManager::Register(registry);
     ChestRewardUI::Register(registry);
     ChestRewardElementUI::Register(registry);
+    ChestCatCardRewardElementUI::Register(registry);
+    ChestCurrencyRewardElementUI::Register(registry);
+    ChestNewCatRewardElementUI::Register(registry);
     SmallLobbyChestView::Register(registry);
     BigLobbyChestView::Register(registry);
     LobbyBigChestUI::Register(registry);
     LobbyBigChestInfoWindow::Register(registry);
     LobbySmallChestInfoWindow::Register(registry);
+    LobbyChestAnimationEvents::Register(registry);
+    CatsSuperChipsUpdateTimer::Register(registry);
 }
 
 }  // namespace Quillory
