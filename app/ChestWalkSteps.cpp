@@ -3,6 +3,7 @@
 #include "economy/TokensManager.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/ChestsManager.h"
 #include "platform/engine/GameObject.h"
 #include "progress/catalog/ItemObtainSource.h"
@@ -78,8 +79,11 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
     // openChest: tap through every reward, then close the summary.
     if (!screen->IsOpen()) {
         if (st.phase == 2) {
-            verdict = "passed (" + std::to_string(st.issued) + " rewards, summary closed, small lobby chests " +
-                      std::to_string(Owned(kSmallLobbyChest)) + ")";
+            const auto* viewer = Quillory::ChestRewardsViewer::Instance();
+            const auto* model = viewer ? viewer->CurrentView() : nullptr;
+            verdict = "passed (" + std::to_string(st.issued) + " rewards, chest model " +
+                      (model ? model->gameObject()->name() : std::string("none")) +
+                      ", summary closed, small lobby chests " + std::to_string(Owned(kSmallLobbyChest)) + ")";
             return true;
         }
         verdict = "the chest screen is not open";

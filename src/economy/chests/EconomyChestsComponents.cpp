@@ -8,6 +8,8 @@
 #include "economy/chests/ChestNewCatRewardElementUI.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestRewardView.h"
+#include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/ChestsManager.h"
 #include "economy/chests/LobbyBigChestInfoWindow.h"
 #include "economy/chests/LobbyBigChestUI.h"
@@ -19,6 +21,8 @@ namespace Quillory {
 void EconomyChestsComponents::Register(Engine::ComponentRegistry& registry) {
     ChestsManager::Register(registry);
     ChestRewardUI::Register(registry);
+    ChestRewardView::Register(registry);
+    ChestRewardsViewer::Register(registry);
     ChestRewardElementUI::Register(registry);
     ChestCatCardRewardElementUI::Register(registry);
     ChestCurrencyRewardElementUI::Register(registry);

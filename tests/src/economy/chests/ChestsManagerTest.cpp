@@ -3,6 +3,10 @@
 #include "../../progress/InventoryFixture.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestRewardsViewer.h"
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/Resources.h"
+#include <filesystem>
 #include "economy/chests/ChestsManager.h"
 #include "economy/chests/ChestsRewardManager.h"
 #include "economy/chests/BigLobbyChestView.h"
@@ -314,5 +318,41 @@ TEST(LobbySmallChestInfoWindow, RestoreCountdownOrTheWholePeriod) {
     for (const auto& c : cases) {
         EXPECT_EQ(LobbySmallChestInfoWindow::SecondsToShow(c.count, c.limit, c.last, 3600, 10000), c.expected)
             << c.count << " " << c.last;
+    }
+}
+
+TEST_F(ChestsManagerTest, TheLobbyChestsShowTheModelsOfTheirKindAndAMissingModelLeavesTheTapsWorking) {
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    auto* viewerObject = tw.world().CreateGameObject("viewer");
+    auto* viewer = viewerObject->AddComponent<ChestRewardsViewer>();
+    ASSERT_EQ(ChestRewardsViewer::Instance(), viewer);
+    auto& screen = Screen();
+    auto* prompt = tw.world().CreateGameObject("prompt");
+    screen.tapToOpenLabel = Engine::Ref<Engine::GameObject>(prompt);
+    struct Case {
+        int32_t chest;
+        const char* model;  // none: no model exists
+    };
+    for (const Case c : {Case{kSmallLobbyChest, "SmallChest"}, Case{kBigLobbyChest, "BigChest"}, Case{1006, "SmallChest"},
+                         Case{5006, "MegaChest"}, Case{7777, nullptr}}) {
+        screen.Open(c.chest);
+        EXPECT_FALSE(prompt->activeSelf());
+        screen.SetRewards({Ref(kCoins, 10), Ref(kGems, 2)}, c.chest);
+        EXPECT_TRUE(prompt->activeSelf()) << c.chest;  // the chest has appeared
+        if (c.model) {
+            ASSERT_NE(viewer->CurrentView(), nullptr);
+            EXPECT_EQ(viewer->CurrentView()->gameObject()->name(), c.model);
+            EXPECT_EQ(viewer->CurrentView()->transform()->parent(), viewer->transform());
+            EXPECT_EQ(viewer->transform()->childCount(), 1);  // the earlier model is gone
+        } else {
+            EXPECT_TRUE(tw.HasLineContaining("Chest 7777 not found!"));
+        }
+        tw.Step();
+        // Open, the second reward, the summary.
+        for (int tap = 0; tap < 3; ++tap) screen.ShowNextReward();
+        EXPECT_EQ(screen.NextIndex(), 2) << c.chest;
+        EXPECT_TRUE(screen.SummaryShown()) << c.chest;
+        screen.CloseRewardUI();
     }
 }
