@@ -2,6 +2,9 @@
 
 #include "economy/chests/BigLobbyChestView.h"
 #include "economy/chests/CatsSuperChipsUpdateTimer.h"
+#include "economy/chests/ChestAnimationEventsReceiver.h"
+#include "economy/chests/ChestAnimatorController.h"
+#include "economy/chests/ChestAnimatorUI.h"
 #include "economy/chests/LobbyChestAnimationEvents.h"
 #include "economy/chests/ChestCatCardRewardElementUI.h"
 #include "economy/chests/ChestCurrencyRewardElementUI.h"
@@ -34,6 +37,9 @@ void EconomyChestsComponents::Register(Engine::ComponentRegistry& registry) {
     LobbySmallChestInfoWindow::Register(registry);
     LobbyChestAnimationEvents::Register(registry);
     CatsSuperChipsUpdateTimer::Register(registry);
+    ChestAnimationEventsReceiver::Register(registry);
+    ChestAnimatorController::Register(registry);
+    ChestAnimatorUI::Register(registry);
 }
 
 }  // namespace Quillory
