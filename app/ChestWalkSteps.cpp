@@ -1,7 +1,9 @@
 #include "LobbyWalk.h"
 
 #include "economy/TokensManager.h"
+#include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/ChestsManager.h"
 #include "platform/engine/GameObject.h"
 #include "progress/catalog/ItemObtainSource.h"
@@ -20,6 +22,20 @@ constexpr int32_t kSmallLobbyChest = 3006;
 constexpr const char* kTapArea = "LobbyUI/ChestRewardUI/Container/TapArea";
 constexpr const char* kClose = "LobbyUI/ChestRewardUI/Container/Summary/CloseButton";
 constexpr int32_t kFramesBetweenTaps = 10;
+
+// The card that shows the latest reward, and its count or bar.
+std::string CardText(const Quillory::ChestRewardUI& screen) {
+    const auto* area = screen.rewardWindow.Get();
+    const auto* card = area ? area->CurrentCard() : nullptr;
+    if (!card) return std::string();
+    std::string text = " on card " + card->gameObject()->name();
+    if (const auto* bar = card->indicationProgressBar.Get()) {
+        const auto* container = bar->progressBar.Get();
+        const auto* label = container ? container->progressLabel.Get() : nullptr;
+        if (label && bar->gameObject()->activeInHierarchy()) text += " (cards " + label->text() + ")";
+    }
+    return text;
+}
 
 int32_t Owned(int32_t id) { return Quillory::InventoryManager::Instance().GetCount(*Quillory::ItemParams::Create(id, 1)); }
 
@@ -63,8 +79,11 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
     // openChest: tap through every reward, then close the summary.
     if (!screen->IsOpen()) {
         if (st.phase == 2) {
-            verdict = "passed (" + std::to_string(st.issued) + " rewards, summary closed, small lobby chests " +
-                      std::to_string(Owned(kSmallLobbyChest)) + ")";
+            const auto* viewer = Quillory::ChestRewardsViewer::Instance();
+            const auto* model = viewer ? viewer->CurrentView() : nullptr;
+            verdict = "passed (" + std::to_string(st.issued) + " rewards, chest model " +
+                      (model ? model->gameObject()->name() : std::string("none")) +
+                      ", summary closed, small lobby chests " + std::to_string(Owned(kSmallLobbyChest)) + ")";
             return true;
         }
         verdict = "the chest screen is not open";
@@ -74,7 +93,8 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
     while (st.issued < screen->NextIndex()) {
         const auto& rewards = screen->Rewards();
         Print("  reward " + std::to_string(st.issued + 1) + "/" + std::to_string(rewards.size()) + ": " +
-              Quillory::ChestRewardUI::Describe(rewards[static_cast<size_t>(st.issued)]) + " | " + Describe());
+              Quillory::ChestRewardUI::Describe(rewards[static_cast<size_t>(st.issued)]) +
+              (st.issued + 1 == screen->NextIndex() ? CardText(*screen) : std::string()) + " | " + Describe());
         ++st.issued;
     }
     if (st.frames % kFramesBetweenTaps != 0) return false;

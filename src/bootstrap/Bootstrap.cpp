@@ -32,6 +32,7 @@
 #include "economy/EconomyComponents.h"
 #include "economy/chests/EconomyChestsComponents.h"
 #include "bootstrap/MatchEndWiring.h"
+#include "economy/rewardviews/EconomyRewardViewsComponents.h"
 #include "economy/RewardsManager.h"
 #include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
@@ -256,6 +257,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::ShopUIComponents::Register(registry);
     Quillory::EconomyChestsComponents::Register(registry);
     RegisterMatchEndComponents(registry);
+    Quillory::EconomyRewardViewsComponents::Register(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);

@@ -1,5 +1,6 @@
 #include "lobby/LobbyComponents.h"
 
+#include "lobby/BaseBanner.h"
 #include "lobby/CurrencyViewer.h"
 #include "lobby/DevGameStartButton.h"
 #include "lobby/ExperienceProgressViewer.h"
@@ -25,6 +26,7 @@
 namespace Quillory::Lobby {
 
 void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
+    BaseBanner::Register(registry);
     CurrencyViewer::Register(registry);
     DevGameStartButton::Register(registry);
     ExperienceProgressViewer::Register(registry);

@@ -4,7 +4,8 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
-#include "ui/items/ItemView.h"
+#include "progress/catalog/ItemType.h"
+#include "progress/inventory/InventoryManager.h"
 
 namespace Quillory {
 
@@ -12,34 +13,75 @@ namespace {
 void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
+void ShowCard(const Engine::Ref<RewardElementUI>& card, bool on) {
+    if (auto* c = card.Get()) c->gameObject()->SetActive(on);
+}
 }  // namespace
 
+RewardElementUI* ChestRewardElementUI::CardFor(const ItemParamsPtr& item) const {
+    const auto defined = item ? InventoryManager::Instance().CreateItem(*item) : nullptr;
+    RewardElementUI* kind = nullptr;
+    switch (defined ? defined->Type() : ItemType::None) {
+        case ItemType::CatCard: kind = catCardView.Get(); break;
+        case ItemType::Currency: kind = currencyView.Get(); break;
+        case ItemType::Cat: kind = newCatView.Get(); break;
+        default: break;
+    }
+    return kind ? kind : rewardView.Get();
+}
+
 void ChestRewardElementUI::StartCard(const ItemParamsPtr& item, int32_t remaining) {
+    Unsubscribe();
     animating_ = true;
     Engine::Debug::Log("Animation started");
     Show(unknownRewardObject, false);
+    for (const auto* card : {&rewardView, &catCardView, &currencyView, &newCatView}) ShowCard(*card, false);
     remaining_ = remaining;
     Show(itemsRemainingContainer, true);
+    // No reveal clip plays here, so the card's container shows with the card.
     Show(rewardContainer, true);
     current_ = item;
     if (auto* label = itemsRemainingLabel.Get()) label->SetText(std::to_string(remaining));
-    if (auto* view = rewardView.Get()) {
-        view->gameObject()->SetActive(true);
-        if (item) view->SetItem(item);
+    RewardElementUI* card = CardFor(item);
+    card_ = Engine::Ref<RewardElementUI>(card);
+    if (!card) {
+        Finish();
+        return;
     }
-    // Nothing to reveal: the card's steps complete at once.
-    Finish();
+    card->gameObject()->SetActive(true);
+    UI::IndicationStepGroup* group = card->RewardGroup();
+    if (group) {
+        listened_ = Engine::Ref<UI::IndicationStepGroup>(group);
+        completedToken_ = group->Completed.Add([this] { Finish(); });
+    }
+    card->Show(item);
+    if (!group) Finish();
 }
 
 void ChestRewardElementUI::Skip() {
     if (auto* label = itemsRemainingLabel.Get()) label->SetText(std::to_string(remaining_));
+    RewardElementUI* card = card_.Get();
+    if (card && current_) {
+        card->Show(current_);
+        card->ResetToIdle();
+        if (auto* group = card->RewardGroup()) group->Complete();
+    }
     if (animating_) Finish();
 }
 
+void ChestRewardElementUI::Unsubscribe() {
+    if (auto* group = listened_.Get(); group && completedToken_ != 0) group->Completed.Remove(completedToken_);
+    listened_ = Engine::Ref<UI::IndicationStepGroup>();
+    completedToken_ = 0;
+}
+
 void ChestRewardElementUI::Finish() {
+    Unsubscribe();
     animating_ = false;
     Engine::Debug::Log("Animation STOPED");
 }
+
+void ChestRewardElementUI::OnDestroy() { Unsubscribe(); }
 
 void ChestRewardElementUI::Register(Engine::ComponentRegistry& registry) {
     registry.Register<ChestRewardElementUI>("ChestRewardElementUI")
@@ -47,7 +89,11 @@ void ChestRewardElementUI::Register(Engine::ComponentRegistry& registry) {
         .Reference("itemsRemainingContainer", &ChestRewardElementUI::itemsRemainingContainer)
         .Reference("rewardContainer", &ChestRewardElementUI::rewardContainer)
         .Reference("rewardView", &ChestRewardElementUI::rewardView)
-        .Reference("unknownRewardObject", &ChestRewardElementUI::unknownRewardObject);
+        .Reference("catCardView", &ChestRewardElementUI::catCardView)
+        .Reference("currencyView", &ChestRewardElementUI::currencyView)
+        .Reference("newCatView", &ChestRewardElementUI::newCatView)
+        .Reference("unknownRewardObject", &ChestRewardElementUI::unknownRewardObject)
+        .Reference("rewardAnimEventHandler", &ChestRewardElementUI::rewardAnimEventHandler);
 }
 
 }  // namespace Quillory

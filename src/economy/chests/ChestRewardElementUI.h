@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "economy/rewardviews/CatchEndAnimTrigger.h"
+#include "economy/rewardviews/RewardElementUI.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,10 +15,9 @@ class ComponentRegistry;
 
 namespace Quillory {
 
-class ItemView;
-
 // The reward card area of the chest opening screen: one card at a time and the count of those
-// still to come. Cards show at once (no reveal animation is played).
+// still to come. A card is animating from its start until its indication steps have completed.
+// The card kind follows the reward: a cat's cards, a currency, a new cat, else the plain card.
 class ChestRewardElementUI : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);
@@ -24,8 +25,12 @@ public:
     Engine::Ref<Gui::Label> itemsRemainingLabel;
     Engine::Ref<Engine::GameObject> itemsRemainingContainer;
     Engine::Ref<Engine::GameObject> rewardContainer;
-    Engine::Ref<ItemView> rewardView;
+    Engine::Ref<RewardElementUI> rewardView;
+    Engine::Ref<RewardElementUI> catCardView;
+    Engine::Ref<RewardElementUI> currencyView;
+    Engine::Ref<RewardElementUI> newCatView;
     Engine::Ref<Engine::GameObject> unknownRewardObject;
+    Engine::Ref<CatchEndAnimTrigger> rewardAnimEventHandler;
 
     void StartCard(const ItemParamsPtr& item, int32_t remaining);
     // Jumps the current card to its end.
@@ -33,13 +38,22 @@ public:
     bool IsAnimating() const { return animating_; }
     const ItemParamsPtr& CurrentItem() const { return current_; }
     int32_t Remaining() const { return remaining_; }
+    // The card that shows the item: its kind's card when the screen has one, else the plain card.
+    RewardElementUI* CardFor(const ItemParamsPtr& item) const;
+    RewardElementUI* CurrentCard() const { return card_.Get(); }
+
+    void OnDestroy() override;
 
 private:
     void Finish();
+    void Unsubscribe();
 
     bool animating_ = false;
     ItemParamsPtr current_;
     int32_t remaining_ = 0;
+    Engine::Ref<RewardElementUI> card_;
+    Engine::Ref<UI::IndicationStepGroup> listened_;
+    uint64_t completedToken_ = 0;
 };
 
 }  // namespace Quillory

@@ -4,6 +4,7 @@
 
 #include "core/sounds/InLobbyInterfaceSoundsController.h"
 #include "economy/chests/ChestRewardElementUI.h"
+#include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/ChestsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -16,18 +17,6 @@ namespace {
 
 void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
-}
-
-// The model of each chest kind: the lobby chests use those of the small and big chest.
-const char* ModelName(int32_t chestId) {
-    switch (static_cast<ChestItemKind>(chestId)) {
-        case ChestItemKind::SmallChest:
-        case ChestItemKind::SmallLobbyChest: return "SmallChest";
-        case ChestItemKind::BigChest:
-        case ChestItemKind::BigLobbyChest: return "BigChest";
-        case ChestItemKind::MegaChest: return "MegaChest";
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -56,10 +45,53 @@ void ChestRewardUI::Open(int32_t chestId) {
     Show(fistSlideGO, true);
     Show(totalRewardsWindow, false);
     if (auto* w = rewardWindow.Get()) w->gameObject()->SetActive(false);
+    Subscribe();
+    appeared_ = false;
     rewards_.clear();
     nextIndex_ = 0;
     issuePending_ = false;
     Show(noResponseObject, false);
+}
+
+void ChestRewardUI::Subscribe() {
+    Unsubscribe();
+    appearedToken_ = ChestRewardView::ChestAppearedEvent().Add([this] { OnChestAppeared(); });
+    issueToken_ = ChestRewardView::IssueRewardEvent().Add([this] { OnIssueReward(); });
+}
+
+void ChestRewardUI::Unsubscribe() {
+    if (appearedToken_ != 0) ChestRewardView::ChestAppearedEvent().Remove(appearedToken_);
+    if (issueToken_ != 0) ChestRewardView::IssueRewardEvent().Remove(issueToken_);
+    appearedToken_ = issueToken_ = 0;
+}
+
+void ChestRewardUI::OnDestroy() { Unsubscribe(); }
+
+void ChestRewardUI::OnChestAppeared() {
+    if (appeared_) return;
+    appeared_ = true;
+    Show(tapToOpenLabel, true);
+    if (auto* label = chestLabel.Get()) label->gameObject()->SetActive(true);
+}
+
+void ChestRewardUI::OnIssueReward() {
+    IssueNextReward();
+    issuePending_ = false;
+}
+
+ChestRewardView* ChestRewardUI::Chest() const {
+    auto* viewer = ChestRewardsViewer::Instance();
+    return viewer ? viewer->CurrentView() : nullptr;
+}
+
+void ChestRewardUI::PlayChestStep(ChestViewStep step) {
+    issuePending_ = true;
+    if (ChestRewardView* chest = Chest()) {
+        chest->PlayStep(step);
+        return;
+    }
+    // No chest model: the reward is due at once.
+    OnIssueReward();
 }
 
 void ChestRewardUI::ShowNoResponse() { Show(noResponseObject, true); }
@@ -68,14 +100,17 @@ void ChestRewardUI::HideNoResponse() { Show(noResponseObject, false); }
 void ChestRewardUI::SetRewards(const std::vector<ItemParamsPtr>& rewards, int32_t chestId) {
     nextIndex_ = 0;
     rewards_ = rewards;
-    const char* model = ModelName(chestId);
-    const std::string path = std::string("Prefabs/Chest/") + (model ? model : "MegaChest");
-    if (!Engine::Resources::Current().Exists(path)) {
-        Engine::Debug::LogError("Chest " + std::to_string(chestId) + " not found!");
+    bool shown = false;
+    if (auto* viewer = ChestRewardsViewer::Instance()) {
+        shown = viewer->ShowChest(chestId);
+    } else {
+        const char* model = ChestRewardsViewer::ModelName(chestId);
+        if (!model || !Engine::Resources::Current().Exists(std::string("Prefabs/Chest/") + model)) {
+            Engine::Debug::LogError("Chest " + std::to_string(chestId) + " not found!");
+        }
     }
-    // The model's entrance is not played: the chest has appeared.
-    Show(tapToOpenLabel, true);
-    if (auto* label = chestLabel.Get()) label->gameObject()->SetActive(true);
+    // Without a model nothing would say that the chest has appeared: the prompt shows at once.
+    if (!shown) OnChestAppeared();
 }
 
 bool ChestRewardUI::IsOpen() const {
@@ -90,30 +125,26 @@ bool ChestRewardUI::SummaryShown() const {
 
 void ChestRewardUI::ShowNextReward() {
     auto* card = rewardWindow.Get();
+    ChestRewardView* chest = Chest();
     if (!opened_) {
         opened_ = true;
         Show(tapToOpenLabel, false);
         if (auto* label = chestLabel.Get()) label->gameObject()->SetActive(false);
         if (auto* sounds = Sound::InLobbyInterfaceSoundsController::Instance()) sounds->PlayChestOpen();
-        // The open step ends at once and issues the first reward.
-        issuePending_ = true;
-        IssueNextReward();
-        issuePending_ = false;
+        PlayChestStep(ChestViewStep::Open);
         return;
     }
-    if (card && card->IsAnimating()) {
+    if ((chest && chest->IsOpening()) || (card && card->IsAnimating())) {
         Engine::Debug::Log("Open/Reopen interupted!");
-        if (issuePending_) IssueNextReward();
-        issuePending_ = false;
-        card->Skip();
+        // A tap never loses a reward: the pending one is issued before the skip.
+        if (issuePending_) OnIssueReward();
+        if (chest) chest->CompleteCurrentStep();
+        if (card) card->Skip();
         return;
     }
     if (rewards_.empty()) return;
     if (nextIndex_ < static_cast<int32_t>(rewards_.size())) {
-        if (auto* sounds = Sound::InLobbyInterfaceSoundsController::Instance()) sounds->PlayChestNextReward();
-        issuePending_ = true;
-        IssueNextReward();
-        issuePending_ = false;
+        PlayChestStep(ChestViewStep::Reopen);
         return;
     }
     if (SummaryShown()) return;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/chests/ChestRewardView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -51,7 +52,15 @@ public:
     // "Coins x 35" and the like.
     static std::string Describe(const ItemParamsPtr& item);
 
+    void OnDestroy() override;
+
 private:
+    void Subscribe();
+    void Unsubscribe();
+    void OnChestAppeared();
+    void OnIssueReward();
+    ChestRewardView* Chest() const;
+    void PlayChestStep(ChestViewStep step);
     void IssueNextReward();
     void ShowSummary();
 
@@ -60,6 +69,9 @@ private:
     int32_t chestId_ = 0;
     bool opened_ = false;
     bool issuePending_ = false;
+    bool appeared_ = false;
+    uint64_t appearedToken_ = 0;
+    uint64_t issueToken_ = 0;
 };
 
 }  // namespace Quillory

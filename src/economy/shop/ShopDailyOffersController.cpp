@@ -6,6 +6,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "core/tools/QuilTools.h"
 #include "core/tools/RandomSource.h"
+#include "economy/shop/OfferAnalytics.h"
 #include "economy/shop/OfferFactory.h"
 #include "economy/shop/ShopOffersManager.h"
 #include "match/stats/PlayerStatistics.h"
@@ -144,7 +145,8 @@ ShopDailyOffersController::OfferPtr ShopDailyOffersController::Build(const std::
     return OfferFactory::CreateFromDefinition(OfferType::Daily, name, config->offers, OfferLifetime::Daily);
 }
 
-ShopDailyOffersController::Records ShopDailyOffersController::Restore(const std::string& key, bool restoring) const {
+ShopDailyOffersController::Records ShopDailyOffersController::Restore(const std::string& key, bool restoring,
+                                                                     Records* rebuilt) const {
     Records list;
     const auto* slot = OfferSlots();
     const auto* config = Config();
@@ -158,6 +160,7 @@ ShopDailyOffersController::Records ShopDailyOffersController::Restore(const std:
             record->offer = OfferFactory::CreateFromSave(OfferType::Daily, OfferLifetime::Daily, entry, config->offers);
         } else {
             record->offer = Build(entry.offerName);
+            if (rebuilt) rebuilt->push_back(record);
         }
         list.push_back(std::move(record));
     }
@@ -185,17 +188,20 @@ void ShopDailyOffersController::Load() {
     if (!ShopOffersManager::IsProgressSynchronized() || !Config() || !ShopOffersManager::IsLobbyAwakened()) return;
     UnregisterAll();
     all_.clear();
-    gifts_ = Restore(kGiftsKey, true);
+    Records rebuilt;
+    gifts_ = Restore(kGiftsKey, true, &rebuilt);
     for (const auto& g : gifts_) {
         if (g->offer) g->offer->SetTag(kGiftTag);
     }
     all_.insert(all_.begin(), gifts_.begin(), gifts_.end());
-    offers_ = Restore(kOffersKey, false);
+    offers_ = Restore(kOffersKey, false, &rebuilt);
     all_.insert(all_.end(), offers_.begin(), offers_.end());
-    cards_ = Restore(kCardsKey, true);
+    cards_ = Restore(kCardsKey, true, &rebuilt);
     for (const auto& c : cards_) SetCardPrice(c);
     const auto shown = ShownCards(cards_, offers_.size());
     all_.insert(all_.end(), shown.begin(), shown.end());
+    // Offers restored as they were saved were reported when they were made.
+    for (const auto& r : rebuilt) OfferAnalytics::SendOfferEvent(*r);
     loaded_ = true;
     RegisterAll();
     OffersUpdated().Raise();
@@ -240,6 +246,9 @@ void ShopDailyOffersController::Regenerate() {
     const auto shown = ShownCards(cards_, offers_.size());
     all_.insert(all_.end(), shown.begin(), shown.end());
     ProgressOperations::SetOffers(kCardsKey, cards_);
+    for (const Records* list : {&gifts_, &offers_, &cards_}) {
+        for (const auto& r : *list) OfferAnalytics::SendOfferEvent(*r);
+    }
     if (all_.size() <= 5) Logger().LogWarning("Daily offers count < 6!");
     const Engine::TimeSpan update = common ? common->UpdateTime() : Engine::TimeSpan::FromSeconds(int64_t{11 * 3600});
     Engine::DateTime day = now->Date();

@@ -75,7 +75,8 @@ private:
     const ShopDailyConfig* Config() const { return config_ ? config_->Value() : nullptr; }
     Candidates Collect(const tsl::ordered_map<std::string, DailyOfferEntry>& map, bool excludeNone) const;
     OfferPtr Build(const std::string& name) const;
-    Records Restore(const std::string& key, bool restoring) const;
+    // The records saved under the key; those rebuilt from the configuration also go to `rebuilt`.
+    Records Restore(const std::string& key, bool restoring, Records* rebuilt = nullptr) const;
     void SetCardPrice(const RecordPtr& record) const;
     void SubscribeUnlock();
     void UnsubscribeUnlock();

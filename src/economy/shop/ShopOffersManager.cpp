@@ -7,6 +7,7 @@
 #include "economy/shop/FastOffersController.h"
 #include "economy/shop/InAppController.h"
 #include "economy/shop/InAppProductCatalog.h"
+#include "economy/shop/OfferAnalytics.h"
 #include "economy/shop/OfferSlotsRotationController.h"
 #include "economy/shop/ProductFactory.h"
 #include "economy/shop/ResourcesOffersController.h"
@@ -238,6 +239,8 @@ void ShopOffersManager::BuyOffer(const OfferPtr& offer, Callback callback) {
     }
     auto& sync = ProgressSyncManager::Instance();
     sync.BeginChanges(ProgressOperation::Analytics);
+    auto& analytics = Analytics::InhouseAnalytics::Instance();
+    Analytics::AnalyticsEvents::SendOfferBuyAttempt(analytics, OfferAnalytics::ToAnalytics(*offer));
     const auto& price = offer->Price();
     if (IsFreePrice(price)) {
         s.pendingOffer = offer;
@@ -246,6 +249,7 @@ void ShopOffersManager::BuyOffer(const OfferPtr& offer, Callback callback) {
     } else if (price->Id() == kMoneyId) {
         s.pendingOffer = offer;
         s.pendingCallback = std::move(callback);
+        Analytics::AnalyticsEvents::SendOfferPurchase(analytics, OfferAnalytics::ToAnalytics(*offer), 0);
         InAppController::BuyOffer(*offer);
     } else {
         sync.BeginChanges(ProgressOperation::ObtainOffer);
@@ -289,6 +293,8 @@ void ShopOffersManager::OnStorePurchaseSucceeded(const std::string& productId) {
     auto& s = S();
     auto offer = s.pendingOffer;
     if (offer && offer->InAppId() == productId) {
+        Analytics::AnalyticsEvents::SendOfferPurchase(Analytics::InhouseAnalytics::Instance(),
+                                                      OfferAnalytics::ToAnalytics(*offer), 1);
         if (s.pendingCallback) s.pendingCallback();
         AnnounceBought(offer);
     } else {

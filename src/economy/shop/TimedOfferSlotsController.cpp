@@ -2,6 +2,7 @@
 
 #include "core/logging/FeatureLogger.h"
 #include "core/singletons/CoroutineRunner.h"
+#include "economy/shop/OfferAnalytics.h"
 #include "economy/shop/ShopOffersManager.h"
 #include "net/config/ConfigSystem.h"
 #include "platform/engine/Debug.h"
@@ -116,7 +117,10 @@ bool TimedOfferSlotsController::ReplaceOffer(const RecordPtr& record, bool raise
     auto& markers = Markers::MarkersController::Instance();
     const std::string slotKey = "offer.new.updatable.catCard." + std::to_string(record->slotIndex);
     markers.RemoveMarkers(slotKey, -1, Markers::MarkersController::Method::LooseAny, Markers::MarkerStorageKind::Progress);
-    if (record->IsValid()) markers.AddMarker(slotKey + "." + record->offer->Id(), 1, Markers::MarkerStorageKind::Progress);
+    if (record->IsValid()) {
+        OfferAnalytics::SendOfferEvent(*record);
+        markers.AddMarker(slotKey + "." + record->offer->Id(), 1, Markers::MarkerStorageKind::Progress);
+    }
     RegisterRecord(record);
     sync.EndChanges();
     if (!old && !record->offer) return true;

@@ -14,6 +14,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/World.h"
 #include "progress/inventory/DeferredItemsChangingManager.h"
+#include "ui/WindowSlide.h"
+#include "ui/WindowsManager.h"
 #include "ui/windows/OfferBannerFactory.h"
 #include "ui/windows/WindowTemplates.h"
 
@@ -252,6 +254,8 @@ void ShopUI::ScrollToTarget() {
 }
 
 void ShopUI::ShowAt(ScrollTarget target) {
+    // Only from a lobby slide: a window in front of the slides keeps them where they are.
+    if (!dynamic_cast<UI::WindowSlide*>(UI::WindowsManager::TopWindow())) return;
     auto* lobby = Lobby::LobbyController::Instance();
     if (!IsShopActive()) {
         target_ = target;

@@ -24,6 +24,8 @@ public:
     float duration = 0.3f;
     float delay = 0.3f;
     Engine::Ref<Tweening::TweenScale> rankObjectScaler;
+    // Set by the screen that fills the bar: this fill crosses the bar's threshold.
+    bool thresholdCrossed = false;
     Engine::Event<> Completed;
     Engine::Event<> Filled;
 

@@ -3,6 +3,15 @@
 #include "../../progress/InventoryFixture.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/chests/ChestRewardsViewer.h"
+#include "economy/chests/CatsSuperChipsUpdateTimer.h"
+#include "economy/chests/ChestAnimatorController.h"
+#include "economy/chests/LobbyChestAnimationEvents.h"
+#include "platform/ui/UITexture.h"
+#include "ui/indication/IndicationStepGroup.h"
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/Resources.h"
+#include <filesystem>
 #include "economy/chests/ChestsManager.h"
 #include "economy/chests/ChestsRewardManager.h"
 #include "economy/chests/BigLobbyChestView.h"
@@ -315,4 +324,110 @@ TEST(LobbySmallChestInfoWindow, RestoreCountdownOrTheWholePeriod) {
         EXPECT_EQ(LobbySmallChestInfoWindow::SecondsToShow(c.count, c.limit, c.last, 3600, 10000), c.expected)
             << c.count << " " << c.last;
     }
+}
+
+TEST_F(ChestsManagerTest, TheLobbyChestsShowTheModelsOfTheirKindAndAMissingModelLeavesTheTapsWorking) {
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    auto* viewerObject = tw.world().CreateGameObject("viewer");
+    auto* viewer = viewerObject->AddComponent<ChestRewardsViewer>();
+    ASSERT_EQ(ChestRewardsViewer::Instance(), viewer);
+    auto& screen = Screen();
+    auto* prompt = tw.world().CreateGameObject("prompt");
+    screen.tapToOpenLabel = Engine::Ref<Engine::GameObject>(prompt);
+    struct Case {
+        int32_t chest;
+        const char* model;  // none: no model exists
+    };
+    for (const Case c : {Case{kSmallLobbyChest, "SmallChest"}, Case{kBigLobbyChest, "BigChest"}, Case{1006, "SmallChest"},
+                         Case{5006, "MegaChest"}, Case{7777, nullptr}}) {
+        screen.Open(c.chest);
+        EXPECT_FALSE(prompt->activeSelf());
+        screen.SetRewards({Ref(kCoins, 10), Ref(kGems, 2)}, c.chest);
+        EXPECT_TRUE(prompt->activeSelf()) << c.chest;  // the chest has appeared
+        if (c.model) {
+            ASSERT_NE(viewer->CurrentView(), nullptr);
+            EXPECT_EQ(viewer->CurrentView()->gameObject()->name(), c.model);
+            EXPECT_EQ(viewer->CurrentView()->transform()->parent(), viewer->transform());
+            EXPECT_EQ(viewer->transform()->childCount(), 1);  // the earlier model is gone
+        } else {
+            EXPECT_TRUE(tw.HasLineContaining("Chest 7777 not found!"));
+        }
+        tw.Step();
+        // Open, the second reward, the summary.
+        for (int tap = 0; tap < 3; ++tap) screen.ShowNextReward();
+        EXPECT_EQ(screen.NextIndex(), 2) << c.chest;
+        EXPECT_TRUE(screen.SummaryShown()) << c.chest;
+        screen.CloseRewardUI();
+    }
+}
+
+TEST_F(ChestsManagerTest, TheChestClipSwitchesAnOpenableChestAndTheRotationCountdownWaitsForTheBigChest) {
+    Manager();
+    auto* small = tw.world().CreateGameObject("small")->AddComponent<SmallLobbyChestView>();
+    small->chestTextureView = Engine::Ref<Gui::UITexture>(tw.world().CreateGameObject("picture")->AddComponent<Gui::UITexture>());
+    small->chestTextureAvailable = "Chests/available";
+    small->chestTextureLocked = "Chests/locked";
+    auto* model = tw.world().CreateGameObject("model")->AddComponent<LobbyChestAnimationEvents>();
+    model->chestView = Engine::Ref<LobbyChestView>(small);
+    tw.Step(2);
+    const auto picture = [&] { return small->chestTextureView->mainTexture() ? small->chestTextureView->mainTexture()->name : ""; };
+    Animation::AnimationEvent clip;
+    clip.functionName = "SwitchChestEvent";
+    EXPECT_TRUE(model->OnAnimationEvent(clip));
+    EXPECT_EQ(picture(), "Chests/locked");  // nothing to open: the clip changes nothing
+    Currency().SetCurrency(kTokens, 100);
+    Manager().TradeTokensForChests(kTokens);
+    ASSERT_TRUE(tw.StepUntil([&] { return small->IsOpenable(); }, 30));
+    // The model's clip shows the available picture again (here after another picture).
+    small->chestTextureView->SetMainTexture(std::make_shared<const Gui::Texture>(Gui::Texture{"other", 0, 0}));
+    EXPECT_TRUE(model->OnAnimationEvent(clip));
+    EXPECT_EQ(picture(), "Chests/available");
+
+    // A new player's big chest is locked: the countdown and its description stay hidden.
+    auto* timerObject = tw.world().CreateGameObject("timer");
+    timerObject->SetActive(false);
+    auto* timer = timerObject->AddComponent<CatsSuperChipsUpdateTimer>();
+    timer->timerLabel = Engine::Ref<Gui::Label>(timerObject->AddComponent<Gui::Label>());
+    timer->descriptionObject = Engine::Ref<Engine::GameObject>(tw.world().CreateGameObject("description"));
+    timerObject->SetActive(true);
+    tw.Step();
+    EXPECT_FALSE(ChestsManager::IsChestAvailable(kBigLobbyChest));
+    EXPECT_FALSE(timer->timerLabel->enabled());
+    EXPECT_FALSE(timer->descriptionObject->activeSelf());
+}
+
+TEST_F(ChestsManagerTest, TheTwoDimensionalChestSetPlaysTheChestOfTheItemsKind) {
+    auto* root = tw.world().CreateGameObject("set");
+    auto* set = root->AddComponent<ChestAnimatorController>();
+    auto chest = [&](const char* name) {
+        auto* ui = tw.world().CreateGameObject(name)->AddComponent<ChestAnimatorUI>();
+        ui->_animationStep = Engine::Ref<UI::IndicationStepAbstract>(ui->gameObject()->AddComponent<UI::IndicationStepGroup>());
+        return ui;
+    };
+    set->smallChestAnimator = Engine::Ref<ChestAnimatorUI>(chest("small"));
+    set->bigChestAnimator = Engine::Ref<ChestAnimatorUI>(chest("big"));
+    set->megaChestAnimator = Engine::Ref<ChestAnimatorUI>(chest("mega"));
+    set->indicationGroup = Engine::Ref<UI::IndicationStepGroup>(root->AddComponent<UI::IndicationStepGroup>());
+    auto* count = tw.world().CreateGameObject("count")->AddComponent<UI::IndicationStepGroup>();
+    set->indicationCount = Engine::Ref<UI::IndicationStepAbstract>(count);
+    struct Case {
+        int32_t chest;
+        ChestAnimatorUI* plays;
+    };
+    for (const Case c : {Case{1006, set->smallChestAnimator.Get()}, Case{3006, set->smallChestAnimator.Get()},
+                         Case{2006, set->bigChestAnimator.Get()}, Case{kBigLobbyChest, set->bigChestAnimator.Get()},
+                         Case{5006, set->megaChestAnimator.Get()}}) {
+        set->Setup(c.chest);
+        EXPECT_EQ(set->Current(), c.plays) << c.chest;
+        ASSERT_EQ(set->indicationGroup->indicationSteps.size(), 1u);
+        EXPECT_EQ(set->indicationGroup->indicationSteps[0].Get(), c.plays->_animationStep.Get());
+        EXPECT_FALSE(count->started);
+        c.plays->FireCardAppear();
+        EXPECT_TRUE(count->started) << c.chest;  // a card appeared: the count step plays
+    }
+    // Only the chest chosen last answers its cards.
+    set->Setup(1006);
+    set->bigChestAnimator->FireCardAppear();
+    EXPECT_FALSE(count->started);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../progress/InventoryFixture.h"
 #include "economy/shop/InAppController.h"
+#include "progress/analytics/AnalyticsEvents.h"
 #include "platform/engine/Resources.h"
 #include "economy/shop/ShopDailyOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
@@ -162,4 +164,24 @@ TEST_F(DailyOffers, LockedPlayersGetNoGiftUntilTheUnlockAndTheListsComeBackAfter
     const auto before = Ids(Daily().All());
     Daily().Load();  // as after a restart, from the slot
     EXPECT_EQ(Ids(Daily().All()), before);
+}
+
+TEST_F(DailyOffers, EveryMadeOfferIsReportedAndARestartReportsOnlyTheRebuiltOnes) {
+    Deliver(Document(5, 4));
+    Unlock({5002, 9002, 10002, 29002});
+    StartShop();
+    const auto reported = [this] {
+        const auto ids = AnalyticsIds();
+        return std::count(ids.begin(), ids.end(), Analytics::AnalyticsEvents::kOffersCreated);
+    };
+    const auto before = reported();
+    tw.Step(70);  // the daily check runs once a second
+    ASSERT_TRUE(Daily().IsLoaded());
+    // The first gift, two daily offers and four cards.
+    EXPECT_EQ(reported() - before, 1 + 2 + 4);
+    // After a restart the unbought daily offers follow the definitions again; gifts and cards
+    // come back as they were saved.
+    const auto regenerated = reported();
+    Daily().Load();
+    EXPECT_EQ(reported() - regenerated, 2);
 }

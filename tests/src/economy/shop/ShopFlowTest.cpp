@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "progress/analytics/AnalyticsEvents.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -326,4 +330,28 @@ TEST(ShopTeardown, AWorldWithAnUnstartedShopEndsCleanly) {
         ShopOffersManager::GetLinks().inMatch = [] { return false; };
     }
     SUCCEED();
+}
+
+TEST_F(ShopFlow, EveryBuyIsReportedAndAStorePurchaseAtItsStartAndItsEnd) {
+    using Analytics::AnalyticsEvents;
+    StartShop();
+    const auto shopEvents = [this] {
+        std::vector<int32_t> ids;
+        for (int32_t id : AnalyticsIds()) {
+            if (id == AnalyticsEvents::kOfferBuyAttempt || id == AnalyticsEvents::kOfferPurchase) ids.push_back(id);
+        }
+        return ids;
+    };
+    // The fast slot's offer was reported when it was put in its slot.
+    const auto created = AnalyticsIds();
+    EXPECT_NE(std::find(created.begin(), created.end(), AnalyticsEvents::kOffersCreated), created.end());
+    ShopOffersManager::BuyOffer(Resource("coins_for_gems"), nullptr);  // not enough gems: still an attempt
+    EXPECT_EQ(shopEvents(), std::vector<int32_t>{AnalyticsEvents::kOfferBuyAttempt});
+    ShopOffersManager::BuyOffer(Resource("gems_pack_small"), nullptr);
+    EXPECT_EQ(shopEvents(), (std::vector<int32_t>{AnalyticsEvents::kOfferBuyAttempt, AnalyticsEvents::kOfferBuyAttempt,
+                                                  AnalyticsEvents::kOfferPurchase}));
+    tw.Step(2);  // the store answers
+    EXPECT_EQ(Count(kGems), 50);
+    EXPECT_EQ(shopEvents().size(), 4u);
+    EXPECT_EQ(shopEvents().back(), AnalyticsEvents::kOfferPurchase);
 }
