@@ -82,7 +82,7 @@ void CatGalleryView::ShowCat(const std::shared_ptr<CatItem>& cat) {
     for (const auto& skin : InventoryManager::Instance().GetOwnedItems(ItemType::CatSkin, 0))
         if (skin && skin->Name().find(cat->Name()) != std::string::npos) skins_.push_back(skin);
     skinIndex_ = 0;
-    const std::string current = Player::MyPlayerInfo::CurrentSkin();
+    const std::string current = CharacterTexts::StoredSkin();
     if (!current.empty() && current.find(cat->Name()) != std::string::npos) {
         for (size_t i = 0; i < skins_.size(); ++i)
             if (skins_[i]->Name() == current) skinIndex_ = static_cast<int32_t>(i) + 1;
@@ -157,7 +157,7 @@ void CatGalleryView::RefreshSelectButtons() {
     if (!cat_) return;
     const bool owned = cat_->IsOwned();
     const bool same = Player::MyPlayerInfo::SelectedCharacter() == cat_->Name() &&
-                      Player::MyPlayerInfo::CurrentSkin() == Player::MyPlayerInfo::SelectedSkin();
+                      CharacterTexts::StoredSkin() == Player::MyPlayerInfo::SelectedSkin();
     if (same) {
         SetActive(selectButton, false);
         SetActive(selectedButtonObject, owned);
@@ -185,7 +185,7 @@ void CatGalleryView::Arrow(int32_t step) {
 void CatGalleryView::SelectButtonClick() {
     if (!cat_) return;
     if (Player::MyPlayerInfo::SelectedCharacter() == cat_->Name() &&
-        Player::MyPlayerInfo::CurrentSkin() == Player::MyPlayerInfo::SelectedSkin()) {
+        CharacterTexts::StoredSkin() == Player::MyPlayerInfo::SelectedSkin()) {
         return;
     }
     const std::string skin = Player::MyPlayerInfo::SelectedSkin();

@@ -8,6 +8,7 @@
 #include "lobby/LobbyController.h"
 #include "lobby/characters/CatGalleryView.h"
 #include "lobby/characters/CharactersLinks.h"
+#include "lobby/characters/CharacterTexts.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
@@ -79,7 +80,7 @@ void CatsGalleryUI::Start() {
     spentToken_ = inv.ItemSpent.Add([this](const ItemParamsPtr& item) {
         if (IsCatItem(item)) RebuildList();
     });
-    Player::MyPlayerInfo::SetSelectedSkin(Player::MyPlayerInfo::CurrentSkin());
+    Player::MyPlayerInfo::SetSelectedSkin(CharacterTexts::StoredSkin());
     if (auto* view = catView.Get()) view->ShowCat(currentCat_);
     RebuildList();
     started_ = true;
@@ -138,7 +139,7 @@ void CatsGalleryUI::OnSlideChanged(UI::Slide* slide) {
     const bool gallery = slide && slide->type == UI::SlideType::Gallery;
     if (IsSlideOpen && !gallery) {
         currentCat_ = Player::MyPlayerInfo::SelectedCatItem();
-        const std::string current = Player::MyPlayerInfo::CurrentSkin();
+        const std::string current = CharacterTexts::StoredSkin();
         if (currentCat_ && current.find(currentCat_->Name()) != std::string::npos) Player::MyPlayerInfo::SetSelectedSkin(current);
         if (auto* view = catView.Get()) view->ShowCat(currentCat_);
         ScrollToSelectedCat();

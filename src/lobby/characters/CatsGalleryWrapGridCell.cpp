@@ -136,7 +136,7 @@ void CatsGalleryWrapGridCell::UpdateNewMark() {
 
 void CatsGalleryWrapGridCell::OnClick() {
     if (!cat_) return;
-    const std::string current = Player::MyPlayerInfo::CurrentSkin();
+    const std::string current = CharacterTexts::StoredSkin();
     Player::MyPlayerInfo::SetSelectedSkin(current.find(cat_->Name()) != std::string::npos ? current : std::string());
     const CatItemPtr cat = cat_;
     CellClicked.Raise(cat);

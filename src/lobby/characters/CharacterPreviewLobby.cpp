@@ -1,6 +1,9 @@
 #include "lobby/characters/CharacterPreviewLobby.h"
 
+#include "lobby/characters/CharacterTexts.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "progress/catalog/ItemType.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
 
 namespace Quillory::Lobby {
@@ -13,7 +16,12 @@ void CharacterPreviewLobby::Awake() {
 void CharacterPreviewLobby::OnDestroy() { Player::MyPlayerInfo::SelectedCharacterChanged().Remove(token_); }
 
 void CharacterPreviewLobby::ShowSelected() {
-    ShowCharacter(Player::MyPlayerInfo::SelectedCharacter(), Player::MyPlayerInfo::CurrentSkin());
+    // Before the progress is loaded the player owns no character yet: nothing to show.
+    if (InventoryManager::Instance().GetOwnedItems(ItemType::Cat, 0).empty()) {
+        ShowCharacter(std::string(), std::string());
+        return;
+    }
+    ShowCharacter(Player::MyPlayerInfo::SelectedCharacter(), CharacterTexts::StoredSkin());
 }
 
 void CharacterPreviewLobby::Register(Engine::ComponentRegistry& registry) {

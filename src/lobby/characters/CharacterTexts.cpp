@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "net/config/RemoteConfigs.h"
+#include "net/storage/PrefsStorage.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/CharactersRanksConfig.h"
 #include "progress/data/EnumText.h"
@@ -48,6 +50,11 @@ std::optional<CatStatsRow> CharacterTexts::Stats(const std::string& character, i
     const auto* row = levels ? levels->Find(level) : nullptr;
     if (!row) return std::nullopt;
     return *row;
+}
+
+std::string CharacterTexts::StoredSkin() {
+    if (PrefsStorage::Instance().GetStringOrEmpty(Player::MyPlayerInfo::kCurrentSkinKey).empty()) return std::string();
+    return Player::MyPlayerInfo::CurrentSkin();
 }
 
 int32_t CharacterTexts::RankCapacity(int32_t rank) {

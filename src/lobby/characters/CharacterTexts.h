@@ -28,6 +28,9 @@ public:
     static float Fraction(double value, double capacity);
     // The combat values of a character at a level, from the characters-balance configuration.
     static std::optional<CatStatsRow> Stats(const std::string& character, int32_t level);
+    // The stored current skin, checked against the owned skins; empty, without the player info's
+    // error line, when none is stored.
+    static std::string StoredSkin();
     // The trophies needed for the rank, from the ranks table.
     static int32_t RankCapacity(int32_t rank);
 };
