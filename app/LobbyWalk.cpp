@@ -198,7 +198,8 @@ std::string Counts() {
 
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+                                 "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat"};
 
 }  // namespace
 
@@ -421,6 +422,10 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return ok;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "upgradeCat" ||
+        action == "serverBatch" || action == "selectCat") {
+        return RunCharactersStep(step, st, verdict);
+    }
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

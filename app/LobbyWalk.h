@@ -45,12 +45,16 @@ private:
         std::string pending;  // why the step is still waiting
         std::shared_ptr<bool> done;  // set by a callback the step waits for
         std::string before;          // what the step saw when it started
+        std::shared_ptr<std::string> text;  // an answer the step waits for
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
     void Print(const std::string& line);
     // The chest steps: tokens granted for a lobby chest, and the open chest tapped through.
     bool RunChestStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The characters slide's steps: the gallery, a character tapped, its card, a level bought and
+    // seen in the server's log, the character selected.
+    bool RunCharactersStep(const Engine::Json& step, StepState& state, std::string& verdict);
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;

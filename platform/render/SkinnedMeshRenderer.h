@@ -1,5 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -10,6 +14,7 @@ namespace Render {
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> sharedMesh;
+    std::vector<Engine::Ref<Engine::Transform>> bones;
     Bounds localBounds() const override {
         return hasOwnBounds_ ? ownBounds_ : (sharedMesh ? sharedMesh->bounds() : Renderer::localBounds());
     }

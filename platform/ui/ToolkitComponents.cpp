@@ -13,6 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UITexture.h"
+#include "platform/ui/WrapContent.h"
 
 namespace Gui {
 
@@ -93,6 +94,11 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
         .Field("disableDragIfFits", &ScrollView::disableDragIfFits)
         .Field("momentumAmount", &ScrollView::momentumAmount)
         .Field("dampenStrength", &ScrollView::dampenStrength);
+    registry.Register<WrapContent>("UIWrapContent")
+        .Field("itemSize", &WrapContent::itemSize)
+        .Field("cullContent", &WrapContent::cullContent)
+        .Field("minIndex", &WrapContent::minIndex)
+        .Field("maxIndex", &WrapContent::maxIndex);
     registry.Register<Grid>("UIGrid")
         .Setter("arrangement", [](Grid& g, const Engine::Json& j) { g.arrangement = Grid::Arrangement(j.get<int32_t>()); })
         .Field("cellWidth", &Grid::cellWidth)

@@ -8,6 +8,8 @@
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/AnalyticsWiring.h"
 #include "bootstrap/ChestsWiring.h"
+#include "bootstrap/BalanceWiring.h"
+#include "bootstrap/CharactersWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
@@ -38,6 +40,8 @@
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/characters/LobbyCharactersComponents.h"
+#include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
 #include "match/controls/MatchControlsComponents.h"
@@ -266,6 +270,8 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UiChoiceComponents::Register(registry);
     Quillory::DevtoolsComponents::Register(registry);
     Quillory::Lobby::LobbyComponents::Register(registry);
+    Quillory::Lobby::LobbyCharactersComponents::Register(registry);
+    Quillory::VisualsComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterModesComponents(registry);
@@ -477,9 +483,11 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterBootSequence();
     WireAnalytics(world);
     RegisterConfigValueTypes();
+    WireBalance();
     WireMatchNetworking();
     WireModes();
     WireLobby();
+    WireCharacters();
     WireRewards();
     WireChests();
     WireMatchEnd();

@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 24);
+    EXPECT_EQ(walk->Passed(), 31);
     EXPECT_EQ(walk->Skipped(), 6);  // battle, profile, clans, friends, the training and the rewarded match
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
@@ -107,7 +107,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
             const auto& reports = server.Reports("progress_log");
             if (reports.empty()) return false;
             const std::string log = reports.back().dump();
-            return log.find("\"u\":[19]") != std::string::npos && log.find("\"u\":[2]") != std::string::npos;
+            return log.find("\"u\":[19]") != std::string::npos && log.find("\"u\":[2]") != std::string::npos &&
+                   log.find("\"u\":[3]") != std::string::npos;  // and the character level bought
         },
         std::chrono::seconds(10)));
     bool opened = false;

@@ -20,6 +20,7 @@
 //   {"cmd":"progress_device","player":P,"device":D} the device suffix of a player's indices
 //   {"cmd":"progress_log","player":P?}              reports {"type":"progress_log","player":P,"log":[..]}
 //   {"cmd":"progress_reset"}                        forget scripts, logs and devices
+// HTTP: GET /dev/progress?player=P answers {"player":P,"log":[..]}, the player's accepted commands.
 //   {"cmd":"analytics_log","player":P?}             reports {"type":"analytics_log","player":P,
 //                                                   "counts":{eid:N},"records":[..]}: the analytics
 //                                                   commands (777) of the player's log, snapshots opened
@@ -257,4 +258,14 @@ function setReporter(fn) {
   out = fn;
 }
 
-module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf };
+// GET /dev/progress?player=P: the player's accepted commands, as "progress_log" reports them.
+function handleHttp(req, res) {
+  const [url, query] = (req.url || '').split('?');
+  if (url !== '/dev/progress' || req.method !== 'GET') return false;
+  const player = String(new URLSearchParams(query || '').get('player') || 'local');
+  res.writeHead(200, { 'content-type': 'application/json', 'cache-control': 'no-store' });
+  res.end(JSON.stringify({ player, log: state(player).log }));
+  return true;
+}
+
+module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp };

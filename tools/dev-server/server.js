@@ -71,6 +71,7 @@ const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
   if (versions.handleHttp(req, res)) return;
   if (stats.handleHttp(req, res)) return;
+  if (progress.handleHttp(req, res)) return;
   res.writeHead(200, { 'content-type': 'text/plain' });
   res.end('quillory dev server\n');
 });

@@ -75,6 +75,9 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     using Quillory::ProgressCommand;
     const std::set<int32_t> lobbyOwn = {static_cast<int32_t>(ProgressCommand::SetNick),
                                         static_cast<int32_t>(ProgressCommand::SetOffers),
+                                        // the characters slide's panel asks for the equipped abilities,
+                                        // which gives a new player's cat its defaults
+                                        static_cast<int32_t>(ProgressCommand::EquipAbility),
                                         static_cast<int32_t>(ProgressCommand::Snapshot)};
     for (auto it = empty + 1; it != updates.end(); ++it) EXPECT_TRUE(lobbyOwn.count(CommandId(*it))) << CommandId(*it);
     // A new player's server holds no slots: they are created once.

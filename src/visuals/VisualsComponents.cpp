@@ -1,0 +1,9 @@
+#include "visuals/VisualsComponents.h"
+
+#include "visuals/SkinLinks.h"
+
+namespace Quillory {
+
+void VisualsComponents::Register(Engine::ComponentRegistry& registry) { SkinLinks::Register(registry); }
+
+}  // namespace Quillory
