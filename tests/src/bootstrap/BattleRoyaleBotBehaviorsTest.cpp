@@ -25,6 +25,8 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
+#include "match/world/pickables/HealBonus.h"
+#include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -66,7 +68,11 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
             // A veteran's match: no bot is a close-range fighter by the newbie rule.
             BaseBotAIController::S().defaults.isNewbie = [] { return false; };
             InGameBotsManager::S().defaults.requestCreateBot = [](const std::string&, const std::string&, int32_t) {};
-            BattleRoyaleBotAIController::BrS().defaults.pickableInfo = [this](Engine::Component& item) {
+            // The match's own pickables as the composition root reads them; plain objects named
+            // "Heal-…" stand for health packs in the cases that need no pickable manager.
+            auto wired = BattleRoyaleBotAIController::BrS().defaults.pickableInfo;
+            BattleRoyaleBotAIController::BrS().defaults.pickableInfo = [this, wired](Engine::Component& item) {
+                if (dynamic_cast<PickableItem*>(&item) && wired) return wired(item);
                 BattleRoyaleBotAIController::PickableInfo info;
                 info.id = item.gameObject()->name();
                 info.type = info.id.rfind("Heal", 0) == 0 ? PickableType::HealthPack : PickableType::Gem;
@@ -483,4 +489,40 @@ TEST_F(BattleRoyaleBotBehaviorsTest, AFarmingBotEngagesTheMobOfItsSpawnPointAndD
     }
     EXPECT_TRUE(brain.NoMobSpawnPointsLeft());
     EXPECT_EQ(roam.CurrentPhase(), BattleRoyaleRoamPhase::EndGameExploring);
+}
+
+// The bots read the match's own pickables: a health pack the manager spawns reaches the bot with
+// its id, type and heal class, and its pickup makes every bot forget it.
+TEST_F(BattleRoyaleBotBehaviorsTest, BotsHearTheManagersPickablesAndReadTheirKindAndId) {
+    Zone({0, 0, 0}, 40);
+    PickableManager* manager;
+    HealBonus* pack;
+    PickableItem* gem;
+    {
+        Engine::World::Scope s(W());
+        manager = W().CreateGameObject("Pickables")->AddComponent<PickableManager>();
+        pack = W().CreateGameObject("Pack")->AddComponent<HealBonus>();
+        pack->pickableType = PickableType::HealthPack;
+        gem = W().CreateGameObject("Gem")->AddComponent<PickableItem>();
+    }
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    Engine::World::Scope s(W());
+    ASSERT_EQ(PickableManager::Of(W()), manager);
+    std::vector<Engine::Component*> relayed;
+    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i); });
+    pack->Spawn(41, {3, 0, 0}, {3, 0, 0});
+    gem->Spawn(42, {0, 0, 3}, {0, 0, 3});
+    manager->PickableSpawned.Raise(pack);
+    manager->PickableSpawned.Raise(gem);
+    EXPECT_EQ(relayed, (std::vector<Engine::Component*>{pack, gem}));
+    ASSERT_EQ(bot.HealthPacks(), (std::vector<Engine::Component*>{pack}));
+    const auto info = bot.InfoOf(*pack);
+    EXPECT_EQ(info.id, "41");
+    EXPECT_EQ(info.type, PickableType::HealthPack);
+    EXPECT_TRUE(info.healBonus);
+    EXPECT_TRUE(info.available);
+    EXPECT_FALSE(bot.InfoOf(*gem).healBonus);
+    manager->Picked.Raise(pack, bot.Entity());
+    EXPECT_TRUE(bot.HealthPacks().empty());
+    EXPECT_EQ(bot.ReachablePickables(), (std::vector<Engine::Component*>{gem}));
 }
