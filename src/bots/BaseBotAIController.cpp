@@ -155,9 +155,6 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
         animation->ShootEnded.Add(key, [this] { OnAttackAnimationEnded(); });
     }
     if (links.pickableEvents) links.pickableEvents(*this, true);
-    // A bot spawned once the match has started (the training's test bots come with the start)
-    // would otherwise wait for a start that has passed.
-    if (const GameController* gc = GameController::Instance(); gc && gc->IsMatchStarted() && !started_) OnRoundStarted();
 }
 
 std::unique_ptr<BotParameters> BaseBotAIController::CreateParameters(GameMode mode) {
