@@ -3,6 +3,7 @@
 #include "abilities/BaseInGameAbilitiesUI.h"
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bootstrap/BotWiring.h"
+#include "bootstrap/BotBehaviorsWiring.h"
 #include "bootstrap/BotFoundationsWiring.h"
 
 #include "bots/BaseBotAIController.h"
@@ -150,6 +151,7 @@ void WireBots() {
         InGameBotsManager::EnsureInstance().SpawnBots(count, teams);
     };
     WireBotFoundations();
+    WireBotBehaviors();
 }
 
 }  // namespace Bootstrap

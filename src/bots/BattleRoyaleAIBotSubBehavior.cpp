@@ -1,9 +1,19 @@
 #include "bots/BattleRoyaleAIBotSubBehavior.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BattleRoyaleBotBrain.h"
+#include "bots/BattleRoyaleBotParameters.h"
+#include "bots/TrapButtonBotTrigger.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace BotAI {
 
@@ -19,6 +29,89 @@ void BattleRoyaleAIBotSubBehavior::Bind(BotBrain& brain) {
 
 BattleRoyaleBotAIController* BattleRoyaleAIBotSubBehavior::Controller() const {
     return brain_ ? brain_->BattleRoyaleController() : nullptr;
+}
+
+float BattleRoyaleAIBotSubBehavior::Now() const { return Engine::Time::time(); }
+float BattleRoyaleAIBotSubBehavior::DeltaTime() const { return Engine::Time::deltaTime(); }
+
+BattleRoyaleAIBotSubBehavior::PlayerBaseEntity* BattleRoyaleAIBotSubBehavior::BotEntity() const {
+    const BattleRoyaleBotAIController* c = Controller();
+    return c ? c->Entity() : nullptr;
+}
+
+glm::vec3 BattleRoyaleAIBotSubBehavior::BotPosition() const {
+    const PlayerBaseEntity* e = BotEntity();
+    return e ? e->transform()->position() : glm::vec3(0.0f);
+}
+
+glm::vec3 BattleRoyaleAIBotSubBehavior::PositionOf(ITargetable* target) {
+    auto* d = target ? target->Damageable() : nullptr;
+    Engine::Transform* t = d ? d->mainTransform() : nullptr;
+    return t ? t->position() : (target ? target->AimPoint() : glm::vec3(0.0f));
+}
+
+bool BattleRoyaleAIBotSubBehavior::HasTransform(ITargetable* target) {
+    auto* d = target ? target->Damageable() : nullptr;
+    return d && d->mainTransform();
+}
+
+float BattleRoyaleAIBotSubBehavior::SqrDistance(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+float BattleRoyaleAIBotSubBehavior::FlatAngle(glm::vec3 a, glm::vec3 b) {
+    a.y = b.y = 0.0f;
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la <= 0.0f || lb <= 0.0f) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
+bool BattleRoyaleAIBotSubBehavior::IsPlayer(ITargetable* target) const {
+    return dynamic_cast<PlayerBaseEntity*>(target) != nullptr;
+}
+
+bool BattleRoyaleAIBotSubBehavior::IsMob(ITargetable* target) const {
+    if (!target || IsPlayer(target)) return false;
+    const BattleRoyaleBotAIController* c = Controller();
+    const BotParameters* params = c ? c->Parameters() : nullptr;
+    return params && params->Facts(target).isMob;
+}
+
+bool BattleRoyaleAIBotSubBehavior::IsKilled(ITargetable* target) const {
+    if (!target) return true;
+    if (auto* p = dynamic_cast<PlayerBaseEntity*>(target)) return p->IsKilled();
+    auto* d = target->Damageable();
+    return !d || d->Parameters().currentHealth() <= 0.0f;
+}
+
+glm::vec3 BattleRoyaleAIBotSubBehavior::ZoneCentre() const {
+    if (brain_) return brain_->ZoneCentre();
+    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+    return zone ? zone->CurrentCenter() : glm::vec3(0.0f);
+}
+
+float BattleRoyaleAIBotSubBehavior::ZoneRadius() const {
+    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+    // Without a zone the whole map is inside.
+    return zone ? zone->Radius() : 1e6f;
+}
+
+bool BattleRoyaleAIBotSubBehavior::IsOutsideZone(glm::vec3 point) const {
+    const BattleRoyaleBotAIController* c = Controller();
+    return c && c->DistanceToZoneEdge(point) < 0.0f;
+}
+
+bool BattleRoyaleAIBotSubBehavior::IsFarOutsideZone(glm::vec3 point) const {
+    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+    return zone && zone->IsFarOutside(point);
+}
+
+bool BattleRoyaleAIBotSubBehavior::WalkToTrapButton() {
+    if (!brain_ || !brain_->HasTrapButtonGoal()) return false;
+    TrapButtonBotTrigger* t = brain_->TrapTrigger();
+    if (t) brain_->MoveTowards(false, t->transform()->position(), 0.0f);
+    return true;
 }
 
 }  // namespace BotAI

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "bots/BaseAIBotSubBehavior.h"
 #include "platform/engine/Ref.h"
 
@@ -53,6 +55,26 @@ class BattleRoyaleAIBotSubBehavior : public BaseAIBotSubBehavior {
     BattleRoyaleBotAIController* Controller() const;
 
   protected:
+    // What the behaviours read of the bot, its targets and the zone; neutral without a brain.
+    float Now() const;
+    float DeltaTime() const;
+    glm::vec3 BotPosition() const;
+    PlayerBaseEntity* BotEntity() const;
+    static glm::vec3 PositionOf(ITargetable* target);
+    static bool HasTransform(ITargetable* target);
+    static float SqrDistance(glm::vec3 a, glm::vec3 b);
+    // Degrees between two directions laid in the horizontal plane; 0 when one has no length.
+    static float FlatAngle(glm::vec3 a, glm::vec3 b);
+    bool IsPlayer(ITargetable* target) const;
+    bool IsMob(ITargetable* target) const;
+    bool IsKilled(ITargetable* target) const;
+    glm::vec3 ZoneCentre() const;
+    float ZoneRadius() const;
+    bool IsOutsideZone(glm::vec3 point) const;
+    bool IsFarOutsideZone(glm::vec3 point) const;
+    // Moves the bot toward the brain's trap-button trigger; false without a trap goal.
+    bool WalkToTrapButton();
+
     // The brain owns its sub-behaviours, so it outlives them.
     BattleRoyaleBotBrain* brain_ = nullptr;
 };

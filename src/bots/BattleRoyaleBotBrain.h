@@ -117,6 +117,9 @@ class BattleRoyaleBotBrain : public BotBrain {
 
     // A delayed switch (the reaction time); dropped while one waits or for the current state.
     void SetState(State state);
+    // The zone's current stage centre, and whether a point lies far outside the zone.
+    glm::vec3 ZoneCentre() const;
+    bool IsFarOutside(glm::vec3 point) const;
     // At once, cancelling a waiting switch.
     void ApplyState(State state);
     void ResumeExploring() { SetState(State::Exploring); }
@@ -163,8 +166,6 @@ class BattleRoyaleBotBrain : public BotBrain {
     bool IsAvailableInside(Engine::Component* item) const;
     bool Wants(Engine::Component* item) const;
     float Now() const;
-    glm::vec3 ZoneCentre() const;
-    bool IsFarOutside(glm::vec3 point) const;
     bool TargetCanBeFinished() const;
     bool TryDodgePoint(glm::vec3 candidate, glm::vec3& point, float& duration);
     bool RandomDodge(bool allowRandom, glm::vec3& point, float& duration);

@@ -167,7 +167,8 @@ TEST_F(BattleRoyaleBotTest, TheWiredBrainWalksOnceToADestinationAndNoticesOnlyCl
     const glm::vec3 placed = brain.BotBrain::MoveTowards(false, {5, 0, 5}, 0.0f);
     EXPECT_EQ(placed, glm::vec3(5, 0, 5));
     EXPECT_EQ(bot.MovePointDestination(), glm::vec3(5, 0, 5));
-    EXPECT_EQ(bot.PendingState(), CState::Walking);
+    // Walking already (the exploring behaviour walks from its start) or about to.
+    EXPECT_TRUE(bot.PendingState() == CState::Walking || bot.State() == CState::Walking);
     bot.Entity()->SetMoving(true);
     EXPECT_EQ(brain.BotBrain::MoveTowards(false, {5, 0, 5}, 0.0f), glm::vec3(0.0f));
     bot.Entity()->SetMoving(false);
@@ -360,9 +361,12 @@ TEST_F(BattleRoyaleBotTest, AWalkingBotEasesBackToFullSpeedAndTurnsTowardsWhereI
 
 TEST_F(BattleRoyaleBotTest, DecisionsWaitTheReactionTimeOnlyTheFirstCountsAndDeathIsAtOnce) {
     BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleBotAIController& enemy = Spawn("bot2", 3, {0, 0, 5});
     Engine::World::Scope s(W());
     BattleRoyaleBotBrain& brain = Brain(bot);
     ASSERT_EQ(brain.CurrentState(), BrState::Exploring);
+    // A player to fight, so the skirmish asks for no state of its own.
+    bot.SetTarget(enemy.Entity());
     brain.SetState(BrState::Skirmish);
     brain.SetState(BrState::Retreat);
     EXPECT_EQ(brain.PendingState(), BrState::Skirmish);
@@ -455,12 +459,13 @@ TEST_F(BattleRoyaleBotTest, ABotAtTheZoneEdgeRunsToTheCentreOrThroughTheNearestD
     EXPECT_NEAR(d.z, 0.0f, 1e-3f);
     EXPECT_EQ(bot.PendingState() == CState::Walking || bot.State() == CState::Walking, true);
 
-    // Moved well inside, the escape ends and the pointer wanders again.
+    // Moved well inside, the escape ends and the exploring bot walks on round the zone centre.
     bot.Entity()->transform()->SetPosition({90, 0, 0});
     Seconds(1.2f);
     EXPECT_FALSE(bot.NearZoneEdge());
     EXPECT_FALSE(brain.ZoneEscapeMode());
-    EXPECT_TRUE(bot.MovePoint()->IsWandering);
+    const glm::vec3 next = bot.MovePointDestination();
+    EXPECT_LE(glm::length(glm::vec2(next.x - 100, next.z)), 50.25f + 3.0f + 1e-3f) << next.x << " " << next.z;
 }
 
 TEST_F(BattleRoyaleBotTest, ABotEscapesToAReachableCentreScatteredAroundIt) {
@@ -587,8 +592,8 @@ TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotI
     mate.Entity()->DamageTaken.Raise(10, enemy.Entity());
     EXPECT_EQ(bot.SecondaryTarget(), enemy.Entity());
     EXPECT_EQ(brain.PendingState(), BrState::Skirmish);
-    Seconds(0.7f);
-    EXPECT_EQ(brain.CurrentState(), BrState::Skirmish);
+    // Within the reaction time (the skirmish may give up at once on an enemy out of reach).
+    EXPECT_TRUE(hub.StepUntil([&] { return brain.CurrentState() == BrState::Skirmish; }, 42));
 
     mate.Entity()->Kill();
     EXPECT_TRUE(brain.TeammateDead());

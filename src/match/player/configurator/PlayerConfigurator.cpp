@@ -261,6 +261,9 @@ void PlayerConfigurator::AssembleBot() {
     if (links.addBotController) links.addBotController(BotControllerFor(mode), e);
     auto* ammo = go->AddComponent<AmmoController>();
     if (links.addBotLocalEntity) links.addBotLocalEntity(e, *ammo);
+    // The owner's bot fires at its attack moments too: without an animation controller they come
+    // from the plain cycle, as for the local player.
+    if (mine_ && !view_->animationController) go->AddComponent<PlayerAttackCycle>()->entity = &e;
     if (characterController) characterController->SetEnabled(true);
     EnableCharacterCollider(view_->characterCollider.Get(), false);
     PlayerNetworkEntity* follower = AddNetworkEntity();

@@ -1,0 +1,108 @@
+// The offline training match as the executable plays it (demo configuration, the lobby's training
+// entry tapped, nine bots on "Tutorial_battle"), stepped on the manual clock without sleeping from
+// the match scene's load to the match's result: simulated seconds per wall second, frames per wall
+// second and the process's peak memory, per seed.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <optional>
+
+#include "core/scene/SceneLoader.h"
+#include "core/tools/SeededRandom.h"
+#include "lobby/LobbyController.h"
+#include "modes/BaseGameModeController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+#include "support/ClientWorld.h"
+
+namespace {
+
+Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
+    for (Engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (Engine::Transform* t = FindByName(child, name)) return t;
+    }
+    return nullptr;
+}
+
+// A finger on the widget's centre, through the interface camera.
+bool Tap(Engine::GameObject* go) {
+    auto* camera = Gui::UICamera::Current();
+    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
+    if (!camera || !widget) return false;
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    if (camera->Raycast(screen) != go) return false;
+    Gui::Input::Current().BeginTouch(0, screen);
+    Gui::Input::Current().EndTouch(0);
+    return true;
+}
+
+constexpr int kMaxMatchFrames = 60 * 600;
+
+void BM_TrainingMatch(benchmark::State& state) {
+    const auto seed = static_cast<uint32_t>(state.range(0));
+    double simSeconds = 0, wallSeconds = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Testing::ClientWorld::Options options;
+        options.offline = true;
+        options.demo = true;
+        Testing::ClientWorld client(options);
+        client.world().Log().console = false;
+        client.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
+        if (!client.LoadFirstScene() || !client.UntilScene("Lobby", std::chrono::seconds(30))) {
+            state.SkipWithError("the lobby was not reached");
+            return;
+        }
+        Engine::GameObject* entry = nullptr;
+        const bool ready = client.Until([&] {
+            auto* lobby = Quillory::Lobby::LobbyController::Instance();
+            auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+            entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+            auto* loader = Core::SceneLoader::Instance();
+            return entry && loader && loader->IsIdle() && !loader->IsFading();
+        });
+        if (!ready || !Tap(entry) || !client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) {
+            state.SkipWithError("the training match scene did not load");
+            return;
+        }
+        std::optional<Quillory::Match::MatchResult> result;
+        using Quillory::Modes::BaseGameModeController;
+        const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
+        const double simStart = Engine::Time::time();
+        const int64_t frameStart = Engine::Time::frameCount();
+        state.ResumeTiming();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const bool finished = client.test().StepUntil([&] { return result.has_value(); }, kMaxMatchFrames);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        state.PauseTiming();
+        BaseGameModeController::S().MatchFinished.Remove(token);
+        if (!finished) {
+            state.SkipWithError("the match reached no result");
+            return;
+        }
+        simSeconds += Engine::Time::time() - simStart;
+        wallSeconds += wall.count();
+        frames += static_cast<double>(Engine::Time::frameCount() - frameStart);
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
+    state.counters["frames_per_s"] = wallSeconds > 0 ? frames / wallSeconds : 0;
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_TrainingMatch)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

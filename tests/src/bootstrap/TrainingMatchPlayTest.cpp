@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include "core/scene/SceneLoader.h"
+#include "core/tools/SeededRandom.h"
+#include "lobby/LobbyController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/InGameTargets.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/plugin/BasePluginGameModeController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+#include "support/ClientWorld.h"
+
+namespace {
+
+Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
+    for (Engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (Engine::Transform* t = FindByName(child, name)) return t;
+    }
+    return nullptr;
+}
+
+// A finger on the widget's centre, through the interface camera.
+bool Tap(Engine::GameObject* go) {
+    auto* camera = Gui::UICamera::Current();
+    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
+    if (!camera || !widget) return false;
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 screen = camera->WorldToScreen(centre);
+    if (camera->Raycast(screen) != go) return false;
+    Gui::Input::Current().BeginTouch(0, screen);
+    Gui::Input::Current().EndTouch(0);
+    return true;
+}
+
+struct Played {
+    std::optional<Quillory::Match::MatchResult> result;
+    size_t participants = 0;
+    size_t placed = 0;
+    int playerKills = 0;
+    int64_t frames = 0;
+    std::vector<std::string> errors;
+};
+
+// The demo configuration's training match, from the lobby's entry to its result, on one seed.
+Played PlayTrainingMatch(uint32_t seed) {
+    Played out;
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    client.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
+    if (!client.LoadFirstScene() || !client.UntilScene("Lobby", std::chrono::seconds(30))) return out;
+    Engine::GameObject* entry = nullptr;
+    const bool ready = client.Until([&] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+        auto* loader = Core::SceneLoader::Instance();
+        return entry && loader && loader->IsIdle() && !loader->IsFading();
+    });
+    if (!ready || !Tap(entry)) return out;
+    if (!client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) return out;
+    using Quillory::Modes::BaseGameModeController;
+    const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { out.result = r; });
+    const auto killed = Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
+        [&](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* killer) {
+            if (dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer)) ++out.playerKills;
+        });
+    const int64_t start = Engine::Time::frameCount();
+    client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
+    out.frames = Engine::Time::frameCount() - start;
+    BaseGameModeController::S().MatchFinished.Remove(token);
+    Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Remove(killed);
+    if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
+        out.participants = targets->PlayersList().size();
+        if (const auto* plugin = PluginGameMode::BasePluginGameModeController::Instance()) {
+            for (auto* p : targets->PlayersList()) {
+                auto scores = plugin->PlayersScores().find(p->PlayerId());
+                if (scores != plugin->PlayersScores().end() &&
+                    scores->second.contains(Quillory::Modes::ScoreType::Place))
+                    ++out.placed;
+            }
+        }
+    }
+    out.errors = client.test().Lines(Engine::LogType::Error);
+    return out;
+}
+
+}  // namespace
+
+// A table of seeds: every match ends with a result, every participant has a place, the bots
+// fight each other (players kill players), and nothing logs an error.
+TEST(TrainingMatchPlay, EverySeedEndsWithAResultAPlaceForEveryoneAndNoErrors) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        const Played played = PlayTrainingMatch(seed);
+        ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
+        EXPECT_EQ(played.participants, 10u) << "seed " << seed;
+        EXPECT_EQ(played.placed, played.participants) << "seed " << seed;
+        EXPECT_GT(played.playerKills, 0) << "seed " << seed;
+        EXPECT_TRUE(played.errors.empty()) << "seed " << seed << ": " << (played.errors.empty() ? "" : played.errors[0]);
+        std::cerr << "seed " << seed << ": result " << static_cast<int>(*played.result) << ", frames " << played.frames
+                  << ", player kills " << played.playerKills << "\n";
+    }
+}
