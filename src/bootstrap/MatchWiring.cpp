@@ -4,6 +4,7 @@
 
 #include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
+#include "bootstrap/BattleRoyaleHudWiring.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
 #include "bootstrap/MatchWorldWiring.h"
@@ -93,6 +94,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
+    RegisterBattleRoyaleHudComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -272,6 +274,7 @@ void WireMatchNetworking() {
     WireGameModes();
     WireMatchWorld();
     WirePickables();
+    WireBattleRoyaleHud();
 }
 
 }  // namespace Bootstrap
