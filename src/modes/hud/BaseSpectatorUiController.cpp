@@ -140,7 +140,10 @@ void BaseSpectatorUiController::RefreshTargets() {
 }
 
 void BaseSpectatorUiController::StopPending() {
-    if (pending_.IsRunning()) Core::CoroutineRunner::Stop(pending_);
+    if (pending_.IsRunning()) {
+        Core::CoroutineRunner::Stop(pending_);
+        if (pending_.IsRunning()) StopCoroutine(pending_);
+    }
     pending_ = {};
 }
 
@@ -159,8 +162,13 @@ void BaseSpectatorUiController::SelectTargetToSpectateWithDelay(bool, PlayerBase
             }
         }
     }
-    // On the shared runner, so the selection survives the interface being hidden.
-    pending_ = Core::CoroutineRunner::Start(SelectTargetRoutine(target));
+    // On the shared runner, so the selection survives the interface being hidden (on this
+    // component when there is no runner).
+    if (Core::CoroutineRunner::Instance()) {
+        pending_ = Core::CoroutineRunner::Start(SelectTargetRoutine(target));
+    } else {
+        pending_ = StartCoroutine(SelectTargetRoutine(target));
+    }
 }
 
 Engine::Routine BaseSpectatorUiController::SelectTargetRoutine(Engine::Ref<PlayerBaseEntity> target) {

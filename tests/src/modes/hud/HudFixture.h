@@ -5,7 +5,11 @@
 
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/BattleRoyaleUI.h"
+#include "core/singletons/CoroutineRunner.h"
+#include "match/player/camera/MatchPlayerCameraComponents.h"
 #include "modes/hud/ModesHudComponents.h"
+#include "modes/hud/SpectatorController.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/realtime/RealtimeView.h"
@@ -35,6 +39,7 @@ struct HudRig {
                 Gui::RegisterToolkitComponents(w.Registry());
                 Tweening::RegisterTweenComponents(w.Registry());
                 Quillory::Hud::ModesHudComponents::Register(w.Registry());
+                w.CreateGameObject("CoroutineRunner")->AddComponent<Core::CoroutineRunner>();
                 w.Statics<Quillory::Hud::BattleRoyaleUI>().defaults.openRewardWindow =
                     [this, i](Engine::Transform*, Quillory::Match::MatchResult r, int32_t place, int32_t team) {
                         rewardWindows.push_back(std::to_string(i) + ": result " + std::to_string(static_cast<int>(r)) +
@@ -65,6 +70,26 @@ struct HudRig {
             modes.push_back(mode);
             huds.push_back(hud);
         });
+    }
+    // The match camera of client i, from the shipped template.
+    void AddCamera(size_t i) {
+        rig.On(i, [&] {
+            auto& w = rig.hub.World(i).world();
+            Render::RegisterRenderComponents(w.Registry());
+            Quillory::Match::MatchPlayerCameraComponents::Register(w.Registry());
+            auto& res = Engine::Resources::Current();
+            res.Instantiate(*res.LoadTemplate("PlayerCamera"), nullptr);
+        });
+    }
+    // The scene's networked spectator controller on client i.
+    Quillory::Hud::SpectatorController* AddSpectators(size_t i) {
+        Quillory::Hud::SpectatorController* c = nullptr;
+        rig.On(i, [&] {
+            auto* go = rig.hub.World(i).world().CreateGameObject("Spectators");
+            go->AddComponent<Realtime::RealtimeView>()->SetViewID(31);
+            c = go->AddComponent<Quillory::Hud::SpectatorController>();
+        });
+        return c;
     }
     Engine::GameObject* Find(size_t i, const std::string& path) {
         auto* t = huds.at(i)->transform()->Find(path);
