@@ -3,7 +3,6 @@
 #include "core/settings/Defs.h"
 #include "devtools/TestBotsInitializator.h"
 #include "match/room/PhotonConnectionManager.h"
-#include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -19,7 +18,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/realtime/RealtimeClient.h"
 #include "platform/tween/TweenComponents.h"
 
 namespace Bootstrap {
@@ -86,20 +84,9 @@ void WireSpawnZoneChoice() {
         if (auto* s = SpecificSpawnSelector::Instance()) s->Show();
     };
     br.placeAtChosenZone = [] {
-        auto* gc = GameController::Instance();
-        const auto* s = SpecificSpawnSelector::Instance();
-        if (!gc) return;
-        if (s && s->chosenSpawnPointIndex >= 0) {
-            gc->PlaceAtSpawnPoint();
-            return;
-        }
-        // A team that never received a zone lands where the spawn system puts it: the room owner
-        // is asked when no point was assigned yet.
-        Engine::Debug::LogError("[SpecificSpawnSelector] no spawn zone for the local team: landing at the assigned point");
-        auto* spawn = SpawnSystemController::Instance();
-        auto& client = Realtime::RealtimeClient::Of(Engine::World::Current());
-        const std::string id = Quillory::Match::RealtimePlayerProperties::GetUserID(client.LocalPlayer());
-        if (spawn && !id.empty() && !spawn->HasAssignedSpawnPoint(id)) spawn->RequestSpawnPointFromMaster(id, client.LocalActor(), 0);
+        auto* s = SpecificSpawnSelector::Instance();
+        if (s && s->LandWithoutZone()) return;
+        if (auto* gc = GameController::Instance()) gc->PlaceAtSpawnPoint();
     };
     auto& selector = Engine::World::Current().Statics<SpecificSpawnSelector>().defaults;
     selector.enteredAsNewGame = [] {

@@ -200,6 +200,18 @@ void SpecificSpawnSelector::AssignRemainingTeams() {
     freeZoneIndices = result.freeZones;
 }
 
+bool SpecificSpawnSelector::LandWithoutZone() {
+    if (chosenSpawnPointIndex >= 0) return false;
+    Engine::Debug::LogError("[SpecificSpawnSelector] no spawn zone for the local team: it lands at its assigned point", this);
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    const std::string id = LocalUserId();
+    auto* spawn = Match::SpawnSystemController::Instance();
+    if (spawn && !id.empty() && !spawn->HasAssignedSpawnPoint(id)) {
+        spawn->RequestSpawnPointFromMaster(id, client.LocalActor(), 0);
+    }
+    return true;
+}
+
 Match::SpawnSystemController::PointPtr SpecificSpawnSelector::TakeNextSpawnPoint() {
     if (freeZoneIndices.empty()) return nullptr;
     const int32_t zone = freeZoneIndices.front();

@@ -74,6 +74,10 @@ public:
     void RefreshTeamsCounter();
     void Close();
     void AssignRemainingTeams();
+    // The landing of a team that never received a zone (more teams than zones): false when the
+    // team has one; otherwise it stays where the spawn system put it, asking the room owner for a
+    // point when it has none yet.
+    bool LandWithoutZone();
     // A zone button's press, from the main chooser.
     void ChooseZone(const SpawnZoneButton& button);
 

@@ -173,4 +173,23 @@ TEST(SpawnZoneChoice, OnlyTheRoomOwnerOrTheChoosingPlayerCanClaimAZone) {
     EXPECT_EQ(z.selectors[1]->chosenSpawnPointIndex, 3);
 }
 
+// Five solo teams for four zones: the owner places the four it can, the fifth lands where the
+// spawn system puts it, logged, and no bot zone is left.
+TEST(SpawnZoneChoice, MoreTeamsThanZonesPlacesWhatExistsAndTheRestLandsWithoutAZone) {
+    ZoneRig z;
+    z.Start({{1, "t1"}, {2, "t2"}, {3, "t3"}, {4, "t4"}, {5, "t5"}});
+    for (size_t i = 0; i < 5; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
+    z.r.Seconds(15.5);
+    z.r.rig.hub.Step(3);
+    EXPECT_EQ(z.selectors[0]->chosenSpawnPointIndex, -1) << "the first team left would take the fifth free zone";
+    for (size_t i = 1; i < 5; ++i) EXPECT_GE(z.selectors[i]->chosenSpawnPointIndex, 0) << i;
+    EXPECT_TRUE(z.selectors[0]->freeZoneIndices.empty());
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("no spawn zone left for the team of t1"));
+    z.r.rig.On(0, [&] {
+        EXPECT_TRUE(z.selectors[0]->LandWithoutZone());
+    });
+    z.r.rig.On(1, [&] { EXPECT_FALSE(z.selectors[1]->LandWithoutZone()) << "a placed team lands on its zone"; });
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("no spawn zone for the local team"));
+}
+
 }  // namespace
