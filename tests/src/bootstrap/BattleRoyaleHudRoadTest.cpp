@@ -5,6 +5,8 @@
 
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/hud/BattleRoyaleSpectatorUiController.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/localisation/Localization.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
@@ -108,6 +111,10 @@ TEST(BattleRoyaleHudRoad, TheTrainingMatchShowsItsRoundStartThenTheWinnersAndThe
     ASSERT_TRUE(bannerAt.has_value()) << "a training match has a winning team";
     EXPECT_TRUE(hud->matchEndLabel->gameObject()->activeSelf());
     EXPECT_EQ(hud->matchEndLabel->text(), *hud->WinnersBannerText());
+    // The local player alone won: the banner names it (the demo player may have no nickname yet).
+    auto* local = Quillory::Match::GameController::Instance()->LocalPlayer();
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(*hud->WinnersBannerText(), local->Nickname() + " " + Localisation::Localization::Get("key_0462"));
     EXPECT_GE(*windowAt - *bannerAt, BattleRoyaleUI::kBannerSeconds - 0.05);
     EXPECT_EQ(hud->RewardWindowOpened()->place, 1);
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "no error sent the client back to the lobby";
