@@ -12,7 +12,7 @@ using namespace Quillory::Hud;
 namespace {
 
 // Three clients: "me" and "ally" in team 1, "foe" in team 2, each with its display, its scene's
-// spectator controller and its camera; every player stands 10 units from the next.
+// spectator controller and its camera; "ally" stands 10 units from "me", "foe" 30 from "ally".
 struct SpectatorRig {
     Testing::HudRig r{3};
     std::vector<SpectatorController*> spectators;
@@ -24,7 +24,8 @@ struct SpectatorRig {
             r.AddCamera(i);
             r.Join(i, teams[i], ids[i]);
         }
-        for (size_t i = 0; i < 3; ++i) r.rig.Spawn(i, {10.0f * static_cast<float>(i), 0, 0});
+        const float x[] = {0.0f, 10.0f, 40.0f};
+        for (size_t i = 0; i < 3; ++i) r.rig.Spawn(i, {x[i], 0, 0});
         r.rig.hub.Step(4);
     }
     Quillory::Match::PlayerBaseEntity& Player(size_t seenBy, size_t owner) {
@@ -46,6 +47,12 @@ struct SpectatorRig {
 TEST(SpectatorHub, ADeadPlayerWatchesItsAllyAfterTheDelayAndEveryClientCountsTheWatch) {
     SpectatorRig s;
     auto* ui = s.Ui(0);
+    Quillory::Match::PlayerCameraController* camera = nullptr;
+    s.r.rig.On(0, [&] {
+        camera = Quillory::Match::PlayerCameraController::instance();
+        camera->SetTarget(s.Player(0, 0).mainTransform());
+    });
+    s.r.rig.hub.Step(2);
     s.Kill(0);
     EXPECT_TRUE(ui->IsSpectating());
     EXPECT_TRUE(ui->container->activeSelf());
@@ -53,9 +60,10 @@ TEST(SpectatorHub, ADeadPlayerWatchesItsAllyAfterTheDelayAndEveryClientCountsThe
     EXPECT_EQ(ui->Allies().size(), 1u);
     s.r.Seconds(1.1);
     ASSERT_EQ(ui->SpectatedPlayer(), &s.Player(0, 1)) << "the ally first, though an enemy lives";
-    auto* camera = Quillory::Match::PlayerCameraController::instance();
-    s.r.rig.On(0, [&] { camera = Quillory::Match::PlayerCameraController::instance(); });
     EXPECT_EQ(camera->FollowTarget(), s.Player(0, 1).mainTransform());
+    const float glidingX = camera->transform()->position().x;
+    EXPECT_GT(glidingX, 0.5f) << "10 units away: the camera glides from where it was";
+    EXPECT_LT(glidingX, 9.5f);
     EXPECT_EQ(s.Counts("ally"), (std::vector<int32_t>{1, 1, 1}));
     EXPECT_FALSE(ui->exitButtonObj->activeSelf()) << "an ally lives";
     EXPECT_FALSE(ui->buttons->activeSelf()) << "one target: no switching";
@@ -65,6 +73,7 @@ TEST(SpectatorHub, ADeadPlayerWatchesItsAllyAfterTheDelayAndEveryClientCountsThe
     EXPECT_TRUE(ui->exitButtonObj->activeSelf()) << "no ally lives";
     s.r.Seconds(1.1);
     EXPECT_EQ(ui->SpectatedPlayer(), &s.Player(0, 2));
+    EXPECT_NEAR(camera->transform()->position().x, 40.0f, 0.01f) << "30 units away: the camera jumps";
     EXPECT_EQ(s.Counts("ally"), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(s.Counts("foe"), (std::vector<int32_t>{2, 2, 2})) << "the ally's own client watches the enemy too";
     s.r.rig.On(2, [&] { s.Ui(2)->UpdateSpectatorsLabel(); });
