@@ -6,6 +6,7 @@
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "platform/localisation/Localization.h"
 #include "platform/tween/UITweener.h"
+#include "platform/ui/Button.h"
 
 using namespace Quillory::Hud;
 using Quillory::Match::GameMode;
@@ -142,6 +143,33 @@ TEST(BattleRoyaleUI, ZoneWarningsPlayTheEdgesTweensOutsideTrainingOnly) {
         EXPECT_TRUE(hud->leftWarningZoneSecTween->enabled()) << "every later warning plays the second tween";
         EXPECT_FALSE(hud->leftWarningZone->enabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+void CollectButtons(Engine::Transform* t, std::vector<Gui::Button*>& out) {
+    if (auto* b = t->gameObject()->GetComponent<Gui::Button>()) out.push_back(b);
+    for (auto* child : t->children()) CollectButtons(child, out);
+}
+
+// Every button of the shipped display calls a method that its target answers.
+TEST(BattleRoyaleUI, EveryButtonOfTheShippedDisplayReachesItsHandler) {
+    Testing::HudRig r;
+    r.Join(0, 1, "me");
+    std::vector<Gui::Button*> buttons;
+    CollectButtons(r.huds[0]->transform(), buttons);
+    ASSERT_GE(buttons.size(), 6u) << "exit, heal, next, previous, like and the spectator's exit";
+    r.rig.On(0, [&] {
+        for (auto* b : buttons) {
+            for (auto* t = b->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+            ASSERT_FALSE(b->clickCalls.empty()) << b->name();
+            EXPECT_NE(b->clickCalls[0].target.Get(), nullptr) << b->name();
+            b->Click();
+        }
+    });
+    EXPECT_FALSE(r.rig.hub.World(0).HasLineContaining("nothing answers the click method"));
 }
 
 }  // namespace
