@@ -1,5 +1,6 @@
 #include "bootstrap/BattleRoyaleHudWiring.h"
 
+#include "bots/InGameBotsManager.h"
 #include "core/settings/Defs.h"
 #include "devtools/TestBotsInitializator.h"
 #include "match/room/PhotonConnectionManager.h"
@@ -87,6 +88,15 @@ void WireSpawnZoneChoice() {
         auto* s = SpecificSpawnSelector::Instance();
         if (s && s->LandWithoutZone()) return;
         if (auto* gc = GameController::Instance()) gc->PlaceAtSpawnPoint();
+    };
+    // Bots take the zones left over after the choice; without one they ask the spawn system.
+    BotAI::InGameBotsManager::S().defaults.takeSpecificSpawnPoint = [](glm::vec3& position, glm::quat& rotation) {
+        auto* s = SpecificSpawnSelector::Instance();
+        const auto point = s ? s->TakeNextSpawnPoint() : nullptr;
+        if (!point) return false;
+        position = point->Position();
+        rotation = point->rotation;
+        return true;
     };
     auto& selector = Engine::World::Current().Statics<SpecificSpawnSelector>().defaults;
     selector.enteredAsNewGame = [] {
