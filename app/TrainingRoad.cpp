@@ -4,6 +4,8 @@
 
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "match/interface/InGameKillNotificationsController.h"
+#include "match/interface/UIMap.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -109,6 +111,11 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
         }
         case Stage::Match: {
             auto* mode = Quillory::Modes::BaseGameModeController::Instance();
+            if (const auto* map = Quillory::UI::UIMap::Instance(); map && map->IsFinished() && !mapFinished_) {
+                mapFinished_ = true;
+                Print("round-start map presented after " +
+                      std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s");
+            }
             if (!roundStarted_ && mode && mode->IsMatchRunning()) {
                 roundStarted_ = true;
                 Print("training match round started after " +
@@ -119,6 +126,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 subscribed_ = false;
                 const auto* targets = Quillory::Match::InGameTargets::Instance();
                 const size_t players = targets ? targets->PlayersList().size() : 0;
+                if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
+                    Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
                 Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
                       std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s, " +
                       std::to_string(players) + " players in the match (the local player and its bots)");

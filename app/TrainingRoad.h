@@ -46,6 +46,7 @@ private:
     uint64_t finishedToken_ = 0;
     std::optional<int32_t> result_;
     bool roundStarted_ = false;
+    bool mapFinished_ = false;
     std::string reason_;
     std::vector<std::string> lines_;
 };
