@@ -18,6 +18,8 @@
 #include "match/world/pickables/AbilityPickableItem.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "modes/hud/BattleRoyaleRoundStartUI.h"
+#include "modes/hud/InGameUI.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -77,25 +79,22 @@ void WireMap() {
     map.teammate = &MapTeammate;
     map.localPlayer = &LocalPlayer;
     map.startCameraZoom = [] {
-        if (auto* mover = Engine::World::Current().FindObjectOfType<Quillory::Match::CameraMover>()) mover->StartZoom();
+        auto* camera = Quillory::Match::PlayerCameraController::instance();
+        if (auto* mover = camera ? camera->GetComponent<Quillory::Match::CameraMover>() : nullptr) mover->StartZoom();
     };
 
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    // The training start waits for the map; a match interface without a map has nothing to wait for.
-    br.roundStartMapFinished = [] {
-        const auto* ui = Quillory::UI::UIMap::Instance();
-        return !ui || ui->IsFinished();
+    // The round-start screen presents its map through the map's own presentation.
+    auto& screen = Engine::World::Current().Statics<Quillory::Hud::BattleRoyaleRoundStartUI>().defaults;
+    screen.showMap = [](Engine::GameObject* go) {
+        auto* ui = go ? go->GetComponent<Quillory::UI::UIMap>() : nullptr;
+        if (!ui) return false;
+        ui->Show();
+        return true;
     };
-    // The round-start screen presents the map; until it is there the map is shown alone.
-    if (!br.showRoundStart) {
-        br.showRoundStart = [] {
-            auto* ui = Engine::World::Current().FindObjectOfType<Quillory::UI::UIMap>(true);
-            if (!ui) return;
-            // The map's container is the presentation the round-start screen shows.
-            if (Engine::Transform* container = ui->transform()->parent()) container->gameObject()->SetActive(true);
-            ui->Show();
-        };
-    }
+    screen.mapFinished = [](Engine::GameObject* go) {
+        const auto* ui = go ? go->GetComponent<Quillory::UI::UIMap>() : nullptr;
+        return ui && ui->IsFinished();
+    };
 }
 
 void WirePointers() {
@@ -105,7 +104,8 @@ void WirePointers() {
         return rig ? rig->camera.Get() : nullptr;
     };
     pointers.uiScreenToWorld = [](glm::vec3 screen) -> std::optional<glm::vec3> {
-        const auto* camera = Gui::UICamera::Current();
+        const auto* root = Quillory::Hud::InGameUI::Instance();
+        const Gui::UICamera* camera = root && root->uiCamera ? root->uiCamera.Get() : Gui::UICamera::Current();
         if (!camera) return std::nullopt;
         return camera->ScreenToWorld(glm::vec2(screen));
     };

@@ -7,6 +7,7 @@
 
 #include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
+#include "bootstrap/BattleRoyaleHudWiring.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
 #include "bootstrap/MatchWorldWiring.h"
@@ -97,6 +98,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
+    RegisterBattleRoyaleHudComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -276,6 +278,7 @@ void WireMatchNetworking() {
     WireGameModes();
     WireMatchWorld();
     WirePickables();
+    WireBattleRoyaleHud();
     WireMatchInterface();
 }
 

@@ -103,7 +103,13 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     InGameTargets* targets = InGameTargets::Of(*world());
     botId_ = entity->PlayerId();
     if (targets) targets->RegisterBot(botId_, *this);
-    world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
+    // Bots made at the match start (the test bots) spawn after its event: they start at once.
+    const GameController* game = GameController::Instance();
+    if (game && game->IsMatchStarted()) {
+        OnRoundStarted();
+    } else {
+        world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
+    }
     auto& statics = world()->Statics<PlayerBaseEntity>();
     statics.AnyPlayerKilled.Add(key,
                                 [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });

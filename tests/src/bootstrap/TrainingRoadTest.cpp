@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <optional>
 
+#include "bots/BaseBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -19,6 +22,7 @@
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UICamera.h"
@@ -109,12 +113,29 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     std::optional<Quillory::Match::MatchResult> result;
     const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
     size_t bots = 0;
+    // Where each bot was first seen, how far it got from there, and whether it ever left the mesh.
+    std::map<std::string, std::pair<glm::vec3, float>> walked;
+    std::set<std::string> offMesh;
     EXPECT_TRUE(client.test().StepUntil([&] {
-        if (auto* manager = BotAI::InGameBotsManager::Instance()) bots = std::max(bots, manager->Bots().size());
+        if (auto* manager = BotAI::InGameBotsManager::Instance()) {
+            bots = std::max(bots, manager->Bots().size());
+            for (const auto& [id, bot] : manager->Bots()) {
+                if (!bot) continue;
+                const glm::vec3 at = bot->transform()->position();
+                auto [it, first] = walked.try_emplace(id, at, 0.0f);
+                if (!first) it->second.second = std::max(it->second.second, glm::distance(at, it->second.first));
+                Engine::AI::NavMeshHit hit;
+                if (!Engine::AI::NavMesh::SamplePosition(at, hit, 1.0f, Engine::AI::NavMesh::AllAreas)) offMesh.insert(id);
+            }
+        }
         return result.has_value();
     }, 60 * 180));
     BaseGameModeController::S().MatchFinished.Remove(token);
     EXPECT_EQ(bots, 9u) << "the training match's test bots";
+    // The bots walk on the map's mesh, built at its load.
+    ASSERT_EQ(walked.size(), 9u);
+    for (const auto& [id, w] : walked) EXPECT_GT(w.second, 2.0f) << id << " never walked";
+    EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
 }
 
