@@ -4,6 +4,7 @@
 
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "match/interface/InGameKillNotificationsController.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -127,6 +128,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 subscribed_ = false;
                 const auto* targets = Quillory::Match::InGameTargets::Instance();
                 const size_t players = targets ? targets->PlayersList().size() : 0;
+                if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
+                    Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
                 Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
                       std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " s, " +
                       std::to_string(players) + " players in the match (the local player and its bots)");

@@ -1,5 +1,8 @@
 #include "bootstrap/MatchWiring.h"
 
+#include "bootstrap/MatchInterfaceWiring.h"
+#include "match/interface/MatchInterfaceComponents.h"
+
 #include <nlohmann/json.hpp>
 
 #include "abilities/BuffsManager.h"
@@ -91,6 +94,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     RegisterPlayerActorComponents(registry);
     Quillory::Match::MatchControlsJoystickComponents::Register(registry);
     Quillory::Match::MatchHudComponents::Register(registry);
+    Quillory::Match::MatchInterfaceComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
@@ -275,6 +279,7 @@ void WireMatchNetworking() {
     WireMatchWorld();
     WirePickables();
     WireBattleRoyaleHud();
+    WireMatchInterface();
 }
 
 }  // namespace Bootstrap

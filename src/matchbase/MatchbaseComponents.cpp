@@ -7,6 +7,7 @@
 #include "matchbase/InGameTargets.h"
 #include "matchbase/KillZoneCollideDetector.h"
 #include "matchbase/PropEntity.h"
+#include "matchbase/PropsController.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Quillory::Match {
@@ -19,17 +20,8 @@ void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
     InGameTargets::Register(registry);
     KillZoneCollideDetector::Register(registry);
     PropEntity::Register(registry);
+    PropsController::Register(registry);
 }
 
 }  // namespace Quillory::Match
 
-
-namespace Quillory::Match {
-
-void PropEntity::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<PropEntity>("PropEntity")
-        .Field("blowsToDestroy", &PropEntity::blowsToDestroy)
-        .Field("propId", &PropEntity::propId);
-}
-
-}  // namespace Quillory::Match

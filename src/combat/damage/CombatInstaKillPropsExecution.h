@@ -34,7 +34,7 @@ protected:
         IDamageable* target = g->Get();
         if (!target) return;
         auto* prop = dynamic_cast<Quillory::Match::PropEntity*>(target);
-        if (prop) prop->InstaKill();
+        if (prop) prop->Kill();
         CombatUnit* unit = GetCombatUnit();
         if (needTapticFeedback && unit && unit->IsLocalPlayer() && !prop) {
             Core::TapticImpacter::TapticHit(static_cast<int32_t>(tapticForce));

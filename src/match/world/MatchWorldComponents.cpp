@@ -1,6 +1,7 @@
 #include "match/world/MatchWorldComponents.h"
 
 #include "match/world/BattleRoyaleAreaDamageController.h"
+#include "match/world/PropsVFXController.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/movers/TrajectoryObjectMover.h"
 #include "match/world/WorldController.h"
@@ -10,6 +11,7 @@ namespace Quillory::Match {
 void MatchWorldComponents::Register(Engine::ComponentRegistry& registry) {
     WorldController::Register(registry);
     BattleRoyaleAreaDamageController::Register(registry);
+    PropsVFXController::Register(registry);
     SpawnSystemController::Register(registry);
     TrajectoryObjectMover::Register(registry);
 }

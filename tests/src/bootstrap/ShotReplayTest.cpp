@@ -64,7 +64,7 @@ class ShotReplayTest : public ::testing::Test {
         Watch(*shooterCopy, replayed);
         Engine::World::Scope s(hub.World(0).world());
         BulletEvents::Of(hub.World(0).world())
-            .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d) {
+            .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
                 if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
             });
     }

@@ -9,9 +9,12 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/OfflineServerRelay.h"
 #include "match/scene/GameController.h"
+#include "match/world/PropsVFXController.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "matchbase/InGameTargets.h"
+#include "matchbase/PropEntity.h"
+#include "matchbase/PropsController.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "modes/BattleRoyaleEnergyPointsBalance.h"
 #include "modes/BattleRoyaleGameModeController.h"
@@ -23,6 +26,8 @@
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshPath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/ClientWorld.h"
@@ -93,6 +98,37 @@ TEST(TrainingMap, TheMapAndItsAssetsLoadThroughTheirReaders) {
         ASSERT_TRUE(Engine::AI::NavMesh::CalculatePath(p->Position(), {0, 0, 0}, Engine::AI::NavMesh::AllAreas, path));
         EXPECT_EQ(path.status(), Engine::AI::NavMeshPathStatus::PathComplete);
     }
+
+    // The crates: named by the props controller, registered as damageables, and the map's surface
+    // effect for their tag.
+    auto* props = Quillory::Match::PropsController::Instance();
+    ASSERT_NE(props, nullptr);
+    ASSERT_EQ(props->allPropsInfo.size(), 4u);
+    for (size_t i = 0; i < props->allPropsInfo.size(); ++i) {
+        auto* prop = props->allPropsInfo[i].Get();
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->Id, "prop-" + std::to_string(i));
+        EXPECT_TRUE(prop->IsRegistered());
+        EXPECT_EQ(prop->MeshRenderers().size(), 1u);
+        EXPECT_EQ(props->GetDamageableByCollider(prop->myCollider.Get()), prop);
+    }
+    auto* surfaces = Engine::World::Current().FindObjectOfType<Quillory::Match::PropsVFXController>();
+    ASSERT_NE(surfaces, nullptr);
+    EXPECT_TRUE(surfaces->HasSourceFor("Wood"));
+    // A bullet's hit on a crate shows the tag's effect where it hit, facing out of the surface.
+    Engine::RaycastHit hit;
+    hit.collider = props->allPropsInfo[0]->myCollider.Get();
+    hit.point = {1, 1, 1};
+    hit.normal = {1, 0, 0};
+    surfaces->OnBulletHit(nullptr, props->allPropsInfo[0].Get(), &hit);
+    bool shown = false;
+    for (auto* root : t.tw.world().RootObjects()) {
+        if (root->name().rfind("PropHitWood", 0) != 0 || !root->activeSelf()) continue;
+        shown = true;
+        EXPECT_EQ(root->transform()->position(), hit.point);
+        EXPECT_NEAR(glm::dot(root->transform()->forward(), hit.normal), 1.0f, 1e-4f);
+    }
+    EXPECT_TRUE(shown);
 
     // The zone's scenarios, read by the zone itself.
     EXPECT_GE(Quillory::Match::BattleRoyaleZone::Instance()->ScenarioCount(), 1);

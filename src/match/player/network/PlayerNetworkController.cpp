@@ -60,7 +60,7 @@ void PlayerNetworkController::Initialize() {
     if (Engine::World* w = world()) {
         auto& bullets = BulletEvents::Of(*w);
         const auto key = Engine::EventKey::Of(this);
-        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit) { OnBulletHit(b, hit); });
+        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit, const Engine::RaycastHit*) { OnBulletHit(b, hit); });
         bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); });
         bulletsSubscribed_ = true;
     }

@@ -203,7 +203,7 @@ void BaseBullet::AreaDamage(IDamageDealer* owner, IDamageable* self) {
     }
 }
 
-bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger) {
+bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const Engine::RaycastHit* hit) {
     IDamageDealer* owner = Owner();
     IDamageable* self = owner ? owner->Damageable() : nullptr;
     if (d && d == self) return false;
@@ -212,8 +212,9 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger) {
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
     endedOnProp_ = dynamic_cast<PropEntity*>(d) != nullptr;
-    BulletEvents::Of(*world()).BulletHit.Raise(this, d);
+    BulletEvents::Of(*world()).BulletHit.Raise(this, d, hit);
     if (damageRadius < 0) {
+        if (auto* prop = dynamic_cast<PropEntity*>(d)) prop->SetHitData(point, hit ? hit->normal : glm::vec3(0.0f));
         ApplyDamageTo(d, damage_);
     } else {
         // Area damage reaches shoot targets only: a prop hit is not among them.
@@ -232,7 +233,7 @@ void BaseBullet::OnMoverHit(const Engine::RaycastHit& hit) {
     if (!flying_) return;
     const Engine::Collider* c = hit.collider.Get();
     IDamageable* d = c ? CombatConstructionSystem::CombatLinks::DamageableByCollider(c) : nullptr;
-    OnHit(d, c ? hit.point : transform()->position(), c && c->isTrigger());
+    OnHit(d, c ? hit.point : transform()->position(), c && c->isTrigger(), c ? &hit : nullptr);
 }
 
 // The end of a flight is a hit on nothing: an area bullet still damages around its end.
@@ -252,7 +253,7 @@ void BaseBullet::Update() {
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {
         const Engine::Collider* c = hit.collider.Get();
         IDamageable* d = CombatConstructionSystem::CombatLinks::DamageableByCollider(c);
-        if (OnHit(d, hit.point, c && c->isTrigger() && !d)) return;
+        if (OnHit(d, hit.point, c && c->isTrigger() && !d, &hit)) return;
     }
     travelled_ += step;
     transform()->SetPosition(from + direction_ * step);

@@ -96,7 +96,7 @@ class BaseBullet : public Engine::Behaviour {
 
   private:
     // Whether the hit counted (an ignored one lets the bullet fly on).
-    bool OnHit(IDamageable* target, glm::vec3 point, bool onTrigger);
+    bool OnHit(IDamageable* target, glm::vec3 point, bool onTrigger, const Engine::RaycastHit* hit = nullptr);
     void OnMoverHit(const Engine::RaycastHit& hit);
     void OnMoverFinished();
     void ApplyDamageTo(IDamageable* target, float amount);

@@ -66,7 +66,7 @@ TEST_F(CompanionsTest, ContactDamageSkipsPropsWhenAskedAndNeedsTheOwnersClient) 
     rig.On(0, [&] {
         Engine::GameObject* p = Engine::World::Current().CreateGameObject("Prop");
         prop = p->AddComponent<PropEntity>();
-        prop->blowsToDestroy = 1;
+        prop->_currentBlowsToDestruction = 1;
         propCollider = p->AddComponent<Engine::BoxCollider>();
         InGameTargets::Instance()->RegisterDamageable(*propCollider, *prop);
         dealer = Engine::World::Current().CreateGameObject("Contact")->AddComponent<DamageDealCollider>();

@@ -339,7 +339,7 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
     PropEntity* crate = nullptr;
     On(0, [&] {
         crate = rig.World(0).world().CreateGameObject("crate")->AddComponent<PropEntity>();
-        crate->propId = "crate";
+        crate->Id = "crate";
         Ctrl(0, 1).Initialize();
     });
     On(1, [&] {
@@ -353,10 +353,10 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
     auto& events0 = BulletEvents::Of(rig.World(0).world());
     On(0, [&] {
         Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {});
-        events0.BulletHit.Raise(b, crate);  // props are never sent
-        events0.BulletHit.Raise(b, nullptr);
-        events0.BulletHit.Raise(o, &target);  // not one of this controller's bullets
-        events0.BulletHit.Raise(b, &target);
+        events0.BulletHit.Raise(b, crate, nullptr);  // props are never sent
+        events0.BulletHit.Raise(b, nullptr, nullptr);
+        events0.BulletHit.Raise(o, &target, nullptr);  // not one of this controller's bullets
+        events0.BulletHit.Raise(b, &target, nullptr);
     });
     rig.Step(2);
     ASSERT_EQ(hits.size(), 1u);

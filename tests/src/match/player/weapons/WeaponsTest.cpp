@@ -484,7 +484,7 @@ TEST_F(WeaponsTest, ABulletHitsWhereItsClientDecidesAndTheWorldHearsOfEveryHit) 
         InGameTargets::Of(w())->RegisterDamageable(*body, *t);
         std::vector<IDamageable*> heard;
         auto& events = BulletEvents::Of(w());
-        events.BulletHit.Add([&](Engine::Object*, IDamageable* d) { heard.push_back(d); });
+        events.BulletHit.Add([&](Engine::Object*, IDamageable* d, const Engine::RaycastHit*) { heard.push_back(d); });
         shots.clear();
         gun->Attack(t, glm::vec3(0, 0, 5));
         BaseBullet* b = shots.at(0).bullet;
