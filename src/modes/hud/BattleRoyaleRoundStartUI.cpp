@@ -60,7 +60,8 @@ void BattleRoyaleRoundStartUI::Show() {
         mover->PrepareZoom(kStartSize, kSizeSpeed);
         Unsubscribe();
         zoomSubscribed_ = true;
-        mover->ZoomFinished.Add(Engine::EventKey::Of(this, &BattleRoyaleRoundStartUI::Finish), [this] { Finish(); });
+        zoomFinished_ = false;
+        mover->ZoomFinished.Add(Engine::EventKey::Of(this, &BattleRoyaleRoundStartUI::Finish), [this] { OnZoomFinished(); });
     }
     if (!presenting) {
         // Without the map's presentation nothing would ever go on: it ends at once, and the
@@ -75,6 +76,17 @@ void BattleRoyaleRoundStartUI::Show() {
     }
 }
 
+// The map begins the camera zoom before its own fade ends: hiding the presentation then would stop
+// the map for good, so the screen finishes once both have ended.
+void BattleRoyaleRoundStartUI::OnZoomFinished() {
+    zoomFinished_ = true;
+    if (shown_ && IsMapFinished()) Finish();
+}
+
+void BattleRoyaleRoundStartUI::Update() {
+    if (shown_ && zoomFinished_ && IsMapFinished()) Finish();
+}
+
 bool BattleRoyaleRoundStartUI::IsMapFinished() const {
     if (mapFallbackFinished_) return true;
     return links.mapFinished && links.mapFinished(map.Get());
@@ -82,6 +94,7 @@ bool BattleRoyaleRoundStartUI::IsMapFinished() const {
 
 void BattleRoyaleRoundStartUI::RestoreHud() {
     Unsubscribe();
+    zoomFinished_ = false;
     SetActive(mapPresentationContainer.Get(), false);
     if (auto* h = hud.Get()) {
         SetActive(h->commonInfoContainer.Get(), true);

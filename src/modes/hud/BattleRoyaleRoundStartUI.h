@@ -48,9 +48,11 @@ public:
     glm::vec3 SweepEnd() const { return sweepEnd_; }
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void OnZoomFinished();
     void Unsubscribe();
     void RestoreHud();
     glm::vec3 sweepStart_{0};
@@ -58,6 +60,7 @@ private:
     bool shown_ = false;
     bool mapFallbackFinished_ = false;
     bool zoomSubscribed_ = false;
+    bool zoomFinished_ = false;
     int32_t finishes_ = 0;
 };
 

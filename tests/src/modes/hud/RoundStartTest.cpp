@@ -75,10 +75,13 @@ TEST(RoundStart, ThePresentationRunsUntilTheCameraZoomEndsThenTheDisplayTakesOve
     EXPECT_FALSE(screen->IsMapFinished());
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(hud->prepareToStartLabel->activeSelf());
-    // The map's end begins the camera zoom (as the map does).
-    mapDone = true;
+    // The map begins the camera zoom before its own fade ends: the presentation stays until both end.
     r.rig.On(0, [&] { mover->StartZoom(); });
     r.Seconds(6);
+    EXPECT_EQ(finished, 0) << "the map still fades";
+    EXPECT_TRUE(screen->mapPresentationContainer->activeSelf()) << "hiding it would stop the map for good";
+    mapDone = true;
+    r.Seconds(0.1);
     EXPECT_TRUE(screen->IsMapFinished());
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(hud->commonInfoContainer->activeSelf());
