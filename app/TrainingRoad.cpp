@@ -7,6 +7,7 @@
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
+#include "match/interface/InGameKillNotificationsController.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -120,13 +121,23 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 Print("training match round started after " +
                       std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s");
             }
+            const auto print = [this](const std::string& line) { Print(line); };
+            hud_.Step(print);
             if (result_) {
+                // The display's end (winners banner, reward window) comes before the result line.
+                if (resultAt_ == 0.0) resultAt_ = Engine::Time::time();
+                if (!hud_.EndReported(print)) {
+                    if (Engine::Time::time() - resultAt_ <= kRewardSeconds) return Outcome::Running;
+                    Print("the reward window did not open within " + std::to_string(static_cast<int>(kRewardSeconds)) + " s");
+                }
                 Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
                 subscribed_ = false;
                 const auto* targets = Quillory::Match::InGameTargets::Instance();
                 const size_t players = targets ? targets->PlayersList().size() : 0;
+                if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
+                    Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
                 Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
-                      std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s, " +
+                      std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " s, " +
                       std::to_string(players) + " players in the match (the local player and its bots)");
                 stage_ = Stage::Result;
                 stageFrames_ = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "MatchHudReport.h"
+
 namespace Engine {
 class World;
 }
@@ -22,6 +24,8 @@ public:
     static constexpr double kMatchSeconds = 600.0;
     // Game time a loaded match scene has to show its game-mode controller.
     static constexpr double kModeSeconds = 5.0;
+    // Game time the display has after the result to show the winners and open the reward window.
+    static constexpr double kRewardSeconds = 10.0;
     // Frames the lobby has to offer the entry, and the scene to follow the tap.
     static constexpr int64_t kWaitFrames = 600;
 
@@ -53,6 +57,8 @@ private:
     std::optional<int32_t> result_;
     bool roundStarted_ = false;
     bool pressedBack_ = false;
+    MatchHudReport hud_;
+    double resultAt_ = 0.0;
     std::string reason_;
     std::vector<std::string> lines_;
 };

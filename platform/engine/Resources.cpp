@@ -112,8 +112,41 @@ GameObject* Resources::Instantiate(const Json& tree, Transform* parent, const st
     return root.Get();  // null when its own hooks destroyed it
 }
 
+namespace {
+// Deeper than any real interface: a template that names itself, directly or not, stops here.
+constexpr int kMaxNestedDepth = 64;
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent()) ++depth;
+    return depth;
+}
+
+// A node naming another template builds that template in place, its references resolved within
+// it; the node's own name, place and active flag override the template's.
+GameObject* BuildNested(Resources& resources, World& world, const Json& node, const Json& path, Transform* parent,
+                        const std::string& source) {
+    if (!path.is_string()) throw std::runtime_error("a nested template is named by its path");
+    const std::string name = path.get<std::string>();
+    if (Depth(parent) > kMaxNestedDepth)
+        throw std::runtime_error("templates nested deeper than " + std::to_string(kMaxNestedDepth) + " at '" + name + "'");
+    auto t = resources.LoadTemplate(name);
+    GameObject* go = t ? resources.BuildUnwoken(t->root, parent, t->path) : nullptr;
+    if (!t) Debug::LogError("[Resources] nested template '" + name + "' of '" + source + "' is missing");
+    if (!go) return world.CreateGameObject(node.value("name", name), parent);
+    Transform* tr = go->transform();
+    if (auto it = node.find("name"); it != node.end()) go->SetName(it->get<std::string>());
+    if (auto it = node.find("position"); it != node.end()) tr->SetLocalPosition(it->get<glm::vec3>());
+    if (auto it = node.find("rotation"); it != node.end()) tr->SetLocalEulerAngles(it->get<glm::vec3>());
+    if (auto it = node.find("scale"); it != node.end()) tr->SetLocalScale(it->get<glm::vec3>());
+    if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
+    return go;
+}
+}  // namespace
+
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
     if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
+    if (auto nested = node.find("template"); nested != node.end()) return BuildNested(*this, world_, node, *nested, parent, source);
     GameObject* go = world_.CreateGameObject(node.value("name", std::string("GameObject")), parent);
     go->SetLayer(node.value("layer", 0));
     go->SetTag(node.value("tag", std::string("Untagged")));

@@ -15,6 +15,7 @@
 #include "abilities/GadgetChargesCountUI.h"
 #include "abilities/IgnoreObstaclesOnTargetSearchAbilityComponent.h"
 #include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/ReplaceBulletAbilityComponent.h"
@@ -41,6 +42,7 @@ void AbilitiesComponents::Register(Engine::ComponentRegistry& registry) {
     PlayerAbilitiesController::Register(registry);
     InGameActivateAbilityButton::Register(registry);
     AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Register(registry);
+    BattleRoyaleInGameAbilitiesUI::Register(registry);
     GadgetChargesCountUI::Register(registry);
 }
 

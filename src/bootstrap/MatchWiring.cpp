@@ -1,10 +1,14 @@
 #include "bootstrap/MatchWiring.h"
 
+#include "bootstrap/MatchInterfaceWiring.h"
+#include "match/interface/MatchInterfaceComponents.h"
+
 #include <nlohmann/json.hpp>
 
 #include "abilities/BuffsManager.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "analytics/GameModeInBattleAnalytics.h"
+#include "bootstrap/BattleRoyaleHudWiring.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/GameModeWiring.h"
 #include "bootstrap/MatchWorldWiring.h"
@@ -94,10 +98,12 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     RegisterPlayerActorComponents(registry);
     Quillory::Match::MatchControlsJoystickComponents::Register(registry);
     Quillory::Match::MatchHudComponents::Register(registry);
+    Quillory::Match::MatchInterfaceComponents::Register(registry);
     BotAI::BotsComponents::Register(registry);
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
     RegisterTrapComponents(registry);
+    RegisterBattleRoyaleHudComponents(registry);
 }
 
 void WireMatchNetworking() {
@@ -289,6 +295,8 @@ void WireMatchNetworking() {
     WireMatchWorld();
     WirePickables();
     WireTraps();
+    WireBattleRoyaleHud();
+    WireMatchInterface();
 }
 
 }  // namespace Bootstrap

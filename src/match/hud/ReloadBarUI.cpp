@@ -21,7 +21,10 @@ Gui::Color ToGui(const Render::Color& c) {
 }  // namespace
 
 void ReloadBarUI::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<ReloadBarUI>("ReloadBarUI");
+    registry.Register<ReloadBarUI>("ReloadBarUI")
+        .Reference("lowAmmoColorTweener", &ReloadBarUI::lowAmmoColorTweener)
+        .Reference("lowAmmoPosTweener", &ReloadBarUI::lowAmmoPosTweener)
+        .Reference("lowAmmoScaleTweener", &ReloadBarUI::lowAmmoScaleTweener);
 }
 
 void ReloadBarUI::Bind(AmmoController* ammo) {
@@ -35,7 +38,7 @@ void ReloadBarUI::Bind(AmmoController* ammo) {
                            [this](const std::vector<float>& fills, float cost, bool blocked) {
                                OnSlotsChanged(fills, cost, blocked);
                            });
-    ammo->OutOfAmmo.Add(Engine::EventKey::Of(this), [this] { ++blinks_; });
+    ammo->OutOfAmmo.Add(Engine::EventKey::Of(this), [this] { OnOutOfAmmo(); });
     OnSlotsChanged(ammo->Slots(), ammo->ShotCost(), ammo->IsBlocked());
 }
 
@@ -43,11 +46,45 @@ void ReloadBarUI::OnDestroy() {
     Bind(nullptr);
 }
 
+// The colour tween's end is the animation's end (the longest of the three when it is missing).
+void ReloadBarUI::Start() {
+    Tweening::UITweener* last = lowAmmoColorTweener.Get();
+    for (Tweening::UITweener* t : {lowAmmoPosTweener.Get(), lowAmmoScaleTweener.Get()})
+        if (!last || (t && t->duration > last->duration)) last = t ? t : last;
+    if (!last) return;
+    Engine::Ref<ReloadBarUI> self(this);
+    last->AddOnFinished([self] {
+        if (self) self->OnFinishLowAmmoAnimPlaying();
+    });
+}
+
+void ReloadBarUI::OnOutOfAmmo() {
+    ++blinks_;
+    if (lowAmmoPlaying_ || !lowAmmoArmed_) return;
+    lowAmmoPlaying_ = true;
+    lowAmmoArmed_ = false;
+    ++lowAmmoPlays_;
+    bool any = false;
+    for (Tweening::UITweener* t : {lowAmmoColorTweener.Get(), lowAmmoPosTweener.Get(), lowAmmoScaleTweener.Get()}) {
+        if (!t) continue;
+        any = true;
+        t->ResetToBeginning();
+        t->PlayForward();
+    }
+    // Nothing to play: the animation is over at once.
+    if (!any) OnFinishLowAmmoAnimPlaying();
+}
+
+void ReloadBarUI::OnFinishLowAmmoAnimPlaying() {
+    lowAmmoPlaying_ = false;
+}
+
 void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked) {
     if (slots_.size() != fills.size()) Rebuild(fills.size());
     for (size_t i = 0; i < fills.size(); ++i) {
         if (AmmoSlotUI* slot = slots_[i].Get()) slot->Show(fills[i], shotCost, blocked);
     }
+    if (!fills.empty() && fills.front() >= shotCost) lowAmmoArmed_ = true;
 }
 
 void ReloadBarUI::Rebuild(size_t count) {

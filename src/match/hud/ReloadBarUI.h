@@ -5,6 +5,7 @@
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/UITweener.h"
 #include "platform/ui/Color.h"
 
 namespace Engine {
@@ -26,11 +27,20 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
 
     Gui::Color canShootAmmoColor{0.2f, 0.8f, 1.0f, 1.0f};
     Gui::Color chargingAmmoColor{1.0f, 0.6f, 0.1f, 1.0f};
+    Engine::Ref<Tweening::UITweener> lowAmmoColorTweener;
+    Engine::Ref<Tweening::UITweener> lowAmmoPosTweener;
+    Engine::Ref<Tweening::UITweener> lowAmmoScaleTweener;
 
     // Follows the controller (none: stops following); the slots are rebuilt on its next update.
     void Bind(AmmoController* ammo);
     AmmoController* Bound() const { return ammo_.Get(); }
+    void Start() override;
     void OnDestroy() override;
+    // The end of the low-ammunition animation.
+    void OnFinishLowAmmoAnimPlaying();
+    bool IsLowAmmoAnimPlaying() const { return lowAmmoPlaying_; }
+    bool IsLowAmmoAnimArmed() const { return lowAmmoArmed_; }
+    int32_t LowAmmoAnimPlays() const { return lowAmmoPlays_; }
 
     Render::Color SlotColor(bool charge) const override;
     void PaintSlots(const Render::Color& color, bool charge) override;
@@ -40,11 +50,16 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
 
   private:
     void OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked);
+    void OnOutOfAmmo();
     void Rebuild(size_t count);
 
     Engine::Ref<AmmoController> ammo_;
     std::vector<Engine::Ref<AmmoSlotUI>> slots_;
     int32_t blinks_ = 0;
+    // The animation plays at most once between two moments the first slot can shoot.
+    bool lowAmmoPlaying_ = false;
+    bool lowAmmoArmed_ = true;
+    int32_t lowAmmoPlays_ = 0;
 };
 
 }  // namespace Quillory::Match

@@ -123,8 +123,21 @@ void GameController::Start() {
     Realtime::RealtimeClient::Of(*world()).SetIncomingPaused(false);
     timeoutActive_ = true;
     readyTimeLeft_ = kReadyTimeout;
+    CreateInGameUI();
     running_ = true;
     step_ = Step::OnGameMap;  // next frame
+}
+
+// The in-match interface, at the origin in the first-steps tutorial and 1000 units below it otherwise.
+void GameController::CreateInGameUI() {
+    auto& resources = Engine::Resources::Current();
+    const auto t = resources.Exists(kInGameUIPrefab) ? resources.LoadTemplate(kInGameUIPrefab) : nullptr;
+    if (!t) {
+        Engine::Debug::LogError(std::string("[GameController] no \"") + kInGameUIPrefab + "\" interface", this);
+        return;
+    }
+    const bool firstSteps = links.currentMode && links.currentMode() == GameMode::FirstStepsTutorial;
+    if (auto* ui = resources.Instantiate(*t, nullptr)) ui->transform()->SetPosition(firstSteps ? glm::vec3(0) : glm::vec3(0, -1000, 0));
 }
 
 void GameController::Update() {
@@ -360,6 +373,16 @@ void GameController::RequestCreateBot(const std::string& text, const std::string
     if (view) view->SendCall(Code(C::CreateBotRPC), RealtimeTarget::Plugin, {text, botId, value});
 }
 
+namespace {
+// The user id the sender's room player carries; empty for an unknown actor.
+std::string SenderUserId(const Realtime::RealtimeClient& client, int32_t actor) {
+    const auto* room = client.CurrentRoom();
+    if (!room) return {};
+    const auto it = room->players.find(actor);
+    return it == room->players.end() ? std::string() : RealtimePlayerProperties::GetUserID(&it->second);
+}
+}  // namespace
+
 bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
     const C c = static_cast<C>(code);
     if (c != C::PlayerReconnectInfoRPC && c != C::CreateNetworkPlayerRPC && c != C::SpawnBotsRPC &&
@@ -370,12 +393,16 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
     const std::string me = links.localPlayer ? links.localPlayer().playerId : std::string();
     try {
         if (c == C::SynchColorRPC) {
-            // The spawn side and the respawn zones are the match rules' to say.
-            if (!SenderRules::FromPlugin(client, args) && args.Sender() != client.RoomOwnerActor()) {
-                SenderRules::LogDropped(kWho, code, args, "not from the room owner or the room plugin");
+            const int32_t kind = args.Int32(0);
+            // The spawn side and the automatic zones are the match rules' to say; a team's own zone
+            // choice comes from its main chooser, who names itself first.
+            const bool rules = SenderRules::FromPlugin(client, args) || args.Sender() == client.RoomOwnerActor();
+            const bool ownChoice = kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton) && args.Count() > 2 &&
+                                   SenderUserId(client, args.Sender()) == args.String(2) && !args.String(2).empty();
+            if (!rules && !ownChoice) {
+                SenderRules::LogDropped(kWho, code, args, "not from the room owner or the room plugin, nor from the choosing player");
                 return true;
             }
-            const int32_t kind = args.Int32(0);
             if (kind == static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector)) {
                 pendingSpawnSide_ = args.Bool(1);
                 return true;

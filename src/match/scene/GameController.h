@@ -43,6 +43,7 @@ public:
 
     using LocalPlayerInfo = Match::LocalPlayerInfo;
     static constexpr const char* kCameraPrefab = "PlayerCamera";
+    static constexpr const char* kInGameUIPrefab = "InGameUI";
     static constexpr float kTeammateSpawnOffset = 1.5f;
 
     struct SpawnPose {
@@ -147,6 +148,7 @@ public:
 private:
     enum class Step { Idle, OnGameMap, WaitSpawnSide, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
     void SetUpOffline();
+    void CreateInGameUI();
     void Spawn();
     void AdvanceSpawn();
     void ChooseMainSpawner(bool flag);

@@ -2,18 +2,26 @@
 
 #include <cmath>
 
+#include "platform/engine/NumberConvert.h"
+
 namespace Quillory::UI {
 
 namespace {
 
 int32_t Axis(float position, float offset, float real, float map) {
     if (real == 0.0f) return 0;
-    return static_cast<int32_t>(std::lround((position + offset) / real * map));
+    // Half to even, as the map's rounding always did; out of range or not finite: 0.
+    const float v = (position + offset) / real * map;
+    return Engine::RoundToInteger<int32_t>(v).value_or(0);
 }
 
 glm::vec3 Vec(const Engine::Json& j, const char* key, glm::vec3 def) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_object()) return def;
+    if (it == j.end()) return def;
+    // [x, y, z] as the other templates write vectors, or {"x", "y", "z"}.
+    if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() && (*it)[2].is_number())
+        return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    if (!it->is_object()) return def;
     return {it->value("x", def.x), it->value("y", def.y), it->value("z", def.z)};
 }
 

@@ -67,6 +67,32 @@ TEST_F(SceneFixture, ReferencesResolveByPathAfterTheTreeIsBuilt) {
     EXPECT_TRUE(tw_.HasLineContaining("reference 'x' of C not found"));
 }
 
+// A node that names a template builds it in place: its own references resolve inside it, the outer
+// template's reach into it, and the node's name, place and active flag win.
+TEST_F(SceneFixture, ANestedTemplateBuildsInPlaceWithItsOwnReferences) {
+    Write("Inner.json", R"({"name":"Inner","position":[9,9,9],"components":[{"type":"Probe","panel":"Part"}],
+        "children":[{"name":"Part"}]})");
+    Write("Outer.json", R"({"name":"O","components":[{"type":"Probe","other":"Slot"}],
+        "children":[{"name":"Slot","template":"Inner","position":[1,0,0],"active":false},
+                    {"name":"Gone","template":"NoSuchInner"}]})");
+    GameObject* go = tw_.world().resources().Instantiate(*tw_.world().resources().LoadTemplate("Outer"));
+    ASSERT_TRUE(go);
+    auto* outer = go->GetComponent<Probe>();
+    ASSERT_TRUE(outer->other) << "the outer template's reference reaches the nested root";
+    GameObject* slot = outer->other->gameObject();
+    EXPECT_EQ(slot->name(), "Slot");
+    EXPECT_EQ(slot->transform()->localPosition(), glm::vec3(1, 0, 0));
+    EXPECT_FALSE(slot->activeSelf());
+    ASSERT_TRUE(outer->other->panel);
+    EXPECT_EQ(outer->other->panel->name(), "Part") << "resolved from the nested template's own root";
+    EXPECT_TRUE(go->transform()->Find("Gone")) << "a missing nested template leaves an empty object";
+    EXPECT_TRUE(tw_.HasLineContaining("nested template 'NoSuchInner' of 'Outer' is missing"));
+
+    Write("Loop.json", R"({"name":"L","children":[{"name":"Again","template":"Loop"}]})");
+    EXPECT_TRUE(tw_.world().resources().Instantiate(*tw_.world().resources().LoadTemplate("Loop")));
+    EXPECT_TRUE(tw_.HasLineContaining("templates nested deeper than"));
+}
+
 TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
     Write("Bad.json", "{not json");
     Write("Unknown.json", R"({"name":"U","components":[{"type":"Nope"}]})");

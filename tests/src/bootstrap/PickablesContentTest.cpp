@@ -94,11 +94,13 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     EXPECT_EQ(counterpart->GeneratorsInfo().at(PickableType::HealthPack).size(), 2u);
 
     auto* mode = Quillory::Modes::BaseGameModeController::Instance();
-    ASSERT_TRUE(tw.StepUntil([&] { return mode->IsMatchRunning(); }, 1200));
-    EXPECT_EQ(counterpart->GetCurrentGameState(), Quillory::Modes::CurrentGameState::RoundInProgress);
+    // The training round is in progress while its round-start map is presented; the match runs after.
+    ASSERT_TRUE(tw.StepUntil(
+        [&] { return counterpart->GetCurrentGameState() == Quillory::Modes::CurrentGameState::RoundInProgress; }, 1200));
     auto* manager = PickableManager::Instance();
-    // Generators produce 6 s after the start, on the default delay of 15.1 s.
+    // Generators produce 6 s after the round's start, on the default delay of 15.1 s.
     tw.Step(60 * 6 + 60 * 14);
+    EXPECT_TRUE(mode->IsMatchRunning());
     EXPECT_FALSE(manager->HasType(PickableType::HealthPack));
     ASSERT_TRUE(tw.StepUntil([&] { return manager->Pickables().size() == 4; }, 60 * 3));
     EXPECT_TRUE(manager->HasType(PickableType::HealthPack));

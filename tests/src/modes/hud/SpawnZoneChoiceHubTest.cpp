@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "HudFixture.h"
+#include "match/scene/GameController.h"
+#include "modes/hud/SpawnZoneButton.h"
+#include "modes/hud/SpecificSpawnSelector.h"
+
+using namespace Quillory::Hud;
+using Quillory::Match::GameController;
+
+namespace {
+
+// The spawn-zone screen as the training map ships it.
+Engine::Json ShippedSpawnZones() {
+    std::ifstream in(std::filesystem::path(QUIL_SOURCE_DIR) / "assets/scenes/Tutorial_battle.json");
+    const auto scene = Engine::Json::parse(in);
+    for (const auto& o : scene.at("objects")) {
+        if (o.value("name", "") == "SpawnZones") return o;
+    }
+    return {};
+}
+
+// Clients with the match controller and the spawn-zone screen, joined in order; client 0 owns
+// the room. Teams: "a1", "a2" in 1, "b1", "b2" in 2, a late "c1" in 3.
+struct ZoneRig {
+    Testing::HudRig r{5};
+    std::vector<SpecificSpawnSelector*> selectors;
+    std::vector<int> testBots = std::vector<int>(5, 0);
+    std::vector<std::optional<bool>> main = std::vector<std::optional<bool>>(5);
+
+    // The match scene of client i: its controller and the spawn-zone screen.
+    void Scene(size_t i) {
+        r.rig.On(i, [&] {
+            auto& w = r.rig.hub.World(i).world();
+            auto* go = w.CreateGameObject("GameController");
+            go->AddComponent<Realtime::RealtimeView>()->SetViewID(1);
+            auto* gc = go->AddComponent<GameController>();
+            gc->links.specificSpawnOption = [] { return true; };
+            gc->links.random01 = [] { return 0.25f; };
+            gc->links.spawnSelectionExists = [] { return SpecificSpawnSelector::Instance() != nullptr; };
+            gc->links.setMainChooser = [this, i](bool m) {
+                main[i] = m;
+                SpecificSpawnSelector::Instance()->SetMainChooser(m);
+            };
+            gc->links.setRespawnZone = [](int32_t zone, const std::string& a, const std::string& b) {
+                SpecificSpawnSelector::Instance()->ApplyZoneChoice(zone, a, b);
+            };
+            auto& d = w.Statics<SpecificSpawnSelector>().defaults;
+            d.enteredAsNewGame = [] { return false; };
+            d.spawnTestBots = [this, i] { ++testBots[i]; };
+            auto* zones = Engine::Resources::Current().Instantiate(ShippedSpawnZones(), nullptr, "SpawnZones");
+            selectors.push_back(zones->GetComponent<SpecificSpawnSelector>());
+        });
+    }
+    void AliveTeams(size_t i) {
+        r.rig.On(i, [&] {
+            for (int32_t t = 1; t <= 3; ++t) r.modes[i]->UpdateAliveTeams(t, "p" + std::to_string(t), false);
+        });
+    }
+    // The players join first and the match scenes start once the room is full, as after matchmaking.
+    void Start(const std::vector<std::pair<int32_t, std::string>>& players) {
+        for (size_t i = 0; i < players.size(); ++i) r.Join(i, players[i].first, players[i].second);
+        for (size_t i = 0; i < players.size(); ++i) Scene(i);
+        for (size_t i = 0; i < players.size(); ++i) AliveTeams(i);
+        r.rig.hub.Step(4);
+    }
+    SpawnZoneButton* Zone(size_t client, int32_t zone) { return selectors.at(client)->Zone(zone); }
+    size_t MainOfTeam(size_t x, size_t y) { return main[x] == true ? x : y; }
+    void Click(size_t client, int32_t zone) {
+        r.rig.On(client, [&] { Zone(client, zone)->OnClick(); });
+        r.rig.hub.Step(3);
+    }
+};
+
+TEST(SpawnZoneChoice, OneChooserPerTeamClaimsForTheTeamAndLateTeamsAndBotsGetTheRest) {
+    ZoneRig z;
+    const char* ids[] = {"a1", "a2", "b1", "b2"};
+    z.Start({{1, "a1"}, {1, "a2"}, {2, "b1"}, {2, "b2"}});
+    ASSERT_EQ(z.selectors.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(z.main[i].has_value()) << "client " << i << " learnt its role";
+        EXPECT_TRUE(z.selectors[i]->roleAssigned);
+    }
+    EXPECT_NE(*z.main[0], *z.main[1]) << "one main chooser in team 1";
+    EXPECT_NE(*z.main[2], *z.main[3]) << "one main chooser in team 2";
+    for (size_t i = 0; i < 4; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
+    const size_t chooserA = z.MainOfTeam(0, 1), otherA = chooserA == 0 ? 1 : 0;
+    EXPECT_EQ(z.selectors[chooserA]->roleLabel->text(), "Ты главный по выбору спавна!");
+    EXPECT_EQ(z.selectors[otherA]->roleLabel->text(), "Твой союзник выбирает точку");
+
+    // The teammate's click does nothing; the chooser's claims zone 1 for both, on every client.
+    z.Click(otherA, 0);
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(z.Zone(i, 0)->IsFree());
+    z.Click(chooserA, 1);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(z.Zone(i, 1)->IsFree()) << i;
+        EXPECT_EQ(z.Zone(i, 1)->charactersNames.firstPlayerNick, ids[chooserA]);
+        EXPECT_EQ(z.Zone(i, 1)->charactersNames.secondPlayerNick, ids[otherA]);
+    }
+    EXPECT_EQ(z.selectors[0]->chosenSpawnPointIndex, 1);
+    EXPECT_EQ(z.selectors[1]->chosenSpawnPointIndex, 1);
+    EXPECT_EQ(z.selectors[2]->chosenSpawnPointIndex, -1);
+    EXPECT_EQ(z.selectors[2]->countTeamsSelectedSpawn->text(), "1/3 комнад готово");
+    // A second pick moves the team: zone 1 is free again everywhere.
+    z.Click(chooserA, 2);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(z.Zone(i, 1)->IsFree()) << i;
+        EXPECT_FALSE(z.Zone(i, 2)->IsFree()) << i;
+    }
+    EXPECT_EQ(z.selectors[otherA]->chosenSpawnPointIndex, 2);
+    // Team 2's chooser tries the taken zone: nothing changes.
+    const size_t chooserB = z.MainOfTeam(2, 3);
+    z.Click(chooserB, 2);
+    EXPECT_EQ(z.Zone(3, 2)->charactersNames.firstPlayerNick, ids[chooserA]);
+
+    // A late joiner replays every claim in order.
+    z.Scene(4);
+    z.r.Join(4, 3, "c1");
+    z.AliveTeams(4);
+    z.r.rig.hub.Step(4);
+    ASSERT_EQ(z.selectors.size(), 5u);
+    EXPECT_TRUE(z.Zone(4, 1)->IsFree());
+    EXPECT_EQ(z.Zone(4, 2)->charactersNames.firstPlayerNick, ids[chooserA]);
+    z.r.rig.On(4, [&] { z.selectors[4]->Show(); });
+
+    // 15 seconds of choice, then the owner places the teams without a zone and 5 seconds later
+    // the screen closes; the test bots start on every client after the choice.
+    z.r.Seconds(14.5);
+    EXPECT_FALSE(z.selectors[0]->choiceClosed);
+    EXPECT_EQ(z.testBots[0], 0);
+    z.r.Seconds(1.0);
+    EXPECT_TRUE(z.selectors[0]->choiceClosed);
+    EXPECT_EQ(z.selectors[0]->roleLabel->text(), "ОЖИДАНИЕ ВЫСАДКИ!");
+    EXPECT_EQ(z.testBots[0], 1);
+    z.r.rig.hub.Step(3);
+    // Free zones then: 0, 1, 3; team 2 (first left) takes the second, team 3 the first.
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(z.Zone(i, 1)->charactersNames.firstPlayerNick, "b1") << i;
+        EXPECT_EQ(z.Zone(i, 1)->charactersNames.secondPlayerNick, "b2") << i;
+        EXPECT_EQ(z.Zone(i, 0)->charactersNames.firstPlayerNick, "c1") << i;
+        EXPECT_EQ(z.Zone(i, 0)->charactersNames.secondPlayerNick, "") << i;
+    }
+    EXPECT_EQ(z.selectors[2]->chosenSpawnPointIndex, 1) << "the placed team learns it by the same message";
+    EXPECT_EQ(z.selectors[4]->chosenSpawnPointIndex, 0);
+    EXPECT_EQ(z.selectors[0]->freeZoneIndices, std::vector<int32_t>{3}) << "kept for the bots";
+    EXPECT_TRUE(z.selectors[1]->freeZoneIndices.empty()) << "only the room owner keeps them";
+    z.r.rig.On(0, [&] {
+        (void)z.selectors[0]->TakeNextSpawnPoint();
+        EXPECT_TRUE(z.selectors[0]->freeZoneIndices.empty());
+        EXPECT_EQ(z.selectors[0]->TakeNextSpawnPoint(), nullptr) << "none left: no point, no crash";
+    });
+    EXPECT_TRUE(z.selectors[0]->IsShown());
+    z.r.Seconds(5.1);
+    for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(z.selectors[i]->IsShown()) << i;
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLine("CLOSE SPAWNS!"));
+}
+
+// A zone message from a player for somebody else's team is dropped; its own claim is taken.
+TEST(SpawnZoneChoice, OnlyTheRoomOwnerOrTheChoosingPlayerCanClaimAZone) {
+    ZoneRig z;
+    z.Start({{1, "a1"}, {2, "b1"}});
+    for (size_t i = 0; i < 2; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
+    z.r.rig.On(1, [&] { GameController::Instance()->SendSynchColor(0, "a1", ""); });
+    z.r.rig.hub.Step(3);
+    EXPECT_TRUE(z.Zone(0, 0)->IsFree());
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("nor from the choosing player"));
+    z.r.rig.On(1, [&] { GameController::Instance()->SendSynchColor(3, "b1", ""); });
+    z.r.rig.hub.Step(3);
+    EXPECT_FALSE(z.Zone(0, 3)->IsFree());
+    EXPECT_EQ(z.selectors[0]->chosenSpawnPointIndex, -1);
+    EXPECT_EQ(z.selectors[1]->chosenSpawnPointIndex, 3);
+}
+
+// Five solo teams for four zones: the owner places the four it can, the fifth lands where the
+// spawn system puts it, logged, and no bot zone is left.
+TEST(SpawnZoneChoice, MoreTeamsThanZonesPlacesWhatExistsAndTheRestLandsWithoutAZone) {
+    ZoneRig z;
+    z.Start({{1, "t1"}, {2, "t2"}, {3, "t3"}, {4, "t4"}, {5, "t5"}});
+    for (size_t i = 0; i < 5; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
+    z.r.Seconds(15.5);
+    z.r.rig.hub.Step(3);
+    EXPECT_EQ(z.selectors[0]->chosenSpawnPointIndex, -1) << "the first team left would take the fifth free zone";
+    for (size_t i = 1; i < 5; ++i) EXPECT_GE(z.selectors[i]->chosenSpawnPointIndex, 0) << i;
+    EXPECT_TRUE(z.selectors[0]->freeZoneIndices.empty());
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("no spawn zone left for the team of t1"));
+    z.r.rig.On(0, [&] {
+        EXPECT_TRUE(z.selectors[0]->LandWithoutZone());
+    });
+    z.r.rig.On(1, [&] { EXPECT_FALSE(z.selectors[1]->LandWithoutZone()) << "a placed team lands on its zone"; });
+    EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("no spawn zone for the local team"));
+}
+
+}  // namespace
