@@ -198,7 +198,7 @@ std::string Counts() {
 
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots"};
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult"};
 
 }  // namespace
 
@@ -305,6 +305,16 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         st.pending = "the lobby is not shown";
         st.started = false;
         return false;
+    }
+    if (action == "matchResult") {
+        // A rewarded match needs a matchmade battle-royale room, which the local server does not
+        // make yet; the training match pays nothing and plays offline in the demo configuration
+        // (scripts/run.sh --offline --demo --training follows it to its result screen and back).
+        verdict = step.value("match", "") == "rewarded"
+                      ? "skipped (matchmaking to a battle-royale room on the local server does not exist yet)"
+                      : "skipped (the walk signs in online; the training match's result screen is on the offline "
+                        "road)";
+        return true;
     }
     if (action == "lobby") {
         const auto* slides = lobby->slidesSystem.Get();

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "core/scene/SceneLoader.h"
+#include "economy/TokensManager.h"
+#include "economy/rewards/BattleReward.h"
+#include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "matchbase/InGameTargets.h"
@@ -14,7 +17,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
 
@@ -133,7 +139,9 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
                       std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " s, " +
                       std::to_string(players) + " players in the match (the local player and its bots)");
-                return Outcome::Finished;
+                stage_ = Stage::Result;
+                stageFrames_ = 0;
+                return Outcome::Running;
             }
             if (world.Scenes().GetActiveScene().name != map_) {
                 return Fail("the training match left \"" + map_ + "\" for \"" + world.Scenes().GetActiveScene().name +
@@ -149,6 +157,59 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             }
             return Outcome::Running;
         }
+        case Stage::Result:
+            return StepResult(world);
+        case Stage::Lobby:
+            return StepLobby();
     }
     return Outcome::Running;
+}
+
+TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
+    using Quillory::BattleRewardUI;
+    auto* ui = BattleRewardUI::Instance();
+    if (!ui || !BattleRewardUI::IsShown() || !ui->RevealFinished()) {
+        if (world.Scenes().GetActiveScene().name != map_) return Fail("the match left its scene before the result screen");
+        if (stageFrames_ > kResultFrames) return Fail("the result screen did not finish its reveal");
+        return Outcome::Running;
+    }
+    if (!pressedBack_) {
+        auto text = [](const Engine::Ref<Gui::Label>& l) {
+            return l.Get() && !l->text().empty() ? l->text() : std::string("-");
+        };
+        auto shown = [](const Engine::Ref<Engine::GameObject>& g) { return g.Get() && g->activeInHierarchy(); };
+        Print("result screen: place " + text(ui->placeLabel) + ", trophies " +
+              (shown(ui->rewardsContainer) ? text(ui->trophiesRewardLabel) : std::string("-")) + ", tokens " +
+              text(ui->totalLabel) + ", division tokens " + text(ui->divTokensLabel) + " (a training match pays nothing)");
+        Print(std::string("result screen: play again ") + (shown(ui->canPlayAgainContaner) ? "offered" : "not offered") +
+              " (\"" + text(ui->playAgainWithLabel) + "\"), back to lobby " +
+              (ui->exitButton.Get() && ui->exitButton->isEnabled() ? "enabled" : "disabled"));
+        Gui::Button* back = ui->exitButton.Get();
+        if (!back || !back->isEnabled()) return Fail("the result screen has no back-to-lobby button to press");
+        std::string why;
+        if (Gui::UICamera::Current()) {
+            if (!WalkTap(back->gameObject(), why)) return Fail("the result screen's back-to-lobby button: " + why);
+            Print("tapped the result screen's back-to-lobby button");
+        } else {
+            back->Click();
+            Print("pressed the result screen's back-to-lobby button (the match scene has no interface camera to tap through)");
+        }
+        pressedBack_ = true;
+        stage_ = Stage::Lobby;
+        stageFrames_ = 0;
+    }
+    return Outcome::Running;
+}
+
+TrainingRoad::Outcome TrainingRoad::StepLobby() {
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    if (!lobby || !lobby->IsStarted()) {
+        if (stageFrames_ > kWaitFrames) return Fail("the lobby did not come back after the result screen");
+        return Outcome::Running;
+    }
+    Print("back in the lobby after " + std::to_string(stageFrames_) + " frames: trophies " +
+          std::to_string(Quillory::Player::MyPlayerInfo::Trophies()) + ", tokens to earn " +
+          std::to_string(Quillory::TokensManager::Count()) + ", rewards still to fly " +
+          std::to_string(Quillory::BattleReward::Pending().size()));
+    return Outcome::Finished;
 }

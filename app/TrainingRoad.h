@@ -12,7 +12,8 @@ class World;
 }
 
 // The match road after the lobby: taps the lobby's training entry as a finger would, then follows
-// the training match (its scene loaded offline, the match run to its result), printing a line at
+// the training match (its scene loaded offline, the match run to its result), reads the result
+// screen, goes back to the lobby by its button and reads the lobby's header, printing a line at
 // each stage. A stage the program cannot reach yet stops the road with its reason.
 class TrainingRoad {
 public:
@@ -35,7 +36,12 @@ public:
     int64_t Frames() const { return frames_; }
 
 private:
-    enum class Stage { Entry, Loading, Match };
+    // Frames the result screen has to finish its reveal, and the lobby to come back after it.
+    static constexpr int64_t kResultFrames = 1800;
+
+    enum class Stage { Entry, Loading, Match, Result, Lobby };
+    Outcome StepResult(Engine::World& world);
+    Outcome StepLobby();
     void Print(const std::string& line);
     Outcome Fail(std::string reason);
 
@@ -52,6 +58,7 @@ private:
     bool roundStarted_ = false;
     MatchHudReport hud_;
     double resultAt_ = 0.0;
+    bool pressedBack_ = false;
     std::string reason_;
     std::vector<std::string> lines_;
 };

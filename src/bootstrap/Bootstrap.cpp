@@ -31,6 +31,7 @@
 #include "bootstrap/ShopWiring.h"
 #include "economy/EconomyComponents.h"
 #include "economy/chests/EconomyChestsComponents.h"
+#include "bootstrap/MatchEndWiring.h"
 #include "economy/RewardsManager.h"
 #include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
@@ -254,6 +255,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::EconomyComponents::Register(registry);
     Quillory::ShopUIComponents::Register(registry);
     Quillory::EconomyChestsComponents::Register(registry);
+    RegisterMatchEndComponents(registry);
     Quillory::NetComponents::Register(registry);
     Quillory::NetVersionsComponents::Register(registry);
     Quillory::UI::UiSigninComponents::Register(registry);
@@ -478,6 +480,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireLobby();
     WireRewards();
     WireChests();
+    WireMatchEnd();
     ConfigurePlatform(dataRoot);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/BuffsManager.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/BattleRoyaleHudWiring.h"
 #include "bootstrap/BotWiring.h"
@@ -22,6 +23,8 @@
 #include "match/controls/joystick/MatchControlsJoystickComponents.h"
 #include "match/hud/MatchHudComponents.h"
 #include "match/player/camera/PlayerCameraController.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -236,6 +239,17 @@ void WireMatchNetworking() {
     controller.cameraRotation = [] {
         const auto* rig = Quillory::Match::PlayerCameraController::instance();
         return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
+    // A bullet's end effects: the local player's area bullet shakes the camera; the napalm ability
+    // hides the ground effects of its owner's bullets.
+    auto& bullets = Quillory::Match::BaseBullet::S().links;
+    bullets.shakeCamera = [] {
+        if (auto* rig = Quillory::Match::PlayerCameraController::instance()) rig->Shake();
+    };
+    bullets.isAbilityActive = [](CombatConstructionSystem::IDamageDealer& owner, const std::string& name) {
+        Engine::Transform* t = owner.mainTransform();
+        const auto* abilities = t ? t->gameObject()->GetComponent<Quillory::Abilities::PlayerAbilitiesController>() : nullptr;
+        return abilities && abilities->IsAbilityActive(name);
     };
     // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
     entity.joystickHeld = [] {

@@ -9,6 +9,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "modes/ModeTokensRewardsConfig.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/slots/UtilityValues.h"
 
@@ -16,7 +17,16 @@ namespace Quillory {
 
 namespace {
 std::optional<TokensManager::Settings> SettingsFromConfig() {
-    const ConfigDocument* doc = RemoteConfigs::BattleRewardTokens<ConfigDocument>();
+    // The game modes read the document as its typed value; the row holds one of the two forms.
+    BaseRemoteConfig* row = RemoteConfigs::At(RemoteConfigs::Row::BattleRewardTokens);
+    if (auto* typed = dynamic_cast<RemoteConfig<Modes::ModeTokensRewardsConfig>*>(row)) {
+        const auto* value = typed->Value();
+        if (!value) return std::nullopt;
+        return TokensManager::Settings{value->tokensGettingLimit, value->tokensRestoringTime,
+                                       value->tokensRestoringCount};
+    }
+    auto* plain = dynamic_cast<RemoteConfig<ConfigDocument>*>(row);
+    const ConfigDocument* doc = plain ? plain->Value() : nullptr;
     if (!doc || !doc->json.is_object()) return std::nullopt;
     auto read = [&](const char* key) -> int32_t {
         auto it = doc->json.find(key);

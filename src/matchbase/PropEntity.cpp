@@ -11,7 +11,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -131,21 +130,11 @@ void PropEntity::DestroyProp() {
         if (r) r->SetEnabled(false);
     }
     if (myCollider) myCollider->SetEnabled(false);
-    PlayEffect(effectDestroy, nullptr,
-               effectDestroySpawnPoint ? effectDestroySpawnPoint->position() : transform()->position());
+    effectDestroy.PlayEffect(nullptr, effectDestroySpawnPoint ? effectDestroySpawnPoint->position() : transform()->position());
     for (const auto& t : listTransforms) {
         if (t) t->gameObject()->SetActive(false);
     }
     world()->Statics<PropEntity>().PropDestroyed.Raise(Id);
-}
-
-void PropEntity::PlayEffect(Core::PoolItemDealer& source, Engine::Transform* parent, glm::vec3 position) {
-    if (source.IsEmpty()) return;
-    Engine::GameObject* go = source.Take(parent);
-    if (!go) return;
-    go->transform()->SetPosition(position);
-    go->SetActive(true);
-    if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) particles->Play();
 }
 
 void PropEntity::CollectTransforms() {

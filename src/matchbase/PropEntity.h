@@ -90,7 +90,6 @@ private:
     void Validate();
     void PlayHit(glm::vec3 point, glm::vec3 force);
     void DestroyProp();
-    void PlayEffect(Core::PoolItemDealer& source, Engine::Transform* parent, glm::vec3 position);
     void StopHitAnimation();
 
     std::vector<Engine::Ref<Render::MeshRenderer>> _meshRenderers;

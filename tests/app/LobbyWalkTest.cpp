@@ -79,7 +79,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
     EXPECT_EQ(walk->Passed(), 24);
-    EXPECT_EQ(walk->Skipped(), 4);  // battle, profile, clans, friends
+    EXPECT_EQ(walk->Skipped(), 6);  // battle, profile, clans, friends, the training and the rewarded match
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
         EXPECT_NE(line.find("header: name "), std::string::npos) << line;

@@ -80,6 +80,8 @@ let rules = [];
 const config = require('./config')(sio, out);
 // ./matchmaking.js adds the matchmaking queue (its commands are listed there).
 const matchmaking = require('./matchmaking')(sio, out);
+// ./players.js adds players' public records (its commands are listed there).
+const players = require('./players')(sio, out, slots, progress);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -197,6 +199,7 @@ function run(c) {
       if (auth.run(c)) break;
       if (config.command(c)) break;
       if (matchmaking.command(c)) break;
+      if (players.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

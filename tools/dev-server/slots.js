@@ -24,6 +24,7 @@ let out = () => {};
 let players = new Map(); // id -> {slots: {}, record: {}}
 let scripts = [];
 let silent = new Set();
+let recordListeners = [];
 
 function file(player) {
   return path.join(progress.folder(), 'slots-' + String(player).replace(/[^A-Za-z0-9_.-]/g, '_') + '.json');
@@ -107,8 +108,14 @@ const handlers = {
   update_player(socket, p) {
     const player = progress.playerOf(socket);
     const s = state(player);
-    for (const [k, v] of Object.entries(p)) if (k !== 'req_id' && k !== 'sid') s.record[k] = v;
+    const changed = {};
+    for (const [k, v] of Object.entries(p)) {
+      if (k === 'req_id' || k === 'sid') continue;
+      s.record[k] = v;
+      changed[k] = v;
+    }
     save(player);
+    for (const fn of recordListeners) fn(player, changed);
     return {};
   },
 };
@@ -163,4 +170,15 @@ function setReporter(fn) {
   out = fn;
 }
 
-module.exports = { attach, run, setReporter };
+// The stored public record of a player, or null when it has none.
+function recordOf(player) {
+  const s = state(String(player));
+  return Object.keys(s.record).length ? s.record : null;
+}
+
+// fn(player, changed keys) after every "update_player".
+function onRecordChanged(fn) {
+  recordListeners.push(fn);
+}
+
+module.exports = { attach, run, setReporter, recordOf, onRecordChanged };

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/singletons/CoroutineRunner.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Core {
 
@@ -70,6 +73,16 @@ Engine::GameObject* PoolItemDealer::Take(Engine::Transform* parent) {
         return nullptr;
     }
     return m->Take(poolRecordGroup, recordName, parent);
+}
+
+Engine::GameObject* PoolItemDealer::PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position) {
+    if (IsEmpty()) return nullptr;
+    Engine::GameObject* go = Take(parent);
+    if (!go) return nullptr;
+    if (position) go->transform()->SetPosition(*position);
+    go->SetActive(true);
+    if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) particles->Play();
+    return go;
 }
 
 void PoolItemDealer::Return(Engine::GameObject* instance) {

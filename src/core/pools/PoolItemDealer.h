@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "core/pools/PoolManager.h"
@@ -51,6 +53,9 @@ public:
         return m->Get<T>(poolRecordGroup, recordName, parent);
     }
     Engine::GameObject* Take(Engine::Transform* parent);
+    // An effect from the record: taken under the parent, placed when a position is given, switched
+    // on and its particles started. None for an empty record or an empty pool.
+    Engine::GameObject* PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position = std::nullopt);
     void Return(Engine::GameObject* instance);
 
     // Instances prepared for one dealer: half its count, rounded up.

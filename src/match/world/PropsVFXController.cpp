@@ -8,7 +8,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -48,12 +47,8 @@ void PropsVFXController::OnBulletHit(Engine::Object*, CombatConstructionSystem::
     if (!collider) return;
     auto it = sources_.find(collider->gameObject()->tag());
     if (it == sources_.end() || it->second->IsEmpty()) return;
-    Engine::GameObject* go = it->second->Take(nullptr);
-    if (!go) return;
-    go->transform()->SetPosition(hit->point);
-    go->transform()->SetRotation(Core::CommonUtils::LookRotationOr(hit->normal, go->transform()->rotation()));
-    go->SetActive(true);
-    if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) particles->Play();
+    Engine::GameObject* go = it->second->PlayEffect(nullptr, hit->point);
+    if (go) go->transform()->SetRotation(Core::CommonUtils::LookRotationOr(hit->normal, go->transform()->rotation()));
 }
 
 void PropsVFXController::Register(Engine::ComponentRegistry& registry) {

@@ -10,6 +10,8 @@
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "devtools/BotDevSettings.h"
+#include "economy/rewards/BattleReward.h"
+#include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "modes/BaseGameModeController.h"
@@ -137,6 +139,26 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     for (const auto& [id, w] : walked) EXPECT_GT(w.second, 2.0f) << id << " never walked";
     EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
+
+    // The result screen over the match: a training match pays nothing and offers no play again;
+    // its back-to-lobby button returns to a lobby with nothing left to fly.
+    using Quillory::BattleRewardUI;
+    ASSERT_TRUE(client.test().StepUntil([] {
+        auto* ui = BattleRewardUI::Instance();
+        return ui && BattleRewardUI::IsShown() && ui->RevealFinished();
+    }, 60 * 30));
+    auto* ui = BattleRewardUI::Instance();
+    EXPECT_EQ(ui->placeLabel->text(), "1");
+    EXPECT_EQ(ui->totalLabel->text(), "0");
+    EXPECT_TRUE(ui->trophiesRewardLabel->text().empty());
+    EXPECT_TRUE(ui->cantPlayAgainContaner->activeInHierarchy());
+    EXPECT_FALSE(ui->canPlayAgainContaner->activeInHierarchy());
+    EXPECT_TRUE(ui->buttonsContainer->activeInHierarchy());
+    EXPECT_TRUE(Quillory::BattleReward::Pending().empty());
+    ASSERT_TRUE(ui->exitButton->isEnabled());
+    ui->exitButton->Click();  // the match scene has no interface camera to tap through
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    EXPECT_FALSE(BattleRewardUI::IsShown());
 }
 
 // A developer restart asked for before the lobby opens the match start window at the lobby's

@@ -27,10 +27,17 @@
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "combat/CombatUnit.h"
+#include "core/tools/CommonUtils.h"
+#include "matchbase/IRegisteredUnits.h"
+#include <algorithm>
 
 namespace Quillory::Match {
 
 void BaseBullet::Register(Engine::ComponentRegistry& registry) { RegisterBulletFields<BaseBullet>(registry, "BaseBullet"); }
+
+BaseBullet::Statics& BaseBullet::S() { return Engine::World::Current().Statics<BaseBullet>(); }
 
 void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
     poolType_ = type;
@@ -61,6 +68,10 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     ownerOnly_ = ownerOnly;
     travelled_ = 0;
     stoppedByRemoteHit_ = false;
+    hitEffectsPlayed_ = false;
+    // A pooled bullet's effects of an earlier flight may be in someone else's hands by now.
+    shownDestroyEffect_ = nullptr;
+    shownTargetHitEffect_ = nullptr;
     launchTime_ = Engine::Time::time();
     ++launches_;
     glm::vec3 d = aim - start;
@@ -97,14 +108,7 @@ void BaseBullet::Stop() {
     flying_ = false;
     Unsubscribe();
     if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
-    // The end effects play where the flight ends, before the bullet's object is switched off.
-    const glm::vec3 at = transform()->position();
-    if (endedOnProp_) {
-        ShowTargetHitEffect(at);
-    } else {
-        ShowDestroyEffect(at);
-    }
-    endedOnProp_ = false;
+    Core::CoroutineRunner::StopAndClear(stopOnHit_);
     Ended.Raise(this);
     BulletEvents::Of(*world()).BulletEnded.Raise(this);
     gameObject()->SetActive(false);
@@ -133,19 +137,146 @@ void BaseBullet::Release() {
     }
 }
 
+// The shooter's client reported a hit on the target: the copy keeps flying until it has come as far
+// as the target (0.12 s at most), then ends on the target's spot with the hit's effects.
 void BaseBullet::StopOnHit(ITargetable* target) {
-    if (!flying_) return;
-    auto* d = target ? target->Damageable() : nullptr;
+    for (auto* shown : {shownDestroyEffect_.Get(), shownTargetHitEffect_.Get()}) {
+        if (shown) shown->SetActive(false);
+    }
+    if (!flying_ || stopOnHit_.IsRunning()) return;
+    stoppedByRemoteHit_ = true;
+    Engine::Ref<Engine::Component> targetObject(dynamic_cast<Engine::Component*>(target));
+    const float deadline = Engine::Time::time() + 0.12f;
+    // The wait runs on the world's runner: the bullet's own object is switched off when it ends.
+    if (StopOnHitReached(target, targetObject, deadline) || !Core::CoroutineRunner::Instance()) {
+        FinishStopOnHit(targetObject ? target : nullptr);
+        return;
+    }
+    stopOnHit_ = Core::CoroutineRunner::Start(StopOnHitRoutine(this, launches_, targetObject, target, deadline));
+}
+
+bool BaseBullet::StopOnHitReached(ITargetable* target, const Engine::Ref<Engine::Component>& targetObject,
+                                  float deadline) const {
+    // A target that is not an object cannot be watched across frames.
+    if (!target || !targetObject) return true;
+    IDamageDealer* owner = Owner();
+    IDamageable* d = target->Damageable();
+    Engine::Transform* to = d ? d->mainTransform() : nullptr;
+    Engine::Transform* from = owner ? owner->mainTransform() : nullptr;
+    if (!to || !from || !flying_ || Engine::Time::time() > deadline) return true;
+    const glm::vec3 toBullet = transform()->position() - from->position();
+    return glm::length2(to->position() - from->position()) <= toBullet.x * toBullet.x + toBullet.z * toBullet.z;
+}
+
+Engine::Routine BaseBullet::StopOnHitRoutine(Engine::Ref<BaseBullet> self, uint32_t launch,
+                                             Engine::Ref<Engine::Component> targetObject, ITargetable* target,
+                                             float deadline) {
+    while (self && self->launches_ == launch && !self->StopOnHitReached(target, targetObject, deadline)) {
+        co_await Engine::NextFrame{};
+    }
+    BaseBullet* b = self.Get();
+    // A hit reported by the mover meanwhile has ended the flight as usual.
+    if (!b || b->launches_ != launch || !b->flying_) co_return;
+    b->stopOnHit_ = {};
+    b->FinishStopOnHit(targetObject ? target : nullptr);
+}
+
+// Ends on the target's spot at the bullet's own height, with no damage and no hit event.
+void BaseBullet::FinishStopOnHit(ITargetable* target) {
+    IDamageable* d = target ? target->Damageable() : nullptr;
     if (Engine::Transform* at = d ? d->mainTransform() : nullptr) {
         const glm::vec3 p = at->position();
         transform()->SetPosition({p.x, transform()->position().y, p.z});
     }
-    stoppedByRemoteHit_ = true;
+    PlayHitEffects(true, nullptr);
     Stop();
 }
 
-Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3) { return nullptr; }
-Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3) { return nullptr; }
+void BaseBullet::PlayHitEffects(bool damaged, const Engine::RaycastHit* hit) {
+    if (hitEffectsPlayed_) return;
+    hitEffectsPlayed_ = damaged;
+    HitEffects(hit);
+}
+
+void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
+    const Engine::Collider* collider = hit ? hit->collider.Get() : nullptr;
+    const glm::vec3 point = collider ? hit->point : transform()->position();
+    Engine::GameObject* effect = nullptr;
+    if (!collider) {
+        effect = ShowDestroyEffect(point);
+    } else if (CombatConstructionSystem::CombatLinks::DamageableByCollider(collider)) {
+        effect = ShowTargetHitEffect(point);
+    } else {
+        const std::string layer = Engine::LayerMask::LayerToName(collider->gameObject()->layer());
+        const auto& ignored = ingoreLayerForShowDestroyEffect;
+        if (std::find(ignored.begin(), ignored.end(), layer) == ignored.end()) effect = ShowDestroyEffect(point);
+    }
+    if (effect) {
+        Engine::Transform* t = effect->transform();
+        if (!collider) {
+            t->SetPosition(transform()->position());
+        } else {
+            t->SetRotation(Core::CommonUtils::LookRotationOr(hit->normal, t->rotation()));
+        }
+        if (playEffectOnGround) {
+            const glm::vec3 from = transform()->position() + glm::vec3(0, 1, 0);
+            for (const auto& down : Engine::Physics::RaycastAll(from, glm::vec3(0, -1, 0), 100.0f)) {
+                const Engine::Collider* c = down.collider.Get();
+                if (c && c->gameObject()->tag() == "Ground") {
+                    t->SetPosition(down.point + glm::vec3(0, 0.05f, 0));
+                    break;
+                }
+            }
+            t->SetRotation(glm::quat(1, 0, 0, 0));
+        }
+    }
+    if (damageRadius >= 0) {
+        const auto* unit = dynamic_cast<const CombatConstructionSystem::CombatUnit*>(Owner());
+        auto& links = world()->Statics<BaseBullet>().links;
+        if (unit && unit->IsLocalPlayer() && links.shakeCamera) links.shakeCamera();
+    }
+}
+
+Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
+    IDamageDealer* owner = Owner();
+    auto& links = world()->Statics<BaseBullet>().links;
+    if (owner && playEffectOnGround && dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(owner) &&
+        links.isAbilityActive && links.isAbilityActive(*owner, "NapalmFire")) {
+        Engine::Debug::Log("Skipped show destoy effect");
+        return nullptr;
+    }
+    return source.PlayEffect(nullptr);
+}
+
+Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3 point) {
+    Engine::GameObject* go = ShowEffect(destroyEffect);
+    if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
+    shownDestroyEffect_ = go;
+    return go;
+}
+
+Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
+    Engine::GameObject* go = ShowEffect(propsHitEffect);
+    if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
+    shownTargetHitEffect_ = go;
+    return go;
+}
+
+// At the end of the frame, so that a target this hit killed gets no damage effect.
+void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
+    if (applyDamageEffect.IsEmpty()) return;
+    Engine::Ref<Engine::Component> targetObject(dynamic_cast<Engine::Component*>(target));
+    if (!targetObject) return;
+    Engine::Ref<BaseBullet> self(this);
+    Core::CoroutineRunner::RunNextFrame([self, targetObject, target, point] {
+        BaseBullet* b = self.Get();
+        if (!b || !targetObject || target->IsKilled()) return;
+        const bool character = dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(target) ||
+                               dynamic_cast<IRegisteredMob*>(target);
+        if (!character) return;
+        b->applyDamageEffect.PlayEffect(target->mainTransform(), point);
+    });
+}
 
 // A bullet that stops existing mid-flight still ends, so no one keeps it.
 void BaseBullet::OnDestroy() {
@@ -187,9 +318,10 @@ void BaseBullet::ApplyDamageTo(IDamageable* target, float amount) {
 }
 
 // Every shoot target within the radius of the bullet on the ground plane, last registered first.
-void BaseBullet::AreaDamage(IDamageDealer* owner, IDamageable* self) {
+bool BaseBullet::AreaDamage(IDamageDealer* owner, IDamageable* self) {
     auto* targets = InGameTargets::Instance();
-    if (!targets) return;
+    if (!targets) return false;
+    bool damaged = false;
     const glm::vec3 at = transform()->position();
     const auto list = targets->DamageablesList();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -200,7 +332,9 @@ void BaseBullet::AreaDamage(IDamageDealer* owner, IDamageable* self) {
         const float sq = off.x * off.x + off.z * off.z;
         if (sq >= damageRadius * damageRadius) continue;
         ApplyDamageTo(d, internalDamageRadius <= 0 ? damage_ : DamageByDistance(damage_, sq));
+        damaged = true;
     }
+    return damaged;
 }
 
 bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const Engine::RaycastHit* hit) {
@@ -211,20 +345,25 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     if (d && !Decides() && !dynamic_cast<PropEntity*>(d)) return false;
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
-    endedOnProp_ = dynamic_cast<PropEntity*>(d) != nullptr;
     BulletEvents::Of(*world()).BulletHit.Raise(this, d, hit);
+    bool damaged = false;
     if (damageRadius < 0) {
         if (auto* prop = dynamic_cast<PropEntity*>(d)) prop->SetHitData(point, hit ? hit->normal : glm::vec3(0.0f));
         ApplyDamageTo(d, damage_);
+        if (d) {
+            ShowDamageEffect(d, point);
+            damaged = true;
+        }
     } else {
         // Area damage reaches shoot targets only: a prop hit is not among them.
-        AreaDamage(owner, self);
+        damaged = AreaDamage(owner, self);
     }
     if (d) {
         Hit.Raise(this, d);
         // The ability bridges listen to every bullet of the world.
         CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise({owner, weapon_.Get(), launchTime_, point, d});
     }
+    PlayHitEffects(damaged, hit);
     Stop();
     return true;
 }
@@ -242,6 +381,7 @@ void BaseBullet::OnMoverFinished() {
     if (damageRadius >= 0) {
         OnHit(nullptr, transform()->position(), false);
     } else {
+        PlayHitEffects(false, nullptr);
         Stop();
     }
 }
@@ -261,6 +401,7 @@ void BaseBullet::Update() {
     if (damageRadius >= 0) {
         OnHit(nullptr, transform()->position(), false);
     } else {
+        PlayHitEffects(false, nullptr);
         Stop();
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include <glm/glm.hpp>
 
 #include "abilities/DotsController.h"
+#include "core/pools/PoolItemDealer.h"
 #include "core/pools/PoolType.h"
 #include "match/world/movers/BaseObjectMover.h"
 
@@ -14,6 +16,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace CombatConstructionSystem {
@@ -48,6 +51,26 @@ class BaseBullet : public Engine::Behaviour {
     float internalDamageRadius = -1;
     float damagleMiltiplierInternalRadiusToRadius = 0;
     std::vector<Abilities::Dot> dots;
+    // Shown on a player or mob this bullet damages.
+    Core::PoolItemDealer applyDamageEffect;
+    // The end effect; the one for a hit on a damageable collider (a prop).
+    Core::PoolItemDealer destroyEffect;
+    Core::PoolItemDealer propsHitEffect;
+    // The end effect sits on the ground below the bullet.
+    bool playEffectOnGround = false;
+    // Layer names whose hits show no end effect.
+    std::vector<std::string> ingoreLayerForShowDestroyEffect;
+
+    struct Links {
+        // Shakes the player camera (an area bullet of the local player).
+        std::function<void()> shakeCamera;
+        // The owner's ability of that name is active.
+        std::function<bool(IDamageDealer&, const std::string&)> isAbilityActive;
+    };
+    struct Statics {
+        Links links;
+    };
+    static Statics& S();
 
     static void Register(Engine::ComponentRegistry& registry);
     template <class B>
@@ -59,7 +82,13 @@ class BaseBullet : public Engine::Behaviour {
             .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
             .Field("damagleMiltiplierInternalRadiusToRadius",
                    static_cast<float B::*>(&B::damagleMiltiplierInternalRadiusToRadius))
-            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = Abilities::DotsController::ReadDots(j, "BaseBullet"); });
+            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = Abilities::DotsController::ReadDots(j, "BaseBullet"); })
+            .Setter("applyDamageEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.applyDamageEffect); })
+            .Setter("destroyEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.destroyEffect); })
+            .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.propsHitEffect); })
+            .Field("playEffectOnGround", static_cast<bool B::*>(&B::playEffectOnGround))
+            .Field("ingoreLayerForShowDestroyEffect",
+                   static_cast<std::vector<std::string> B::*>(&B::ingoreLayerForShowDestroyEffect));
         return b;
     }
 
@@ -86,10 +115,14 @@ class BaseBullet : public Engine::Behaviour {
     void Update() override;
     void OnDestroy() override;
 
-    // The end effect where the bullet ends, and the one where it hits a prop; the effect objects
-    // are not built yet, so the base shows none. Run once per flight, as the flight ends.
+    // The end effect where the bullet ends, and the one where it hits a prop; the shown object, or
+    // none. A point of (0, 0, 0) leaves the effect where the pool put it.
     virtual Engine::GameObject* ShowDestroyEffect(glm::vec3 point);
     virtual Engine::GameObject* ShowTargetHitEffect(glm::vec3 point);
+    // The end effects of a hit (at most once per flight in which the bullet damaged something).
+    void PlayHitEffects(bool damaged, const Engine::RaycastHit* hit);
+    Engine::GameObject* ShownDestroyEffect() const { return shownDestroyEffect_.Get(); }
+    Engine::GameObject* ShownTargetHitEffect() const { return shownTargetHitEffect_.Get(); }
 
   protected:
     IDamageDealer* OwnerDealer() const { return Owner(); }
@@ -100,10 +133,18 @@ class BaseBullet : public Engine::Behaviour {
     void OnMoverHit(const Engine::RaycastHit& hit);
     void OnMoverFinished();
     void ApplyDamageTo(IDamageable* target, float amount);
-    void AreaDamage(IDamageDealer* owner, IDamageable* self);
+    bool AreaDamage(IDamageDealer* owner, IDamageable* self);
     void Release();
     bool Decides() const;
     void Unsubscribe();
+    void HitEffects(const Engine::RaycastHit* hit);
+    void ShowDamageEffect(IDamageable* target, glm::vec3 point);
+    Engine::GameObject* ShowEffect(Core::PoolItemDealer& source);
+    static Engine::Routine StopOnHitRoutine(Engine::Ref<BaseBullet> self, uint32_t launch,
+                                            Engine::Ref<Engine::Component> targetObject, ITargetable* target,
+                                            float deadline);
+    void FinishStopOnHit(ITargetable* target);
+    bool StopOnHitReached(ITargetable* target, const Engine::Ref<Engine::Component>& targetObject, float deadline) const;
     float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0;
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.
@@ -119,7 +160,10 @@ class BaseBullet : public Engine::Behaviour {
     Core::PoolType poolType_ = Core::PoolType::Main;
     std::string poolRecord_;
     uint32_t launches_ = 0;
-    bool endedOnProp_ = false;
+    bool hitEffectsPlayed_ = false;
+    Engine::Ref<Engine::GameObject> shownDestroyEffect_;
+    Engine::Ref<Engine::GameObject> shownTargetHitEffect_;
+    Engine::RoutineHandle stopOnHit_;
 };
 
 }  // namespace Quillory::Match
