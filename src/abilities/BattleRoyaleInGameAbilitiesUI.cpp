@@ -59,6 +59,28 @@ void BattleRoyaleInGameAbilitiesUI::Awake() {
     world()->Statics<BattleRoyaleInGameAbilitiesUI>().instance = this;
 }
 
+// The flight's end starts the landing, whose end hides the icon (the flight's own end without one).
+void BattleRoyaleInGameAbilitiesUI::Start() {
+    BaseInGameAbilitiesUI::Start();
+    Engine::Ref<BattleRoyaleInGameAbilitiesUI> self(this);
+    Tweening::UITweener* flight = pickUpAbilityTweener.Get();
+    if (!flight) flight = pickUpAbilityTweenerScale.Get();
+    if (flight) {
+        flight->AddOnFinished([self] {
+            if (self) self->OnPreFinishPickUpAbility();
+        });
+    }
+    if (Tweening::UITweener* landing = onEndPickUpAbilityTween.Get()) {
+        landing->AddOnFinished([self] {
+            if (self) self->OnFinishPickupAbilityTweener();
+        });
+    } else if (flight) {
+        flight->AddOnFinished([self] {
+            if (self) self->OnFinishPickupAbilityTweener();
+        });
+    }
+}
+
 void BattleRoyaleInGameAbilitiesUI::OnDestroy() {
     BaseInGameAbilitiesUI::OnDestroy();
     if (!world()) return;

@@ -27,6 +27,7 @@ class BattleRoyaleInGameAbilitiesUI : public BaseInGameAbilitiesUI {
     Engine::Ref<Tweening::UITweener> onEndPickUpAbilityTween;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void BuildButtons() override;

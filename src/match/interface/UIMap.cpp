@@ -41,6 +41,16 @@ void UIMap::Awake() {
     world()->Statics<UIMap>().instance = this;
 }
 
+// Hidden mid-way (its screen closed over it) the presentation cannot go on: it counts as finished,
+// or the round start waiting for it would never go on.
+void UIMap::OnDisable() {
+    if (!presenting_) return;
+    presenting_ = false;
+    routine_ = Engine::RoutineHandle();
+    isFinished_ = true;
+    finished_.Raise();
+}
+
 void UIMap::OnDestroy() {
     if (!world()) return;
     auto& s = world()->Statics<UIMap>();
@@ -117,6 +127,7 @@ void UIMap::PlaceIcons() {
     }
     if (map && mapTransformToMove) map->transform()->SetParent(mapTransformToMove.Get(), true);
     if (routine_) StopCoroutine(routine_);
+    presenting_ = true;
     routine_ = StartCoroutine(PresentRoutine());
 }
 
@@ -157,6 +168,7 @@ Engine::Routine UIMap::PresentRoutine() {
 }
 
 void UIMap::Finish() {
+    presenting_ = false;
     gameObject()->SetActive(false);
     isFinished_ = true;
     finished_.Raise();

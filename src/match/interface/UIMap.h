@@ -61,6 +61,7 @@ class UIMap : public Engine::Behaviour {
     float mapMovingTime = 4.0f;
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void Show();
@@ -85,6 +86,7 @@ class UIMap : public Engine::Behaviour {
     std::shared_ptr<const MapUIData> data_;
     Engine::RoutineHandle routine_;
     bool isFinished_ = false;
+    bool presenting_ = false;
     Engine::Ref<Match::PlayerBaseEntity> teammate_;
 };
 

@@ -50,7 +50,7 @@ class BattleRoyaleAbilitiesUITest : public ::testing::Test {
         InGameActivateAbilityButton::S().matchReady = [] { return true; };
     }
 
-    void MakeUi(size_t buttons) {
+    void MakeUi(size_t buttons, bool flight = false) {
         auto* root = tw.world().CreateGameObject("AbilitiesUI");
         ui = root->AddComponent<BattleRoyaleInGameAbilitiesUI>();
         for (size_t i = 0; i < buttons; ++i) {
@@ -71,6 +71,12 @@ class BattleRoyaleAbilitiesUITest : public ::testing::Test {
         pickUp->transform()->SetLocalPosition(glm::vec3(0, 300, 0));
         pickUp->gameObject()->SetActive(false);
         ui->abilityPickUp = pickUp;
+        if (flight) {
+            auto* tween = pickUp->gameObject()->AddComponent<Tweening::TweenPosition>();
+            tween->duration = 0.5f;
+            tween->SetEnabled(false);
+            ui->pickUpAbilityTweener = tween;
+        }
         tw.Step();
     }
 
@@ -189,10 +195,8 @@ TEST_F(BattleRoyaleAbilitiesUITest, AbilitiesBeyondTheButtonsGetNoneAndAreLogged
 }
 
 TEST_F(BattleRoyaleAbilitiesUITest, APickupFliesTheButtonsIconFromItsStartToTheButton) {
-    MakeUi(3);
-    auto* flight = ui->gameObject()->AddComponent<Tweening::TweenPosition>();
-    flight->SetEnabled(false);
-    ui->pickUpAbilityTweener = flight;
+    MakeUi(3, true);
+    auto* flight = ui->pickUpAbilityTweener.Get();
     Bind();
     ui->ShowPickUp(2);
     EXPECT_TRUE(pickUp->gameObject()->activeSelf());
@@ -200,8 +204,10 @@ TEST_F(BattleRoyaleAbilitiesUITest, APickupFliesTheButtonsIconFromItsStartToTheB
     EXPECT_EQ(pickUp->mainTexture(), ui->skillButtons[2].skillTexture[0]->mainTexture());
     EXPECT_EQ(flight->from, glm::vec3(0, 300, 0));
     EXPECT_EQ(flight->to, glm::vec3(200, 0, 0));
-    ui->OnFinishPickupAbilityTweener();
-    EXPECT_FALSE(pickUp->gameObject()->activeSelf());
+    tw.Step(10);
+    EXPECT_TRUE(pickUp->gameObject()->activeSelf()) << "in flight";
+    tw.Step(30);
+    EXPECT_FALSE(pickUp->gameObject()->activeSelf()) << "landed: the flight's end hides it without a landing tween";
     ui->ShowPickUp(7);  // no such button: nothing
     EXPECT_FALSE(pickUp->gameObject()->activeSelf());
 }

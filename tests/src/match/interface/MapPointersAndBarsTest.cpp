@@ -111,6 +111,17 @@ TEST_F(MapPresentationTest, ThePresentationMovesZoomsFadesAndFinishes) {
     EXPECT_NEAR(mover->localScale().x, 2.0f, 0.02f);
 }
 
+TEST_F(MapPresentationTest, AMapHiddenMidWayCountsAsFinished) {
+    auto* container = tw.world().CreateGameObject("Presentation");
+    map->transform()->SetParent(container->transform(), false);
+    map->Show();
+    Run(60 * 5 + 10);
+    ASSERT_FALSE(map->IsFinished());
+    container->SetActive(false);  // the round-start screen closes over it
+    EXPECT_TRUE(map->IsFinished());
+    EXPECT_GE(finishedAt, 0.0f);
+}
+
 // Without usable map data the training start would wait for ever: the presentation ends at once.
 TEST_F(MapPresentationTest, MissingOrDegenerateMapDataFinishesAtOnceAndLogs) {
     for (int variant = 0; variant < 2; ++variant) {
