@@ -124,7 +124,12 @@ void WireBattleRoyaleHud() {
     };
     br.endOfMatch = [](Quillory::Match::MatchResult result, int32_t winner, int32_t smallest,
                        const BattleRoyaleGameModeController::ScoreTable& scores) {
-        if (auto* hud = Hud()) hud->StartEndOfMatch(result, winner, smallest, scores);
+        // A mode without its display still ends on the result screen.
+        if (auto* hud = Hud()) {
+            hud->StartEndOfMatch(result, winner, smallest, scores);
+        } else {
+            StartMatchResult(result, winner, smallest, scores);
+        }
     };
     br.showRoundStart = [] {
         auto* hud = Hud();

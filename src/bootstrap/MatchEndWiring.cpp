@@ -88,23 +88,23 @@ void WireResultScreen() {
     };
     // The battle-royale match end starts the result routine, unless the match interface has its own.
     auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
-    if (!br.endOfMatch) {
-        br.endOfMatch = [](MatchResult result, int32_t winningTeam, int32_t teamSize,
-                           const Quillory::Modes::BaseGameModeController::ScoreTable& scores) {
-            int32_t place = 0;
-            try {
-                place = LocalPlace(scores);
-            } catch (const std::exception& e) {
-                Engine::Debug::LogError(std::string("Error on getting battle rewards!:") + e.what());
-                if (auto* loader = Core::SceneLoader::Instance()) loader->ForceLoadLobby();
-                return;
-            }
-            Core::CoroutineRunner::Start(ResultRoutine(result, winningTeam, teamSize, place));
-        };
-    }
+    if (!br.endOfMatch) br.endOfMatch = &StartMatchResult;
 }
 
 }  // namespace
+
+void StartMatchResult(MatchResult result, int32_t winningTeam, int32_t teamSize,
+                      const Quillory::Modes::BaseGameModeController::ScoreTable& scores) {
+    int32_t place = 0;
+    try {
+        place = LocalPlace(scores);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Error on getting battle rewards!:") + e.what());
+        if (auto* loader = Core::SceneLoader::Instance()) loader->ForceLoadLobby();
+        return;
+    }
+    Core::CoroutineRunner::Start(ResultRoutine(result, winningTeam, teamSize, place));
+}
 
 void OpenMatchResult(Engine::Transform* parent, MatchResult result, int32_t place, int32_t playersPerTeam) {
     const auto rewards = Quillory::BattleReward::Calculate(result, playersPerTeam, place);
