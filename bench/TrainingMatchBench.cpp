@@ -15,34 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/Widget.h"
 #include "support/ClientWorld.h"
+#include "support/Finger.h"
 
 namespace {
-
-Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
-    for (Engine::Transform* child : root->children()) {
-        if (child->gameObject()->name() == name) return child;
-        if (Engine::Transform* t = FindByName(child, name)) return t;
-    }
-    return nullptr;
-}
-
-// A finger on the widget's centre, through the interface camera.
-bool Tap(Engine::GameObject* go) {
-    auto* camera = Gui::UICamera::Current();
-    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
-    if (!camera || !widget) return false;
-    glm::vec3 centre(0.0f);
-    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
-    const glm::vec2 screen = camera->WorldToScreen(centre);
-    if (camera->Raycast(screen) != go) return false;
-    Gui::Input::Current().BeginTouch(0, screen);
-    Gui::Input::Current().EndTouch(0);
-    return true;
-}
 
 constexpr int kMaxMatchFrames = 60 * 600;
 
@@ -64,12 +40,12 @@ void BM_TrainingMatch(benchmark::State& state) {
         Engine::GameObject* entry = nullptr;
         const bool ready = client.Until([&] {
             auto* lobby = Quillory::Lobby::LobbyController::Instance();
-            auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+            auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
             entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
             auto* loader = Core::SceneLoader::Instance();
             return entry && loader && loader->IsIdle() && !loader->IsFading();
         });
-        if (!ready || !Tap(entry) || !client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) {
+        if (!ready || !Testing::Finger::Tap(entry) || !client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) {
             state.SkipWithError("the training match scene did not load");
             return;
         }

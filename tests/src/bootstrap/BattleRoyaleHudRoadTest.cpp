@@ -18,36 +18,14 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/localisation/Localization.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/Widget.h"
 #include "support/ClientWorld.h"
+#include "support/Finger.h"
 
 namespace {
 
 using Quillory::Hud::BattleRoyaleUI;
 using Quillory::Modes::BattleRoyaleGameModeController;
 
-Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
-    for (Engine::Transform* child : root->children()) {
-        if (child->gameObject()->name() == name) return child;
-        if (Engine::Transform* t = FindByName(child, name)) return t;
-    }
-    return nullptr;
-}
-
-bool Tap(Engine::GameObject* go) {
-    auto* camera = Gui::UICamera::Current();
-    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
-    if (!camera || !widget) return false;
-    glm::vec3 centre(0.0f);
-    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
-    const glm::vec2 screen = camera->WorldToScreen(centre);
-    if (camera->Raycast(screen) != go) return false;
-    Gui::Input::Current().BeginTouch(0, screen);
-    Gui::Input::Current().EndTouch(0);
-    return true;
-}
 
 BattleRoyaleUI* Hud() {
     auto* mode = BattleRoyaleGameModeController::BrInstance();
@@ -68,12 +46,12 @@ TEST(BattleRoyaleHudRoad, TheTrainingMatchShowsItsRoundStartThenTheWinnersAndThe
     Engine::GameObject* entry = nullptr;
     ASSERT_TRUE(client.Until([&] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         auto* loader = Core::SceneLoader::Instance();
         return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
     }));
-    ASSERT_TRUE(Tap(entry));
+    ASSERT_TRUE(Testing::Finger::Tap(entry));
     ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
 
     ASSERT_TRUE(client.test().StepUntil([] { return Hud() != nullptr; }, 600)) << "GameModesResources/BattleRoyaleUI";

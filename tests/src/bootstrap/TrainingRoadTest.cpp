@@ -26,34 +26,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/Widget.h"
 #include "support/ClientWorld.h"
+#include "support/Finger.h"
 
 namespace {
-
-Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
-    for (Engine::Transform* child : root->children()) {
-        if (child->gameObject()->name() == name) return child;
-        if (Engine::Transform* t = FindByName(child, name)) return t;
-    }
-    return nullptr;
-}
-
-// A finger on the widget's centre, through the interface camera; false when something else is on top.
-bool Tap(Engine::GameObject* go) {
-    auto* camera = Gui::UICamera::Current();
-    const auto* widget = go ? go->GetComponent<Gui::Widget>() : nullptr;
-    if (!camera || !widget) return false;
-    glm::vec3 centre(0.0f);
-    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
-    const glm::vec2 screen = camera->WorldToScreen(centre);
-    if (camera->Raycast(screen) != go) return false;
-    Gui::Input::Current().BeginTouch(0, screen);
-    Gui::Input::Current().EndTouch(0);
-    return true;
-}
 
 // The demo configuration, started as `quillory --offline --demo` starts it: the sign-in needs no
 // game server and the lobby is shown.
@@ -90,13 +66,13 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     Engine::GameObject* entry = nullptr;
     ASSERT_TRUE(client.Until([&] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         // As a player would: once the lobby's own load has finished (a load asked for meanwhile is dropped).
         auto* loader = Core::SceneLoader::Instance();
         return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
     }));
-    ASSERT_TRUE(Tap(entry));
+    ASSERT_TRUE(Testing::Finger::Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
     ASSERT_TRUE(client.Until([] {
         const auto s = GlobalGameModeInfo::Selection();
