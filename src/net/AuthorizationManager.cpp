@@ -204,7 +204,9 @@ void AuthorizationManager::SetCredentials(const std::optional<std::string>& id, 
     uniqueId_ = id.value_or(std::string());
     SetSecret(secret);
     socketUrl_.clear();
-    if (auto* ws = WebSocketManager::Instance()) ws->Close();
+    // Our own close raises no disconnect event, yet the open session was the old identity's: end it as a
+    // disconnect would, or the client stays signed in on a closed socket and never signs in again.
+    OnSocketDisconnect();
 }
 
 void AuthorizationManager::StartQuiet() {

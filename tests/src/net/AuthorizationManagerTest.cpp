@@ -68,6 +68,18 @@ TEST_F(AuthorizationManagerTest, AKnownSessionKeySignsInWithoutHttp) {
     EXPECT_EQ(deauthorizedCount, 1);
 }
 
+TEST_F(AuthorizationManagerTest, NewCredentialsEndTheSignedInSessionAndTheNextSignInUsesThem) {
+    ASSERT_TRUE(SignIn());
+    const std::string id = auth().UniqueId();
+    auth().SetCredentials(id, auth().Secret());
+    // Closing the socket ourselves raises no disconnect, so the change itself leaves the signed-in state.
+    EXPECT_EQ(auth().State(), States::Paused);
+    EXPECT_EQ(deauthorizedCount, 1);
+    auth().Restart();
+    ASSERT_TRUE(UntilState(States::Authorized));
+    EXPECT_EQ(Reports("http_auth"), 2u);
+}
+
 TEST_F(AuthorizationManagerTest, RetryLaterThreeTimesIsForbiddenAndCritical) {
     ASSERT_TRUE(server.Command(Json{{"cmd", "auth_http"}, {"err_code", 4000}, {"times", 3}}));
     auth().Restart();
