@@ -1,7 +1,7 @@
 #include "modes/GemsGrabInGameAbiltiesReceiving.h"
 
 #include "matchbase/IDamageDealer.h"
-#include "match/player/entity/PlayerBaseEntity.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "modes/BaseGameModeController.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -32,9 +32,9 @@ void GemsGrabInGameAbiltiesReceiving::Update() {
         accumulator += Engine::Time::deltaTime() / pointPeriod;
         return;
     }
-    const auto* player = dynamic_cast<const Match::PlayerBaseEntity*>(Owner());
+    const auto* c = Controller();
     auto* mode = BaseGameModeController::Instance();
-    if (player && !player->IsKilled() && mode) mode->AddScore(OwnId(), ScoreType::AbilitiesPoints, 1);
+    if (c && !c->OwnerDead() && mode) mode->AddScore(OwnId(), ScoreType::AbilitiesPoints, 1);
     accumulator = 0.0f;
 }
 

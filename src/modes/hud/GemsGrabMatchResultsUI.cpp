@@ -11,6 +11,8 @@
 
 namespace Quillory::Hud {
 
+GemsGrabMatchResultsUI::Statics& GemsGrabMatchResultsUI::S() { return Engine::World::Current().Statics<GemsGrabMatchResultsUI>(); }
+
 using Modes::ScoreType;
 
 namespace {

@@ -42,6 +42,7 @@ public:
     struct Statics {
         Links defaults;
     };
+    static Statics& S();
 
     Engine::Ref<Gui::Label> wonTeamLabel;
     Engine::Ref<StatsTableController> statsTable;

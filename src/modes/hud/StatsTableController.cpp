@@ -12,6 +12,8 @@
 
 namespace Quillory::Hud {
 
+StatsTableController::Statics& StatsTableController::S() { return Engine::World::Current().Statics<StatsTableController>(); }
+
 namespace {
 template <class F>
 void Fill(F& mine, const F& fallback) {

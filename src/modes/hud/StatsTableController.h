@@ -34,6 +34,7 @@ public:
     struct Statics {
         Links defaults;
     };
+    static Statics& S();
 
     Engine::Ref<StatsTableItem> baseItem;
     // The row's template: the engine clones objects from templates, not from scene objects.

@@ -10,7 +10,17 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/world/volumes/StartRoundCameraPoints.h"
 #include "modes/GemsGrabGameModeController.h"
+#include "modes/hud/GemsGrabInGameAbilitiesUI.h"
 #include "modes/hud/GemsGrabMatchResultsUI.h"
+#include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "abilities/PlayerAbility.h"
+#include "matchbase/IDamageDealer.h"
+#include "modes/GemsGrabInGameAbiltiesReceiving.h"
+#include <map>
+#include "modes/hud/GemCounterUI.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Sprite.h"
 #include "modes/hud/GemsGrabRoundStartUI.h"
 #include "modes/hud/GemsGrabUI.h"
 #include "modes/hud/ModesHudComponents.h"
@@ -344,6 +354,170 @@ TEST(GemsGrabHud, TheRoundStartSweepsTheOwnHalfThenShowsTheVersusPanel) {
         EXPECT_TRUE(h.Find("CommonInfo")->activeSelf());
         EXPECT_TRUE(h.Find("GemTeamCounter")->activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Owner : public CombatConstructionSystem::IDamageDealer {
+public:
+    std::string idDealer() const override { return "me"; }
+    int32_t CurrentTeam() const override { return 1; }
+    bool IsMine() const override { return true; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return nullptr; }
+};
+
+// The local player's abilities controller with ids 1..3 named A1..A3, bought with points.
+struct PointsRig {
+    GemsHud h;
+    Owner owner;
+    bool dead = false;
+    std::map<std::string, int32_t> prices{{"A1", 30}, {"A3", 30}};  // A2 is absent: free
+    Quillory::Abilities::PlayerAbilitiesController* ctrl = nullptr;
+    GemsGrabInGameAbilitiesUI* ui = nullptr;
+
+    PointsRig() {
+        using namespace Quillory::Abilities;
+        h.On([&] {
+            auto& r = BaseInGameAbiltiesReceiving::S();
+            r.matchStartedEvent = [this] { return &h.mode->MatchStarted; };
+            r.abilityValue = [this](const std::string& a, const std::string& v) {
+                const auto it = prices.find(a);
+                return v == "Price" && it != prices.end() ? it->second : 0;
+            };
+            auto* c = h.rig.hub.World(0).world().CreateGameObject("Abilities")->AddComponent<PlayerAbilitiesController>();
+            c->owner = &owner;
+            c->links.currentMode = [] { return GameMode::GemsGrab; };
+            c->links.abilityName = [](int32_t id) { return "A" + std::to_string(id); };
+            c->links.ownerIsLocalPlayer = [] { return true; };
+            c->links.ownerDead = [this] { return dead; };
+            c->links.addModeReceiver = [](PlayerAbilitiesController& p) -> BaseInGameAbiltiesReceiving* {
+                return p.gameObject()->AddComponent<Quillory::Modes::GemsGrabInGameAbiltiesReceiving>();
+            };
+            c->links.instantiate = [this](const std::string& path, Engine::Transform* parent) {
+                auto* root = h.rig.hub.World(0).world().CreateGameObject(path, parent);
+                root->AddComponent<PlayerAbility>();
+                return root;
+            };
+            c->Init({1, 2, 3});
+            ctrl = c;
+            ui = h.hud->abilitiesUI.Get();
+            BaseInGameAbilitiesUI::S().AnyPlayerSpawned.Raise(ctrl, true);
+        });
+    }
+    int32_t Points() { return h.mode->GetScore("me", ScoreType::AbilitiesPoints); }
+    bool Usable(size_t i) { return ui->skillButtons[i].buttonCollider->enabled(); }
+};
+
+TEST(GemsGrabAbilities, PointsAccrueOnlyWhileTheMatchRunsAndTheOwnerLives) {
+    PointsRig p;
+    p.h.Seconds(3.0);
+    EXPECT_EQ(p.Points(), 0) << "before the match";
+    p.h.On([&] { p.h.mode->StartMatch(); });
+    p.h.Seconds(10.0);
+    EXPECT_GE(p.Points(), 9);
+    EXPECT_LE(p.Points(), 10);
+    const int32_t alive = p.Points();
+    p.dead = true;
+    p.h.Seconds(5.0);
+    EXPECT_EQ(p.Points(), alive) << "no points while dead";
+}
+
+TEST(GemsGrabAbilities, ButtonsGoCheapestFirstAndStayLockedUntilAffordable) {
+    PointsRig p;
+    std::vector<std::string> order;
+    for (const auto& b : p.ui->skillButtons) order.push_back(b.ID);
+    EXPECT_EQ(order, (std::vector<std::string>{"A2", "A1", "A3"})) << "equal prices keep the equipped order";
+    EXPECT_EQ(p.ui->maxPoints, 240);
+    p.h.On([&] { p.ui->OpenChoosePanel(); });
+    EXPECT_TRUE(p.Usable(0)) << "a free ability is always available";
+    EXPECT_FALSE(p.Usable(1));
+    EXPECT_FALSE(p.Usable(2));
+    p.h.On([&] {
+        p.h.mode->AddScore("me", ScoreType::AbilitiesPoints, 40);
+        p.ui->OpenChoosePanel();
+    });
+    EXPECT_TRUE(p.Usable(1));
+    EXPECT_EQ(p.h.Text("AbilitiesUI/Top/Count"), "40");
+    EXPECT_FLOAT_EQ(p.h.Get<Gui::UITexture>("AbilitiesUI/Top/Bar")->fillAmount(), 40.0f / 240.0f);
+    EXPECT_FLOAT_EQ(p.h.Get<Gui::UITexture>("AbilitiesUI/Choose/Bar")->fillAmount(), 40.0f / 240.0f);
+    // Outside team deathmatch only the last equipped ability is made: "A3", priced 30.
+    p.h.On([&] { p.ui->ActivateAbility("A3"); });
+    EXPECT_EQ(p.Points(), 10) << "bought at its price";
+    EXPECT_TRUE(p.ui->IsAbilityInUse());
+    EXPECT_FALSE(p.Usable(0)) << "the others lock while one is in use";
+    EXPECT_FALSE(p.Usable(1));
+    EXPECT_TRUE(p.Usable(2));
+    p.h.On([&] { p.ui->ActivateAbility("A2"); });
+    EXPECT_EQ(p.Points(), 10) << "one at a time";
+    p.h.On([&] { p.ui->OnAbilityFinished("A3"); });
+    EXPECT_FALSE(p.ui->IsAbilityInUse());
+    p.h.On([&] { p.h.mode->AddScore("me", ScoreType::AbilitiesPoints, 500); });
+    EXPECT_FLOAT_EQ(p.h.Get<Gui::UITexture>("AbilitiesUI/Top/Bar")->fillAmount(), 1.0f);
+    EXPECT_EQ(p.h.Text("AbilitiesUI/Top/Count"), "510") << "points beyond the bar still count";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GemsGrabGemCounter, TheBadgeFollowsItsPlayersGemsAndLightsEachThresholdReached) {
+    GemsHud h;
+    GemCounterUI* counter = nullptr;
+    std::vector<Particles::ParticleSystem*> fx;
+    h.On([&] {
+        auto& w = h.rig.hub.World(0).world();
+        auto* root = w.CreateGameObject("Badge");
+        counter = root->AddComponent<GemCounterUI>();
+        auto* visual = w.CreateGameObject("Visual", root->transform());
+        counter->visual = visual;
+        counter->gemsCount = w.CreateGameObject("Count", visual->transform())->AddComponent<Gui::Label>();
+        counter->crystal = w.CreateGameObject("Crystal", visual->transform())->AddComponent<Gui::Sprite>();
+        for (int32_t at : {3, 6}) {
+            GemCounterUI::GemsCountEffect e;
+            e.gemsCount = at;
+            e.gemSprite = "gem" + std::to_string(at);
+            e.particles = w.CreateGameObject("Fx", visual->transform())->AddComponent<Particles::ParticleSystem>();
+            fx.push_back(e.particles.Get());
+            fx.back()->main.playOnAwake = false;
+            counter->countEffects.push_back(e);
+        }
+        counter->Init("mate");
+    });
+    struct Step {
+        const char* who;
+        ScoreType type;
+        int32_t amount;
+        bool visible;
+        const char* label;
+        bool low, high;
+        const char* sprite;
+    };
+    for (const Step s : {Step{"mate", ScoreType::CurrentGems, 2, true, "2", false, false, ""},
+                         Step{"me", ScoreType::CurrentGems, 9, true, "2", false, false, ""},
+                         Step{"mate", ScoreType::Kills, 9, true, "2", false, false, ""},
+                         Step{"mate", ScoreType::CurrentGems, 4, true, "4", true, false, "gem3"},
+                         Step{"mate", ScoreType::CurrentGems, 7, true, "7", true, true, "gem6"},
+                         Step{"mate", ScoreType::CurrentGems, 5, true, "5", true, false, "gem3"},
+                         Step{"mate", ScoreType::CurrentGems, 0, false, "0", false, false, "gem3"}}) {
+        h.On([&] { h.mode->SetScore(s.who, s.type, s.amount); });
+        const std::string at = std::string(s.who) + " " + std::to_string(s.amount);
+        EXPECT_EQ(counter->visual->activeSelf(), s.visible) << at;
+        EXPECT_EQ(counter->gemsCount->text(), s.label) << at;
+        EXPECT_EQ(counter->countEffects[0].Active(), s.low) << at;
+        EXPECT_EQ(counter->countEffects[1].Active(), s.high) << at;
+        EXPECT_EQ(fx[0]->isPlaying(), s.low) << at;
+        EXPECT_EQ(counter->crystal->spriteName(), s.sprite) << at;
+    }
+    h.On([&] { h.mode->SetScore("mate", ScoreType::CurrentGems, 7); });
+    fx[0]->Stop();  // stopped behind the badge's back, as while hidden
+    h.On([&] { h.mode->SetScore("mate", ScoreType::CurrentGems, 8); });
+    EXPECT_FALSE(fx[0]->isPlaying()) << "staying above a threshold does not restart it";
+    h.On([&] { counter->Refresh(); });
+    EXPECT_TRUE(fx[0]->isPlaying()) << "a refresh restarts every reached threshold";
+    EXPECT_TRUE(fx[1]->isPlaying());
 }
 
 }  // namespace
