@@ -171,6 +171,18 @@ TEST(GemsGrabHubMatch, TwoClientsASidePlayAGemsGrabRoundToItsEnd) {
     for (size_t i = 0; i < HubMatch::kClients; ++i) EXPECT_FALSE(m.E(i, 2).IsKilled()) << i;
     EXPECT_FLOAT_EQ(at.z, 10.0f);
 
+    // Out of combat the local player heals: "d" (client 3) hits "a", whose own client heals it 8 s later.
+    m.rig.On(3, [&] { m.E(3, 0).ApplyDamage(40, &m.E(3, 3), nullptr); });
+    m.rig.hub.Step(4);
+    const float max = m.E(0, 0).MaxHealth();
+    ASSERT_FLOAT_EQ(m.E(0, 0).CurrentHealth(), max - 40);
+    EXPECT_TRUE(m.modes[0]->IsRegenerating());
+    EXPECT_FALSE(m.modes[1]->IsRegenerating()) << "only the owner's client heals its player";
+    m.Seconds(7.5);
+    EXPECT_FLOAT_EQ(m.E(0, 0).CurrentHealth(), max - 40);
+    m.Seconds(1.0);
+    EXPECT_FLOAT_EQ(m.E(0, 0).CurrentHealth(), max - 40 + 0.15f * max);
+
     // The end timer, then the end with team 1 winning and the plugin's final scores.
     m.FromPlugin({int32_t(2), int32_t(m.Now() + 15000)});
     m.rig.hub.Step(2);

@@ -18,6 +18,8 @@
 #include "matchbase/IDamageDealer.h"
 #include "modes/GemsGrabInGameAbiltiesReceiving.h"
 #include <map>
+#include "matchbase/RealtimeRpcCode.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "modes/hud/GemCounterUI.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Sprite.h"
@@ -518,6 +520,30 @@ TEST(GemsGrabGemCounter, TheBadgeFollowsItsPlayersGemsAndLightsEachThresholdReac
     h.On([&] { counter->Refresh(); });
     EXPECT_TRUE(fx[0]->isPlaying()) << "a refresh restarts every reached threshold";
     EXPECT_TRUE(fx[1]->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GemsGrabHud, TheResultsButtonsRestartForEveryoneOrLeaveTheRoomForTheLobby) {
+    GemsHud h;
+    auto* results = h.hud->matchResultsUI.Get();
+    std::vector<int> codes;
+    int disconnects = 0;
+    h.On([&] {
+        Realtime::RealtimeClient::Of(h.rig.hub.World(0).world())
+            .outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget target, int32_t,
+                                  const Realtime::RealtimeList&) {
+                if (target == Realtime::RealtimeTarget::AllViaServer) codes.push_back(code);
+            });
+        results->links.disconnect = [&] { ++disconnects; };
+        EXPECT_TRUE(results->InvokeClick("RestartButtonClick"));
+        EXPECT_TRUE(results->InvokeClick("ExitToLobbyButtonClick"));
+        EXPECT_FALSE(results->InvokeClick("Nothing"));
+    });
+    EXPECT_EQ(codes, std::vector<int>{Quillory::Match::Code(Quillory::Match::RealtimeRpcCode::StartGameRPC)});
+    EXPECT_EQ(disconnects, 1);
 }
 
 }  // namespace
