@@ -18,6 +18,7 @@
 #include "matchbase/IDamageDealer.h"
 #include "modes/GemsGrabInGameAbiltiesReceiving.h"
 #include <map>
+#include <cmath>
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "modes/hud/GemCounterUI.h"
@@ -212,6 +213,18 @@ TEST(GemsGrabHud, TheEndOfRoundCountdownTurnsToTheLastSecondsColourAtFiveAndRuns
     h.On([&] { h.hud->StartEndRoundCountdown(3.0f); });
     EXPECT_TRUE(h.hud->IsEndRoundCountdownRunning()) << "after a stop a new countdown starts";
     EXPECT_EQ(timer->text(), "3");
+    h.On([&] { h.hud->StopEndRoundCountdown(); });
+    // A time from a bad stamp counts nothing and ends.
+    for (float bad : {std::nanf(""), -4.0f, 1e30f}) {
+        h.On([&] { h.hud->StartEndRoundCountdown(bad); });
+        if (bad > 1e29f) {
+            EXPECT_TRUE(h.hud->IsEndRoundCountdownRunning());
+            EXPECT_EQ(timer->text(), "86400") << "capped at a day";
+            h.On([&] { h.hud->StopEndRoundCountdown(); });
+        } else {
+            EXPECT_FALSE(h.hud->IsEndRoundCountdownRunning()) << bad;
+        }
+    }
 }
 
 TEST(GemsGrabHud, TheDeadScreenLocksTheRespawnButtonForFourSeconds) {
