@@ -103,35 +103,38 @@ void GemsGrabUI::OnScoreChanged(const std::string& playerId, ScoreType type, int
 }
 
 void GemsGrabUI::ShowMyTeamGems(int32_t n) {
-    ShowTeamGems({myTeamGemBar.Get(), myTeamGemCount.Get(), myTeamFullCristalsBarTweener.Get(),
-                  myTeamFullCristalsColorBarTweener.Get(), &myTeamPickUpTweeners},
+    ShowTeamGems({myTeamGemBar, myTeamGemCount, myTeamFullCristalsBarTweener, myTeamFullCristalsColorBarTweener,
+                  &myTeamPickUpTweeners},
                  n, world()->Statics<GemsGrabUI>().MyTeamGems);
 }
 
 void GemsGrabUI::ShowEnemyTeamGems(int32_t n) {
-    ShowTeamGems({enemyTeamGemBar.Get(), enemyTeamGemCount.Get(), enemyTTeamFullCristalsBarTweener.Get(),
-                  enemyTTeamFullCristalsColorBarTweener.Get(), &enemyTeamPickUpTweeners},
+    ShowTeamGems({enemyTeamGemBar, enemyTeamGemCount, enemyTTeamFullCristalsBarTweener,
+                  enemyTTeamFullCristalsColorBarTweener, &enemyTeamPickUpTweeners},
                  n, world()->Statics<GemsGrabUI>().EnemyTeamGems);
 }
 
-void GemsGrabUI::ShowTeamGems(const TeamBar& bar, int32_t n, int32_t stored) {
+void GemsGrabUI::ShowTeamGems(const TeamBar& team, int32_t n, int32_t stored) {
     if (n > stored) {
-        for (const auto& t : *bar.pickUps) Restart(t.Get());
+        for (const auto& t : *team.pickUps) Restart(t.Get());
     }
-    if (bar.count) bar.count->SetText(std::to_string(n));
-    if (bar.bar) bar.bar->SetFillAmount(static_cast<float>(n) * 0.1f);
-    Engine::GameObject* full = bar.fullPosition ? bar.fullPosition->gameObject() : nullptr;
+    Gui::UITexture* bar = team.bar.Get();
+    if (auto* count = team.count.Get()) count->SetText(std::to_string(n));
+    if (bar) bar->SetFillAmount(static_cast<float>(n) * 0.1f);
+    Tweening::UITweener* position = team.fullPosition.Get();
+    Tweening::UITweener* alpha = team.fullAlpha.Get();
+    Engine::GameObject* full = position ? position->gameObject() : nullptr;
     if (!full) return;
     if (n > 9 && !full->activeSelf()) {
         full->SetActive(true);
-        Restart(bar.fullPosition);
-        Restart(bar.fullAlpha);
-        if (bar.bar) bar.bar->gameObject()->SetActive(false);
+        Restart(position);
+        Restart(alpha);
+        if (bar) bar->gameObject()->SetActive(false);
     } else if (n <= 9 && full->activeSelf()) {
         full->SetActive(false);
-        bar.fullPosition->FinishAtEnd();
-        if (bar.fullAlpha) bar.fullAlpha->FinishAtEnd();
-        if (bar.bar) bar.bar->gameObject()->SetActive(true);
+        position->FinishAtEnd();
+        if (alpha) alpha->FinishAtEnd();
+        if (bar) bar->gameObject()->SetActive(true);
     }
 }
 

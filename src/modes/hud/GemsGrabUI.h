@@ -123,10 +123,9 @@ public:
 
 private:
     struct TeamBar {
-        Gui::UITexture* bar;
-        Gui::Label* count;
-        Tweening::UITweener* fullPosition;
-        Tweening::UITweener* fullAlpha;
+        Engine::Ref<Gui::UITexture> bar;
+        Engine::Ref<Gui::Label> count;
+        Engine::Ref<Tweening::UITweener> fullPosition, fullAlpha;
         const std::vector<Engine::Ref<Tweening::UITweener>>* pickUps;
     };
     void ShowTeamGems(const TeamBar& bar, int32_t n, int32_t stored);
