@@ -17,6 +17,7 @@
 #include "lobby/LobbyMatchMakingUI.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -265,6 +266,13 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     ASSERT_TRUE(client.Until([] { return BotAI::InGameBotsManager::Instance() != nullptr; })) << "bots manager";
     EXPECT_TRUE(static_cast<bool>(BotAI::BaseBotAIController::S().defaults.createBrain)) << "the bots' brains";
     ASSERT_NE(Core::PoolManager::Instance(), nullptr) << "pools";
+    // The round-start camera flight runs between the map's points: 30 units at the screen's speed.
+    Quillory::Hud::BattleRoyaleRoundStartUI* roundStart = nullptr;
+    ASSERT_TRUE(client.Until([&] {
+        roundStart = client.world().FindObjectOfType<Quillory::Hud::BattleRoyaleRoundStartUI>();
+        return roundStart != nullptr;
+    })) << "round-start screen";
+    EXPECT_NEAR(roundStart->PresentationDuration(), 30.0f / roundStart->cameraMoveSpeed, 1e-3f);
     // The first shot of the match comes out of the pool.
     Quillory::Match::BaseBullet* bullet = nullptr;
     EXPECT_TRUE(client.test().StepUntil([&] {
