@@ -23,7 +23,10 @@
 #include "modes/start/DevGameStartController.h"
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
+#include "match/room/RealtimePlayerProperties.h"
 #include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/engine/Transform.h"
 #include "support/ClientWorld.h"
@@ -115,6 +118,16 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     for (const auto& [id, w] : walked) EXPECT_GT(w.second, 2.0f) << id << " never walked";
     EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
+    // The room knows the local player by its name and plays its selected cat (none owned offline).
+    {
+        Engine::World::Scope scope(client.world());
+        const auto* me = Realtime::RealtimeClient::Of(client.world()).LocalPlayer();
+        ASSERT_NE(me, nullptr);
+        EXPECT_FALSE(me->nickName.empty());
+        EXPECT_EQ(me->nickName, Quillory::Player::MyPlayerInfo::Nickname());
+        EXPECT_EQ(Quillory::Match::RealtimePlayerProperties::GetCharacter(me),
+                  Quillory::Player::MyPlayerInfo::SelectedCharacter());
+    }
 
     // The result screen over the match: a training match pays nothing and offers no play again;
     // its back-to-lobby button returns to a lobby with nothing left to fly.
