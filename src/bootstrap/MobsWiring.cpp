@@ -2,7 +2,9 @@
 
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bots/BaseBotAIController.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/room/PhotonOnApplicationPauseChecker.h"
+#include "matchbase/IRegisteredUnits.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
 #include "mobs/MobBaseController.h"
@@ -29,9 +31,16 @@ void WireMobs() {
                              CombatConstructionSystem::IDamageable*) {
         if (auto* br = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) br->OnMobDied(at, killer, big);
     });
-    mobs.MobDamaged.Add(key, [](int32_t, CombatConstructionSystem::IDamageDealer* attacker, bool,
-                                CombatConstructionSystem::IDamageable*) {
+    mobs.MobDamaged.Add(key, [](int32_t damage, CombatConstructionSystem::IDamageDealer* attacker, bool big,
+                                CombatConstructionSystem::IDamageable* mob) {
         Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyMobDamagedBy.Raise(attacker);
+        // The local player's finder remembers a mob it has just hit.
+        auto* targets = Quillory::Match::InGameTargets::Instance();
+        auto* component = dynamic_cast<Engine::Component*>(attacker);
+        auto* finder = targets && component
+                           ? component->GetComponent<Quillory::Match::PlayerTargetFindController>()
+                           : nullptr;
+        if (finder) finder->OnMobDamaged(float(damage), attacker, big, dynamic_cast<Quillory::Match::ITargetable*>(mob));
     });
     auto& bots = BotAI::BaseBotAIController::S().defaults;
     bots.mobEvents = [](BotAI::BaseBotAIController& bot, bool subscribe) {

@@ -6,8 +6,10 @@
 #include "MatchClients.h"
 #include "bots/AntAIAgent.h"
 #include "bots/AntAIState.h"
+#include "combat/marks/CombatEffectMarksController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/scene/GameController.h"
 #include "matchbase/ITargetEventSources.h"
@@ -223,6 +225,34 @@ TEST_F(MobsTest, TheOwnerSpawnsOneGroupAsRoomObjectsAndEveryClientSetsUpTheSameM
     EXPECT_EQ(MobsSpawnController::Instance()->CurrentGroupPoints().size(), 2u);
 }
 
+TEST_F(MobsTest, ACopyWhoseDataNamesNoPointOfTheMapIsLeftAloneAndLogged) {
+    Start(2);
+    StartMobs();
+    struct Case {
+        const char* what;
+        Realtime::RealtimeList data;
+    };
+    const std::vector<Case> cases = {
+        {"a group past the list", {int32_t(7), int32_t(0), true}},
+        {"a point past the group", {int32_t(0), int32_t(9), true}},
+        {"a negative group", {int32_t(-1), int32_t(0), true}},
+        {"no data", {}},
+        {"texts for numbers", {std::string("0"), std::string("0"), true}},
+    };
+    for (const auto& c : cases) {
+        hub.World(1).ClearLogs();
+        {
+            Engine::World::Scope s(W(0));
+            hub.Client(0).InstantiateRoomObject("Mobs/RangeMob", {0, 0, 0}, glm::quat(1, 0, 0, 0), c.data);
+        }
+        hub.Step(4);
+        EXPECT_TRUE(hub.World(1).HasLineContaining("names no spawn point")) << c.what;
+        size_t setUp = 0;
+        for (MobBaseController* m : AllMobs(W(1))) setUp += m->IsSetUp();
+        EXPECT_EQ(setUp, 2u) << c.what << ": only the two spawned mobs are set up";
+    }
+}
+
 TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     Start(1);
     StartMobs();
@@ -281,6 +311,32 @@ TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     ranged->EnableTargetMark(true);
     EXPECT_EQ(marks, 2);
     EXPECT_EQ(audio.PlayCount(markSound), before + 2);
+
+    // Stunned, the mob plays its clip's events without firing, and senses no attack.
+    FakeUnit* prey = Unit(0, "prey", {-8, 0, 3});
+    Anthill::AI::AntAICondition world;
+    ranged->mobSense->CollectConditions(*ranged->mobAiAgent, world);
+    ASSERT_EQ(ranged->Target(), prey);
+    int shots = 0;
+    ranged->ShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++shots; });
+    auto* marksController = CombatConstructionSystem::CombatEffectMarksController::Instance();
+    ASSERT_NE(marksController, nullptr);
+    marksController->AddMarkLocal(ranged, prey,
+                                  {"Stun", 0, CombatConstructionSystem::CombatEffectType::Stun, false});
+    ASSERT_TRUE(ranged->IsStunned());
+    ranged->mobAnimatorController->OnPreShootEventRaised();
+    ranged->mobAnimatorController->OnShootEventRaised();
+    EXPECT_FALSE(ranged->IsAttacking());
+    EXPECT_EQ(shots, 0);
+    ranged->mobSense->CollectConditions(*ranged->mobAiAgent, world);
+    world.BeginUpdate(ranged->mobAiAgent->planner);
+    EXPECT_FALSE(world.Has("IsAttack"));
+    EXPECT_FALSE(world.Has("IsWalk"));
+    world.EndUpdate();
+    marksController->RemoveMarkLocal(ranged, prey, "Stun");
+    ranged->mobAnimatorController->OnPreShootEventRaised();
+    ranged->mobAnimatorController->OnShootEventRaised();
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(MobsTest, TheSenseChoosesTheFarthestValidUnitKeepsItAndLeashesHome) {
@@ -383,7 +439,8 @@ TEST_F(MobsTest, ARangedMobAttacksThroughItsClipOnBothClientsAndItsBulletsHurtTh
     int shots[2] = {0, 0};
     for (size_t i = 0; i < 2; ++i)
         dynamic_cast<Quillory::Match::BaseShootWeapon*>(mob[i]->_baseWeapon.Get())
-            ->ShotFired.Add([&shots, i](int32_t, Quillory::Match::BaseBullet*, glm::vec3, glm::vec3, ITargetable*) {
+            ->ShotFired.Add([&shots, i](int32_t, Quillory::Match::BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
+                EXPECT_TRUE(b && b->IsPooled()) << "a mob's bullets come from the pool";
                 ++shots[i];
             });
     const float health = human->CurrentHealth();
