@@ -548,12 +548,19 @@ void MobBaseController::SetTarget(ITargetable* candidate) {
 }
 
 void MobBaseController::OnTargetKilled(IDamageable* killed) {
-    if (!target_ || target_->Damageable() != killed) return;
+    if (!target_ || !targetRef_ || target_->Damageable() != killed) return;
     ClearTargets();
 }
 
 void MobBaseController::ClearTargets() {
-    while (!attackers_.empty()) RemoveAttacker(dynamic_cast<ITargetable*>(attackers_.back()));
+    for (size_t i = 0; i < attackers_.size(); ++i) {
+        // An attacker whose object is gone is only forgotten.
+        if (!attackerRefs_[i]) continue;
+        if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(attackers_[i]->Damageable()))
+            source->OnKilledDamagable().Remove(Engine::EventKey::Of(this));
+    }
+    attackers_.clear();
+    attackerRefs_.clear();
     SetTarget(nullptr);
 }
 

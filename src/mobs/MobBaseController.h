@@ -190,7 +190,8 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
     void FaceTowards(glm::vec3 point);
 
     // Queries.
-    ITargetable* Target() const { return target_; }
+    // None once the target's object is gone.
+    ITargetable* Target() const { return targetRef_ ? target_ : nullptr; }
     const std::vector<IDamageDealer*>& Attackers() const { return attackers_; }
     void RemoveAttacker(ITargetable* target);
     bool IsAttacking() const { return isAttacking_; }

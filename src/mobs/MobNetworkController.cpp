@@ -80,6 +80,13 @@ void MobNetworkController::Initialize(MobBaseController& mob) {
         key, [this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
             OnAnyBulletHit(b, d);
         });
+    // A pooled bullet that ended flies again for someone else: its record goes.
+    Match::BulletEvents::Of(*world()).BulletEnded.Add(key, [this](Engine::Object* b) {
+        auto it = idsByBullet_.find(b);
+        if (it == idsByBullet_.end()) return;
+        bulletsById_.erase(it->second);
+        idsByBullet_.erase(it);
+    });
 
     if (Match::BaseWeapon* weapon = mob._baseWeapon.Get()) {
         Engine::Ref<MobBaseController> m(&mob);
@@ -295,7 +302,9 @@ void MobNetworkController::Update() {
 }
 
 void MobNetworkController::OnDestroy() {
-    if (world()) Match::BulletEvents::Of(*world()).BulletHit.Remove(Engine::EventKey::Of(this));
+    if (!world()) return;
+    Match::BulletEvents::Of(*world()).BulletHit.Remove(Engine::EventKey::Of(this));
+    Match::BulletEvents::Of(*world()).BulletEnded.Remove(Engine::EventKey::Of(this));
 }
 
 }  // namespace Quillory::Mobs
