@@ -29,6 +29,8 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/engine/Transform.h"
+#include "social/party/SquadCharactersPreview.h"
+#include "social/party/UICharacterPreview.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -54,6 +56,19 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     ASSERT_NE(window->ui.Get(), nullptr);
     EXPECT_NE(window->ui->gameObject()->GetComponent<Quillory::Lobby::LobbyMatchMakingUI>(), nullptr);
     EXPECT_FALSE(window->IsPanelShown());
+    // The squad stage waits, hidden, with a character preview for each member it can show.
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    ASSERT_NE(lobby->squadCharacterPreviews.Get(), nullptr);
+    EXPECT_FALSE(lobby->squadCharacterPreviews->activeSelf());
+    auto* stage = lobby->squadCharacterPreviews->GetComponent<Quillory::UI::SquadCharactersPreview>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->memberElements.size(), 2u);
+    for (const auto& element : stage->memberElements) {
+        auto* member = dynamic_cast<Quillory::UI::UICharacterPreview*>(element.Get());
+        ASSERT_NE(member, nullptr);
+        EXPECT_NE(member->characterPreview.Get(), nullptr);
+        EXPECT_NE(member->userNameLabel.Get(), nullptr);
+    }
 }
 
 // The lobby's training entry, tapped as a player would, starts the training match in the demo
