@@ -1,9 +1,19 @@
 #include "visuals/VisualsComponents.h"
 
+#include "visuals/AboveHeadUIController.h"
+#include "visuals/CanShowPlayerGameObject.h"
+#include "visuals/CanShowPlayerParticle.h"
+#include "visuals/PlayerGrassVisualController.h"
 #include "visuals/SkinLinks.h"
 
 namespace Quillory {
 
-void VisualsComponents::Register(Engine::ComponentRegistry& registry) { SkinLinks::Register(registry); }
+void VisualsComponents::Register(Engine::ComponentRegistry& registry) {
+    SkinLinks::Register(registry);
+    AboveHeadUIController::Register(registry);
+    PlayerGrassVisualController::Register(registry);
+    CharacterVisualManager::CanShowPlayerGameObject::Register(registry);
+    CharacterVisualManager::CanShowPlayerParticle::Register(registry);
+}
 
 }  // namespace Quillory

@@ -1,0 +1,83 @@
+#include "bootstrap/CharacterVisualsWiring.h"
+
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "visuals/AboveHeadUIController.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/world/grass/GrassCollider.h"
+#include "match/world/grass/GrassGroup.h"
+#include "platform/engine/GameObject.h"
+#include "visuals/CanShowPlayerGameObject.h"
+#include "visuals/PlayerCharacterSkin.h"
+#include "visuals/PlayerGrassVisualController.h"
+
+namespace Bootstrap {
+
+using Quillory::PlayerGrassVisualController;
+using Quillory::Match::PlayerBaseEntity;
+using Quillory::Match::PlayerCharacterView;
+
+void WireCharacterVisuals() {
+    Quillory::Match::GrassGroup::S().defaults.setHiddenInGrass = [](PlayerBaseEntity& p, bool hidden, float delay,
+                                                                    int32_t group) {
+        if (PlayerGrassVisualController* g = PlayerGrassVisualController::Of(p)) {
+            g->ChangeGrassGroup(hidden, delay, group);
+        } else if (PlayerCharacterView* v = p.characterView.Get()) {
+            v->GrassVisibilityChanged.Raise(!hidden);
+        }
+    };
+    // Every player's above-head container comes from the match interface's pooled registry.
+    auto& presentation = Quillory::Match::PlayerPresentation::S().defaults;
+    presentation.takeContainer = [](PlayerBaseEntity& e, PlayerCharacterView& view) -> Quillory::Match::AboveHeadUIContainer* {
+        using Quillory::AboveHeadUIController;
+        AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
+        const auto& modeOf = e.links.currentMode ? e.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
+        const Quillory::Match::GameMode mode = modeOf ? modeOf() : Quillory::Match::GameMode::None;
+        Quillory::Match::AboveHeadUIContainer* c = registry->GetPlayerContainer(e, view.transform(), view.aboveHeadUIOffset, mode);
+        if (!c) return nullptr;
+        c->following = true;
+        registry->BindPlayer(*c, e);
+        // In battle royale the gems counter shows over enemies outside grass.
+        if (mode == Quillory::Match::GameMode::BattleRoyale) {
+            Engine::Ref<PlayerBaseEntity> owner(&e);
+            c->gemsCounterState = [owner] {
+                PlayerBaseEntity* p = owner.Get();
+                if (!p || p->IsLocalPlayer() || p->IsLocalTeam()) return false;
+                PlayerGrassVisualController* g = PlayerGrassVisualController::Of(*p);
+                return !(g && g->IsInGrass());
+            };
+            c->UpdateGemsCounterVisibility();
+        }
+        return c;
+    };
+    presentation.releaseContainer = [](Quillory::Match::AboveHeadUIContainer& c) {
+        if (auto* registry = Quillory::AboveHeadUIController::Instance()) registry->Remove(&c);
+    };
+    Quillory::Match::GrassCollider::S().defaults.isRevealed = [](PlayerBaseEntity& p) {
+        PlayerGrassVisualController* g = PlayerGrassVisualController::Of(p);
+        return g && g->IsRevealed();
+    };
+}
+
+void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view, const std::string& skin) {
+    Quillory::PlayerCharacterSkin::Apply(view, skin);
+    // The objects shown with the character's life: bound to the player when shown, else hidden.
+    view.links.setToggledObjectsShown = [](PlayerCharacterView& v, bool shown) {
+        for (auto* o : v.GetComponentsInChildren<Quillory::CharacterVisualManager::CanShowPlayerGameObject>(true)) {
+            if (shown) {
+                o->Bind(v.Player());
+            } else {
+                o->SetVisible(false);
+            }
+        }
+    };
+    view.SetToggledObjectsShown(true);
+    auto* grass = view.GetComponent<PlayerGrassVisualController>();
+    if (!grass) grass = view.gameObject()->AddComponent<PlayerGrassVisualController>();
+    grass->PlayerCharacterView = &view;
+    (void)entity;
+    grass->Init();
+}
+
+}  // namespace Bootstrap
