@@ -1,6 +1,7 @@
 #include "bootstrap/CharacterVisualsWiring.h"
 
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "visuals/AboveHeadUIController.h"
@@ -38,6 +39,14 @@ void WireCharacterVisuals() {
         if (!c) return nullptr;
         c->following = true;
         registry->BindPlayer(*c, e);
+        if (Quillory::Match::HpBarUI* bar = c->healthBar.Get()) {
+            Quillory::Match::HpBarUI::Owner owner;
+            owner.isPlayer = true;
+            owner.local = e.IsLocalPlayer();
+            owner.teammate = e.IsLocalTeam();
+            owner.nickname = e.Nickname();
+            bar->Bind(&e, owner);
+        }
         // In battle royale the gems counter shows over enemies outside grass.
         if (mode == Quillory::Match::GameMode::BattleRoyale) {
             Engine::Ref<PlayerBaseEntity> owner(&e);

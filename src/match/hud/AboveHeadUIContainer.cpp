@@ -4,6 +4,7 @@
 #include "combat/CombatUnit.h"
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/HpBarUI.h"
 #include "match/hud/ReloadBarUI.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -14,6 +15,7 @@ namespace Quillory::Match {
 void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
     CombatConstructionSystem::Fields<AboveHeadUIContainer>(registry, "AboveHeadUIContainer")
         .Ref("hpBar", &AboveHeadUIContainer::hpBar)
+        .Ref("healthBar", &AboveHeadUIContainer::healthBar)
         .Ref("reloadBar", &AboveHeadUIContainer::reloadBar)
         .Ref("killShotBar", &AboveHeadUIContainer::killShotBar)
         .Ref("startArrow", &AboveHeadUIContainer::startArrow)

@@ -21,6 +21,7 @@ namespace Quillory::Match {
 
 class AboveHeadProgressBarKillShotUI;
 class AboveHeadProgressBarUI;
+class HpBarUI;
 class ReloadBarUI;
 
 // The interface above a player's or a damageable's head: the health bar, the ammunition bar, the
@@ -31,6 +32,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Ref<AboveHeadProgressBarUI> hpBar;
+    // The health bar's number, delayed fill, punch and name (bound by the owner).
+    Engine::Ref<HpBarUI> healthBar;
     Engine::Ref<ReloadBarUI> reloadBar;
     Engine::Ref<AboveHeadProgressBarKillShotUI> killShotBar;
     std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
