@@ -10,6 +10,7 @@
 #include "match/world/grass/GrassGroup.h"
 #include "platform/engine/GameObject.h"
 #include "visuals/CanShowPlayerGameObject.h"
+#include "visuals/DamagePopupController.h"
 #include "visuals/PlayerCharacterSkin.h"
 #include "visuals/PlayerGrassVisualController.h"
 
@@ -82,10 +83,18 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         }
     };
     view.SetToggledObjectsShown(true);
+    // The match's floating numbers; the local player's heals float too.
+    Quillory::DamagePopupController::EnsureInstance();
+    if (entity.IsLocalPlayer()) {
+        Engine::Ref<PlayerBaseEntity> owner(&entity);
+        entity.Healed.Add(Engine::EventKey::Of(&view), [owner](float heal) {
+            auto* popups = Quillory::DamagePopupController::Instance();
+            if (popups && owner) popups->AddHeal(*owner, heal);
+        });
+    }
     auto* grass = view.GetComponent<PlayerGrassVisualController>();
     if (!grass) grass = view.gameObject()->AddComponent<PlayerGrassVisualController>();
     grass->PlayerCharacterView = &view;
-    (void)entity;
     grass->Init();
 }
 

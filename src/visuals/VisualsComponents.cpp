@@ -3,6 +3,7 @@
 #include "visuals/AboveHeadUIController.h"
 #include "visuals/CanShowPlayerGameObject.h"
 #include "visuals/CanShowPlayerParticle.h"
+#include "visuals/DamagePopup.h"
 #include "visuals/PlayerGrassVisualController.h"
 #include "visuals/SkinLinks.h"
 
@@ -11,6 +12,7 @@ namespace Quillory {
 void VisualsComponents::Register(Engine::ComponentRegistry& registry) {
     SkinLinks::Register(registry);
     AboveHeadUIController::Register(registry);
+    DamagePopup::Register(registry);
     PlayerGrassVisualController::Register(registry);
     CharacterVisualManager::CanShowPlayerGameObject::Register(registry);
     CharacterVisualManager::CanShowPlayerParticle::Register(registry);
