@@ -2,7 +2,12 @@
 
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/HpBarUI.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "visuals/AboveHeadUIController.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -10,6 +15,9 @@
 #include "match/world/grass/GrassGroup.h"
 #include "platform/engine/GameObject.h"
 #include "visuals/CanShowPlayerGameObject.h"
+#include "visuals/CharacterTargetCircle.h"
+#include "visuals/CharacterViewSortController.h"
+#include "visuals/CharacterViewSortManager.h"
 #include "visuals/DamagePopupController.h"
 #include "visuals/PlayerCharacterSkin.h"
 #include "visuals/PlayerGrassVisualController.h"
@@ -91,6 +99,29 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
             auto* popups = Quillory::DamagePopupController::Instance();
             if (popups && owner) popups->AddHeal(*owner, heal);
         });
+    }
+    // Outlined models draw in order of their distance to the player camera.
+    auto* sort = view.gameObject()->AddComponent<Quillory::CharacterViewSortController>();
+    for (Render::Renderer* r : view.MainRenderers())
+        if (auto* s = dynamic_cast<Render::SkinnedMeshRenderer*>(r)) sort->skinnedMeshRenderers.emplace_back(s);
+    if (!Quillory::CharacterViewSortManager::Instance()) {
+        auto* manager = Engine::World::Current().CreateGameObject("CharacterViewSort")->AddComponent<Quillory::CharacterViewSortManager>();
+        manager->cameraPosition = []() -> std::optional<glm::vec3> {
+            const auto* game = Quillory::Match::GameController::Instance();
+            const auto* rig = Quillory::Match::PlayerCameraController::instance();
+            if (!game || !game->IsLocalPlayerSpawned() || !rig) return std::nullopt;
+            return rig->transform()->position();
+        };
+        manager->Add(sort);
+    }
+    // The local player's targeting range on the floor.
+    if (entity.IsLocalPlayer()) {
+        auto* holder = Engine::World::Current().CreateGameObject("TargetCircle", view.transform());
+        auto* circle = holder->AddComponent<Quillory::CharacterTargetCircle>();
+        circle->circle = Engine::World::Current().CreateGameObject("Circle", holder->transform())->transform();
+        const auto& modeOf = entity.links.currentMode ? entity.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
+        circle->Bind(entity, modeOf ? modeOf() : Quillory::Match::GameMode::None);
+        circle->ApplyDistanceSqr(view.targetFindDistance * view.targetFindDistance);
     }
     auto* grass = view.GetComponent<PlayerGrassVisualController>();
     if (!grass) grass = view.gameObject()->AddComponent<PlayerGrassVisualController>();
