@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/CombatFields.h"
 #include "core/pools/PoolManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "core/tools/CommonUtils.h"
 #include "core/tools/RandomSource.h"
 #include "match/hud/AboveHeadUIContainer.h"
@@ -32,6 +34,11 @@ float WholeUp(float v) {
 }
 
 }  // namespace
+
+void DamagePopupController::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<DamagePopupController>(registry, "DamagePopupController")
+        .Ref("parentForPopup", &DamagePopupController::parentForPopup);
+}
 
 DamagePopupController* DamagePopupController::Instance() {
     return Engine::World::Current().Statics<DamagePopupController>().instance.Get();

@@ -16,6 +16,7 @@ class IDamageable;
 }  // namespace CombatConstructionSystem
 namespace Engine {
 class Component;
+class ComponentRegistry;
 class Transform;
 }  // namespace Engine
 namespace Quillory::Match {
@@ -47,6 +48,7 @@ public:
     struct Statics {
         Engine::Ref<DamagePopupController> instance;
     };
+    static void Register(Engine::ComponentRegistry& registry);
     static DamagePopupController* Instance();
     static DamagePopupController* EnsureInstance();
 

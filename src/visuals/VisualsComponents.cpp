@@ -7,6 +7,7 @@
 #include "visuals/CharacterViewSortController.h"
 #include "visuals/CharacterViewSortManager.h"
 #include "visuals/DamagePopup.h"
+#include "visuals/DamagePopupController.h"
 #include "visuals/PlayerGrassVisualController.h"
 #include "visuals/SkinLinks.h"
 
@@ -16,6 +17,7 @@ void VisualsComponents::Register(Engine::ComponentRegistry& registry) {
     SkinLinks::Register(registry);
     AboveHeadUIController::Register(registry);
     DamagePopup::Register(registry);
+    DamagePopupController::Register(registry);
     CharacterTargetCircle::Register(registry);
     CharacterViewSortController::Register(registry);
     CharacterViewSortManager::Register(registry);
