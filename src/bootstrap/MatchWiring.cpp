@@ -46,6 +46,7 @@
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
+#include "bootstrap/MobsWiring.h"
 #include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -108,6 +109,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
     RegisterTrapComponents(registry);
+    RegisterMobComponents(registry);
     RegisterBattleRoyaleHudComponents(registry);
 }
 
@@ -312,6 +314,7 @@ void WireMatchNetworking() {
     WireMatchWorld();
     WirePickables();
     WireTraps();
+    WireMobs();
     WireBattleRoyaleHud();
     WireMatchInterface();
 }
