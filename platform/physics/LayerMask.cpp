@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 // Built-in layers first, then the project's own.
-constexpr std::array<std::pair<int32_t, std::string_view>, 9> kLayers{{
+constexpr std::array<std::pair<int32_t, std::string_view>, 10> kLayers{{
     {0, "Default"},
     {1, "TransparentFX"},
     {2, "Ignore Raycast"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<int32_t, std::string_view>, 9> kLayers{{
     {9, "Player"},
     {10, "Enemy"},
     {11, "Shadows"},
+    {12, "Invisible"},  // not drawn by the match camera
 }};
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "bootstrap/ChestsWiring.h"
 #include "bootstrap/BalanceWiring.h"
 #include "bootstrap/CharactersWiring.h"
+#include "bootstrap/CharacterVisualsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ModesWiring.h"
@@ -490,6 +491,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireModes();
     WireLobby();
     WireCharacters();
+    WireCharacterVisuals();
     WireRewards();
     WireChests();
     WireMatchEnd();

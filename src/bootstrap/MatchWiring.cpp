@@ -1,5 +1,7 @@
 #include "bootstrap/MatchWiring.h"
 
+#include "bootstrap/CharacterVisualsWiring.h"
+
 #include "bootstrap/MatchInterfaceWiring.h"
 #include "match/interface/MatchInterfaceComponents.h"
 
@@ -236,7 +238,10 @@ void WireMatchNetworking() {
     };
     // Every player's presentation and above-head interface, once its character view is attached.
     configurator.wireCharacter = [](Quillory::Match::PlayerBaseEntity& e, Quillory::Match::PlayerCharacterView& view,
-                                    const std::string&) { Quillory::Match::PlayerPresentation::Attach(e, view); };
+                                    const std::string& skin) {
+        Quillory::Match::PlayerPresentation::Attach(e, view);
+        AttachCharacterVisuals(e, view, skin);
+    };
     // The local player's controller reads the match's on-screen stick.
     configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
         return Quillory::Match::JoystickInput::EnsureInstance();

@@ -1,5 +1,7 @@
 #include "bootstrap/PlayerActorComponents.h"
 
+#include "platform/render/Renderer.h"
+
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -104,8 +106,13 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
             registry.Register<PlayerCharacterView>("PlayerCharacterView")
                 .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
                 .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
-                .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier);
+                .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier)
+                .Field("cameraShakeMultiplier", &PlayerCharacterView::cameraShakeMultiplier)
+                .Field("aboveHeadUIOffset", &PlayerCharacterView::aboveHeadUIOffset)
+                .Field("bodyDisapearTime", &PlayerCharacterView::bodyDisapearTime)
+                .Field("defaultMeshColor", &PlayerCharacterView::defaultMeshColor);
         CombatFields<PlayerCharacterView>(b)
+            .Refs("playerMainRenderers", &PlayerCharacterView::playerMainRenderers)
             .Ref("weapon", &PlayerCharacterView::weapon)
             .Ref("animationController", &PlayerCharacterView::animationController)
             .Ref("characterCollider", &PlayerCharacterView::characterCollider);

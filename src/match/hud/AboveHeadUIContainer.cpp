@@ -8,6 +8,7 @@
 #include "combat/CombatUnit.h"
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/HpBarUI.h"
 #include "match/hud/ReloadBarUI.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -18,9 +19,13 @@ namespace Quillory::Match {
 void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
     CombatConstructionSystem::Fields<AboveHeadUIContainer>(registry, "AboveHeadUIContainer")
         .Ref("hpBar", &AboveHeadUIContainer::hpBar)
+        .Ref("healthBar", &AboveHeadUIContainer::healthBar)
         .Ref("reloadBar", &AboveHeadUIContainer::reloadBar)
         .Ref("killShotBar", &AboveHeadUIContainer::killShotBar)
         .Ref("startArrow", &AboveHeadUIContainer::startArrow)
+        .Ref("gemsCounter", &AboveHeadUIContainer::gemsCounter)
+        .Ref("damagePopupPoint", &AboveHeadUIContainer::damagePopupPoint)
+        .Refs("progressBars", &AboveHeadUIContainer::bars)
         .Custom("gemCounter", [](AboveHeadUIContainer& c, const Engine::Json& j) {
             if (!j.is_string()) return;
             Engine::Resources::Current().DeferReference(
@@ -71,6 +76,33 @@ void AboveHeadUIContainer::ShowStartArrow(bool show) {
     if (!startArrow) return;
     startArrowTween_ = show ? "show" : "hide";
     startArrow->SetActive(show);
+}
+
+void AboveHeadUIContainer::Detach() {
+    CombatConstructionSystem::CombatUnit* unit = unit_.Get();
+    if (unit && unit->AboveHeadContainer() == this) unit->SetAboveHeadContainer(nullptr);
+    unit_ = nullptr;
+    attached_ = nullptr;
+    explicit_ = nullptr;
+    initialized_ = false;
+    following = false;
+    mobContainer = false;
+    panelAlpha_ = 1;
+    gemsCounterState = nullptr;
+    gemsCounterShown_ = false;
+    if (reloadBar) reloadBar->Bind(nullptr);
+    for (const auto& b : bars)
+        if (AboveHeadProgressBarUI* bar = b.Get()) bar->SetVisible(false);
+    if (killShotBar) killShotBar->Hide();
+}
+
+void AboveHeadUIContainer::UpdateGemsCounterVisibility() {
+    if (!gemsCounterState) return;
+    const bool state = gemsCounterState();
+    if (state == gemsCounterShown_) return;
+    gemsCounterShown_ = state;
+    if (gemsCounter) gemsCounter->SetActive(state);
+    GemsCounterVisibilityChanged.Raise(state);
 }
 
 void AboveHeadUIContainer::LateUpdate() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "combat/IAboveHeadContainer.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
 namespace CombatConstructionSystem {
@@ -12,6 +14,7 @@ class CombatUnit;
 namespace Engine {
 class ComponentRegistry;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 namespace Quillory::Match {
@@ -19,6 +22,7 @@ namespace Quillory::Match {
 class AboveHeadProgressBarKillShotUI;
 class IGemCounter;
 class AboveHeadProgressBarUI;
+class HpBarUI;
 class ReloadBarUI;
 
 // The interface above a player's or a damageable's head: the health bar, the ammunition bar, the
@@ -29,6 +33,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Ref<AboveHeadProgressBarUI> hpBar;
+    // The health bar's number, delayed fill, punch and name (bound by the owner).
+    Engine::Ref<HpBarUI> healthBar;
     Engine::Ref<ReloadBarUI> reloadBar;
     Engine::Ref<AboveHeadProgressBarKillShotUI> killShotBar;
     std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
@@ -55,6 +61,29 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     // The tween last played on the arrow ("show" or "hide"), for tests and logs.
     const std::string& StartArrowTween() const { return startArrowTween_; }
 
+    // Set by the registry: where it stands over its anchor, and the pool record it came from.
+    bool following = false;
+    float heightOffset = 0;
+    std::string recordName;
+    bool mobContainer = false;
+    Engine::Ref<Engine::Transform> damagePopupPoint;
+    // Forgets the previous owner before the container serves another one: its unit, damageable,
+    // gems counter state and panel alpha.
+    void Detach();
+
+    // The panel's alpha (the grass fade sets it); shown while above 0.
+    float PanelAlpha() const { return panelAlpha_; }
+    void SetPanelAlpha(float a) { panelAlpha_ = a; }
+    bool IsShown() const { return panelAlpha_ > 0; }
+
+    // The gems counter shows while this answers true (set by the owner's binding; unset: the
+    // counter is left alone); its holder hears the change.
+    std::function<bool()> gemsCounterState;
+    Engine::Event<bool> GemsCounterVisibilityChanged;
+    Engine::Ref<Engine::GameObject> gemsCounter;
+    void UpdateGemsCounterVisibility();
+    bool GemsCounterState() const { return gemsCounterShown_; }
+
     // The health bar follows the damageable's health.
     void LateUpdate() override;
     void OnDestroy() override;
@@ -65,6 +94,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     CombatConstructionSystem::IDamageable* explicit_ = nullptr;
     bool initialized_ = false;
     std::string startArrowTween_;
+    float panelAlpha_ = 1;
+    bool gemsCounterShown_ = false;
 };
 
 }  // namespace Quillory::Match

@@ -3,6 +3,7 @@
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
 #include "match/hud/AmmoSlotUI.h"
 #include "match/hud/PreShootVisualContainer.h"
 #include "match/hud/ReloadBarUI.h"
@@ -15,6 +16,7 @@ void MatchHudComponents::Register(Engine::ComponentRegistry& registry) {
     AboveHeadProgressBarUI::Register(registry);
     AboveHeadProgressBarKillShotUI::Register(registry);
     AboveHeadUIContainer::Register(registry);
+    HpBarUI::Register(registry);
     PreShootVisualContainer::Register(registry);
 }
 

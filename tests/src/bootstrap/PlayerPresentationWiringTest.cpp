@@ -149,7 +149,9 @@ TEST_F(PlayerPresentationWiringTest, InvisibilityHidesAnEnemyCompletelyAndTheLoc
                           {me, false, CharacterLook::SeeThrough},
                           {me, true, CharacterLook::Hidden}};
     for (const Case& c : cases) {
-        auto* renderer = c.target->characterView->gameObject()->AddComponent<Render::MeshRenderer>();
+        // The shipped character's main renderer is what hides.
+        ASSERT_FALSE(c.target->characterView->playerMainRenderers.empty());
+        Render::Renderer* renderer = c.target->characterView->MainRenderers().at(0);
         FixedDamageable* getter = nullptr;
         auto* hide = Execution<CCS::CombatSetInvisibleLocalExecution>(c.target, &getter);
         hide->damageaableGetter = getter;
@@ -165,7 +167,6 @@ TEST_F(PlayerPresentationWiringTest, InvisibilityHidesAnEnemyCompletelyAndTheLoc
         EXPECT_EQ(presentation->Look(), CharacterLook::Shown);
         EXPECT_FALSE(c.target->characterView->IsInvisible());
         EXPECT_TRUE(renderer->enabled());
-        world0().DestroyImmediate(renderer);
     }
 }
 

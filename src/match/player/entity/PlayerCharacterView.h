@@ -1,21 +1,33 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/Color.h"
 
 namespace Engine {
 class Collider;
 }
+namespace Render {
+class Renderer;
+class SkinnedMeshRenderer;
+}  // namespace Render
 
 namespace Quillory::Match {
 
 class BaseWeapon;
 class PlayerAnimationController;
+class PlayerBaseEntity;
+class VisibilityState;
 
-// The character's visual half as the player actor uses it: the weapon, the character collider,
-// the aiming settings and the attack animation's three moments.
+// The character's visual half: the weapon, the character collider, the aiming settings, the
+// attack animation's moments, and the looks of its main renderers (outline, invisibility colours,
+// the death dissolve) driven through named material values on the renderers' own instances.
 class PlayerCharacterView : public Engine::Behaviour {
   public:
     Engine::Ref<BaseWeapon> weapon;
@@ -28,6 +40,19 @@ class PlayerCharacterView : public Engine::Behaviour {
     bool invisible = false;
     // Scales the camera's shot kick for this character.
     float cameraShakeMultiplier = 1;
+    float aboveHeadUIOffset = 4;
+    std::vector<Engine::Ref<Render::Renderer>> playerMainRenderers;
+    Render::Color defaultMeshColor = Render::Color::White();
+    float bodyDisapearTime = 0.7f;
+
+    // What later layers add: the objects shown with the character's life, the enemy's floor
+    // marker and the grass look.
+    struct Links {
+        std::function<void(PlayerCharacterView&, bool shown)> setToggledObjectsShown;
+        std::function<void(PlayerCharacterView&, bool shown)> setFloorMarkerShown;
+        std::function<bool(const PlayerCharacterView&)> isInGrass;
+    };
+    Links links;
 
     // The attack animation's moments (the animation controller raises them).
     Engine::Event<> PreShootMoment;
@@ -37,8 +62,55 @@ class PlayerCharacterView : public Engine::Behaviour {
     Engine::Event<> CameraShakeMoment;
     // Whether the local player sees this character outside grass.
     Engine::Event<bool> GrassVisibilityChanged;
+    // (invisible, forced)
+    Engine::Event<bool, bool> InvisibilityChanged;
 
+    static constexpr float kHiddenAlpha = 0.57f;
+
+    ~PlayerCharacterView() override;
+
+    // Binds the view to its player: death dissolves it, respawn restores it; reads the outline
+    // width of the main renderers.
+    void Init(PlayerBaseEntity* player, const std::string& characterId, const std::string& skinName);
+    PlayerBaseEntity* Player() const { return player_.Get(); }
     bool IsInvisible() const { return invisible; }
+    void SetInvisible(bool invisible, bool forced);
+
+    void SetMaterialColors(const std::vector<std::pair<std::string, Render::Color>>& colors);
+    void SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values);
+    void SetToggledObjectsShown(bool shown);
+
+    float OutlineWidth() const { return outlineWidth_; }
+    Render::Color HiddenMeshColor() const { return hiddenMeshColor_; }
+    Render::Color HiddenOutlineColor() const { return hiddenOutlineColor_; }
+    bool IsDissolving() const { return dissolving_; }
+
+    // The player's visibility state, created by whoever binds the view's looks (its destructor
+    // leaves the player's events).
+    VisibilityState* Visibility() const { return visibility_.get(); }
+    void SetVisibility(std::shared_ptr<VisibilityState> state) { visibility_ = std::move(state); }
+
+    // The main renderers, or every renderer under the view when none is named.
+    std::vector<Render::Renderer*> MainRenderers() const;
+
+    // The target takes the source's mesh, driven by the target's own bones matched by upper-cased
+    // name; a duplicated name keeps its first bone.
+    static void TransplantMesh(Render::SkinnedMeshRenderer& target, const Render::SkinnedMeshRenderer& source);
+
+    void Update() override;
+
+  private:
+    void OnKilled();
+    void OnRespawned();
+    void Unsubscribe();
+
+    Engine::Ref<PlayerBaseEntity> player_;
+    std::shared_ptr<VisibilityState> visibility_;
+    float outlineWidth_ = 0;
+    Render::Color hiddenMeshColor_{1, 1, 1, kHiddenAlpha};
+    Render::Color hiddenOutlineColor_{0, 0, 0, kHiddenAlpha};
+    bool dissolving_ = false;
+    float dissolveElapsed_ = 0;
 };
 
 }  // namespace Quillory::Match

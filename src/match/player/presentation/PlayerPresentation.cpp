@@ -1,5 +1,6 @@
 #include "match/player/presentation/PlayerPresentation.h"
 
+#include <memory>
 #include <sstream>
 
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
@@ -7,6 +8,7 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/companions/PlayerVisibilityState.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "platform/engine/Debug.h"
@@ -46,13 +48,36 @@ AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
 
 }  // namespace
 
+PlayerPresentation::Statics& PlayerPresentation::S() {
+    return Engine::World::Current().Statics<PlayerPresentation>();
+}
+
 PlayerPresentation* PlayerPresentation::Attach(PlayerBaseEntity& entity, PlayerCharacterView& view) {
     auto* p = entity.GetComponent<PlayerPresentation>();
     if (!p) p = entity.gameObject()->AddComponent<PlayerPresentation>();
     p->entity = &entity;
     p->view = &view;
-    if (!p->container_) p->container_ = BuildContainer(entity);
+    if (view.Player() != &entity) view.Init(&entity, {}, {});
+    if (!view.Visibility()) view.SetVisibility(std::make_shared<PlayerVisibilityState>(&entity));
+    if (!p->links.takeContainer) p->links.takeContainer = S().defaults.takeContainer;
+    if (!p->links.releaseContainer) p->links.releaseContainer = S().defaults.releaseContainer;
+    if (!p->container_) {
+        AboveHeadUIContainer* pooled = p->links.takeContainer ? p->links.takeContainer(entity, view) : nullptr;
+        if (pooled) {
+            pooled->Init(&entity, &entity, entity.IsLocalPlayer());
+            p->pooled_ = true;
+            p->container_ = pooled;
+        } else {
+            p->container_ = BuildContainer(entity);
+        }
+    }
     return p;
+}
+
+void PlayerPresentation::OnDestroy() {
+    AboveHeadUIContainer* c = container_.Get();
+    if (c && pooled_ && links.releaseContainer) links.releaseContainer(*c);
+    container_ = nullptr;
 }
 
 void PlayerPresentation::PlayShakeEffect(float seconds) {
@@ -76,15 +101,13 @@ void PlayerPresentation::SetAnimatorEnabled(bool on) {
 
 void PlayerPresentation::SetInvisible(bool invisible, bool fullHide) {
     if (!view) return;
-    view->invisible = invisible;
     // Another team's model always hides completely; the local team's is drawn see-through unless
-    // the hide is full.
+    // the hide is full. The view applies the rule to its renderers.
     const bool localTeam = entity && entity->IsLocalTeam();
     look_ = !invisible                 ? CharacterLook::Shown
             : (!localTeam || fullHide) ? CharacterLook::Hidden
                                        : CharacterLook::SeeThrough;
-    for (Render::Renderer* r : view->gameObject()->GetComponentsInChildren<Render::Renderer>(true))
-        r->SetEnabled(look_ != CharacterLook::Hidden);
+    view->SetInvisible(invisible, fullHide);
 }
 
 CombatConstructionSystem::ICombatAmmoBar* PlayerPresentation::AmmoBar() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "combat/feedback/ICombatPlayerPresentation.h"
 #include "combat/visibility/ICombatPlayerInvisibility.h"
@@ -24,8 +25,20 @@ class PlayerPresentation : public Engine::Behaviour,
                            public CombatConstructionSystem::ICombatPlayerInvisibility,
                            public CombatConstructionSystem::ICombatAmmoBarOwner {
   public:
+    // The match interface's registry of pooled above-head containers; unset (or none given): the
+    // presentation builds the least container in code under the player.
+    struct Links {
+        std::function<AboveHeadUIContainer*(PlayerBaseEntity&, PlayerCharacterView&)> takeContainer;
+        std::function<void(AboveHeadUIContainer&)> releaseContainer;
+    };
+    struct Statics {
+        Links defaults;
+    };
+    static Statics& S();
+
     Engine::Ref<PlayerBaseEntity> entity;
     Engine::Ref<PlayerCharacterView> view;
+    Links links;
 
     // Puts the presentation and the above-head interface on the entity's object (every player,
     // owner, copy or bot, once its character view is attached).
@@ -40,11 +53,16 @@ class PlayerPresentation : public Engine::Behaviour,
     AboveHeadUIContainer* Container() const { return container_.Get(); }
     CharacterLook Look() const { return look_; }
     bool IsShaking() const;
+    bool IsContainerPooled() const { return pooled_; }
+
+    // A pooled container goes back to its registry.
+    void OnDestroy() override;
 
   private:
     Engine::Ref<AboveHeadUIContainer> container_;
     CharacterLook look_ = CharacterLook::Shown;
     double shakeUntil_ = -1;
+    bool pooled_ = false;
 };
 
 }  // namespace Quillory::Match

@@ -1,0 +1,34 @@
+#include "visuals/CanShowPlayerGameObject.h"
+
+#include "combat/CombatFields.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace Quillory::CharacterVisualManager {
+
+void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
+    CombatConstructionSystem::Fields<CanShowPlayerGameObject>(registry, "CanShowPlayerGameObject")
+        .Ref("mainObject", &CanShowPlayerGameObject::mainObject);
+}
+
+void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
+    if (handler_) handler_->Stop(false);
+    handler_ = std::make_unique<HandleNeedVisibleGameObject>(mainObject.Get());
+    handler_->Bind(unit);
+}
+
+void CanShowPlayerGameObject::Unbind() {
+    if (handler_) handler_->Stop(false);
+}
+
+void CanShowPlayerGameObject::SetVisible(bool shown) {
+    if (handler_) handler_->Stop(shown);
+    if (Engine::GameObject* o = mainObject.Get()) o->SetActive(shown);
+}
+
+void CanShowPlayerGameObject::OnDestroy() {
+    SetVisible(false);
+    handler_.reset();
+}
+
+}  // namespace Quillory::CharacterVisualManager

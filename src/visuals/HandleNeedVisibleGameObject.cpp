@@ -1,0 +1,70 @@
+#include "visuals/HandleNeedVisibleGameObject.h"
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "platform/engine/GameObject.h"
+
+namespace Quillory::CharacterVisualManager {
+
+HandleNeedVisibleGameObject::HandleNeedVisibleGameObject(Engine::GameObject* target) : target_(target) {}
+
+HandleNeedVisibleGameObject::~HandleNeedVisibleGameObject() {
+    Leave();
+}
+
+Match::VisibilityState* HandleNeedVisibleGameObject::State() const {
+    Match::PlayerBaseEntity* p = owner_.Get();
+    Match::PlayerCharacterView* v = p ? p->characterView.Get() : nullptr;
+    return v ? v->Visibility() : nullptr;
+}
+
+bool HandleNeedVisibleGameObject::ShouldBeShown() const {
+    Match::VisibilityState* s = State();
+    return !s || s->IsVisible();
+}
+
+void HandleNeedVisibleGameObject::Follow(Match::PlayerBaseEntity* player) {
+    Leave();
+    owner_ = player;
+    Match::PlayerCharacterView* v = player ? player->characterView.Get() : nullptr;
+    Match::VisibilityState* s = v ? v->Visibility() : nullptr;
+    if (!s) return;
+    followedView_ = v;
+    token_ = s->AddChangedHandler([this] { Refresh(); });
+}
+
+// The state lives in the view: once the view is gone there is nothing to leave.
+void HandleNeedVisibleGameObject::Leave() {
+    if (token_) {
+        Match::PlayerCharacterView* v = followedView_.Get();
+        if (Match::VisibilityState* s = v ? v->Visibility() : nullptr) s->RemoveChangedHandler(*token_);
+    }
+    token_.reset();
+    followedView_ = nullptr;
+}
+
+void HandleNeedVisibleGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
+    Leave();
+    owner_ = nullptr;
+    bound_ = true;
+    if (auto* player = dynamic_cast<Match::PlayerBaseEntity*>(unit)) {
+        Follow(player);
+        Refresh();
+    } else if (Engine::GameObject* t = target_.Get()) {
+        t->SetActive(true);
+    }
+}
+
+void HandleNeedVisibleGameObject::Refresh() {
+    if (!bound_) return;
+    if (Engine::GameObject* t = target_.Get()) t->SetActive(ShouldBeShown());
+}
+
+void HandleNeedVisibleGameObject::Stop(bool show) {
+    Leave();
+    owner_ = nullptr;
+    bound_ = false;
+    if (Engine::GameObject* t = target_.Get()) t->SetActive(show);
+}
+
+}  // namespace Quillory::CharacterVisualManager

@@ -1,0 +1,310 @@
+#include "visuals/PlayerGrassVisualController.h"
+
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "match/world/grass/GrassCollider.h"
+#include "matchbase/ITargetable.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "visuals/ColorsStorage.h"
+
+namespace Quillory {
+
+namespace {
+
+Render::Color Stored(const char* key) {
+    const Gui::Color c = ColorsStorage::GetColor(key);
+    return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+void PlayerGrassVisualController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<PlayerGrassVisualController>("PlayerGrassVisualController")
+        .Field("needAlphaForIsMine", &PlayerGrassVisualController::needAlphaForIsMine);
+}
+
+void PlayerGrassVisualController::Awake() {
+    if (!PlayerCharacterView) PlayerCharacterView = GetComponent<Match::PlayerCharacterView>();
+    ownTransparentColor = Stored("Grass/TransparentPlayerColor");
+    defaultColor = Stored("Grass/DefaultPlayerColor");
+    enemyTransparentColor = Stored("Grass/EnemyTransparentColor");
+    enemyOutlineTransparentColor = Stored("Grass/EnemyOutlineTransparentColor");
+    enemyOutlineDefaultColor = Stored("Grass/EnemyOutlineDefaultColor");
+}
+
+Match::PlayerBaseEntity* PlayerGrassVisualController::Player() const {
+    Match::PlayerCharacterView* v = PlayerCharacterView.Get();
+    return v ? v->Player() : nullptr;
+}
+
+PlayerGrassVisualController* PlayerGrassVisualController::Of(Match::PlayerBaseEntity& player) {
+    Match::PlayerCharacterView* v = player.characterView.Get();
+    return v ? v->GetComponent<PlayerGrassVisualController>() : nullptr;
+}
+
+void PlayerGrassVisualController::Init() {
+    Unbind();
+    Match::PlayerBaseEntity* p = Player();
+    if (!p) return;
+    bound_ = p;
+    const auto key = Engine::EventKey::Of(this);
+    if (p->IsMine()) {
+        if (Match::PlayerCharacterView* v = PlayerCharacterView.Get(); v && v->weapon)
+            v->weapon->Attacked.Add(key, [this](Match::ITargetable*) { RestartReveal(); });
+    } else if (Match::PlayerNetworkController* net = p->networkController.Get()) {
+        net->ShootReceived.Add(key, [this](int32_t) { RestartReveal(); });
+    }
+    if (Match::PlayerNetworkController* net = p->networkController.Get())
+        net->GrassFadeRestarted.Add(key, [this] { RestartReveal(); });
+    if (Match::PlayerCharacterView* v = PlayerCharacterView.Get()) {
+        Engine::Ref<PlayerGrassVisualController> self(this);
+        v->links.isInGrass = [self](const Match::PlayerCharacterView&) { return self && self->IsInGrass(); };
+    }
+}
+
+void PlayerGrassVisualController::Unbind() {
+    Match::PlayerBaseEntity* p = bound_.Get();
+    if (!p) return;
+    const auto key = Engine::EventKey::Of(this);
+    if (Match::PlayerCharacterView* v = PlayerCharacterView.Get(); v && v->weapon) v->weapon->Attacked.Remove(key);
+    if (Match::PlayerNetworkController* net = p->networkController.Get()) {
+        net->ShootReceived.Remove(key);
+        net->GrassFadeRestarted.Remove(key);
+    }
+    bound_ = nullptr;
+}
+
+void PlayerGrassVisualController::OnDestroy() {
+    Unbind();
+}
+
+void PlayerGrassVisualController::RaiseVisibility() {
+    const bool visible = IsVisible();
+    VisibilityChanged.Raise(visible);
+    if (Match::PlayerCharacterView* v = PlayerCharacterView.Get()) v->GrassVisibilityChanged.Raise(visible);
+}
+
+void PlayerGrassVisualController::SetIsInGrass(bool v) {
+    inGrass_ = v;
+    RaiseVisibility();
+}
+
+void PlayerGrassVisualController::SetInGrassGroup(bool v) {
+    inGrassGroup_ = v;
+    RaiseVisibility();
+}
+
+// Leaving takes effect at once; the enter delay of the group changes nothing after entering.
+void PlayerGrassVisualController::ChangeGrassGroup(bool entering, float, int32_t groupNumber) {
+    if (entering == inGrassGroup_) return;
+    if (entering) {
+        SetInvisibleFromGrass(true, groupNumber);
+    } else {
+        SetInvisibleFromGrass(false, -1);
+    }
+}
+
+void PlayerGrassVisualController::SetInvisibleFromGrass(bool inGroup, int32_t groupNumber) {
+    SetInGrassGroup(inGroup);
+    if (groupNumber_ != groupNumber) {
+        groupNumber_ = groupNumber;
+        GrassGroupChanged.Raise(groupNumber);
+    }
+    revealed_ = false;
+    revealUntil_ = -1;
+    if (Match::PlayerBaseEntity* p = Player()) {
+        auto* presentation = p->GetComponent<Match::PlayerPresentation>();
+        if (Match::AboveHeadUIContainer* c = presentation ? presentation->Container() : nullptr)
+            c->UpdateGemsCounterVisibility();
+    }
+}
+
+void PlayerGrassVisualController::RestartReveal() {
+    revealed_ = false;
+    revealUntil_ = -1;
+    if (groupNumber_ == -1) return;
+    revealed_ = true;
+    revealUntil_ = Engine::Time::time() + kRevealSeconds;
+    RaiseVisibility();
+}
+
+bool PlayerGrassVisualController::LocalPlayerDead() const {
+    Match::PlayerBaseEntity* p = Player();
+    const auto& localPlayer = p ? p->links.localPlayer : Match::PlayerBaseEntity::S().defaults.localPlayer;
+    Match::PlayerBaseEntity* local = localPlayer ? localPlayer() : nullptr;
+    return local && local->IsKilled();
+}
+
+bool PlayerGrassVisualController::IsVisible() const {
+    if (inGrass_ && inGrassGroup_ && !IsEnemyGrassTransparent()) return LocalPlayerDead();
+    return true;
+}
+
+// The patches of the loaded scenes, gathered once per frame and only while someone asks.
+std::vector<Match::GrassCollider*> PlayerGrassVisualController::Patches() const {
+    auto& s = world()->Statics<PlayerGrassVisualController>();
+    const int64_t frame = Engine::Time::frameCount();
+    if (s.frame != frame) {
+        s.frame = frame;
+        s.patches.clear();
+        for (Engine::GameObject* root : world()->RootObjects())
+            for (Match::GrassCollider* g : root->GetComponentsInChildren<Match::GrassCollider>(false)) s.patches.emplace_back(g);
+    }
+    std::vector<Match::GrassCollider*> out;
+    for (const auto& r : s.patches)
+        if (Match::GrassCollider* g = r.Get()) out.push_back(g);
+    return out;
+}
+
+bool PlayerGrassVisualController::IsEnemyGrassTransparent() const {
+    Match::PlayerBaseEntity* p = Player();
+    if (!p || groupNumber_ < 0) return false;
+    for (Match::GrassCollider* g : Patches()) {
+        for (Match::PlayerBaseEntity* o : g->Occupants())
+            if (o == p && g->isTransparent) return true;
+    }
+    return false;
+}
+
+bool PlayerGrassVisualController::IsEnemyGrassTransparentForBot(const std::string& observerId) const {
+    Match::PlayerBaseEntity* p = Player();
+    if (!p || groupNumber_ < 0) return false;
+    for (Match::GrassCollider* g : Patches()) {
+        for (Match::PlayerBaseEntity* o : g->Occupants())
+            if (o == p && (g->HasRevealedEnemy() || g->IsTransparentForBot(observerId))) return true;
+    }
+    return false;
+}
+
+bool PlayerGrassVisualController::IsUnitVisible(Match::ITargetable* unit) {
+    auto* p = unit ? dynamic_cast<Match::PlayerBaseEntity*>(unit->Damageable()) : nullptr;
+    PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
+    if (!g) return true;
+    if (g->IsEnemyGrassTransparent()) return true;
+    return g->GrassGroupNumber() == -1;
+}
+
+bool PlayerGrassVisualController::IsVisibleTo(Match::ITargetable* unit, const std::string& observerId) {
+    auto* p = unit ? dynamic_cast<Match::PlayerBaseEntity*>(unit->Damageable()) : nullptr;
+    PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
+    if (!g) return true;
+    return g->IsEnemyGrassTransparentForBot(observerId) || g->GrassGroupNumber() == -1;
+}
+
+void PlayerGrassVisualController::SetPanelAlpha(float a) {
+    panelAlpha_ = a;
+    if (Match::PlayerBaseEntity* p = Player()) {
+        auto* presentation = p->GetComponent<Match::PlayerPresentation>();
+        if (Match::AboveHeadUIContainer* c = presentation ? presentation->Container() : nullptr) c->SetPanelAlpha(a);
+    }
+}
+
+void PlayerGrassVisualController::ApplyLook(const Render::Color& mesh, const Render::Color& outline) {
+    if (Match::PlayerCharacterView* v = PlayerCharacterView.Get())
+        v->SetMaterialColors({{"_Color", mesh}, {"_OutlineColor", outline}});
+}
+
+void PlayerGrassVisualController::Update() {
+    if (revealed_ && Engine::Time::time() >= revealUntil_) {
+        revealed_ = false;
+        revealUntil_ = -1;
+        RaiseVisibility();
+    }
+    Match::PlayerBaseEntity* p = Player();
+    Match::PlayerCharacterView* v = PlayerCharacterView.Get();
+    if (!p || !v || v->IsInvisible()) return;
+    if (p->IsLocalTeam()) {
+        if (!needAlphaForIsMine) return;
+        const bool in = groupNumber_ >= 0;
+        if (in != inGrass_) {
+            inGrass_ = in;
+            ownLookStep_ = 0;
+            RaiseVisibility();
+        }
+        if (ownLookStep_ <= 1) {
+            v->SetMaterialColors({{"_Color", inGrass_ ? ownTransparentColor : defaultColor}});
+            ownLookStep_ = 2;
+        }
+        return;
+    }
+    if (groupNumber_ >= 0 && !IsEnemyGrassTransparent() && !LocalPlayerDead()) {
+        if (!inGrass_) {
+            ownLookStep_ = 0;
+            fadeTimer_ = 0;
+            inGrass_ = true;
+            revealLatch_ = false;
+        }
+        if (needAlphaForIsMine) {
+            if (revealed_ != revealLatch_) {
+                revealLatch_ = revealed_;
+                fadeTimer_ = 0;
+            }
+            UpdateEnemyFade();
+        }
+        return;
+    }
+    if (inGrass_) {
+        inGrass_ = false;
+        ownLookStep_ = 0;
+        revealLatch_ = false;
+        fadeTimer_ = 0;
+        RaiseVisibility();
+    }
+    if (needAlphaForIsMine) UpdateEnemyFade();
+}
+
+void PlayerGrassVisualController::UpdateEnemyFade() {
+    Match::PlayerCharacterView* v = PlayerCharacterView.Get();
+    if (!v) return;
+    if (LocalPlayerDead()) {
+        v->SetToggledObjectsShown(true);
+        ApplyLook(defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(1);
+        return;
+    }
+    const bool hidden = inGrass_ && !revealed_ && !IsEnemyGrassTransparent();
+    if (fadeTimer_ < fadeDuration) {
+        const float t = fadeTimer_ / fadeDuration;
+        if (!hidden) {
+            v->SetToggledObjectsShown(true);
+            if (revealed_) {
+                ApplyLook(defaultColor, enemyOutlineDefaultColor);
+                SetPanelAlpha(1);
+                fadeTimer_ = fadeDuration;
+            } else {
+                ApplyLook(Render::Color::Lerp(enemyTransparentColor, defaultColor, t),
+                          Render::Color::Lerp(enemyOutlineTransparentColor, enemyOutlineDefaultColor, t));
+                SetPanelAlpha(t);
+            }
+        } else {
+            ApplyLook(Render::Color::Lerp(defaultColor, enemyTransparentColor, t),
+                      Render::Color::Lerp(enemyOutlineDefaultColor, enemyOutlineTransparentColor, t));
+            SetPanelAlpha(1 - t);
+        }
+        if (fadeTimer_ < fadeDuration) fadeTimer_ += Engine::Time::deltaTime();
+        fadeFinished_ = false;
+        return;
+    }
+    if (fadeFinished_) return;
+    if (hidden) {
+        Render::Color c = enemyTransparentColor;
+        c.a = 0;
+        ApplyLook(c, enemyOutlineTransparentColor);
+        SetPanelAlpha(0);
+        RaiseVisibility();
+    } else {
+        ApplyLook(defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(1);
+    }
+    fadeFinished_ = true;
+    fadeTimer_ = fadeDuration;
+}
+
+}  // namespace Quillory

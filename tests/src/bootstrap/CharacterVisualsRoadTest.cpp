@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scene/SceneLoader.h"
+#include "lobby/LobbyController.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
+#include "match/player/companions/VisibilityState.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "matchbase/InGameTargets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "support/ClientWorld.h"
+#include "support/Finger.h"
+#include "visuals/AboveHeadUIController.h"
+#include "visuals/PlayerGrassVisualController.h"
+
+namespace {
+
+using Quillory::Match::PlayerBaseEntity;
+
+// The demo configuration's training match as the executable plays it: every player is drawn
+// through its outlined main renderer, carries its grass visuals and visibility state, and its
+// above-head container comes from the interface pool by mode and side with its health bar bound.
+TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene() && client.UntilScene("Lobby", std::chrono::seconds(30)));
+    Engine::GameObject* entry = nullptr;
+    ASSERT_TRUE(client.Until([&] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+        auto* loader = Core::SceneLoader::Instance();
+        return entry && loader && loader->IsIdle() && !loader->IsFading();
+    }));
+    ASSERT_TRUE(Testing::Finger::Tap(entry));
+    ASSERT_TRUE(client.test().StepUntil([&] {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return client.ActiveScene() == "Tutorial_battle" && targets && targets->PlayersList().size() == 10;
+    }, 60 * 90));
+    client.test().Step(5);
+    auto* registry = Quillory::AboveHeadUIController::Instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->Count(), 10u);
+    int mine = 0;
+    for (auto* p : Quillory::Match::InGameTargets::Instance()->PlayersList()) {
+        auto* e = dynamic_cast<PlayerBaseEntity*>(p);
+        ASSERT_NE(e, nullptr);
+        auto* view = e->characterView.Get();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->playerMainRenderers.empty()) << e->PlayerId();
+        auto material = view->MainRenderers().at(0)->sharedMaterials().at(0);
+        ASSERT_TRUE(material);
+        EXPECT_EQ(material->shaderName(), "Quillory/Character Outline");
+        EXPECT_FLOAT_EQ(view->OutlineWidth(), 0.02f);
+        ASSERT_NE(view->Visibility(), nullptr);
+        EXPECT_TRUE(view->Visibility()->IsVisible());
+        EXPECT_NE(Quillory::PlayerGrassVisualController::Of(*e), nullptr);
+        auto* presentation = e->GetComponent<Quillory::Match::PlayerPresentation>();
+        ASSERT_NE(presentation, nullptr);
+        EXPECT_TRUE(presentation->IsContainerPooled()) << e->PlayerId();
+        auto* c = presentation->Container();
+        ASSERT_NE(c, nullptr);
+        mine += e->IsLocalPlayer() ? 1 : 0;
+        EXPECT_EQ(c->recordName, e->IsLocalPlayer() ? "GemsGrabContainerMy" : "GemsGrabContainerEnemy");
+        EXPECT_TRUE(c->following);
+        ASSERT_TRUE(c->healthBar);
+        EXPECT_TRUE(c->healthBar->IsBound());
+        EXPECT_EQ(c->Damageable(), e);
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../match/player/entity/PlayerRig.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestWorld.h"
+#include "visuals/DamagePopup.h"
+#include "visuals/DamagePopupController.h"
+
+using namespace Quillory::Match;
+using Quillory::DamagePopupController;
+using Quillory::PopupDotKind;
+using Testing::PlayerRig;
+
+namespace {
+
+TEST(DamagePopupSegmentsTest, ThreeEqualBandsAcrossTheSpreadAndNoneWithoutOne) {
+    Testing::TestWorld tw;
+    auto* popup = tw.world().CreateGameObject("Popup")->AddComponent<Quillory::DamagePopup>();
+    const auto& bands = popup->Segments();
+    ASSERT_EQ(bands.size(), 3u);
+    const float borders[][2] = {{-45, -15}, {-15, 15}, {15, 45}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(bands[i].firstBorder, borders[i][0], 1e-4f);
+        EXPECT_NEAR(bands[i].secondBorder, borders[i][1], 1e-4f);
+    }
+    auto* flat = tw.world().CreateGameObject("Flat")->AddComponent<Quillory::DamagePopup>();
+    flat->randomX = 0;
+    EXPECT_EQ(flat->SegmentCount(), 0);
+    EXPECT_EQ(DamagePopupController::Text(23, false), "23");
+    EXPECT_EQ(DamagePopupController::Text(10.2f, true), "11!");
+    EXPECT_EQ(DamagePopupController::Text(-1, false), "");
+}
+
+// One client: its player, a teammate bot and an enemy bot, each with its presentation.
+class DamagePopupTest : public ::testing::Test {
+protected:
+    PlayerRig rig{1};
+    DamagePopupController* popups = nullptr;
+    void SetUp() override {
+        rig.configure = [](size_t, PlayerBaseEntity& e) { PlayerPresentation::Attach(e, *e.characterView); };
+        ASSERT_TRUE(rig.Join(0, 1, "p1"));
+        rig.Spawn(0, {0, 0, 0});
+        rig.Spawn(0, {5, 0, 0}, {true, std::string("mate"), int32_t(1), std::string("mate")});
+        rig.Spawn(0, {10, 0, 0}, {true, std::string("enemy"), int32_t(2), std::string("enemy")});
+        rig.hub.Step(5);
+        rig.On(0, [&] { popups = DamagePopupController::EnsureInstance(); });
+    }
+    PlayerBaseEntity& Me() { return rig.Of(0, rig.hub.Client(0).LocalActor()); }
+    PlayerBaseEntity& Bot(const char* id) { return rig.Bot(0, id); }
+    void Hit(PlayerBaseEntity& target, PlayerBaseEntity& dealer, float amount, bool crit = false,
+             CombatConstructionSystem::DotType dot = CombatConstructionSystem::DotType::None) {
+        CombatConstructionSystem::DamageParams p;
+        p.isCritical = crit;
+        p.dotType = dot;
+        rig.On(0, [&] { popups->OnDamage(&target, &dealer, amount, &p); });
+    }
+    size_t ShownCount() const { return popups->ShownLog().size(); }
+};
+
+TEST_F(DamagePopupTest, HitsInConsecutiveFramesMergeIntoOneNumberShownAtTheSecondPassAfterTheLast) {
+    for (float amount : {10.2f, 5.0f, 7.0f}) {
+        Hit(Bot("enemy"), Me(), amount);
+        rig.hub.Step(1);
+    }
+    EXPECT_EQ(ShownCount(), 0u);
+    rig.hub.Step(1);
+    ASSERT_EQ(ShownCount(), 1u);
+    EXPECT_EQ(popups->ShownLog()[0].text, "23");
+    EXPECT_EQ(popups->ShownLog()[0].colour, popups->notMyDamageColor);
+    EXPECT_EQ(popups->ShownLog()[0].segment, -1);  // the full spread first
+    rig.hub.Step(3);
+    EXPECT_EQ(ShownCount(), 1u);
+}
+
+TEST_F(DamagePopupTest, WhatShowsByKindAndSide) {
+    using CombatConstructionSystem::DotType;
+    struct Case {
+        const char* what;
+        const char* target;  // "" for the local player
+        const char* dealer;
+        float amount;
+        bool crit;
+        DotType dot;
+        const char* text;  // "" when nothing shows
+        Gui::Color DamagePopupController::*colour;
+        PopupDotKind kind;
+    };
+    const Case cases[] = {
+        {"my critical", "enemy", "", 12, true, DotType::None, "12!", &DamagePopupController::criticalColor, PopupDotKind::None},
+        {"on me", "", "enemy", 8, false, DotType::None, "8", &DamagePopupController::onMeColor, PopupDotKind::None},
+        {"poison tick", "enemy", "", 3, false, DotType::Poison, "3", &DamagePopupController::poisonColor, PopupDotKind::DotPoison},
+        {"burn tick", "", "enemy", 2.5f, false, DotType::Burn, "3", &DamagePopupController::fireColor, PopupDotKind::DotBurn},
+        {"between two others", "enemy", "mate", 9, false, DotType::None, "", nullptr, PopupDotKind::None},
+    };
+    for (const Case& c : cases) {
+        const size_t before = ShownCount();
+        PlayerBaseEntity& target = *c.target ? Bot(c.target) : Me();
+        PlayerBaseEntity& dealer = *c.dealer ? Bot(c.dealer) : Me();
+        Hit(target, dealer, c.amount, c.crit, c.dot);
+        rig.hub.Step(3);
+        if (!*c.text) {
+            EXPECT_EQ(ShownCount(), before) << c.what;
+            continue;
+        }
+        ASSERT_EQ(ShownCount(), before + 1) << c.what;
+        const auto& s = popups->ShownLog().back();
+        EXPECT_EQ(s.text, c.text) << c.what;
+        EXPECT_EQ(s.colour, (*popups).*c.colour) << c.what;
+        EXPECT_EQ(s.dot, c.kind) << c.what;
+    }
+}
+
+TEST_F(DamagePopupTest, HealsShowWhatWasMissingAndLaterNumbersMoveToANeighbouringBand) {
+    rig.On(0, [&] {
+        Me().SetCurrentHealth(Me().MaxHealth() - 20);
+        popups->AddHeal(Me(), 50);
+    });
+    rig.hub.Step(1);
+    ASSERT_EQ(ShownCount(), 1u);
+    EXPECT_EQ(popups->ShownLog()[0].text, "20");
+    EXPECT_EQ(popups->ShownLog()[0].colour, popups->healColor);
+
+    int32_t previous = -1;
+    for (int i = 0; i < 4; ++i) {
+        Hit(Bot("enemy"), Me(), 1);
+        rig.hub.Step(3);
+        const int32_t s = popups->ShownLog().back().segment;
+        if (i == 0) {
+            EXPECT_EQ(s, -1);
+        } else if (previous >= 0) {
+            EXPECT_TRUE(s == (previous + 1) % 3 || s == (previous + 2) % 3) << previous << " -> " << s;
+        }
+        if (i == 1) {
+            EXPECT_GE(s, 0);
+        }
+        previous = s;
+    }
+}
+
+TEST_F(DamagePopupTest, AHiddenTargetDropsItsNumberAndAGoneTargetLeavesNoPendingEntry) {
+    rig.On(0, [&] { Bot("enemy").GetComponent<PlayerPresentation>()->Container()->SetPanelAlpha(0); });
+    Hit(Bot("enemy"), Me(), 5);
+    rig.hub.Step(3);
+    EXPECT_EQ(ShownCount(), 0u);
+    rig.On(0, [&] { Bot("enemy").GetComponent<PlayerPresentation>()->Container()->SetPanelAlpha(1); });
+    rig.hub.Step(2);
+    EXPECT_EQ(ShownCount(), 0u);  // the dropped amount does not come back
+
+    Hit(Bot("mate"), Me(), 5);
+    EXPECT_EQ(popups->PendingCount(), 2u);
+    rig.On(0, [&] { Engine::World::Current().DestroyImmediate(Bot("mate").gameObject()); });
+    rig.hub.Step(3);
+    EXPECT_EQ(popups->PendingCount(), 1u);
+    EXPECT_EQ(ShownCount(), 0u);
+}
+
+}  // namespace
