@@ -6,6 +6,9 @@
 #include "abilities/BuffTargetOnHitAbilityComponent.h"
 #include "abilities/ComboDamageAbillityComponent.h"
 #include "abilities/DamageAroundAbilityDeactEffect.h"
+#include "abilities/DamageZoneAbilityComponent.h"
+#include "abilities/DamageZoneController.h"
+#include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
 #include "abilities/DotAbillityComponent.h"
 #include "abilities/DoubleShotAbilityComponent.h"
 #include "abilities/DoubleShotAbilityComponentOverrideBullets.h"
@@ -15,10 +18,12 @@
 #include "abilities/GadgetChargesCountUI.h"
 #include "abilities/IgnoreObstaclesOnTargetSearchAbilityComponent.h"
 #include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/NearbyEnemyShootAbilityComponent.h"
 #include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/ReplaceBulletAbilityComponent.h"
+#include "abilities/RotatorAbilityComponent.h"
 #include "abilities/ShieldAbilityComponent.h"
 
 namespace Quillory::Abilities {
@@ -38,6 +43,11 @@ void AbilitiesComponents::Register(Engine::ComponentRegistry& registry) {
     DotAbillityComponent::Register(registry);
     ComboDamageAbillityComponent::Register(registry);
     DamageAroundAbilityDeactEffect::Register(registry);
+    DamageZoneController::Register(registry);
+    DamageZoneAbilityComponent::Register(registry);
+    NearbyEnemyShootAbilityComponent::Register(registry);
+    DamagingObjectNearPlayerAbilityComponent::Register(registry);
+    RotatorAbilityComponent::Register(registry);
     IgnoreObstaclesOnTargetSearchAbilityComponent::Register(registry);
     PlayerAbilitiesController::Register(registry);
     InGameActivateAbilityButton::Register(registry);

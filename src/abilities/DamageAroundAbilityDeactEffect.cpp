@@ -5,13 +5,15 @@
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Quillory::Abilities {
 
 void DamageAroundAbilityDeactEffect::Register(Engine::ComponentRegistry& registry) {
     registry.Register<DamageAroundAbilityDeactEffect>("DamageAroundAbilityDeactEffect")
         .Field("damageParameter", &DamageAroundAbilityDeactEffect::damageParameter)
-        .Field("radiusParameter", &DamageAroundAbilityDeactEffect::radiusParameter);
+        .Field("radiusParameter", &DamageAroundAbilityDeactEffect::radiusParameter)
+        .Reference("particleDamageAround", &DamageAroundAbilityDeactEffect::particleDamageAround);
 }
 
 void DamageAroundAbilityDeactEffect::OnInit(const std::string& name) {
@@ -21,6 +23,7 @@ void DamageAroundAbilityDeactEffect::OnInit(const std::string& name) {
 }
 
 void DamageAroundAbilityDeactEffect::Apply() {
+    if (Particles::ParticleSystem* p = particleDamageAround.Get()) p->Play();
     PlayerAbility* a = Ability();
     Match::InGameTargets* targets = Match::InGameTargets::Of(*world());
     if (!a || !a->IsMine() || !targets) return;

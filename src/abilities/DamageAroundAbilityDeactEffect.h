@@ -5,6 +5,9 @@
 namespace Engine {
 class ComponentRegistry;
 }
+namespace Particles {
+class ParticleSystem;
+}
 
 namespace Quillory::Abilities {
 
@@ -14,6 +17,8 @@ class DamageAroundAbilityDeactEffect : public BaseAbilityDeactEffect {
   public:
     AbilityParameter damageParameter;
     AbilityParameter radiusParameter;
+    // Optional: played on every client as the damage goes off.
+    Engine::Ref<Particles::ParticleSystem> particleDamageAround;
     float Damage = 0;
     float RadiusSqr = 0;
 

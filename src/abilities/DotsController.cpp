@@ -85,6 +85,7 @@ void DotsController::ApplyDot(IDamageable* receiver, const Dot& dot, IDamageDeal
     made.dot.damage = dot.damage;
     made.dot.startDelay = dot.startDelay;
     made.dot.timeBetweenDamage = dot.timeBetweenDamage;
+    if (Render::Color c; TryGetDamageColor(dot.type, c)) made.damageColorOverride = c;
     made.countdown = dot.startDelay >= 0 ? dot.startDelay : dot.timeBetweenDamage;
     auto old = std::find_if(r->dealers.begin(), r->dealers.end(), [&](const DotDealer& d) { return d.dot.type == dot.type; });
     if (old == r->dealers.end()) {
@@ -125,13 +126,14 @@ void DotsController::Tick(float deltaTime) {
             if (d.countdown > 0) continue;
             const float damage = d.dot.damage;
             const DotType type = d.dot.type;
+            const Render::Color color = d.damageColorOverride.value_or(Render::Color::White());
             d.dot.timer -= d.dot.timeBetweenDamage;
             d.countdown = d.dot.timeBetweenDamage;
             if (damage <= 0) continue;
             IDamageDealer* attacker = d.Attacker();
             IDamageable* receiver = cur.receiver;
             if (auto* dr = dynamic_cast<IDotReceiver*>(receiver)) {
-                dr->ApplyDotDamage(damage, type, attacker);
+                dr->ApplyDotDamage(damage, color, type, attacker);
             } else {
                 CombatConstructionSystem::DamageParams p;
                 p.dotType = type;
@@ -139,6 +141,31 @@ void DotsController::Tick(float deltaTime) {
             }
         }
     }
+}
+
+void DotsController::SetDamageColors(const std::vector<DotDamageColor>& list) {
+    auto& colors = world->Statics<DotsController>().colorByType;
+    colors.clear();
+    for (const DotDamageColor& e : list) {
+        const bool known = std::any_of(colors.begin(), colors.end(), [&](const auto& c) { return c.first == e.dotType; });
+        if (known) {
+            Engine::Debug::LogError("[DotsController] the dot type " + std::to_string(static_cast<int>(e.dotType)) +
+                                    " has a second colour: the first is kept");
+            continue;
+        }
+        colors.emplace_back(e.dotType, e.damageColor);
+    }
+}
+
+bool DotsController::TryGetDamageColor(DotType type, Render::Color& color) const {
+    for (const auto& [t, c] : world->Statics<DotsController>().colorByType) {
+        if (t == type) {
+            color = c;
+            return true;
+        }
+    }
+    color = Render::Color::White();
+    return false;
 }
 
 void DotsController::StopDot(IDamageable* receiver, DotType type) {

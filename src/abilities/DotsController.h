@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
+#include "platform/render/Color.h"
 
 namespace CombatConstructionSystem {
 class IDamageable;
@@ -38,11 +40,17 @@ struct Dot {
 // attackers are held by handle when they are components, so a destroyed one is never touched.
 class DotsController {
 public:
+    // The colour a dot type's ticks are shown in.
+    struct DotDamageColor {
+        CombatConstructionSystem::DotType dotType = CombatConstructionSystem::DotType::None;
+        Render::Color damageColor;
+    };
     struct DotDealer {
         CombatConstructionSystem::IDamageDealer* dealer = nullptr;
         Engine::Ref<Engine::Component> dealerRef;  // set when the attacker is a component
         bool dealerIsComponent = false;
         Dot dot;
+        std::optional<Render::Color> damageColorOverride;
         float countdown = 0;
         bool active = true;
         void SetActive(bool flag) { active = flag; }
@@ -64,6 +72,7 @@ public:
         std::vector<std::pair<std::string, Running>> dealersByReceiver;
         // The effect-marks controller's add, installed by the controller (it sits above this layer).
         MarkAdder addMark;
+        std::vector<std::pair<CombatConstructionSystem::DotType, Render::Color>> colorByType;
         bool tickHooked = false;
     };
     static DotsController Of(Engine::World& world) { return DotsController(world); }
@@ -75,6 +84,10 @@ public:
     // (which would never end), is refused.
     void ApplyDot(CombatConstructionSystem::IDamageable* receiver, const Dot& dot,
                   CombatConstructionSystem::IDamageDealer* dealer);
+    // The colours by dot type; a type listed twice keeps its first colour (logged).
+    void SetDamageColors(const std::vector<DotDamageColor>& list);
+    // The configured colour of the type; white and false when none.
+    bool TryGetDamageColor(CombatConstructionSystem::DotType type, Render::Color& color) const;
     // Every dot on the receiver ends.
     void ClearDots(CombatConstructionSystem::IDamageable* receiver);
     void StopDot(CombatConstructionSystem::IDamageable* receiver, CombatConstructionSystem::DotType type);

@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Quillory::Abilities {
 
@@ -93,6 +94,10 @@ Engine::Routine PlayerAbility::ActivationRoutine() {
     }
     if (!self) co_return;
     switchingOn_ = false;
+    if (active) {
+        for (const auto& p : particlesOnActive)
+            if (Particles::ParticleSystem* ps = p.Get()) ps->Play();
+    }
     if (active && deanonMeOnAbilityActivate && controller) controller->RevealOwner();
     activationRoutine_ = Engine::RoutineHandle();
 }
@@ -123,6 +128,10 @@ void PlayerAbility::Deactivate() {
         if (BaseAbilityDeactEffect* e = ref.Get()) e->Apply();
         if (!self) return;
     }
+    for (const auto& p : particlesOnActive)
+        if (Particles::ParticleSystem* ps = p.Get()) ps->Stop(true, Particles::ParticleSystemStopBehavior::StopEmittingAndClear);
+    for (const auto& p : particlesOnDeactivate)
+        if (Particles::ParticleSystem* ps = p.Get()) ps->Play();
     if (needResetOnDeativation && world()) {
         if (const auto& reset = world()->Statics<PlayerAbility>().resetExecutions) reset(*this);
     }

@@ -19,6 +19,9 @@ class AnimationClip;
 namespace CombatConstructionSystem {
 class IDamageDealer;
 }
+namespace Particles {
+class ParticleSystem;
+}
 
 namespace Quillory::Abilities {
 
@@ -82,6 +85,9 @@ class PlayerAbility : public Engine::Behaviour, public CombatConstructionSystem:
     std::vector<Engine::Ref<BaseAbilityComponent>> abilityComponents;
     std::vector<Engine::Ref<BaseAbilityDeactEffect>> abilityDeactivationEffects;
     std::vector<AbilityKeyWithAnimation> abilityAnimations;
+    // Played on the owner while the ability runs, and once it ends.
+    std::vector<Engine::Ref<Particles::ParticleSystem>> particlesOnActive;
+    std::vector<Engine::Ref<Particles::ParticleSystem>> particlesOnDeactivate;
 
     // Binds the components and effects once; the name is the ability's catalogue key.
     void Init(const std::string& name);

@@ -5,12 +5,24 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Quillory::Abilities {
 
 void ShieldAbilityComponent::Register(Engine::ComponentRegistry& registry) {
     registry.Register<ShieldAbilityComponent>("ShieldAbilityComponent")
-        .Field("shieldStrength", &ShieldAbilityComponent::shieldStrength);
+        .Field("shieldStrength", &ShieldAbilityComponent::shieldStrength)
+        .Reference("shieldParticle", &ShieldAbilityComponent::shieldParticle);
+}
+
+void ShieldAbilityComponent::Activate() {
+    if (Particles::ParticleSystem* p = shieldParticle.Get()) p->Play();
+    Current = Strength;
+}
+
+void ShieldAbilityComponent::Deactivate() {
+    if (Particles::ParticleSystem* p = shieldParticle.Get()) p->Stop(true, Particles::ParticleSystemStopBehavior::StopEmittingAndClear);
+    Current = 0;
 }
 
 void ShieldAbilityComponent::TryHandle(int32_t /*damageKind*/, bool& handled, float& damage) {

@@ -6,6 +6,9 @@
 namespace Engine {
 class ComponentRegistry;
 }
+namespace Particles {
+class ParticleSystem;
+}
 
 namespace Quillory::Abilities {
 
@@ -16,10 +19,12 @@ class ShieldAbilityComponent : public HandlerAbilityComponent, public IShieldAbi
     AbilityParameter shieldStrength;
     float Strength = 0;
     float Current = 0;
+    // Optional: shown on the owner while the shield is up.
+    Engine::Ref<Particles::ParticleSystem> shieldParticle;
 
     void OnInit(const std::string& name) override { Strength = shieldStrength.GetValue(name); }
-    void Activate() override { Current = Strength; }
-    void Deactivate() override { Current = 0; }
+    void Activate() override;
+    void Deactivate() override;
     ShieldParams GetShieldParams() override {
         return {[this] { return Strength; }, [this] { return Current; }};
     }

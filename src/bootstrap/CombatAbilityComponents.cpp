@@ -10,6 +10,7 @@
 #include "combat/abilities/CombatAbilitiesComponents.h"
 #include "match/combat/weapons/MatchCombatWeaponsComponents.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Bootstrap {
 
@@ -54,6 +55,8 @@ void RegisterCombatAbilityComponents(Engine::ComponentRegistry& registry) {
         .Value("haveDeactivateAbilityAnimation", &PlayerAbility::haveDeactivateAbilityAnimation)
         .Value("blockShootWithActiveAbility", &PlayerAbility::blockShootWithActiveAbility)
         .Refs("abilityComponents", &PlayerAbility::abilityComponents)
+        .Refs("particlesOnActive", &PlayerAbility::particlesOnActive)
+        .Refs("particlesOnDeactivate", &PlayerAbility::particlesOnDeactivate)
         .Custom("abilityAnimations", std::function<void(PlayerAbility&, const Engine::Json&)>(&ReadAbilityAnimations));
     MatchCombatWeaponsComponents::Register(registry);
 }

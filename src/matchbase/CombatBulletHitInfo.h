@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Component;
-}
+struct RaycastHit;
+}  // namespace Engine
 
 namespace CombatConstructionSystem {
 
@@ -19,6 +20,8 @@ struct CombatBulletHitInfo {
     float launchTime = 0;
     glm::vec3 position{0};
     IDamageable* damageable = nullptr;
+    // The ray's hit where the flight ended on a collider; valid during the raise only.
+    const Engine::RaycastHit* hit = nullptr;
 };
 
 }  // namespace CombatConstructionSystem

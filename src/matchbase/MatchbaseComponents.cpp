@@ -2,7 +2,6 @@
 
 #include "matchbase/BattleRoyaleVaneZone.h"
 #include "matchbase/BattleRoyaleZone.h"
-#include "matchbase/DamageZoneController.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/KillZoneCollideDetector.h"
 #include "matchbase/PropEntity.h"
@@ -14,7 +13,6 @@ namespace Quillory::Match {
 void MatchbaseComponents::Register(Engine::ComponentRegistry& registry) {
     BattleRoyaleVaneZone::Register(registry);
     BattleRoyaleZone::Register(registry);
-    DamageZoneController::Register(registry);
     InGameTargets::Register(registry);
     KillZoneCollideDetector::Register(registry);
     PropEntity::Register(registry);

@@ -235,7 +235,8 @@ void MobBaseController::ApplyRemoteDamage(float amount, const std::string& deale
     if (dealer) TakeDamage(amount, dealer);
 }
 
-void MobBaseController::ApplyDotDamage(float amount, CombatConstructionSystem::DotType dotType, IDamageDealer* dealer) {
+void MobBaseController::ApplyDotDamage(float amount, Render::Color /*color*/, CombatConstructionSystem::DotType dotType,
+                                       IDamageDealer* dealer) {
     DamageParams p;
     p.dotType = dotType;
     ApplyDamage(amount, dealer, &p);

@@ -165,7 +165,8 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
     ShotEvent& OnPreShootAtTarget() override { return PreShootAtTarget; }
     Engine::Event<IDamageable*>& OnKilledDamagable() override { return KilledDamagable; }
     // IDotReceiver.
-    void ApplyDotDamage(float amount, CombatConstructionSystem::DotType dotType, IDamageDealer* dealer) override;
+    void ApplyDotDamage(float amount, Render::Color color, CombatConstructionSystem::DotType dotType,
+                        IDamageDealer* dealer) override;
     void ApplyDot(const Abilities::Dot& dot, IDamageDealer* dealer) override;
 
     // Attack pose, driven by the animation events.

@@ -9,6 +9,7 @@
 #include "visuals/DamagePopup.h"
 #include "visuals/DamagePopupController.h"
 #include "visuals/PlayerGrassVisualController.h"
+#include "visuals/Rotator.h"
 #include "visuals/SkinLinks.h"
 
 namespace Quillory {
@@ -24,6 +25,7 @@ void VisualsComponents::Register(Engine::ComponentRegistry& registry) {
     PlayerGrassVisualController::Register(registry);
     CharacterVisualManager::CanShowPlayerGameObject::Register(registry);
     CharacterVisualManager::CanShowPlayerParticle::Register(registry);
+    Rotator::Register(registry);
 }
 
 }  // namespace Quillory

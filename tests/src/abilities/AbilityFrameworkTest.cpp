@@ -10,6 +10,8 @@
 #include "abilities/BuffsManager.h"
 #include "abilities/ChangeCharacterAvatarAbilityComponent.h"
 #include "abilities/ComboDamageAbillityComponent.h"
+#include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
+#include "abilities/RotatorAbilityComponent.h"
 #include "abilities/IBuffReceiver.h"
 #include "matchbase/IDamageable.h"
 #include "abilities/DodgeDamageAbilityComponent.h"
@@ -22,6 +24,7 @@
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory::Abilities;
@@ -209,6 +212,64 @@ TEST_F(AbilityFrameworkTest, TheEndSwitchesComponentsOffInOrderThenRunsTheEffect
     log.clear();
     controller->DeactivateAll();
     EXPECT_EQ(log, (std::vector<std::string>{"off:a", "off:b", "effect:1", "effect:2"}));
+}
+
+TEST_F(AbilityFrameworkTest, ParticlesPlayWhileActiveAndTheEndingOnesAfterTheOwnerIsAlive) {
+    Particles::ParticleSystem *on = nullptr, *off = nullptr;
+    bool dead = true;
+    PlayerAbility* a = Make("Glow", [&](Engine::GameObject& root, PlayerAbility& p) {
+        on = Child<Particles::ParticleSystem>(root, "on");
+        off = Child<Particles::ParticleSystem>(root, "off");
+        for (auto* ps : {on, off}) ps->Stop(true, Particles::ParticleSystemStopBehavior::StopEmittingAndClear);
+        p.particlesOnActive = {on};
+        p.particlesOnDeactivate = {off};
+    });
+    controller->links.ownerDead = [&] { return dead; };
+    controller->ActivateAbility("Glow");
+    tw.Step(2);
+    EXPECT_FALSE(on->isPlaying()) << "waits for a living owner";
+    dead = false;
+    tw.Step(1);
+    EXPECT_TRUE(on->isPlaying());
+    EXPECT_FALSE(off->isPlaying());
+    a->Deactivate();
+    EXPECT_FALSE(on->isPlaying());
+    EXPECT_TRUE(off->isPlaying());
+}
+
+TEST_F(AbilityFrameworkTest, TheRotatorAndTheDamagingObjectTakeTheirParametersOnceBound) {
+    table[{"Orbs", 0}] = 90;
+    table[{"Orbs", 1}] = 2;
+    std::vector<std::pair<Engine::GameObject*, float>> speeds, dealers;
+    Engine::GameObject *spinner = nullptr, *orb = nullptr, *blade = nullptr;
+    auto* c = tw.world().CreateGameObject("Player")->AddComponent<PlayerAbilitiesController>();
+    c->links.ownerBaseDamage = [] { return 25.0f; };
+    auto* root = tw.world().CreateGameObject("Orbs", c->transform());
+    auto* a = root->AddComponent<PlayerAbility>();
+    a->controller = c;
+    a->owner = &owner;
+    auto* rotator = Child<RotatorAbilityComponent>(*root, "rotator");
+    spinner = tw.world().CreateGameObject("spinner", root->transform());
+    rotator->rotator = spinner;
+    rotator->rotationSpeedParameter = {0, 10};
+    rotator->links.setRotationSpeed = [&](Engine::GameObject* go, float v) { speeds.emplace_back(go, v); };
+    auto* orbs = Child<DamagingObjectNearPlayerAbilityComponent>(*root, "orbs");
+    orb = tw.world().CreateGameObject("orb", root->transform());
+    orb->SetActive(false);
+    blade = tw.world().CreateGameObject("blade", orb->transform());
+    orbs->damagingObject = orb;
+    orbs->damageDealers = {blade};
+    orbs->damageParameter = {1, 1};
+    orbs->damageMultiplierFromPlayerDamage = true;
+    orbs->links.setupDealer = [&](Engine::GameObject* go, float d, PlayerAbility*) { dealers.emplace_back(go, d); };
+    a->Init("Orbs");
+    EXPECT_EQ(speeds, (std::vector<std::pair<Engine::GameObject*, float>>{{spinner, 90.0f}}));
+    EXPECT_EQ(dealers, (std::vector<std::pair<Engine::GameObject*, float>>{{blade, 50.0f}}))
+        << "the parameter times the owner's base damage";
+    a->Activate();
+    EXPECT_TRUE(orb->activeSelf());
+    a->Deactivate();
+    EXPECT_FALSE(orb->activeSelf());
 }
 
 TEST_F(AbilityFrameworkTest, ShieldsSumWhileActiveAndTheMaximumIsComputedOnce) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/DotsController.h"
+#include "abilities/IDotReceiver.h"
 #include "matchbase/DamageParams.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -36,6 +37,19 @@ public:
     void ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* p) override {
         hits.push_back({Engine::Time::time(), amount, p ? p->dotType : DotType::None, dealer});
     }
+};
+
+// A receiver of its own: the ticks come through its dot path with their colour.
+class ColouredVictim : public Victim, public IDotReceiver {
+public:
+    std::vector<Render::Color> colors;
+    void ApplyDotDamage(float damage, Render::Color color, DotType type, IDamageDealer* dealer) override {
+        colors.push_back(color);
+        DamageParams p;
+        p.dotType = type;
+        ApplyDamage(damage, dealer, &p);
+    }
+    void ApplyDot(const Dot&, IDamageDealer*) override {}
 };
 
 class Attacker : public IDamageDealer {
@@ -157,6 +171,28 @@ TEST_F(DotsControllerTest, ADestroyedReceiverIsNeverTouched) {
     C().ApplyDot(other, Make(1, 5, 0, 1), &a);
     tw.Step(1);
     EXPECT_EQ(other->hits.size(), 1u);
+}
+
+TEST_F(DotsControllerTest, TicksCarryTheirTypesColourAndATypeListedTwiceKeepsItsFirst) {
+    const Render::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    C().SetDamageColors({{DotType::Burn, red}, {DotType::Poison, green}, {DotType::Burn, blue}});
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "has a second colour"), 1);
+    Render::Color c;
+    ASSERT_TRUE(C().TryGetDamageColor(DotType::Burn, c));
+    EXPECT_EQ(c, red);
+    EXPECT_FALSE(C().TryGetDamageColor(DotType::None, c));
+    EXPECT_EQ(c, Render::Color::White());
+
+    auto* coloured = tw.world().CreateGameObject("C")->AddComponent<ColouredVictim>();
+    C().ApplyDot(coloured, Make(1, 5, 0, 1, DotType::Poison), &a);
+    tw.Step(1);
+    C().SetDamageColors({});  // a dot keeps the colour it started with
+    C().ApplyDot(coloured, Make(1, 5, 0, 1, DotType::Burn), &a);
+    tw.Step(1);
+    ASSERT_EQ(coloured->colors.size(), 2u);
+    EXPECT_EQ(coloured->colors[0], green);
+    EXPECT_EQ(coloured->colors[1], Render::Color::White());
+    EXPECT_EQ(coloured->hits.size(), 2u) << "the ticks reach the ordinary damage path";
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ class Unit : public Engine::Behaviour,
         damage.push_back(amount);
     }
     std::string BuffReceiverID() const override { return id; }
-    void ApplyDotDamage(float, DotType, IDamageDealer*) override {}
+    void ApplyDotDamage(float, Render::Color, DotType, IDamageDealer*) override {}
     void ApplyDot(const Dot& dot, IDamageDealer*) override { dots.push_back(dot.type); }
     void EnableTargetMark(bool) override {}
     glm::vec3 AimPoint() const override { return transform()->position(); }

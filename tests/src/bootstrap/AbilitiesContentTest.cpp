@@ -7,6 +7,13 @@
 
 #include "abilities/AbilitiesInfoStorage.h"
 #include "abilities/AbilitiesManager.h"
+#include "abilities/DamageZoneAbilityComponent.h"
+#include "abilities/DamageZoneController.h"
+#include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
+#include "abilities/NearbyEnemyShootAbilityComponent.h"
+#include "abilities/RotatorAbilityComponent.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "visuals/Rotator.h"
 #include "abilities/PlayerAbility.h"
 #include "bootstrap/Bootstrap.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -173,6 +180,54 @@ TEST_F(AbilitiesContentTest, EquippedAbilitiesAreKeptOrRepairedToTheDefaults) {
 
     // A cat the table lacks has no abilities (logged).
     EXPECT_TRUE(AbilitiesManager::DefaultAbilityIds(Cat("Zirir")).empty());
+}
+
+// The shipped abilities that drop zones, fly a drone and spin blades find what they name: the zone
+// record's template, the drone's weapon, the blades' rotator and damage trigger.
+TEST_F(AbilitiesContentTest, TheZoneTheDroneAndTheBladesFindTheirContent) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    auto build = [&](const std::string& name) {
+        auto tpl = res.LoadTemplate("Abilities/" + name);
+        Engine::GameObject* go = tpl ? res.Instantiate(*tpl) : nullptr;
+        auto* a = go ? go->GetComponent<Quillory::Abilities::PlayerAbility>() : nullptr;
+        if (a) a->Init(name);
+        return go;
+    };
+    Engine::GameObject* strike = build("AirStrike");
+    ASSERT_NE(strike, nullptr);
+    auto* zones = strike->GetComponentInChildren<Quillory::Abilities::DamageZoneAbilityComponent>(true);
+    ASSERT_NE(zones, nullptr);
+    auto zone = res.LoadTemplate("Effects/BurnZone");
+    ASSERT_TRUE(zone);
+    Engine::GameObject* z = res.Instantiate(*zone);
+    auto* controller = z ? z->GetComponent<Quillory::Abilities::DamageZoneController>() : nullptr;
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->dots.empty());
+    EXPECT_LE(controller->lifeTime, Quillory::Abilities::DamageZoneAbilityComponent::kReturnDelay);
+
+    Engine::GameObject* spirit = build("AvengingSpirit");
+    ASSERT_NE(spirit, nullptr);
+    auto* drone = spirit->GetComponentInChildren<Quillory::Abilities::NearbyEnemyShootAbilityComponent>(true);
+    ASSERT_NE(drone, nullptr);
+    ASSERT_NE(drone->weapon.Get(), nullptr);
+    EXPECT_NE(drone->weapon->GetComponent<Quillory::Match::BaseWeapon>(), nullptr);
+    EXPECT_GT(drone->ShotInterval, 0);
+    EXPECT_GT(drone->RangeSqr, 0);
+    EXPECT_FALSE(drone->dronObject->activeSelf()) << "hidden until the ability runs";
+
+    Engine::GameObject* dance = build("KatanaDance");
+    ASSERT_NE(dance, nullptr);
+    auto* blades = dance->GetComponentInChildren<Quillory::Abilities::DamagingObjectNearPlayerAbilityComponent>(true);
+    auto* spin = dance->GetComponentInChildren<Quillory::Abilities::RotatorAbilityComponent>(true);
+    ASSERT_NE(blades, nullptr);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_EQ(blades->damageDealers.size(), 1u);
+    EXPECT_NE(blades->damageDealers[0].Get(), nullptr);
+    auto* rotator = spin->rotator ? spin->rotator->GetComponent<Quillory::Rotator>() : nullptr;
+    ASSERT_NE(rotator, nullptr);
+    EXPECT_FLOAT_EQ(rotator->eulersPerSecond.y, spin->Speed) << "the ability's speed reaches the rotator";
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
 }
 
 }  // namespace

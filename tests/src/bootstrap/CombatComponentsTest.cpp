@@ -113,7 +113,13 @@ const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer
                                                "ShieldAbilityComponent.Current",
                                                "BuffTargetOnHitAbilityComponent.PreparedBuffs",
                                                "DamageAroundAbilityDeactEffect.Damage",
-                                               "DamageAroundAbilityDeactEffect.RadiusSqr"};
+                                               "DamageAroundAbilityDeactEffect.RadiusSqr",
+                                               "DamagingObjectNearPlayerAbilityComponent.Damage",
+                                               "NearbyEnemyShootAbilityComponent.Damage",
+                                               "NearbyEnemyShootAbilityComponent.ShotInterval",
+                                               "NearbyEnemyShootAbilityComponent.RangeSqr",
+                                               "NearbyEnemyShootAbilityComponent.TargetLayerMask",
+                                               "RotatorAbilityComponent.Speed"};
 
 TEST_F(CombatComponentsTest, EveryPublicMemberOfARegisteredClassIsATemplateField) {
     Engine::World::Scope s(tw.world());

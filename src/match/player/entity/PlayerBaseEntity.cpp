@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "abilities/DotsController.h"
 #include "combat/CombatDeathHandlerExecution.h"
 #include "combat/CombatFields.h"
 #include "combat/CombatLinks.h"
@@ -417,11 +418,15 @@ void PlayerBaseEntity::ApplyDamage(float amount, IDamageDealer* dealer, const Da
     DealDamage(amount, dealer, kind, parameters);
 }
 
-void PlayerBaseEntity::ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot,
+void PlayerBaseEntity::ApplyDotDamage(float amount, Render::Color /*color*/, CombatConstructionSystem::DotType dot,
                                       IDamageDealer* dealer) {
     DamageParams p;
     p.dotType = dot;
     ApplyDamage(amount, dealer, &p);
+}
+
+void PlayerBaseEntity::ApplyDot(const Abilities::Dot& dot, IDamageDealer* dealer) {
+    Abilities::DotsController::Of(*world()).ApplyDot(this, dot, dealer);
 }
 
 void PlayerBaseEntity::Kill() {

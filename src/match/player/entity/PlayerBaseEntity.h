@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "abilities/IBuffReceiver.h"
+#include "abilities/IDotReceiver.h"
 #include "combat/CombatUnit.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/ICombatPlayerEntity.h"
@@ -66,7 +67,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
                          public IAmmoOwner,
                          public CombatConstructionSystem::ICombatWeaponHolder,
                          public CombatConstructionSystem::ICombatShooterSources,
-                         public Abilities::IBuffReceiver {
+                         public Abilities::IBuffReceiver,
+                         public Abilities::IDotReceiver {
   public:
     using IDamageable = CombatConstructionSystem::IDamageable;
     using IDamageDealer = CombatConstructionSystem::IDamageDealer;
@@ -291,7 +293,11 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // Damage, death and respawn.
     bool IsCanBeDamaged(IDamageDealer* dealer) const override;
     void ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* parameters) override;
-    void ApplyDotDamage(float amount, CombatConstructionSystem::DotType dot, IDamageDealer* dealer);
+    // A tick of a dot: the ordinary damage path with the dot's type (the colour is the damage
+    // numbers' to show).
+    void ApplyDotDamage(float amount, Render::Color color, CombatConstructionSystem::DotType dot,
+                        IDamageDealer* dealer) override;
+    void ApplyDot(const Abilities::Dot& dot, IDamageDealer* dealer) override;
     void Kill() override;
     void ReceiveNetworkDamage(float amount, const std::string& victimId, const std::string& dealerId,
                               DamageKind kind, std::optional<DotType> dot);

@@ -346,6 +346,13 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
     BulletEvents::Of(*world()).BulletHit.Raise(this, d, hit);
+    {
+        CombatConstructionSystem::CombatBulletHitInfo any{owner, weapon_.Get(), launchTime_, point, d};
+        any.hit = hit;
+        Engine::Ref<BaseBullet> self(this);
+        CombatConstructionSystem::CombatBulletEvents::AnyBulletHit().Raise(any);
+        if (!self) return true;
+    }
     bool damaged = false;
     if (damageRadius < 0) {
         if (auto* prop = dynamic_cast<PropEntity*>(d)) prop->SetHitData(point, hit ? hit->normal : glm::vec3(0.0f));

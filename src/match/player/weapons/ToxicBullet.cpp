@@ -1,8 +1,8 @@
 #include "match/player/weapons/ToxicBullet.h"
 
+#include "abilities/DamageZoneController.h"
 #include "core/pools/PoolManager.h"
 #include "match/player/weapons/BaseWeapon.h"
-#include "matchbase/DamageZoneController.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -24,7 +24,7 @@ void ToxicBullet::SpawnDamageZone(glm::vec3 point) {
     if (damageZoneItem.IsEmpty()) return;
     Core::PoolManager* pools = Core::PoolManager::Instance();
     if (!pools) return;
-    auto* zone = damageZoneItem.Get<DamageZoneController>(nullptr);
+    auto* zone = damageZoneItem.Get<Abilities::DamageZoneController>(nullptr);
     if (!zone) {
         Engine::Debug::LogError("[ToxicBullet] pool record '" + damageZoneItem.recordName + "' gave no damage zone");
         return;

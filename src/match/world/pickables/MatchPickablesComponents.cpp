@@ -1,6 +1,7 @@
 #include "match/world/pickables/MatchPickablesComponents.h"
 
 #include "match/world/pickables/AbilityPickableItem.h"
+#include "match/world/pickables/BuffBonus.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/PickableGenerator.h"
 #include "match/world/pickables/PickableGeneratorsManager.h"
@@ -12,6 +13,7 @@ namespace Quillory::Match {
 void MatchPickablesComponents::Register(Engine::ComponentRegistry& registry) {
     PickableItem::Register(registry);
     HealBonus::Register(registry);
+    BuffBonus::Register(registry);
     AbilityPickableItem::Register(registry);
     PickableManager::Register(registry);
     PickableGenerator::Register(registry);

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "abilities/DamageZoneController.h"
 #include "core/pools/PoolManager.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/player/weapons/ToxicBullet.h"
-#include "matchbase/DamageZoneController.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -14,6 +14,7 @@
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
+using Quillory::Abilities::DamageZoneController;
 using Engine::Json;
 
 namespace {

@@ -7,7 +7,9 @@
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/room/ServerClock.h"
+#include "abilities/BuffsManager.h"
 #include "match/world/pickables/AbilityPickableItem.h"
+#include "match/world/pickables/BuffBonus.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/MatchPickablesComponents.h"
 #include "match/world/pickables/PickableGenerator.h"
@@ -199,6 +201,45 @@ TEST_F(PickablesTest, AHealthPackHealsTheLocalCollectorByItsShareOrItsValueAndSo
                 EXPECT_EQ(Audio::AudioSystem::Current().Count(Audio::AudioOp::OneShot, "event:/hp"), id);
             });
         }
+    }
+}
+
+// The shipped damage pack is a buff pickup: the collector's own client applies its buff and tells
+// the entity; every client shows the damage-up effects on the collector.
+TEST_F(PickablesTest, ADamagePackBuffsItsCollectorOnItsOwnClientAndShowsDamageUpEverywhere) {
+    std::vector<BuffType> notified;
+    rig.On(0, [&] { Me(0).BuffNotified.Add([&](BuffType t) { notified.push_back(t); }); });
+    PluginSends(kManagerView, RealtimeCode::ThrowPickableRPC, {1, int32_t(PickableType::DamagePack), glm::vec3(0)});
+    for (size_t i = 0; i < 2; ++i) {
+        rig.On(i, [&] {
+            auto* pack = dynamic_cast<BuffBonus*>(managers[i]->GetById(1));
+            ASSERT_NE(pack, nullptr) << "the shipped template is a buff pickup";
+            EXPECT_EQ(pack->buff.buffType, BuffType::DamagePack);
+            EXPECT_TRUE(pack->buff.isTemporary);
+        });
+    }
+    rig.On(0, [&] { managers[0]->GetById(1)->OnTouched(Me(0).characterController.Get()); });
+    rig.hub.Step(2);
+    PluginSends(kManagerView, RealtimeCode::CollectPickableRPC, {1, std::string("p1")});
+    float multiplier = 1;
+    rig.On(0, [&] {
+        multiplier = Quillory::Abilities::BuffsManager::Of(Engine::World::Current())
+                         .GetMultiplier(Me(0).BuffReceiverID(), BuffType::DamagePack);
+    });
+    EXPECT_GT(multiplier, 1.0f);
+    EXPECT_EQ(notified, std::vector<BuffType>{BuffType::DamagePack});
+    rig.On(1, [&] {
+        EXPECT_FLOAT_EQ(Quillory::Abilities::BuffsManager::Of(Engine::World::Current())
+                            .GetMultiplier(rig.Of(1, Actor(0)).BuffReceiverID(), BuffType::DamagePack),
+                        1.0f)
+            << "not applied on the other client: it comes by remote call";
+    });
+    for (size_t i = 0; i < 2; ++i) {
+        rig.On(i, [&] {
+            PlayerBaseEntity& collector = rig.Of(i, Actor(0));
+            EXPECT_TRUE(collector.IsEffectShown(PlayerEffectType::DamageUp));
+            EXPECT_TRUE(collector.IsEffectShown(PlayerEffectType::DamageUpTrail));
+        });
     }
 }
 
