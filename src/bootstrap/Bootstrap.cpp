@@ -43,6 +43,7 @@
 #include "lobby/characters/LobbyCharactersComponents.h"
 #include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
+#include "lobby/players/LeaderboardsController.h"
 #include "lobby/StorageExplanation.h"
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
@@ -336,6 +337,7 @@ void RegisterBootSequence() {
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
+    Loader::AddManagerInitializer("Leaderboards", &Quillory::Lobby::LeaderboardsController::Init);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
