@@ -12,6 +12,7 @@
 #include "bootstrap/CharactersWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/ProfilesWiring.h"
 #include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
@@ -44,6 +45,7 @@
 #include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsController.h"
+#include "lobby/players/LobbyPlayersComponents.h"
 #include "lobby/StorageExplanation.h"
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
@@ -272,6 +274,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::DevtoolsComponents::Register(registry);
     Quillory::Lobby::LobbyComponents::Register(registry);
     Quillory::Lobby::LobbyCharactersComponents::Register(registry);
+    Quillory::Lobby::LobbyPlayersComponents::Register(registry);
     Quillory::VisualsComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
@@ -493,6 +496,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireRewards();
     WireChests();
     WireMatchEnd();
+    WireProfiles();
     ConfigurePlatform(dataRoot);
 }
 

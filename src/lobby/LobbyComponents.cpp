@@ -9,6 +9,9 @@
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyFriendsButton.h"
 #include "lobby/LobbyMainSlideController.h"
+#include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/ReviewHUDWindow.h"
+#include "lobby/StarReview.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "lobby/LobbySlidesOptimizationController.h"
 #include "lobby/PlayerIdSViewer.h"
@@ -27,6 +30,9 @@ namespace Quillory::Lobby {
 
 void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
     BaseBanner::Register(registry);
+    MyPlayerProfileWindow::Register(registry);
+    ReviewHUDWindow::Register(registry);
+    StarReview::Register(registry);
     CurrencyViewer::Register(registry);
     DevGameStartButton::Register(registry);
     ExperienceProgressViewer::Register(registry);
