@@ -42,6 +42,7 @@
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/characters/LobbyCharactersComponents.h"
+#include "social/party/PartyComponents.h"
 #include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsController.h"
@@ -275,6 +276,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::Lobby::LobbyComponents::Register(registry);
     Quillory::Lobby::LobbyCharactersComponents::Register(registry);
     Quillory::Lobby::LobbyPlayersComponents::Register(registry);
+    Quillory::PartyComponents::Register(registry);
     Quillory::VisualsComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
