@@ -6,6 +6,7 @@
 // holds only the rows ("players") that joined after "lb_time" and the scores ("leaderboard") changed
 // after "dt_time", else all of them. "dt_time" and "lb_time" are this server's clock stamps; "league" is
 // echoed. "get_leaderboard_clans" {"region"} answers an empty "lb" (no clans on this server).
+// "get_player_social_info" {"player_id"} answers {"info":{}} (no social profiles on this server).
 //
 // Commands (through server.js's standard input):
 //   {"cmd":"leaderboards_reply","event":E,"data":{..},"times":N?}   the next answers to E are data
@@ -97,6 +98,14 @@ module.exports = function attachLeaderboards(sio, out, slots, progress) {
       const reply = script ? Object.assign({}, script.data || {}) : { region: typeof p.region === 'string' ? p.region : '', lb: [] };
       reply.req_id = p.req_id;
       socket.emit('get_leaderboard_clans', reply);
+    });
+    socket.on('get_player_social_info', (payload) => {
+      const p = payload && typeof payload === 'object' ? payload : {};
+      const script = scripted('get_player_social_info');
+      if (script && script.data === null) return; // scripted silence: the request stays pending
+      const reply = script ? Object.assign({}, script.data || {}) : { info: {} };
+      reply.req_id = p.req_id;
+      socket.emit('get_player_social_info', reply);
     });
   });
 

@@ -4,11 +4,13 @@
 #include "lobby/players/LeaderboardClansWrapGrid.h"
 #include "lobby/players/LeaderboardTrophiesWrapGrid.h"
 #include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
 
 namespace Quillory::Lobby {
 
 void LobbyPlayersComponents::Register(Engine::ComponentRegistry& registry) {
     LeaderboardsUI::Register(registry);
+    PlayerProfile::OtherPlayerProfileWindow::Register(registry);
     LeaderboardTrophiesWrapGrid::Register(registry);
     LeaderboardTrophiesWrapGridItem::Register(registry);
     LeaderboardClansWrapGrid::Register(registry);
