@@ -13,6 +13,9 @@
 //                                  (with the request's "req_id")
 //   {"cmd":"leaderboards_scores"}  reports {"type":"leaderboards_scores","players":{id:{"region","scores"}}}
 //   {"cmd":"leaderboards_reset"}   forget scripts and scores
+// Only with --game, as the other game modules: the plain server leaves these events unanswered.
+const enabled = process.argv.includes('--game');
+
 module.exports = function attachLeaderboards(sio, out, slots, progress) {
   const runId = 'lb' + Date.now().toString(36);
   let scripts = [];
@@ -67,6 +70,7 @@ module.exports = function attachLeaderboards(sio, out, slots, progress) {
   }
 
   sio.on('connection', (socket) => {
+    if (!enabled) return;
     socket.on('update_score', (payload) => {
       const p = payload && typeof payload === 'object' ? payload : {};
       const id = progress.playerOf(socket);
