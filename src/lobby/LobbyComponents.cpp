@@ -10,7 +10,9 @@
 #include "lobby/LobbyFriendsButton.h"
 #include "lobby/LobbyMainSlideController.h"
 #include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/RateMiniGameController.h"
 #include "lobby/ReviewHUDWindow.h"
+#include "lobby/StarView.h"
 #include "lobby/StarReview.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "lobby/LobbySlidesOptimizationController.h"
@@ -33,6 +35,8 @@ void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
     MyPlayerProfileWindow::Register(registry);
     ReviewHUDWindow::Register(registry);
     StarReview::Register(registry);
+    Hollwyke::RateMiniGameController::Register(registry);
+    Hollwyke::StarView::Register(registry);
     CurrencyViewer::Register(registry);
     DevGameStartButton::Register(registry);
     ExperienceProgressViewer::Register(registry);
