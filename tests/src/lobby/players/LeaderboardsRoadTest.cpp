@@ -132,6 +132,10 @@ TEST(LeaderboardsRoad, ScoresAndIncrementalBoardsBetweenTwoPlayers) {
     EXPECT_EQ(a->ScoreOf(*board, b.id), collapsed["0"].get<int64_t>());
     EXPECT_EQ(a->ScoreOf(*board, a->id), -1);  // the own row is never stored
     ASSERT_TRUE(board->id);
+    const auto seenByB = b.Board();  // and B sees A
+    ASSERT_TRUE(seenByB);
+    EXPECT_GE(b.ScoreOf(*seenByB, a->id), 0);
+    EXPECT_EQ(b.ScoreOf(*seenByB, b.id), -1);
 
     // Incremental: the next request echoes the board's id and stamps; a new score updates the row.
     b.GainTrophies(3);
