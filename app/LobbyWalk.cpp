@@ -199,7 +199,8 @@ std::string Counts() {
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
-                                 "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat"};
+                                 "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
+                                 "ownProfile", "leaderboards", "reviewPrompt"};
 
 }  // namespace
 
@@ -426,6 +427,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);
     }
+    if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt") return RunProfileStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

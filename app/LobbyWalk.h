@@ -55,6 +55,8 @@ private:
     // The characters slide's steps: the gallery, a character tapped, its card, a level bought and
     // seen in the server's log, the character selected.
     bool RunCharactersStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The profile steps: the own profile, the trophies board with the local row, the review prompt.
+    bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;

@@ -13,6 +13,7 @@
 #include "bootstrap/CharacterVisualsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
+#include "bootstrap/ProfilesWiring.h"
 #include "bootstrap/ModesWiring.h"
 #include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
@@ -45,6 +46,8 @@
 #include "social/party/PartyComponents.h"
 #include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
+#include "lobby/players/LeaderboardsController.h"
+#include "lobby/players/LobbyPlayersComponents.h"
 #include "lobby/StorageExplanation.h"
 #include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
@@ -273,6 +276,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::DevtoolsComponents::Register(registry);
     Quillory::Lobby::LobbyComponents::Register(registry);
     Quillory::Lobby::LobbyCharactersComponents::Register(registry);
+    Quillory::Lobby::LobbyPlayersComponents::Register(registry);
     Quillory::PartyComponents::Register(registry);
     Quillory::VisualsComponents::Register(registry);
     RegisterMatchComponents(registry);
@@ -339,6 +343,7 @@ void RegisterBootSequence() {
     });
     Loader::AddManagerInitializer("RemoteConfigs", &Core::Singleton<Quillory::RemoteConfigs>::Init);
     Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
+    Loader::AddManagerInitializer("Leaderboards", &Quillory::Lobby::LeaderboardsController::Init);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
     RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
@@ -495,6 +500,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireRewards();
     WireChests();
     WireMatchEnd();
+    WireProfiles();
     ConfigurePlatform(dataRoot);
 }
 

@@ -9,6 +9,11 @@
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyFriendsButton.h"
 #include "lobby/LobbyMainSlideController.h"
+#include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/RateMiniGameController.h"
+#include "lobby/ReviewHUDWindow.h"
+#include "lobby/StarView.h"
+#include "lobby/StarReview.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "lobby/LobbySlidesOptimizationController.h"
 #include "lobby/PlayerIdSViewer.h"
@@ -27,6 +32,11 @@ namespace Quillory::Lobby {
 
 void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
     BaseBanner::Register(registry);
+    MyPlayerProfileWindow::Register(registry);
+    ReviewHUDWindow::Register(registry);
+    StarReview::Register(registry);
+    Hollwyke::RateMiniGameController::Register(registry);
+    Hollwyke::StarView::Register(registry);
     CurrencyViewer::Register(registry);
     DevGameStartButton::Register(registry);
     ExperienceProgressViewer::Register(registry);

@@ -78,8 +78,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 31);
-    EXPECT_EQ(walk->Skipped(), 6);  // battle, profile, clans, friends, the training and the rewarded match
+    EXPECT_EQ(walk->Passed(), 38);
+    EXPECT_EQ(walk->Skipped(), 6);  // battle, clans, friends, the review prompt, the training and the rewarded match
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
         EXPECT_NE(line.find("header: name "), std::string::npos) << line;

@@ -134,7 +134,8 @@ function nowSeconds() {
 }
 
 function newPlayer() {
-  const id = 'p' + String(nextPlayer++).padStart(6, '0') + crypto.randomBytes(3).toString('hex');
+  // Numeric text, as the game's ids are: the leaderboards carry them as integers.
+  const id = String(1000000 + nextPlayer++) + String(crypto.randomInt(1000, 10000));
   const secret = crypto.randomBytes(16).toString('hex');
   players.set(id, secret);
   registered.set(id, Math.floor(Date.now() / 1000));

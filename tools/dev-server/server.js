@@ -83,6 +83,8 @@ const config = require('./config')(sio, out);
 const matchmaking = require('./matchmaking')(sio, out);
 // ./players.js adds players' public records (its commands are listed there).
 const players = require('./players')(sio, out, slots, progress);
+// ./leaderboards.js adds the trophies and clans boards (its commands are listed there).
+const leaderboards = require('./leaderboards')(sio, out, slots, progress);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -201,6 +203,7 @@ function run(c) {
       if (config.command(c)) break;
       if (matchmaking.command(c)) break;
       if (players.command(c)) break;
+      if (leaderboards.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

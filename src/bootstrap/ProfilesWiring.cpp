@@ -1,0 +1,25 @@
+#include "bootstrap/ProfilesWiring.h"
+
+#include "economy/chests/ChestsManager.h"
+#include "lobby/LobbyLinks.h"
+#include "lobby/ReviewHUDWindow.h"
+#include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
+
+namespace Bootstrap {
+
+void WireProfiles() {
+    auto& lobby = Quillory::Lobby::LobbyLinks::Current();
+    lobby.openLeaderboards = [] { Quillory::Lobby::LeaderboardsUI::Show(); };
+    lobby.openProfile = [] { Quillory::Lobby::MyPlayerProfileWindow::Show(); };
+    Quillory::Lobby::LeaderboardsUI::GetLinks().openPlayerProfile = [](const std::string& id, const std::string& name) {
+        Quillory::PlayerProfile::OtherPlayerProfileWindow::Show(id, name);
+    };
+    // The chests manager calls this when the big lobby chest's screen closes.
+    Quillory::ChestsManager::GetLinks().showWindowRating = [] {
+        Quillory::Lobby::ReviewHUDWindow::OnChestOpened(Quillory::Lobby::ReviewHUDWindow::kBigLobbyChest);
+    };
+}
+
+}  // namespace Bootstrap

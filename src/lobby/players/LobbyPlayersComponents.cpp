@@ -1,0 +1,22 @@
+#include "lobby/players/LobbyPlayersComponents.h"
+
+#include "lobby/players/LeaderboardCatsWrapGrid.h"
+#include "lobby/players/LeaderboardClansWrapGrid.h"
+#include "lobby/players/LeaderboardTrophiesWrapGrid.h"
+#include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
+
+namespace Quillory::Lobby {
+
+void LobbyPlayersComponents::Register(Engine::ComponentRegistry& registry) {
+    LeaderboardsUI::Register(registry);
+    PlayerProfile::OtherPlayerProfileWindow::Register(registry);
+    LeaderboardTrophiesWrapGrid::Register(registry);
+    LeaderboardTrophiesWrapGridItem::Register(registry);
+    LeaderboardClansWrapGrid::Register(registry);
+    LeaderboardClansWrapGridItem::Register(registry);
+    LeaderboardCatsWrapGrid::Register(registry);
+    LeaderboardCatsWrapGridItem::Register(registry);
+}
+
+}  // namespace Quillory::Lobby

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lobby/players/OtherPlayerProfileWindow.h"
+
+namespace {
+
+using Quillory::PlayerProfile::OtherPlayerProfileWindow;
+
+TEST(OtherPlayerProfileWindowTest, RatiosLevelsAndTheExperienceBar) {
+    struct Ratio {
+        float value;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Ratio>{{1.5f, "1.50"}, {0.0f, "0.00"}, {2.0f / 3.0f, "0.67"}, {-1.0f, "--"}, {-0.01f, "--"}, {12.345f, "12.35"}}) {
+        EXPECT_EQ(OtherPlayerProfileWindow::RatioText(c.value), c.text) << c.value;
+    }
+    struct Level {
+        int32_t level;
+        int32_t shown;
+    };
+    for (const auto& c : std::vector<Level>{{0, 1}, {-3, 1}, {1, 1}, {7, 7}}) EXPECT_EQ(OtherPlayerProfileWindow::ShownLevel(c.level), c.shown);
+    struct Bar {
+        int32_t experience, threshold;
+        float fill;
+    };
+    for (const auto& c : std::vector<Bar>{{50, 100, 0.5f}, {0, 100, 0.0f}, {150, 100, 1.0f}, {-5, 100, 0.0f}, {10, 0, 0.0f}, {10, -4, 0.0f}}) {
+        EXPECT_FLOAT_EQ(OtherPlayerProfileWindow::ExperienceFill(c.experience, c.threshold), c.fill) << c.experience << "/" << c.threshold;
+    }
+}
+
+}  // namespace
