@@ -70,6 +70,14 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             out.demo = true;
         } else if (a == "--simulate") {
             out.simulate = true;
+        } else if (a == "--seed") {
+            const char* v = value(a);
+            int64_t n = 0;
+            if (!v || !ParseInt(v, n) || n < 0 || n > int64_t(UINT32_MAX)) {
+                if (error.empty()) error = "--seed needs a number from 0 to 4294967295";
+                return false;
+            }
+            out.seed = static_cast<uint32_t>(n);
         } else if (a == "--verbose" || a == "-v") {
             out.verbose = true;
         } else {
@@ -93,6 +101,7 @@ std::string ClientOptionsHelp() {
            "  --frames N         stop after N frames (default: when the scene chain stops)\n"
            "  --idle-frames N    frames without a scene change that end the run (default: 120)\n"
            "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
+           "  --seed N           the random seed of the run: the same seed replays the same match\n"
            "  --server URL       the game server's HTTP address, e.g. http://127.0.0.1:8080\n"
            "  --offline          no game server: the offline path\n"
            "  --demo             the demo configuration: the sign-in needs no server, the training\n"

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct ClientOptions {
@@ -9,6 +10,7 @@ struct ClientOptions {
     int64_t frames = 0;       // 0: until the scene chain stops
     int64_t idleFrames = 120; // frames without a scene change that count as stopped
     bool simulate = false;    // manual clock, as fast as possible (offline only)
+    std::optional<uint32_t> seed;  // the match world's random seed: the same seed replays a match
     std::string server;       // the game server's HTTP address (sign-in, probe, version list)
     std::string until;        // stop when this scene is reached (exit 0), or when the walk stops (exit 1)
     double timeoutSeconds = 0;  // give up after this much real time (0: never)

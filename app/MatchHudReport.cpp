@@ -43,6 +43,7 @@ bool MatchHudReport::EndReported(const Printer& print) {
     if (!hud->RewardWindowOpened()) return false;
     endPrinted_ = true;
     if (const auto& banner = hud->WinnersBannerText()) print("winners banner: \"" + *banner + "\"");
-    print("reward window opened: place " + std::to_string(hud->RewardWindowOpened()->place));
+    place_ = hud->RewardWindowOpened()->place;
+    print("reward window opened: place " + std::to_string(place_));
     return true;
 }

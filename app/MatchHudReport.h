@@ -12,9 +12,12 @@ public:
     // After the result: true once the reward window has opened (its lines printed) or the display
     // is gone, so the road need not wait.
     bool EndReported(const Printer& print);
+    // The local player's place as the reward window got it; 0 before it opened.
+    int Place() const { return place_; }
 
 private:
     bool roundStartShown_ = false;
     bool mapFinished_ = false;
     bool endPrinted_ = false;
+    int place_ = 0;
 };

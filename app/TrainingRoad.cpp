@@ -8,6 +8,8 @@
 #include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
 #include "match/interface/InGameKillNotificationsController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/IDamageDealer.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -54,9 +56,15 @@ void TrainingRoad::Print(const std::string& line) {
     std::cout << "[quillory] " << line << "\n";
 }
 
-TrainingRoad::Outcome TrainingRoad::Fail(std::string reason) {
-    if (subscribed_) Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
+void TrainingRoad::Unsubscribe() {
+    if (!subscribed_) return;
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
+    Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Remove(Engine::EventKey::Of(this));
     subscribed_ = false;
+}
+
+TrainingRoad::Outcome TrainingRoad::Fail(std::string reason) {
+    Unsubscribe();
     reason_ = std::move(reason);
     return Outcome::Failed;
 }
@@ -111,10 +119,16 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             matchStart_ = Engine::Time::time();
             finishedToken_ = Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
                 [this](Quillory::Match::MatchResult r) { result_ = static_cast<int32_t>(r); });
+            Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
+                Engine::EventKey::Of(this), [this](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* dealer) {
+                    auto* killer = dealer ? dynamic_cast<Quillory::Match::PlayerBaseEntity*>(dealer->Damageable()) : nullptr;
+                    if (killer && killer->IsLocalPlayer()) ++localKills_;
+                });
             subscribed_ = true;
             return Outcome::Running;
         }
         case Stage::Match: {
+            ++matchFrames_;
             auto* mode = Quillory::Modes::BaseGameModeController::Instance();
             if (!roundStarted_ && mode && mode->IsMatchRunning()) {
                 roundStarted_ = true;
@@ -130,15 +144,25 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                     if (Engine::Time::time() - resultAt_ <= kRewardSeconds) return Outcome::Running;
                     Print("the reward window did not open within " + std::to_string(static_cast<int>(kRewardSeconds)) + " s");
                 }
-                Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
-                subscribed_ = false;
+                Unsubscribe();
                 const auto* targets = Quillory::Match::InGameTargets::Instance();
-                const size_t players = targets ? targets->PlayersList().size() : 0;
+                size_t players = 0;
+                size_t alive = 0;
+                if (targets) {
+                    for (auto* registered : targets->PlayersList()) {
+                        ++players;
+                        auto* p = dynamic_cast<Quillory::Match::PlayerBaseEntity*>(registered);
+                        if (p && !p->IsKilled()) ++alive;
+                    }
+                }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
-                Print(std::string("training match finished: ") + ResultName(*result_) + " after " +
-                      std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " s, " +
-                      std::to_string(players) + " players in the match (the local player and its bots)");
+                Print(std::string("training match finished: ") + ResultName(*result_) + ", place " +
+                      (hud_.Place() > 0 ? std::to_string(hud_.Place()) : std::string("-")) + ", " +
+                      std::to_string(localKills_) + " kills, " + std::to_string(alive) + " of " +
+                      std::to_string(players) + " alive at the end, " +
+                      std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " simulated s, " +
+                      std::to_string(matchFrames_) + " frames");
                 stage_ = Stage::Result;
                 stageFrames_ = 0;
                 return Outcome::Running;

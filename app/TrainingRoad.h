@@ -44,6 +44,7 @@ private:
     Outcome StepLobby();
     void Print(const std::string& line);
     Outcome Fail(std::string reason);
+    void Unsubscribe();
 
     Stage stage_ = Stage::Entry;
     int64_t frames_ = 0;
@@ -55,6 +56,8 @@ private:
     bool subscribed_ = false;
     uint64_t finishedToken_ = 0;
     std::optional<int32_t> result_;
+    int64_t matchFrames_ = 0;
+    int32_t localKills_ = 0;
     bool roundStarted_ = false;
     bool pressedBack_ = false;
     MatchHudReport hud_;

@@ -9,6 +9,7 @@
 #include "ClientOptions.h"
 #include "LobbyWalk.h"
 #include "TrainingRoad.h"
+#include "core/tools/SeededRandom.h"
 #include "WalkReport.h"
 #include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     }
     Engine::World world(std::move(clock));
     Engine::World::Scope scope(world);
+    if (opt.seed) world.Get<Core::SeededRandom>() = Core::SeededRandom(*opt.seed);
     const auto dataFolder = Engine::DataFolder::Resolve(opt.dataDir);
     std::string folderError;
     if (!Engine::DataFolder::Ensure(dataFolder, folderError)) {

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "economy/shopui/CurrencyOfferIconsStorage.h"
 #include "net/config/RemoteConfigs.h"
+#include "platform/localisation/Localization.h"
+#include "progress/catalog/IItemAssets.h"
+#include "progress/catalog/ItemParams.h"
 #include "platform/engine/World.h"
 #include "progress/config/CharactersInfoConfig.h"
 #include "progress/config/CharactersLevelingConfig.h"
@@ -37,14 +41,30 @@ class RemoteBalanceConfigs : public Quillory::IBalanceConfigs {
     }
 };
 
+// Item names and rarities in the player's language; the shop's pictures of currency offers. The
+// client draws nothing, so every texture counts as present.
+class LocalisedItemAssets : public Quillory::IItemAssets {
+  public:
+    std::string Localize(const std::string& key) override {
+        return key.empty() ? key : Localisation::Localization::Get(key);
+    }
+    bool HasTexture(const std::string&) override { return true; }
+    std::optional<std::string> OfferIcon(const Quillory::ItemParams& params) override {
+        return Quillory::CurrencyOfferIconsStorage::Current().Icon(params.Clone());
+    }
+};
+
 struct BalanceHolder {
     RemoteBalanceConfigs configs;
+    LocalisedItemAssets assets;
 };
 
 }  // namespace
 
 void WireBalance() {
-    Quillory::ItemEnvironment::Current().balance = &Engine::World::Current().Get<BalanceHolder>().configs;
+    auto& holder = Engine::World::Current().Get<BalanceHolder>();
+    Quillory::ItemEnvironment::Current().balance = &holder.configs;
+    Quillory::ItemEnvironment::Current().assets = &holder.assets;
 }
 
 }  // namespace Bootstrap

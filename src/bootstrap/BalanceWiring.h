@@ -3,7 +3,8 @@
 namespace Bootstrap {
 
 // Points the world's item environment at the remote configuration's balance documents (character
-// levels, ranks, information and player levels), so item objects read what the server configured.
+// levels, ranks, information and player levels), so item objects read what the server configured,
+// and at the localisation for their names.
 void WireBalance();
 
 }  // namespace Bootstrap

@@ -41,6 +41,7 @@
 #include "economy/shop/InAppController.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/characters/LobbyCharactersComponents.h"
+#include "social/party/PartyComponents.h"
 #include "visuals/VisualsComponents.h"
 #include "lobby/LobbyController.h"
 #include "lobby/StorageExplanation.h"
@@ -271,6 +272,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::DevtoolsComponents::Register(registry);
     Quillory::Lobby::LobbyComponents::Register(registry);
     Quillory::Lobby::LobbyCharactersComponents::Register(registry);
+    Quillory::PartyComponents::Register(registry);
     Quillory::VisualsComponents::Register(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);

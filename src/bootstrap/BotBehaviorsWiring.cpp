@@ -13,6 +13,7 @@
 #include "bots/BotAbilityBehaviorDependencies.h"
 #include "bots/BotsRegistry.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/world/grass/GrassGroup.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
@@ -109,6 +110,14 @@ void WireBotBehaviors() {
         if (auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) mode->RequestRespawn(&e);
     };
     WirePickables();
+    // The ambush point: the centre of the grass group the bot has entered.
+    BattleRoyaleBotRoamBehavior::S().defaults.grassCentre =
+        [](BattleRoyaleBotAIController& c) -> std::optional<glm::vec3> {
+        Quillory::Match::GrassGroup* group = c.GrassGroup();
+        Engine::Transform* point = group ? group->centerGrassPoint.Get() : nullptr;
+        if (!point) return std::nullopt;
+        return point->position();
+    };
 }
 
 }  // namespace Bootstrap

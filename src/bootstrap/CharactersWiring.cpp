@@ -13,6 +13,8 @@
 #include "lobby/characters/LobbyCharacterRotator.h"
 #include "progress/items/CatItem.h"
 #include "social/party/SquadController.h"
+#include "social/party/UICharacterPreview.h"
+#include "lobby/players/PlayersInfoService.h"
 #include "ui/markers/CatNewMarkers.h"
 
 namespace Bootstrap {
@@ -23,6 +25,10 @@ Quillory::Sound::InLobbyInterfaceSoundsController* Sounds() { return Quillory::S
 }  // namespace
 
 void WireCharacters() {
+    // A squad member's menu offers a friend invite only to players who are not friends yet.
+    Quillory::UI::UICharacterPreview::S().links.isFriend = [](const std::string& id) {
+        return Quillory::Lobby::PlayersInfoService::Instance().FriendInfos.count(id) > 0;
+    };
     auto& links = Quillory::Lobby::CharactersLinks::Current();
     links.hasCatReward = [](int32_t catId) {
         const Quillory::CatRewardData data(catId);

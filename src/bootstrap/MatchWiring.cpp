@@ -54,6 +54,9 @@
 #include "progress/config/CharactersBalanceConfig.h"
 #include "progress/config/CharactersInfoConfig.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/items/CatItem.h"
+#include "abilities/AbilitiesManager.h"
 #include "ui/signin/InterruptReconnectButton.h"
 
 namespace Bootstrap {
@@ -125,9 +128,18 @@ void WireMatchNetworking() {
         }
         return m;
     };
+    // What the room learns of the local player: who it is and the cat it plays.
     l.localPlayer = [] {
+        using Info = Quillory::Player::MyPlayerInfo;
         CM::LocalPlayerInfo me;
-        me.playerId = Quillory::MyPlayerInfo::PlayerId();
+        me.playerId = Info::PlayerId();
+        me.nickname = Info::Nickname();
+        me.character = Info::SelectedCharacter();
+        me.skin = Info::CurrentSkin();
+        if (auto cat = Info::SelectedCatItem()) {
+            me.characterLevel = cat->Level();
+            me.abilities = Quillory::AbilitiesManager::GetEquippedAbilityList(cat->Id());
+        }
         return me;
     };
 

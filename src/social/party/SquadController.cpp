@@ -6,6 +6,17 @@ namespace Quillory {
 
 SquadController::Statics& SquadController::S() { return Engine::World::Current().Statics<SquadController>(); }
 
+SquadInfo SquadController::Current() {
+    const auto& s = S();
+    SquadInfo squad;
+    if (!IsInSquad()) return squad;
+    squad.id = *s.lobbyId;
+    squad.master = s.master;
+    squad.memberIds = s.memberIds;
+    squad.members = s.members;
+    return squad;
+}
+
 void SquadController::SendSquadParams(int32_t index, const std::optional<Engine::Json>& mode,
                                       const std::string& playerId, const std::string& text, bool flag) {
     if (!IsSquadMaster()) return;

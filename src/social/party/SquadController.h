@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "social/party/SquadInfo.h"
 #include "social/party/SquadMemberStatus.h"
 
 namespace Quillory {
@@ -26,6 +28,8 @@ public:
         std::optional<std::string> lobbyId;  // the squad's lobby; none outside a squad
         bool isMaster = false;
         std::vector<std::string> memberIds;
+        std::string master;
+        std::map<std::string, SquadInfo::Member> members;
         std::vector<SquadMemberStatus> sentStatuses;
         std::vector<SentParams> sentParams;
         Engine::Event<> OnLobbyUpdated;
@@ -35,6 +39,8 @@ public:
     static bool IsInSquad() { return S().lobbyId.has_value() && !S().lobbyId->empty(); }
     static bool IsSquadMaster() { return IsInSquad() && S().isMaster; }
     static std::vector<std::string> MemberIds() { return S().memberIds; }
+    // The squad as its views read it; an empty id outside a squad.
+    static SquadInfo Current();
     static Engine::Event<>& OnLobbyUpdated() { return S().OnLobbyUpdated; }
     // With no mode, no "mode" parameters are sent.
     static void SendSquadParams(int32_t index, const std::optional<Engine::Json>& mode, const std::string& playerId,

@@ -25,6 +25,8 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
+#include "match/world/grass/GrassCollider.h"
+#include "match/world/grass/GrassGroup.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -431,18 +433,21 @@ TEST_F(BattleRoyaleBotBehaviorsTest, ARoamingBotWithoutMobsExploresTheEndGameAnd
     const glm::vec3 d = bot.MovePointDestination();
     EXPECT_LE(glm::length(glm::vec2(d.x, d.z)), 10.0f + 3.0f + 1e-3f) << "within half the radius, scattered";
 
-    // In grass: the ambush holds the brain at the grass centre.
-    bool inGrass = true;
-    roam.links.grassCentre = [&](BattleRoyaleBotAIController&) -> std::optional<glm::vec3> {
-        if (!inGrass) return std::nullopt;
-        return glm::vec3(-4, 0, 3);
-    };
+    // In grass: the ambush holds the brain at the centre of the grass group the bot entered.
+    auto* groupObject = Engine::GameObject::Create("Grass");
+    auto* group = groupObject->AddComponent<GrassGroup>();
+    auto* centre = Engine::GameObject::Create("Center", groupObject->transform());
+    centre->transform()->SetPosition({-4, 0, 3});
+    group->centerGrassPoint = centre->transform();
+    auto* patch = Engine::GameObject::Create("Patch", groupObject->transform())->AddComponent<GrassCollider>();
+    patch->grassGroup = group;
+    bot.OnEnterGrass(patch);
     roam.Tick();
     EXPECT_TRUE(brain.WaitUntilSet);
     EXPECT_EQ(roam.AmbushTarget(), nullptr);
     EXPECT_EQ(bot.MovePointDestination(), glm::vec3(-4, 0, 3));
     EXPECT_NEAR(brain.WaitUntilTime - Engine::Time::time(), 3.0f, 1e-3f);
-    inGrass = false;
+    bot.OnExitGrass(patch);
     roam.Tick();
     EXPECT_FALSE(brain.WaitUntilSet);
 }

@@ -34,6 +34,8 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"PlayerPresentation", "added by PlayerPresentation::Attach once the character view is there"},
     {"ProgressIndication", "a base of the progress indications"},
     {"ProgressViewBase", "a base of the progress views"},
+    {"SquadLobbyVisualController", "a base: templates name the squad stage's member list"},
+    {"SquadMemberLobbyElement", "a base: templates name the squad stage's member previews"},
     {"UIDraggableElement", "a base of the control layout editor's elements"},
     {"UIStyleComponent", "a base of the style components"},
     {"ViewIDSetUpBehaviour", "a base of the scene objects whose view id the room plugin learns"},

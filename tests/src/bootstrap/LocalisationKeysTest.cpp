@@ -10,6 +10,10 @@
 #include "bootstrap/Bootstrap.h"
 #include "platform/engine/Json.h"
 #include "platform/localisation/Localization.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/catalog/ItemParams.h"
+#include "progress/items/InventoryItem.h"
+#include "progress/items/ItemTypeRegistry.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -97,3 +101,17 @@ TEST_F(EnglishTable, HoldsEveryKeyTheCodeAndTheContentName) {
 }
 
 }  // namespace
+
+// Every catalogue item has its name in English, and item objects of the running client show it.
+TEST_F(EnglishTable, NamesEveryCatalogueItemAndItemsShowTheirNames) {
+    size_t checked = 0;
+    for (const auto& entry : Quillory::ItemCatalog::BuiltInTable()) {
+        EXPECT_TRUE(Localisation::Localization::Has("key_i_" + std::to_string(entry.id))) << entry.name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 50u);
+    const auto archer =
+        Quillory::ItemTypeRegistry::CreateItem(Quillory::ItemParams::Create(Quillory::ItemType::Cat, "Archer"));
+    ASSERT_NE(archer, nullptr);
+    EXPECT_EQ(archer->LocalizedName(), "Archer");
+}

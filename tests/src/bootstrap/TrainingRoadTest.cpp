@@ -23,9 +23,14 @@
 #include "modes/start/DevGameStartController.h"
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
+#include "match/room/RealtimePlayerProperties.h"
 #include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/engine/Transform.h"
+#include "social/party/SquadCharactersPreview.h"
+#include "social/party/UICharacterPreview.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -51,6 +56,19 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     ASSERT_NE(window->ui.Get(), nullptr);
     EXPECT_NE(window->ui->gameObject()->GetComponent<Quillory::Lobby::LobbyMatchMakingUI>(), nullptr);
     EXPECT_FALSE(window->IsPanelShown());
+    // The squad stage waits, hidden, with a character preview for each member it can show.
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    ASSERT_NE(lobby->squadCharacterPreviews.Get(), nullptr);
+    EXPECT_FALSE(lobby->squadCharacterPreviews->activeSelf());
+    auto* stage = lobby->squadCharacterPreviews->GetComponent<Quillory::UI::SquadCharactersPreview>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->memberElements.size(), 2u);
+    for (const auto& element : stage->memberElements) {
+        auto* member = dynamic_cast<Quillory::UI::UICharacterPreview*>(element.Get());
+        ASSERT_NE(member, nullptr);
+        EXPECT_NE(member->characterPreview.Get(), nullptr);
+        EXPECT_NE(member->userNameLabel.Get(), nullptr);
+    }
 }
 
 // The lobby's training entry, tapped as a player would, starts the training match in the demo
@@ -115,6 +133,16 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     for (const auto& [id, w] : walked) EXPECT_GT(w.second, 2.0f) << id << " never walked";
     EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
+    // The room knows the local player by its name and plays its selected cat (none owned offline).
+    {
+        Engine::World::Scope scope(client.world());
+        const auto* me = Realtime::RealtimeClient::Of(client.world()).LocalPlayer();
+        ASSERT_NE(me, nullptr);
+        EXPECT_FALSE(me->nickName.empty());
+        EXPECT_EQ(me->nickName, Quillory::Player::MyPlayerInfo::Nickname());
+        EXPECT_EQ(Quillory::Match::RealtimePlayerProperties::GetCharacter(me),
+                  Quillory::Player::MyPlayerInfo::SelectedCharacter());
+    }
 
     // The result screen over the match: a training match pays nothing and offers no play again;
     // its back-to-lobby button returns to a lobby with nothing left to fly.

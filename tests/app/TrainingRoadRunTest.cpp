@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TrainingRoad.h"
+#include "bootstrap/Bootstrap.h"
+#include "bootstrap/ClientStart.h"
+#include "core/tools/SeededRandom.h"
+#include "platform/engine/SceneManager.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
+
+// The offline match road as `quillory --offline --demo --training --simulate --seed N` runs it:
+// its result line, or the reason it stopped.
+std::string PlaySeeded(uint32_t seed) {
+    Testing::TempDir data{"quil-training-seed"};
+    Testing::TestWorld tw;
+    tw.world().Log().console = false;
+    tw.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
+    Bootstrap::ClientStart start;
+    start.dataRoot = kRoot / "assets";
+    start.dataFolder = data.path();
+    start.offline = true;
+    start.demo = true;
+    Bootstrap::StartClient(tw.world(), start);
+    if (!Bootstrap::LoadFirstScene(tw.world(), Bootstrap::FirstSceneName(tw.world()))) return "no first scene";
+    TrainingRoad road;
+    bool inLobby = false;
+    for (int frame = 0; frame < 60 * 60 * 15; ++frame) {
+        tw.Step();
+        inLobby = inLobby || tw.world().Scenes().GetActiveScene().name == "Lobby";
+        if (!inLobby) continue;
+        const auto outcome = road.Step(tw.world());
+        if (outcome == TrainingRoad::Outcome::Failed) return "stopped: " + road.Reason();
+        if (outcome != TrainingRoad::Outcome::Finished) continue;
+        for (const auto& line : road.Lines()) {
+            if (line.rfind("training match finished: ", 0) == 0) return line;
+        }
+        return "no result line";
+    }
+    return "still running";
+}
+
+}  // namespace
+
+// A seeded match plays to its result, and the same seed replays the same match.
+TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
+    const std::vector<uint32_t> seeds = {3, 3, 8};
+    std::vector<std::string> lines;
+    for (uint32_t seed : seeds) {
+        lines.push_back(PlaySeeded(seed));
+        EXPECT_NE(lines.back().find(", place "), std::string::npos) << "seed " << seed << ": " << lines.back();
+        EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
+}
