@@ -336,3 +336,24 @@ TEST_F(GemsGrabBotTest, TheExplorerVisitsAPointOfInterestAndTurnsBackWithNowhere
     EXPECT_LT(brain->LastDestination.z, -2.5f) << "two degrees off straight back, the move range away";
     EXPECT_GT(brain->ArrivalTime, 0.0f);
 }
+
+TEST_F(GemsGrabBotTest, TheExplorerStrafesSidewaysOnceItsStrafeHasRun) {
+    Chances(100);
+    Floor();
+    GemsGrabBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    StartMatch();
+    Engine::World::Scope s(W());
+    auto brain = std::make_unique<GemsGrabExplorerBotBrain>(bot);
+    brain->Activate(bot);
+    brain->Destination = {0, 0, 5};
+    brain->StrafeProgress = 0.5f;
+    brain->Tick();
+    EXPECT_EQ(brain->Destination, glm::vec3(0, 0, 5)) << "the strafe still runs";
+    EXPECT_GT(brain->StrafeProgress, 0.5f);
+    brain->StrafeProgress = 1.01f;
+    brain->Tick();
+    // Along the bot's right (x here), at most the half width either way; the move restarts the strafe.
+    EXPECT_FLOAT_EQ(brain->Destination.z, 5.0f);
+    EXPECT_LE(std::abs(brain->Destination.x), 4.0f);
+    EXPECT_LT(brain->StrafeProgress, 1.0f);
+}
