@@ -4,6 +4,7 @@
 
 #include "MatchClients.h"
 #include "bots/BattleRoyaleBotBrain.h"
+#include "bots/BotAISettings.h"
 #include "bots/BotMoveToPoint.h"
 #include "bots/BotPointsOfInterestController.h"
 #include "bots/GemsGrabBotAIController.h"
@@ -450,4 +451,46 @@ TEST_F(TutorialBotTest, TheTutorialMapHoldsTwoCommonDefencePointsAndItsBotsTheir
     Release(bot);
     Brain(bot).ApplyState(TState::FirstSteps);
     EXPECT_FALSE(hub.World(0).HasLineContaining("two are needed"));
+}
+
+TEST_F(TutorialBotTest, AHurtBotRetreatsFromAStrongerThreatByItsChanceAndAnAttackerMakesItRetreatOrFight) {
+    const auto install = [this](int32_t retreatPercent) {
+        Engine::World::Scope s(W());
+        Engine::Json level = Engine::Json::object();
+        level["retreetIfLessHp"] = retreatPercent;
+        Engine::Json doc = Engine::Json::object();
+        doc["tutorialFIeldsAiLevelChances"] = Engine::Json::array({level, level});
+        BotAISettings::Install(BotAISettings::FromJson(doc));
+    };
+    install(100);
+    TutorialBotAIController& sure = *dynamic_cast<TutorialBotAIController*>(&Spawn("sure", 2, {0, 0, 0}));
+    install(0);
+    TutorialBotAIController& never = *dynamic_cast<TutorialBotAIController*>(&Spawn("never", 2, {0, 0, 0}));
+    BaseBotAIController& enemy = Spawn("enemy", 3, {5, 0, 0});
+    Engine::World::Scope s(W());
+    struct Case {
+        TutorialBotAIController* bot;
+        float health, threatHealth;
+        bool threat;  // false: a threat without a damageable
+        bool retreats;
+    };
+    const Case cases[] = {
+        {&sure, 60, 100, true, false},  // above half its health
+        {&sure, 40, 100, true, true},
+        {&never, 40, 100, true, false},  // the chance says no
+        {&sure, 40, 30, true, false},    // healthier than the threat, with a loaded weapon
+        {&never, 40, 100, false, true},
+    };
+    for (const Case& c : cases) {
+        c.bot->Entity()->SetCurrentHealth(c.health);
+        enemy.Entity()->SetCurrentHealth(c.threatHealth);
+        EXPECT_EQ(Brain(*c.bot).ShouldRetreat(c.threat ? enemy.Entity() : nullptr), c.retreats)
+            << c.health << " " << c.threatHealth << " " << c.threat;
+    }
+    Release(sure);
+    sure.Entity()->SetCurrentHealth(40);
+    enemy.Entity()->SetCurrentHealth(100);
+    Brain(sure).OnAttackedBy(enemy.Entity());
+    EXPECT_EQ(Brain(sure).RetreatFrom(), enemy.Entity());
+    EXPECT_EQ(Brain(sure).PendingState(), TState::Retreat);
 }
