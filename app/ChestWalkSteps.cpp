@@ -81,8 +81,10 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
         if (st.phase == 2) {
             const auto* viewer = Quillory::ChestRewardsViewer::Instance();
             const auto* model = viewer ? viewer->CurrentView() : nullptr;
+            const auto* camera = viewer ? viewer->camera.Get() : nullptr;
             verdict = "passed (" + std::to_string(st.issued) + " rewards, chest model " +
-                      (model ? model->gameObject()->name() : std::string("none")) +
+                      (model ? model->gameObject()->name() : std::string("none")) + ", chest camera " +
+                      (camera ? (camera->enabled() ? "on" : "off") : "missing") +
                       ", summary closed, small lobby chests " + std::to_string(Owned(kSmallLobbyChest)) + ")";
             return true;
         }

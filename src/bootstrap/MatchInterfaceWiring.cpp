@@ -19,6 +19,7 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
+#include "match/world/volumes/StartRoundCameraPoints.h"
 #include "modes/hud/InGameUI.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
@@ -94,6 +95,16 @@ void WireMap() {
     screen.mapFinished = [](Engine::GameObject* go) {
         const auto* ui = go ? go->GetComponent<Quillory::UI::UIMap>() : nullptr;
         return ui && ui->IsFinished();
+    };
+    // The camera's round-start flight runs between the map's first-team points.
+    screen.firstTeamCameraPoints = [] {
+        std::vector<glm::vec3> points;
+        const auto* holder = Quillory::Match::StartRoundCameraPoints::Instance();
+        if (!holder) return points;
+        for (const auto& t : holder->PointsOf(1)) {
+            if (const Engine::Transform* p = t.Get()) points.push_back(p->position());
+        }
+        return points;
     };
 }
 

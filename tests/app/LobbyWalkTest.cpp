@@ -114,6 +114,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     bool opened = false;
     for (const auto& line : walk->Lines()) opened = opened || line.find("reward 1/") != std::string::npos;
     EXPECT_TRUE(opened) << "the walk prints the chest's rewards";
+    bool camera = false;
+    for (const auto& line : walk->Lines()) camera = camera || line.find("chest camera on") != std::string::npos;
+    EXPECT_TRUE(camera) << "the chest's model is shown through its camera";
     // The store offer's items reached the server in an in-app purchase batch (operation 40).
     auto inAppBatch = [](const Engine::Json& report) {
         const auto log = report.find("log");

@@ -4,8 +4,14 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/ui/Widget.h"
+#include "progress/catalog/ItemRarity.h"
 #include "progress/catalog/ItemType.h"
+#include "progress/data/EnumText.h"
+#include "progress/items/InventoryItem.h"
+#include "progress/items/ItemTypeRegistry.h"
 #include "progress/inventory/InventoryManager.h"
+#include "visuals/ColorsStorage.h"
 
 namespace Quillory {
 
@@ -30,12 +36,26 @@ RewardElementUI* ChestRewardElementUI::CardFor(const ItemParamsPtr& item) const 
     return kind ? kind : rewardView.Get();
 }
 
+void ChestRewardElementUI::TintFaceDown(const ItemParamsPtr& item) {
+    Engine::GameObject* face = unknownRewardObject.Get();
+    auto* widget = face ? face->GetComponent<Gui::Widget>() : nullptr;
+    if (!widget) return;
+    // A reward without a rarity shows as a common one.
+    ItemRarity rarity = ItemRarity::Common;
+    if (item) {
+        if (auto object = ItemTypeRegistry::CreateItem(*item); object && object->Rarity() != ItemRarity::None)
+            rarity = object->Rarity();
+    }
+    widget->SetColor(ColorsStorage::GetColor("Rarity/" + EnumText::Name(rarity)));
+}
+
 void ChestRewardElementUI::StartCard(const ItemParamsPtr& item, int32_t remaining) {
     Unsubscribe();
     animating_ = true;
     Engine::Debug::Log("Animation started");
     Show(unknownRewardObject, false);
     for (const auto* card : {&rewardView, &catCardView, &currencyView, &newCatView}) ShowCard(*card, false);
+    TintFaceDown(item);
     remaining_ = remaining;
     Show(itemsRemainingContainer, true);
     // No reveal clip plays here, so the card's container shows with the card.

@@ -45,6 +45,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The face-down card takes the colour of the reward's rarity.
+    void TintFaceDown(const ItemParamsPtr& item);
     void Finish();
     void Unsubscribe();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <optional>
@@ -15,6 +16,14 @@
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "modes/BaseGameModeController.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "modes/hud/BattleRoyaleRoundStartUI.h"
+#include "modes/plugin/BattleRoyalePluginGameModeController.h"
+#include "match/world/SpawnSystemController.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "core/pools/PoolManager.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/rotation/GameModeSlotsController.h"
@@ -225,3 +234,52 @@ TEST(TrainingRoad, TheModeWindowChoosesAndStoresTheFirstSlotsMode) {
 }
 
 }  // namespace
+
+// What the training match runs on comes from the composition root and the shipped content, not
+// from a fixture: the client is started as the executable starts it, the entry is tapped, and
+// every piece the walk needs is found in the loaded match.
+TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedContent) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    Engine::GameObject* entry = nullptr;
+    ASSERT_TRUE(client.Until([&] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+        auto* loader = Core::SceneLoader::Instance();
+        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
+    }));
+    ASSERT_TRUE(Testing::Finger::Tap(entry));
+    ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
+    Engine::World::Scope scope(client.world());
+    auto& world = client.world();
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUIL_SOURCE_DIR) / "assets/scenes/Tutorial_battle.json"));
+    EXPECT_NE(world.FindObjectOfType<Quillory::Modes::BattleRoyaleGameModeController>(), nullptr) << "mode controller";
+    EXPECT_NE(world.FindObjectOfType<PluginGameMode::BattleRoyalePluginGameModeController>(), nullptr)
+        << "the room plugin's offline counterpart";
+    EXPECT_NE(Quillory::Match::SpawnSystemController::Instance(), nullptr) << "spawn system";
+    ASSERT_TRUE(client.Until([] { return Quillory::Match::BattleRoyaleZone::Instance() != nullptr; })) << "zone";
+    ASSERT_TRUE(client.Until([] { return BotAI::InGameBotsManager::Instance() != nullptr; })) << "bots manager";
+    EXPECT_TRUE(static_cast<bool>(BotAI::BaseBotAIController::S().defaults.createBrain)) << "the bots' brains";
+    ASSERT_NE(Core::PoolManager::Instance(), nullptr) << "pools";
+    // The round-start camera flight runs between the map's points: 30 units at the screen's speed.
+    Quillory::Hud::BattleRoyaleRoundStartUI* roundStart = nullptr;
+    ASSERT_TRUE(client.Until([&] {
+        roundStart = client.world().FindObjectOfType<Quillory::Hud::BattleRoyaleRoundStartUI>();
+        return roundStart != nullptr;
+    })) << "round-start screen";
+    EXPECT_NEAR(roundStart->PresentationDuration(), 30.0f / roundStart->cameraMoveSpeed, 1e-3f);
+    // The first shot of the match comes out of the pool.
+    Quillory::Match::BaseBullet* bullet = nullptr;
+    EXPECT_TRUE(client.test().StepUntil([&] {
+        bullet = client.world().FindObjectOfType<Quillory::Match::BaseBullet>();
+        return bullet != nullptr;
+    }, 60 * 90)) << "no shot fired";
+    if (bullet) {
+        EXPECT_TRUE(bullet->IsPooled()) << "pooled bullets";
+    }
+}

@@ -8,7 +8,13 @@
 #include "economy/chests/ChestNewCatRewardElementUI.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "progress/data/EnumText.h"
+#include "progress/items/InventoryItem.h"
+#include "progress/items/ItemTypeRegistry.h"
+#include "visuals/ColorsStorage.h"
 #include "ui/indication/IndicationStepGroup.h"
 #include "ui/indication/IndicationStepTextCounter.h"
 
@@ -137,6 +143,32 @@ TEST_F(ChestCardsTest, ACardWithoutStepsEndsAtOnceAndOneWithStepsEndsWhenTheyHav
     EXPECT_TRUE(area->IsAnimating());
     EXPECT_TRUE(tw.StepUntil([this] { return !area->IsAnimating(); }, 120));
     EXPECT_EQ(currency->indicationTextCurrency->countLabel->text(), "5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestCardsTest, TheFaceDownCardTakesTheColourOfTheRewardsRarity) {
+    auto storage = std::make_shared<ColorsStorage>();
+    storage->Build(Engine::Json::parse(R"({"colorsList": [{"name": "Rarity", "colorEntries": [
+        {"name": "Common", "color": [0.5, 0.5, 0.5, 1]}, {"name": "Rare", "color": [0, 0, 1, 1]},
+        {"name": "Epic", "color": [1, 0, 1, 1]}, {"name": "Legendary", "color": [1, 1, 0, 1]}]}]})"));
+    Engine::World::Current().Statics<ColorsStorage>().instance = storage;
+    GameObject* face = Child(area->gameObject(), "FaceDown");
+    auto* widget = face->AddComponent<Gui::Widget>();
+    area->unknownRewardObject = Engine::Ref<GameObject>(face);
+
+    // Coins have no rarity: they show as common.
+    area->StartCard(Ref(kCoins, 10), 1);
+    EXPECT_EQ(widget->color(), ColorsStorage::GetColor("Rarity/Common"));
+    area->Skip();
+    auto cat = ItemTypeRegistry::CreateItem(*Ref(kCat));
+    ASSERT_NE(cat, nullptr);
+    area->StartCard(Ref(kCat), 0);
+    const ItemRarity rarity = cat->Rarity() == ItemRarity::None ? ItemRarity::Common : cat->Rarity();
+    EXPECT_EQ(widget->color(), ColorsStorage::GetColor("Rarity/" + EnumText::Name(rarity))) << EnumText::Name(rarity);
+    EXPECT_FALSE(face->activeSelf()) << "the card itself shows";
 }
 
 }  // namespace
