@@ -44,6 +44,7 @@
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
+#include "bootstrap/MobsWiring.h"
 #include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -106,6 +107,7 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
     RegisterGameModeComponents(registry);
     RegisterPickableComponents(registry);
     RegisterTrapComponents(registry);
+    RegisterMobComponents(registry);
     RegisterBattleRoyaleHudComponents(registry);
 }
 
@@ -307,6 +309,7 @@ void WireMatchNetworking() {
     WireMatchWorld();
     WirePickables();
     WireTraps();
+    WireMobs();
     WireBattleRoyaleHud();
     WireMatchInterface();
 }

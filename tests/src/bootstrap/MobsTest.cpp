@@ -1,0 +1,569 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "MatchClients.h"
+#include "bots/AntAIAgent.h"
+#include "bots/AntAIState.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseShootWeapon.h"
+#include "match/scene/GameController.h"
+#include "matchbase/ITargetEventSources.h"
+#include "matchbase/InGameTargets.h"
+#include "matchbase/RealtimeRpcCode.h"
+#include "mobs/MobAnimatorController.h"
+#include "mobs/MobBaseController.h"
+#include "mobs/MobNetworkController.h"
+#include "mobs/MobSense.h"
+#include "mobs/MobSoundsController.h"
+#include "mobs/MobsSpawnController.h"
+#include "mobs/SpawnPointMob.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeView.h"
+#include "platform/tween/UITweener.h"
+#include "support/ScriptedPlugin.h"
+#include "support/TestHub.h"
+
+using namespace Quillory::Mobs;
+using Quillory::Match::InGameTargets;
+using Quillory::Match::ITargetable;
+using Quillory::Match::PlayerBaseEntity;
+
+namespace {
+
+using CombatConstructionSystem::IDamageable;
+using CombatConstructionSystem::IDamageDealer;
+
+// A unit standing somewhere: it can be aimed at, damaged by anyone not on its team, and killed.
+class FakeUnit : public Engine::Behaviour,
+                 public IDamageable,
+                 public IDamageDealer,
+                 public ITargetable,
+                 public Quillory::Match::IKilledDamagableSource {
+  public:
+    std::string id;
+    int32_t team = 1;
+    bool killed = false;
+    Engine::Event<IDamageable*> killedEvent;
+
+    Engine::Transform* mainTransform() const override { return const_cast<FakeUnit*>(this)->transform(); }
+    bool IsKilled() const override { return killed; }
+    std::string DamagableId() const override { return id; }
+    bool IsCanBeDamaged(IDamageDealer* dealer) const override { return dealer && dealer->CurrentTeam() != team && !killed; }
+    std::string idDealer() const override { return id; }
+    int32_t CurrentTeam() const override { return team; }
+    bool IsMine() const override { return true; }
+    IDamageable* Damageable() const override { return const_cast<FakeUnit*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return const_cast<FakeUnit*>(this)->transform()->position() + glm::vec3(0, 1, 0); }
+    Engine::Event<IDamageable*>& OnKilledDamagable() override { return killedEvent; }
+    void Kill() {
+        killed = true;
+        killedEvent.Raise(this);
+    }
+    // Leaves the registry as a real unit does, so it holds no relay to a unit that is gone.
+    void OnDestroy() override {
+        if (InGameTargets* t = InGameTargets::Of(*world())) {
+            t->UnregisterDealer(id);
+            t->UnregisterTargetable(*this);
+            t->RemoveTargetable(*this);
+        }
+    }
+};
+
+std::vector<MobBaseController*> AllMobs(Engine::World& w) {
+    std::vector<MobBaseController*> out;
+    for (Engine::GameObject* root : w.RootObjects())
+        for (MobBaseController* m : root->GetComponentsInChildren<MobBaseController>(true)) out.push_back(m);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->idDealer() < b->idDealer(); });
+    return out;
+}
+
+MobBaseController* MobAt(Engine::World& w, const std::string& pointName, bool alive = true) {
+    for (MobBaseController* m : AllMobs(w))
+        if (m->SpawnPoint() && m->SpawnPoint()->gameObject()->name() == pointName && (!alive || !m->IsKilled())) return m;
+    return nullptr;
+}
+
+// Clients on one hub with the composition root's wiring, each with the mob test map loaded; the
+// group draw always takes the first group ("GroupA": a passive melee mob at (8, 0, 0) that revives
+// after 5 s, an aggressive ranged mob at (-8, 0, 0) that does not).
+class MobsTest : public ::testing::Test {
+  protected:
+    void Start(size_t clients) {
+        hub.AttachPlugin();
+        Testing::MatchClients::Add(hub, clients, [](size_t, Engine::World& w) {
+            Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
+            Quillory::Match::PlayerConfigurator::S().defaults.currentMode = [] { return Quillory::Match::GameMode::BattleRoyale; };
+            // No match controller runs here: the agents think as in a running match.
+            Anthill::AI::AntAIAgent::S().isMatchRunning = [] { return true; };
+            w.Statics<MobsSpawnController>().randomIndex = [](int32_t) { return 0; };
+        });
+        for (size_t i = 0; i < clients; ++i)
+            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "mobs", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+        for (size_t i = 0; i < clients; ++i) {
+            Engine::World::Scope s(W(i));
+            ASSERT_TRUE(W(i).Scenes().LoadSceneImmediate("MobsTest"));
+        }
+        hub.Step(2);
+    }
+    Engine::World& W(size_t i) { return hub.World(i).world(); }
+    // The match controller's mob start, as the match scene calls it on every client.
+    void StartMobs() {
+        for (size_t i = 0; i < hub.Count(); ++i) {
+            Engine::World::Scope s(W(i));
+            const auto& start = Quillory::Match::GameController::S().defaults.startMobs;
+            ASSERT_TRUE(start);
+            start();
+        }
+        hub.Step(6);
+    }
+    FakeUnit* Unit(size_t i, const std::string& id, glm::vec3 at, int32_t team = 1) {
+        Engine::World::Scope s(W(i));
+        auto* u = W(i).CreateGameObject(id)->AddComponent<FakeUnit>();
+        u->id = id;
+        u->team = team;
+        u->transform()->SetPosition(at);
+        InGameTargets::Instance()->RegisterDealer(*u);
+        InGameTargets::Instance()->RegisterTargetable(*u);
+        InGameTargets::Instance()->AddTargetable(*u);
+        return u;
+    }
+    PlayerBaseEntity* Human(size_t i, glm::vec3 at) {
+        {
+            Engine::World::Scope s(W(i));
+            hub.Client(i).Instantiate("Player", at, glm::quat(1, 0, 0, 0), {false});
+        }
+        hub.Step(4);
+        return Testing::MatchClients::Player(hub, i, "u" + std::to_string(i + 1));
+    }
+    size_t PluginCalls(uint8_t code) {
+        size_t n = 0;
+        for (const auto& c : hub.Plugin("mobs")->calls) n += c.call.code == code;
+        return n;
+    }
+    Testing::TestHub hub;
+};
+
+TEST_F(MobsTest, TheTemplatesAndTheTestMapLoadThroughTheirReaders) {
+    Start(1);
+    Engine::World::Scope s(W(0));
+    MobsSpawnController* spawner = MobsSpawnController::Instance();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->spawnPointsGroups.size(), 2u);
+    EXPECT_TRUE(spawner->CurrentGroupPoints().empty()) << "no group is chosen before the spawn";
+    for (size_t g = 0; g < 2; ++g) {
+        ASSERT_EQ(spawner->spawnPointsGroups[g].spawnPoints.size(), 2u);
+        for (size_t p = 0; p < 2; ++p) {
+            SpawnPointMob* point = spawner->spawnPointsGroups[g].spawnPoints[p].Get();
+            ASSERT_NE(point, nullptr) << g << "/" << p;
+            EXPECT_EQ(point->spawnPointIndex, int32_t(p));
+            EXPECT_EQ(point->RevivingMob, p == 0);
+            EXPECT_NE(point->directionSpawnMobTexture.Get(), nullptr);
+            EXPECT_EQ(spawner->FindPoint(int32_t(g), int32_t(p)), point);
+        }
+    }
+    EXPECT_EQ(spawner->FindPoint(2, 0), nullptr);
+    EXPECT_EQ(spawner->FindPoint(0, 5), nullptr);
+
+    for (const char* name : {"MeleeMob", "RangeMob"}) {
+        auto t = Engine::Resources::Current().LoadTemplate(std::string("Mobs/") + name);
+        ASSERT_NE(t, nullptr) << name;
+        Engine::GameObject* go = Engine::Resources::Current().Instantiate(*t);
+        ASSERT_NE(go, nullptr) << name;
+        auto* mob = go->GetComponent<MobBaseController>();
+        ASSERT_NE(mob, nullptr) << name;
+        EXPECT_TRUE(mob->mobAiAgent && mob->mobSense && mob->mobNetworkController && mob->mobAnimatorController &&
+                    mob->navMeshAgent && mob->damagableCollider && mob->_baseWeapon && mob->targetMarkTweener &&
+                    mob->soundsController && mob->deadEffect && mob->shadow)
+            << name;
+        EXPECT_TRUE(mob->mobAiAgent->HasScenario()) << name;
+        EXPECT_GT(mob->maxHealth, 0.0f) << name;
+        EXPECT_EQ(std::string(name) == "RangeMob",
+                  dynamic_cast<Quillory::Match::BaseShootWeapon*>(mob->_baseWeapon.Get()) != nullptr);
+        // The scenario's states come from their templates when the agent starts.
+        mob->mobAiAgent->Init(mob->mobSense.Get());
+        EXPECT_FALSE(mob->mobAiAgent->Failed()) << name;
+        for (const char* state : {"Idle", "Walk", "Attack"}) EXPECT_TRUE(mob->mobAiAgent->HasState(state)) << state;
+        W(0).DestroyImmediate(go);
+    }
+}
+
+TEST_F(MobsTest, TheOwnerSpawnsOneGroupAsRoomObjectsAndEveryClientSetsUpTheSameMobs) {
+    Start(2);
+    StartMobs();
+    std::vector<MobBaseController*> mobs[2] = {AllMobs(W(0)), AllMobs(W(1))};
+    ASSERT_EQ(mobs[0].size(), 2u);
+    ASSERT_EQ(mobs[1].size(), 2u) << "the other client only takes copies";
+    for (size_t k = 0; k < 2; ++k) {
+        auto* view = mobs[0][k]->GetComponent<Realtime::RealtimeView>();
+        EXPECT_TRUE(view->IsRoomObject());
+        EXPECT_EQ(mobs[0][k]->idDealer(), "mob" + std::to_string(view->ViewID()));
+        EXPECT_EQ(mobs[1][k]->idDealer(), mobs[0][k]->idDealer());
+        EXPECT_TRUE(mobs[0][k]->IsMine());
+        EXPECT_FALSE(mobs[1][k]->IsMine());
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(mobs[i][k]->IsSetUp()) << i;
+            EXPECT_EQ(mobs[i][k]->CurrentTeam(), kMobTeam);
+            ASSERT_NE(mobs[i][k]->SpawnPoint(), nullptr);
+            EXPECT_EQ(mobs[i][k]->SpawnPoint()->transform()->parent()->gameObject()->name(), "GroupA");
+            Engine::World::Scope s(W(i));
+            EXPECT_EQ(InGameTargets::Instance()->GetDealerById(mobs[i][k]->idDealer()), mobs[i][k]);
+        }
+        EXPECT_EQ(mobs[0][k]->SpawnPoint()->gameObject()->name(), mobs[1][k]->SpawnPoint()->gameObject()->name());
+    }
+    Engine::World::Scope s(W(0));
+    EXPECT_EQ(MobsSpawnController::Instance()->CurrentGroupPoints().size(), 2u);
+}
+
+TEST_F(MobsTest, ACopyWhoseDataNamesNoPointOfTheMapIsLeftAloneAndLogged) {
+    Start(2);
+    StartMobs();
+    struct Case {
+        const char* what;
+        Realtime::RealtimeList data;
+    };
+    const std::vector<Case> cases = {
+        {"a group past the list", {int32_t(7), int32_t(0), true}},
+        {"a point past the group", {int32_t(0), int32_t(9), true}},
+        {"a negative group", {int32_t(-1), int32_t(0), true}},
+        {"no data", {}},
+        {"texts for numbers", {std::string("0"), std::string("0"), true}},
+    };
+    for (const auto& c : cases) {
+        hub.World(1).ClearLogs();
+        {
+            Engine::World::Scope s(W(0));
+            hub.Client(0).InstantiateRoomObject("Mobs/RangeMob", {0, 0, 0}, glm::quat(1, 0, 0, 0), c.data);
+        }
+        hub.Step(4);
+        EXPECT_TRUE(hub.World(1).HasLineContaining("names no spawn point")) << c.what;
+        size_t setUp = 0;
+        for (MobBaseController* m : AllMobs(W(1))) setUp += m->IsSetUp();
+        EXPECT_EQ(setUp, 2u) << c.what << ": only the two spawned mobs are set up";
+    }
+}
+
+TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
+    Start(1);
+    StartMobs();
+    Engine::World::Scope s(W(0));
+    MobBaseController* mob = MobAt(W(0), "Melee");
+    ASSERT_NE(mob, nullptr);
+    FakeUnit* hunter = Unit(0, "hunter", {8, 0, 3});
+    FakeUnit* otherMob = Unit(0, "mobX", {8, 0, 2}, kMobTeam);
+    std::vector<int32_t> damaged;
+    int died = 0, killed = 0, marks = 0;
+    MobBaseController::S().MobDamaged.Add([&](int32_t d, IDamageDealer*, bool, IDamageable*) { damaged.push_back(d); });
+    MobBaseController::S().MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++died; });
+    mob->KilledDamagable.Add([&](IDamageable*) { ++killed; });
+    mob->TargetMarkShown.Add([&] { ++marks; });
+    auto& audio = Audio::AudioSystem::Of(W(0));
+    const std::string markSound = mob->soundsController->targetMarkAppearEventPath;
+
+    const float full = mob->Health();
+    struct Case {
+        const char* what;
+        IDamageDealer* dealer;
+        float damage;
+        float health;  // expected after
+        std::vector<int32_t> events;
+    };
+    const std::vector<Case> cases = {
+        {"a hit of 7.9 reports 7 and takes 7.9", hunter, 7.9f, full - 7.9f, {7}},
+        {"a mob's damage is ignored", otherMob, 5, full - 7.9f, {}},
+        {"no dealer, no damage", nullptr, 5, full - 7.9f, {}},
+        {"damage equal to the rest kills", hunter, full - 7.9f, full - 7.9f - (full - 7.9f), {int32_t(full - 7.9f)}},
+        {"damage after death is ignored", hunter, 3, 0, {}},
+    };
+    for (const auto& c : cases) {
+        damaged.clear();
+        mob->ApplyDamage(c.damage, c.dealer, nullptr);
+        EXPECT_NEAR(mob->Health(), c.health, 1e-4) << c.what;
+        EXPECT_EQ(damaged, c.events) << c.what;
+    }
+    EXPECT_TRUE(mob->IsKilled());
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(mob->IsCanBeDamaged(hunter));
+
+    // The mark: shown twice raises once and plays its sound once; hidden and shown again, again.
+    MobBaseController* ranged = MobAt(W(0), "Range");
+    ASSERT_NE(ranged, nullptr);
+    ranged->TargetMarkShown.Add([&] { ++marks; });
+    const int32_t before = audio.PlayCount(markSound);
+    ranged->EnableTargetMark(true);
+    ranged->EnableTargetMark(true);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(audio.PlayCount(markSound), before + 1);
+    ranged->EnableTargetMark(false);
+    hub.Step(30);
+    EXPECT_FALSE(ranged->targetMarkTweener->gameObject()->activeSelf()) << "the reversed mark goes out";
+    ranged->EnableTargetMark(true);
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(audio.PlayCount(markSound), before + 2);
+
+    // Stunned, the mob plays its clip's events without firing, and senses no attack.
+    FakeUnit* prey = Unit(0, "prey", {-8, 0, 3});
+    Anthill::AI::AntAICondition world;
+    ranged->mobSense->CollectConditions(*ranged->mobAiAgent, world);
+    ASSERT_EQ(ranged->Target(), prey);
+    int shots = 0;
+    ranged->ShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++shots; });
+    auto* marksController = CombatConstructionSystem::CombatEffectMarksController::Instance();
+    ASSERT_NE(marksController, nullptr);
+    marksController->AddMarkLocal(ranged, prey,
+                                  {"Stun", 0, CombatConstructionSystem::CombatEffectType::Stun, false});
+    ASSERT_TRUE(ranged->IsStunned());
+    ranged->mobAnimatorController->OnPreShootEventRaised();
+    ranged->mobAnimatorController->OnShootEventRaised();
+    EXPECT_FALSE(ranged->IsAttacking());
+    EXPECT_EQ(shots, 0);
+    ranged->mobSense->CollectConditions(*ranged->mobAiAgent, world);
+    world.BeginUpdate(ranged->mobAiAgent->planner);
+    EXPECT_FALSE(world.Has("IsAttack"));
+    EXPECT_FALSE(world.Has("IsWalk"));
+    world.EndUpdate();
+    marksController->RemoveMarkLocal(ranged, prey, "Stun");
+    ranged->mobAnimatorController->OnPreShootEventRaised();
+    ranged->mobAnimatorController->OnShootEventRaised();
+    EXPECT_EQ(shots, 1);
+}
+
+TEST_F(MobsTest, TheSenseChoosesTheFarthestValidUnitKeepsItAndLeashesHome) {
+    Start(1);
+    StartMobs();
+    Engine::World::Scope s(W(0));
+    MobBaseController* ranged = MobAt(W(0), "Range");  // aggressive, find range 8
+    MobBaseController* melee = MobAt(W(0), "Melee");   // passive, find range 6
+    ASSERT_TRUE(ranged && melee);
+    Anthill::AI::AntAICondition world;
+    auto sense = [&](MobBaseController* m) {
+        m->mobSense->CollectConditions(*m->mobAiAgent, world);
+        world.BeginUpdate(m->mobAiAgent->planner);
+        const std::array<bool, 4> got{world.Has("IsStay"), world.Has("IsWalk"), world.Has("IsAttack"), world.Has("IsKilled")};
+        world.EndUpdate();
+        return got;
+    };
+    FakeUnit* near = Unit(0, "near", {-8, 0, 3});
+    FakeUnit* far = Unit(0, "far", {-8, 0, -7});
+    Unit(0, "outside", {-8, 0, 9});
+    sense(ranged);
+    EXPECT_EQ(ranged->Target(), far) << "the farthest valid unit";
+    far->transform()->SetPosition({-8, 0, -7.5f});
+    ranged->SetTarget(near);
+    EXPECT_EQ(ranged->Target(), far) << "a live target is never replaced";
+    // Walked out of range: dropped, the mob goes home; it then picks the other one.
+    far->transform()->SetPosition({-8, 0, -20});
+    sense(ranged);
+    EXPECT_EQ(ranged->Target(), near);
+
+    // A passive mob waits until hurt, then chases its farthest valid attacker.
+    FakeUnit* a = Unit(0, "a", {8, 0, 2});
+    FakeUnit* b = Unit(0, "b", {8, 0, 5});
+    EXPECT_EQ(sense(melee), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(melee->Target(), nullptr);
+    melee->ApplyDamage(1, a, nullptr);
+    melee->ApplyDamage(1, b, nullptr);
+    sense(melee);
+    EXPECT_EQ(melee->Target(), b);
+    EXPECT_EQ(melee->MoveKind(), MobMoveKind::GoToTarget);
+    EXPECT_TRUE(sense(melee)[1]) << "out of its attack radius it walks";
+    // The target dies: the attackers are forgotten and the mob returns home.
+    b->Kill();
+    EXPECT_EQ(melee->Target(), nullptr);
+    EXPECT_TRUE(melee->Attackers().empty());
+    // Dragged past its leash with a valid target, it forgets it and walks home; at home it stays.
+    melee->ApplyDamage(1, a, nullptr);
+    sense(melee);
+    EXPECT_EQ(melee->Target(), a);
+    melee->transform()->SetPosition({8, 0, 20});
+    a->transform()->SetPosition({8, 0, 21});
+    EXPECT_EQ(sense(melee), (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(melee->Target(), nullptr);
+    EXPECT_EQ(melee->MoveKind(), MobMoveKind::GoToPoint);
+    melee->transform()->SetPosition({8.5f, 0, 0.5f});
+    EXPECT_EQ(sense(melee), (std::array<bool, 4>{true, false, false, false}));
+    // A killed mob writes stay.
+    melee->ApplyDamage(1000, a, nullptr);
+    EXPECT_EQ(sense(melee), (std::array<bool, 4>{true, false, false, false}));
+}
+
+TEST_F(MobsTest, AnimationStatesSetTheirFlagsOnceAndLeavingWalkSchedulesTheEndOfThePose) {
+    Start(1);
+    StartMobs();
+    Engine::World::Scope s(W(0));
+    MobBaseController* mob = MobAt(W(0), "Range");
+    ASSERT_NE(mob, nullptr);
+    MobAnimatorController* anim = mob->mobAnimatorController.Get();
+    Animation::Animator* animator = anim->_animator.Get();
+    ASSERT_NE(animator, nullptr);
+    auto flags = [&] {
+        return std::array<bool, 3>{animator->GetBool("IsIdleState"), animator->GetBool("IsWalkState"),
+                                   animator->GetBool("IsAttackState")};
+    };
+    anim->SetState(MobAnimState::Walk);
+    EXPECT_EQ(flags(), (std::array<bool, 3>{false, true, false}));
+    mob->BeginAttack();
+    ASSERT_TRUE(mob->IsAttacking());
+    anim->SetState(MobAnimState::Attack);
+    EXPECT_EQ(flags(), (std::array<bool, 3>{false, false, true}));
+    const int delay = int(mob->delayLivingAfterShoot * 60);
+    hub.Step(delay - 3);
+    EXPECT_TRUE(mob->IsAttacking()) << "the pose ends after its delay";
+    hub.Step(6);
+    EXPECT_FALSE(mob->IsAttacking());
+    // Attack again changes no parameter.
+    animator->SetBool("IsAttackState", false);
+    anim->SetState(MobAnimState::Attack);
+    EXPECT_FALSE(animator->GetBool("IsAttackState"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("SpeedAttackModif"), mob->speedAnimAttackModificator);
+}
+
+TEST_F(MobsTest, ARangedMobAttacksThroughItsClipOnBothClientsAndItsBulletsHurtThePlayerOnItsOwnClient) {
+    Start(2);
+    StartMobs();
+    PlayerBaseEntity* human = Human(1, {-8, 0, 4});
+    ASSERT_NE(human, nullptr);
+    MobBaseController* mob[2] = {MobAt(W(0), "Range"), MobAt(W(1), "Range")};
+    ASSERT_TRUE(mob[0] && mob[1]);
+    int shots[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i)
+        dynamic_cast<Quillory::Match::BaseShootWeapon*>(mob[i]->_baseWeapon.Get())
+            ->ShotFired.Add([&shots, i](int32_t, Quillory::Match::BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
+                EXPECT_TRUE(b && b->IsPooled()) << "a mob's bullets come from the pool";
+                ++shots[i];
+            });
+    const float health = human->CurrentHealth();
+    ASSERT_TRUE(hub.StepUntil([&] { return shots[0] > 0 && shots[1] > 0; }, 240));
+    EXPECT_EQ(mob[0]->Target(), dynamic_cast<ITargetable*>(Testing::MatchClients::Player(hub, 0, "u2")));
+    EXPECT_EQ(mob[0]->mobAnimatorController->CurrentState(), MobAnimState::Attack);
+    EXPECT_EQ(mob[1]->mobAnimatorController->CurrentState(), MobAnimState::Attack) << "the copy follows the stream";
+    {
+        Engine::World::Scope s(W(0));
+        auto* agent = mob[0]->mobAiAgent.Get();
+        ASSERT_NE(agent->CurrentState(), nullptr);
+        EXPECT_EQ(agent->CurrentState()->Name(), "Attack");
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return human->CurrentHealth() < health; }, 240)) << "the bullets hit u2";
+}
+
+TEST_F(MobsTest, DamageIsMirroredToTheCopiesButAForgedCallOrOwnerOnlyDamageIsNot) {
+    Start(2);
+    StartMobs();
+    PlayerBaseEntity* human = Human(1, {0, 0, 20});
+    ASSERT_NE(human, nullptr);
+    MobBaseController* mob[2] = {MobAt(W(0), "Melee"), MobAt(W(1), "Melee")};
+    ASSERT_TRUE(mob[0] && mob[1]);
+    const float full = mob[0]->Health();
+    {
+        Engine::World::Scope s(W(1));
+        mob[1]->ApplyDamage(10, human, nullptr);
+    }
+    hub.Step(4);
+    EXPECT_FLOAT_EQ(mob[1]->Health(), full - 10);
+    EXPECT_FLOAT_EQ(mob[0]->Health(), full - 10) << "mirrored to the owner's copy";
+
+    // Damage that only its target's owner applies stays where it happened.
+    CombatConstructionSystem::DamageParams ownerOnly;
+    ownerOnly.ownerOnly = true;
+    {
+        Engine::World::Scope s(W(1));
+        mob[1]->ApplyDamage(5, human, &ownerOnly);
+    }
+    hub.Step(4);
+    EXPECT_FLOAT_EQ(mob[0]->Health(), full - 10);
+
+    // The room owner's client names u2 as the dealer, which it does not control: refused.
+    {
+        Engine::World::Scope s(W(0));
+        mob[0]->GetComponent<Realtime::RealtimeView>()->SendCall(
+            uint8_t(Quillory::Match::RealtimeRpcCode::SynchDamageRPC), Realtime::RealtimeTarget::Others,
+            {40.0f, std::string("u2")});
+    }
+    hub.Step(4);
+    EXPECT_FLOAT_EQ(mob[1]->Health(), full - 15);
+    EXPECT_TRUE(hub.World(1).HasLineContaining("not from the dealer's controlling client"));
+}
+
+TEST_F(MobsTest, DeathsReachThePluginOnceAndRevivalAndRemovalFollowTheirTimings) {
+    Start(2);
+    StartMobs();
+    PlayerBaseEntity* human = Human(1, {0, 0, 20});
+    ASSERT_NE(human, nullptr);
+    MobBaseController* melee[2] = {MobAt(W(0), "Melee"), MobAt(W(1), "Melee")};
+    MobBaseController* ranged[2] = {MobAt(W(0), "Range"), MobAt(W(1), "Range")};
+    ASSERT_TRUE(melee[0] && melee[1] && ranged[0] && ranged[1]);
+    Engine::Ref<MobBaseController> oldMelee[2] = {melee[0], melee[1]}, oldRanged[2] = {ranged[0], ranged[1]};
+    const uint8_t kill = uint8_t(Quillory::Match::RealtimeRpcCode::KillRPC);
+    {
+        Engine::World::Scope s(W(1));
+        melee[1]->ApplyDamage(1000, human, nullptr);
+        ranged[1]->ApplyDamage(1000, human, nullptr);
+    }
+    hub.Step(4);
+    for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(melee[i]->IsKilled() && ranged[i]->IsKilled()) << i;
+    EXPECT_EQ(PluginCalls(kill), 2u) << "one report per death, by the room owner";
+
+    // 5 s after the death a new melee mob stands at its point on both clients.
+    hub.Step(5 * 60 - 10);
+    EXPECT_EQ(MobAt(W(0), "Melee"), nullptr);
+    hub.Step(20);
+    for (size_t i = 0; i < 2; ++i) {
+        MobBaseController* fresh = MobAt(W(i), "Melee");
+        ASSERT_NE(fresh, nullptr) << i;
+        EXPECT_NE(fresh, oldMelee[i].Get());
+        EXPECT_FLOAT_EQ(fresh->Health(), fresh->spawnHealth);
+    }
+    // The ranged mob (no revival) goes 10 s after its death; the old melee one 10 s after the revival.
+    hub.Step(5 * 60);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(oldRanged[i]) << i;
+        EXPECT_TRUE(oldMelee[i]) << i;
+    }
+    hub.Step(5 * 60);
+    for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(oldMelee[i]) << i;
+    EXPECT_EQ(PluginCalls(kill), 2u);
+    EXPECT_EQ(AllMobs(W(0)).size(), 1u);
+    EXPECT_EQ(AllMobs(W(1)).size(), 1u);
+}
+
+TEST_F(MobsTest, TheNewRoomOwnerTakesTheMobsOverAndDrivesThem) {
+    Start(2);
+    StartMobs();
+    MobBaseController* mob[2] = {MobAt(W(0), "Range"), MobAt(W(1), "Range")};
+    ASSERT_TRUE(mob[0] && mob[1]);
+    ASSERT_TRUE(hub.Client(0).SetRoomOwner(hub.Client(1).LocalActor()));
+    ASSERT_TRUE(hub.StepUntil([&] { return mob[1]->IsMine() && !mob[0]->IsMine(); }, 60));
+    // The new owner's copy now writes the stream: the old owner's copy glides toward it.
+    {
+        Engine::World::Scope s(W(1));
+        mob[1]->transform()->SetPosition({-8, 0, 5});
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return mob[0]->transform()->position().z > 4.5f; }, 240));
+    // And the new owner's mob decides: an aggressive mob takes the unit in range there.
+    FakeUnit* unit = Unit(1, "visitor", {-8, 0, 8});
+    ASSERT_TRUE(hub.StepUntil([&] { return mob[1]->Target() == unit; }, 120));
+    auto stateOf = [&] {
+        Engine::World::Scope s(W(1));
+        auto* state = mob[1]->mobAiAgent->CurrentState();
+        return state ? state->Name() : std::string();
+    };
+    ASSERT_TRUE(hub.StepUntil([&] { return stateOf() == "Attack"; }, 120));
+    // The target dies: the mob forgets it and its planner goes back to idle.
+    unit->Kill();
+    EXPECT_EQ(mob[1]->Target(), nullptr);
+    ASSERT_TRUE(hub.StepUntil([&] { return stateOf() == "Idle"; }, 120));
+    EXPECT_EQ(mob[1]->mobAnimatorController->CurrentState(), MobAnimState::Idle);
+}
+
+}  // namespace
