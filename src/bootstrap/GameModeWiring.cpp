@@ -1,6 +1,7 @@
 #include "bootstrap/GameModeWiring.h"
 
 #include "bootstrap/BattleRoyaleModeWiring.h"
+#include "bootstrap/GemsGrabModeWiring.h"
 
 #include <cmath>
 #include <iterator>
@@ -158,6 +159,7 @@ void WireGameModes() {
     spawn.randomIndex = [](int32_t count) { return Core::RandomSource::Shared().Next(count); };
 
     WireBattleRoyaleMode();
+    WireGemsGrabMode();
 }
 
 }  // namespace Bootstrap

@@ -4,6 +4,7 @@
 #include "modes/BaseGameModeController.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GameModeConditionsController.h"
+#include "modes/GemsGrabGameModeController.h"
 #include "modes/GameModeHealthRegeneration.h"
 #include "modes/LogicGMCondition.h"
 #include "modes/TimerGMCondition.h"
@@ -13,6 +14,7 @@ namespace Quillory::Modes {
 void ModesComponents::Register(Engine::ComponentRegistry& registry) {
     BaseGameModeController::Register(registry);
     BattleRoyaleGameModeController::Register(registry);
+    GemsGrabGameModeController::Register(registry);
     BaseGameModeCondition::Register(registry);
     TimerGMCondition::Register(registry);
     LogicGMCondition::Register(registry);

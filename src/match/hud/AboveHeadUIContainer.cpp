@@ -1,5 +1,9 @@
 #include "match/hud/AboveHeadUIContainer.h"
 
+#include "match/hud/IGemCounter.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/GameObject.h"
+
 #include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
@@ -16,7 +20,16 @@ void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
         .Ref("hpBar", &AboveHeadUIContainer::hpBar)
         .Ref("reloadBar", &AboveHeadUIContainer::reloadBar)
         .Ref("killShotBar", &AboveHeadUIContainer::killShotBar)
-        .Ref("startArrow", &AboveHeadUIContainer::startArrow);
+        .Ref("startArrow", &AboveHeadUIContainer::startArrow)
+        .Custom("gemCounter", [](AboveHeadUIContainer& c, const Engine::Json& j) {
+            if (!j.is_string()) return;
+            Engine::Resources::Current().DeferReference(
+                &c, j.get<std::string>(),
+                [](Engine::Component& owner, Engine::Object* target) {
+                    static_cast<AboveHeadUIContainer&>(owner).gemCounter = dynamic_cast<Engine::Component*>(target);
+                },
+                [](Engine::GameObject* go) -> Engine::Object* { return dynamic_cast<Engine::Object*>(go->GetComponent<IGemCounter>()); });
+        });
 }
 
 void AboveHeadUIContainer::Init(CombatConstructionSystem::CombatUnit* unit,
@@ -25,7 +38,15 @@ void AboveHeadUIContainer::Init(CombatConstructionSystem::CombatUnit* unit,
     attached_ = damageable;
     if (unit) unit->SetAboveHeadContainer(this);
     if (reloadBar) reloadBar->gameObject()->SetActive(showReloadBar);
+    // Each player's badge follows that player's gems.
+    if (auto* counter = GemCounter(); counter && damageable) counter->Init(damageable->DamagableId());
     initialized_ = true;
+}
+
+IGemCounter* AboveHeadUIContainer::GemCounter() const { return dynamic_cast<IGemCounter*>(gemCounter.Get()); }
+
+void AboveHeadUIContainer::RefreshGemCounter() {
+    if (auto* counter = GemCounter()) counter->Refresh();
 }
 
 CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const {

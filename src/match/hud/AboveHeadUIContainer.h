@@ -17,6 +17,7 @@ class GameObject;
 namespace Quillory::Match {
 
 class AboveHeadProgressBarKillShotUI;
+class IGemCounter;
 class AboveHeadProgressBarUI;
 class ReloadBarUI;
 
@@ -32,12 +33,17 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     Engine::Ref<AboveHeadProgressBarKillShotUI> killShotBar;
     std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
     Engine::Ref<Engine::GameObject> startArrow;
+    // The gem badge of the modes that carry gems; none elsewhere.
+    Engine::Ref<Engine::Component> gemCounter;
 
     // Attaches to the unit (which may be none) and its damageable; the ammunition bar is shown
     // only for the local player's own entity.
     void Init(CombatConstructionSystem::CombatUnit* unit, CombatConstructionSystem::IDamageable* damageable,
               bool showReloadBar);
     bool IsInitialized() const { return initialized_; }
+    IGemCounter* GemCounter() const;
+    // Shows the badge's count again when the container becomes visible.
+    void RefreshGemCounter();
     // An explicitly set damageable wins over the attached one.
     void SetDamageable(CombatConstructionSystem::IDamageable* d) { explicit_ = d; }
 

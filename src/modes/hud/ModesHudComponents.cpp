@@ -5,12 +5,19 @@
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/hud/BattleRoyaleSpectatorUiController.h"
 #include "modes/hud/BattleRoyaleUI.h"
+#include "modes/hud/GemCounterUI.h"
+#include "modes/hud/GemsGrabInGameAbilitiesUI.h"
+#include "modes/hud/GemsGrabMatchResultsUI.h"
+#include "modes/hud/GemsGrabRoundStartUI.h"
+#include "modes/hud/GemsGrabUI.h"
 #include "modes/hud/InGameUI.h"
 #include "modes/hud/LikeShower.h"
 #include "modes/hud/LikeUI.h"
 #include "modes/hud/SpawnZoneButton.h"
 #include "modes/hud/SpecificSpawnSelector.h"
 #include "modes/hud/SpectatorController.h"
+#include "modes/hud/StatsTableController.h"
+#include "modes/hud/StatsTableItem.h"
 
 namespace Quillory::Hud {
 
@@ -26,6 +33,13 @@ void ModesHudComponents::Register(Engine::ComponentRegistry& registry) {
     LikeUI::Register(registry);
     SpecificSpawnSelector::Register(registry);
     SpawnZoneButton::Register(registry);
+    GemsGrabUI::Register(registry);
+    GemsGrabRoundStartUI::Register(registry);
+    GemsGrabMatchResultsUI::Register(registry);
+    GemsGrabInGameAbilitiesUI::Register(registry);
+    GemCounterUI::Register(registry);
+    StatsTableController::Register(registry);
+    StatsTableItem::Register(registry);
 }
 
 }  // namespace Quillory::Hud

@@ -61,6 +61,7 @@ public:
             {"BaseInGameAbiltiesReceiving", "added by the abilities controller for modes without ability rules"},
             {"BRInGameAbilitiesReceiving", "added by code: the pickup modes' receiver"},
             {"GadgetBRInGameAbilitiesReceiving", "added by code: the pickup modes' receiver with a gadget"},
+            {"GemsGrabInGameAbiltiesReceiving", "added by code: the receiver of the modes that buy abilities with points"},
             {"OneAbillityBRInGameAbiltiesReceiving", "added by the abilities controller in the battle-royale modes"},
         };
         return classes;
