@@ -5,6 +5,7 @@
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/BotBehaviorsWiring.h"
 #include "bootstrap/BotFoundationsWiring.h"
+#include "bootstrap/TutorialBotWiring.h"
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -14,6 +15,7 @@
 #include "bots/InGameBotsManager.h"
 #include "bots/NavMeshAgentController.h"
 #include "bots/TutorialBotAIController.h"
+#include "bots/TutorialBotBrain.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerNetworkEntity.h"
@@ -70,9 +72,11 @@ void WireBots() {
         return main && main->IsActive();
     };
 
-    // The mode's brain: battle royale and its training think with the battle-royale brain; the
-    // other modes' brains are not built yet, so their bots run without one.
+    // The mode's brain: battle royale and its training think with the battle-royale brain, the
+    // first-steps tutorial with its own; gem-grab bots run on their controller alone.
     controller.createBrain = [](BaseBotAIController& c, GameMode mode) -> std::unique_ptr<BotBrain> {
+        if (mode == GameMode::FirstStepsTutorial && dynamic_cast<TutorialBotAIController*>(&c))
+            return std::make_unique<TutorialBotBrain>(c);
         if (!Quillory::Match::IsBattleRoyaleFamily(mode)) return nullptr;
         if (!dynamic_cast<BattleRoyaleBotAIController*>(&c)) return nullptr;
         return std::make_unique<BattleRoyaleBotBrain>(c);
@@ -152,6 +156,7 @@ void WireBots() {
     };
     WireBotFoundations();
     WireBotBehaviors();
+    WireTutorialBots();
 }
 
 }  // namespace Bootstrap

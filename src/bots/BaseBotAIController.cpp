@@ -73,7 +73,8 @@ void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { netw
 void BaseBotAIController::Awake() {
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
                       &Links::createBrain, &Links::mainAbilityActive, &Links::abilityInfos,
-                      &Links::pickableEvents, &Links::mobEvents, &Links::isMob);
+                      &Links::pickableEvents, &Links::mobEvents, &Links::isMob,
+                      &Links::matchRunning);
 }
 
 void BaseBotAIController::Init() {

@@ -86,6 +86,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         std::function<void(BaseBotAIController&, bool subscribe)> mobEvents;
         // The dealer is a mob (the mobs subsystem); unset: a registered mob's damageable.
         std::function<bool(IDamageDealer*)> isMob;
+        // The game mode's match is running (the mode controller); unset: running.
+        std::function<bool()> matchRunning;
     };
     struct Statics {
         // What the composition root supplies to every controller whose own link is unset.
@@ -168,6 +170,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Quillory::Match::GrassGroup* GrassGroup() const { return grassGroup_.Get(); }
     size_t GrassPatchCount() const;
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
+    bool MatchRunning() const { return !links.matchRunning || links.matchRunning(); }
 
     // Ammunition of the bot's character, buffs included.
     float ShotAmmoCost() const;

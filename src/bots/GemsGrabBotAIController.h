@@ -3,20 +3,25 @@
 
 namespace BotAI {
 
+class GemsGrabBotParameters;
+
 // The gem-grab bots: no brain; attack bounds from the targeting distance and the shooting range,
-// and a short pause after every respawn placement.
+// a short pause after every respawn placement, and a frame loop that stands, turns toward the
+// chosen target and shoots only in the Shooting state.
 class GemsGrabBotAIController : public BaseBotAIController {
   public:
     static void Register(Engine::ComponentRegistry& registry);
 
     static constexpr float kMaxAttackShare = 0.8f;
     static constexpr float kCloseRangeShootingRange = 5.0f;
-    // The gem-grab settings' defaults (the settings asset is not read yet).
-    static constexpr float kMinDelayAfterRespawn = 0.2f;
-    static constexpr float kMaxDelayAfterRespawn = 1.1f;
+    static constexpr float kTurnSpeed = 8.0f;
+
+    // None outside gem grab.
+    GemsGrabBotParameters* GemsGrabParameters() const;
 
     void OnPlayerSpawned(PlayerBaseEntity* entity) override;
     void OnTeleported(glm::vec3 position, glm::quat rotation) override;
+    void UpdateFrame() override;
 };
 
 }  // namespace BotAI

@@ -1,9 +1,34 @@
 #include "bots/TutorialBotAIController.h"
 
+#include <algorithm>
+
+#include "abilities/PlayerAbilitiesController.h"
+#include "bots/BotFacing.h"
+#include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotMoveToPoint.h"
+#include "bots/BotsRegistry.h"
 #include "bots/NavMeshAgentController.h"
+#include "bots/TutorialBotParameters.h"
+#include "core/tools/QuilTools.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/targeting/BotTargetFinder.h"
+#include "match/world/pickables/HealBonus.h"
+#include "match/world/pickables/PickableItem.h"
+#include "matchbase/IDamageable.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 namespace BotAI {
+
+using Quillory::Match::PickableType;
+using State = BaseBotAIController::ControllerState;
+
+void TutorialBotAIController::Init() {
+    BaseBotAIController::Init();
+    tutorialParameters_ = dynamic_cast<TutorialBotParameters*>(Parameters());
+}
 
 void TutorialBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     const bool own = entity && entity == Entity();
@@ -13,6 +38,10 @@ void TutorialBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     SetCloseRangeFighter(TargetFindDistance() <= kCloseRangeDistance);
     SetAttackBoundsFromTargetDistance();
     lowHealthLimit_ = kLowHealthShareAtSpawn * entity->CurrentHealth();
+    if (const auto* abilities = entity->GetComponent<Quillory::Abilities::PlayerAbilitiesController>()) {
+        const auto& names = abilities->AbilityNames();
+        if (!names.empty()) abilityName_ = names.back();
+    }
     SetStarted(false);
 }
 
@@ -33,7 +62,180 @@ void TutorialBotAIController::ActivateBot() {
 }
 
 void TutorialBotAIController::OnTeleported(glm::vec3, glm::quat) {
-    if (NavigationAgent()) NavigationAgent()->Stop();
+    NavMeshAgentController* nav = NavigationAgent();
+    if (!nav) return;
+    // The dead behaviour switched the agent off; the respawn placement switches it back on, or the
+    // respawned bot could never walk again.
+    if (IsMine() && !IsKilled() && !nav->IsAgentEnabled()) nav->EnableAgent();
+    nav->Stop();
+}
+
+// Pickables and mobs -------------------------------------------------------------------------------
+
+void TutorialBotAIController::OnPickableSpawned(Engine::Component* item) {
+    auto* pickable = dynamic_cast<PickableItem*>(item);
+    if (!pickable) return;
+    const BotParameters::PickableFacts facts{pickable->pickableType,
+                                             dynamic_cast<Quillory::Match::HealBonus*>(pickable) != nullptr};
+    BotParameters* params = Parameters();
+    if (params && params->IsInReach(pickable->transform()->position()) && params->WantsPickable(&facts)) {
+        reachable_[pickable->Id()] = pickable;
+        BaseBotAIController::OnPickableSpawned(item);
+    } else {
+        unreachable_[pickable->Id()] = pickable;
+    }
+    const PickableType t = pickable->pickableType;
+    const bool pack = t == PickableType::HealthPack || t == PickableType::HealthPackFromPlayer;
+    if (pack && std::none_of(healthPacks_.begin(), healthPacks_.end(), [pickable](const auto& r) {
+            return r.Get() == pickable;
+        }))
+        healthPacks_.emplace_back(pickable);
+}
+
+// Tutorial bots neither forget taken pickables nor pass the pickup on.
+void TutorialBotAIController::OnPickableTaken(Engine::Component*, PlayerBaseEntity*) {}
+
+std::vector<Quillory::Match::PickableItem*> TutorialBotAIController::HealthPacks() const {
+    std::vector<PickableItem*> out;
+    for (const auto& r : healthPacks_) {
+        if (PickableItem* p = r.Get()) out.push_back(p);
+    }
+    return out;
+}
+
+void TutorialBotAIController::OnMobDied(glm::vec3 position, IDamageDealer*, bool, Engine::Component* mob) {
+    if (!Parameters() || !Parameters()->IsInReach(position)) return;
+    if (Registry()) Registry()->RemoveMobSpawnPoint(mob);
+    RaiseMobSpawnPointCleared(mob);
+}
+
+// Frame loop ---------------------------------------------------------------------------------------
+
+void TutorialBotAIController::HoldStill() {
+    PlayerBaseEntity* e = Entity();
+    NavMeshAgentController* nav = NavigationAgent();
+    Engine::AI::NavMeshAgent* agent = nav ? nav->Agent() : nullptr;
+    if (agent) {
+        agent->SetVelocity(glm::vec3(0.0f));
+        if (agent->enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
+    }
+    if (e) e->SetMoving(false);
+}
+
+void TutorialBotAIController::UpdateFrame() {
+    PlayerBaseEntity* e = Entity();
+    NavMeshAgentController* nav = NavigationAgent();
+    if (!e || !nav) return;
+    // Held until the tutorial lets the bot go and the player has hit it.
+    if (!Started() || !MatchRunning() || !provoked_) {
+        HoldStill();
+        return;
+    }
+    Engine::AI::NavMeshAgent* agent = nav->Agent();
+    const auto stopAgent = [agent] {
+        if (agent && agent->enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
+    };
+    const float dt = Engine::Time::deltaTime();
+    if (PauseTimer > 0.0f) {
+        PauseTimer -= dt;
+        return;
+    }
+    if (BotBrain* brain = Brain()) brain->Tick();
+    if (e->IsKilled()) {
+        if (agent) agent->SetVelocity(glm::vec3(0.0f));
+        e->SetMoving(false);
+        return;
+    }
+    const ControllerState state = State();
+    bool moving = e->IsMoving();
+    switch (state) {
+        case State::StayOnSpot:
+        case State::Shooting:
+            speedEasing_ = true;
+            easedSpeed_ = 0.0f;
+            if (state == State::Shooting && agent) agent->SetVelocity(glm::vec3(0.0f));
+            moving = false;
+            break;
+        case State::Walking: {
+            const glm::vec3 v = SteeringPoint() - e->transform()->position();
+            if (glm::dot(v, v) <= kArrivedSqr) {
+                moving = nav->IsMoving();
+            } else if (nav->PathIncomplete()) {
+                moving = nav->CanReach(SteeringPoint()) || nav->IsMoving();
+            } else {
+                moving = true;
+            }
+            break;
+        }
+        case State::None:
+            break;
+    }
+    e->SetMoving(moving);
+    const bool stunned = e->IsStunned();
+    if ((state != State::Shooting && (moving || state == State::StayOnSpot)) || stunned) {
+        SetTarget(FindTarget());
+        if (e->IsInAttack() && BotLocalPlayer()) BotLocalPlayer()->StopShooting();
+        e->SetShooting(false);
+        if (state == State::StayOnSpot || stunned) {
+            if (agent) agent->SetVelocity(glm::vec3(0.0f));
+            moving = false;
+            e->SetMoving(false);
+            stopAgent();
+        } else if (state == State::Walking) {
+            const float targetSpeed = e->MoveSpeed();
+            if (speedEasing_) {
+                easedSpeed_ = std::min(targetSpeed, easedSpeed_ + kSpeedEasing * dt);
+                if (easedSpeed_ >= targetSpeed) speedEasing_ = false;
+            } else {
+                easedSpeed_ = targetSpeed;
+            }
+            nav->SetSpeed(easedSpeed_);
+            if (agent && agent->enabled()) {
+                agent->SetIsStopped(false);
+                agent->SetVelocity(agent->desiredVelocity());
+            }
+            nav->SetDestination(SteeringPoint());
+        }
+        if (moving) {
+            const glm::vec3 velocity = agent ? agent->velocity() : glm::vec3(0.0f);
+            if (velocity != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(velocity);
+        } else if (BotMoveToPoint* point = MovePoint()) {
+            point->SetWandering(true);
+        }
+    } else {
+        auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
+        if (!Target() || (finder && !finder->IsTargetVisible(Target()) && !e->IsInAttack()))
+            SetTarget(FindTarget());
+        stopAgent();
+        if (ITargetable* target = Target()) {
+            if (CanShoot()) {
+                e->SetShooting(true);
+            } else {
+                e->SetShooting(false);
+                if (BotLocalPlayer()) {
+                    BotLocalPlayer()->StopShooting();
+                    BotLocalPlayer()->MarkAttackCycleFinished();
+                }
+            }
+            auto* damageable = target->Damageable();
+            Engine::Transform* at = damageable ? damageable->mainTransform() : nullptr;
+            if (at) {
+                glm::vec3 d = at->position() - e->transform()->position();
+                d.y = 0.0f;
+                if (d != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(d);
+            }
+        } else {
+            e->SetShooting(false);
+        }
+    }
+    if (moving || state == State::Shooting) {
+        Engine::Transform* body = e->transform();
+        const float bodyYaw = Core::QuilTools::WrapAngle(BotFacing::BodyYaw(body->rotation()));
+        const float wanted = Core::QuilTools::WrapAngle(WantedFacing.y);
+        const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier : 20.0f;
+        const float yaw = BotFacing::LerpAngle(bodyYaw, wanted, dt * multiplier);
+        body->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    }
 }
 
 void TutorialBotAIController::Register(Engine::ComponentRegistry& registry) {
