@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
     start.offline = opt.offline;
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
+    start.autopilot = opt.training;
     Bootstrap::StartClient(world, start);
     if (opt.demo) std::cout << "[quillory] demo configuration\n";
+    if (start.autopilot) std::cout << "[quillory] the local player is steered by the autopilot\n";
     if (opt.offline) {
         std::cout << "[quillory] offline: no game server\n";
     } else if (!opt.server.empty()) {
