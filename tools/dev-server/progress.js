@@ -45,6 +45,7 @@ let dropNext = [];
 let silent = false;
 let status = { enabled: 1 };
 let lastCommandScript = [];
+let acceptedListeners = [];
 
 const CRC_TABLE = (() => {
   const t = new Uint32Array(256);
@@ -128,6 +129,12 @@ function accept(player, s, msg, n) {
   if (n > 0) s.lastN = n;
   s.lastDevice = devices.get(player) || '';
   fs.appendFileSync(logFile(player), JSON.stringify(entry) + '\n');
+  for (const fn of acceptedListeners) fn(player, msg);
+}
+
+// fn(player, message) after every accepted "update_progress" message (./slots.js applies it).
+function onAccepted(fn) {
+  acceptedListeners.push(fn);
 }
 
 function onUpdate(socket, msg) {
@@ -268,4 +275,4 @@ function handleHttp(req, res) {
   return true;
 }
 
-module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp };
+module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp, onAccepted };
