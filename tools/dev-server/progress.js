@@ -2,7 +2,8 @@
 // The progress side of the local game server: "update_progress" (single commands and snapshots),
 // "get_last_command", "progress_status" and "logging_slot_fail". Each player's accepted commands
 // are kept in order, in memory and as one JSON line per command in <data>/progress-<player>.jsonl
-// (--data DIR; a fresh temporary folder by default).
+// (--data DIR; a fresh temporary folder by default). Each accepted message then goes to the
+// onAccepted listeners: ./slots.js applies it to the player's slots (./commands.js).
 //
 // The player of a connection is the id of its last successful "auth" reply, else the handshake
 // query's "player_id", else "local". An index must be 8 lower-case hex digits and not accepted
