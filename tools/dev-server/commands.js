@@ -548,6 +548,8 @@ function applyOne(slots, msg, result) {
   if (!kind) return problem('command ' + id + ' is unknown');
   const p = msg.p === undefined ? {} : msg.p;
   if (!isObject(p)) return problem('the payload is not an object');
+  // A key that would reach an object's prototype instead of the tree.
+  if (JSON.stringify(p).includes('"__proto__"')) return problem('the payload holds the key "__proto__"');
   const [slot, apply] = kind;
   const key = String(slot);
   if (!(key in slots)) return problem('slot ' + key + ' is not held');

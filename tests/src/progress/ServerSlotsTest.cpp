@@ -206,6 +206,7 @@ TEST_F(ServerSlotsServerTest, AMalformedOrUnknownCommandChangesNothing) {
         {"an unknown command", 999, {{"x", 1}}, &currency, "unknown"},
         {"a command the client never sends", 64, {{"l", 3}}, &currency, "not one the client sends"},
         {"a payload that is a list", 1, Json::array({1}), &currency, "not an object"},
+        {"a key that reaches the prototype", 11, {{"__proto__", {{"ru", 1}}}}, &currency, "__proto__"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
