@@ -47,6 +47,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
 #include "bootstrap/MobsWiring.h"
+#include "bootstrap/MobVisualsWiring.h"
 #include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -315,6 +316,7 @@ void WireMatchNetworking() {
     WirePickables();
     WireTraps();
     WireMobs();
+    WireMobVisuals();
     WireBattleRoyaleHud();
     WireMatchInterface();
 }

@@ -407,6 +407,15 @@ glm::vec3 BaseBotAIController::SteeringPoint() const {
     return point ? point->Target() : glm::vec3(0.0f);
 }
 
+bool BaseBotAIController::WalkingMoves() const {
+    NavMeshAgentController* nav = NavigationAgent();
+    if (!nav || !entity_) return false;
+    const glm::vec3 v = SteeringPoint() - entity_->transform()->position();
+    if (glm::dot(v, v) <= kSteeringArrivedSqr) return nav->IsMoving();
+    if (nav->PathIncomplete()) return nav->CanReach(SteeringPoint()) || nav->IsMoving();
+    return true;
+}
+
 glm::vec3 BaseBotAIController::PlaceMoveDestination(bool randomise, glm::vec3 destination) {
     BotMoveToPoint* point = movePoint_.Get();
     return point ? point->SetDestination(randomise, destination) : destination;

@@ -246,6 +246,10 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void SetAttackBoundsFromTargetDistance();
     float TargetFindDistance() const;
     float RandomRange(float min, float max) const;
+    // The frame loops' walking test: near the steering point a bot moves only while its agent
+    // still does; on an incomplete path only while the point is reachable or the agent moves.
+    static constexpr float kSteeringArrivedSqr = 0.5f;
+    bool WalkingMoves() const;
 
   private:
     Engine::Routine SwitchState(ControllerState state, float delay);

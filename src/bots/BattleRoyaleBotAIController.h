@@ -25,7 +25,6 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     static constexpr float kZoneCheckWait = 1.0f;
     static constexpr float kStrikeRadiusShare = 1.1f;
     static constexpr float kSpeedEasing = 10.0f;
-    static constexpr float kArrivedSqr = 0.5f;
 
     // A pickable as the controller and the brain read it.
     struct PickableInfo {

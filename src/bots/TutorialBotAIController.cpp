@@ -156,17 +156,9 @@ void TutorialBotAIController::UpdateFrame() {
             if (state == State::Shooting && agent) agent->SetVelocity(glm::vec3(0.0f));
             moving = false;
             break;
-        case State::Walking: {
-            const glm::vec3 v = SteeringPoint() - e->transform()->position();
-            if (glm::dot(v, v) <= kArrivedSqr) {
-                moving = nav->IsMoving();
-            } else if (nav->PathIncomplete()) {
-                moving = nav->CanReach(SteeringPoint()) || nav->IsMoving();
-            } else {
-                moving = true;
-            }
+        case State::Walking:
+            moving = WalkingMoves();
             break;
-        }
         case State::None:
             break;
     }

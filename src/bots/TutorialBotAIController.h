@@ -23,7 +23,6 @@ class TutorialBotAIController : public BaseBotAIController {
     static constexpr float kCloseRangeDistance = 6.0f;
     static constexpr float kLowHealthShareAtSpawn = 0.5f;
     static constexpr float kSpeedEasing = 10.0f;
-    static constexpr float kArrivedSqr = 0.5f;
 
     float LowHealthThreshold() const override { return lowHealthLimit_; }
     void Init() override;
