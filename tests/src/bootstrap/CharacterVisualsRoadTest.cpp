@@ -63,6 +63,7 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         ASSERT_TRUE(material);
         EXPECT_EQ(material->shaderName(), "Quillory/Character Outline");
         EXPECT_FLOAT_EQ(view->OutlineWidth(), 0.02f);
+        ASSERT_TRUE(view->headRotator && view->chestRotator && view->pelvisRotator) << e->PlayerId();
         ASSERT_NE(view->Visibility(), nullptr);
         EXPECT_TRUE(view->Visibility()->IsVisible());
         EXPECT_NE(Quillory::PlayerGrassVisualController::Of(*e), nullptr);
