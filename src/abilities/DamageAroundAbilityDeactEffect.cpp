@@ -1,5 +1,6 @@
 #include "abilities/DamageAroundAbilityDeactEffect.h"
 
+#include "abilities/AbilityVisibility.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
@@ -23,8 +24,8 @@ void DamageAroundAbilityDeactEffect::OnInit(const std::string& name) {
 }
 
 void DamageAroundAbilityDeactEffect::Apply() {
-    if (Particles::ParticleSystem* p = particleDamageAround.Get()) p->Play();
     PlayerAbility* a = Ability();
+    AbilityVisibility::Play(particleDamageAround.Get(), a ? a->owner : nullptr);
     Match::InGameTargets* targets = Match::InGameTargets::Of(*world());
     if (!a || !a->IsMine() || !targets) return;
     const glm::vec3 centre = transform()->position();

@@ -1,5 +1,6 @@
 #include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
 
+#include "abilities/AbilityVisibility.h"
 #include "abilities/AbilityButtonFields.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -29,13 +30,14 @@ void DamagingObjectNearPlayerAbilityComponent::OnInit(const std::string& name) {
     }
 }
 
-// Until the visibility handlers follow the owner's state, the object is simply shown and hidden.
+// The object follows its owner's visibility while the ability runs.
 void DamagingObjectNearPlayerAbilityComponent::Activate() {
-    if (Engine::GameObject* go = damagingObject.Get()) go->SetActive(true);
+    PlayerAbility* a = Ability();
+    AbilityVisibility::Show(damagingObject.Get(), a ? a->owner : nullptr);
 }
 
 void DamagingObjectNearPlayerAbilityComponent::Deactivate() {
-    if (Engine::GameObject* go = damagingObject.Get()) go->SetActive(false);
+    AbilityVisibility::Hide(damagingObject.Get());
 }
 
 void DamagingObjectNearPlayerAbilityComponent::OnDestroy() { Deactivate(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/AbilityVisibility.h"
 #include "core/tools/CommonUtils.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -67,13 +68,13 @@ void NearbyEnemyShootAbilityComponent::OnInit(const std::string& name) {
             [range] { return range; });
     }
     if (weapon) weapon->SetActive(false);
-    if (dronObject) dronObject->SetActive(false);
+    AbilityVisibility::Hide(dronObject.Get());
 }
 
 void NearbyEnemyShootAbilityComponent::Activate() {
     if (weapon) weapon->SetActive(true);
-    if (dronObject) dronObject->SetActive(true);
     PlayerAbility* a = Ability();
+    AbilityVisibility::Show(dronObject.Get(), a ? a->owner : nullptr);
     if (!a || !a->IsMine()) return;
     StopRoutines();
     SetTarget(nullptr);
@@ -83,7 +84,7 @@ void NearbyEnemyShootAbilityComponent::Activate() {
 
 void NearbyEnemyShootAbilityComponent::Deactivate() {
     if (weapon) weapon->SetActive(false);
-    if (dronObject) dronObject->SetActive(false);
+    AbilityVisibility::Hide(dronObject.Get());
     StopRoutines();
     SetTarget(nullptr);
 }

@@ -173,7 +173,9 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
     Engine::Ref<PlayerAbilitiesController> self(this);
     if (on) {
         ability->Activate();
-        if (BaseInGameAbiltiesReceiving* r = Receiver()) r->OnAbilityActivated(name);
+        // A receiver listening to this controller hears the event below; a second, direct call
+        // charged a gems-grab price twice on remote copies.
+        if (BaseInGameAbiltiesReceiving* r = Receiver(); r && r->Controller() != this) r->OnAbilityActivated(name);
         if (!self) return;
         AbilityActivated.Raise(name);
         world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);

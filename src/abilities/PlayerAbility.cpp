@@ -1,5 +1,6 @@
 #include "abilities/PlayerAbility.h"
 
+#include "abilities/AbilityVisibility.h"
 #include <charconv>
 
 #include "abilities/AmmoSlotsChangerAbilityComponent.h"
@@ -95,8 +96,7 @@ Engine::Routine PlayerAbility::ActivationRoutine() {
     if (!self) co_return;
     switchingOn_ = false;
     if (active) {
-        for (const auto& p : particlesOnActive)
-            if (Particles::ParticleSystem* ps = p.Get()) ps->Play();
+        for (const auto& p : particlesOnActive) AbilityVisibility::Play(p.Get(), owner);
     }
     if (active && deanonMeOnAbilityActivate && controller) controller->RevealOwner();
     activationRoutine_ = Engine::RoutineHandle();
@@ -128,10 +128,8 @@ void PlayerAbility::Deactivate() {
         if (BaseAbilityDeactEffect* e = ref.Get()) e->Apply();
         if (!self) return;
     }
-    for (const auto& p : particlesOnActive)
-        if (Particles::ParticleSystem* ps = p.Get()) ps->Stop(true, Particles::ParticleSystemStopBehavior::StopEmittingAndClear);
-    for (const auto& p : particlesOnDeactivate)
-        if (Particles::ParticleSystem* ps = p.Get()) ps->Play();
+    for (const auto& p : particlesOnActive) AbilityVisibility::Stop(p.Get());
+    for (const auto& p : particlesOnDeactivate) AbilityVisibility::Play(p.Get(), owner);
     if (needResetOnDeativation && world()) {
         if (const auto& reset = world()->Statics<PlayerAbility>().resetExecutions) reset(*this);
     }

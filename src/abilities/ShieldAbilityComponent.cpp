@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "abilities/AbilityVisibility.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -16,12 +17,13 @@ void ShieldAbilityComponent::Register(Engine::ComponentRegistry& registry) {
 }
 
 void ShieldAbilityComponent::Activate() {
-    if (Particles::ParticleSystem* p = shieldParticle.Get()) p->Play();
+    PlayerAbility* a = Ability();
+    AbilityVisibility::Play(shieldParticle.Get(), a ? a->owner : nullptr);
     Current = Strength;
 }
 
 void ShieldAbilityComponent::Deactivate() {
-    if (Particles::ParticleSystem* p = shieldParticle.Get()) p->Stop(true, Particles::ParticleSystemStopBehavior::StopEmittingAndClear);
+    AbilityVisibility::Stop(shieldParticle.Get());
     Current = 0;
 }
 

@@ -48,6 +48,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "bootstrap/PickablesWiring.h"
 #include "bootstrap/MobsWiring.h"
+#include "bootstrap/MobVisualsWiring.h"
 #include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -316,6 +317,7 @@ void WireMatchNetworking() {
     WirePickables();
     WireTraps();
     WireMobs();
+    WireMobVisuals();
     WireBattleRoyaleHud();
     WireMatchInterface();
 }

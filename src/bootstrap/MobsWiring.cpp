@@ -12,7 +12,11 @@
 #include "mobs/MobsSpawnController.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/navigation/NavMesh.h"
+#include "bots/BotPointsOfInterestController.h"
 
 namespace Bootstrap {
 
@@ -22,6 +26,13 @@ using Quillory::Mobs::MobsSpawnController;
 void RegisterMobComponents(Engine::ComponentRegistry& registry) { Quillory::Mobs::MobsComponents::Register(registry); }
 
 void WireMobs() {
+    // A map with mobs and without bots is walked by its mobs: its mesh is built from its geometry
+    // (a map with bots has its mesh built for them).
+    Engine::World::Current().Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (!MobsSpawnController::Instance() || BotAI::BotPointsOfInterestController::Instance()) return;
+        if (!Engine::AI::NavMesh::BuildFromScene())
+            Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
+    });
     Quillory::Match::GameController::S().defaults.startMobs = [] {
         if (MobsSpawnController* spawner = MobsSpawnController::Instance()) spawner->SpawnAll();
     };

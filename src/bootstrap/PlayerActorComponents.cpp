@@ -110,12 +110,28 @@ void RegisterPlayerActorComponents(Engine::ComponentRegistry& registry) {
                 .Field("cameraShakeMultiplier", &PlayerCharacterView::cameraShakeMultiplier)
                 .Field("aboveHeadUIOffset", &PlayerCharacterView::aboveHeadUIOffset)
                 .Field("bodyDisapearTime", &PlayerCharacterView::bodyDisapearTime)
-                .Field("defaultMeshColor", &PlayerCharacterView::defaultMeshColor);
+                .Field("defaultMeshColor", &PlayerCharacterView::defaultMeshColor)
+                .Field("headRotationSpeed", &PlayerCharacterView::headRotationSpeed)
+                .Field("headRotationAtTargetSpeed", &PlayerCharacterView::headRotationAtTargetSpeed)
+                .Field("headRotationReturnSpeed", &PlayerCharacterView::headRotationReturnSpeed)
+                .Field("angleForLookingAtTarget", &PlayerCharacterView::angleForLookingAtTarget)
+                .Field("maxHeadRotationAngle", &PlayerCharacterView::maxHeadRotationAngle)
+                .Field("rotateHeadByY", &PlayerCharacterView::rotateHeadByY)
+                .Field("chestRotationSpeed", &PlayerCharacterView::chestRotationSpeed)
+                .Field("rotateChestByX", &PlayerCharacterView::rotateChestByX)
+                .Field("pelvisRotationSpeed", &PlayerCharacterView::pelvisRotationSpeed)
+                .Field("rotatePelvisByX", &PlayerCharacterView::rotatePelvisByX)
+                .Field("rotateChestAndPelvis", &PlayerCharacterView::rotateChestAndPelvis)
+                .Field("rotateToIdentity", &PlayerCharacterView::rotateToIdentity)
+                .Field("blockHeadRotationOnActiveAbility", &PlayerCharacterView::blockHeadRotationOnActiveAbility);
         CombatFields<PlayerCharacterView>(b)
             .Refs("playerMainRenderers", &PlayerCharacterView::playerMainRenderers)
             .Ref("weapon", &PlayerCharacterView::weapon)
             .Ref("animationController", &PlayerCharacterView::animationController)
-            .Ref("characterCollider", &PlayerCharacterView::characterCollider);
+            .Ref("characterCollider", &PlayerCharacterView::characterCollider)
+            .Ref("headRotator", &PlayerCharacterView::headRotator)
+            .Ref("chestRotator", &PlayerCharacterView::chestRotator)
+            .Ref("pelvisRotator", &PlayerCharacterView::pelvisRotator);
     }
     MatchPlayerWeaponsComponents::Register(registry);
     MatchPlayerAnimationComponents::Register(registry);

@@ -1,9 +1,11 @@
 #include "bots/BaseBotAIController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "bots/BattleRoyaleBotParameters.h"
+#include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotMoveToPoint.h"
 #include "bots/BotParameters.h"
@@ -405,6 +407,45 @@ glm::vec3 BaseBotAIController::MovePointDestination() const {
 glm::vec3 BaseBotAIController::SteeringPoint() const {
     const BotMoveToPoint* point = movePoint_.Get();
     return point ? point->Target() : glm::vec3(0.0f);
+}
+
+bool BaseBotAIController::WalkingMoves() const {
+    NavMeshAgentController* nav = NavigationAgent();
+    if (!nav || !entity_) return false;
+    const glm::vec3 v = SteeringPoint() - entity_->transform()->position();
+    if (glm::dot(v, v) <= kSteeringArrivedSqr) return nav->IsMoving();
+    if (nav->PathIncomplete()) return nav->CanReach(SteeringPoint()) || nav->IsMoving();
+    return true;
+}
+
+void BaseBotAIController::SteerWalking(float dt) {
+    NavMeshAgentController* nav = NavigationAgent();
+    if (!nav || !entity_) return;
+    const float targetSpeed = entity_->MoveSpeed();
+    if (speedEasing_) {
+        easedSpeed_ = std::min(targetSpeed, easedSpeed_ + kSpeedEasing * dt);
+        if (easedSpeed_ >= targetSpeed) speedEasing_ = false;
+    } else {
+        easedSpeed_ = targetSpeed;
+    }
+    nav->SetSpeed(easedSpeed_);
+    Engine::AI::NavMeshAgent* agent = nav->Agent();
+    if (agent && agent->enabled()) {
+        agent->SetIsStopped(false);
+        agent->SetVelocity(agent->desiredVelocity());
+    }
+    nav->SetDestination(SteeringPoint());
+}
+
+void BaseBotAIController::FaceVelocityOrWander(bool moving) {
+    if (moving) {
+        NavMeshAgentController* nav = NavigationAgent();
+        Engine::AI::NavMeshAgent* agent = nav ? nav->Agent() : nullptr;
+        const glm::vec3 velocity = agent ? agent->velocity() : glm::vec3(0.0f);
+        if (velocity != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(velocity);
+    } else if (BotMoveToPoint* point = MovePoint()) {
+        point->SetWandering(true);
+    }
 }
 
 glm::vec3 BaseBotAIController::PlaceMoveDestination(bool randomise, glm::vec3 destination) {

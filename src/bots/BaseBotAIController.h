@@ -129,6 +129,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     BotLocalPlayerEntity* BotLocalPlayer() const { return botLocalPlayer_.Get(); }
     PlayerNetworkEntity* NetworkEntity() const { return networkEntity_.Get(); }
     NavMeshAgentController* NavigationAgent() const { return navigationAgent_.Get(); }
+    // The walking speed while it eases up after a stop.
+    float EasedSpeed() const { return easedSpeed_; }
+    bool SpeedEasing() const { return speedEasing_; }
     BotBrain* Brain() const { return brain_.get(); }
     BotParameters* Parameters() const { return parameters_.get(); }
     // Created when the entity spawns.
@@ -246,6 +249,20 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void SetAttackBoundsFromTargetDistance();
     float TargetFindDistance() const;
     float RandomRange(float min, float max) const;
+    // The frame loops' walking test: near the steering point a bot moves only while its agent
+    // still does; on an incomplete path only while the point is reachable or the agent moves.
+    static constexpr float kSteeringArrivedSqr = 0.5f;
+    bool WalkingMoves() const;
+    // After a stop the walking speed eases up to the move speed by this much a second.
+    static constexpr float kSpeedEasing = 10.0f;
+    void RestartSpeedEasing() {
+        speedEasing_ = true;
+        easedSpeed_ = 0.0f;
+    }
+    // A walking bot's agent heads for the steering point at the eased speed.
+    void SteerWalking(float dt);
+    // A moving bot wants to face along its velocity; one standing still lets its move point wander.
+    void FaceVelocityOrWander(bool moving);
 
   private:
     Engine::Routine SwitchState(ControllerState state, float delay);
@@ -292,6 +309,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     std::vector<Engine::Ref<Quillory::Match::GrassCollider>> grassPatches_;
     Engine::Ref<Quillory::Match::GrassGroup> grassGroup_;
     Engine::Ref<Engine::Component> animation_;
+    float easedSpeed_ = 0.0f;
+    bool speedEasing_ = false;
 };
 
 }  // namespace BotAI

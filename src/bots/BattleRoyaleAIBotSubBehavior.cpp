@@ -6,6 +6,7 @@
 
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BattleRoyaleBotBrain.h"
+#include "bots/BotFacing.h"
 #include "bots/BattleRoyaleBotParameters.h"
 #include "bots/TrapButtonBotTrigger.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -60,12 +61,7 @@ float BattleRoyaleAIBotSubBehavior::SqrDistance(glm::vec3 a, glm::vec3 b) {
     return glm::dot(d, d);
 }
 
-float BattleRoyaleAIBotSubBehavior::FlatAngle(glm::vec3 a, glm::vec3 b) {
-    a.y = b.y = 0.0f;
-    const float la = glm::length(a), lb = glm::length(b);
-    if (la <= 0.0f || lb <= 0.0f) return 0.0f;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
-}
+float BattleRoyaleAIBotSubBehavior::FlatAngle(glm::vec3 a, glm::vec3 b) { return BotFacing::FlatAngle(a, b); }
 
 bool BattleRoyaleAIBotSubBehavior::IsPlayer(ITargetable* target) const {
     return dynamic_cast<PlayerBaseEntity*>(target) != nullptr;

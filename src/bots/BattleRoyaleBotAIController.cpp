@@ -9,6 +9,7 @@
 #include "bots/BattleRoyaleBotBrain.h"
 #include "bots/BattleRoyaleBotParameters.h"
 #include "bots/BotAISettings.h"
+#include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotMoveToPoint.h"
 #include "bots/BotRandom.h"
@@ -33,20 +34,6 @@ using Quillory::Match::PickableType;
 using State = BaseBotAIController::ControllerState;
 
 namespace {
-
-float LerpAngle(float a, float b, float t) {
-    float delta = std::fmod(b - a, 360.0f);
-    if (delta < 0.0f) delta += 360.0f;
-    if (delta > 180.0f) delta -= 360.0f;
-    return a + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
-glm::vec3 LookEuler(glm::vec3 direction) {
-    // Yaw about the vertical axis in [0, 360), as the engine's Euler angles give it.
-    float yaw = glm::degrees(std::atan2(direction.x, direction.z));
-    if (yaw < 0.0f) yaw += 360.0f;
-    return {0.0f, yaw >= 360.0f ? 0.0f : yaw, 0.0f};
-}
 
 bool IsHealthPack(PickableType t) {
     return t == PickableType::HealthPack || t == PickableType::HealthPackFromPlayer;
@@ -290,27 +277,17 @@ void BattleRoyaleBotAIController::UpdateFrame() {
         const ControllerState state = State();
         switch (state) {
             case State::StayOnSpot:
-                speedEasing_ = true;
-                easedSpeed_ = 0.0f;
+                RestartSpeedEasing();
                 moving = false;
                 break;
             case State::Shooting:
-                speedEasing_ = true;
-                easedSpeed_ = 0.0f;
+                RestartSpeedEasing();
                 if (agent) agent->SetVelocity(glm::vec3(0.0f));
                 moving = false;
                 break;
-            case State::Walking: {
-                const glm::vec3 v = SteeringPoint() - e->transform()->position();
-                if (glm::dot(v, v) <= kArrivedSqr) {
-                    moving = nav->IsMoving();
-                } else if (nav->PathIncomplete()) {
-                    moving = nav->CanReach(SteeringPoint()) || nav->IsMoving();
-                } else {
-                    moving = true;
-                }
+            case State::Walking:
+                moving = WalkingMoves();
                 break;
-            }
             case State::None:
                 break;
         }
@@ -327,27 +304,9 @@ void BattleRoyaleBotAIController::UpdateFrame() {
                 e->SetMoving(false);
                 stopAgent();
             } else if (state == State::Walking) {
-                const float targetSpeed = e->MoveSpeed();
-                if (speedEasing_) {
-                    const float step = kSpeedEasing * dt;
-                    easedSpeed_ = std::min(targetSpeed, easedSpeed_ + step);
-                    if (easedSpeed_ >= targetSpeed) speedEasing_ = false;
-                } else {
-                    easedSpeed_ = targetSpeed;
-                }
-                nav->SetSpeed(easedSpeed_);
-                if (agent && agent->enabled()) {
-                    agent->SetIsStopped(false);
-                    agent->SetVelocity(agent->desiredVelocity());
-                }
-                nav->SetDestination(SteeringPoint());
+                SteerWalking(dt);
             }
-            if (moving) {
-                const glm::vec3 velocity = agent ? agent->velocity() : glm::vec3(0.0f);
-                if (velocity != glm::vec3(0.0f)) WantedFacing = LookEuler(velocity);
-            } else if (BotMoveToPoint* point = MovePoint()) {
-                point->SetWandering(true);
-            }
+            FaceVelocityOrWander(moving);
         } else {
             auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
             if (!Target() || (finder && !finder->IsTargetVisible(Target()) && !e->IsInAttack()))
@@ -369,7 +328,7 @@ void BattleRoyaleBotAIController::UpdateFrame() {
                 if (at) {
                     glm::vec3 d = at->position() - e->transform()->position();
                     d.y = 0.0f;
-                    if (d != glm::vec3(0.0f)) WantedFacing = LookEuler(d);
+                    if (d != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(d);
                 }
             } else {
                 e->SetShooting(false);
@@ -378,10 +337,10 @@ void BattleRoyaleBotAIController::UpdateFrame() {
         }
         if (moving || state == State::Shooting) {
             Engine::Transform* body = e->transform();
-            const float bodyYaw = Core::QuilTools::WrapAngle(LookEuler(body->rotation() * glm::vec3(0, 0, 1)).y);
+            const float bodyYaw = Core::QuilTools::WrapAngle(BotFacing::BodyYaw(body->rotation()));
             const float wanted = Core::QuilTools::WrapAngle(WantedFacing.y);
             const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier : 20.0f;
-            const float yaw = LerpAngle(bodyYaw, wanted, dt * multiplier);
+            const float yaw = BotFacing::LerpAngle(bodyYaw, wanted, dt * multiplier);
             // Pitch and roll of a bot's body stay level.
             body->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
         }

@@ -24,8 +24,6 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     static constexpr float kInsideEdge = 1.0f;
     static constexpr float kZoneCheckWait = 1.0f;
     static constexpr float kStrikeRadiusShare = 1.1f;
-    static constexpr float kSpeedEasing = 10.0f;
-    static constexpr float kArrivedSqr = 0.5f;
 
     // A pickable as the controller and the brain read it.
     struct PickableInfo {
@@ -93,8 +91,6 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     void DropPickable(Engine::Component* item) { OnPickableTaken(item, nullptr); }
     PickableInfo InfoOf(Engine::Component& item) const;
     float DistanceToZoneEdge(glm::vec3 point) const;
-    float EasedSpeed() const { return easedSpeed_; }
-    bool SpeedEasing() const { return speedEasing_; }
     // One pass of the zone watch (the routine runs it once a second, every frame while reacting).
     void ZoneWatchPass();
 
@@ -113,8 +109,6 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     BattleRoyaleBotParameters* brParameters_ = nullptr;
     Items reachable_, unreachable_, healthPacks_;
     std::vector<glm::vec3> grassPoints_, camperSpots_;
-    float easedSpeed_ = 0.0f;
-    bool speedEasing_ = false;
     Engine::RoutineHandle zoneWatch_;
     bool strikesSubscribed_ = false;
 };

@@ -42,14 +42,7 @@ float SignedAngle(glm::vec3 a, glm::vec3 b) {
 bool BattleRoyaleBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
     BattleRoyaleBotAIController* c = Controller();
     BotsRegistry* registry = c ? c->Registry() : nullptr;
-    if (!registry) return true;
-    const glm::vec3 me = BotPosition();
-    for (const auto& [id, enemy] : registry->Enemies()) {
-        PlayerBaseEntity* p = enemy.entity.Get();
-        if (!p || !enemy.record.Visible) continue;
-        if (FlatAngle(point - me, p->transform()->position() - me) <= kPackEnemyAngle) return false;
-    }
-    return true;
+    return !registry || registry->NoVisibleEnemyToward(BotPosition(), point, kPackEnemyAngle);
 }
 
 void BattleRoyaleBotRetreatBehavior::Activate() {

@@ -18,6 +18,13 @@ glm::vec3 BotFacing::LookEuler(glm::vec3 direction) {
     return {0.0f, yaw >= 360.0f ? 0.0f : yaw, 0.0f};
 }
 
+float BotFacing::FlatAngle(glm::vec3 a, glm::vec3 b) {
+    a.y = b.y = 0.0f;
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la <= 0.0f || lb <= 0.0f) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
 float BotFacing::BodyYaw(const glm::quat& rotation) { return LookEuler(rotation * glm::vec3(0, 0, 1)).y; }
 
 }  // namespace BotAI

@@ -13,6 +13,8 @@ class BotFacing {
     static glm::vec3 LookEuler(glm::vec3 direction);
     // The body's current yaw, as the engine's Euler angles give it.
     static float BodyYaw(const glm::quat& rotation);
+    // The unsigned angle between two directions on the ground plane, degrees; 0 when either is nil.
+    static float FlatAngle(glm::vec3 a, glm::vec3 b);
 };
 
 }  // namespace BotAI

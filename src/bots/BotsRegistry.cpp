@@ -4,6 +4,7 @@
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BasePlayAgainsAbilityLogic.h"
+#include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotPropsNavigationController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -121,6 +122,15 @@ const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies(
         }
     }
     return enemies_;
+}
+
+bool BotsRegistry::NoVisibleEnemyToward(glm::vec3 from, glm::vec3 point, float maxAngle) {
+    for (const auto& [id, enemy] : Enemies()) {
+        PlayerBaseEntity* p = enemy.entity.Get();
+        if (!p || !enemy.record.Visible) continue;
+        if (BotFacing::FlatAngle(point - from, p->transform()->position() - from) <= maxAngle) return false;
+    }
+    return true;
 }
 
 bool BotsRegistry::AnyEnemyVisible() {

@@ -80,6 +80,8 @@ class BotsRegistry {
     // are dropped.
     const tsl::ordered_map<std::string, Enemy>& Enemies();
     bool AnyEnemyVisible();
+    // Whether no visible enemy stands within `maxAngle` degrees of the way from `from` to `point`.
+    bool NoVisibleEnemyToward(glm::vec3 from, glm::vec3 point, float maxAngle);
     void SetAbilityActive(const std::string& playerId, bool active);
     bool IsAbilityActive(const std::string& playerId) const;
     BasePlayAgainsAbilityLogic* PlayAgainstLogic(const std::string& abilityName) const;

@@ -151,22 +151,13 @@ void TutorialBotAIController::UpdateFrame() {
     switch (state) {
         case State::StayOnSpot:
         case State::Shooting:
-            speedEasing_ = true;
-            easedSpeed_ = 0.0f;
+            RestartSpeedEasing();
             if (state == State::Shooting && agent) agent->SetVelocity(glm::vec3(0.0f));
             moving = false;
             break;
-        case State::Walking: {
-            const glm::vec3 v = SteeringPoint() - e->transform()->position();
-            if (glm::dot(v, v) <= kArrivedSqr) {
-                moving = nav->IsMoving();
-            } else if (nav->PathIncomplete()) {
-                moving = nav->CanReach(SteeringPoint()) || nav->IsMoving();
-            } else {
-                moving = true;
-            }
+        case State::Walking:
+            moving = WalkingMoves();
             break;
-        }
         case State::None:
             break;
     }
@@ -182,26 +173,9 @@ void TutorialBotAIController::UpdateFrame() {
             e->SetMoving(false);
             stopAgent();
         } else if (state == State::Walking) {
-            const float targetSpeed = e->MoveSpeed();
-            if (speedEasing_) {
-                easedSpeed_ = std::min(targetSpeed, easedSpeed_ + kSpeedEasing * dt);
-                if (easedSpeed_ >= targetSpeed) speedEasing_ = false;
-            } else {
-                easedSpeed_ = targetSpeed;
-            }
-            nav->SetSpeed(easedSpeed_);
-            if (agent && agent->enabled()) {
-                agent->SetIsStopped(false);
-                agent->SetVelocity(agent->desiredVelocity());
-            }
-            nav->SetDestination(SteeringPoint());
+            SteerWalking(dt);
         }
-        if (moving) {
-            const glm::vec3 velocity = agent ? agent->velocity() : glm::vec3(0.0f);
-            if (velocity != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(velocity);
-        } else if (BotMoveToPoint* point = MovePoint()) {
-            point->SetWandering(true);
-        }
+        FaceVelocityOrWander(moving);
     } else {
         auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
         if (!Target() || (finder && !finder->IsTargetVisible(Target()) && !e->IsInAttack()))

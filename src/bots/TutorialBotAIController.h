@@ -22,8 +22,6 @@ class TutorialBotAIController : public BaseBotAIController {
 
     static constexpr float kCloseRangeDistance = 6.0f;
     static constexpr float kLowHealthShareAtSpawn = 0.5f;
-    static constexpr float kSpeedEasing = 10.0f;
-    static constexpr float kArrivedSqr = 0.5f;
 
     float LowHealthThreshold() const override { return lowHealthLimit_; }
     void Init() override;
@@ -45,8 +43,6 @@ class TutorialBotAIController : public BaseBotAIController {
     const Pickables& UnreachablePickables() const { return unreachable_; }
     std::vector<PickableItem*> HealthPacks() const;
     const std::string& AbilityName() const { return abilityName_; }
-    float EasedSpeed() const { return easedSpeed_; }
-    bool SpeedEasing() const { return speedEasing_; }
 
   private:
     void HoldStill();
@@ -57,8 +53,6 @@ class TutorialBotAIController : public BaseBotAIController {
     Pickables reachable_, unreachable_;
     std::vector<Engine::Ref<PickableItem>> healthPacks_;
     std::string abilityName_;
-    float easedSpeed_ = 0.0f;
-    bool speedEasing_ = false;
 };
 
 }  // namespace BotAI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotPointsOfInterestController.h"
 #include "bots/BotRandom.h"
@@ -29,13 +30,6 @@ glm::vec3 Normalised(glm::vec3 v) {
     return l > 0.0f ? v / l : glm::vec3(0, 0, 1);
 }
 
-float FlatAngle(glm::vec3 a, glm::vec3 b) {
-    a.y = b.y = 0.0f;
-    const float la = glm::length(a), lb = glm::length(b);
-    if (la <= 0.0f || lb <= 0.0f) return 0.0f;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
-}
-
 }  // namespace
 
 void TutorialBotRetreatBehavior::Log(const char* choice) const {
@@ -46,14 +40,7 @@ void TutorialBotRetreatBehavior::Log(const char* choice) const {
 
 bool TutorialBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
     BotsRegistry* registry = controller_ ? controller_->Registry() : nullptr;
-    if (!registry) return true;
-    const glm::vec3 me = BotPosition();
-    for (const auto& [id, enemy] : registry->Enemies()) {
-        PlayerBaseEntity* p = enemy.entity.Get();
-        if (!p || !enemy.record.Visible) continue;
-        if (FlatAngle(point - me, p->transform()->position() - me) <= kPackEnemyAngle) return false;
-    }
-    return true;
+    return !registry || registry->NoVisibleEnemyToward(BotPosition(), point, kPackEnemyAngle);
 }
 
 void TutorialBotRetreatBehavior::Activate() {
@@ -120,7 +107,7 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
                 const glm::vec3 at = point->Position();
                 const float d = SqrDistance(at, me);
                 if (d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
-                if (FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
+                if (BotFacing::FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
                 goal_ = at;
                 found = true;
                 Log(" Иду в траву");

@@ -389,6 +389,9 @@ Engine::Routine MobBaseController::RemoveRoutine(Engine::Ref<MobBaseController> 
 }
 
 void MobBaseController::Unregister() {
+    if (world() && started_) {
+        if (auto& release = S(*world()).releaseHeadBar) release(*this);
+    }
     if (removed_ || !registered_) return;
     removed_ = true;
     InGameTargets* targets = world() ? InGameTargets::Of(*world()) : nullptr;

@@ -84,6 +84,8 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
         Engine::Event<IDamageable*, IDamageDealer*, float, const DamageParams*> AnyMobDamaged;
         // Seen from outside the mob library: the head bar and the damage effect are other subsystems'.
         std::function<void(MobBaseController&, bool show)> headBar;
+        // The head bar goes back to its pool when the mob is removed.
+        std::function<void(MobBaseController&)> releaseHeadBar;
         std::function<void(MobBaseController&, glm::vec3 direction, float damage)> damageEffect;
     };
     static Statics& S();

@@ -4,6 +4,7 @@
 
 #include "combat/CombatFields.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,7 +35,13 @@ void CharacterTargetCircle::Bind(Match::PlayerBaseEntity& player, Match::GameMod
     player.Killed.Add(key, [this](const std::string&) {
         if (Engine::Transform* c = circle.Get()) c->gameObject()->SetActive(false);
     });
-    player.Respawned.Add(key, [this] { ApplyDistanceSqr(lastSqr_); });
+    player.Respawned.Add(key, [this] {
+        ApplyDistanceSqr(lastSqr_);
+        ApplyFromFinder();
+    });
+    Match::PlayerBaseEntity::S().AnyPlayerSpawned.Add(key, [this](Match::PlayerBaseEntity* e) {
+        if (e && e == player_.Get()) ApplyFromFinder();
+    });
     if (Render::Renderer* r = circleRenderer.Get(); r && r->material())
         r->material()->SetColor(mode == Match::GameMode::FirstStepsTutorial ? tutorialColor : defaultColor);
 }
@@ -52,10 +59,30 @@ void CharacterTargetCircle::ApplyDistanceSqr(float distanceSqr) {
     transform()->SetLocalScale(glm::vec3(2 * r, 2 * r, 1));
 }
 
+void CharacterTargetCircle::Follow(Match::PlayerTargetFindController* finder) {
+    const auto key = Engine::EventKey::Of(this);
+    if (Match::PlayerTargetFindController* old = finder_.Get()) old->TargetingDistanceChanged.Remove(key);
+    finder_ = finder;
+    if (!finder) return;
+    finder->TargetingDistanceChanged.Add(key, [this] {
+        if (Match::PlayerTargetFindController* f = finder_.Get()) ApplyDistanceSqr(f->TargetFindDistanceSqr());
+    });
+}
+
+void CharacterTargetCircle::ApplyFromFinder() {
+    Match::PlayerBaseEntity* p = player_.Get();
+    if (!finder_.Get() && p) Follow(p->GetComponent<Match::PlayerTargetFindController>());
+    // The cached distance is valid when the event is raised, so this raises nothing again.
+    if (Match::PlayerTargetFindController* f = finder_.Get()) ApplyDistanceSqr(f->TargetFindDistanceSqr());
+}
+
 void CharacterTargetCircle::Leave() {
+    const auto key = Engine::EventKey::Of(this);
+    if (Match::PlayerTargetFindController* f = finder_.Get()) f->TargetingDistanceChanged.Remove(key);
+    finder_ = nullptr;
+    Match::PlayerBaseEntity::S().AnyPlayerSpawned.Remove(key);
     Match::PlayerBaseEntity* p = player_.Get();
     if (!p) return;
-    const auto key = Engine::EventKey::Of(this);
     p->Killed.Remove(key);
     p->Respawned.Remove(key);
     player_ = nullptr;

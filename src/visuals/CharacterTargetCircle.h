@@ -13,7 +13,8 @@ class Renderer;
 }
 namespace Quillory::Match {
 class PlayerBaseEntity;
-}
+class PlayerTargetFindController;
+}  // namespace Quillory::Match
 
 namespace Quillory {
 
@@ -34,12 +35,17 @@ public:
     void Bind(Match::PlayerBaseEntity& player, Match::GameMode mode);
     void ApplyDistanceSqr(float distanceSqr);
     bool IsShown() const;
+    // Redraws on the finder's distance event; at the player's spawn and respawn the player's own
+    // finder is taken when none is known yet.
+    void Follow(Match::PlayerTargetFindController* finder);
+    void ApplyFromFinder();
 
     void OnDisable() override;
 
 private:
     void Leave();
     Engine::Ref<Match::PlayerBaseEntity> player_;
+    Engine::Ref<Match::PlayerTargetFindController> finder_;
     float lastSqr_ = 0;
 };
 

@@ -17,7 +17,9 @@
 #include "platform/render/Renderer.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "visuals/AboveHeadUIController.h"
+#include "visuals/CharacterTargetCircle.h"
 #include "visuals/PlayerGrassVisualController.h"
 
 namespace {
@@ -61,6 +63,7 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         ASSERT_TRUE(material);
         EXPECT_EQ(material->shaderName(), "Quillory/Character Outline");
         EXPECT_FLOAT_EQ(view->OutlineWidth(), 0.02f);
+        ASSERT_TRUE(view->headRotator && view->chestRotator && view->pelvisRotator) << e->PlayerId();
         ASSERT_NE(view->Visibility(), nullptr);
         EXPECT_TRUE(view->Visibility()->IsVisible());
         EXPECT_NE(Quillory::PlayerGrassVisualController::Of(*e), nullptr);
@@ -77,6 +80,37 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         EXPECT_EQ(c->Damageable(), e);
     }
     EXPECT_EQ(mine, 1);
+
+    PlayerBaseEntity* local = nullptr;
+    PlayerBaseEntity* enemy = nullptr;
+    for (auto* p : Quillory::Match::InGameTargets::Instance()->PlayersList()) {
+        auto* e = dynamic_cast<PlayerBaseEntity*>(p);
+        (e->IsLocalPlayer() ? local : enemy) = e;
+    }
+    ASSERT_TRUE(local && enemy);
+    // Every container of the modes with gems carries its player's badge.
+    auto* badge = local->GetComponent<Quillory::Match::PlayerPresentation>()->Container();
+    ASSERT_NE(badge->GemCounter(), nullptr);
+    EXPECT_TRUE(badge->gemsCounter);
+    // Targeting leaves a player hidden in grass alone.
+    auto* finder = local->GetComponent<Quillory::Match::PlayerTargetFindController>();
+    ASSERT_NE(finder, nullptr);
+    ASSERT_TRUE(finder->links.isUnitVisible);
+    auto* grass = Quillory::PlayerGrassVisualController::Of(*enemy);
+    EXPECT_TRUE(finder->links.isUnitVisible(enemy));
+    grass->SetInvisibleFromGrass(true, 42);
+    EXPECT_FALSE(finder->links.isUnitVisible(enemy));
+    EXPECT_FALSE(finder->IsValidTarget(enemy));
+    grass->SetInvisibleFromGrass(false, -1);
+    EXPECT_TRUE(finder->links.isUnitVisible(enemy));
+    // The target circle redraws on the finder's distance event.
+    auto* circle = local->characterView->GetComponentInChildren<Quillory::CharacterTargetCircle>(true);
+    ASSERT_NE(circle, nullptr);
+    finder->links.buffMultiplier = [](Quillory::Match::BuffType) { return 0.5f; };
+    finder->OnBuffChanged(local->PlayerId(), Quillory::Match::BuffType::TargetingDistance, true);
+    finder->TargetFindDistanceSqr();
+    EXPECT_TRUE(circle->IsShown());
+    EXPECT_NEAR(circle->transform()->localScale().x, local->characterView->targetFindDistance, 1e-4f);
     EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "MatchClients.h"
 #include "bots/BotAISettings.h"
 #include "bots/BotPointsOfInterestController.h"
+#include "abilities/AbbilityInfo.h"
 #include "bots/GemsGrabBackOffBotBrain.h"
 #include "bots/GemsGrabBotAIController.h"
 #include "bots/GemsGrabBotBrain.h"
@@ -202,6 +204,62 @@ TEST_F(GemsGrabBotTest, TheWaitingBrainStandsUsesAnAffordableAbilityAndAsksForTh
     EXPECT_EQ(respawns, 1) << "asked once";
     brain->Deactivate();
     EXPECT_TRUE(bot.NavigationAgent()->IsAgentEnabled());
+}
+
+// The bot holds none of its listed abilities here, so each use shows as the controller's refusal
+// of that name.
+TEST_F(GemsGrabBotTest, TheWaitingBrainUsesTheUltimateWhenAffordableElseAnotherByChance) {
+    {
+        Engine::World::Scope s(W());
+        BaseBotAIController::S().defaults.abilityInfos = [](PlayerBaseEntity&) {
+            std::vector<Quillory::Abilities::AbbilityInfo> infos(3);
+            infos[0].ID = "A1", infos[0].price = 10;
+            infos[1].ID = "A2", infos[1].price = 20;
+            infos[2].ID = "A3", infos[2].price = 50;
+            return infos;
+        };
+    }
+    // A bot's chances are those of the tuning installed when it is made.
+    std::map<int32_t, std::unique_ptr<GemsGrabBotBrain>> brains;
+    int32_t points = 0;
+    for (int32_t chance : {0, 100}) {
+        Chances(chance);
+        GemsGrabBotAIController& bot = Spawn("bot" + std::to_string(chance), 2, {0, 0, 0});
+        auto brain = std::make_unique<GemsGrabBotBrain>(bot);
+        brain->links.abilityPoints = [&](PlayerBaseEntity&) { return points; };
+        brains[chance] = std::move(brain);
+    }
+    // How often each ability was used over `tries` uses.
+    auto uses = [&](GemsGrabBotBrain& brain, int tries) {
+        std::map<std::string, int> n;
+        hub.World(0).ClearLogs();
+        Engine::World::Scope s(W());
+        for (int i = 0; i < tries; ++i) brain.UseAbility();
+        for (const auto& line : hub.World(0).Lines(Engine::LogType::Error)) {
+            for (const char* id : {"A1", "A2", "A3"})
+                if (line.find(std::string("no ability \"") + id + "\"") != std::string::npos) ++n[id];
+        }
+        return n;
+    };
+    struct Case {
+        int32_t chance, points;
+        std::map<std::string, int> expected;  // uses out of 20; -1: some, not all
+    };
+    const Case cases[] = {
+        {0, 50, {{"A3", 20}}},          // the ultimate whenever affordable
+        {0, 49, {}},                    // the others only by chance
+        {100, 49, {{"A1", -1}, {"A2", -1}}},  // one of the first two, drawn
+        {100, 15, {{"A1", -1}}},        // a drawn ability must be affordable
+        {100, 5, {}},
+        {100, 60, {{"A3", 20}}},
+    };
+    for (const Case& c : cases) {
+        points = c.points;
+        const auto n = uses(*brains[c.chance], 20);
+        std::map<std::string, int> shown;
+        for (const auto& [id, count] : n) shown[id] = count == 20 ? 20 : -1;
+        EXPECT_EQ(shown, c.expected) << c.chance << " " << c.points;
+    }
 }
 
 TEST_F(GemsGrabBotTest, TheWalkingBrainsHeadForTheTargetPositionAndFollowIt) {

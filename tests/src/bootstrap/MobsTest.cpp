@@ -15,6 +15,8 @@
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
 #include "mobs/MobAnimatorController.h"
 #include "mobs/MobBaseController.h"
 #include "mobs/MobNetworkController.h"
@@ -28,9 +30,13 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/realtime/RealtimeView.h"
 #include "platform/tween/UITweener.h"
 #include "support/ScriptedPlugin.h"
+#include "visuals/AboveHeadUIController.h"
+#include "visuals/DamagePopupController.h"
 #include "support/TestHub.h"
 
 using namespace Quillory::Mobs;
@@ -398,6 +404,29 @@ TEST_F(MobsTest, TheSenseChoosesTheFarthestValidUnitKeepsItAndLeashesHome) {
     EXPECT_EQ(sense(melee), (std::array<bool, 4>{true, false, false, false}));
 }
 
+// The test map's mesh is built at its load, so a hurt mob walks over it to its attacker and
+// stops within its attack radius.
+TEST_F(MobsTest, AHurtMobWalksOverTheMapsMeshToItsTarget) {
+    Start(1);
+    StartMobs();
+    MobBaseController* melee = nullptr;
+    FakeUnit* a = Unit(0, "a", {8, 0, 5.5f});
+    {
+        Engine::World::Scope s(W(0));
+        glm::vec3 probe{8, 0, 3};
+        Engine::AI::NavMeshHit hit;
+        ASSERT_TRUE(Engine::AI::NavMesh::SamplePosition(probe, hit, 0.5f, -1)) << "the map has a mesh";
+        melee = MobAt(W(0), "Melee");
+        ASSERT_NE(melee, nullptr);
+        melee->ApplyDamage(1, a, nullptr);
+    }
+    const glm::vec3 start = melee->transform()->position();
+    auto toTarget = [&] { return glm::distance(melee->transform()->position(), a->transform()->position()); };
+    ASSERT_TRUE(hub.StepUntil([&] { return toTarget() <= 2.6f; }, 60 * 8)) << "still " << toTarget();
+    EXPECT_GT(glm::distance(melee->transform()->position(), start), 2.5f);
+    EXPECT_EQ(melee->Target(), a);
+}
+
 TEST_F(MobsTest, AnimationStatesSetTheirFlagsOnceAndLeavingWalkSchedulesTheEndOfThePose) {
     Start(1);
     StartMobs();
@@ -537,6 +566,47 @@ TEST_F(MobsTest, DeathsReachThePluginOnceAndRevivalAndRemovalFollowTheirTimings)
     EXPECT_EQ(AllMobs(W(1)).size(), 1u);
 }
 
+// Each mob's head bar comes from the interface pool: bound to the mob, hidden at its death and
+// returned at its removal; the local player's hits on it float as numbers.
+TEST_F(MobsTest, EveryMobCarriesAPooledHeadBarAndTheLocalPlayersHitsOnItFloat) {
+    Start(1);
+    StartMobs();
+    PlayerBaseEntity* human = Human(0, {0, 0, 20});
+    ASSERT_NE(human, nullptr);
+    Engine::World::Scope s(W(0));
+    MobBaseController* melee = MobAt(W(0), "Melee");
+    MobBaseController* ranged = MobAt(W(0), "Range");
+    ASSERT_TRUE(melee && ranged);
+    auto* registry = Quillory::AboveHeadUIController::Instance();
+    ASSERT_NE(registry, nullptr);
+    for (MobBaseController* m : {melee, ranged}) {
+        Quillory::Match::AboveHeadUIContainer* c = registry->ContainerOf(m->transform());
+        ASSERT_NE(c, nullptr) << m->idDealer();
+        EXPECT_EQ(c->recordName, "MobContainer");
+        EXPECT_TRUE(c->mobContainer);
+        EXPECT_TRUE(c->following);
+        EXPECT_EQ(c->Damageable(), m);
+        ASSERT_TRUE(c->healthBar);
+        EXPECT_TRUE(c->healthBar->IsBound());
+        EXPECT_TRUE(c->gameObject()->activeSelf());
+    }
+    const size_t before = registry->Count();
+    melee->ApplyDamage(4.2f, human, nullptr);
+    hub.Step(4);
+    auto* popups = Quillory::DamagePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_FALSE(popups->ShownLog().empty());
+    EXPECT_EQ(popups->ShownLog().back().text, "5");
+
+    Engine::GameObject* rangedBar = registry->ContainerOf(ranged->transform())->gameObject();
+    ranged->ApplyDamage(1000, human, nullptr);
+    hub.Step(2);
+    EXPECT_FALSE(rangedBar->activeSelf()) << "hidden at death";
+    hub.Step(10 * 60 + 10);
+    EXPECT_EQ(registry->Count(), before - 1) << "returned at removal";
+    EXPECT_NE(registry->ContainerOf(melee->transform()), nullptr);
+}
+
 TEST_F(MobsTest, TheNewRoomOwnerTakesTheMobsOverAndDrivesThem) {
     Start(2);
     StartMobs();
@@ -544,12 +614,17 @@ TEST_F(MobsTest, TheNewRoomOwnerTakesTheMobsOverAndDrivesThem) {
     ASSERT_TRUE(mob[0] && mob[1]);
     ASSERT_TRUE(hub.Client(0).SetRoomOwner(hub.Client(1).LocalActor()));
     ASSERT_TRUE(hub.StepUntil([&] { return mob[1]->IsMine() && !mob[0]->IsMine(); }, 60));
-    // The new owner's copy now writes the stream: the old owner's copy glides toward it.
+    // The new owner's copy now writes the stream: the old owner's copy glides toward it while
+    // the new owner walks its mob back home over the map's mesh.
     {
         Engine::World::Scope s(W(1));
-        mob[1]->transform()->SetPosition({-8, 0, 5});
+        ASSERT_TRUE(mob[1]->navMeshAgent->Warp({-8, 0, 5}));
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return mob[0]->transform()->position().z > 4.5f; }, 240));
+    ASSERT_TRUE(hub.StepUntil([&] { return mob[0]->transform()->position().z > 1.5f; }, 240));
+    ASSERT_TRUE(hub.StepUntil([&] {
+        const glm::vec3 a = mob[0]->transform()->position(), b = mob[1]->transform()->position();
+        return b.z < 1.0f && glm::distance(a, b) < 0.3f;
+    }, 240));
     // And the new owner's mob decides: an aggressive mob takes the unit in range there.
     FakeUnit* unit = Unit(1, "visitor", {-8, 0, 8});
     ASSERT_TRUE(hub.StepUntil([&] { return mob[1]->Target() == unit; }, 120));

@@ -2,6 +2,7 @@
 
 #include "MatchClients.h"
 #include "abilities/HandlerAbilityComponent.h"
+#include "abilities/PlayerAbility.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/configurator/PlayerConfigurator.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Resources.h"
+#include "platform/particles/ParticleSystem.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
@@ -136,6 +138,38 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 1);
     EXPECT_FALSE(copy->characterView->animationController->IsLockedInIdle());
+}
+
+// An active ability's particles follow their owner's visibility on every client and stop
+// following it when the ability ends.
+TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeSeen) {
+    Particles::ParticleSystem* glow = nullptr;
+    {
+        Engine::World::Scope s(hub.World(1).world());
+        auto* ability = copyAbilities->MainAbility();
+        glow = hub.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
+        glow->main.loop = true;
+        glow->main.playOnAwake = false;
+        ability->particlesOnActive.emplace_back(glow);
+    }
+    {
+        Engine::World::Scope s(hub.World(0).world());
+        ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    hub.Step(1);
+    EXPECT_TRUE(glow->isPlaying());
+    Engine::World::Scope s(hub.World(1).world());
+    // Hidden in grass from the other side: stopped; out again: playing.
+    copy->characterView->GrassVisibilityChanged.Raise(false);
+    EXPECT_FALSE(glow->isPlaying());
+    copy->characterView->GrassVisibilityChanged.Raise(true);
+    EXPECT_TRUE(glow->isPlaying());
+    copyAbilities->SetAbilityState("AirStrike", false);
+    EXPECT_FALSE(glow->isPlaying());
+    copy->characterView->GrassVisibilityChanged.Raise(false);
+    copy->characterView->GrassVisibilityChanged.Raise(true);
+    EXPECT_FALSE(glow->isPlaying()) << "an ended ability's particle no longer follows its owner";
 }
 
 TEST_F(PlayerAbilitiesWiringTest, AForgedActivationAndAnUnknownNameChangeNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/TestWorld.h"
+#include "matchbase/ITargetable.h"
+#include "platform/engine/Transform.h"
 #include "visuals/CanShowPlayerGameObject.h"
 #include "visuals/HandleNeedVisibleParticle.h"
 #include "visuals/PlayerCharacterSkin.h"
@@ -322,6 +325,99 @@ TEST_F(BoneRemapTest, TheSkinsMeshTakesTheCharactersOwnBonesByNameWithoutCase) {
     }
     EXPECT_EQ(Quillory::PlayerCharacterSkin::ModelPath("Zirir", "ZirirGold", "Model"), "AltSkinsModels/ZirirGold/Model_battle");
     EXPECT_EQ(Quillory::PlayerCharacterSkin::ModelPath("Sam", "SamGold", "Model"), "AltSkinsModels/SamGold/Model");
+}
+
+
+// A lone character whose head bone turns toward a target standing at a given angle.
+class HeadTurnTest : public ::testing::Test {
+protected:
+    Testing::TestWorld tw;
+    class Target : public Engine::Behaviour, public ITargetable {
+    public:
+        PlayerBaseEntity* unit = nullptr;
+        CombatConstructionSystem::IDamageable* Damageable() const override { return unit; }
+        void EnableTargetMark(bool) override {}
+        glm::vec3 AimPoint() const override { return {}; }
+    };
+    PlayerCharacterView* view = nullptr;
+    PlayerBaseEntity* entity = nullptr;
+    Engine::Transform* head = nullptr;
+    Engine::Transform* chest = nullptr;
+    Target* target = nullptr;
+
+    void Make(bool chestAndPelvis = false) {
+        auto* go = tw.world().CreateGameObject("Cat");
+        view = go->AddComponent<PlayerCharacterView>();
+        entity = go->AddComponent<PlayerBaseEntity>();
+        head = tw.world().CreateGameObject("Head", go->transform())->transform();
+        chest = tw.world().CreateGameObject("Chest", go->transform())->transform();
+        view->headRotator = head;
+        view->chestRotator = chest;
+        view->rotateHeadByY = true;
+        view->rotateChestAndPelvis = chestAndPelvis;
+        view->Init(entity, "Cat", "");
+        auto* other = tw.world().CreateGameObject("Other");
+        auto* otherEntity = other->AddComponent<PlayerBaseEntity>();
+        target = other->AddComponent<Target>();
+        target->unit = otherEntity;
+    }
+    // The target at `degrees` to the right of the character's forward (+Z), 5 units away.
+    void PlaceTarget(float degrees) {
+        const float r = glm::radians(degrees);
+        target->transform()->SetPosition(glm::vec3(std::sin(r), 0, std::cos(r)) * 5.0f);
+        entity->SetCurrentTarget(target);
+    }
+    float HeadYaw() const { return head->localEulerAngles().y; }
+};
+
+TEST_F(HeadTurnTest, TheHeadTurnsTowardATargetUpToItsLimitAndReturnsToTheAnimationPose) {
+    struct Case {
+        float targetAngle;
+        float expectedYaw;
+    };
+    // Defaults: looks at targets within 90 degrees, turns 45 at most.
+    const Case cases[] = {{30, 30}, {60, 45}, {-60, -45}, {100, 0}};
+    for (const Case& c : cases) {
+        Make();
+        PlaceTarget(c.targetAngle);
+        tw.Step(240);
+        EXPECT_NEAR(HeadYaw(), c.expectedYaw, 0.5f) << c.targetAngle;
+        EXPECT_EQ(view->HeadTurnedThisFrame(), c.expectedYaw != 0) << c.targetAngle;
+        // Without a target the head goes back to the pose and the return ends.
+        entity->SetCurrentTarget(nullptr);
+        tw.Step(240);
+        EXPECT_NEAR(HeadYaw(), 0, 0.5f) << c.targetAngle;
+        EXPECT_FALSE(view->IsHeadReturning()) << c.targetAngle;
+    }
+}
+
+TEST_F(HeadTurnTest, TheHeadLagsBehindANewPoseAndAnActiveAbilityCanBlockTheTurn) {
+    Make(true);
+    // A new animation pose is followed over several frames, not at once.
+    head->SetLocalEulerAngles({0, 30, 0});
+    chest->SetLocalEulerAngles({0, 20, 0});
+    tw.Step(1);
+    EXPECT_GT(HeadYaw(), 0.1f);
+    EXPECT_LT(HeadYaw(), 29.0f);
+    EXPECT_LT(chest->localEulerAngles().y, 19.0f);
+    tw.Step(240);
+    EXPECT_NEAR(HeadYaw(), 30, 0.5f);
+    EXPECT_NEAR(chest->localEulerAngles().y, 20, 0.5f);
+
+    // Blocking on an active ability keeps the head on the pose while a target is in reach.
+    view->blockHeadRotationOnActiveAbility = true;
+    view->OnAbilityActivated("Dash");
+    PlaceTarget(-20);
+    tw.Step(240);
+    EXPECT_NEAR(HeadYaw(), 30, 0.5f);
+    view->OnAbilityDeactivated("Dash");
+    tw.Step(240);
+    EXPECT_NEAR(HeadYaw(), -20, 0.5f);
+    // An ability that holds the character in idle keeps the head where it is.
+    view->links.abilityHoldsIdle = [](const PlayerCharacterView&) { return true; };
+    PlaceTarget(40);
+    tw.Step(60);
+    EXPECT_NEAR(HeadYaw(), -20, 0.5f);
 }
 
 }  // namespace

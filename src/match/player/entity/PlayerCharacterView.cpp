@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <unordered_map>
 
+#include "abilities/PlayerAbilitiesController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/IDamageable.h"
+#include "matchbase/ITargetable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -21,6 +25,35 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// Degrees in (-180, 180], so the return test compares turns, not wrapped values.
+float Signed(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+// The transform's own Euler convention, so angles read from it rebuild the same rotation.
+glm::quat FromEuler(const glm::vec3& degrees) {
+    return glm::quat(glm::radians(degrees));
+}
+
+glm::vec3 EulerOf(const glm::quat& q) {
+    return glm::degrees(glm::eulerAngles(q));
+}
+
+glm::quat LookAlong(glm::vec3 direction) {
+    const glm::vec3 f = glm::normalize(direction);
+    glm::vec3 up(0, 1, 0);
+    if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
+    const glm::vec3 r = glm::normalize(glm::cross(up, f));
+    return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+}
+
+float Factor(float speed) {
+    return std::clamp(Engine::Time::deltaTime() * speed, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 PlayerCharacterView::~PlayerCharacterView() {
@@ -33,6 +66,10 @@ void PlayerCharacterView::Unsubscribe() {
     const auto key = Engine::EventKey::Of(this);
     p->Killed.Remove(key);
     p->Respawned.Remove(key);
+    if (auto* abilities = p->GetComponent<Abilities::PlayerAbilitiesController>()) {
+        abilities->AbilityActivated.Remove(key);
+        abilities->AbilityDeactivated.Remove(key);
+    }
 }
 
 void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, const std::string&) {
@@ -42,6 +79,10 @@ void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, con
         const auto key = Engine::EventKey::Of(this);
         player->Killed.Add(key, [this](const std::string&) { OnKilled(); });
         player->Respawned.Add(key, [this] { OnRespawned(); });
+        if (auto* abilities = player->GetComponent<Abilities::PlayerAbilitiesController>()) {
+            abilities->AbilityActivated.Add(key, [this](const std::string& a) { OnAbilityActivated(a); });
+            abilities->AbilityDeactivated.Add(key, [this](const std::string& a) { OnAbilityDeactivated(a); });
+        }
     }
     // The last renderer with a material names the outline width.
     for (Render::Renderer* r : MainRenderers()) {
@@ -50,6 +91,120 @@ void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, con
     }
     hiddenMeshColor_ = Render::Color(defaultMeshColor.r, defaultMeshColor.g, defaultMeshColor.b, kHiddenAlpha);
     hiddenOutlineColor_ = Render::Color(0, 0, 0, kHiddenAlpha);
+    if (Engine::Transform* h = headRotator.Get()) {
+        head_.Bind(*h);
+        headBindLocalEuler_ = h->localEulerAngles();
+    }
+    if (rotateChestAndPelvis) {
+        if (Engine::Transform* c = chestRotator.Get()) chest_.Bind(*c);
+        if (Engine::Transform* b = pelvisRotator.Get()) pelvis_.Bind(*b);
+    }
+}
+
+void PlayerCharacterView::OnAbilityActivated(const std::string&) {
+    if (blockHeadRotationOnActiveAbility) headBlocked_ = true;
+}
+
+void PlayerCharacterView::OnAbilityDeactivated(const std::string&) {
+    if (blockHeadRotationOnActiveAbility) headBlocked_ = false;
+}
+
+void PlayerCharacterView::BoneFollow::Bind(Engine::Transform& bone) {
+    lastWorldEuler = bone.eulerAngles();
+    pose = written = bone.localRotation();
+    ready = true;
+}
+
+glm::quat PlayerCharacterView::BoneFollow::Pose(Engine::Transform& bone) {
+    const glm::quat now = bone.localRotation();
+    if (std::abs(glm::dot(now, written)) < 0.999999f) pose = now;  // posed anew since our last write
+    return pose;
+}
+
+void PlayerCharacterView::BoneFollow::Store(Engine::Transform& bone) {
+    written = bone.localRotation();
+    lastWorldEuler = bone.eulerAngles();
+}
+
+void PlayerCharacterView::LateUpdate() {
+    headTurned_ = false;
+    if (!player_.Get()) return;
+    if (Engine::Transform* h = headRotator.Get(); h && head_.ready) {
+        if (!(links.abilityHoldsIdle && links.abilityHoldsIdle(*this))) TurnHead(*h);
+    }
+    if (rotateChestAndPelvis) {
+        if (Engine::Transform* c = chestRotator.Get(); c && chest_.ready)
+            SmoothBone(*c, chest_, chestRotationSpeed, rotateChestByX);
+        if (Engine::Transform* b = pelvisRotator.Get(); b && pelvis_.ready)
+            SmoothBone(*b, pelvis_, pelvisRotationSpeed, rotatePelvisByX);
+    }
+}
+
+void PlayerCharacterView::TurnHead(Engine::Transform& head) {
+    const glm::quat pose = head_.Pose(head);
+    const glm::vec3 poseLocalEuler = EulerOf(pose);
+    head.SetRotation(FromEuler(head_.lastWorldEuler));
+    // Only the turning axis keeps the bone's own angle; the other two follow the animation.
+    auto constrain = [&] {
+        const glm::vec3 e = head.localEulerAngles();
+        head.SetLocalRotation(FromEuler(rotateHeadByY ? glm::vec3(poseLocalEuler.x, e.y, poseLocalEuler.z)
+                                                      : glm::vec3(e.x, poseLocalEuler.y, poseLocalEuler.z)));
+    };
+    bool turned = false;
+    PlayerBaseEntity* p = player_.Get();
+    ITargetable* target = p ? p->CurrentTarget() : nullptr;
+    CombatConstructionSystem::IDamageable* d = target ? target->Damageable() : nullptr;
+    Engine::Transform* targetTransform = d ? d->mainTransform() : nullptr;
+    if (!headBlocked_ && targetTransform) {
+        glm::vec3 to = targetTransform->position() - transform()->position();
+        to.y = 0;
+        glm::vec3 forward = transform()->forward();
+        forward.y = 0;
+        if (glm::length(to) > 1e-5f && glm::length(forward) > 1e-5f) {
+            to = glm::normalize(to);
+            forward = glm::normalize(forward);
+            // Signed about the up axis, positive turning right (clockwise seen from above).
+            const float a = glm::degrees(std::atan2(glm::cross(forward, to).y, glm::dot(forward, to)));
+            if (std::abs(a) < angleForLookingAtTarget || std::abs(a) < maxHeadRotationAngle) {
+                glm::vec3 look = to;
+                if (std::abs(a) > maxHeadRotationAngle) {
+                    const float limit = glm::radians(a > 0 ? maxHeadRotationAngle : -maxHeadRotationAngle);
+                    look = glm::angleAxis(limit, rotateHeadByY ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)) *
+                           transform()->forward();
+                }
+                glm::quat goal = LookAlong(look);
+                if (!rotateHeadByY) goal = goal * glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+                head.SetRotation(glm::slerp(head.rotation(), goal, Factor(headRotationAtTargetSpeed)));
+                constrain();
+                turned = true;
+                headTurned_ = true;
+                headReturning_ = true;
+            }
+        }
+    }
+    if (!turned) {
+        constrain();
+        head.SetLocalRotation(glm::slerp(head.localRotation(), pose,
+                                         Factor(headReturning_ ? headRotationReturnSpeed : headRotationSpeed)));
+        if (headReturning_) {
+            const int axis = rotateHeadByY ? 1 : 0;
+            const float now = std::abs(Signed(head.localEulerAngles()[axis]));
+            if (std::abs(now - std::abs(Signed(headBindLocalEuler_[axis]))) <= 2.0f) headReturning_ = false;
+        }
+    }
+    head_.Store(head);
+}
+
+void PlayerCharacterView::SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX) {
+    const glm::quat pose = state.Pose(bone);
+    const glm::quat goal = rotateToIdentity ? glm::quat(1, 0, 0, 0) : pose;
+    const glm::vec3 poseEuler = EulerOf(pose);
+    bone.SetRotation(FromEuler(state.lastWorldEuler));
+    const glm::vec3 e = bone.localEulerAngles();
+    bone.SetLocalRotation(FromEuler(keepX ? glm::vec3(e.x, poseEuler.y, poseEuler.z)
+                                          : glm::vec3(poseEuler.x, e.y, poseEuler.z)));
+    bone.SetLocalRotation(glm::slerp(bone.localRotation(), goal, Factor(speed)));
+    state.Store(bone);
 }
 
 std::vector<Render::Renderer*> PlayerCharacterView::MainRenderers() const {

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +15,7 @@
 
 namespace Engine {
 class Collider;
+class Transform;
 }
 namespace Render {
 class Renderer;
@@ -45,12 +49,33 @@ class PlayerCharacterView : public Engine::Behaviour {
     Render::Color defaultMeshColor = Render::Color::White();
     float bodyDisapearTime = 0.7f;
 
+    // The head (and optionally the chest and pelvis) follow the animation with a lag and the head
+    // turns toward the current target.
+    Engine::Ref<Engine::Transform> headRotator;
+    float headRotationSpeed = 8;
+    float headRotationAtTargetSpeed = 6;
+    float headRotationReturnSpeed = 10;
+    float angleForLookingAtTarget = 90;
+    float maxHeadRotationAngle = 45;
+    bool rotateHeadByY = false;
+    Engine::Ref<Engine::Transform> chestRotator;
+    float chestRotationSpeed = 14;
+    bool rotateChestByX = false;
+    Engine::Ref<Engine::Transform> pelvisRotator;
+    float pelvisRotationSpeed = 14;
+    bool rotatePelvisByX = false;
+    bool rotateChestAndPelvis = false;
+    bool rotateToIdentity = false;
+    bool blockHeadRotationOnActiveAbility = false;
+
     // What later layers add: the objects shown with the character's life, the enemy's floor
     // marker and the grass look.
     struct Links {
         std::function<void(PlayerCharacterView&, bool shown)> setToggledObjectsShown;
         std::function<void(PlayerCharacterView&, bool shown)> setFloorMarkerShown;
         std::function<bool(const PlayerCharacterView&)> isInGrass;
+        // Whether an ability holds the character in its idle state (the head keeps still).
+        std::function<bool(const PlayerCharacterView&)> abilityHoldsIdle;
     };
     Links links;
 
@@ -98,8 +123,28 @@ class PlayerCharacterView : public Engine::Behaviour {
     static void TransplantMesh(Render::SkinnedMeshRenderer& target, const Render::SkinnedMeshRenderer& source);
 
     void Update() override;
+    void LateUpdate() override;
+
+    bool IsHeadBlocked() const { return headBlocked_; }
+    bool HeadTurnedThisFrame() const { return headTurned_; }
+    bool IsHeadReturning() const { return headReturning_; }
+    void OnAbilityActivated(const std::string& ability);
+    void OnAbilityDeactivated(const std::string& ability);
 
   private:
+    // A bone's lagging follow of its animation pose. Our animator poses no bones, so a bone whose
+    // local rotation is still what this view wrote keeps the pose it last had from elsewhere.
+    struct BoneFollow {
+        glm::vec3 lastWorldEuler{0};
+        glm::quat written{1, 0, 0, 0};
+        glm::quat pose{1, 0, 0, 0};
+        bool ready = false;
+        void Bind(Engine::Transform& bone);
+        glm::quat Pose(Engine::Transform& bone);
+        void Store(Engine::Transform& bone);
+    };
+    void TurnHead(Engine::Transform& head);
+    void SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX);
     void OnKilled();
     void OnRespawned();
     void Unsubscribe();
@@ -111,6 +156,9 @@ class PlayerCharacterView : public Engine::Behaviour {
     Render::Color hiddenOutlineColor_{0, 0, 0, kHiddenAlpha};
     bool dissolving_ = false;
     float dissolveElapsed_ = 0;
+    bool headBlocked_ = false, headTurned_ = false, headReturning_ = false;
+    BoneFollow head_, chest_, pelvis_;
+    glm::vec3 headBindLocalEuler_{0};
 };
 
 }  // namespace Quillory::Match

@@ -14,6 +14,8 @@
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Defaults.h"
+#include "platform/engine/World.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -46,7 +48,13 @@ float Angle(glm::vec3 a, glm::vec3 b) {
 }
 }  // namespace
 
+PlayerTargetFindController::Statics& PlayerTargetFindController::S() {
+    return Engine::World::Current().Statics<PlayerTargetFindController>();
+}
+
 void PlayerTargetFindController::Init(PlayerBaseEntity* entity) {
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isMatchRunning, &Links::isUnitVisible,
+                      &Links::isInCameraView, &Links::buffMultiplier, &Links::floorCursorDirection);
     entity_ = entity;
     mask_ = Engine::LayerMask::GetMask({"Player", "Enemy", "Default"});
     bands_.clear();

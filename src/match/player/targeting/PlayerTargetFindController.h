@@ -53,6 +53,11 @@ class PlayerTargetFindController : public Engine::Behaviour {
         std::function<glm::vec3()> floorCursorDirection;
     };
     Links links;
+    struct Statics {
+        // What the composition root supplies to every finder whose own link is unset.
+        Links defaults;
+    };
+    static Statics& S();
 
     Engine::Event<> TargetingDistanceChanged;
 

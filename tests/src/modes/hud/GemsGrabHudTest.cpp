@@ -474,6 +474,16 @@ TEST(GemsGrabAbilities, ButtonsGoCheapestFirstAndStayLockedUntilAffordable) {
     EXPECT_EQ(p.h.Text("AbilitiesUI/Top/Count"), "510") << "points beyond the bar still count";
 }
 
+// A copy's activation arrives as a state call; the receiver hears it once and charges once.
+TEST(GemsGrabAbilities, AnActivationByStateCallIsChargedOnce) {
+    PointsRig p;
+    p.h.On([&] {
+        p.h.mode->AddScore("me", ScoreType::AbilitiesPoints, 100);
+        p.ctrl->SetAbilityState("A3", true);
+    });
+    EXPECT_EQ(p.Points(), 70);
+}
+
 }  // namespace
 
 namespace {
