@@ -5,13 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
 
 namespace Engine {
 class Collider;
+}
+namespace CombatConstructionSystem {
+class IDamageDealer;
 }
 namespace Render {
 class Renderer;
@@ -51,6 +57,9 @@ class PlayerCharacterView : public Engine::Behaviour {
         std::function<void(PlayerCharacterView&, bool shown)> setToggledObjectsShown;
         std::function<void(PlayerCharacterView&, bool shown)> setFloorMarkerShown;
         std::function<bool(const PlayerCharacterView&)> isInGrass;
+        // The model's hit effect (point, direction, damage) and shake; unset: none shows.
+        std::function<void(PlayerCharacterView&, glm::vec3 point, glm::vec3 direction, float damage)> playDamageEffect;
+        std::function<void(PlayerCharacterView&, float seconds)> playShakeEffect;
     };
     Links links;
 
@@ -79,6 +88,8 @@ class PlayerCharacterView : public Engine::Behaviour {
     void SetMaterialColors(const std::vector<std::pair<std::string, Render::Color>>& colors);
     void SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values);
     void SetToggledObjectsShown(bool shown);
+    // Shakes the model for that long (0: its own default).
+    void PlayShakeEffect(float seconds);
 
     float OutlineWidth() const { return outlineWidth_; }
     Render::Color HiddenMeshColor() const { return hiddenMeshColor_; }
@@ -101,6 +112,8 @@ class PlayerCharacterView : public Engine::Behaviour {
 
   private:
     void OnKilled();
+    void OnDamageTaken(float amount, CombatConstructionSystem::IDamageDealer* dealer);
+    Engine::Routine HitEffectRoutine(glm::vec3 direction, float amount);
     void OnRespawned();
     void Unsubscribe();
 
