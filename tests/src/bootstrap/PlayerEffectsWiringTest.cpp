@@ -5,6 +5,9 @@
 #include "MatchClients.h"
 #include "core/pools/PoolManager.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "visuals/BulletVisualSettings.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/presentation/PlayerPresentation.h"
@@ -177,6 +180,29 @@ TEST_F(PlayerEffectsWiringTest, HitsAndShakesReachTheModelsOfPlayersAndMobs) {
     ASSERT_TRUE(controller && controller->SlotCount());
     Render::Material* mobModel = controller->SlotMaterial(0);
     EXPECT_EQ(mobModel->GetVector(std::string_view("_HitColor")), glm::vec4(1, 0.25f, 0.25f, 1));
+}
+
+TEST_F(PlayerEffectsWiringTest, ABulletShowsTheLookOfItsShootersSide) {
+    Engine::World::Scope s(world0());
+    auto tpl = Engine::Resources::Current().LoadTemplate("Bullets/ShotgunBullet");
+    ASSERT_TRUE(tpl);
+    auto* bullet = Engine::Resources::Current().Instantiate(*tpl)->GetComponent<BaseBullet>();
+    ASSERT_NE(bullet, nullptr);
+    auto* mate = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->temmeateVisualObject.Get());
+    auto* foe = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->enemyVisualObject.Get());
+    ASSERT_TRUE(mate && foe);
+    struct Case {
+        PlayerBaseEntity* shooter;
+        bool teammateLook;
+    };
+    for (const Case& c : {Case{me, true}, Case{enemy, false}}) {
+        bullet->Launch(10, 20, 8, glm::vec3(0, 0.5f, 0), glm::vec3(0, 0.5f, 8), c.shooter, false);
+        EXPECT_EQ(mate->IsActive(), c.teammateLook) << c.shooter->PlayerId();
+        EXPECT_EQ(foe->IsActive(), !c.teammateLook);
+        EXPECT_EQ(mate->gameObject()->activeSelf(), c.teammateLook);
+        bullet->Stop();
+        EXPECT_FALSE(mate->IsActive() || foe->IsActive());
+    }
 }
 
 }  // namespace
