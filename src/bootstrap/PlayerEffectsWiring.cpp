@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "visuals/DamageEffectController.h"
+#include "visuals/EffectsShower.h"
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
@@ -151,6 +152,14 @@ void WirePlayerEffects() {
         if (auto* c = mob.GetComponentInChildren<DamageEffectController>(true))
             c->PlayDamageEffect(mob.transform()->position(), direction, damage, Render::Color(0, 0, 0, 0));
     };
+    // A dead mob shows no effects any more.
+    auto& mobs = Quillory::Mobs::MobBaseController::S();
+    mobs.MobDied.Add(Engine::EventKey::Of(&mobs.damageEffect),
+                     [](glm::vec3, CombatConstructionSystem::IDamageDealer*, bool, CombatConstructionSystem::IDamageable* mob) {
+                         auto* c = dynamic_cast<Engine::Component*>(mob);
+                         if (auto* shower = c ? c->GetComponentInChildren<Quillory::EffectsShower>(true) : nullptr)
+                             shower->HideAll();
+                     });
     // Bots wear the skins of the skins data.
     BotAI::InGameBotsManager::S().defaults.skinsOf = [](const std::string& character) {
         std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 #include "visuals/DamageEffectController.h"
+#include "visuals/ParticlesManager.h"
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
@@ -68,6 +69,8 @@ TEST(PlayerEffectsRoad, TrainingPlayersCarryMarkersZonePointersAndEffects) {
         }
     }
     EXPECT_EQ(cursors, 1);
+    // The map's particle manager sorted and warmed its particle systems.
+    EXPECT_NE(client.test().world().FindObjectOfType<Quillory::ParticlesManager>(), nullptr);
     EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());
 }
 

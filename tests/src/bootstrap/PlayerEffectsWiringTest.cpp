@@ -21,6 +21,7 @@
 #include "platform/tween/TweenScale.h"
 #include "support/TestHub.h"
 #include "visuals/DamageEffectController.h"
+#include "visuals/EffectsShower.h"
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
@@ -180,6 +181,13 @@ TEST_F(PlayerEffectsWiringTest, HitsAndShakesReachTheModelsOfPlayersAndMobs) {
     ASSERT_TRUE(controller && controller->SlotCount());
     Render::Material* mobModel = controller->SlotMaterial(0);
     EXPECT_EQ(mobModel->GetVector(std::string_view("_HitColor")), glm::vec4(1, 0.25f, 0.25f, 1));
+
+    // The mob's effects go with its death.
+    auto* shower = go->GetComponentInChildren<Quillory::EffectsShower>(true);
+    ASSERT_TRUE(shower && !shower->knownEffects.empty());
+    ASSERT_TRUE(shower->Show(Quillory::TranferEffectData{shower->knownEffects.front().get(), nullptr, ""}));
+    Quillory::Mobs::MobBaseController::S().MobDied.Raise(glm::vec3(0), nullptr, false, mob);
+    EXPECT_EQ(shower->ShownCount(), 0u);
 }
 
 TEST_F(PlayerEffectsWiringTest, ABulletShowsTheLookOfItsShootersSide) {
