@@ -1,4 +1,5 @@
 #include "visuals/PlayerCommonView.h"
+
 #include <cmath>
 
 #include "core/pools/PoolManager.h"
