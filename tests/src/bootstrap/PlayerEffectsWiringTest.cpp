@@ -16,6 +16,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenScale.h"
@@ -108,11 +110,18 @@ TEST_F(PlayerEffectsWiringTest, MarkersTargetMarksAndEffectsFollowTheEntity) {
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->player.Get(), me);
 
-    // Death takes the marker away; respawn brings it back.
+    // Death takes the marker and the colliders away; respawn gives back what was on before.
+    ASSERT_TRUE(me->characterController && me->characterView->characterCollider);
+    const bool controllerOn = me->characterController->enabled();
+    const bool colliderOn = me->characterView->characterCollider->enabled();
     me->Kill();
     EXPECT_FALSE(mine->playerMarkerRenderer->gameObject()->activeSelf());
+    EXPECT_FALSE(me->characterController->enabled());
+    EXPECT_FALSE(me->characterView->characterCollider->enabled());
     me->Respawn(glm::vec3(0), glm::quat(1, 0, 0, 0));
     EXPECT_TRUE(mine->playerMarkerRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(me->characterController->enabled(), controllerOn);
+    EXPECT_EQ(me->characterView->characterCollider->enabled(), colliderOn);
 }
 
 TEST_F(PlayerEffectsWiringTest, ARemoteEffectShowsOnlyAConfiguredRecordForAtMostItsCap) {
