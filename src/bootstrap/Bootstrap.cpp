@@ -11,6 +11,7 @@
 #include "bootstrap/BalanceWiring.h"
 #include "bootstrap/CharactersWiring.h"
 #include "bootstrap/CharacterVisualsWiring.h"
+#include "bootstrap/PlayerEffectsWiring.h"
 #include "bootstrap/LobbyWiring.h"
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ProfilesWiring.h"
@@ -497,6 +498,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireLobby();
     WireCharacters();
     WireCharacterVisuals();
+    WirePlayerEffects();
     WireRewards();
     WireChests();
     WireMatchEnd();

@@ -61,7 +61,7 @@ Engine::Routine GameModeHealthRegeneration::Regenerate(Engine::Ref<PlayerBaseEnt
             break;
         }
         p->Heal(p->MaxHealth() * regenerationValue);
-        p->ShowEffect(PlayerEffectType::HealParticleLoop, 0.0f);
+        p->ShowEffectUntilHidden(PlayerEffectType::HealParticleLoop);
         co_await Engine::WaitForSeconds(kStepSeconds);
     }
     routines_.erase(playerId);

@@ -209,7 +209,7 @@ Engine::Routine GemsGrabGameModeController::RegenerationRoutine(Engine::Ref<Play
         }
         if (player->CurrentHealth() < player->MaxHealth()) {
             player->Heal(kRegenerationShare * player->MaxHealth());
-            player->ShowEffect(PlayerEffectType::HealParticleLoop, 0.0f);
+            player->ShowEffectUntilHidden(PlayerEffectType::HealParticleLoop);
         } else {
             player->HideEffect(PlayerEffectType::HealParticleLoop);
         }

@@ -33,6 +33,7 @@ SkinsData& SkinsData::Instance() {
         if (!loaded) Engine::Debug::LogError("[SkinsData] can't load \"AltSkinsModels/SkinsData\"");
         slot = loaded ? std::make_shared<SkinsData>(*loaded) : std::make_shared<SkinsData>();
     }
+    slot->BuildIndex();
     return *slot;
 }
 
@@ -42,11 +43,16 @@ const SkinInfo* SkinsData::GetSkin(const std::string& skinName) const {
     return nullptr;
 }
 
-std::vector<SkinInfo> SkinsData::GetSkinsOfCharacter(const std::string& character) const {
-    std::vector<SkinInfo> out;
-    for (const auto& s : skins)
-        if (s.character == character) out.push_back(s);
-    return out;
+void SkinsData::BuildIndex() {
+    if (_inited) return;
+    for (const auto& s : skins) skinsByCharacter[s.character].push_back(s);
+    _inited = true;
+}
+
+std::vector<SkinInfo> SkinsData::GetSkinsOfCharacter(const std::string& character) {
+    BuildIndex();
+    auto it = skinsByCharacter.find(character);
+    return it == skinsByCharacter.end() ? std::vector<SkinInfo>{} : it->second;
 }
 
 SkinInfo SkinsData::MakeModelSkin(const std::string& modelName) {

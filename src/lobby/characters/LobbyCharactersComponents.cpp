@@ -12,6 +12,7 @@
 #include "lobby/characters/CharacterModelPreviewController.h"
 #include "lobby/characters/CharacterPreview.h"
 #include "lobby/characters/CharacterPreviewLobby.h"
+#include "lobby/characters/CharacterPreviewPool.h"
 #include "lobby/characters/CharactersSlideDotController.h"
 #include "lobby/characters/LobbyCharacterRotator.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -20,6 +21,7 @@ namespace Quillory::Lobby {
 
 void LobbyCharactersComponents::Register(Engine::ComponentRegistry& registry) {
     CatsGalleryUI::Register(registry);
+    CharacterPreviewPool::Register(registry);
     CatsGalleryWrapGrid::Register(registry);
     CatsGalleryWrapGridRow::Register(registry);
     CatsGalleryWrapGridCell::Register(registry);

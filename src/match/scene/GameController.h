@@ -141,11 +141,17 @@ public:
     bool IsMatchRunning() const { return running_; }
     bool IsLocalPlayerSpawned() const { return spawned_; }
     bool IsMatchStarted() const { return started_; }
+    // The draw order of the next muzzle clip: 99, 98, ... 2, then 100 again.
+    int32_t NextMuzzleSortingOrder() {
+        if (--muzzleOrder_ < 2) muzzleOrder_ = 100;
+        return muzzleOrder_;
+    }
     bool ResumeCheckRunning() const { return resumeChecksLeft_ > 0; }
     PlayerNetworkController* LocalNetworkController() const { return localController_.Get(); }
     OfflineServerRelay* Relay() const { return relay_.get(); }
 
 private:
+    int32_t muzzleOrder_ = 100;
     enum class Step { Idle, OnGameMap, WaitSpawnSide, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
     void SetUpOffline();
     void CreateInGameUI();

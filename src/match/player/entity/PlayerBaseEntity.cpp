@@ -631,6 +631,11 @@ void PlayerBaseEntity::ShowEffect(PlayerEffectType type, float duration) {
     if (links.showEffect) links.showEffect(type, true, duration);
 }
 
+void PlayerBaseEntity::ShowEffectUntilHidden(PlayerEffectType type) {
+    shownEffects_.insert(type);
+    if (links.showEffect) links.showEffect(type, true, -1.0f);
+}
+
 void PlayerBaseEntity::HideEffect(PlayerEffectType type) {
     shownEffects_.erase(type);
     if (links.showEffect) links.showEffect(type, false, 0);

@@ -103,6 +103,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         // Mobs, traps and the zone; none for anything else.
         std::function<std::optional<DeathSource>(IDamageDealer* killer)> deathSourceOf;
         std::function<void()> resetJoystick;
+        // Shows (on) or hides an effect: a positive duration times it, 0 gives the effect's own play
+        // time, a negative one keeps it until it is hidden.
         std::function<void(PlayerEffectType type, bool on, float duration)> showEffect;
         std::function<void(bool on)> showTargetMark;
         // The pickables manager, when it exists: throws one gem from a point to another.
@@ -314,6 +316,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     void RaiseBuffNotified(BuffType type) { BuffNotified.Raise(type); }
     void RaiseEndShootAtTarget() { EndShootAtTarget.Raise(this, CurrentTarget()); }
     void ShowEffect(PlayerEffectType type, float duration);
+    void ShowEffectUntilHidden(PlayerEffectType type);
     void HideEffect(PlayerEffectType type);
 
     // ICombatPlayerEvents.

@@ -70,6 +70,7 @@ void PlayerCharacterView::Unsubscribe() {
         abilities->AbilityActivated.Remove(key);
         abilities->AbilityDeactivated.Remove(key);
     }
+    p->DamageTaken.Remove(key);
 }
 
 void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, const std::string&) {
@@ -83,6 +84,9 @@ void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, con
             abilities->AbilityActivated.Add(key, [this](const std::string& a) { OnAbilityActivated(a); });
             abilities->AbilityDeactivated.Add(key, [this](const std::string& a) { OnAbilityDeactivated(a); });
         }
+        player->DamageTaken.Add(key, [this](float amount, CombatConstructionSystem::IDamageDealer* dealer) {
+            OnDamageTaken(amount, dealer);
+        });
     }
     // The last renderer with a material names the outline width.
     for (Render::Renderer* r : MainRenderers()) {
@@ -254,6 +258,26 @@ void PlayerCharacterView::SetMaterialFloats(const std::vector<std::pair<std::str
 
 void PlayerCharacterView::SetToggledObjectsShown(bool shown) {
     if (links.setToggledObjectsShown) links.setToggledObjectsShown(*this, shown);
+}
+
+void PlayerCharacterView::PlayShakeEffect(float seconds) {
+    if (links.playShakeEffect) links.playShakeEffect(*this, seconds);
+}
+
+// A hit on a living, visible character shows on its model two frames later, pushed away from the
+// dealer (or along the view's forward without one).
+void PlayerCharacterView::OnDamageTaken(float amount, CombatConstructionSystem::IDamageDealer* dealer) {
+    PlayerBaseEntity* p = player_.Get();
+    if (!p || p->CurrentHealth() <= 0 || invisible || !links.playDamageEffect) return;
+    glm::vec3 direction = transform()->forward();
+    if (Engine::Transform* from = dealer ? dealer->mainTransform() : nullptr) direction = transform()->position() - from->position();
+    StartCoroutine(HitEffectRoutine(direction, amount));
+}
+
+Engine::Routine PlayerCharacterView::HitEffectRoutine(glm::vec3 direction, float amount) {
+    co_await Engine::NextFrame{};
+    co_await Engine::NextFrame{};
+    if (links.playDamageEffect) links.playDamageEffect(*this, transform()->position(), direction, amount);
 }
 
 void PlayerCharacterView::OnKilled() {

@@ -11,11 +11,15 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
 
 namespace Engine {
 class Collider;
 class Transform;
+}
+namespace CombatConstructionSystem {
+class IDamageDealer;
 }
 namespace Render {
 class Renderer;
@@ -76,6 +80,9 @@ class PlayerCharacterView : public Engine::Behaviour {
         std::function<bool(const PlayerCharacterView&)> isInGrass;
         // Whether an ability holds the character in its idle state (the head keeps still).
         std::function<bool(const PlayerCharacterView&)> abilityHoldsIdle;
+        // The model's hit effect (point, direction, damage) and shake; unset: none shows.
+        std::function<void(PlayerCharacterView&, glm::vec3 point, glm::vec3 direction, float damage)> playDamageEffect;
+        std::function<void(PlayerCharacterView&, float seconds)> playShakeEffect;
     };
     Links links;
 
@@ -104,6 +111,8 @@ class PlayerCharacterView : public Engine::Behaviour {
     void SetMaterialColors(const std::vector<std::pair<std::string, Render::Color>>& colors);
     void SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values);
     void SetToggledObjectsShown(bool shown);
+    // Shakes the model for that long (0: its own default).
+    void PlayShakeEffect(float seconds);
 
     float OutlineWidth() const { return outlineWidth_; }
     Render::Color HiddenMeshColor() const { return hiddenMeshColor_; }
@@ -146,6 +155,8 @@ class PlayerCharacterView : public Engine::Behaviour {
     void TurnHead(Engine::Transform& head);
     void SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX);
     void OnKilled();
+    void OnDamageTaken(float amount, CombatConstructionSystem::IDamageDealer* dealer);
+    Engine::Routine HitEffectRoutine(glm::vec3 direction, float amount);
     void OnRespawned();
     void Unsubscribe();
 

@@ -85,6 +85,7 @@ void PlayerPresentation::PlayShakeEffect(float seconds) {
     line << "[PlayShakeEffect] time:" << seconds;
     Engine::Debug::Log(line.str(), this);
     shakeUntil_ = Engine::Time::time() + seconds;
+    if (view) view->PlayShakeEffect(seconds);
 }
 
 bool PlayerPresentation::IsShaking() const {

@@ -1,5 +1,9 @@
 #include "match/player/weapons/BaseBullet.h"
 
+#include "combat/projectiles/IBulletVisualSettings.h"
+#include "combat/projectiles/ICombatShooterSources.h"
+#include "platform/engine/Resources.h"
+
 #include <glm/gtx/norm.hpp>
 
 #include "combat/CombatLinks.h"
@@ -56,6 +60,29 @@ float BaseBullet::MultipliedDamage(float amount) const {
     return amount;
 }
 
+void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate) {
+    Engine::Resources::Current().DeferReference(
+        &bullet, path.get<std::string>(),
+        [teammate](Engine::Component& owner, Engine::Object* target) {
+            auto& b = static_cast<BaseBullet&>(owner);
+            (teammate ? b.temmeateVisualObject : b.enemyVisualObject) = dynamic_cast<Engine::Component*>(target);
+        },
+        [](Engine::GameObject* go) -> Engine::Object* {
+            for (auto* c : go->GetComponents<Engine::Component>())
+                if (dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(c)) return c;
+            return nullptr;
+        });
+}
+
+void BaseBullet::SetupVisuals() {
+    auto* shooter = dynamic_cast<const CombatConstructionSystem::ICombatShooterSources*>(Owner());
+    const bool localTeam = shooter && shooter->IsLocalTeam();
+    if (auto* enemy = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(enemyVisualObject.Get()))
+        enemy->SetActive(!localTeam, localTeam);
+    if (auto* mate = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(temmeateVisualObject.Get()))
+        mate->SetActive(localTeam, !localTeam);
+}
+
 void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start, glm::vec3 aim,
                         IDamageDealer* owner, bool ownerOnly) {
     damage_ = damage;
@@ -80,6 +107,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     transform()->SetPosition(start);
     flying_ = true;
     gameObject()->SetActive(true);
+    SetupVisuals();
     if (BaseObjectMover* mover = objectMover.Get()) {
         Unsubscribe();
         mover->Hit.Add(this, &BaseBullet::OnMoverHit);
@@ -109,6 +137,14 @@ void BaseBullet::Stop() {
     Unsubscribe();
     if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
     Core::CoroutineRunner::StopAndClear(stopOnHit_);
+    // The shown look goes off (enemy first, else the local team's).
+    auto* enemy = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(enemyVisualObject.Get());
+    auto* mate = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(temmeateVisualObject.Get());
+    if (enemy && enemy->IsActive()) {
+        enemy->SetActive(false, false);
+    } else if (mate && mate->IsActive()) {
+        mate->SetActive(false, false);
+    }
     Ended.Raise(this);
     BulletEvents::Of(*world()).BulletEnded.Raise(this);
     gameObject()->SetActive(false);

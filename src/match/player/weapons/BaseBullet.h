@@ -60,6 +60,10 @@ class BaseBullet : public Engine::Behaviour {
     bool playEffectOnGround = false;
     // Layer names whose hits show no end effect.
     std::vector<std::string> ingoreLayerForShowDestroyEffect;
+    // The looks for enemies and for the local team (components with a bullet look); either may be
+    // missing.
+    Engine::Ref<Engine::Component> enemyVisualObject;
+    Engine::Ref<Engine::Component> temmeateVisualObject;
 
     struct Links {
         // Shakes the player camera (an area bullet of the local player).
@@ -88,9 +92,17 @@ class BaseBullet : public Engine::Behaviour {
             .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.propsHitEffect); })
             .Field("playEffectOnGround", static_cast<bool B::*>(&B::playEffectOnGround))
             .Field("ingoreLayerForShowDestroyEffect",
-                   static_cast<std::vector<std::string> B::*>(&B::ingoreLayerForShowDestroyEffect));
+                   static_cast<std::vector<std::string> B::*>(&B::ingoreLayerForShowDestroyEffect))
+            .Setter("enemyVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, false); })
+            .Setter("temmeateVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, true); });
         return b;
     }
+
+    // The look named by a template path: the first component on that object that is a bullet look.
+    static void DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate);
+    // The local team's look for shots of the local team (the local player included), the enemy
+    // look for all others; the other look is off with its trails.
+    void SetupVisuals();
 
     // Where the bullet goes back when released; unset: it is only switched off.
     void SetPoolSource(Core::PoolType type, std::string recordName);
