@@ -58,31 +58,6 @@ struct RenderRecord {
     static RenderRecord& Current();
 };
 
-// The null renderer's drawing calls.
-class Graphics {
-public:
-    // The most instances one instanced draw takes.
-    static constexpr int32_t kMaxInstancesPerDraw = 1023;
-    static void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int32_t submesh, std::shared_ptr<Material> material,
-                                  std::vector<glm::mat4> matrices, const MaterialPropertyBlock& block);
-    static void Blit(std::string source, std::string destination, std::shared_ptr<Material> material = nullptr, int32_t pass = -1);
-};
-
-// Immediate-mode lines: Begin, pairs of vertices, End.
-class GL {
-public:
-    static void Begin();
-    static void Color(const Render::Color& c);
-    static void Vertex(glm::vec3 v);
-    static void End();
-};
-
-// Batches objects for drawing together under a root; a list of what was combined.
-class StaticBatchingUtility {
-public:
-    static void Combine(const std::vector<Engine::GameObject*>& objects, Engine::GameObject* root);
-};
-
 // Releases what nothing references any more; counted only.
 void CollectGarbageAndUnloadAssets();
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/GL.h"
 #include "platform/render/RenderRecord.h"
 
 namespace Fieldhaven::Brackwise::TechArt {

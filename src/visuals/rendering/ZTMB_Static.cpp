@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticBatchingUtility.h"
 #include "platform/render/RenderRecord.h"
 #include "visuals/rendering/GridBox.h"
 #include "visuals/rendering/LightmapTarget.h"
