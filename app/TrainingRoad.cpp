@@ -7,6 +7,7 @@
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
+#include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/IDamageDealer.h"
@@ -154,6 +155,13 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                         auto* p = dynamic_cast<Quillory::Match::PlayerBaseEntity*>(registered);
                         if (p && !p->IsKilled()) ++alive;
                     }
+                }
+                if (const auto* pilot = Quillory::Match::AutopilotJoystickInput::Instance()) {
+                    using Intent = Quillory::Match::AutopilotJoystickInput::Intent;
+                    const auto secs = [pilot](Intent i) { return std::to_string(static_cast<int>(pilot->SecondsOf(i))); };
+                    Print("autopilot: walked to enemies " + secs(Intent::Approach) + " s, stood and fired " +
+                          secs(Intent::Shoot) + " s, backed off to reload " + secs(Intent::Reload) +
+                          " s, ran for the zone " + secs(Intent::Zone) + " s");
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");

@@ -18,6 +18,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/DataFolder.h"
 
@@ -85,8 +86,10 @@ int main(int argc, char** argv) {
     start.offline = opt.offline;
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
+    start.autopilot = opt.training;
     Bootstrap::StartClient(world, start);
     if (opt.demo) std::cout << "[quillory] demo configuration\n";
+    if (start.autopilot) std::cout << "[quillory] the local player is steered by the autopilot\n";
     if (opt.offline) {
         std::cout << "[quillory] offline: no game server\n";
     } else if (!opt.server.empty()) {
@@ -125,8 +128,12 @@ int main(int argc, char** argv) {
         if (training) {
             const auto outcome = trainingRoad->Step(world);
             if (outcome == TrainingRoad::Outcome::Finished) {
+                const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
                 std::cout << "[quillory] match road finished after " << trainingRoad->Frames() << " frames, peak memory "
-                          << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
+                          << WalkReport::PeakMemoryKilobytes() / 1024 << " MB";
+                if (opt.simulate && wall.count() > 0)
+                    std::cout << ", " << static_cast<int>(Engine::Time::time() / wall.count()) << "x real time";
+                std::cout << "\n";
                 return 0;
             }
             if (outcome == TrainingRoad::Outcome::Failed) {

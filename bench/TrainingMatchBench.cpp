@@ -1,7 +1,7 @@
 // The offline training match as the executable plays it (demo configuration, the lobby's training
 // entry tapped, nine bots on "Tutorial_battle"), stepped on the manual clock without sleeping from
 // the match scene's load to the match's result: simulated seconds per wall second, frames per wall
-// second and the process's peak memory, per seed.
+// second and the process's peak memory, per seed. The local player is steered by the run's autopilot.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -30,6 +30,7 @@ void BM_TrainingMatch(benchmark::State& state) {
         Testing::ClientWorld::Options options;
         options.offline = true;
         options.demo = true;
+        options.autopilot = true;
         Testing::ClientWorld client(options);
         client.world().Log().console = false;
         client.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);

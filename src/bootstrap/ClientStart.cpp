@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/MatchWiring.h"
 #include "core/settings/Defs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
@@ -17,6 +18,7 @@ void StartClient(Engine::World& world, const ClientStart& start) {
     SetUpWorld(world, start.dataRoot, start.dataFolder);
     Engine::World::Scope scope(world);
     Core::Defs::SetIsDemoBuild(start.demo);
+    if (start.autopilot) UseAutopilot();
     if (start.offline) UseGameServer(kOfflineServer);
     else if (!start.server.empty()) UseGameServer(start.server);
     if (start.platformSignIn.empty()) return;

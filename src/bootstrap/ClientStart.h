@@ -24,6 +24,8 @@ struct ClientStart {
     bool demo = false;
     // The stand-in platform account's settings (signin.json); empty: those of the data root, if any.
     std::filesystem::path platformSignIn;
+    // A headless run that follows the match: the local player is steered by the autopilot.
+    bool autopilot = false;
 };
 
 // SetUpWorld, then the game server (or the offline address) and the platform account. Leaves the

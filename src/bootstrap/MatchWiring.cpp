@@ -21,6 +21,7 @@
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
+#include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/controls/joystick/JoystickInput.h"
 #include "match/controls/joystick/MatchControlsJoystickComponents.h"
 #include "match/hud/MatchHudComponents.h"
@@ -317,6 +318,21 @@ void WireMatchNetworking() {
     WireMobs();
     WireBattleRoyaleHud();
     WireMatchInterface();
+}
+
+void UseAutopilot() {
+    using Quillory::Match::AutopilotJoystickInput;
+    Quillory::Match::PlayerConfigurator::S().defaults.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return AutopilotJoystickInput::EnsureInstance();
+    };
+    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
+    entity.joystickHeld = [] {
+        const auto* pilot = AutopilotJoystickInput::Instance();
+        return pilot && pilot->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* pilot = AutopilotJoystickInput::Instance()) pilot->Release();
+    };
 }
 
 }  // namespace Bootstrap

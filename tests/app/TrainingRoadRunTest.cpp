@@ -28,6 +28,7 @@ std::string PlaySeeded(uint32_t seed) {
     start.dataFolder = data.path();
     start.offline = true;
     start.demo = true;
+    start.autopilot = true;
     Bootstrap::StartClient(tw.world(), start);
     if (!Bootstrap::LoadFirstScene(tw.world(), Bootstrap::FirstSceneName(tw.world()))) return "no first scene";
     TrainingRoad road;

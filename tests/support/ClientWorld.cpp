@@ -33,6 +33,7 @@ ClientWorld::ClientWorld(Options options) {
     if (options.server) start.server = "http://127.0.0.1:" + std::to_string(options.server->Port());
     start.offline = options.offline;
     start.demo = options.demo;
+    start.autopilot = options.autopilot;
     start.platformSignIn = options.platformSignIn;
     Bootstrap::StartClient(world(), start);
 }

@@ -25,6 +25,8 @@ public:
         bool offline = false;
         // The demo configuration, as `quillory --demo` runs it.
         bool demo = false;
+        // The run follows the match headless: the autopilot steers the local player (`--training`).
+        bool autopilot = false;
         // The client's data folder; empty: a fresh one of this fixture's own. Pass the same folder
         // to a second ClientWorld for the next run of the same install.
         std::filesystem::path dataFolder;

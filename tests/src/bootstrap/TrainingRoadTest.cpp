@@ -33,6 +33,8 @@
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
 #include "match/room/RealtimePlayerProperties.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/player/MyPlayerInfo.h"
@@ -87,6 +89,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     Testing::ClientWorld::Options options;
     options.offline = true;
     options.demo = true;
+    options.autopilot = true;
     Testing::ClientWorld client(options);
     ASSERT_TRUE(client.LoadFirstScene());
     ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
@@ -121,7 +124,18 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     // Where each bot was first seen, how far it got from there, and whether it ever left the mesh.
     std::map<std::string, std::pair<glm::vec3, float>> walked;
     std::set<std::string> offMesh;
+    // The local player, steered by the run's autopilot through its stick: walks and fires.
+    std::optional<glm::vec3> meFirst;
+    float meWalked = 0.0f;
+    bool meAttacked = false;
     EXPECT_TRUE(client.test().StepUntil([&] {
+        auto* gc = Quillory::Match::GameController::Instance();
+        if (auto* me = gc ? gc->LocalPlayer() : nullptr) {
+            const glm::vec3 at = me->transform()->position();
+            if (!meFirst) meFirst = at;
+            meWalked = std::max(meWalked, glm::distance(at, *meFirst));
+            meAttacked = meAttacked || me->IsInAttack();
+        }
         if (auto* manager = BotAI::InGameBotsManager::Instance()) {
             bots = std::max(bots, manager->Bots().size());
             for (const auto& [id, bot] : manager->Bots()) {
@@ -141,6 +155,8 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     ASSERT_EQ(walked.size(), 9u);
     for (const auto& [id, w] : walked) EXPECT_GT(w.second, 2.0f) << id << " never walked";
     EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
+    EXPECT_GT(meWalked, 2.0f) << "the local player never walked";
+    EXPECT_TRUE(meAttacked) << "the local player never fired";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
     // The room knows the local player by its name and plays its selected cat (none owned offline).
     {

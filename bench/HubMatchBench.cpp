@@ -1,0 +1,133 @@
+// Ten clients on one in-process realtime hub, each its own world set up by the composition root
+// with the game's assets, each playing its own player with the run's autopilot: they walk at each
+// other and fight until one is left. Stepped on the manual clock without sleeping: simulated seconds
+// per wall second, frames per wall second and the process's peak memory, so the cost of a networked
+// match is known beside the offline training match (training_match_bench).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "MatchClients.h"
+#include "bootstrap/MatchWiring.h"
+#include "match/player/control/LocalPlayerEntity.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
+#include "matchbase/InGameTargets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/realtime/RealtimeView.h"
+#include "support/TestHub.h"
+
+namespace {
+
+using Quillory::Match::GameController;
+using Quillory::Match::PlayerBaseEntity;
+
+constexpr size_t kClients = 10;
+constexpr int kMaxFrames = 60 * 300;
+constexpr float kRingRadius = 15.0f;
+
+std::string UserOf(size_t i) { return "u" + std::to_string(i + 1); }
+
+GameController* StartController(Engine::World& w, const std::string& user) {
+    Engine::World::Scope s(w);
+    Engine::GameObject* go = w.CreateGameObject("GameController");
+    go->SetActive(false);
+    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+    auto* gc = go->AddComponent<GameController>();
+    gc->links.localPlayer = [user] { return GameController::LocalPlayerInfo{user, user, "Bomber", "", 1, {}}; };
+    gc->links.spawnPointsReceived = [] { return true; };
+    gc->links.isReconnect = [] { return false; };
+    go->SetActive(true);
+    return gc;
+}
+
+size_t AliveOnFirstClient(Testing::TestHub& hub) {
+    Engine::World::Scope s(hub.World(0).world());
+    const auto* targets = Quillory::Match::InGameTargets::Instance();
+    size_t alive = 0;
+    if (!targets) return 0;
+    for (auto* p : targets->PlayersList()) {
+        auto* e = dynamic_cast<PlayerBaseEntity*>(p);
+        if (e && !e->IsKilled()) ++alive;
+    }
+    return alive;
+}
+
+void BM_HubMatch(benchmark::State& state) {
+    double simSeconds = 0, wallSeconds = 0, frames = 0, survivors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Testing::TestHub hub;
+            hub.AttachPlugin();
+            Testing::MatchClients::Add(hub, kClients, [](size_t, Engine::World&) {
+                Bootstrap::UseAutopilot();
+            });
+            bool joined = true;
+            for (size_t i = 0; i < kClients && joined; ++i)
+                joined = Testing::MatchClients::Join(hub, i, "hub-match", int32_t(i) + 1, UserOf(i));
+            if (!joined) {
+                state.SkipWithError("a client did not join the room");
+                return;
+            }
+            std::vector<GameController*> controllers;
+            for (size_t i = 0; i < kClients; ++i) controllers.push_back(StartController(hub.World(i).world(), UserOf(i)));
+            const bool spawned = hub.StepUntil([&] {
+                for (auto* gc : controllers)
+                    if (!gc->IsLocalPlayerSpawned()) return false;
+                return true;
+            }, 120);
+            if (!spawned) {
+                state.SkipWithError("the players did not spawn");
+                return;
+            }
+            // On a ring, facing nobody in particular.
+            for (size_t i = 0; i < kClients; ++i) {
+                Engine::World::Scope s(hub.World(i).world());
+                const float a = 2.0f * 3.14159265f * float(i) / float(kClients);
+                auto* local = controllers[i]->LocalPlayer()->GetComponent<Quillory::Match::LocalPlayerEntity>();
+                if (local) local->PlaceAt({kRingRadius * std::cos(a), 0, kRingRadius * std::sin(a)}, glm::quat(1, 0, 0, 0));
+            }
+            // Everyone is in: the round starts (what the mode does once all are ready).
+            for (auto* gc : controllers) gc->SetReadyToStart();
+            hub.Step(30);
+            double simStart = 0;
+            int64_t frameStart = 0;
+            {
+                Engine::World::Scope s(hub.World(0).world());
+                simStart = Engine::Time::time();
+                frameStart = Engine::Time::frameCount();
+            }
+            state.ResumeTiming();
+            const auto wallStart = std::chrono::steady_clock::now();
+            hub.StepUntil([&] { return AliveOnFirstClient(hub) <= 1; }, kMaxFrames);
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+            state.PauseTiming();
+            {
+                Engine::World::Scope s(hub.World(0).world());
+                simSeconds += Engine::Time::time() - simStart;
+                frames += static_cast<double>(Engine::Time::frameCount() - frameStart);
+            }
+            wallSeconds += wall.count();
+            survivors += static_cast<double>(AliveOnFirstClient(hub));
+        }
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["clients"] = kClients;
+    state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
+    state.counters["frames_per_s"] = wallSeconds > 0 ? frames / wallSeconds : 0;
+    state.counters["alive_at_end"] = benchmark::Counter(survivors, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_HubMatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
