@@ -64,7 +64,7 @@ void ShadowsManager::Build() {
     for (auto* root : std::vector<Engine::GameObject*>(w->RootObjects())) {
         for (auto* r : root->GetComponentsInChildren<Render::MeshRenderer>()) {
             for (const auto& m : r->sharedMaterials()) {
-                if (!m || m->shaderName() != shadowLightmap) continue;
+                if (!m || shadowLightmap.empty() || m->shaderName() != shadowLightmap) continue;
                 if (std::find(shadowBakes.begin(), shadowBakes.end(), r) != shadowBakes.end()) continue;
                 shadowBakes.emplace_back(r);
                 r->gameObject()->SetLayer(shadowsLayer);
