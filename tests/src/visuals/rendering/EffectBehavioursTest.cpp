@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <memory>
 
 #include "match/player/camera/PlayerCameraController.h"
+#include "match/player/control/PlayerController.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -17,6 +23,7 @@
 #include "visuals/rendering/ChangeTextureByAnimEvent.h"
 #include "visuals/rendering/FloorAnimatedPointer.h"
 #include "visuals/rendering/GroundHighlightController.h"
+#include "visuals/rendering/GroundHighlightGenerator.h"
 #include "visuals/rendering/LookAtCameraSwfConstraint.h"
 #include "visuals/rendering/RestartParticleWhenEnabled.h"
 #include "visuals/rendering/TrailRendererCutter.h"
@@ -209,6 +216,62 @@ TEST(SmallEffectsTest, RestartScaleTextureSwapAndTheCameraFacingClip) {
     const glm::vec3 toCamera = glm::normalize(cam->transform()->position() - clipGo->transform()->position());
     EXPECT_NEAR(glm::dot(clipGo->transform()->forward(), toCamera), 1.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(clipGo->transform()->right(), holder->transform()->right()), 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GroundHighlightGeneratorTest, WavesFollowEveryPeriodFromOneSecondAfterStartUnderAPlayerOnly) {
+    Testing::TestWorld tw(0.25);
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+    Render::RegisterRenderComponents(tw.world().Registry());
+    GroundHighlightController::Register(tw.world().Registry());
+    auto* player = tw.world().CreateGameObject("Player");
+    player->AddComponent<Match::PlayerController>();
+    player->transform()->SetPosition({2, 5, 3});
+    auto* gen = tw.world().CreateGameObject("Waves", player->transform())->AddComponent<GroundHighlightGenerator>();
+    gen->groundWave = "Effects/GroundWave";
+    gen->timeout = 0.5f;
+    gen->duration = 1;
+    gen->width = 2;
+    auto* idle = tw.world().CreateGameObject("Alone")->AddComponent<GroundHighlightGenerator>();
+    idle->groundWave = "Effects/GroundWave";
+    auto waves = [&] {
+        int n = 0;
+        for (auto* root : tw.world().RootObjects()) n += root->name() == "GroundWave" && !root->IsDestroyRequested();
+        return n;
+    };
+    tw.Step(5);  // 1.25 s: active, no wave yet
+    EXPECT_TRUE(gen->active());
+    EXPECT_FALSE(idle->active());
+    EXPECT_EQ(waves(), 0);
+    // The first wave comes one full period (1.5 s) after activation, not before.
+    tw.Step(5);
+    EXPECT_EQ(waves(), 0);
+    ASSERT_TRUE(tw.StepUntil([&] { return waves() == 1; }, 6));
+    GroundHighlightController* wave = nullptr;
+    for (auto* root : tw.world().RootObjects()) {
+        if (root->name() == "GroundWave") wave = root->GetComponent<GroundHighlightController>();
+    }
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->mr->enabled());
+    EXPECT_EQ(wave->width, 2.0f);
+    EXPECT_EQ(wave->transform()->position(), glm::vec3(2, 0, 3));
+    // One more every period, each removing itself a period after it starts: never more than two.
+    std::set<int64_t> seen;
+    int most = 0;
+    for (int i = 0; i < 28; ++i) {  // 7 s
+        tw.Step();
+        most = std::max(most, waves());
+        for (auto* root : tw.world().RootObjects()) {
+            if (root->name() == "GroundWave") seen.insert(root->GetInstanceID());
+        }
+    }
+    EXPECT_LE(most, 2);
+    EXPECT_GE(seen.size(), 4u);
+    EXPECT_LE(seen.size(), 5u);
+    EXPECT_FALSE(tw.HasLineContaining("[GroundHighlightGenerator]"));
 }
 
 }  // namespace
