@@ -200,7 +200,7 @@ std::string Counts() {
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
-                                 "ownProfile", "leaderboards", "reviewPrompt"};
+                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink"};
 
 }  // namespace
 
@@ -427,7 +427,10 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);
     }
-    if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt") return RunProfileStep(step, st, verdict);
+    if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt" || action == "otherProfileCats" ||
+        action == "socialLink") {
+        return RunProfileStep(step, st, verdict);
+    }
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

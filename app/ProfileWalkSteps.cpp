@@ -1,8 +1,18 @@
 #include "LobbyWalk.h"
 
+#include <memory>
+
 #include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/players/LeaderboardTrophiesWrapGrid.h"
+#include "lobby/players/LeaderboardTrophiesWrapGridItem.h"
 #include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/SystemBrowser.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+
+Engine::GameObject* WalkFind(const std::string& path);
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 namespace {
 
@@ -24,6 +34,18 @@ std::string BoardText(const LeaderboardsUI& ui) {
         out += "; you under the list: -- " + ui.LocalRow()->name + " " + std::to_string(ui.LocalRow()->score);
     }
     return out;
+}
+
+// The shown view of another player's row on the trophies board; null when every row is the local one.
+Quillory::Lobby::LeaderboardTrophiesWrapGridItem* OtherPlayersRow(const LeaderboardsUI& ui) {
+    auto* grid = ui.trophiesWrapGrid.Get();
+    if (!grid) return nullptr;
+    const std::string me = Quillory::MyPlayerInfo::PlayerId();
+    for (auto* view : grid->Views()) {
+        auto* item = dynamic_cast<Quillory::Lobby::LeaderboardTrophiesWrapGridItem*>(view);
+        if (item && item->gameObject()->activeInHierarchy() && item->Entry() && item->Entry()->id != me) return item;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -57,6 +79,95 @@ bool LobbyWalk::RunProfileStep(const Engine::Json& step, StepState& st, std::str
             return false;
         }
         verdict = "passed (trophies board, " + BoardText(*ui) + ")";
+        return true;
+    }
+    if (action == "otherProfileCats") {
+        using Quillory::PlayerProfile::OtherPlayerProfileWindow;
+        auto tapChild = [&](Engine::Transform* root, const char* name) {
+            Engine::Transform* t = root->Find(name);
+            std::string why;
+            if (!t || !WalkTap(t->gameObject(), why)) {
+                verdict = t ? why : std::string("no ") + name + " on the profile";
+                return false;
+            }
+            return true;
+        };
+        auto* w = OtherPlayerProfileWindow::View::Instance();
+        const bool shown = w && w->gameObject()->activeInHierarchy() && w->ShownId() == st.before;
+        if (st.phase == 0) {
+            auto* ui = LeaderboardsUI::Instance();
+            if (!ui || !LeaderboardsUI::IsShown()) {
+                verdict = "the leaderboards are not shown";
+                return false;
+            }
+            auto* row = OtherPlayersRow(*ui);
+            if (!row) {
+                verdict = "skipped (no other player on the trophies board; a second client brings one)";
+                return true;
+            }
+            std::string why;
+            if (!WalkTap(row->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
+            st.before = row->Entry()->id;
+            st.phase = 1;
+            return false;
+        }
+        if (st.phase == 1) {
+            if (!shown) {
+                st.pending = "the other player's profile is not shown";
+                return false;
+            }
+            if (!tapChild(w->transform(), "CatsButton")) return false;
+            st.phase = 2;
+            return false;
+        }
+        if (st.phase == 2) {
+            Engine::GameObject* cats = shown ? w->cats.Get() : nullptr;
+            if (!cats || !cats->activeInHierarchy()) {
+                st.pending = "the characters tab is not shown";
+                return false;
+            }
+            std::string cells;
+            if (auto* grid = w->catsWrap.Get()) {
+                for (auto* cell : grid->Cells()) cells += (cells.empty() ? "" : "; ") + cell->Describe();
+            }
+            st.text = std::make_shared<std::string>(w->Describe() + "; characters: " + (cells.empty() ? std::string("none") : cells));
+            if (!tapChild(w->transform(), "CloseButton")) return false;
+            st.phase = 3;
+            return false;
+        }
+        if (shown) {
+            st.pending = "the other player's profile is still shown";
+            return false;
+        }
+        verdict = "passed (" + *st.text + "; closed)";
+        return true;
+    }
+    if (action == "socialLink") {
+        const std::string path = step["path"].get<std::string>();
+        if (st.phase == 0) {
+            Engine::GameObject* go = WalkFind(path);
+            std::string why;
+            if (!go || !go->activeInHierarchy()) {
+                verdict = "no shown button at " + path;
+                return false;
+            }
+            st.issued = static_cast<int32_t>(Services::SystemBrowser::Opened().size());
+            if (!WalkTap(go, why)) {
+                verdict = why;
+                return false;
+            }
+            st.phase = 1;
+            return false;
+        }
+        const auto& opened = Services::SystemBrowser::Opened();
+        if (static_cast<int32_t>(opened.size()) == st.issued) {
+            st.pending = "the system browser was not asked to open an address";
+            return false;
+        }
+        verdict = "passed (opened " + opened.back() + ")";
         return true;
     }
     if (action == "reviewPrompt") {

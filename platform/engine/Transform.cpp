@@ -9,31 +9,66 @@
 namespace Engine {
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = glm::quat(glm::radians(d)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = glm::quat(glm::radians(d));
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (stale_) return;
+    stale_ = true;
+    for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::Refresh() const {
+    if (!stale_) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->Refresh();
+        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldMatrix_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    Refresh();
+    return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    if (!parent_) return localPosition_;
+    parent_->Refresh();
+    return glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1.0f)) : p;
+    Invalidate();
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
 
 void Transform::SetRotation(const glm::quat& r) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+    Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    Refresh();
+    return worldScale_;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -57,6 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         w->RootChanged(gameObject(), false);
     }
     parent_ = parent;
+    Invalidate();
     if (parent) {
         parent->children_.push_back(this);
     } else {
@@ -78,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                                 ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                                 ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+        Invalidate();
     }
     w->ActiveChanged(gameObject());
 }

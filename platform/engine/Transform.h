@@ -10,11 +10,20 @@ namespace Engine {
 class Transform : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        Invalidate();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Invalidate();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -46,11 +55,20 @@ public:
 
 private:
     friend class World;
+    // The world pose is kept until this transform or an ancestor changes. A stale transform's
+    // descendants are all stale too, so marking stops at the first one already marked.
+    void Invalidate();
+    void Refresh() const;
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable bool stale_ = true;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
 };
 
 }  // namespace Engine

@@ -439,6 +439,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
         go->transform_->parent_ = nullptr;
+        go->transform_->Invalidate();
     } else {
         RootChanged(go, false);
     }

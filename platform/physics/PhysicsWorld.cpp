@@ -26,6 +26,9 @@ struct ColliderBody {
     glm::vec3 scale{std::numeric_limits<float>::quiet_NaN()};
     glm::vec3 position{std::numeric_limits<float>::quiet_NaN()};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Placed, reshaped or added since the last trigger pass; its trigger flag at that pass.
+    bool moved = true;
+    bool wasTrigger = false;
 };
 
 namespace {
@@ -42,6 +45,7 @@ struct Filter {
     int32_t layerMask = LayerMask::AllLayers;
     bool hitTriggers = true;
     const Collider* ignore = nullptr;
+    bool onlyTriggers = false;
 };
 
 const ColliderBody* BodyOf(const btCollisionObject* o) {
@@ -52,6 +56,7 @@ bool Accepts(const Filter& f, const btBroadphaseProxy* proxy) {
     const ColliderBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (!b || b->collider == f.ignore) return false;
     if (b->collider->isTrigger() && !f.hitTriggers) return false;
+    if (f.onlyTriggers && !b->collider->isTrigger()) return false;
     return LayerInMask(b->collider->gameObject()->layer(), f.layerMask);
 }
 
@@ -153,20 +158,25 @@ enum class TriggerPhase { Enter, Stay, Exit };
 void Deliver(Collider* self, Collider* other, TriggerPhase phase) {
     Engine::GameObject* go = self->gameObject();
     if (!go->activeInHierarchy()) return;
-    std::vector<Engine::Ref<Engine::Component>> targets;
+    // A receiver may destroy its neighbours or the other collider: each is checked before its call.
+    struct Target {
+        Engine::Ref<Engine::Component> component;
+        ITriggerReceiver* receiver;
+    };
+    std::vector<Target> targets;
     for (const auto& c : go->components()) {
-        if (dynamic_cast<ITriggerReceiver*>(c.get())) targets.emplace_back(c.get());
+        if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
     }
+    if (targets.empty()) return;
     Engine::Ref<Collider> otherRef(other);
-    for (auto& ref : targets) {
-        Engine::Component* c = ref.Get();
+    for (auto& t : targets) {
+        Engine::Component* c = t.component.Get();
         if (!c || !otherRef) continue;
-        auto* receiver = dynamic_cast<ITriggerReceiver*>(c);
         try {
             switch (phase) {
-                case TriggerPhase::Enter: receiver->OnTriggerEnter(other); break;
-                case TriggerPhase::Stay: receiver->OnTriggerStay(other); break;
-                case TriggerPhase::Exit: receiver->OnTriggerExit(other); break;
+                case TriggerPhase::Enter: t.receiver->OnTriggerEnter(other); break;
+                case TriggerPhase::Stay: t.receiver->OnTriggerStay(other); break;
+                case TriggerPhase::Exit: t.receiver->OnTriggerExit(other); break;
             }
         } catch (const std::exception& e) {
             Engine::Debug::LogException(e, c);
@@ -214,6 +224,7 @@ struct PhysicsWorld::Impl {
         } else if (pos == b.position && rot == b.rotation) {
             return;
         }
+        b.moved = true;
         b.position = pos;
         b.rotation = rot;
         b.object->setWorldTransform(Pose(pos, rot));
@@ -221,6 +232,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Reshape(ColliderBody& b) {
+        b.moved = true;
         auto shape = b.collider->MakeShape(b.scale);
         b.object->setCollisionShape(shape.get());
         if (b.object->getBroadphaseHandle()) {
@@ -303,17 +315,32 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Simulate() {
     SyncTransforms();
+    // Only pairs with a body that moved (or changed) can begin or end: the others keep their state,
+    // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
+    const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> now;
+    for (auto& [key, pair] : impl_->pairs) {
+        Collider* a = pair.a.Get();
+        Collider* b = pair.b.Get();
+        if (a && b && still(a->body_) && still(b->body_)) now.emplace(key, pair);
+    }
     Filter all;
+    Filter triggers;
+    triggers.onlyTriggers = true;
     for (auto& b : impl_->bodies) {
-        if (!b->collider->isTrigger()) continue;
-        Touching touching(all, b->object.get());
+        if (still(b.get())) continue;
+        const bool trigger = b->collider->isTrigger();
+        Touching touching(trigger ? all : triggers, b->object.get());
         impl_->world->contactTest(b->object.get(), touching);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
             now.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
         }
+    }
+    for (auto& b : impl_->bodies) {
+        b->moved = false;
+        b->wasTrigger = b->collider->isTrigger();
     }
     std::vector<TriggerPair> enter, stay, exit;
     for (auto& [key, pair] : now) {

@@ -12,6 +12,7 @@
 #include "lobby/MyPlayerProfileWindow.h"
 #include "lobby/RateMiniGameController.h"
 #include "lobby/ReviewHUDWindow.h"
+#include "lobby/SocialsWindow.h"
 #include "lobby/StarView.h"
 #include "lobby/StarReview.h"
 #include "lobby/LobbyMatchMakingUI.h"
@@ -34,6 +35,7 @@ void LobbyComponents::Register(Engine::ComponentRegistry& registry) {
     BaseBanner::Register(registry);
     MyPlayerProfileWindow::Register(registry);
     ReviewHUDWindow::Register(registry);
+    Sources::Scripts::AbilitySystem::UI::SocialsWindow::Register(registry);
     StarReview::Register(registry);
     Hollwyke::RateMiniGameController::Register(registry);
     Hollwyke::StarView::Register(registry);

@@ -1,6 +1,7 @@
 #include "lobby/MyPlayerProfileWindow.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "match/stats/PlayerStatistics.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -56,6 +57,9 @@ void MyPlayerProfileWindow::Fill() {
     SetText(playerId, Localisation::Localization::Format("key_0785", Quillory::MyPlayerInfo::PlayerId()));
     const std::string trophies = std::to_string(Player::MyPlayerInfo::Trophies());
     for (const auto& l : trophiesLabels) SetText(l, trophies);
+    if (auto* avatar = avatarTexture.Get(); avatar && !Player::MyPlayerInfo::AvatarTexture().empty()) {
+        avatar->SetMainTexture(std::make_shared<const Gui::Texture>(Gui::Texture{Player::MyPlayerInfo::AvatarTexture(), 0, 0}));
+    }
     const int32_t exp = Player::MyPlayerInfo::Experience();
     SetText(playerLevel, std::to_string(Player::MyPlayerInfo::Level()));
     SetText(playerExp, std::to_string(exp));

@@ -3,6 +3,7 @@
 #include "core/settings/Defs.h"
 #include "lobby/StarView.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/BackSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "ui/RefList.h"
@@ -63,10 +64,20 @@ void RateMiniGameController::Show() {
     auto& prefs = Engine::PlayerPrefs::Current();
     if (prefs.HasKey(MiniGameRatingKey())) _currentRatingInGui = prefs.GetInt(MiniGameRatingKey(), 0);
     LightStars();
+    ReleaseBack();
+    _backSubscription = Quillory::UI::BackSystem::Instance()->Register([this] { Hide(); }, "RateMiniGameController");
     window->SetActive(true);
 }
 
+void RateMiniGameController::ReleaseBack() {
+    if (_backSubscription) _backSubscription->Dispose();
+    _backSubscription.reset();
+}
+
+void RateMiniGameController::OnDestroy() { ReleaseBack(); }
+
 void RateMiniGameController::Hide() {
+    ReleaseBack();
     if (auto* window = _rateGameWindow.Get()) window->SetActive(false);
 }
 

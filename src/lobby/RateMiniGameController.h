@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "ui/BackHandler.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -41,9 +43,14 @@ public:
     void OnReportConfirmed(Quillory::Match::GameMode mode);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void LightStars();
+    void ReleaseBack();
+
+    // Hiding the panel, registered with the back button while it is shown.
+    std::shared_ptr<Quillory::UI::BackHandler> _backSubscription;
 
     Quillory::Match::GameMode _gameMode = Quillory::Match::GameMode::None;
     std::string _miniGameRatingKey;

@@ -4,6 +4,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "lobby/StarReview.h"
 #include "match/stats/PlayerStatistics.h"
+#include "net/config/ExternalLinks.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -156,16 +157,24 @@ void ReviewHUDWindow::Finish(bool send) {
     if (NeedShowThanks) StartCoroutine(Thanks());
 }
 
+void ReviewHUDWindow::OpenStore(const std::string& address) {
+    if (address.empty()) {
+        Engine::Debug::LogError("[ReviewHUDWindow] no store address in the configuration; nothing opened");
+        return;
+    }
+    Services::SystemBrowser::Open(address);
+}
+
 bool ReviewHUDWindow::Submit(int32_t stars) {
     Stats::Set(Stats::ReviewState, stars);
     if (stars != 4 && stars != 5) return false;
     const int32_t platform = Core::StorePlatform::RuntimePlatformCode();
     if (platform == Core::StorePlatform::AndroidPlatformCode) {
-        Services::SystemBrowser::Open(androidStoreUrl);
+        OpenStore(ExternalLinks::Current().AndroidStore);
         return false;
     }
     if (platform == Core::StorePlatform::IPhonePlatformCode) {
-        Services::SystemBrowser::Open(iosStoreUrl);
+        OpenStore(ExternalLinks::Current().IosStore);
         return false;
     }
     return true;
@@ -200,9 +209,7 @@ void ReviewHUDWindow::Register(Engine::ComponentRegistry& registry) {
         .Reference("objWindowEnterMsg", &W::objWindowEnterMsg)
         .Reference("objWindowGoToStore", &W::objWindowGoToStore)
         .Reference("objThanks", &W::objThanks)
-        .Reference("reviewWindowDialog", &W::reviewWindowDialog)
-        .Field("androidStoreUrl", &W::androidStoreUrl)
-        .Field("iosStoreUrl", &W::iosStoreUrl);
+        .Reference("reviewWindowDialog", &W::reviewWindowDialog);
 }
 
 }  // namespace Quillory::Lobby

@@ -46,9 +46,6 @@ public:
     Engine::Ref<Engine::GameObject> objWindowGoToStore;
     Engine::Ref<Engine::GameObject> objThanks;
     Engine::Ref<UI::WindowBase> reviewWindowDialog;
-    // The store pages; the operator's settings.
-    std::string androidStoreUrl;
-    std::string iosStoreUrl;
     bool NeedShowThanks = false;
 
     // The instance, made under the lobby on first use.
@@ -79,6 +76,7 @@ private:
     void Finish(bool send);
     // Whether the platform's own flow took the rating (nothing shown after it).
     bool Submit(int32_t stars);
+    static void OpenStore(const std::string& address);
     Engine::Routine Thanks();
 
     bool commentEntered_ = false;

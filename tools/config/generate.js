@@ -302,6 +302,21 @@ function documents(platform) {
   });
 }
 
+// The operator's addresses outside the game (the socials window's pages, the store pages): placeholders
+// under the reserved ".invalid" domain until an operator sets real ones.
+const EXTERNAL_LINKS = {
+  type: 'ExternalLinks',
+  Discord: 'https://discord.example.invalid/quillory',
+  YouTube: 'https://youtube.example.invalid/quillory',
+  Instagram: 'https://instagram.example.invalid/quillory',
+  FaceBook: 'https://facebook.example.invalid/quillory',
+  TikTok: 'https://tiktok.example.invalid/quillory',
+  Twitter: 'https://twitter.example.invalid/quillory',
+  Vkontakte: 'https://vk.example.invalid/quillory',
+  AndroidStore: 'https://play.example.invalid/store/apps/details?id=quillory',
+  IosStore: 'https://apps.example.invalid/app/quillory',
+};
+
 function platformSet(platform, code) {
   const asset = {
     name: 'EmbeddedConfig.' + platform,
@@ -309,7 +324,7 @@ function platformSet(platform, code) {
       type: 'EmbeddedConfig',
       _configPlatform: code,
       Configs: documents(platform).map((d) => ({ _configId: d.id, _configJson: d.text, _configHash: d.hash })),
-    }],
+    }, EXTERNAL_LINKS],
   };
   return JSON.stringify(asset, null, 1) + '\n';
 }

@@ -4,7 +4,9 @@
 // (unknown ids get an entry without "player"). "subscribe"/"unsubscribe" of "all_short_info_by_id_v2"
 // and "info_by_id_v2" with "list" are kept per connection (["-1"] unsubscribes every id). When a
 // watched player's record changes, the watcher gets "info_by_id_v2" {"id","info":{"player":{"record":
-// changed}},"delta":1} or "all_short_info_by_id_v2" {"info":{id:{"player":changed}},"delta":1}.
+// changed}},"delta":1} or "all_short_info_by_id_v2" {"info":{id:{"player":changed}},"delta":1}. A new
+// single watch is answered at once with the player's whole record, "info_by_id_v2" {"id","info":
+// {"player":record}} (no "delta"), so that a profile opened for a player not yet known fills in.
 //
 // Commands (through server.js's standard input):
 //   {"cmd":"players_reply","event":E,"data":{..},"times":N?}   the next answers to E are data
@@ -59,6 +61,12 @@ module.exports = function attachPlayers(sio, out, slots, progress) {
         else set.delete(id);
       }
       socket.emit(on ? 'subscribe' : 'unsubscribe', { req_id: payload.req_id });
+      if (on && payload.type === SINGLE) {
+        for (const id of list) {
+          const record = slots.recordOf(id);
+          if (record) socket.emit(SINGLE, { id, info: { player: record } });
+        }
+      }
     };
     socket.on('subscribe', change(true));
     socket.on('unsubscribe', change(false));

@@ -2,7 +2,8 @@
 // The progress side of the local game server: "update_progress" (single commands and snapshots),
 // "get_last_command", "progress_status" and "logging_slot_fail". Each player's accepted commands
 // are kept in order, in memory and as one JSON line per command in <data>/progress-<player>.jsonl
-// (--data DIR; a fresh temporary folder by default).
+// (--data DIR; a fresh temporary folder by default). Each accepted message then goes to the
+// onAccepted listeners: ./slots.js applies it to the player's slots (./commands.js).
 //
 // The player of a connection is the id of its last successful "auth" reply, else the handshake
 // query's "player_id", else "local". An index must be 8 lower-case hex digits and not accepted
@@ -45,6 +46,7 @@ let dropNext = [];
 let silent = false;
 let status = { enabled: 1 };
 let lastCommandScript = [];
+let acceptedListeners = [];
 
 const CRC_TABLE = (() => {
   const t = new Uint32Array(256);
@@ -128,6 +130,12 @@ function accept(player, s, msg, n) {
   if (n > 0) s.lastN = n;
   s.lastDevice = devices.get(player) || '';
   fs.appendFileSync(logFile(player), JSON.stringify(entry) + '\n');
+  for (const fn of acceptedListeners) fn(player, msg);
+}
+
+// fn(player, message) after every accepted "update_progress" message (./slots.js applies it).
+function onAccepted(fn) {
+  acceptedListeners.push(fn);
 }
 
 function onUpdate(socket, msg) {
@@ -268,4 +276,4 @@ function handleHttp(req, res) {
   return true;
 }
 
-module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp };
+module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp, onAccepted };

@@ -14,11 +14,18 @@
 //                                                  request's req_id) and change nothing
 //   {"cmd":"slots_silent","event":E,"on":bool}     E is neither applied nor answered
 //   {"cmd":"slots_set","player":P,"slots":{..},"record":{..}?}   the player's slots (and record)
-//   {"cmd":"slots_get","player":P}                 reports {"type":"slots","player":P,"slots":{..},"record":{..}}
+//   {"cmd":"slots_get","player":P}                 reports {"type":"slots","player":P,"slots":{..},"record":{..},
+//                                                  "hashes":{id: the slot's hash as the client computes it}}
 //   {"cmd":"slots_reset"}                          forget scripts and every player's slots
+// Every accepted "update_progress" command is applied to the connection's player's slots (see
+// ./commands.js). Reports: {"type":"progress_unapplied","player":P,"i":I,"id":N,"reason":T} for a
+// command that changed nothing (malformed, unknown, for a slot not held, or not applicable), and
+// {"type":"progress_mismatch","player":P,"i":I,"id":N,"slot":S,"expected":H,"got":H} when a slot's
+// hash after the command differs from the one the client sent.
 const fs = require('fs');
 const path = require('path');
 const progress = require('./progress');
+const commands = require('./commands');
 
 let out = () => {};
 let players = new Map(); // id -> {slots: {}, record: {}}
@@ -120,6 +127,27 @@ const handlers = {
   },
 };
 
+// Every accepted progress command changes the stored slots as it changed the client's (./commands.js).
+progress.onAccepted((player, msg) => {
+  const s = state(player);
+  let result;
+  try {
+    result = commands.applyMessage(s.slots, msg);
+  } catch (e) {
+    result = { changed: [], problems: [{ i: msg && msg.i, id: msg && msg.id, reason: String(e && e.message) }], mismatches: [] };
+  }
+  if (result.changed.length) save(player);
+  for (const p of result.problems) {
+    console.error('[dev-server] progress command ' + p.id + ' (' + p.i + ') of ' + player + ' not applied: ' + p.reason);
+    out(Object.assign({ type: 'progress_unapplied', player }, p));
+  }
+  for (const m of result.mismatches) {
+    console.error('[dev-server] slot ' + m.slot + ' of ' + player + ' differs from the client after command ' + m.id +
+      ' (' + m.i + ')');
+    out(Object.assign({ type: 'progress_mismatch', player }, m));
+  }
+});
+
 function attach(socket) {
   for (const [event, handle] of Object.entries(handlers)) {
     socket.on(event, (payload) => {
@@ -153,7 +181,9 @@ function run(c) {
     case 'slots_get': {
       const player = String(c.player);
       const s = state(player);
-      out({ type: 'slots', player, slots: s.slots, record: s.record });
+      const hashes = {};
+      for (const [id, data] of Object.entries(s.slots)) hashes[id] = commands.hash(id, data);
+      out({ type: 'slots', player, slots: s.slots, record: s.record, hashes });
       return true;
     }
     case 'slots_reset':

@@ -83,6 +83,31 @@ void LeaderboardsUI::OpenPlayerProfile(const std::string& id, const std::string&
     if (auto& open = S().links.openPlayerProfile) open(id, name);
 }
 
+void LeaderboardsUI::ShowInfoBubble(const std::string& key) {
+    auto* ui = S().instance.Get();
+    auto* bubble = ui ? ui->infoBubble.Get() : nullptr;
+    if (!bubble) return;
+    bubble->gameObject()->SetActive(true);
+    bubble->Show(Localisation::Localization::Get(key));
+}
+
+void LeaderboardsUI::ShowClanInfo(const std::string& clanId, const std::string& name, int64_t trophies) {
+    auto& open = S().links.openClanWindow;
+    if (!open) {
+        Engine::Debug::LogError("[LeaderboardsUI] no clan window to show clan " + clanId);
+        return;
+    }
+    if (auto* c = clanInfoContainer.Get()) c->SetActive(true);
+    ClansLeaderboardClan clan;
+    clan.id = clanId;
+    clan.name = name;
+    clan.score = trophies;
+    open(clan, [self = Engine::Ref<LeaderboardsUI>(this)] {
+        if (auto* ui = self.Get())
+            if (auto* c = ui->clanInfoContainer.Get()) c->SetActive(false);
+    });
+}
+
 void LeaderboardsUI::Show() {
     auto& s = S();
     if (!s.instance.Get()) {
@@ -349,7 +374,7 @@ void LeaderboardsUI::Register(Engine::ComponentRegistry& registry) {
         .Reference("outOfListClansItem", &U::outOfListClansItem)
         .Reference("clansScrollPanel", &U::clansScrollPanel)
         .Reference("clanInfoContainer", &U::clanInfoContainer)
-        .Reference("infoBubble", &U::infoBubble)
+        .Reference("infoBubble", static_cast<Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> U::*>(&U::infoBubble))
         .Field("trophiesTopOffset", &U::trophiesTopOffset)
         .Field("catsTopOffset", &U::catsTopOffset)
         .Field("bottomOffset", &U::bottomOffset)

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Toggle.h"
+#include "ui/contextpanel/InfoBubble.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -53,6 +54,8 @@ public:
         std::function<std::optional<ClansLeaderboardClan>()> localClan;
         std::function<std::string()> localClanCountry;
         std::function<void(const std::string& id, const std::string& name)> openPlayerProfile;
+        // Opens the clans subsystem's clan window with the record; the action runs when it closes.
+        std::function<void(const ClansLeaderboardClan& clan, std::function<void()> onClosed)> openClanWindow;
     };
     struct Statics {
         Engine::Ref<LeaderboardsUI> instance;
@@ -91,7 +94,7 @@ public:
     Engine::Ref<LeaderboardClansWrapGridItem> outOfListClansItem;
     Engine::Ref<Gui::Panel> clansScrollPanel;
     Engine::Ref<Engine::GameObject> clanInfoContainer;
-    Engine::Ref<Engine::GameObject> infoBubble;
+    Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> infoBubble;
     // The template's anchor offsets of the list panels.
     int32_t trophiesTopOffset = -657;
     int32_t catsTopOffset = -921;
@@ -104,6 +107,9 @@ public:
     static Links& GetLinks();
     static int32_t SelectedCatId();
     static void OpenPlayerProfile(const std::string& id, const std::string& name);
+    // The instance's information bubble with the translation of the key.
+    static void ShowInfoBubble(const std::string& key);
+    void ShowClanInfo(const std::string& clanId, const std::string& name, int64_t trophies);
 
     void TrophiesButtonCLick();
     void ClansButtonCLick();

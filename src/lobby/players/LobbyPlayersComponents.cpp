@@ -1,10 +1,12 @@
 #include "lobby/players/LobbyPlayersComponents.h"
 
+#include "lobby/players/CatsShortWrapGrid.h"
 #include "lobby/players/LeaderboardCatsWrapGrid.h"
 #include "lobby/players/LeaderboardClansWrapGrid.h"
 #include "lobby/players/LeaderboardTrophiesWrapGrid.h"
 #include "lobby/players/LeaderboardsUI.h"
 #include "lobby/players/OtherPlayerProfileWindow.h"
+#include "lobby/players/PlayerAvatarView.h"
 
 namespace Quillory::Lobby {
 
@@ -17,6 +19,10 @@ void LobbyPlayersComponents::Register(Engine::ComponentRegistry& registry) {
     LeaderboardClansWrapGridItem::Register(registry);
     LeaderboardCatsWrapGrid::Register(registry);
     LeaderboardCatsWrapGridItem::Register(registry);
+    PlayerProfile::CatsShortWrapGrid::Register(registry);
+    PlayerProfile::CatsShortWrapGridRow::Register(registry);
+    PlayerProfile::CatsShortWrapGridCell::Register(registry);
+    PlayerProfile::PlayerAvatarView::Register(registry);
 }
 
 }  // namespace Quillory::Lobby

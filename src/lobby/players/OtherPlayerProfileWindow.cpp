@@ -8,7 +8,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/items/ItemEnvironment.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "ui/choice/NicknameText.h"
 
 namespace Quillory::PlayerProfile {
@@ -47,6 +49,16 @@ int32_t OtherPlayerProfileWindow::ShownLevel(int32_t level) { return std::max(le
 float OtherPlayerProfileWindow::ExperienceFill(int32_t experience, int32_t threshold) {
     if (threshold <= 0) return 0.0f;
     return std::clamp(static_cast<float>(experience) / static_cast<float>(threshold), 0.0f, 1.0f);
+}
+
+std::vector<Lobby::CatShortInfo> OtherPlayerProfileWindow::ListedCats(const Lobby::PlayerPublicInfo& record) {
+    std::vector<Lobby::CatShortInfo> out;
+    if (!record.Cats) return out;
+    auto& inventory = InventoryManager::Instance();
+    for (const auto& cat : *record.Cats) {
+        if (inventory.IsDefined(cat.Index)) out.push_back(cat);
+    }
+    return out;
 }
 
 void OtherPlayerProfileWindow::Show(const std::string& playerId, const std::string& name) {
@@ -106,6 +118,10 @@ void OtherPlayerProfileWindow::ApplyInfo(std::shared_ptr<Lobby::PlayerPublicInfo
     const auto& info = *shown_;
     SetText(playerNameLabel, NicknameText::StripMarkup(info.Nick.value_or(std::string())));
     SetText(playerIdLabel, "ID: " + info.Id.value_or(shownId_));
+    if (auto* avatar = playerAvatarTexture.Get()) {
+        const std::string texture = Player::MyPlayerInfo::AvatarTexture(info.AvatarIndex);
+        avatar->SetMainTexture(texture.empty() ? nullptr : std::make_shared<const Gui::Texture>(Gui::Texture{texture, 0, 0}));
+    }
     SetText(playerCatNameLabel, info.CurrentCat ? NicknameText::StripMarkup(info.CurrentCat->Name) : std::string());
     SetText(playerTrophiesLabel, std::to_string(info.TrophiesCount()));
     const int32_t level = ShownLevel(info.Level);
@@ -175,6 +191,14 @@ void OtherPlayerProfileWindow::U_StatsButtonClicked() {
 void OtherPlayerProfileWindow::U_CatsButtonClicked() {
     SetActive(statistic, false);
     SetActive(cats, true);
+    auto* grid = catsWrap.Get();
+    if (!grid || !shown_) return;
+    // A record without a list empties the grid, so the previous player's characters are not shown as this one's.
+    const std::vector<Lobby::CatShortInfo> listed = ListedCats(*shown_);
+    CatsShortWrapGridRow splitter;
+    if (const auto* row = catsWrapRow.Get()) splitter.cellsCount = row->cellsCount;
+    grid->SetContent(splitter.SplitIntoRows(&listed));
+    grid->ResetScroll();
 }
 
 void OtherPlayerProfileWindow::CloseClick() { View::Hide(); }
@@ -199,6 +223,8 @@ void OtherPlayerProfileWindow::Register(Engine::ComponentRegistry& registry) {
     registry.Register<W>("OtherPlayerProfileWindow")
         .Reference("statistic", &W::statistic)
         .Reference("cats", &W::cats)
+        .Reference("catsWrap", &W::catsWrap)
+        .Reference("catsWrapRow", &W::catsWrapRow)
         .Reference("playerNameLabel", &W::playerNameLabel)
         .Reference("playerIdLabel", &W::playerIdLabel)
         .Reference("playerAvatarTexture", &W::playerAvatarTexture)

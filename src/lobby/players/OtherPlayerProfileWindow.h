@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "lobby/players/CatsShortWrapGrid.h"
 #include "lobby/players/OtherPlayerProfileArgs.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -48,6 +50,8 @@ public:
 
     Engine::Ref<Engine::GameObject> statistic;
     Engine::Ref<Engine::GameObject> cats;
+    Engine::Ref<CatsShortWrapGrid> catsWrap;
+    Engine::Ref<CatsShortWrapGridRow> catsWrapRow;
     Engine::Ref<Gui::Label> playerNameLabel;
     Engine::Ref<Gui::Label> playerIdLabel;
     Engine::Ref<Gui::UITexture> playerAvatarTexture;
@@ -81,6 +85,8 @@ public:
     static int32_t ShownLevel(int32_t level);
     // The experience bar's fill: 0 without a positive threshold, else clamped to 0..1.
     static float ExperienceFill(int32_t experience, int32_t threshold);
+    // The characters tab's list: the record's characters the item catalogue defines, in order.
+    static std::vector<Lobby::CatShortInfo> ListedCats(const Lobby::PlayerPublicInfo& record);
 
     void ShowInternal(const OtherPlayerProfileArgs& args) override;
     void HideInternal() override;

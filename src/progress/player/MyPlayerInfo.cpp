@@ -1,6 +1,7 @@
 #include "progress/player/MyPlayerInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -258,6 +259,26 @@ void MyPlayerInfo::SetNickname(const std::string& nickname) {
 }
 
 int32_t MyPlayerInfo::AvatarId() { return InfoSlot().AvatarIndex(); }
+
+const std::vector<std::string>& MyPlayerInfo::AvatarTextures() {
+    auto& cached = S().avatarTextures;
+    if (!cached) {
+        cached.emplace();
+        for (const auto& cat : InventoryManager::Instance().GetDefinedItems<CatItem>(ItemType::Cat)) {
+            std::string lower = cat->Name();
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            cached->push_back("ItemsIcons/CatProfileIcons/" + lower + "_profile_icon");
+        }
+    }
+    return *cached;
+}
+
+std::string MyPlayerInfo::AvatarTexture(int32_t index) {
+    const auto& all = AvatarTextures();
+    return index >= 0 && static_cast<size_t>(index) < all.size() ? all[static_cast<size_t>(index)] : std::string();
+}
+
+std::string MyPlayerInfo::AvatarTexture() { return AvatarTexture(AvatarId()); }
 
 void MyPlayerInfo::SetAvatar(int32_t index) {
     ProgressOperations::SetAvatarIndex(index);

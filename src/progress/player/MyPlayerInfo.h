@@ -42,6 +42,7 @@ public:
         Engine::RoutineHandle firstUpload;
         Engine::Event<> NicknameChanged;
         Engine::Event<int32_t> AvatarChanged;
+        std::optional<std::vector<std::string>> avatarTextures;
         Engine::Event<> SelectedCharacterChanged;
         // Raised by every level-up; the level-up window shows it.
         Engine::Event<const LevelUpResult&> LeveledUp;
@@ -83,6 +84,12 @@ public:
     static void SetNickname(const std::string& nickname);
     static int32_t AvatarId();
     static void SetAvatar(int32_t index);
+    // The avatar textures by index: the characters' profile icons, one per character the catalogue
+    // defines, in catalogue order; made once.
+    static const std::vector<std::string>& AvatarTextures();
+    // The current avatar's texture; empty when its index has none.
+    static std::string AvatarTexture();
+    static std::string AvatarTexture(int32_t index);
 
     static std::string SelectedCharacter();
     static void SetSelectedCharacter(const std::string& catName);

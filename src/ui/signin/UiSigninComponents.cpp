@@ -4,6 +4,7 @@
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/InterruptReconnectButton.h"
 #include "ui/signin/NewVersionBanner.h"
+#include "ui/signin/UpdateWindow.h"
 
 namespace Quillory::UI {
 
@@ -12,6 +13,7 @@ void UiSigninComponents::Register(Engine::ComponentRegistry& registry) {
     AuthInterfaceController::Register(registry);
     InterruptReconnectButton::Register(registry);
     NewVersionBanner::Register(registry);
+    UpdateWindow::Register(registry);
 }
 
 }  // namespace Quillory::UI

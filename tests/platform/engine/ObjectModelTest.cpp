@@ -160,6 +160,36 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
 }
 
+// World poses are kept between reads: every change above a transform must still reach it.
+TEST(ObjectModel, WorldPosesFollowEveryChangeOfTheirAncestors) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root");
+    auto* a = GameObject::Create("A", root->transform());
+    auto* b = GameObject::Create("B", a->transform());
+    auto* other = GameObject::Create("Other");
+    b->transform()->SetLocalPosition({0, 0, 1});
+    Engine::Transform* t = b->transform();
+    const auto near = [](glm::vec3 x, glm::vec3 y) { return glm::length(x - y) < 1e-5f; };
+    EXPECT_TRUE(near(t->position(), {0, 0, 1}));
+    root->transform()->SetPosition({5, 0, 0});
+    EXPECT_TRUE(near(t->position(), {5, 0, 1}));
+    a->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_TRUE(near(t->position(), {6, 0, 0}));
+    EXPECT_TRUE(near(t->forward(), {1, 0, 0}));
+    root->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(t->position(), {7, 0, 0}));
+    EXPECT_TRUE(near(t->lossyScale(), {2, 2, 2}));
+    other->transform()->SetPosition({0, 10, 0});
+    a->transform()->SetParent(other->transform(), false);
+    EXPECT_TRUE(near(t->position(), {1, 10, 0}));
+    EXPECT_TRUE(near(t->lossyScale(), {1, 1, 1}));
+    other->transform()->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(near(t->position(), {-1, 10, 0}));
+    a->transform()->SetParent(nullptr, true);
+    other->transform()->SetPosition({100, 0, 0});
+    EXPECT_TRUE(near(t->position(), {-1, 10, 0}));
+}
+
 TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
     struct Registry {
         int value = 0;

@@ -356,6 +356,29 @@ TEST(PhysicsTriggers, EnterAndExitFireOnceEachOnBothSidesAcrossFrames) {
     EXPECT_EQ(moverLog->events.back(), "enter Zone");
 }
 
+// A pair where neither side moves keeps staying without being tested again; it ends when either
+// side moves away, through its parent too, or stops being a trigger.
+TEST(PhysicsTriggers, StillPairsStayUntilEitherSideMovesOrStopsBeingATrigger) {
+    Testing::TestWorld tw(0.02);
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* zoneLog = zone->gameObject()->AddComponent<TriggerLog>();
+    auto* holder = Engine::GameObject::Create("Holder");
+    auto* rock = Sphere("Rock", {0, 0, 0}, 0.5f);
+    rock->transform()->SetParent(holder->transform(), true);
+    tw.Step(10);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Rock"}));
+    EXPECT_EQ(zoneLog->stays, 9);
+    holder->transform()->SetPosition({10, 0, 0});
+    tw.Step(2);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Rock", "exit Rock"}));
+    holder->transform()->SetPosition({0, 0, 0});
+    tw.Step(2);
+    zone->SetIsTrigger(false);
+    tw.Step(2);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Rock", "exit Rock", "enter Rock", "exit Rock"}));
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");

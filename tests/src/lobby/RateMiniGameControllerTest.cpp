@@ -4,6 +4,8 @@
 #include "lobby/StarView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Input.h"
+#include "ui/BackSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -47,6 +49,26 @@ TEST(RateMiniGameControllerTest, StarsStoredPerModeOnTheDevice) {
     rate->OnReportConfirmed(GameMode::GemsGrab);
     ASSERT_TRUE(stars[1]->InvokeClick("OnClick"));
     EXPECT_TRUE(tw.HasLineContaining("Skipping sending rating GemsGrab (3): 2; elapsed: "));
+}
+
+// The back button hides the shown panel once; hiding by other means takes the registration back.
+TEST(RateMiniGameControllerTest, TheBackButtonHidesTheShownPanel) {
+    Testing::TestWorld tw;
+    auto* window = tw.world().CreateGameObject("window");
+    auto* rate = tw.world().CreateGameObject("rate")->AddComponent<RateMiniGameController>();
+    rate->_rateGameWindow = window;
+    auto* back = Quillory::UI::BackSystem::Instance();
+    const size_t before = back->Count();
+    rate->Show();
+    rate->Show();  // a second showing replaces its registration
+    EXPECT_EQ(back->Count(), before + 1);
+    Gui::Input::Of(tw.world()).QueueKeyTap(Gui::KeyCode::Escape);
+    tw.Step();
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(back->Count(), before);
+    rate->Show();
+    rate->Hide();
+    EXPECT_EQ(back->Count(), before);
 }
 
 }  // namespace

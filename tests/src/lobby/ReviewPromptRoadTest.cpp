@@ -7,6 +7,7 @@
 #include "economy/chests/ChestRewardUI.h"
 #include "economy/chests/ChestsManager.h"
 #include "lobby/ReviewHUDWindow.h"
+#include "net/config/ExternalLinks.h"
 #include "lobby/StarReview.h"
 #include "match/stats/PlayerStatistics.h"
 #include "platform/engine/GameObject.h"
@@ -87,8 +88,9 @@ TEST(ReviewPromptRoad, AfterTheBigLobbyChestOncePerAccount) {
             EXPECT_FALSE(prompt->IsOpen()) << Quillory::UI::WindowsManager::DescribeStack(Quillory::UI::WindowsManager::RootStack());
             EXPECT_EQ(Stats::Get(Stats::ReviewState), 5);
             ASSERT_EQ(Services::SystemBrowser::Opened().size(), before + 1);
-            EXPECT_EQ(Services::SystemBrowser::Opened().back(), prompt->androidStoreUrl);
-            EXPECT_FALSE(prompt->androidStoreUrl.empty());
+            // The address is the configuration's setting, an operator's placeholder.
+            EXPECT_EQ(Services::SystemBrowser::Opened().back(), Quillory::ExternalLinks::Current().AndroidStore);
+            EXPECT_EQ(Services::SystemBrowser::Opened().back(), "https://play.example.invalid/store/apps/details?id=quillory");
         } else if (open) {
             // Three stars ask for a comment first; closing there keeps the shown state.
             ASSERT_TRUE(prompt->arrStarByOrder[2]->InvokeClick("OnClick"));

@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "lobby/players/CatsShortWrapGrid.h"
+#include "lobby/players/LeaderboardTrophiesWrapGrid.h"
+#include "lobby/players/LeaderboardTrophiesWrapGridItem.h"
 #include "lobby/players/LeaderboardsController.h"
+#include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/World.h"
 #include "progress/catalog/ItemObtainSource.h"
@@ -169,6 +174,53 @@ TEST(LeaderboardsRoad, ScoresAndIncrementalBoardsBetweenTwoPlayers) {
     }
     ASSERT_TRUE(a->Board());
     EXPECT_TRUE(LastEvent(server, "get_leaderboard")["leaderboard_id"].is_null());
+}
+
+// A's trophies board shows B; tapping B's row opens B's profile, whose characters tab lists the
+// characters B's client put into its public record on the server.
+TEST(LeaderboardsRoad, AnotherPlayersCharactersFromTheBoard) {
+    Testing::DevServer server({"--game"});
+    ASSERT_TRUE(server.Running());
+    Client a(server);
+    Client b(server);
+    ASSERT_TRUE(b.SignIn());
+    ASSERT_TRUE(a.SignIn());
+    std::vector<int32_t> bCats;
+    {
+        Engine::World::Scope scope(b.world.world());
+        for (const auto& cat : Quillory::InventoryManager::Instance().GetOwnedItems(Quillory::ItemType::Cat, 0)) bCats.push_back(cat->Id());
+    }
+    ASSERT_FALSE(bCats.empty());
+    Engine::World::Scope scope(a.world.world());
+    using Quillory::Lobby::LeaderboardsUI;
+    using Quillory::Lobby::LeaderboardTrophiesWrapGridItem;
+    LeaderboardsUI::Show();
+    LeaderboardTrophiesWrapGridItem* row = nullptr;
+    ASSERT_TRUE(a.world.Until([&] {
+        auto* ui = LeaderboardsUI::Instance();
+        auto* grid = ui ? ui->trophiesWrapGrid.Get() : nullptr;
+        row = nullptr;
+        for (auto* view : grid ? grid->Views() : std::vector<Quillory::UI::DynamicWrapGridItem<std::shared_ptr<Quillory::Lobby::TrophiesLeaderboardPlayer>>*>{}) {
+            auto* item = dynamic_cast<LeaderboardTrophiesWrapGridItem*>(view);
+            if (item && item->gameObject()->activeInHierarchy() && item->Entry() && item->Entry()->id == b.id) row = item;
+        }
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(row->InvokeClick("OnClick"));
+    using Quillory::PlayerProfile::OtherPlayerProfileWindow;
+    auto* w = OtherPlayerProfileWindow::View::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ShownId(), b.id);
+    std::vector<int32_t> listed;
+    ASSERT_TRUE(a.world.Until([&] {
+        if (!w->InvokeClick("U_CatsButtonClicked")) return false;
+        listed.clear();
+        for (auto* cell : w->catsWrap->Cells()) listed.push_back(cell->Record()->Index);
+        return !listed.empty();
+    }, std::chrono::seconds(10)));
+    EXPECT_EQ(listed, bCats);
+    EXPECT_TRUE(w->cats->activeInHierarchy());
+    w->CloseClick();
 }
 
 }  // namespace
