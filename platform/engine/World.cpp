@@ -40,7 +40,8 @@ void Guard(Behaviour* b, F&& f) {
 }  // namespace
 
 Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation) {
-    World* w = WorldTable::Find(world);
+    // Nearly every handle belongs to the current world, which is alive while it is current.
+    World* w = tCurrent && tCurrent->Id() == world ? tCurrent : WorldTable::Find(world);
     return w ? w->Resolve(index, generation) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
 
+#include "core/tools/RandomSource.h"
 #include "match/room/PluginDataCodes.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -151,7 +152,8 @@ void BattleRoyalePluginGameModeController::HandleZoneScenarioRequest(const Realt
                                 this);
         return;
     }
-    zoneScenarioIndex_ = std::uniform_int_distribution<int32_t>(0, count - 1)(random);
+    // The world's random source: a seeded run draws the same scenario again.
+    zoneScenarioIndex_ = Core::RandomSource::Shared().Next(count);
     SendDataFromPlugin({PluginDataCodes::BRData, zoneScenarioIndex_});
 }
 

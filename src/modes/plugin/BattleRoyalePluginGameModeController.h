@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include <tsl/ordered_map.h>
@@ -21,8 +20,6 @@ struct BRPlayerInfo {
 class BattleRoyalePluginGameModeController : public BasePluginGameModeController {
 public:
     static void Register(Engine::ComponentRegistry& registry);
-
-    std::mt19937 random{std::random_device{}()};
 
     int32_t StartDelaySeconds() override { return 6; }
     int32_t UnusedQuery() override { return 5; }
