@@ -1,5 +1,6 @@
 #include "visuals/rendering/GLUtils.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/GL.h"
@@ -31,7 +32,9 @@ void Pass() { ++Render::RenderRecord::Current().passesActivated; }
 
 const std::shared_ptr<Render::Material>& GLUtils::GetMaterial() {
     auto& s = Engine::World::Current().Statics<GLUtils>();
-    if (!s.material) s.material = Render::MaterialLibrary::Load("Materials/glMaterial");
+    if (!s.material && Engine::Resources::Current().Exists("Materials/glMaterial")) {
+        s.material = Render::MaterialLibrary::Load("Materials/glMaterial");
+    }
     if (!s.material) s.material = std::make_shared<Render::Material>("Hidden/Internal-Colored");
     return s.material;
 }

@@ -200,6 +200,7 @@ TEST(GLUtilsTest, EachShapeDrawsItsSegmentsInItsColour) {
     EXPECT_EQ(rec.lines.size(), 23u);
     EXPECT_EQ(rec.passesActivated, 4);
     EXPECT_EQ(GLUtils::GetMaterial()->color(), red);
+    EXPECT_FALSE(tw.HasLineContaining("[Resources]"));  // no line material shipped: a built-in one
 }
 
 TEST(TechArtUtilsTest, MeshBoundsStartInvertedAndWidenWithWorldVertices) {
