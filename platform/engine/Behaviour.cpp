@@ -8,7 +8,8 @@ namespace Engine {
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world()->RefreshBehaviour(this);
+    // A template field may set it before the component joins its object: then only the flag.
+    if (World* w = world()) w->RefreshBehaviour(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }

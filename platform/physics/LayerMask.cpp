@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 // Built-in layers first, then the project's own.
-constexpr std::array<std::pair<int32_t, std::string_view>, 10> kLayers{{
+constexpr std::array<std::pair<int32_t, std::string_view>, 11> kLayers{{
     {0, "Default"},
     {1, "TransparentFX"},
     {2, "Ignore Raycast"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<int32_t, std::string_view>, 10> kLayers{{
     {10, "Enemy"},
     {11, "Shadows"},
     {12, "Invisible"},  // not drawn by the match camera
+    {13, "Grounds"},    // ground meshes the shadow pass masks with
 }};
 }  // namespace
 

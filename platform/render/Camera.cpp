@@ -27,6 +27,31 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> t) {
+    targetTexture_ = std::move(t);
+    if (targetTexture_) {
+        targetSize_ = glm::ivec2(targetTexture_->width, targetTexture_->height);
+    } else {
+        targetSize_.reset();
+    }
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (buffer) commandBuffers_[event].push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    auto it = commandBuffers_.find(event);
+    if (it != commandBuffers_.end()) std::erase(it->second, buffer);
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+    auto it = commandBuffers_.find(event);
+    return it == commandBuffers_.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
+}
+
+void Camera::Render() { renders_.push_back({replacementShader_, targetTexture_, cullingMask}); }
+
 int32_t Camera::pixelWidth() const { return targetSize_ ? targetSize_->x : Engine::Screen::width(); }
 int32_t Camera::pixelHeight() const { return targetSize_ ? targetSize_->y : Engine::Screen::height(); }
 

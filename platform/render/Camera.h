@@ -5,8 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/render/Color.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Plane.h"
 
 namespace Render {
@@ -71,7 +77,46 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The texture rendered into instead of the screen (its size becomes the pixel size).
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> t);
+
+    // Shader that replaces the materials' own, chosen by the tag; empty when none.
+    void SetReplacementShader(std::string shader, std::string tag) {
+        replacementShader_ = std::move(shader);
+        replacementTag_ = std::move(tag);
+    }
+    void ResetReplacementShader() {
+        replacementShader_.clear();
+        replacementTag_.clear();
+    }
+    const std::string& replacementShader() const { return replacementShader_; }
+    const std::string& replacementTag() const { return replacementTag_; }
+
+    // Also renders a depth texture ("_CameraDepthTexture") for the shaders.
+    bool depthTextureMode = false;
+
+    // Command buffers run at a point of this camera's rendering.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+
+    // One off-screen render now: counted, with the shader and target it used.
+    struct RenderCall {
+        std::string replacementShader;
+        std::shared_ptr<RenderTexture> target;
+        int32_t cullingMask = -1;
+    };
+    void Render();
+    const std::vector<RenderCall>& renders() const { return renders_; }
+
 private:
+    std::shared_ptr<RenderTexture> targetTexture_;
+    std::string replacementShader_;
+    std::string replacementTag_;
+    std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> commandBuffers_;
+    std::vector<RenderCall> renders_;
+
     // Half extents of the view at distance z in front of the camera.
     glm::vec2 HalfExtentsAt(float z) const;
 

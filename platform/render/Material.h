@@ -23,6 +23,7 @@ public:
     const std::string& shaderName() const { return shaderName_; }
     void SetShaderName(std::string s) { shaderName_ = std::move(s); }
     int32_t renderQueue = -1;
+    bool enableInstancing = false;
 
     bool HasProperty(int32_t id) const { return properties_.Has(id); }
     bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }

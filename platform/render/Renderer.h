@@ -29,6 +29,8 @@ public:
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
 
     int32_t sortingOrder = 0;
+    int32_t lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
     std::string sortingLayerName = "Default";
 
     // World-space box around what is drawn.

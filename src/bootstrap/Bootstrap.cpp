@@ -46,6 +46,7 @@
 #include "lobby/characters/LobbyCharactersComponents.h"
 #include "social/party/PartyComponents.h"
 #include "visuals/VisualsComponents.h"
+#include "bootstrap/RenderingWiring.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsController.h"
 #include "lobby/players/LobbyPlayersComponents.h"
@@ -280,6 +281,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::Lobby::LobbyPlayersComponents::Register(registry);
     Quillory::PartyComponents::Register(registry);
     Quillory::VisualsComponents::Register(registry);
+    RegisterRenderingComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterModesComponents(registry);
@@ -446,6 +448,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     WireLocalPlayer();
+    WireRendering();
     Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
         [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
     // The accounts screens' player, progress choice and windows.

@@ -218,3 +218,20 @@ TEST(ObjectModel, TeardownEndsEvenWhenHooksKeepCreatingObjects) {
     }
     SUCCEED();
 }
+
+// A template field may disable a behaviour before it joins its object: the flag holds, no hook runs.
+TEST(ObjectModel, DisabledBeforeItJoinsItsObjectStaysDisabled) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still records
+    Testing::TestWorld tw;
+    auto r = std::make_unique<Recorder>();
+    r->log = &log;
+    r->id = "r";
+    r->SetEnabled(false);
+    auto* go = tw.world().CreateGameObject("Holder");
+    auto* raw = static_cast<Recorder*>(go->AddComponentPtr(std::move(r)));
+    tw.Step();
+    EXPECT_FALSE(raw->enabled());
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake"}));
+    raw->SetEnabled(true);
+    EXPECT_EQ(log.back(), "r:OnEnable");
+}

@@ -1,0 +1,14 @@
+#include "visuals/rendering/ChangeScaleAfterAnimation.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillory {
+
+void ChangeScaleAfterAnimation::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ChangeScaleAfterAnimation>("ChangeScaleAfterAnimation").Field("targetScale", &ChangeScaleAfterAnimation::targetScale);
+}
+
+void ChangeScaleAfterAnimation::LateUpdate() { transform()->SetLocalScale(targetScale); }
+
+}  // namespace Quillory

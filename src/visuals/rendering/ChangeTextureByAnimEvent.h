@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/UITexture.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory {
+
+// Swaps the texture of the interface texture on its object when an animation event calls it.
+class ChangeTextureByAnimEvent : public Engine::Behaviour {
+public:
+    Gui::TexturePtr newTexture;
+
+    static void Register(Engine::ComponentRegistry& registry);
+    void Start() override;
+    void ChangeTexture();
+    void SetNewTexture(Gui::TexturePtr t) { newTexture = std::move(t); }
+
+private:
+    Engine::Ref<Gui::UITexture> widget_;
+};
+
+}  // namespace Quillory
