@@ -15,7 +15,7 @@
 #include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/InGameUI.h"
 #include "modes/hud/ModesHudComponents.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -18,7 +18,7 @@
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 #include "visuals/SkinsData.h"
 #include "visuals/TranferEffectData.h"
 

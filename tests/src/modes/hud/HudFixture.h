@@ -8,7 +8,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/camera/MatchPlayerCameraComponents.h"
 #include "modes/hud/ModesHudComponents.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

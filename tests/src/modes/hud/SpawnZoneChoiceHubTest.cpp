@@ -5,7 +5,7 @@
 #include "HudFixture.h"
 #include "match/scene/GameController.h"
 #include "modes/hud/SpawnZoneButton.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 
 using namespace Quillory::Hud;
 using Quillory::Match::GameController;
