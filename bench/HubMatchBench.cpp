@@ -18,7 +18,6 @@
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
 
 namespace {
@@ -31,19 +30,6 @@ constexpr int kMaxFrames = 60 * 300;
 constexpr float kRingRadius = 15.0f;
 
 std::string UserOf(size_t i) { return "u" + std::to_string(i + 1); }
-
-GameController* StartController(Engine::World& w, const std::string& user) {
-    Engine::World::Scope s(w);
-    Engine::GameObject* go = w.CreateGameObject("GameController");
-    go->SetActive(false);
-    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-    auto* gc = go->AddComponent<GameController>();
-    gc->links.localPlayer = [user] { return GameController::LocalPlayerInfo{user, user, "Bomber", "", 1, {}}; };
-    gc->links.spawnPointsReceived = [] { return true; };
-    gc->links.isReconnect = [] { return false; };
-    go->SetActive(true);
-    return gc;
-}
 
 size_t AliveOnFirstClient(Testing::TestHub& hub) {
     Engine::World::Scope s(hub.World(0).world());
@@ -75,7 +61,7 @@ void BM_HubMatch(benchmark::State& state) {
                 return;
             }
             std::vector<GameController*> controllers;
-            for (size_t i = 0; i < kClients; ++i) controllers.push_back(StartController(hub.World(i).world(), UserOf(i)));
+            for (size_t i = 0; i < kClients; ++i) controllers.push_back(Testing::MatchClients::StartMatchController(hub.World(i).world(), UserOf(i)));
             const bool spawned = hub.StepUntil([&] {
                 for (auto* gc : controllers)
                     if (!gc->IsLocalPlayerSpawned()) return false;

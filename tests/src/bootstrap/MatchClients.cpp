@@ -61,13 +61,13 @@ PlayerBaseEntity* MatchClients::Player(TestHub& hub, size_t i, const std::string
     return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
 }
 
-GameController* MatchClients::StartMatchController(Engine::World& w) {
+GameController* MatchClients::StartMatchController(Engine::World& w, const std::string& user) {
     Engine::World::Scope s(w);
     Engine::GameObject* go = w.CreateGameObject("GameController");
     go->SetActive(false);
     go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
     auto* gc = go->AddComponent<GameController>();
-    gc->links.localPlayer = [] { return GameController::LocalPlayerInfo{"u1", "nick", "Bomber", "", 1, {}}; };
+    gc->links.localPlayer = [user] { return GameController::LocalPlayerInfo{user, "nick", "Bomber", "", 1, {}}; };
     gc->links.spawnPointsReceived = [] { return true; };
     gc->links.isReconnect = [] { return false; };
     go->SetActive(true);

@@ -34,8 +34,8 @@ class MatchClients {
     static Quillory::CatStatsRow DuelStats();
     // Every player of the current world reads this row, whatever its character and level.
     static void UseStats(const Quillory::CatStatsRow& row);
-    // A match controller on the world that spawns the local player "u1" (a Bomber) itself.
-    static Quillory::Match::GameController* StartMatchController(Engine::World& w);
+    // A match controller on the world that spawns the local player `user` (a Bomber) itself.
+    static Quillory::Match::GameController* StartMatchController(Engine::World& w, const std::string& user = "u1");
 };
 
 }  // namespace Testing
