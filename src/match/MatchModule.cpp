@@ -1,24 +1,11 @@
-#include "bootstrap/MatchWiring.h"
-
-#include "bootstrap/CharacterVisualsWiring.h"
-
-#include "bootstrap/MatchInterfaceWiring.h"
+#include "match/MatchModule.h"
 
 #include <nlohmann/json.hpp>
-
 #include "abilities/BuffsManager.h"
 #include "abilities/PlayerAbilitiesController.h"
-#include "analytics/GameModeInBattleAnalytics.h"
-#include "bootstrap/BattleRoyaleHudWiring.h"
-#include "bootstrap/BotWiring.h"
-#include "bootstrap/GameModeWiring.h"
-#include "bootstrap/MatchWorldWiring.h"
-#include "bootstrap/BuffsAndDotsWiring.h"
-#include "bootstrap/PlayerAbilitiesWiring.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
-#include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/controls/joystick/JoystickInput.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/weapons/BaseBullet.h"
@@ -37,10 +24,6 @@
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
-#include "bootstrap/PickablesWiring.h"
-#include "bootstrap/MobsWiring.h"
-#include "bootstrap/MobVisualsWiring.h"
-#include "bootstrap/TrapsWiring.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -55,7 +38,9 @@
 #include "abilities/AbilitiesManager.h"
 #include "ui/signin/InterruptReconnectButton.h"
 
-namespace Bootstrap {
+namespace Quillory::Match {
+
+namespace {
 
 using Quillory::Match::BadConnectionControllerUI;
 using Quillory::Match::GameController;
@@ -191,17 +176,6 @@ void WireMatchNetworking() {
         BuffsManager::Of(Engine::World::Current()).UnregisterReceiver(id);
     };
     entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearReceiverBuffs(id, false); };
-    // The local player's in-battle counters, from zero at each match start.
-    GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
-                                         [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); });
-    entity.countLocalKill = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddKill(); };
-    entity.countDeath = [](Quillory::Match::DeathSource source) {
-        Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddDeath(
-            static_cast<Quillory::Analytics::KillerKind>(source));
-    };
-    Quillory::Match::JoystickInput::S().defaults.markAutoRunUsed = [] {
-        Quillory::Analytics::GameModeInBattleAnalytics::Instance().MarkAutorun();
-    };
     entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
@@ -211,12 +185,6 @@ void WireMatchNetworking() {
         []() -> CombatConstructionSystem::ICombatPlayerEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
-    };
-    // Every player's presentation and above-head interface, once its character view is attached.
-    configurator.wireCharacter = [](Quillory::Match::PlayerBaseEntity& e, Quillory::Match::PlayerCharacterView& view,
-                                    const std::string& skin) {
-        Quillory::Match::PlayerPresentation::Attach(e, view);
-        AttachCharacterVisuals(e, view, skin);
     };
     // The local player's controller reads the match's on-screen stick.
     configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
@@ -283,32 +251,12 @@ void WireMatchNetworking() {
     };
 
     Quillory::Match::PlayerStatistics::UseProgress();
-    WirePlayerAbilities();
-    WireBuffsAndDots();
-    WireBots();
-    WireGameModes();
-    WireMatchWorld();
-    WirePickables();
-    WireTraps();
-    WireMobs();
-    WireMobVisuals();
-    WireBattleRoyaleHud();
-    WireMatchInterface();
 }
 
-void UseAutopilot() {
-    using Quillory::Match::AutopilotJoystickInput;
-    Quillory::Match::PlayerConfigurator::S().defaults.joystick = []() -> Quillory::Match::IJoystickInput* {
-        return AutopilotJoystickInput::EnsureInstance();
-    };
-    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
-    entity.joystickHeld = [] {
-        const auto* pilot = AutopilotJoystickInput::Instance();
-        return pilot && pilot->IsHeld();
-    };
-    entity.resetJoystick = [] {
-        if (auto* pilot = AutopilotJoystickInput::Instance()) pilot->Release();
-    };
+}  // namespace
+
+void MatchModule::Wire(Engine::World&) {
+    WireMatchNetworking();
 }
 
-}  // namespace Bootstrap
+}  // namespace Quillory::Match
