@@ -170,6 +170,8 @@ public:
     // From the backend.
     void DispatchNow(RealtimeMessage msg);
     void BackendLost(DisconnectCause cause);
+    // The world is going: the backend ends now, before the services it runs on, and nothing is raised.
+    void ReleaseBackend() { backend_.reset(); }
     void RunOfflinePlugin(const RemoteCall& call);
     size_t PendingIncoming() const { return pending_.size(); }
     size_t PendingOutgoing() const { return outgoing_.size(); }

@@ -8,6 +8,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/ServiceCodec.h"
+#include "platform/websocket/IoService.h"
 #include "platform/websocket/WebSocketConnection.h"
 #include "platform/websocket/WebSocketUrl.h"
 
@@ -54,7 +55,15 @@ std::string ServiceConnection::HostPort(const std::string& address) {
 
 ServiceConnection::ServiceConnection(RealtimeClient& client, Engine::World& world, const std::string& address)
     : client_(client), world_(world), http_(Engine::HttpClient::Of(world)), hostPort_(HostPort(address)),
-      self_(std::make_shared<ServiceConnection*>(this)) {}
+      self_(std::make_shared<ServiceConnection*>(this)) {
+    Engine::IoService::Of(world);
+    world.Get<Teardown>().world = &world;
+}
+
+ServiceConnection::Teardown::~Teardown() {
+    if (!world) return;
+    if (auto* client = world->Find<RealtimeClient>()) client->ReleaseBackend();
+}
 
 ServiceConnection::~ServiceConnection() {
     *self_ = nullptr;

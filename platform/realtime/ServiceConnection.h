@@ -48,6 +48,13 @@ public:
     // The address normalised to "host:port", or empty when it is not one.
     static std::string HostPort(const std::string& address);
 
+    // A world slot made after the world's I/O services, so that it goes before them and takes the
+    // client's connection with it while the sockets can still close.
+    struct Teardown {
+        Engine::World* world = nullptr;
+        ~Teardown();
+    };
+
 private:
     struct Arrival {
         RealtimeMessage msg;

@@ -8,7 +8,9 @@ const V = require('./values');
 const log = require('./log');
 
 const packr = new Packr({ useRecords: false, variableMapSize: true });
-const pack = (obj) => packr.pack(obj);
+// A copy: msgpackr packs into a buffer it shares between its instances, Colyseus's framing included,
+// so a view into it would be overwritten by the next frame's header.
+const pack = (obj) => Buffer.from(packr.pack(obj));
 
 const Ev = Object.freeze({ Call: 200, Stream: 201, Instantiate: 202, Destroy: 203, Ownership: 204, OwnershipRequest: 205 });
 const Key = Object.freeze({ ViewId: 0, Owner: 1, Takeover: 2, RoomObject: 5 });
