@@ -87,6 +87,14 @@ RealtimeService::~RealtimeService() {
     for (auto& t : readers_) t.join();
 }
 
+void RealtimeService::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
 void RealtimeService::ReadLoop(int fd) {
     std::string buffer;
     char chunk[4096];

@@ -27,6 +27,9 @@ public:
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     const std::string& ProcessId() const { return processId_; }
 
+    // Ends the process at once, as a crash would.
+    void Kill();
+
     // A blocking POST of the test control (/realtime/dev/<what>); a null Json when it failed.
     Engine::Json Dev(const std::string& what, const Engine::Json& body = Engine::Json::object()) const;
     // A blocking POST to any path: the answer's status and body.

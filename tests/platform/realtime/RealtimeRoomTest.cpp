@@ -10,6 +10,7 @@ using namespace RealtimeTesting;
 using Realtime::RealtimeTable;
 using Realtime::RealtimeTarget;
 using Realtime::LinkScript;
+using Realtime::ByteArray;
 
 namespace {
 
@@ -127,6 +128,28 @@ TEST_P(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
         EXPECT_EQ(hooked[0].first, c.target);
         EXPECT_EQ(hooked[0].second, c.target == RealtimeTarget::Player ? c.player : -1);
     }
+}
+
+// Every value type arrives as itself: a service that decoded and re-encoded numbers by their width
+// would turn an int16 into a byte, or a float into a double.
+TEST_P(RealtimeRoomTest, EveryValueTypeArrivesAsItself) {
+    JoinAll();
+    RealtimeTable table{{"b", uint8_t(200)}, {"nested", RealtimeList{int16_t(-3), RealtimeTable{{"z", 1.25f}}}}};
+    const RealtimeList args{
+        nullptr, true, uint8_t(255), int16_t(-32768), int32_t(INT32_MIN), int64_t(INT64_MAX), int64_t(-(int64_t(1) << 53) - 1),
+        0.1f, 1e300, std::string("\xc3\xa9t\xc3\xa9 \"quoted\""), std::string(), glm::vec3(1.5f, -2.0f, 3.25f),
+        glm::quat(0.5f, 0.5f, -0.5f, 0.5f), ByteArray{0, 1, 0xff, 0x80}, ByteArray{}, RealtimeList{},
+        RealtimeList{int32_t(1), RealtimeList{std::string("deep")}}, table, RealtimeTable{}};
+    ASSERT_TRUE(V(0).SendCall(61, RealtimeTarget::Others, args));
+    C(0).SetLocalPlayerProperties(table);
+    rig.Step(2);
+    ASSERT_EQ(R(1).got.size(), 1u);
+    ASSERT_EQ(R(1).got[0].args.size(), args.size());
+    for (size_t k = 0; k < args.size(); ++k) {
+        EXPECT_EQ(R(1).got[0].args[k].Type(), args[k].Type()) << "argument " << k;
+        EXPECT_EQ(R(1).got[0].args[k], args[k]) << "argument " << k << ": " << R(1).got[0].args[k].Describe();
+    }
+    EXPECT_EQ(C(2).Player(1)->properties, table);
 }
 
 TEST_P(RealtimeRoomTest, CallsKeepSendOrderAndRelayedCallsShareTheServerOrder) {
