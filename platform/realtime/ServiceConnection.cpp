@@ -1,6 +1,7 @@
 #include "platform/realtime/ServiceConnection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/engine/Debug.h"
@@ -209,7 +210,13 @@ void ServiceConnection::OnJoinAnswer(const RealtimeMessage& request, const Engin
         return;
     }
     try {
-        OpenRoom(request, ServiceCodec::Text(j, "processId"), ServiceCodec::Text(j, "roomId"),
+        // A room on another of the service's processes names that process's address.
+        std::string hostPort = hostPort_;
+        if (j.contains("address")) {
+            hostPort = HostPort(ServiceCodec::Text(j, "address"));
+            if (hostPort.empty()) throw RealtimeValueError("the room's address is not host:port");
+        }
+        OpenRoom(request, hostPort, ServiceCodec::Text(j, "processId"), ServiceCodec::Text(j, "roomId"),
                  ServiceCodec::Text(j, "sessionId"));
     } catch (const RealtimeValueError& e) {
         LogError(std::string("[Realtime] malformed join answer from the realtime service: ") + e.what());
@@ -217,9 +224,21 @@ void ServiceConnection::OnJoinAnswer(const RealtimeMessage& request, const Engin
     }
 }
 
-void ServiceConnection::OpenRoom(const RealtimeMessage& request, const std::string& processId,
-                                 const std::string& roomId, const std::string& sessionId) {
-    auto url = Engine::WebSocketUrl::Parse("ws://" + hostPort_);
+void ServiceConnection::OpenRoom(const RealtimeMessage& request, const std::string& hostPort,
+                                 const std::string& processId, const std::string& roomId,
+                                 const std::string& sessionId) {
+    // The ids go into the socket's request path: only the characters Colyseus itself uses.
+    auto plain = [](const std::string& id) {
+        return !id.empty() && id.size() <= 256 && std::all_of(id.begin(), id.end(), [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+        });
+    };
+    if (!plain(processId) || !plain(roomId) || !plain(sessionId)) {
+        LogError("[Realtime] join answer of the realtime service dropped: a room id that is not plain text");
+        JoinRefused(request.joinMode, -1, "malformed join answer");
+        return;
+    }
+    auto url = Engine::WebSocketUrl::Parse("ws://" + hostPort);
     if (!url) {
         JoinRefused(request.joinMode, -1, "no service address");
         return;

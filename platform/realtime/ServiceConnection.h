@@ -73,8 +73,8 @@ private:
     void OnConnectAnswer(const Engine::HttpResponse& r);
     void OnJoinAnswer(const RealtimeMessage& request, const Engine::HttpResponse& r);
     void JoinRefused(JoinMode mode, int16_t code, const std::string& text);
-    void OpenRoom(const RealtimeMessage& request, const std::string& processId, const std::string& roomId,
-                  const std::string& sessionId);
+    void OpenRoom(const RealtimeMessage& request, const std::string& hostPort, const std::string& processId,
+                  const std::string& roomId, const std::string& sessionId);
     void OnFrame(std::string_view data, bool binary);
     void OnServiceMessage(uint8_t type, const nlohmann::json& m);
     void OnClosed(const std::string& reason, bool error);

@@ -64,6 +64,7 @@ class QuilRoom extends Room {
     this.maxClients = this.options.maxPlayers > 0 ? this.options.maxPlayers : Infinity;
     if (!this.options.isVisible) this.setPrivate(true);
     if (!this.options.isOpen) this.lock();
+    this.timers = new Set();
     this.plugin = null;
     this.plugin = settings.pluginFactory ? settings.pluginFactory(this.pluginApi(), this.options) : null;
     log.info(`room "${this.name}" created (${this.roomId})`);
@@ -118,6 +119,11 @@ class QuilRoom extends Room {
     this.disposing = true;
     log.info(`room "${this.name}" disposed`);
     this.callPlugin('onDispose');
+    for (const t of this.timers) {
+      clearTimeout(t);
+      clearInterval(t);
+    }
+    this.timers.clear();
   }
 
   snapshot() {
@@ -446,10 +452,14 @@ class QuilRoom extends Room {
 
   callPlugin(hook, ...args) {
     if (!this.plugin || typeof this.plugin[hook] !== 'function') return;
+    this.guarded(hook, () => this.plugin[hook](...args));
+  }
+
+  guarded(what, fn) {
     try {
-      this.plugin[hook](...args);
+      fn();
     } catch (e) {
-      log.error(`room "${this.name}": plugin ${hook} failed: ${e.stack || e.message}`);
+      log.error(`room "${this.name}": plugin ${what} failed: ${e.stack || e.message}`);
     }
   }
 
@@ -492,6 +502,25 @@ class QuilRoom extends Room {
         room.options.isOpen = !!open;
         if (open) room.unlock();
         else room.lock();
+      },
+      // Timers of the room: they run under the plugin's guard and end with the room.
+      after(ms, fn) {
+        const t = setTimeout(() => {
+          room.timers.delete(t);
+          room.guarded('timer', fn);
+        }, ms);
+        room.timers.add(t);
+        return t;
+      },
+      every(ms, fn) {
+        const t = setInterval(() => room.guarded('timer', fn), ms);
+        room.timers.add(t);
+        return t;
+      },
+      cancel(t) {
+        clearTimeout(t);
+        clearInterval(t);
+        room.timers.delete(t);
       },
       // Ends a player's connection from the service side (close code 4100 + cause).
       drop(actor, cause) {

@@ -4,7 +4,7 @@
 // reservation that the client takes up over the room's WebSocket (PROTOCOL.md).
 //
 //   node server.js --port 0 [--app-version V] [--seat-seconds S] [--max-frame BYTES] [--plugin MODULE]
-//                  [--dev] [--quiet]
+//                  [--public-address HOST:PORT] [--dev] [--quiet]
 // Prints {"type":"listening","port":N,"processId":P} once, then log lines.
 const path = require('path');
 
@@ -160,10 +160,12 @@ async function join(body) {
   if (mode === JoinMode.Create && !name) name = `room-${crypto.randomBytes(6).toString('hex')}`;
   const joinOptions = { userId: body.userId, nickName: body.nickName, properties };
   const sessionId = crypto.randomBytes(12).toString('base64url');
-  const answer = (listing, created) => ({
-    roomId: listing.roomId, processId: listing.processId, sessionId, name: listing.name === 'quil' ? nameOf(listing, name) : name,
-    created, time: serverTime(),
-  });
+  // `address`: where the room's process takes its sockets, when the processes say (scale-out).
+  const answer = (listing, created) => {
+    const a = { roomId: listing.roomId, processId: listing.processId, sessionId, name: nameOf(listing, name), created, time: serverTime() };
+    if (listing.publicAddress) a.address = listing.publicAddress;
+    return a;
+  };
 
   if (mode === JoinMode.Random) {
     const rooms = await matchMaker.query({ name: 'quil', private: false, locked: false });
@@ -331,10 +333,12 @@ async function handle(req, res) {
 }
 
 const httpServer = http.createServer();
+const publicAddress = arg('--public-address', '');
 const gameServer = new Server({
   transport: new WebSocketTransport({ server: httpServer, maxPayload: 1024 * 1024 }),
   greet: false,
   gracefullyShutdown: false,
+  ...(publicAddress ? { publicAddress } : {}),
 });
 // Seats come from the join route only: Colyseus's own matchmaking routes stay closed.
 httpServer.removeAllListeners('request');
