@@ -180,6 +180,72 @@ RealtimeRoom ServiceCodec::Room(const json& j) {
     return r;
 }
 
+bool ServiceCodec::WithinDepth(std::string_view bytes, int maxDepth) {
+    size_t at = 0;
+    auto take = [&](size_t n) -> bool {
+        if (bytes.size() - at < n) return false;
+        at += n;
+        return true;
+    };
+    auto be = [&](size_t n, uint64_t& out) -> bool {
+        if (bytes.size() - at < n) return false;
+        out = 0;
+        for (size_t i = 0; i < n; ++i) out = (out << 8) | static_cast<uint8_t>(bytes[at + i]);
+        at += n;
+        return true;
+    };
+    std::vector<uint64_t> open;  // items left in each open container
+    uint64_t roots = 1;
+    while (roots > 0 || !open.empty()) {
+        uint64_t& left = open.empty() ? roots : open.back();
+        if (left == 0) {
+            open.pop_back();
+            continue;
+        }
+        --left;
+        if (at >= bytes.size()) return false;
+        const auto b = static_cast<uint8_t>(bytes[at++]);
+        uint64_t n = 0;
+        uint64_t items = 0;
+        bool container = false;
+        if (b <= 0x7f || b >= 0xe0 || b == 0xc0 || b == 0xc2 || b == 0xc3) continue;
+        if (b >= 0x80 && b <= 0x8f) { items = 2u * (b & 0x0f); container = true; }
+        else if (b >= 0x90 && b <= 0x9f) { items = b & 0x0f; container = true; }
+        else if (b >= 0xa0 && b <= 0xbf) { if (!take(b & 0x1f)) return false; continue; }
+        else {
+            switch (b) {
+                case 0xc4: case 0xd9: if (!be(1, n) || !take(n)) return false; continue;
+                case 0xc5: case 0xda: if (!be(2, n) || !take(n)) return false; continue;
+                case 0xc6: case 0xdb: if (!be(4, n) || !take(n)) return false; continue;
+                case 0xc7: if (!be(1, n) || !take(n + 1)) return false; continue;
+                case 0xc8: if (!be(2, n) || !take(n + 1)) return false; continue;
+                case 0xc9: if (!be(4, n) || !take(n + 1)) return false; continue;
+                case 0xca: case 0xce: case 0xd2: if (!take(4)) return false; continue;
+                case 0xcb: case 0xcf: case 0xd3: if (!take(8)) return false; continue;
+                case 0xcc: case 0xd0: if (!take(1)) return false; continue;
+                case 0xcd: case 0xd1: if (!take(2)) return false; continue;
+                case 0xd4: if (!take(2)) return false; continue;
+                case 0xd5: if (!take(3)) return false; continue;
+                case 0xd6: if (!take(5)) return false; continue;
+                case 0xd7: if (!take(9)) return false; continue;
+                case 0xd8: if (!take(17)) return false; continue;
+                case 0xdc: if (!be(2, items)) return false; container = true; break;
+                case 0xdd: if (!be(4, items)) return false; container = true; break;
+                case 0xde: if (!be(2, items)) return false; items *= 2; container = true; break;
+                case 0xdf: if (!be(4, items)) return false; items *= 2; container = true; break;
+                default: return false;  // 0xc1 is never used
+            }
+        }
+        if (container && items > 0) {
+            // Each item takes at least a byte: a count beyond what is left is not msgpack.
+            if (items > bytes.size() - at) return false;
+            if (static_cast<int>(open.size()) >= maxDepth) return false;
+            open.push_back(items);
+        }
+    }
+    return at == bytes.size();
+}
+
 std::string ServiceCodec::TableBase64(const RealtimeTable& t) { return Base64(json::to_msgpack(Table(t))); }
 
 std::string ServiceCodec::Base64(const std::vector<uint8_t>& bytes) {

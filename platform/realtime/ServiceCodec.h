@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/realtime/EventContent.h"
@@ -24,6 +25,11 @@ struct ServiceCodec {
     static EventContent Content(const nlohmann::json& j);
     static RealtimePlayer Player(const nlohmann::json& j);
     static RealtimeRoom Room(const nlohmann::json& j);
+
+    // Whether msgpack `bytes` nest no deeper than `maxDepth` containers, read without recursion (the
+    // msgpack reader recurses per level: a hostile nesting would exhaust the stack). False for bytes
+    // that are not msgpack.
+    static bool WithinDepth(std::string_view bytes, int maxDepth);
 
     // A table as base64 of its msgpack (the join request's fields).
     static std::string TableBase64(const RealtimeTable& t);

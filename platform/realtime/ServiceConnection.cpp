@@ -24,6 +24,8 @@ constexpr uint8_t kError = 11;
 constexpr uint8_t kLeaveRoom = 12;
 constexpr uint8_t kDataBytes = 17;
 constexpr double kRequestSeconds = 10.0;
+// Room messages nest a value's tag pair inside content entries inside lists and tables.
+constexpr int kMaxDepth = 100;
 
 enum Out : uint8_t { Event = 1, SetProperties = 2, SetOwner = 3, Leave = 4, Sync = 5 };
 enum In : uint8_t {
@@ -284,6 +286,10 @@ void ServiceConnection::OnFrame(std::string_view data, bool binary) {
         return;
     }
     const auto type = static_cast<uint8_t>(data[1]);
+    if (!ServiceCodec::WithinDepth(data.substr(2), kMaxDepth)) {
+        LogError("[Realtime] message " + std::to_string(type) + " from the realtime service dropped: not msgpack, or nested too deep");
+        return;
+    }
     const json m = json::from_msgpack(data.substr(2), true, false);
     if (m.is_discarded() || !m.is_object()) {
         LogError("[Realtime] malformed message " + std::to_string(type) + " from the realtime service dropped");
