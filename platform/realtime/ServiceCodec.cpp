@@ -169,7 +169,7 @@ RealtimeRoom ServiceCodec::Room(const json& j) {
     r.options.maxPlayers = static_cast<int32_t>(Int(j, "max"));
     r.options.pluginOptions = Text(j, "plugin");
     r.properties = Table(Field(j, "p"));
-    r.options.properties = r.properties;
+    r.options.properties = Table(Field(j, "ip"));
     r.ownerActor = static_cast<int32_t>(Int(j, "o"));
     const json& players = Field(j, "players");
     if (!players.is_array()) Fail("room players");

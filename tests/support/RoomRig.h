@@ -48,7 +48,7 @@ public:
     virtual size_t Count() const = 0;
     virtual TestWorld& World(size_t i) = 0;
     Realtime::RealtimeClient& Client(size_t i) { return Realtime::RealtimeClient::Of(World(i).world()); }
-    // Destroys one client's world (its client leaves as a closed app would); returns once the
+    // One client leaves as a closed app would (its world ends with the rig); returns once the
     // backend has seen it go.
     virtual void RemoveClient(size_t i) = 0;
 

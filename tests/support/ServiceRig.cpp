@@ -22,11 +22,13 @@ ServiceRig::ServiceRig(std::vector<std::string> serviceArgs) : service_(std::mov
 
 ServiceRig::~ServiceRig() {
     // Each TestWorld keeps its world current for its lifetime: end them in reverse order.
-    while (!worlds_.empty()) worlds_.pop_back();
+    worlds_.clear();
+    while (!all_.empty()) all_.pop_back();
 }
 
 TestWorld& ServiceRig::AddClient() {
-    worlds_.push_back(std::make_unique<TestWorld>());
+    all_.push_back(std::make_unique<TestWorld>());
+    worlds_.push_back(all_.back().get());
     Realtime::RealtimeClient::Of(worlds_.back()->world()).SetServiceAddress(service_.Address());
     return *worlds_.back();
 }
@@ -60,7 +62,8 @@ void ServiceRig::RemoveClient(size_t i) {
     const bool inRoom = c.InRoom();
     const std::string room = inRoom ? c.CurrentRoom()->name : std::string();
     const int32_t actor = c.LocalActor();
-    worlds_.at(i).reset();
+    // As TestHub::RemoveClient: the client goes now, its world at the rig's end (scopes nest).
+    c.ReleaseBackend();
     worlds_.erase(worlds_.begin() + static_cast<std::ptrdiff_t>(i));
     if (inRoom) AwaitLeave(room, actor);
 }

@@ -41,7 +41,8 @@ private:
     void AwaitLeave(const std::string& room, int32_t actor);
 
     RealtimeService service_;
-    std::vector<std::unique_ptr<TestWorld>> worlds_;
+    std::vector<std::unique_ptr<TestWorld>> all_;  // creation order, ended in reverse
+    std::vector<TestWorld*> worlds_;                // the clients still here
 };
 
 }  // namespace Testing

@@ -56,6 +56,7 @@ class QuilRoom extends Room {
       pluginOptions: typeof o.pluginOptions === 'string' ? o.pluginOptions : '',
     };
     this.properties = new V.Table(o.properties || []);
+    this.initialProperties = o.properties || [];
     this.members = new Map();  // actor -> { client, player }
     this.nextActor = 1;
     this.owner = -1;
@@ -86,7 +87,8 @@ class QuilRoom extends Room {
   // Called by the join route (locally or through the presence): the hub's checks, then the seat.
   async admit(sessionId, joinOptions) {
     if (this._internalState === 2 || (this.members.size === 0 && this.clients.length === 0 && this.disposing)) return RoomError.Gone;
-    if (!this.options.isOpen) return RoomError.RoomClosed;
+    // Its creator gets in whatever the options say, as on the hub.
+    if (!this.options.isOpen && !joinOptions.created) return RoomError.RoomClosed;
     const seats = this.members.size + Object.keys(this.reservedSeats).length;
     if (this.options.maxPlayers > 0 && seats >= this.options.maxPlayers) return RoomError.RoomFull;
     if (this.hasUser(joinOptions.userId)) return RoomError.ActiveUser;
@@ -135,6 +137,7 @@ class QuilRoom extends Room {
       visible: this.options.isVisible,
       max: this.options.maxPlayers,
       plugin: this.options.pluginOptions,
+      ip: this.initialProperties,
       p: this.properties.toWire(),
       o: this.owner,
       players,

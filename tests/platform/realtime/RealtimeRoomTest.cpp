@@ -674,6 +674,41 @@ TEST_P(RealtimeJoin, FailuresCarryTheirErrorCodes) {
     EXPECT_EQ(connected, 4u);
 }
 
+// Room options bind those who come later: a closed room takes nobody after its creator, an invisible
+// one only those who know its name.
+TEST_P(RealtimeJoin, OptionsOfARoomBindThoseWhoComeLater) {
+    for (int i = 0; i < 3; ++i) rig.AddClient();
+    RoomOptions closed;
+    closed.isOpen = false;
+    RoomOptions hidden;
+    hidden.isVisible = false;
+    hidden.maxPlayers = 2;
+    hidden.properties = RealtimeTable{{"mode", int32_t(3)}};
+    ASSERT_TRUE(rig.ConnectAndJoin(0, "closed", closed));
+    EXPECT_TRUE(rig.Client(0).IsRoomOwner());
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "hidden", hidden));
+    auto& c = rig.Client(2);
+    ASSERT_TRUE(c.ConnectToRegion("sa", RoomRig::kAppVersion));
+    rig.Step(3);
+    std::vector<int16_t> failures;
+    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
+    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
+    ASSERT_TRUE(c.JoinRandomRoom());
+    rig.Step(2);
+    ASSERT_TRUE(c.JoinRoom("closed"));
+    rig.Step(2);
+    EXPECT_EQ(failures, (std::vector<int16_t>{RoomError::NoRandomMatch, RoomError::RoomClosed}));
+    ASSERT_TRUE(c.JoinRoom("hidden"));
+    ASSERT_TRUE(rig.StepUntil([&] { return c.InRoom(); }, 10));
+    const RealtimeRoom* room = c.CurrentRoom();
+    EXPECT_EQ(room->name, "hidden");
+    EXPECT_FALSE(room->options.isVisible);
+    EXPECT_EQ(room->options.maxPlayers, 2);
+    EXPECT_EQ(room->properties, hidden.properties);
+    EXPECT_EQ(room->PlayerCount(), 2u);
+    EXPECT_EQ(c.LocalActor(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hub, RealtimeRoomTest, ::testing::Values("hub"), BackendName);
 INSTANTIATE_TEST_SUITE_P(Service, RealtimeRoomTest, ::testing::Values("service"), BackendName);
 INSTANTIATE_TEST_SUITE_P(Hub, RealtimeJoin, ::testing::Values("hub"), BackendName);

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "RealtimeFixture.h"
 #include "platform/realtime/ServiceCodec.h"
@@ -9,6 +18,8 @@
 
 // What only the self-hosted service has to get right: frames a client may write that the in-process
 // hub never sees, seats, its log and its own process going away.
+
+extern char** environ;
 
 using namespace RealtimeTesting;
 using Engine::Json;
@@ -249,6 +260,128 @@ TEST_F(RealtimeServiceTest, AServiceThatGoesAwayRaisesTheLostConnection) {
     EXPECT_EQ(seen, (std::vector<std::string>{"left room", "failed 2", "disconnected"}));
     EXPECT_EQ(c.State(), Realtime::ClientState::Disconnected);
     EXPECT_EQ(c.LastDisconnectCause(), Realtime::DisconnectCause::ServerTimeout);
+}
+
+}  // namespace
+
+namespace {
+
+// The room's first player in a process of its own (this test program, run for this case alone), so
+// that a test can kill it as a crash would: it creates two room objects, says "ready" and plays on.
+TEST(DISABLED_RealtimeServiceChild, OwnsTheRoomUntilKilled) {
+    const char* address = std::getenv("QUIL_REALTIME_CHILD");
+    if (!address) GTEST_SKIP();
+    Testing::TestWorld tw;
+    UsePrefabs(tw);
+    auto& c = RealtimeClient::Of(tw.world());
+    c.SetServiceAddress(address);
+    c.SetAuthUserId("child");
+    ASSERT_TRUE(c.ConnectToRegion("sa", Testing::RoomRig::kAppVersion));
+    auto settle = [&] { return c.Settle(std::chrono::seconds(5)); };
+    for (int i = 0; i < 200 && !c.IsConnectedAndReady(); ++i) {
+        settle();
+        tw.Step();
+    }
+    ASSERT_TRUE(c.JoinOrCreateRoom("crash"));
+    for (int i = 0; i < 200 && !c.InRoom(); ++i) {
+        settle();
+        tw.Step();
+    }
+    ASSERT_TRUE(c.InRoom());
+    ASSERT_EQ(c.LocalActor(), 1);
+    for (int k = 0; k < 2; ++k) ASSERT_NE(c.InstantiateRoomObject("Bot", {float(k), 0, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+    ASSERT_NE(c.Instantiate("Own", {}, glm::quat(1, 0, 0, 0)), nullptr);
+    tw.Step();
+    settle();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        tw.Step();
+        settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// A player whose process dies leaves its seat as on the hub: the next actor owns the room, the dead
+// player's own objects go, and the room's objects (the bots) stay for the new owner to run and take.
+TEST_F(RealtimeServiceTest, APlayerWhoseProcessDiesLeavesItsSeat) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=DISABLED_RealtimeServiceChild.OwnsTheRoomUntilKilled";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<char*> argv{self.data(), filter.data(), disabled.data(), nullptr};
+    std::string env = "QUIL_REALTIME_CHILD=" + rig.service().Address();
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(env.data());
+    envp.push_back(nullptr);
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string said;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (said.find("ready") == std::string::npos && std::chrono::steady_clock::now() < until) {
+        char buf[256];
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    auto reap = [&] {
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    };
+    if (said.find("ready") == std::string::npos) {
+        reap();
+        FAIL() << "the child client never got ready: " << said;
+    }
+
+    for (int i = 0; i < 2; ++i) UsePrefabs(rig.AddClient());
+    ASSERT_TRUE(rig.ConnectAndJoin(0, "crash"));
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "crash"));
+    rig.Step(2);
+    auto bots = [&](size_t i) {
+        std::vector<RealtimeView*> out;
+        for (RealtimeView* v : rig.Client(i).Views().Live()) {
+            if (v->IsRoomObject()) out.push_back(v);
+        }
+        std::sort(out.begin(), out.end(), [](RealtimeView* a, RealtimeView* b) { return a->ViewID() < b->ViewID(); });
+        return out;
+    };
+    ASSERT_EQ(bots(0).size(), 2u);
+    ASSERT_EQ(rig.Client(0).Views().Live().size(), 3u);
+    EXPECT_EQ(rig.Client(0).RoomOwnerActor(), 1);
+    EXPECT_FALSE(bots(0)[0]->IsMine());
+
+    std::vector<int32_t> owners;
+    rig.Client(1).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); });
+    reap();
+    ASSERT_TRUE(rig.service().WaitLine("room \\\"crash\\\": actor 1 left"));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Client(1).RoomOwnerActor() == 2; }, 20));
+    EXPECT_EQ(owners, (std::vector<int32_t>{2}));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(rig.Client(i).CurrentRoom()->PlayerCount(), 2u);
+        EXPECT_EQ(bots(i).size(), 2u);                        // the room's objects stay
+        EXPECT_EQ(rig.Client(i).Views().Live().size(), 2u);  // the dead player's own object went
+    }
+    // The new owner runs the bots and may take them; the other player may not.
+    for (RealtimeView* v : bots(0)) EXPECT_TRUE(v->IsMine());
+    for (size_t i = 0; i < 2; ++i) {
+        for (RealtimeView* v : bots(i)) v->SetOwnership(OwnershipOption::Takeover);
+    }
+    EXPECT_TRUE(rig.Client(1).RequestOwnership(*bots(1)[0]));
+    EXPECT_TRUE(rig.Client(0).RequestOwnership(*bots(0)[1]));
+    rig.Step(2);
+    const int32_t taken = bots(0)[1]->ViewID();
+    EXPECT_EQ(rig.Client(1).Views().Find(taken)->OwnerActor(), 2);
+    EXPECT_NE(rig.Client(0).Views().Find(bots(1)[0]->ViewID())->OwnerActor(), 3);
 }
 
 }  // namespace
