@@ -208,6 +208,42 @@ TEST_P(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
     EXPECT_EQ(enteredWith, (std::vector<std::string>{"robot"}));
 }
 
+// What is kept goes with what it belongs to: a leaver's calls and objects, a destroyed object's calls;
+// a room object's calls and its ownership outlive the player who made them.
+TEST_P(RealtimeRoomTest, KeptCallsGoWithTheirSenderOrTheirView) {
+    JoinAll(2);
+    auto* crate = ViewOn(C(0).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0)));
+    auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    auto* gone = ViewOn(C(0).Instantiate("Gone", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_TRUE(crate && unit && gone);
+    const int32_t crateId = crate->ViewID(), unitId = unit->ViewID(), goneId = gone->ViewID();
+    V(1).SendCall(80, RealtimeTarget::AllKept);  // a scene view's call from the player who leaves
+    unit->SendCall(81, RealtimeTarget::AllKept);
+    gone->SendCall(82, RealtimeTarget::AllKept);
+    rig.Step(2);
+    RealtimeView* crateCopy = C(1).Views().Find(crateId);
+    ASSERT_NE(crateCopy, nullptr);
+    crateCopy->SendCall(83, RealtimeTarget::AllKept);  // a room object's call from the leaver stays
+    EXPECT_TRUE(C(0).TransferOwnership(*crate, 2));   // the leaver holds the room object when it goes
+    ASSERT_TRUE(C(0).Destroy(*gone));
+    rig.Step(2);
+    rig.RemoveClient(1);
+    views.erase(views.begin() + 1);
+    rig.Step(2);
+
+    AddClient();
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "arena"));
+    rig.Step(2);
+    EXPECT_TRUE(R(1).got.empty());  // the leaver's scene-view call went with it
+    EXPECT_EQ(C(1).Views().Find(unitId), nullptr);
+    EXPECT_EQ(C(1).Views().Find(goneId), nullptr);
+    RealtimeView* late = C(1).Views().Find(crateId);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->gameObject()->GetComponent<Recorder>()->Codes(), (std::vector<int>{83}));
+    EXPECT_EQ(late->OwnerActor(), 0);  // back to the room
+    EXPECT_TRUE(crate->IsMine());      // which the room owner runs
+}
+
 TEST_P(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
     JoinAll();
     auto* roomObject = ViewOn(C(0).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0)));
