@@ -108,7 +108,9 @@ function randomBelow(n) {
   return Math.floor(Math.random() * n);
 }
 
-function parseOptions(text) {
+// The room's options (their "pluginOptions" JSON text) or the text itself.
+function parseOptions(given) {
+  const text = given && typeof given === 'object' && typeof given.pluginOptions === 'string' ? given.pluginOptions : given;
   let o = {};
   try {
     o = typeof text === 'string' && text ? JSON.parse(text) : (text && typeof text === 'object' ? text : {});
@@ -145,9 +147,20 @@ class MatchRules {
     return this.room.serverTime() * 1000;
   }
   log(text) {
-    if (typeof this.room.log === 'function') this.room.log(text);
+    const line = '[plugin] room "' + (this.room.name || '') + '": ' + text;
+    if (typeof this.room.log === 'function') this.room.log(line);
+    else process.stdout.write(JSON.stringify({ type: 'log', level: 'info', text: line }) + '\n');
   }
+  // Timers end with the room: the room's own when it has them (they run under its guard).
   after(ms, fn) {
+    if (typeof this.room.after === 'function') {
+      const t = this.room.after(ms, () => {
+        this.timers.delete(t);
+        fn();
+      });
+      this.timers.add(t);
+      return t;
+    }
     const t = setTimeout(() => {
       this.timers.delete(t);
       fn();
@@ -156,9 +169,15 @@ class MatchRules {
     return t;
   }
   every(ms, fn) {
-    const t = setInterval(fn, ms);
+    const t = typeof this.room.every === 'function' ? this.room.every(ms, fn) : setInterval(fn, ms);
     this.timers.add(t);
     return t;
+  }
+  cancel(t) {
+    if (typeof this.room.cancel === 'function') this.room.cancel(t);
+    clearTimeout(t);
+    clearInterval(t);
+    this.timers.delete(t);
   }
 
   actors() {
@@ -253,11 +272,7 @@ class MatchRules {
     this.guard(sender, call.code, () => this.handleObserved(sender, call));
   }
   onDispose() {
-    for (const t of this.timers) {
-      clearTimeout(t);
-      clearInterval(t);
-    }
-    this.timers.clear();
+    for (const t of [...this.timers]) this.cancel(t);
   }
   guard(sender, code, fn) {
     try {
@@ -703,8 +718,7 @@ class GemsGrabRules extends MatchRules {
       this.changeGameState(State.EndRoundTimer, GemsGrabRules.HOLD_SECONDS * 1000, [T.int32(holder)]);
       this.holdTimer = this.after(GemsGrabRules.HOLD_SECONDS * 1000, () => this.endRound(this.holder));
     } else if (holder <= 0 && this.state === State.EndRoundTimer) {
-      clearTimeout(this.holdTimer);
-      this.timers.delete(this.holdTimer);
+      this.cancel(this.holdTimer);
       this.holder = 0;
       this.changeGameState(State.RoundInProgress, 0, []);
     }

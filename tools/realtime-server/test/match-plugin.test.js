@@ -18,7 +18,7 @@ function fakeRoom(players) {
     player(a) { return this.players.find((p) => p.a === a); },
     ownerActor() { return this.players.length ? this.players[0].a : 0; },
     sendCall(viewId, code, args, actors) { this.sent.push({ viewId, code, args: plain(args), actors }); },
-    log(t) { this.logs.push(t); },
+    log(t) { this.logs.push(t.replace(/^\[plugin\] room "[^"]*": /, '')); },
   };
   return room;
 }
@@ -214,4 +214,6 @@ test('a training room asks for no bots; other modes get no rules', () => {
   plugin.onDispose();
   assert.deepStrictEqual(Object.keys(create(room, opts(1, 2))), []);
   assert.deepStrictEqual(Object.keys(create(room, 'not json')), []);
+  // The service hands the room's options, the parameters' JSON text among them.
+  assert.ok(create(room, { isOpen: true, pluginOptions: opts(4, 10) }) instanceof MatchRules);
 });
