@@ -3,6 +3,7 @@
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLinks.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
@@ -125,6 +126,10 @@ void WireMatchmaking() {
     w.connectionFailed = []() -> Engine::Event<>* { return &CM::S().connectionLost; };
     w.hideMapName = [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->HideMapNamePanel();
+    };
+    // The lobby's battle button starts the search through the lobby's matchmaking window.
+    Quillory::Lobby::LobbyLinks::Current().startMatchmaking = [] {
+        if (auto* window = GameConnectionController::Instance()) window->StartMatchmakingGame();
     };
     // The configuration stops its subscription while a search runs.
     GameConnectionController::S().SearchStarted.Add(&Quillory::ConfigSystem::OnMatchmakingStarted);
