@@ -120,6 +120,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
                 if (!selection) return Fail("the battle button has no mode selected to search for");
                 map_ = selection->Map;
+                mode_ = static_cast<int32_t>(selection->GameMode);
                 foundToken_ = Quillory::MatchmakingController::OnMatchmakingEvent().Add(
                     [this](const std::string& room, int32_t team, int32_t, const Engine::Json& players) {
                         if (matchFound_) return;
@@ -134,7 +135,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             if (!WalkTap(t->gameObject(), why)) return Fail(std::string(entry) + ": " + why);
             if (kind_ == Kind::Battle) {
                 Print("player " + Quillory::MyPlayerInfo::PlayerId() + " tapped the lobby's battle button for mode " +
-                      std::to_string(static_cast<int32_t>(before_->GameMode)) + " on \"" + map_ + "\"");
+                      std::to_string(mode_) + " on \"" + map_ + "\"");
                 stage_ = Stage::Matchmaking;
                 matchmakingStart_ = WallSeconds();
             } else {

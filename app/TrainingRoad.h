@@ -64,6 +64,7 @@ private:
     bool matchFound_ = false;
     uint64_t foundToken_ = 0;
     bool foundSubscribed_ = false;
+    int32_t mode_ = 0;
     double matchmakingStart_ = 0.0;
     // The header before the match, and what the result screen said was paid.
     int32_t trophiesBefore_ = 0;

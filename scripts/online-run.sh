@@ -26,7 +26,7 @@ servers=()
 clients=()
 cleanup() {
   for p in "${clients[@]}" "${servers[@]}"; do kill "$p" 2>/dev/null || true; done
-  exec 3>&- || true
+  exec 3>&- 4>&- || true
   if [ -z "${QUILLORY_KEEP_RUN:-}" ]; then rm -rf "$work"; else echo "[run] kept $work"; fi
 }
 trap cleanup EXIT
@@ -59,9 +59,12 @@ fi
 echo "{\"cmd\":\"mm\",\"mode\":\"group\",\"size\":$n,\"waitMs\":60000}" >&3
 echo "[run] local game server on 127.0.0.1:$port"
 
+# The service, too, stops when its standard input closes.
+mkfifo "$work/realtime.in"
 node "$root/tools/realtime-server/server.js" --port 0 --plugin "$root/tools/realtime-server/match-plugin.js" \
-  </dev/null >"$work/realtime.out" 2>"$work/realtime.err" &
+  <"$work/realtime.in" >"$work/realtime.out" 2>"$work/realtime.err" &
 servers+=($!)
+exec 4>"$work/realtime.in"
 if ! rport="$(port_of "$work/realtime.out")"; then
   echo "[run] the realtime service did not start: $(tail -3 "$work/realtime.err")" >&2
   exit 1

@@ -106,7 +106,11 @@ void WireMatchmaking() {
     };
     l.matchControllerExists = [] { return Quillory::Match::GameController::Instance() != nullptr; };
     l.joinNewGame = [](const std::string& room, int32_t team) {
-        if (auto* cm = CM::Instance()) cm->JoinNewGame(room, team);
+        if (auto* cm = CM::Instance()) {
+            cm->JoinNewGame(room, team);
+        } else {
+            Engine::Debug::LogError("[Matchmaking] no realtime connection manager to join the found room");
+        }
     };
 
     auto& w = GameConnectionController::GetLinks();

@@ -424,7 +424,9 @@ class BattleRoyaleRules extends MatchRules {
 
   register(id, team) {
     if (team === undefined) {
-      this.log('no team known for ' + id + ': not entered');
+      const actor = this.actorOfUser(id);
+      const p = actor ? this.playerOf(actor) : undefined;
+      this.log('no team known for ' + id + ': not entered (properties ' + JSON.stringify(p ? p.p : null) + ')');
       return;
     }
     this.teamOfPlayer.set(id, team);
