@@ -32,11 +32,11 @@ function get(url) {
   });
 }
 
-// Whether an accepted command (or one inside a snapshot) is a reward batch.
+// Whether an accepted command is the reward batch: a snapshot (63) whose commands carry the
+// reward operation first in their "u".
 function holdsReward(entry) {
-  if (!entry || typeof entry !== 'object') return false;
-  const text = JSON.stringify(entry);
-  return new RegExp('"o":' + REWARD_OPERATION + '\\b').test(text) || new RegExp('"operation":' + REWARD_OPERATION + '\\b').test(text);
+  if (!entry || entry.id !== 63 || !entry.p || !Array.isArray(entry.p.c)) return false;
+  return entry.p.c.some((c) => c && Array.isArray(c.u) && c.u[0] === REWARD_OPERATION);
 }
 
 async function main() {

@@ -439,6 +439,7 @@ class BattleRoyaleRules extends MatchRules {
     if (!members.has(id)) {
       members.set(id, { killed: false, reviving: false });
       this.playersAlive += 1;
+      this.log(id + ' entered in team ' + team + ' (' + this.teamsAlive + ' teams)');
     }
   }
 
