@@ -253,11 +253,9 @@ class MatchRules {
     this.heard(sender);
     if (actor === -1) {
       const n = numberOf(tableGet(changes, 'expectedRealPlayersInRoom'));
-      if (n !== undefined && n > 0) {
-        this.expected = n;
-        this.checkSettled();
-      }
+      if (n !== undefined && n > 0) this.expected = n;
     }
+    this.checkSettled();
     this.checkReady();
   }
   onCall(sender, call) {
@@ -312,8 +310,11 @@ class MatchRules {
   humansInRoom() {
     return this.actors().length;
   }
+  // Every expected player is in and has its team: the bots' teams follow theirs.
   checkSettled() {
-    if (!this.settled && this.expected > 0 && this.humansInRoom() >= this.expected) this.settle('every expected player joined');
+    if (this.settled || this.expected <= 0 || this.humansInRoom() < this.expected) return;
+    if (this.actors().some((a) => this.teamOfActor(a) === undefined)) return;
+    this.settle('every expected player joined');
   }
   settle(why) {
     if (this.settled) return;
@@ -408,7 +409,8 @@ class BattleRoyaleRules extends MatchRules {
     const owner = this.room.ownerActor();
     if (count === 0 || !owner) return;
     // Bots get teams of their own, team-size bots a team, numbered after the highest human team.
-    let team = Math.max(0, ...humans.map((a) => this.teamOfActor(a) || 0));
+    // A player whose team is not known yet (the join time-out) still holds one of the first teams.
+    let team = Math.max(Math.ceil(humans.length / this.options.teamSize), ...humans.map((a) => this.teamOfActor(a) || 0));
     const teams = [];
     for (let i = 0; i < count; i++) {
       if (i % this.options.teamSize === 0) team += 1;

@@ -55,8 +55,12 @@ test('battle royale: seats, bots and the start', async (t) => {
     plugin.onJoined(1);
     plugin.onPropertiesChanged(1, -1, [['expectedRealPlayersInRoom', T.int32(2)]]);
     assert.strictEqual(ofCode(room, 38).length, 0, 'not before the second player');
+    const team = second.p.pop();
     room.players.push(second);
     plugin.onJoined(2);
+    assert.strictEqual(ofCode(room, 38).length, 0, 'not before the second player has its team');
+    second.p.push(team);
+    plugin.onPropertiesChanged(2, 2, [team]);
     const spawn = ofCode(room, 38);
     assert.strictEqual(spawn.length, 1);
     assert.deepStrictEqual(spawn[0].args, ['a', 8, '[3,4,5,6,7,8,9,10]']);
