@@ -70,6 +70,8 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             out.offline = true;
         } else if (a == "--training") {
             out.training = true;
+        } else if (a == "--battle") {
+            out.battle = true;
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--simulate") {
@@ -89,8 +91,12 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             return false;
         }
     }
-    if (out.training && !out.walk.empty()) {
-        error = "--training and --walk cannot be combined";
+    if ((out.training || out.battle) && !out.walk.empty()) {
+        error = std::string(out.training ? "--training" : "--battle") + " and --walk cannot be combined";
+        return false;
+    }
+    if (out.training && out.battle) {
+        error = "--training and --battle cannot be combined";
         return false;
     }
     return true;
@@ -118,6 +124,9 @@ std::string ClientOptionsHelp() {
            "                     --until Lobby); exit 0 at its end, 1 at the first failed step\n"
            "  --training         once the lobby is shown, tap its training entry and follow the training\n"
            "                     match (implies --until Lobby); exit 0 at the match's result, 1 where it stops\n"
+           "  --battle           once the lobby is shown, tap its battle button and follow the matchmade\n"
+           "                     match to its result, its rewards and the lobby after them (implies\n"
+           "                     --until Lobby); exit 0 there, 1 where it stops\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"
            "  --help, -h         this text\n";

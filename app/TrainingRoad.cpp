@@ -1,5 +1,6 @@
 #include "TrainingRoad.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "core/scene/SceneLoader.h"
@@ -14,6 +15,9 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/ScoreType.h"
+#include "modes/matchmaking/GameConnectionController.h"
+#include "modes/matchmaking/MatchmakingController.h"
 #include "modes/slots/BuildScenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +28,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
 
@@ -50,6 +55,21 @@ Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) 
     return nullptr;
 }
 
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The first number of a label's text ("+8" -> "8"), or "-".
+std::string NumberIn(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+        else if (!digits.empty()) break;
+        else if (c == '-') digits.clear();
+    }
+    return digits.empty() ? std::string("0") : digits;
+}
+
 }  // namespace
 
 void TrainingRoad::Print(const std::string& line) {
@@ -58,6 +78,10 @@ void TrainingRoad::Print(const std::string& line) {
 }
 
 void TrainingRoad::Unsubscribe() {
+    if (foundSubscribed_) {
+        Quillory::MatchmakingController::OnMatchmakingEvent().Remove(foundToken_);
+        foundSubscribed_ = false;
+    }
     if (!subscribed_) return;
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Remove(finishedToken_);
     Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Remove(Engine::EventKey::Of(this));
@@ -77,23 +101,52 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     switch (stage_) {
         case Stage::Entry: {
             auto* lobby = LobbyController::Instance();
-            Engine::Transform* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), kEntryName) : nullptr;
+            const char* entry = kind_ == Kind::Battle ? kBattleEntryName : kEntryName;
+            Engine::Transform* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), entry) : nullptr;
             // A player taps once the lobby's own load has finished: the loader drops a load asked
             // for while another runs.
             auto* loader = Core::SceneLoader::Instance();
             const bool settled = loader && loader->IsIdle() && !loader->IsFading();
             if (!t || !t->gameObject()->activeInHierarchy() || !settled) {
-                if (stageFrames_ > kWaitFrames) return Fail("the lobby shows no training entry");
+                if (stageFrames_ > kWaitFrames) {
+                    return Fail(kind_ == Kind::Battle ? "the lobby shows no battle button" : "the lobby shows no training entry");
+                }
                 return Outcome::Running;
             }
-            std::string why;
-            if (!WalkTap(t->gameObject(), why)) return Fail("the training entry: " + why);
             before_ = Quillory::Modes::GlobalGameModeInfo::Selection();
-            Print("tapped the lobby's training entry");
-            stage_ = Stage::Loading;
+            trophiesBefore_ = Quillory::Player::MyPlayerInfo::Trophies();
+            tokensBefore_ = Quillory::TokensManager::Count();
+            if (kind_ == Kind::Battle) {
+                const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+                if (!selection) return Fail("the battle button has no mode selected to search for");
+                map_ = selection->Map;
+                mode_ = static_cast<int32_t>(selection->GameMode);
+                foundToken_ = Quillory::MatchmakingController::OnMatchmakingEvent().Add(
+                    [this](const std::string& room, int32_t team, int32_t, const Engine::Json& players) {
+                        if (matchFound_) return;
+                        matchFound_ = true;
+                        Print("matchmaking found room \"" + room + "\": team " + std::to_string(team) + ", " +
+                              std::to_string(players.is_array() ? players.size() : 0) + " players, " +
+                              std::to_string(Quillory::MatchmakingController::FoundPc()) + " seats");
+                    });
+                foundSubscribed_ = true;
+            }
+            std::string why;
+            if (!WalkTap(t->gameObject(), why)) return Fail(std::string(entry) + ": " + why);
+            if (kind_ == Kind::Battle) {
+                Print("player " + Quillory::MyPlayerInfo::PlayerId() + " tapped the lobby's battle button for mode " +
+                      std::to_string(mode_) + " on \"" + map_ + "\"");
+                stage_ = Stage::Matchmaking;
+                matchmakingStart_ = WallSeconds();
+            } else {
+                Print("tapped the lobby's training entry");
+                stage_ = Stage::Loading;
+            }
             stageFrames_ = 0;
             return Outcome::Running;
         }
+        case Stage::Matchmaking:
+            return StepMatchmaking(world);
         case Stage::Loading: {
             if (map_.empty()) {
                 // The tap is handled in the next frame's input step.
@@ -110,11 +163,11 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 }
             }
             if (world.Scenes().GetActiveScene().name != map_) {
-                if (stageFrames_ > kWaitFrames) return Fail("the training match scene \"" + map_ + "\" did not load");
+                if (stageFrames_ > kWaitFrames) return Fail("the " + Label() + " scene \"" + map_ + "\" did not load");
                 return Outcome::Running;
             }
-            Print("training match scene \"" + map_ + "\" loaded offline after " + std::to_string(frames_) +
-                  " frames");
+            Print(Label() + " scene \"" + map_ + "\" loaded " + (kind_ == Kind::Battle ? "online" : "offline") +
+                  " after " + std::to_string(frames_) + " frames");
             stage_ = Stage::Match;
             stageFrames_ = 0;
             matchStart_ = Engine::Time::time();
@@ -133,7 +186,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             auto* mode = Quillory::Modes::BaseGameModeController::Instance();
             if (!roundStarted_ && mode && mode->IsMatchRunning()) {
                 roundStarted_ = true;
-                Print("training match round started after " +
+                Print(Label() + " round started after " +
                       std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s");
             }
             const auto print = [this](const std::string& line) { Print(line); };
@@ -165,10 +218,22 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
-                Print(std::string("training match finished: ") + ResultName(*result_) + ", place " +
-                      (hud_.Place() > 0 ? std::to_string(hud_.Place()) : std::string("-")) + ", " +
-                      std::to_string(localKills_) + " kills, " + std::to_string(alive) + " of " +
-                      std::to_string(players) + " alive at the end, " +
+                std::string winner = "-";
+                if (mode) {
+                    for (const auto& [id, cells] : mode->Scores()) {
+                        const auto place = cells.find(Quillory::Modes::ScoreType::Place);
+                        if (place != cells.end() && place->second.amount == 1) winner = id;
+                    }
+                }
+                const int32_t place = hud_.Place() > 0 ? hud_.Place()
+                                      : mode ? mode->GetScore(Quillory::MyPlayerInfo::PlayerId(), Quillory::Modes::ScoreType::Place)
+                                             : 0;
+                resultLine_ = std::string(ResultName(*result_)) + ", place " +
+                              (place > 0 ? std::to_string(place) : std::string("-")) + ", " +
+                              std::to_string(localKills_) + " kills, " + std::to_string(alive) + " of " +
+                              std::to_string(players) + " alive at the end";
+                if (kind_ == Kind::Battle) resultLine_ += ", winner " + winner;
+                Print(Label() + " finished: " + resultLine_ + ", " +
                       std::to_string(static_cast<int>(resultAt_ - matchStart_)) + " simulated s, " +
                       std::to_string(matchFrames_) + " frames");
                 stage_ = Stage::Result;
@@ -176,15 +241,15 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 return Outcome::Running;
             }
             if (world.Scenes().GetActiveScene().name != map_) {
-                return Fail("the training match left \"" + map_ + "\" for \"" + world.Scenes().GetActiveScene().name +
+                return Fail("the " + Label() + " left \"" + map_ + "\" for \"" + world.Scenes().GetActiveScene().name +
                             "\" without a result");
             }
             const double elapsed = Engine::Time::time() - matchStart_;
             if (!Quillory::Modes::BaseGameModeController::Instance() && elapsed > kModeSeconds) {
-                return Fail("the training match in \"" + map_ + "\" does not run: the scene has no game-mode controller");
+                return Fail("the " + Label() + " in \"" + map_ + "\" does not run: the scene has no game-mode controller");
             }
             if (elapsed > kMatchSeconds) {
-                return Fail("the training match in \"" + map_ + "\" reached no result within " +
+                return Fail("the " + Label() + " in \"" + map_ + "\" reached no result within " +
                             std::to_string(static_cast<int>(kMatchSeconds)) + " s");
             }
             return Outcome::Running;
@@ -212,7 +277,10 @@ TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
         auto shown = [](const Engine::Ref<Engine::GameObject>& g) { return g.Get() && g->activeInHierarchy(); };
         Print("result screen: place " + text(ui->placeLabel) + ", trophies " +
               (shown(ui->rewardsContainer) ? text(ui->trophiesRewardLabel) : std::string("-")) + ", tokens " +
-              text(ui->totalLabel) + ", division tokens " + text(ui->divTokensLabel) + " (a training match pays nothing)");
+              text(ui->totalLabel) + ", division tokens " + text(ui->divTokensLabel) +
+              (kind_ == Kind::Training ? " (a training match pays nothing)" : ""));
+        paidTrophies_ = shown(ui->rewardsContainer) ? NumberIn(text(ui->trophiesRewardLabel)) : std::string("0");
+        paidTokens_ = NumberIn(text(ui->totalLabel));
         Print(std::string("result screen: play again ") + (shown(ui->canPlayAgainContaner) ? "offered" : "not offered") +
               " (\"" + text(ui->playAgainWithLabel) + "\"), back to lobby " +
               (ui->exitButton.Get() && ui->exitButton->isEnabled() ? "enabled" : "disabled"));
@@ -239,9 +307,44 @@ TrainingRoad::Outcome TrainingRoad::StepLobby() {
         if (stageFrames_ > kWaitFrames) return Fail("the lobby did not come back after the result screen");
         return Outcome::Running;
     }
-    Print("back in the lobby after " + std::to_string(stageFrames_) + " frames: trophies " +
-          std::to_string(Quillory::Player::MyPlayerInfo::Trophies()) + ", tokens to earn " +
-          std::to_string(Quillory::TokensManager::Count()) + ", rewards still to fly " +
+    const int32_t trophies = Quillory::Player::MyPlayerInfo::Trophies();
+    const int32_t tokens = Quillory::TokensManager::Count();
+    Print("back in the lobby after " + std::to_string(stageFrames_) + " frames: trophies " + std::to_string(trophies) +
+          ", tokens to earn " + std::to_string(tokens) + ", rewards still to fly " +
           std::to_string(Quillory::BattleReward::Pending().size()));
+    if (kind_ == Kind::Battle) {
+        Print("result: " + resultLine_ + ", paid " + paidTrophies_ + " trophies and " + paidTokens_ +
+              " tokens (header: trophies " + std::to_string(trophiesBefore_) + " -> " + std::to_string(trophies) +
+              ", tokens to earn " + std::to_string(tokensBefore_) + " -> " + std::to_string(tokens) + ")");
+    }
     return Outcome::Finished;
+}
+
+TrainingRoad::Outcome TrainingRoad::StepMatchmaking(Engine::World& world) {
+    auto* window = Quillory::GameConnectionController::Instance();
+    if (window && window->IsPanelShown()) {
+        if (!windowShown_) {
+            windowShown_ = true;
+            Print("matchmaking window shown");
+        }
+        if (window->ShownCount() != shownCount_ && window->ShownCount() > 0) {
+            shownCount_ = window->ShownCount();
+            Print("matchmaking window counts " + std::to_string(shownCount_) + "/" + std::to_string(window->MaxPlayers));
+        }
+    }
+    if (world.Scenes().GetActiveScene().name == map_) {
+        if (!matchFound_) return Fail("the match scene loaded without a matchmaking answer");
+        stage_ = Stage::Loading;
+        stageFrames_ = 0;
+        return Outcome::Running;
+    }
+    if (stageFrames_ > 2 && !windowShown_) return Fail("the battle button opened no matchmaking window");
+    if (windowShown_ && !matchFound_ && window && !window->IsPanelShown()) {
+        return Fail("the matchmaking window closed without a match (see the log for the error)");
+    }
+    if (WallSeconds() - matchmakingStart_ > kMatchmakingSeconds) {
+        return Fail(matchFound_ ? "the matched room's map \"" + map_ + "\" did not load"
+                                : "matchmaking found no room within " + std::to_string(static_cast<int>(kMatchmakingSeconds)) + " s");
+    }
+    return Outcome::Running;
 }

@@ -11,15 +11,23 @@ namespace Engine {
 class World;
 }
 
-// The match road after the lobby: taps the lobby's training entry as a finger would, then follows
-// the training match (its scene loaded offline, the match run to its result), reads the result
-// screen, goes back to the lobby by its button and reads the lobby's header, printing a line at
-// each stage. A stage the program cannot reach yet stops the road with its reason.
+// The match road after the lobby: taps the lobby's training entry (or its battle button) as a finger
+// would, then follows the match (the training scene loaded offline; for the battle, the matchmaking
+// window until the game server's matchmaking names a room and the realtime service's room loads the
+// map), runs it to its result, reads the result screen, goes back to the lobby by its button and
+// reads the lobby's header, printing a line at each stage and one result line. A stage the program
+// cannot reach yet stops the road with its reason.
 class TrainingRoad {
 public:
     enum class Outcome { Running, Finished, Failed };
+    enum class Kind { Training, Battle };
 
     static constexpr const char* kEntryName = "TrainingButton";
+    static constexpr const char* kBattleEntryName = "BattleButton";
+    // Real seconds the matchmaking window may take to get its room and the map to load.
+    static constexpr double kMatchmakingSeconds = 120.0;
+
+    explicit TrainingRoad(Kind kind = Kind::Training) : kind_(kind) {}
     // Game time a loaded match has to reach its result.
     static constexpr double kMatchSeconds = 600.0;
     // Game time a loaded match scene has to show its game-mode controller.
@@ -39,14 +47,31 @@ private:
     // Frames the result screen has to finish its reveal, and the lobby to come back after it.
     static constexpr int64_t kResultFrames = 1800;
 
-    enum class Stage { Entry, Loading, Match, Result, Lobby };
+    enum class Stage { Entry, Matchmaking, Loading, Match, Result, Lobby };
+    Outcome StepMatchmaking(Engine::World& world);
     Outcome StepResult(Engine::World& world);
+    std::string Label() const { return kind_ == Kind::Battle ? "match" : "training match"; }
     Outcome StepLobby();
     void Print(const std::string& line);
     Outcome Fail(std::string reason);
     void Unsubscribe();
 
+    Kind kind_;
     Stage stage_ = Stage::Entry;
+    // The matchmaking window as last printed, and the found room.
+    bool windowShown_ = false;
+    int32_t shownCount_ = -1;
+    bool matchFound_ = false;
+    uint64_t foundToken_ = 0;
+    bool foundSubscribed_ = false;
+    int32_t mode_ = 0;
+    double matchmakingStart_ = 0.0;
+    // The header before the match, and what the result screen said was paid.
+    int32_t trophiesBefore_ = 0;
+    int32_t tokensBefore_ = 0;
+    std::string paidTrophies_ = "-";
+    std::string paidTokens_ = "-";
+    std::string resultLine_;
     int64_t frames_ = 0;
     int64_t stageFrames_ = 0;
     double matchStart_ = 0.0;

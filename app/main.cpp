@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         if (opt.until.empty()) opt.until = "Lobby";
     }
     std::optional<TrainingRoad> trainingRoad;
-    if (opt.training) {
-        trainingRoad.emplace();
+    if (opt.training || opt.battle) {
+        trainingRoad.emplace(opt.battle ? TrainingRoad::Kind::Battle : TrainingRoad::Kind::Training);
         if (opt.until.empty()) opt.until = "Lobby";
     }
     std::unique_ptr<Engine::Clock> clock;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     start.offline = opt.offline;
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
-    start.autopilot = opt.training;
+    start.autopilot = opt.training || opt.battle;
     Bootstrap::StartClient(world, start);
     if (opt.demo) std::cout << "[quillory] demo configuration\n";
     if (start.autopilot) std::cout << "[quillory] the local player is steered by the autopilot\n";

@@ -6,6 +6,12 @@
 #                                  lobby's training entry and follows the training match as far as it goes
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
 #                                  scripts/lobby-walk.json against the local game server
+#   scripts/run.sh --online [N]    starts the local game server and the realtime service, then N clients
+#                                  (default 4), each a new player in a fresh data folder, each tapping the
+#                                  lobby's battle button: matchmaking puts them in one room, the room's
+#                                  plugin fills the rest with bots, the autopilots play to the end. Exits 0
+#                                  only when every client reached a result, the places differ, every client
+#                                  names the same winner and the game server holds each player's rewards
 #   scripts/run.sh --platform-account ID
 #                                  signs the device in to the stand-in platform account ID (written to
 #                                  <client data folder>/platform/signin.json) and prints how its binding
@@ -19,12 +25,22 @@ server=""
 offline=0
 walk=0
 platform_account=""
+online=0
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
     --walk) walk=1; shift ;;
+    --online)
+      shift
+      online=4
+      if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then online="$1"; shift; fi
+      if [ "$online" -lt 1 ] || [ "$online" -gt 10 ]; then
+        echo "[run] --online takes 1 to 10 clients" >&2
+        exit 2
+      fi
+      ;;
     --platform-account) platform_account="${2:?--platform-account needs an account id}"; shift 2 ;;
     --help|-h) pass+=("$1"); shift ;;
     *) pass+=("$1"); shift ;;
@@ -60,6 +76,9 @@ fi
 
 if [ "$offline" = 1 ]; then
   exec "${client[@]}" --offline --demo --training "${pass[@]}"
+fi
+if [ "$online" -gt 0 ]; then
+  exec "$root/scripts/online-run.sh" "$online" "${pass[@]}"
 fi
 if [ -n "$server" ]; then
   exec "${client[@]}" --server "$server" "${pass[@]}"

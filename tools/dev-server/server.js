@@ -80,7 +80,7 @@ const sio = io.of('/sio');
 let rules = [];
 const config = require('./config')(sio, out);
 // ./matchmaking.js adds the matchmaking queue (its commands are listed there).
-const matchmaking = require('./matchmaking')(sio, out);
+const matchmaking = require('./matchmaking')(sio, out, { waitMs: Number(arg('--mm-wait-ms', '3000')) });
 // ./players.js adds players' public records (its commands are listed there).
 const players = require('./players')(sio, out, slots, progress);
 // ./leaderboards.js adds the trophies and clans boards (its commands are listed there).

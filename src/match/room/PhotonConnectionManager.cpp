@@ -9,6 +9,8 @@
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -73,7 +75,9 @@ Realtime::RealtimeClient& PhotonConnectionManager::Client() const { return Realt
 PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instance.Get(); }
 
 void PhotonConnectionManager::Awake() {
+    // One manager per world, kept across scene loads: the lobby joins the room the match scene plays in.
     S().instance = this;
+    if (world() && gameObject() && gameObject()->transform()->parent() == nullptr) world()->DontDestroyOnLoad(gameObject());
     defaultProtocolVersion_ = protocolVersion;
     // A configured service address makes the service self-hosted.
     if (!selfHosted && !Client().ServiceAddress().empty()) selfHosted = Realtime::ConnectSettings{Client().ServiceAddress(), 0};
@@ -278,7 +282,8 @@ void PhotonConnectionManager::OnJoinedRoom() {
         }
         if (s.links.showReconnectWindow) s.links.showReconnectWindow(false);
         const int32_t actor = c.LocalActor();
-        RealtimePlayerProperties::SetTeam(c, actor, LastPlayerTeam());
+        // The team this connection was made for: matchmaking's, or the stored one of a rejoin.
+        RealtimePlayerProperties::SetTeam(c, actor, team_ >= 0 ? team_ : LastPlayerTeam());
         if (s.links.localPlayer) {
             const LocalPlayerInfo me = s.links.localPlayer();
             c.SetNickName(me.nickname);

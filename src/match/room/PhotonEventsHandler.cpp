@@ -17,13 +17,15 @@ void PhotonEventsHandler::Forward(Engine::Event<A...> Events::*slot) {
     Engine::World* w = world();
     auto& source = Realtime::RealtimeClient::Of(*w).callbacks.*slot;
     auto token = source.Add([w, slot](A... args) { (Of(*w).*slot).Raise(args...); });
-    unsubscribe_.push_back([w, slot, token] {
+    w->Statics<PhotonEventsHandler>().unsubscribe.push_back([w, slot, token] {
         if (auto* c = w->Find<Realtime::RealtimeClient>()) (c->callbacks.*slot).Remove(token);
     });
 }
 
 void PhotonEventsHandler::Awake() {
-    if (!unsubscribe_.empty()) return;
+    if (counted_) return;
+    counted_ = true;
+    if (++world()->Statics<PhotonEventsHandler>().live > 1) return;
     Forward(&Events::connectedToService);
     Forward(&Events::connectedToMaster);
     Forward(&Events::connectionFailed);
@@ -56,11 +58,14 @@ void PhotonEventsHandler::Awake() {
     Forward(&Events::webCallResponse);
 }
 
-// The forwarders hold the world, not the component; a second hub in the same world after this
-// one would otherwise raise every event twice.
+// The forwarders hold the world, not the component: they go with the world's last handler.
 void PhotonEventsHandler::OnDestroy() {
-    for (auto& f : unsubscribe_) f();
-    unsubscribe_.clear();
+    if (!counted_) return;
+    counted_ = false;
+    auto& s = world()->Statics<PhotonEventsHandler>();
+    if (--s.live > 0) return;
+    for (auto& f : s.unsubscribe) f();
+    s.unsubscribe.clear();
 }
 
 void PhotonEventsHandler::Register(Engine::ComponentRegistry& registry) {

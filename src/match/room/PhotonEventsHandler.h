@@ -23,6 +23,10 @@ public:
     using Events = Realtime::RealtimeCallbacks;
     struct Statics {
         Events events;
+        // The live handlers of the world: the client's callbacks are forwarded once while any lives
+        // (a persistent handler and a match scene's own would otherwise raise every event twice).
+        int32_t live = 0;
+        std::vector<std::function<void()>> unsubscribe;
     };
 
     // The events of the current world.
@@ -46,7 +50,7 @@ private:
     template <class... A>
     void Forward(Engine::Event<A...> Events::*slot);
 
-    std::vector<std::function<void()>> unsubscribe_;
+    bool counted_ = false;
 };
 
 }  // namespace Quillory::Match

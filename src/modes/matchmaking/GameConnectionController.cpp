@@ -169,6 +169,12 @@ void GameConnectionController::OnConnectionFailed() {
     StopFill();
 }
 
+bool GameConnectionController::InvokeClick(std::string_view method) {
+    if (method != "CancelStartGame") return false;
+    CancelStartGame();
+    return true;
+}
+
 void GameConnectionController::CancelStartGame() {
     auto& l = S().links;
     // Once the realtime connection has started the match is being joined and cannot be cancelled.

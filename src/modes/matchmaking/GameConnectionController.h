@@ -10,6 +10,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/ClickTarget.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -20,7 +21,7 @@ namespace Quillory {
 // The lobby component behind the matchmaking panel: starts a search, fills a player counter while
 // the player waits (an animation paced by the server's expected wait, not the server's count),
 // turns errors into a message box, cancels, and joins the found room.
-class GameConnectionController : public Engine::Behaviour {
+class GameConnectionController : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -58,6 +59,8 @@ public:
 
     void StartMatchmakingGame();
     void CancelStartGame();
+    // The panel's cancel button calls "CancelStartGame".
+    bool InvokeClick(std::string_view method) override;
 
     static void OnMatchFound(const std::string& roomId, int32_t team, int32_t rn, const Engine::Json& players);
     void OnMatchmakingError(MatchmakingController::MatchmakingError kind, const std::string& code);

@@ -271,7 +271,11 @@ void WireMatchmaking() {
     };
     l.matchControllerExists = [] { return Quillory::Match::GameController::Instance() != nullptr; };
     l.joinNewGame = [](const std::string& room, int32_t team) {
-        if (auto* cm = CM::Instance()) cm->JoinNewGame(room, team);
+        if (auto* cm = CM::Instance()) {
+            cm->JoinNewGame(room, team);
+        } else {
+            Engine::Debug::LogError("[Matchmaking] no realtime connection manager to join the found room");
+        }
     };
 
     auto& w = GameConnectionController::GetLinks();
@@ -288,6 +292,10 @@ void WireMatchmaking() {
     w.connectionFailed = []() -> Engine::Event<>* { return &CM::S().connectionLost; };
     w.hideMapName = [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->HideMapNamePanel();
+    };
+    // The lobby's battle button starts the search through the lobby's matchmaking window.
+    Quillory::Lobby::LobbyLinks::Current().startMatchmaking = [] {
+        if (auto* window = GameConnectionController::Instance()) window->StartMatchmakingGame();
     };
     // The configuration stops its subscription while a search runs.
     GameConnectionController::S().SearchStarted.Add(&Quillory::ConfigSystem::OnMatchmakingStarted);

@@ -36,8 +36,8 @@ TEST(ModesWiringTest, TheModesReadTheShippedDocumentAndReachTheirNeighbours) {
     EXPECT_EQ(entry.Name, "BattleRoyaleSolo");
     EXPECT_EQ(entry.TeamSize, 1);
     EXPECT_EQ(entry.PlayersCount, 10);
-    // Its map is not a scene of this build yet, so it cannot be chosen.
-    EXPECT_FALSE(entry.IsAvailable);
+    // Its map is a scene of this build, so it can be chosen.
+    EXPECT_TRUE(entry.IsAvailable);
 
     EXPECT_NE(tw.world().Registry().Find("GameConnectionController"), nullptr);
     // The matchmaking's time-out comes from the shipped bad-connection table.

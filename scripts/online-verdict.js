@@ -1,0 +1,92 @@
+'use strict';
+// The verdict of scripts/online-run.sh: reads each client's log ("client-<i>.log" in the run's
+// folder) and asks the game server for each player's accepted progress, then prints one line and
+// exits 0 only when every client exited 0 with a result line, the places differ, every client names
+// the same winner, and the game server holds each player's match reward batch.
+//   node online-verdict.js <run folder> <N> <game server URL> <exit status of client 1..N>
+const fs = require('fs');
+const path = require('path');
+const http = require('http');
+
+const [folder, countText, server, ...statuses] = process.argv.slice(2);
+const count = Number(countText);
+// The reward batch's progress operation (BattleEnd_Reward).
+const REWARD_OPERATION = 7;
+
+const RESULT = /\] \[quillory\] result: (victory|defeat|draw|no result), place (\d+|-), (\d+) kills, (\d+) of (\d+) alive at the end, winner (\S+), paid (\d+|-) trophies and (\d+|-) tokens/;
+const PLAYER = /\] \[quillory\] player (\S+) tapped the lobby's battle button/;
+
+function get(url) {
+  return new Promise((resolve) => {
+    http.get(url, (res) => {
+      let body = '';
+      res.on('data', (c) => { body += c; });
+      res.on('end', () => {
+        try {
+          resolve(JSON.parse(body));
+        } catch (e) {
+          resolve(null);
+        }
+      });
+    }).on('error', () => resolve(null));
+  });
+}
+
+// Whether an accepted command is the reward batch: a snapshot (63) whose commands carry the
+// reward operation first in their "u".
+function holdsReward(entry) {
+  if (!entry || entry.id !== 63 || !entry.p || !Array.isArray(entry.p.c)) return false;
+  return entry.p.c.some((c) => c && Array.isArray(c.u) && c.u[0] === REWARD_OPERATION);
+}
+
+async function main() {
+  const problems = [];
+  const clients = [];
+  for (let i = 1; i <= count; i++) {
+    let log = '';
+    try {
+      log = fs.readFileSync(path.join(folder, 'client-' + i + '.log'), 'utf8');
+    } catch (e) {
+      log = '';
+    }
+    const m = log.match(RESULT);
+    const p = log.match(PLAYER);
+    const status = Number(statuses[i - 1]);
+    if (status !== 0) problems.push('client ' + i + ' exited ' + status);
+    if (!m) {
+      problems.push('client ' + i + ' reached no result');
+      clients.push(null);
+      continue;
+    }
+    clients.push({ i, id: p ? p[1] : '', result: m[1], place: m[2], kills: Number(m[3]), winner: m[6], trophies: m[7], tokens: m[8] });
+  }
+  const done = clients.filter((c) => c);
+  const places = done.map((c) => c.place);
+  if (places.some((p) => p === '-')) problems.push('a client knows no place');
+  if (new Set(places).size !== places.length) problems.push('two clients share a place (' + places.join(', ') + ')');
+  const winners = new Set(done.map((c) => c.winner));
+  if (winners.size > 1) problems.push('the clients name different winners (' + [...winners].join(', ') + ')');
+  if (winners.has('-')) problems.push('a client names no winner');
+  let rewarded = 0;
+  for (const c of done) {
+    if (!c.id) {
+      problems.push('client ' + c.i + ' printed no player id');
+      continue;
+    }
+    const answer = await get(server + '/dev/progress?player=' + encodeURIComponent(c.id));
+    const log = answer && Array.isArray(answer.log) ? answer.log : [];
+    if (log.some(holdsReward)) rewarded += 1;
+    else problems.push('the game server holds no match reward for client ' + c.i + ' (' + c.id + ')');
+  }
+  const line = '[run] online: ' + done.length + ' of ' + count + ' clients reached a result; places ' +
+    (places.length ? places.join(', ') : '-') + '; winner ' + (winners.size === 1 ? [...winners][0] : '-') +
+    '; rewards on the game server for ' + rewarded + ' of ' + count;
+  if (problems.length === 0) {
+    console.log(line + ': ok');
+    return 0;
+  }
+  console.error(line + ': ' + problems.join('; '));
+  return 1;
+}
+
+main().then((code) => process.exit(code));
