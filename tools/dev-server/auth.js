@@ -247,7 +247,7 @@ function attach(socket) {
       reply.country = 'NL';
       reply.continent = 'EU';
       if (freshTokens.delete(p.token)) reply.new_player = 'true';
-      if (String(p.get_reg_ver) === '1') {
+      if (p.get_reg_ver === 1 || p.get_reg_ver === '1') {
         reply.reg_ver = '1.0.0';
         reply.reg_time = String(registered.get(id) || 0);
       }

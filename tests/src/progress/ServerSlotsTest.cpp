@@ -75,7 +75,8 @@ protected:
         return ids;
     }
 
-    Testing::DevServer server;
+    // No sign-in here: the connection is the player its handshake names, a fallback for tests only.
+    Testing::DevServer server{std::vector<std::string>{"--handshake-player"}};
     std::string player;
 };
 
