@@ -73,6 +73,11 @@ function state(player) {
   return s;
 }
 
+// A player's state for reading: a player never written is not kept (any id may be asked about).
+function peek(player) {
+  return players.get(player) || stored(player) || { slots: {}, record: {} };
+}
+
 // Written with the player's id, so a file from the earlier scheme is taken over on its first save.
 function save(player) {
   const s = state(player);
@@ -112,12 +117,12 @@ const handlers = {
   get_progress_slots(socket, p) {
     const player = readPlayer(socket, p);
     if (player === null) return p.player_id === undefined ? NOT_SIGNED_IN : { err_code: guard.ERR_REFUSED };
-    return { slots: Object.keys(state(player).slots).map(Number) };
+    return { slots: Object.keys(peek(player).slots).map(Number) };
   },
   get_progress(socket, p) {
     const player = readPlayer(socket, p);
     if (player === null) return p.player_id === undefined ? NOT_SIGNED_IN : { err_code: guard.ERR_REFUSED };
-    const s = state(player);
+    const s = peek(player);
     const wanted = Array.isArray(p.slots) ? p.slots.map(guard.idText) : Object.keys(s.slots);
     const slots = {};
     for (const id of wanted) if (id !== null && has(s.slots, id)) slots[id] = s.slots[id];
@@ -250,7 +255,7 @@ function setReporter(fn) {
 
 // The stored public record of a player, or null when it has none.
 function recordOf(player) {
-  const s = state(player);
+  const s = peek(player);
   return Object.keys(s.record).length ? s.record : null;
 }
 

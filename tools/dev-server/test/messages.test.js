@@ -162,3 +162,22 @@ describe('a value no handler can turn into text', { timeout: 120000 }, () => {
     await server.stop();
   });
 });
+
+describe('a sign-in body too large', { timeout: 120000 }, () => {
+  it('is answered 413 and the next sign-in goes through', async () => {
+    const http = require('http');
+    const server = await DevServer.start(['--game']);
+    const status = await new Promise((resolve, reject) => {
+      const req = http.request(server.url + '/auth_v2/', { method: 'POST' }, (res) => {
+        res.resume();
+        resolve(res.statusCode);
+      });
+      req.on('error', reject);
+      req.end(Buffer.alloc(1024 * 1024, 1));
+    });
+    assert.strictEqual(status, 413);
+    const player = await signIn(server);
+    player.client.close();
+    await server.stop();
+  });
+});

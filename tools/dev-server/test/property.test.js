@@ -174,13 +174,28 @@ function damage(r, text) {
   }
 }
 
-// One message: [event, payload, expected req_id or null, raw text].
+// A binary event: attachments in the payload, in places and numbers that may not fit.
+function binaryMessage(r, event, payload) {
+  const count = r.int(3);
+  const place = { _placeholder: true, num: r.pick([0, 1, 2, 5, -1, 'x']) };
+  const at = r.chance(0.3) ? DEEP.replace('deep', 'placed') + r.pick([10, 5000, 100000]) : place;
+  const holder = payload !== null && typeof payload === 'object' && !Array.isArray(payload) ? payload : { v: payload };
+  put(holder, r.pick(['blob', 'd', 'p', 'req_id']), at);
+  const text = JSON.stringify([event, holder]).replace(/"\\u0001placed:(\d+)"/g,
+    (_, n) => '['.repeat(Number(n)) + JSON.stringify(place) + ']'.repeat(Number(n)));
+  const attachments = [];
+  for (let n = 0; n < count; n++) attachments.push(Buffer.from([1, 2, n]));
+  return { text, attachments };
+}
+
+// One message: the event, the req_id it carries, its raw text and whether an answer must come.
 function message(ctx, client) {
   const { r } = ctx;
   const [event, answered, build] = r.pick(ctx.templates);
   const reqId = ++client.nextId;
   let payload = Object.assign(build(r), { req_id: reqId, sid: 1 });
   for (let n = r.int(4); n > 0; n--) payload = mutate(r, payload);
+  if (r.chance(0.04)) return Object.assign({ event, reqId, expect: false }, binaryMessage(r, event, payload));
   let name = event;
   if (r.chance(0.03)) name = r.pick(['', 'error', 'x'.repeat(300), 7, LONG + 1100000]);
   let text = expand(JSON.stringify([name, payload]));
@@ -262,7 +277,8 @@ async function campaign(args, seconds, seed, handshake) {
         last = m.text.length > 600 ? m.text.slice(0, 600) + '… (' + m.text.length + ' characters)' : m.text;
         recent.push(last);
         const answer = m.expect ? client.replyTo(m.event, m.reqId, ANSWER_MS) : null;
-        client.sendRaw(m.text);
+        if (m.attachments) client.sendRawBinary(m.text, m.attachments);
+        else client.sendRaw(m.text);
         ctx.stats.sent++;
         if (answer) {
           const reply = await answer;

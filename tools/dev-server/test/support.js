@@ -188,6 +188,13 @@ class Client {
     this.socket.io.engine.send('2/sio,' + json);
   }
 
+  // A binary event packet as raw frames: the text (its attachments' places marked
+  // {"_placeholder":true,"num":N}) and then each attachment.
+  sendRawBinary(json, attachments) {
+    this.socket.io.engine.send('5' + attachments.length + '-/sio,' + json);
+    for (const a of attachments) this.socket.io.engine.send(a);
+  }
+
   close() {
     this.socket.close();
   }
