@@ -21,7 +21,7 @@ namespace {
 using Engine::Json;
 
 void BM_BatchToEmittedMessage(benchmark::State& state) {
-    Testing::DevServer server({"--quiet"});
+    Testing::DevServer server({"--quiet", "--handshake-player"});
     if (!server.Running()) {
         state.SkipWithError("local game server did not start");
         return;

@@ -17,7 +17,8 @@ namespace Testing {
 class TestWorld;
 
 // The local game server (tools/dev-server) as a child process on a free loopback port, scripted over
-// its standard input and observed through its reports.
+// its standard input and observed through its reports. A test whose client never signs in passes
+// "--handshake-player": only then is such a connection the player its handshake names (or "local").
 class DevServer {
 public:
     explicit DevServer(std::vector<std::string> extraArgs = {});

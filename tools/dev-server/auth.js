@@ -17,6 +17,8 @@ const crypto = require('crypto');
 
 const ERR_REVOKED = 1419;
 const ERR_BAD_ANSWER = 1420;
+// A sign-in body holds a few short fields.
+const MAX_BODY = 64 * 1024;
 
 function arg(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -195,8 +197,18 @@ function handleHttp(req, res) {
   if (url.startsWith('/http-test/')) return testRoute(req, res, url);
   if (!enabled || !url.startsWith('/auth_v2/')) return false;
   const chunks = [];
-  req.on('data', (c) => chunks.push(c));
+  let size = 0;
+  req.on('data', (c) => {
+    size += c.length;
+    if (size <= MAX_BODY) chunks.push(c);
+  });
   req.on('end', () => {
+    if (size > MAX_BODY) {
+      res.writeHead(413);
+      res.end();
+      out({ type: 'http_auth', error: 'a body of ' + size + ' bytes' });
+      return;
+    }
     if (req.method !== 'POST') {
       res.writeHead(405);
       res.end();
@@ -247,7 +259,7 @@ function attach(socket) {
       reply.country = 'NL';
       reply.continent = 'EU';
       if (freshTokens.delete(p.token)) reply.new_player = 'true';
-      if (String(p.get_reg_ver) === '1') {
+      if (p.get_reg_ver === 1 || p.get_reg_ver === '1') {
         reply.reg_ver = '1.0.0';
         reply.reg_time = String(registered.get(id) || 0);
       }

@@ -10,7 +10,9 @@
 //        the next answers of E (default once): an error code, none, or exactly `data` (with req_id),
 //        optionally late
 //   {"cmd":"binding_reset"}                         forget bindings and scripts
+// "mark_id_unused" frees only the id the connection signed in with (others are reported refused).
 const crypto = require('crypto');
+const guard = require('./guard');
 
 const ERR_BAD_TOKEN = 1403;
 
@@ -87,7 +89,7 @@ function attach(socket) {
       const sender = socket.data.playerId;
       let bound = socialToPlayer.get(socialId);
       let just = 0;
-      if (bound === undefined && Number(p.allow_bind) === 1 && sender !== undefined && !playerToSocial.has(sender)) {
+      if (bound === undefined && (p.allow_bind === 1 || p.allow_bind === '1') && sender !== undefined && !playerToSocial.has(sender)) {
         bind(socialId, sender);
         bound = sender;
         just = 1;
@@ -98,11 +100,16 @@ function attach(socket) {
   });
   socket.on('check_binded_gc', (payload) => {
     const p = payload && typeof payload === 'object' ? payload : {};
-    answer(socket, 'check_binded_gc', p, () => ({ social_id: playerToSocial.get(String(p.player_id)) || '' }));
+    answer(socket, 'check_binded_gc', p, () => ({ social_id: playerToSocial.get(guard.idText(p.player_id)) || '' }));
   });
   socket.on('mark_id_unused', (payload) => {
     const p = payload && typeof payload === 'object' ? payload : {};
-    const id = String(p.player_id);
+    const id = guard.idText(p.player_id);
+    // A player gives up only its own id.
+    if (id === null || id !== socket.data.playerId) {
+      out({ type: 'id_unused', player_id: id, refused: true });
+      return;
+    }
     const social = playerToSocial.get(id);
     if (social !== undefined) socialToPlayer.delete(social);
     playerToSocial.delete(id);

@@ -10,6 +10,7 @@
 // the slot that replaces it only when the whole command went through. After each command the
 // slots named in its "h" are hashed as the client hashes them; a different hash is a mismatch.
 const crypto = require('crypto');
+const guard = require('./guard');
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
@@ -43,6 +44,17 @@ function int64(v, what) {
 function text(v, what) {
   if (typeof v !== 'string') fail(what + ' is not a text');
   return v;
+}
+
+// A text that becomes a key of the tree: one that would reach an object's prototype is refused.
+function key(v, what) {
+  const k = text(v, what);
+  if (guard.forbiddenKey(k)) fail(what + ' "' + k + '" may not be a key');
+  return k;
+}
+
+function has(map, k) {
+  return Object.prototype.hasOwnProperty.call(map, k);
 }
 
 function intList(v, what) {
@@ -234,7 +246,7 @@ const KINDS = {
     return t;
   }],
   8: [6, (t, p) => {
-    t[text(p.h, '"h"')] = intList(p.v, '"v"');
+    t[key(p.h, '"h"')] = intList(p.v, '"v"');
     return t;
   }],
   10: [3, (t, p) => {
@@ -338,7 +350,7 @@ const KINDS = {
       if (!isObject(p.u)) fail('"u" is not an object');
       for (const [k, v] of Object.entries(p.u)) if (k) t[k] = int32(v, 'marker ' + k);
     }
-    if (p.r !== undefined) for (const k of textList(p.r, '"r"')) delete t[k];
+    if (p.r !== undefined) for (const k of textList(p.r, '"r"')) if (has(t, k)) delete t[k];
     return t;
   }],
   29: [16, (t, p) => {
@@ -385,7 +397,7 @@ const KINDS = {
   37: [10, taskChanges],
   38: [10, (t, p) => {
     const id = text(p.i, '"i"');
-    if (isObject(t.tp)) delete t.tp[id];
+    if (isObject(t.tp) && has(t.tp, id)) delete t.tp[id];
     return shapeTasksProgress(t);
   }],
   39: tasksSystem((t, p) => {
@@ -400,33 +412,33 @@ const KINDS = {
     t.ligb = int32(p.i, '"i"');
   }),
   42: tasksSystem((t, p) => {
-    const values = list(obj(t, 'st'), text(p.t, '"t"'));
+    const values = list(obj(t, 'st'), key(p.t, '"t"'));
     const v = int32(p.v, '"v"');
     if (!values.includes(v)) values.push(v);
   }),
   43: tasksSystem((t, p) => {
-    const key = text(p.t, '"t"');
+    const k = key(p.t, '"t"');
     const v = int32(p.v, '"v"');
     const st = obj(t, 'st');
-    if (!Array.isArray(st[key])) return;
-    const at = st[key].indexOf(v);
-    if (at >= 0) st[key].splice(at, 1);
-    if (!st[key].length) delete st[key];
+    if (!has(st, k) || !Array.isArray(st[k])) return;
+    const at = st[k].indexOf(v);
+    if (at >= 0) st[k].splice(at, 1);
+    if (!st[k].length) delete st[k];
   }),
   44: tasksSystem((t, p) => {
-    delete obj(t, 'st')[text(p.t, '"t"')];
+    delete obj(t, 'st')[key(p.t, '"t"')];
   }),
   45: tasksSystem((t, p) => {
-    const key = text(p.t, '"t"');
-    if (p.v === null || p.v === undefined) delete obj(t, 'sett')[key];
-    else obj(t, 'sett')[key] = int32(p.v, '"v"');
+    const k = key(p.t, '"t"');
+    if (p.v === null || p.v === undefined) delete obj(t, 'sett')[k];
+    else obj(t, 'sett')[k] = int32(p.v, '"v"');
   }),
   46: [17, (t, p) => {
     const s = shapeOffers(t);
-    const key = text(p.c, '"c"');
-    if (!key) fail('no offer slot key');
+    const k = key(p.c, '"c"');
+    if (!k) fail('no offer slot key');
     if (!Array.isArray(p.p)) fail('"p" is not a list');
-    s.s[key] = p.p.filter(isObject);
+    s.s[k] = p.p.filter(isObject);
     return s;
   }],
   47: [17, (t, p) => {
@@ -532,7 +544,8 @@ function clone(v) {
 function applyOne(slots, msg, result) {
   const index = typeof msg.i === 'string' ? msg.i : typeof msg.ci === 'string' ? msg.ci : '';
   const id = msg.id;
-  const problem = (reason) => result.problems.push({ i: index, id, reason });
+  // Only a number goes into the problem: the reports and the log write it as text.
+  const problem = (reason) => result.problems.push({ i: index, id: Number.isInteger(id) ? id : null, reason });
   if (!Number.isInteger(id)) return problem('the command has no number');
   if (id === 63) {
     if (!isObject(msg.p) || !Array.isArray(msg.p.c)) return problem('a snapshot without its commands');
@@ -548,11 +561,13 @@ function applyOne(slots, msg, result) {
   if (!kind) return problem('command ' + id + ' is unknown');
   const p = msg.p === undefined ? {} : msg.p;
   if (!isObject(p)) return problem('the payload is not an object');
-  // A key that would reach an object's prototype instead of the tree.
-  if (JSON.stringify(p).includes('"__proto__"')) return problem('the payload holds the key "__proto__"');
+  // Keys that would reach an object's prototype instead of the tree (./guard.js refuses such a
+  // message before it is accepted; a snapshot's inner commands are checked again here).
+  const keyProblem = guard.problemOf([p, msg.s]);
+  if (keyProblem) return problem('the payload ' + keyProblem);
   const [slot, apply] = kind;
   const key = String(slot);
-  if (!(key in slots)) return problem('slot ' + key + ' is not held');
+  if (!has(slots, key)) return problem('slot ' + key + ' is not held');
   let tree;
   try {
     const before = clone(slots[key]);
@@ -565,11 +580,11 @@ function applyOne(slots, msg, result) {
   if (!result.changed.includes(key)) result.changed.push(key);
   // Slots the client sent whole replace the server's.
   if (isObject(msg.s)) {
-    for (const [sid, data] of Object.entries(msg.s)) if (sid in slots) slots[sid] = clone(data);
+    for (const [sid, data] of Object.entries(msg.s)) if (has(slots, sid) && !guard.forbiddenKey(sid)) slots[sid] = clone(data);
   }
   if (isObject(msg.h)) {
     for (const [sid, expected] of Object.entries(msg.h)) {
-      if (!(sid in slots) || typeof expected !== 'string') continue;
+      if (!has(slots, sid) || typeof expected !== 'string') continue;
       const got = hash(sid, slots[sid]);
       if (got !== expected) result.mismatches.push({ i: index, id, slot: sid, expected, got });
     }

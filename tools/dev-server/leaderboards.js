@@ -77,7 +77,8 @@ module.exports = function attachLeaderboards(sio, out, slots, progress) {
       if (!id || !p.scores || typeof p.scores !== 'object') return;
       let pl = players.get(id);
       if (!pl) {
-        pl = { region: '', scores: {}, joined: {}, scored: {} };
+        // Keyed by the client's texts: maps without a prototype, so no key is inherited.
+        pl = { region: '', scores: Object.create(null), joined: Object.create(null), scored: Object.create(null) };
         players.set(id, pl);
       }
       if (typeof p.region === 'string') pl.region = p.region;

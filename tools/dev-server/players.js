@@ -13,6 +13,8 @@
 //   {"cmd":"players_watches"}   reports {"type":"players_watches","connections":[{"player","single":[..],
 //                               "many":[..]}]}
 //   {"cmd":"players_reset"}     forget scripts
+const guard = require('./guard');
+
 const SINGLE = 'info_by_id_v2';
 const MANY = 'all_short_info_by_id_v2';
 
@@ -28,6 +30,11 @@ module.exports = function attachPlayers(sio, out, slots, progress) {
     return s;
   }
 
+  // The ids of a request's list that are text or numbers.
+  function ids(list) {
+    return Array.isArray(list) ? list.map(guard.idText).filter((id) => id !== null) : [];
+  }
+
   function watchesOf(socket) {
     if (!socket.data.playerWatches) socket.data.playerWatches = { single: new Set(), many: new Set() };
     return socket.data.playerWatches;
@@ -41,8 +48,8 @@ module.exports = function attachPlayers(sio, out, slots, progress) {
       if (script) {
         reply = Object.assign({}, script.data || {});
       } else {
-        const info = {};
-        for (const id of Array.isArray(p.ids) ? p.ids.map(String) : []) {
+        const info = Object.create(null); // ids are the client's: none may reach a prototype
+        for (const id of ids(p.ids)) {
           const record = slots.recordOf(id);
           info[id] = record ? { player: record } : {};
         }
@@ -54,7 +61,7 @@ module.exports = function attachPlayers(sio, out, slots, progress) {
     const change = (on) => (payload) => {
       if (!payload || (payload.type !== SINGLE && payload.type !== MANY)) return;
       const set = watchesOf(socket)[payload.type === SINGLE ? 'single' : 'many'];
-      const list = Array.isArray(payload.list) ? payload.list.map(String) : [];
+      const list = ids(payload.list);
       for (const id of list) {
         if (id === '-1' && !on) set.clear();
         else if (on) set.add(id);

@@ -5,10 +5,17 @@
 // (--data DIR; a fresh temporary folder by default). Each accepted message then goes to the
 // onAccepted listeners: ./slots.js applies it to the player's slots (./commands.js).
 //
-// The player of a connection is the id of its last successful "auth" reply, else the handshake
-// query's "player_id", else "local". An index must be 8 lower-case hex digits and not accepted
-// before; when the player's device is known (the "device_id" of its "auth" request, or the command
-// below) it must also be crc32(device + n) for a counter n above the last accepted one.
+// The player of a connection is the id of its last successful "auth" reply. Only when the server is
+// started with the test option --handshake-player, a connection that has not signed in is the
+// player its handshake query names ("player_id"), else "local"; without it, such a connection's
+// requests for its own progress are answered with err_code 1419. An index must be 8 lower-case hex
+// digits and not accepted before; when the player's device is known (the "device_id" of its "auth"
+// request, or the command below) it must also be crc32(device + n) for a counter n above the last
+// accepted one.
+//
+// A player's files are named by its id with every byte outside [A-Za-z0-9_.-] percent-encoded, so
+// two ids never share a file (an id whose name would be too long is named by its SHA-256); the ids
+// the earlier scheme left as they were keep their file names.
 //
 // Commands (through server.js's standard input):
 //   {"cmd":"progress_reject","code":N,"times":N?}   the next update_progress replies carry err_code N
@@ -26,9 +33,11 @@
 //                                                   "counts":{eid:N},"records":[..]}: the analytics
 //                                                   commands (777) of the player's log, snapshots opened
 // Reports: {"type":"progress_update","player":P,"i":I,"code":N,"dropped":bool?} and {"type":"slot_fail",...}.
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const guard = require('./guard');
 
 const ERR_BAD_INDEX = 1601;
 
@@ -38,6 +47,7 @@ function arg(name, fallback) {
 }
 
 let dataDir = arg('--data', '');
+const handshakePlayers = process.argv.includes('--handshake-player');
 let out = () => {};
 let players = new Map(); // id -> {log: [], indices: Set, lastN: number, device: string|null, lastIndex: string, lastDevice: string}
 let devices = new Map(); // player -> device
@@ -76,8 +86,27 @@ function folder() {
   return dataDir;
 }
 
+// The file of a player in the data folder: <prefix><encoded id><ext>. '%' is encoded too, so the
+// encoding is one to one; '~' is never left as it is, so a hashed name cannot meet an encoded one.
+function playerFile(prefix, player, ext) {
+  const id = String(player);
+  let name = '';
+  for (const byte of Buffer.from(id, 'utf8')) {
+    const c = String.fromCharCode(byte);
+    name += /[A-Za-z0-9_.-]/.test(c) ? c : '%' + byte.toString(16).toUpperCase().padStart(2, '0');
+  }
+  if (name.length > 120) name = '~' + crypto.createHash('sha256').update(id, 'utf8').digest('hex');
+  return path.join(folder(), prefix + name + ext);
+}
+
+// True when the earlier naming (every other character replaced by '_') gave this id its own name,
+// which the encoding above keeps: a file of that name without an owner is this player's.
+function keptName(player) {
+  return /^[A-Za-z0-9_.-]{1,120}$/.test(String(player));
+}
+
 function logFile(player) {
-  return path.join(folder(), 'progress-' + String(player).replace(/[^A-Za-z0-9_.-]/g, '_') + '.jsonl');
+  return playerFile('progress-', player, '.jsonl');
 }
 
 function state(player) {
@@ -102,10 +131,12 @@ function state(player) {
   return s;
 }
 
+// The connection's player, or null when it has not signed in (see above).
 function playerOf(socket) {
   if (socket.data && socket.data.progressPlayer) return socket.data.progressPlayer;
+  if (!handshakePlayers) return null;
   const q = socket.handshake && socket.handshake.query;
-  return (q && q.player_id) || 'local';
+  return q && typeof q.player_id === 'string' && q.player_id ? q.player_id : 'local';
 }
 
 // The counter behind an index, or 0 when it does not follow the rule (or no device is known).
@@ -143,6 +174,12 @@ function onUpdate(socket, msg) {
   const p = msg && typeof msg === 'object' ? msg : {};
   const reply = { req_id: p.req_id, i: p.i };
   const player = playerOf(socket);
+  if (player === null) {
+    reply.err_code = guard.ERR_NOT_SIGNED_IN;
+    out({ type: 'progress_update', player, i: typeof p.i === 'string' ? p.i : '', code: reply.err_code });
+    socket.emit('update_progress', reply);
+    return;
+  }
   const s = state(player);
   let code = 0;
   const drop = take(dropNext);
@@ -191,7 +228,12 @@ function attach(socket) {
       socket.emit('get_last_command', { req_id: p.req_id, err_code: Number(script.err_code) });
       return;
     }
-    const s = state(playerOf(socket));
+    const player = playerOf(socket);
+    if (player === null) {
+      socket.emit('get_last_command', { req_id: p.req_id, err_code: guard.ERR_NOT_SIGNED_IN });
+      return;
+    }
+    const s = state(player);
     socket.emit('get_last_command', { req_id: p.req_id, index: s.lastIndex, device_id: s.lastDevice });
   });
   socket.on('progress_status', (payload) => {
@@ -257,8 +299,13 @@ function analyticsOf(player) {
     const inner = entry.id === 63 && entry.p && Array.isArray(entry.p.c) ? entry.p.c : [entry];
     for (const c of inner) if (c && c.id === 777 && c.p) records.push(c.p);
   }
-  const counts = {};
-  for (const r of records) counts[r.eid] = (counts[r.eid] || 0) + 1;
+  // Keyed by the event id's text; a record whose id is neither text nor a number is not counted.
+  const counts = Object.create(null);
+  for (const r of records) {
+    if (typeof r.eid !== 'string' && typeof r.eid !== 'number') continue;
+    const key = String(r.eid);
+    counts[key] = (counts[key] || 0) + 1;
+  }
   return { counts, records };
 }
 
@@ -276,4 +323,6 @@ function handleHttp(req, res) {
   return true;
 }
 
-module.exports = { attach, run, setReporter, crc32, folder, playerOf, analyticsOf, handleHttp, onAccepted };
+module.exports = {
+  attach, run, setReporter, crc32, folder, playerFile, keptName, playerOf, analyticsOf, handleHttp, onAccepted,
+};

@@ -27,10 +27,15 @@
 //   {"cmd":"close"}                            stop the server and exit
 //   {"cmd":"sync"}                             nothing: its "ok" follows every report written before it
 // With --game, ./auth.js adds the sign-in and server time (its commands are listed there).
+// Every message a client sends passes ./guard.js first (--max-depth, --max-message-bytes): a message
+// too deep, too large or holding a prototype key is refused with an error answer, and a handler
+// that fails is answered with an error; neither stops the server. --handshake-player (tests only)
+// lets a connection that has not signed in act as the player its handshake names (see ./progress.js).
 // ./config.js adds the configuration subscription (its commands are listed there).
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
+const guard = require('./guard');
 const auth = require('./auth');
 // ./progress.js adds the progress protocol (its commands are listed there).
 const progress = require('./progress');
@@ -77,6 +82,8 @@ const httpServer = http.createServer((req, res) => {
 });
 const io = new Server(httpServer, { pingInterval, pingTimeout, maxHttpBufferSize: maxPayload });
 const sio = io.of('/sio');
+// First, so that it guards the handlers every module below adds.
+guard.attach(sio, (obj) => reporting && out(obj));
 let rules = [];
 const config = require('./config')(sio, out);
 // ./matchmaking.js adds the matchmaking queue (its commands are listed there).
@@ -108,30 +115,38 @@ sio.on('connection', (socket) => {
   slots.attach(socket);
   versions.attach(socket);
   binding.attach(socket);
-  socket.onAny((event, ...args) => {
-    const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
-    const payload = args.length > 0 ? args[0] : undefined;
-    if (reporting) {
-      const binary = args.slice(1).filter((a) => Buffer.isBuffer(a)).map((b) => b.toString('base64'));
-      out({ type: 'event', event, data: payload === undefined ? null : payload, binary });
-    }
-    const rule = ruleFor(event);
-    if (!rule) return;
-    const reply = Object.assign({}, rule.echo && payload && typeof payload === 'object' ? payload : {}, rule.data || {});
-    if (!rule.noReqId && payload && typeof payload === 'object' && payload.req_id !== undefined) {
-      reply.req_id = payload.req_id;
-    }
-    const send = () => {
-      if (rule.ack && ack) ack(reply, ...buffersOf(rule.binary));
-      else socket.emit(rule.replyEvent || event, reply, ...buffersOf(rule.binary));
-    };
-    if (rule.delayMs) setTimeout(send, rule.delayMs);
-    else send();
+  // A middleware rather than a listener of every event: it runs after the guard has passed the message.
+  socket.use((packet, next) => {
+    observe(socket, packet);
+    next();
   });
   socket.on('disconnect', (reason) => {
     if (reporting) out({ type: 'disconnected', id: socket.id, reason });
   });
 });
+
+// Reports a received message and answers it by the first reply rule for its event.
+function observe(socket, packet) {
+  const [event, ...args] = packet;
+  const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
+  const payload = args.length > 0 ? args[0] : undefined;
+  if (reporting) {
+    const binary = args.slice(1).filter((a) => Buffer.isBuffer(a)).map((b) => b.toString('base64'));
+    out({ type: 'event', event, data: payload === undefined ? null : payload, binary });
+  }
+  const rule = ruleFor(event);
+  if (!rule) return;
+  const reply = Object.assign({}, rule.echo && payload && typeof payload === 'object' ? payload : {}, rule.data || {});
+  if (!rule.noReqId && payload && typeof payload === 'object' && payload.req_id !== undefined) {
+    reply.req_id = payload.req_id;
+  }
+  const send = () => {
+    if (rule.ack && ack) ack(reply, ...buffersOf(rule.binary));
+    else socket.emit(rule.replyEvent || event, reply, ...buffersOf(rule.binary));
+  };
+  if (rule.delayMs) setTimeout(send, rule.delayMs);
+  else send();
+}
 
 function eachWebSocket(fn) {
   for (const [, socket] of sio.sockets) {

@@ -2,8 +2,12 @@
 // The slot side of the local game server: "get_progress_slots", "get_progress", "create_slots",
 // "replace_progress", "sync_full" and "update_player". Each player's slots (slot id text -> data
 // tree) and public record are kept in memory and in <data>/slots-<player>.json (the folder of
-// ./progress.js). "get_progress_slots" and "get_progress" serve the payload's "player_id"; the other
-// requests serve the connection's player (see ./progress.js).
+// ./progress.js; the file names the player it belongs to, and one without a name, from the earlier
+// scheme, is taken only by the id that scheme left unchanged). "get_progress_slots" and
+// "get_progress" serve the payload's "player_id" (text or a number); the other requests serve the
+// connection's player (see ./progress.js), and a connection without one is answered err_code 1419.
+// No stored map takes a key that would reach an object's prototype ("__proto__", "constructor",
+// "prototype"; such a message is refused before it gets here, see ./guard.js).
 //
 // "create_slots" adds the slots the player lacks (existing ones are kept); "replace_progress" stores
 // every slot's "d"; "sync_full" answers {"slots": {id: data}} for the ids it was asked about, or
@@ -23,9 +27,9 @@
 // {"type":"progress_mismatch","player":P,"i":I,"id":N,"slot":S,"expected":H,"got":H} when a slot's
 // hash after the command differs from the one the client sent.
 const fs = require('fs');
-const path = require('path');
 const progress = require('./progress');
 const commands = require('./commands');
+const guard = require('./guard');
 
 let out = () => {};
 let players = new Map(); // id -> {slots: {}, record: {}}
@@ -34,27 +38,59 @@ let silent = new Set();
 let recordListeners = [];
 
 function file(player) {
-  return path.join(progress.folder(), 'slots-' + String(player).replace(/[^A-Za-z0-9_.-]/g, '_') + '.json');
+  return progress.playerFile('slots-', player, '.json');
+}
+
+// What the player's file holds, when the file is the player's.
+function stored(player) {
+  let text;
+  try {
+    text = fs.readFileSync(file(player), 'utf8');
+  } catch (e) {
+    return null; // nothing stored yet
+  }
+  let saved;
+  try {
+    saved = JSON.parse(text);
+  } catch (e) {
+    console.error('[dev-server] the slots file of ' + player + ' is unreadable: ' + e.message);
+    return null;
+  }
+  const owner = object(saved) ? saved.player : undefined;
+  if (owner === undefined ? !progress.keptName(player) : owner !== player) {
+    console.error('[dev-server] the slots file named for ' + player + ' belongs to another player');
+    return null;
+  }
+  return guard.withoutForbiddenKeys({ slots: object(saved.slots) || {}, record: object(saved.record) || {} });
 }
 
 function state(player) {
   let s = players.get(player);
   if (!s) {
-    s = { slots: {}, record: {} };
-    try {
-      const stored = JSON.parse(fs.readFileSync(file(player), 'utf8'));
-      s.slots = stored.slots || {};
-      s.record = stored.record || {};
-    } catch (e) {
-      // nothing stored yet
-    }
+    s = stored(player) || { slots: {}, record: {} };
     players.set(player, s);
   }
   return s;
 }
 
+// A player's state for reading: a player never written is not kept (any id may be asked about).
+function peek(player) {
+  return players.get(player) || stored(player) || { slots: {}, record: {} };
+}
+
+// Written with the player's id, so a file from the earlier scheme is taken over on its first save.
 function save(player) {
-  fs.writeFileSync(file(player), JSON.stringify(state(player)));
+  const s = state(player);
+  fs.writeFileSync(file(player), JSON.stringify({ player, slots: s.slots, record: s.record }));
+}
+
+function has(map, key) {
+  return Object.prototype.hasOwnProperty.call(map, key);
+}
+
+// A slot id or record key that may be stored.
+function storable(key) {
+  return !guard.forbiddenKey(key);
 }
 
 function scripted(event) {
@@ -70,23 +106,34 @@ function object(v) {
   return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
 }
 
+// The player a slot read is about: the payload's "player_id", else the connection's.
+function readPlayer(socket, p) {
+  return p.player_id === undefined ? progress.playerOf(socket) : guard.idText(p.player_id);
+}
+
+const NOT_SIGNED_IN = { err_code: guard.ERR_NOT_SIGNED_IN };
+
 const handlers = {
   get_progress_slots(socket, p) {
-    const s = state(String(p.player_id === undefined ? progress.playerOf(socket) : p.player_id));
-    return { slots: Object.keys(s.slots).map(Number) };
+    const player = readPlayer(socket, p);
+    if (player === null) return p.player_id === undefined ? NOT_SIGNED_IN : { err_code: guard.ERR_REFUSED };
+    return { slots: Object.keys(peek(player).slots).map(Number) };
   },
   get_progress(socket, p) {
-    const s = state(String(p.player_id === undefined ? progress.playerOf(socket) : p.player_id));
-    const wanted = Array.isArray(p.slots) ? p.slots.map(String) : Object.keys(s.slots);
+    const player = readPlayer(socket, p);
+    if (player === null) return p.player_id === undefined ? NOT_SIGNED_IN : { err_code: guard.ERR_REFUSED };
+    const s = peek(player);
+    const wanted = Array.isArray(p.slots) ? p.slots.map(guard.idText) : Object.keys(s.slots);
     const slots = {};
-    for (const id of wanted) if (id in s.slots) slots[id] = s.slots[id];
+    for (const id of wanted) if (id !== null && has(s.slots, id)) slots[id] = s.slots[id];
     return { slots };
   },
   create_slots(socket, p) {
     const player = progress.playerOf(socket);
+    if (player === null) return NOT_SIGNED_IN;
     const s = state(player);
     for (const [id, data] of Object.entries(object(p.slots) || {})) {
-      if (id === 'version_slot' || id in s.slots) continue;
+      if (id === 'version_slot' || has(s.slots, id) || !storable(id)) continue;
       s.slots[id] = data;
     }
     save(player);
@@ -94,30 +141,36 @@ const handlers = {
   },
   replace_progress(socket, p) {
     const player = progress.playerOf(socket);
+    if (player === null) return NOT_SIGNED_IN;
     const s = state(player);
     const slots = object(p.slots);
     if (!slots) return { err_code: 1601 };
-    for (const [id, entry] of Object.entries(slots)) if (object(entry) && 'd' in entry) s.slots[id] = entry.d;
+    for (const [id, entry] of Object.entries(slots)) {
+      if (storable(id) && object(entry) && has(entry, 'd')) s.slots[id] = entry.d;
+    }
     save(player);
     return {};
   },
   sync_full(socket, p) {
-    const s = state(progress.playerOf(socket));
+    const player = progress.playerOf(socket);
+    if (player === null) return NOT_SIGNED_IN;
+    const s = state(player);
     const slots = {};
     const unknown = [];
     for (const id of Object.keys(object(p.slots) || {})) {
       if (id === 'version_slot') continue;
-      if (id in s.slots) slots[id] = s.slots[id];
+      if (has(s.slots, id)) slots[id] = s.slots[id];
       else unknown.push(Number(id));
     }
     return unknown.length ? { _unknown_slots: unknown } : { slots };
   },
   update_player(socket, p) {
     const player = progress.playerOf(socket);
+    if (player === null) return NOT_SIGNED_IN;
     const s = state(player);
     const changed = {};
     for (const [k, v] of Object.entries(p)) {
-      if (k === 'req_id' || k === 'sid') continue;
+      if (k === 'req_id' || k === 'sid' || !storable(k)) continue;
       s.record[k] = v;
       changed[k] = v;
     }
@@ -134,7 +187,7 @@ progress.onAccepted((player, msg) => {
   try {
     result = commands.applyMessage(s.slots, msg);
   } catch (e) {
-    result = { changed: [], problems: [{ i: msg && msg.i, id: msg && msg.id, reason: String(e && e.message) }], mismatches: [] };
+    result = { changed: [], problems: [{ i: '', id: null, reason: String(e && e.message) }], mismatches: [] };
   }
   if (result.changed.length) save(player);
   for (const p of result.problems) {
@@ -173,8 +226,8 @@ function run(c) {
     case 'slots_set': {
       const player = String(c.player);
       const s = state(player);
-      s.slots = object(c.slots) || {};
-      if (c.record !== undefined) s.record = object(c.record) || {};
+      s.slots = guard.withoutForbiddenKeys(object(c.slots) || {});
+      if (c.record !== undefined) s.record = guard.withoutForbiddenKeys(object(c.record) || {});
       save(player);
       return true;
     }
@@ -202,7 +255,7 @@ function setReporter(fn) {
 
 // The stored public record of a player, or null when it has none.
 function recordOf(player) {
-  const s = state(String(player));
+  const s = peek(player);
   return Object.keys(s.record).length ? s.record : null;
 }
 

@@ -358,7 +358,8 @@ protected:
         return server.Reports("slots").back()["record"];
     }
 
-    Testing::DevServer server;
+    // No sign-in here: the connection is the player its handshake names, a fallback for tests only.
+    Testing::DevServer server{std::vector<std::string>{"--handshake-player"}};
     WebSocketManager* socket = nullptr;
 };
 

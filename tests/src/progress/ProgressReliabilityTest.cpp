@@ -150,7 +150,7 @@ TEST(ProgressReliabilityTest, NoCommandIsLostOrAppliedTwiceAcrossKillsAndDrops) 
     SCOPED_TRACE("QUIL_RELIABILITY_SEED=" + std::to_string(seed));
     Testing::TempDir root("quil-reliability");
     fs::create_directories(root / "server");
-    Testing::DevServer server({"--data", (root / "server").string(), "--quiet"});
+    Testing::DevServer server({"--data", (root / "server").string(), "--quiet", "--handshake-player"});
     ASSERT_TRUE(server.Running());
     ASSERT_TRUE(server.Command(Json{{"cmd", "progress_device"}, {"player", "local"}, {"device", "rel-device"}}));
 
@@ -214,7 +214,7 @@ TEST(ProgressReliabilityTest, EveryCrashPointThenADropBeforeTheFirstConfirmation
                                      : ", then a drop before the server took the update"));
                 Testing::TempDir root("quil-crash");
                 fs::create_directories(root / "server");
-                Testing::DevServer server({"--data", (root / "server").string(), "--quiet"});
+                Testing::DevServer server({"--data", (root / "server").string(), "--quiet", "--handshake-player"});
                 ASSERT_TRUE(server.Running());
                 ASSERT_TRUE(server.Command(
                     Json{{"cmd", "progress_device"}, {"player", "local"}, {"device", "rel-device"}}));

@@ -52,7 +52,8 @@ protected:
     }
     bool Until(const std::function<bool()>& pred) { return Testing::StepRealtimeUntil(tw, pred); }
 
-    Testing::DevServer server;
+    // No sign-in here: the connection is the player its handshake names, a fallback for tests only.
+    Testing::DevServer server{std::vector<std::string>{"--handshake-player"}};
     WebSocketManager* socket = nullptr;
 };
 

@@ -75,7 +75,8 @@ protected:
         return ids;
     }
 
-    Testing::DevServer server;
+    // No sign-in here: the connection is the player its handshake names, a fallback for tests only.
+    Testing::DevServer server{std::vector<std::string>{"--handshake-player"}};
     std::string player;
 };
 
@@ -206,7 +207,6 @@ TEST_F(ServerSlotsServerTest, AMalformedOrUnknownCommandChangesNothing) {
         {"an unknown command", 999, {{"x", 1}}, &currency, "unknown"},
         {"a command the client never sends", 64, {{"l", 3}}, &currency, "not one the client sends"},
         {"a payload that is a list", 1, Json::array({1}), &currency, "not an object"},
-        {"a key that reaches the prototype", 11, {{"__proto__", {{"ru", 1}}}}, &currency, "__proto__"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,4 +229,18 @@ TEST_F(ServerSlotsServerTest, AMalformedOrUnknownCommandChangesNothing) {
     ASSERT_TRUE(Confirmed());
     EXPECT_EQ(Differing(), std::vector<std::string>{});
     EXPECT_TRUE(server.Reports("progress_mismatch").empty());
+}
+
+// A key that would reach an object's prototype never gets to a handler: the message is refused with an
+// error answer, nothing is stored, and the server keeps serving.
+TEST_F(ServerSlotsServerTest, AMessageHoldingAPrototypeKeyIsRefused) {
+    const Json before = ServerSlots();
+    ProgressSyncManager::Instance().SendCommand(Json{{"__proto__", {{"ru", 1}}}}, ProgressCommand::UpdatePlayerStatistic,
+                                                {&ProgressSlotRegistry::CurrencySlot()});
+    const auto refused = server.WaitReport([](const Json& r) { return r.value("type", "") == "refused"; });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ((*refused)["event"], "update_progress");
+    EXPECT_EQ((*refused)["reason"], "holds the key \"__proto__\"");
+    EXPECT_EQ(ServerSlots(), before);
+    EXPECT_TRUE(server.Reports("progress_unapplied").empty());
 }

@@ -213,7 +213,8 @@ protected:
         ASSERT_TRUE(server.Command(Json{{"cmd", "slots_reply"}, {"event", event}, {"data", data}, {"times", times}}));
     }
 
-    Testing::DevServer server;
+    // No sign-in here: the connection is the player its handshake names, a fallback for tests only.
+    Testing::DevServer server{std::vector<std::string>{"--handshake-player"}};
     WebSocketManager* socket = nullptr;
 };
 
