@@ -4,7 +4,8 @@
 # the two loops side by side so that each keeps the machine busy for the other. Prints each run as it
 # ends, then the runs, the failed runs and every failing test with how often it failed; exits 1 when
 # any run failed. Logs go to build-logs/flake-hunt/<time>/.
-# Usage: scripts/flake-hunt.sh N [--load K] [--no-build] [--only default|asan]
+# Usage: scripts/flake-hunt.sh N [--streams S] [--load K] [--no-build] [--only default|asan]
+#   --streams S  S default suites at a time (default 1), each its own ctest: more load, sooner done
 #   --load K     K more busy loops beside the suites, for a machine that is otherwise idle
 #   --no-build   runs the trees as they stand
 #   --only P     one preset (P runs N times for default, N/4 for asan)
@@ -13,17 +14,19 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-usage() { sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [ $# -ge 1 ] || usage
 [[ "$1" =~ ^[0-9]+$ ]] && [ "$1" -ge 1 ] || usage
 n="$1"
 shift
 load=0
+streams=1
 build=1
 only=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --load) [[ "${2:-}" =~ ^[0-9]+$ ]] || usage; load="$2"; shift 2 ;;
+    --streams) [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage; streams="$2"; shift 2 ;;
     --no-build) build=0; shift ;;
     --only) [[ "${2:-}" =~ ^(default|asan)$ ]] || usage; only="$2"; shift 2 ;;
     *) usage ;;
@@ -56,26 +59,23 @@ if [ "$build" = 1 ]; then
   done
 fi
 
-# hunt <preset>: its suite runs[preset] times, one log per run; a line per failing test in
-# <preset>-failures.txt ("<run> <test> <how>").
+# hunt <preset> <first> <step>: runs first, first+step, ... of its suite, one log per run; a line
+# per failing test in <preset>-failures.txt ("<run> <test> <how>").
 hunt() {
   local p="$1" dir="${dirs[$1]}" i start rc
-  : >"$logs/$p-failures.txt"
-  for (( i = 1; i <= runs[$p]; i++ )); do
+  for (( i = $2; i <= runs[$p]; i += $3 )); do
     start=$(date +%s)
     set +e
     ctest --test-dir "$dir" -j "$jobs" --timeout "$timeout" --output-on-failure >"$logs/$p-$i.log" 2>&1
     rc=$?
     set -e
     # ctest's closing list: "	 12 - Suite.Name (Failed)" or "(Timeout)", "(SEGFAULT)", ...
-    sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 \2/p' "$logs/$p-$i.log" |
-      sed "s/^/$i /" >>"$logs/$p-failures.txt"
+    local found
+    found=$(sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 \2/p' "$logs/$p-$i.log" | sed "s/^/$i /")
+    if [ "$rc" -ne 0 ] && [ -z "$found" ]; then found="$i ctest-exit-$rc see-the-log"; fi
+    [ -n "$found" ] && printf '%s\n' "$found" >>"$logs/$p-failures.txt"
     local failed
-    failed=$(grep -c "^$i " "$logs/$p-failures.txt" || true)
-    if [ "$rc" -ne 0 ] && [ "$failed" -eq 0 ]; then
-      echo "$i (ctest-exit-$rc) see-log" >>"$logs/$p-failures.txt"
-      failed=1
-    fi
+    failed=$(printf '%s' "$found" | grep -c . || true)
     echo "flake-hunt: $p run $i/${runs[$p]}: $failed failed, $(( $(date +%s) - start )) s"
   done
 }
@@ -93,14 +93,19 @@ done
 started=$(date +%s)
 pids=()
 for p in "${presets[@]}"; do
-  hunt "$p" &
-  pids+=($!)
+  : >"$logs/$p-failures.txt"
+  s=1
+  [ "$p" = default ] && s="$streams"
+  for (( k = 1; k <= s; k++ )); do
+    hunt "$p" "$k" "$s" &
+    pids+=($!)
+  done
 done
 for pid in "${pids[@]}"; do wait "$pid" || true; done
 cleanup
 burners=()
 
-echo "flake-hunt: $(( $(date +%s) - started )) s, ctest -j $jobs per preset, $load extra busy loops, logs in $logs"
+echo "flake-hunt: $(( $(date +%s) - started )) s, ctest -j $jobs each, $streams default stream(s), $load extra busy loops, logs in $logs"
 status=0
 for p in "${presets[@]}"; do
   f="$logs/$p-failures.txt"
