@@ -34,13 +34,13 @@ void BM_TrainingMatch(benchmark::State& state) {
         Testing::ClientWorld client(options);
         client.world().Log().console = false;
         // Stepped as `quillory --simulate` steps it: the seed replays the same run.
-        auto& frames = client.test();
-        if (!client.LoadFirstScene() || !frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30)) {
+        auto& stepper = client.test();
+        if (!client.LoadFirstScene() || !stepper.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30)) {
             state.SkipWithError("the lobby was not reached");
             return;
         }
         Engine::GameObject* entry = nullptr;
-        const bool ready = frames.StepUntil([&] {
+        const bool ready = stepper.StepUntil([&] {
             auto* lobby = Quillory::Lobby::LobbyController::Instance();
             auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
             entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
