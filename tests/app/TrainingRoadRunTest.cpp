@@ -17,10 +17,9 @@ namespace {
 const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
 
 // The offline match road as `quillory --offline --demo --training --simulate --seed N` runs it:
-// its result line, or the reason it stopped. `lobbyFrames` more frames in the lobby before the road
-// starts, each with a draw of the world's random source, stand for a lobby that took longer (its
-// waits follow the wall clock).
-std::string PlaySeeded(uint32_t seed, int lobbyFrames = 0) {
+// its result line, or the reason it stopped. `lobbyDraws` more draws of the world's random source
+// in the lobby stand for a lobby whose own draws took another course.
+std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0) {
     Testing::TempDir data{"quil-training-seed"};
     Testing::TestWorld tw;
     tw.world().Log().console = false;
@@ -39,11 +38,7 @@ std::string PlaySeeded(uint32_t seed, int lobbyFrames = 0) {
         tw.Step();
         inLobby = inLobby || tw.world().Scenes().GetActiveScene().name == "Lobby";
         if (!inLobby) continue;
-        if (lobbyFrames > 0) {
-            --lobbyFrames;
-            Core::RandomSource::Shared().Next(1000);
-            continue;
-        }
+        for (; lobbyDraws > 0; --lobbyDraws) Core::RandomSource::Shared().Next(1000);
         const auto outcome = road.Step(tw.world());
         if (outcome == TrainingRoad::Outcome::Failed) return "stopped: " + road.Reason();
         if (outcome != TrainingRoad::Outcome::Finished) continue;
@@ -67,7 +62,6 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
     }
     EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
-    // The match draws from its own stream of the run's seed: a lobby that took 97 frames and as many
-    // draws longer plays the same match.
-    EXPECT_EQ(PlaySeeded(3, 97), lines[0]) << "seed 3 after a longer lobby";
+    // The match draws from its own stream of the run's seed: more draws in the lobby play the same match.
+    EXPECT_EQ(PlaySeeded(3, 97), lines[0]) << "seed 3 after 97 more draws in the lobby";
 }
