@@ -9,7 +9,6 @@
 #include "ClientOptions.h"
 #include "LobbyWalk.h"
 #include "TrainingRoad.h"
-#include "core/tools/SeededRandom.h"
 #include "WalkReport.h"
 #include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
@@ -72,7 +71,6 @@ int main(int argc, char** argv) {
     }
     Engine::World world(std::move(clock));
     Engine::World::Scope scope(world);
-    if (opt.seed) world.Get<Core::SeededRandom>() = Core::SeededRandom(*opt.seed);
     const auto dataFolder = Engine::DataFolder::Resolve(opt.dataDir);
     std::string folderError;
     if (!Engine::DataFolder::Ensure(dataFolder, folderError)) {
@@ -88,6 +86,7 @@ int main(int argc, char** argv) {
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
     start.autopilot = opt.training || opt.battle;
+    start.seed = opt.seed;
     Bootstrap::StartClient(world, start);
     if (opt.demo) std::cout << "[quillory] demo configuration\n";
     if (start.autopilot) std::cout << "[quillory] the local player is steered by the autopilot\n";

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/scene/SceneLoader.h"
-#include "core/tools/SeededRandom.h"
 #include "lobby/LobbyController.h"
 #include "modes/BaseGameModeController.h"
 #include "platform/engine/GameObject.h"
@@ -31,21 +30,23 @@ void BM_TrainingMatch(benchmark::State& state) {
         options.offline = true;
         options.demo = true;
         options.autopilot = true;
+        options.seed = seed;
         Testing::ClientWorld client(options);
         client.world().Log().console = false;
-        client.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
-        if (!client.LoadFirstScene() || !client.UntilScene("Lobby", std::chrono::seconds(30))) {
+        // Stepped as `quillory --simulate` steps it: the seed replays the same run.
+        auto& stepper = client.test();
+        if (!client.LoadFirstScene() || !stepper.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30)) {
             state.SkipWithError("the lobby was not reached");
             return;
         }
         Engine::GameObject* entry = nullptr;
-        const bool ready = client.Until([&] {
+        const bool ready = stepper.StepUntil([&] {
             auto* lobby = Quillory::Lobby::LobbyController::Instance();
             auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
             entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
             auto* loader = Core::SceneLoader::Instance();
             return entry && loader && loader->IsIdle() && !loader->IsFading();
-        });
+        }, 60 * 20);
         if (!ready || !Testing::Finger::Tap(entry) || !client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) {
             state.SkipWithError("the training match scene did not load");
             return;

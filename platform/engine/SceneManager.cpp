@@ -90,6 +90,7 @@ void SceneManager::Activate(AsyncOperation& op) {
         active_ = scene.handle;
         world_.SetActiveSceneHandle(active_);
     }
+    sceneStarting.Raise(scene, op.mode);
     // Objects of the scene are built in the new scene, then woken together.
     const int32_t keepActive = world_.DefaultScene();
     world_.SetActiveSceneHandle(scene.handle);

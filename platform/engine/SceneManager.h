@@ -60,6 +60,8 @@ public:
     bool HasPendingLoads() const { return !pending_.empty(); }
     int64_t LoadCount() const { return loadCount_; }
 
+    // Before a loaded scene builds its objects (a single-mode load has destroyed the old scenes).
+    Event<Scene, LoadSceneMode> sceneStarting;
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;
     Event<Scene, Scene> activeSceneChanged;

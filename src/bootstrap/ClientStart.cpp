@@ -7,6 +7,7 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "core/settings/Defs.h"
+#include "core/tools/SeededRandom.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -35,6 +36,8 @@ constexpr const char* kOfflineServer = "http://127.0.0.1:9";
 void StartClient(Engine::World& world, const ClientStart& start) {
     SetUpWorld(world, start.dataRoot, start.dataFolder);
     Engine::World::Scope scope(world);
+    if (start.seed) world.Get<Core::SeededRandom>() = Core::SeededRandom(*start.seed);
+    Core::SeededRandom::FollowScenes(world);
     Core::Defs::SetIsDemoBuild(start.demo);
     if (start.autopilot) UseAutopilot();
     if (start.offline) UseGameServer(kOfflineServer);

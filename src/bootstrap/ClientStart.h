@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct ClientStart {
     std::filesystem::path platformSignIn;
     // A headless run that follows the match: the local player is steered by the autopilot.
     bool autopilot = false;
+    // The run's random seed (each scene draws from its own stream of it); none: the clock's.
+    std::optional<uint32_t> seed;
 };
 
 // SetUpWorld, then the game server (or the offline address) and the platform account. Leaves the

@@ -7,7 +7,7 @@
 #include "TrainingRoad.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
-#include "core/tools/SeededRandom.h"
+#include "core/tools/RandomSource.h"
 #include "platform/engine/SceneManager.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -17,18 +17,19 @@ namespace {
 const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
 
 // The offline match road as `quillory --offline --demo --training --simulate --seed N` runs it:
-// its result line, or the reason it stopped.
-std::string PlaySeeded(uint32_t seed) {
+// its result line, or the reason it stopped. `lobbyDraws` more draws of the world's random source
+// in the lobby stand for a lobby whose own draws took another course.
+std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0) {
     Testing::TempDir data{"quil-training-seed"};
     Testing::TestWorld tw;
     tw.world().Log().console = false;
-    tw.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
     Bootstrap::ClientStart start;
     start.dataRoot = kRoot / "assets";
     start.dataFolder = data.path();
     start.offline = true;
     start.demo = true;
     start.autopilot = true;
+    start.seed = seed;
     Bootstrap::StartClient(tw.world(), start);
     if (!Bootstrap::LoadFirstScene(tw.world(), Bootstrap::FirstSceneName(tw.world()))) return "no first scene";
     TrainingRoad road;
@@ -37,6 +38,7 @@ std::string PlaySeeded(uint32_t seed) {
         tw.Step();
         inLobby = inLobby || tw.world().Scenes().GetActiveScene().name == "Lobby";
         if (!inLobby) continue;
+        for (; lobbyDraws > 0; --lobbyDraws) Core::RandomSource::Shared().Next(1000);
         const auto outcome = road.Step(tw.world());
         if (outcome == TrainingRoad::Outcome::Failed) return "stopped: " + road.Reason();
         if (outcome != TrainingRoad::Outcome::Finished) continue;
@@ -60,4 +62,6 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
     }
     EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
+    // The match draws from its own stream of the run's seed: more draws in the lobby play the same match.
+    EXPECT_EQ(PlaySeeded(3, 97), lines[0]) << "seed 3 after 97 more draws in the lobby";
 }

@@ -35,6 +35,7 @@ ClientWorld::ClientWorld(Options options) {
     start.demo = options.demo;
     start.autopilot = options.autopilot;
     start.platformSignIn = options.platformSignIn;
+    start.seed = options.seed;
     Bootstrap::StartClient(world(), start);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         std::filesystem::path dataFolder;
         // The stand-in platform account's settings file (signin.json); empty: none.
         std::filesystem::path platformSignIn;
+        // The run's random seed: a test replays the same run, whatever the wall clock did.
+        uint32_t seed = 1;
     };
 
     explicit ClientWorld(Options options);

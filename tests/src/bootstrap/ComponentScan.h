@@ -72,6 +72,33 @@ public:
         return root;
     }
 
+    // The headers of the source tree as the build copied them beside the test executable (path
+    // relative to the source root, text): the tree the binary was built from, whatever a checkout
+    // does to the tree meanwhile.
+    static const std::vector<std::pair<std::string, std::string>>& Headers() {
+        static const std::vector<std::pair<std::string, std::string>> headers = [] {
+            std::vector<std::pair<std::string, std::string>> out;
+            std::error_code ec;
+            const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+            std::ifstream in(exe.parent_path() / "headers.snapshot", std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string all = ss.str();
+            const std::string mark = "//@file ";
+            for (size_t at = all.rfind(mark, 0) == 0 ? 0 : all.find("\n" + mark); at != std::string::npos;) {
+                if (all[at] == '\n') ++at;
+                const size_t nameEnd = all.find('\n', at);
+                if (nameEnd == std::string::npos) break;
+                const size_t next = all.find("\n" + mark, nameEnd);
+                out.emplace_back(all.substr(at + mark.size(), nameEnd - at - mark.size()),
+                                 all.substr(nameEnd + 1, (next == std::string::npos ? all.size() : next) - nameEnd - 1));
+                at = next;
+            }
+            return out;
+        }();
+        return headers;
+    }
+
     // Every class of the headers under the given folders (relative to the source root), with its
     // declared bases and public members.
     static Classes Scan(const std::vector<std::string>& dirs) {
@@ -80,15 +107,12 @@ public:
         const std::regex base(R"((?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+))");
         const std::regex templateHead(R"(template\s*<[^{};]*>\s*$)");
         for (const auto& dir : dirs) {
-            for (const auto& f : std::filesystem::recursive_directory_iterator(Root() / dir)) {
-                if (f.path().extension() != ".h") continue;
-                std::ifstream in(f.path());
-                std::stringstream ss;
-                ss << in.rdbuf();
-                const std::string text = StripComments(ss.str());
+            for (const auto& [file, source] : Headers()) {
+                if (file.rfind(dir + "/", 0) != 0) continue;
+                const std::string text = StripComments(source);
                 for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it) {
                     Class& k = classes[(*it)[2]];
-                    k.files.insert(std::filesystem::relative(f.path(), Root()).generic_string());
+                    k.files.insert(file);
                     const std::string before = text.substr(0, static_cast<size_t>(it->position(0)));
                     const size_t lineStart = before.find_last_of(";{}");
                     const std::string head = before.substr(lineStart == std::string::npos ? 0 : lineStart + 1);

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/scene/SceneLoader.h"
-#include "core/tools/SeededRandom.h"
 #include "lobby/LobbyController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
@@ -34,17 +33,21 @@ Played PlayTrainingMatch(uint32_t seed) {
     Testing::ClientWorld::Options options;
     options.offline = true;
     options.demo = true;
+    options.seed = seed;
     Testing::ClientWorld client(options);
-    client.world().Get<Core::SeededRandom>() = Core::SeededRandom(seed);
-    if (!client.LoadFirstScene() || !client.UntilScene("Lobby", std::chrono::seconds(30))) return out;
+    // Stepped as `quillory --simulate` steps it (1/60 s a frame on the world's clock), so the seed
+    // replays the same run whatever the wall clock did.
+    auto& frames = client.test();
+    if (!client.LoadFirstScene() || !frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30))
+        return out;
     Engine::GameObject* entry = nullptr;
-    const bool ready = client.Until([&] {
+    const bool ready = frames.StepUntil([&] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         auto* loader = Core::SceneLoader::Instance();
         return entry && loader && loader->IsIdle() && !loader->IsFading();
-    });
+    }, 60 * 20);
     if (!ready || !Testing::Finger::Tap(entry)) return out;
     if (!client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) return out;
     using Quillory::Modes::BaseGameModeController;

@@ -91,29 +91,32 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     options.demo = true;
     options.autopilot = true;
     Testing::ClientWorld client(options);
+    // Offline, the run is stepped as `quillory --simulate` steps it, 1/60 s a frame on the world's
+    // clock: the match starts from the same lobby frames every time, whatever the wall clock did.
+    auto& frames = client.test();
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
     Engine::GameObject* entry = nullptr;
-    ASSERT_TRUE(client.Until([&] {
+    ASSERT_TRUE(frames.StepUntil([&] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         // As a player would: once the lobby's own load has finished (a load asked for meanwhile is dropped).
         auto* loader = Core::SceneLoader::Instance();
         return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }));
+    }, 60 * 20));
     ASSERT_TRUE(Testing::Finger::Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
-    ASSERT_TRUE(client.Until([] {
+    ASSERT_TRUE(frames.StepUntil([] {
         const auto s = GlobalGameModeInfo::Selection();
         return s && s->GameMode == Quillory::Match::GameMode::BattleRoyaleTraining;
-    }));
+    }, 60 * 20));
     const auto selection = GlobalGameModeInfo::Selection();
     EXPECT_EQ(selection->GameMode, Quillory::Match::GameMode::BattleRoyaleTraining);
     EXPECT_EQ(selection->Map, "Tutorial_battle");
     EXPECT_EQ(Quillory::BotDevSettings::MyBotsCount(), 9);
     ASSERT_TRUE(Quillory::GameModesSelection::BuildScenes::Contains("Tutorial_battle"));
-    ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
 
     // The whole match on its own clock (an offline match waits for nobody): the round starts, the
     // test bots come with it, and the match ends with a result.
@@ -259,18 +262,19 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     options.offline = true;
     options.demo = true;
     Testing::ClientWorld client(options);
+    auto& frames = client.test();  // stepped as `quillory --simulate` steps it, as the match above
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
     Engine::GameObject* entry = nullptr;
-    ASSERT_TRUE(client.Until([&] {
+    ASSERT_TRUE(frames.StepUntil([&] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         auto* loader = Core::SceneLoader::Instance();
         return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }));
+    }, 60 * 20));
     ASSERT_TRUE(Testing::Finger::Tap(entry));
-    ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
     Engine::World::Scope scope(client.world());
     auto& world = client.world();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUIL_SOURCE_DIR) / "assets/scenes/Tutorial_battle.json"));
@@ -278,20 +282,20 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     EXPECT_NE(world.FindObjectOfType<PluginGameMode::BattleRoyalePluginGameModeController>(), nullptr)
         << "the room plugin's offline counterpart";
     EXPECT_NE(Quillory::Match::SpawnSystemController::Instance(), nullptr) << "spawn system";
-    ASSERT_TRUE(client.Until([] { return Quillory::Match::BattleRoyaleZone::Instance() != nullptr; })) << "zone";
-    ASSERT_TRUE(client.Until([] { return BotAI::InGameBotsManager::Instance() != nullptr; })) << "bots manager";
+    ASSERT_TRUE(frames.StepUntil([] { return Quillory::Match::BattleRoyaleZone::Instance() != nullptr; }, 60 * 20)) << "zone";
+    ASSERT_TRUE(frames.StepUntil([] { return BotAI::InGameBotsManager::Instance() != nullptr; }, 60 * 20)) << "bots manager";
     EXPECT_TRUE(static_cast<bool>(BotAI::BaseBotAIController::S().defaults.createBrain)) << "the bots' brains";
     ASSERT_NE(Core::PoolManager::Instance(), nullptr) << "pools";
     // The round-start camera flight runs between the map's points: 30 units at the screen's speed.
     Quillory::Hud::BattleRoyaleRoundStartUI* roundStart = nullptr;
-    ASSERT_TRUE(client.Until([&] {
+    ASSERT_TRUE(frames.StepUntil([&] {
         roundStart = client.world().FindObjectOfType<Quillory::Hud::BattleRoyaleRoundStartUI>();
         return roundStart != nullptr;
-    })) << "round-start screen";
+    }, 60 * 20)) << "round-start screen";
     EXPECT_NEAR(roundStart->PresentationDuration(), 30.0f / roundStart->cameraMoveSpeed, 1e-3f);
     // The first shot of the match comes out of the pool.
     Quillory::Match::BaseBullet* bullet = nullptr;
-    EXPECT_TRUE(client.test().StepUntil([&] {
+    EXPECT_TRUE(frames.StepUntil([&] {
         bullet = client.world().FindObjectOfType<Quillory::Match::BaseBullet>();
         return bullet != nullptr;
     }, 60 * 90)) << "no shot fired";

@@ -1,8 +1,5 @@
 #include "SignInFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -13,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "support/TempDir.h"
 
 using Engine::Json;
 using Quillory::ZenithTime;
@@ -97,11 +95,11 @@ TEST_F(ZenithTimeTest, SignInAndGetTimeSynchroniseAndAPauseLosesTheClockUntilThe
 }
 
 TEST(SessionRestartTest, RestartLoadsTheSignInSceneWithItsFlags) {
-    const auto dir = std::filesystem::temp_directory_path() / "quil_session_restart";
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes" / "AuthorizationScene.json") << R"({"objects":[]})";
+    // A folder of this test's own: a fixed name would be shared with every other run on the machine.
+    Testing::TempDir dir("quil-session-restart");
+    dir.Write("scenes/AuthorizationScene.json", R"({"objects":[]})");
     Testing::TestWorld tw;
-    tw.world().resources().SetDataRoot(dir);
+    tw.world().resources().SetDataRoot(dir.path());
     auto* go = Engine::GameObject::Create("Loader");
     go->AddComponent<Core::CoroutineRunner>();
     auto* ui = Engine::GameObject::Create("LoadingUI", go->transform());
@@ -122,7 +120,6 @@ TEST(SessionRestartTest, RestartLoadsTheSignInSceneWithItsFlags) {
     Quillory::SessionRestart::RestartOncePerFrame();
     Quillory::SessionRestart::RestartOncePerFrame();
     EXPECT_EQ(disconnects, 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -212,15 +212,20 @@ TEST_F(SignInWalkTest, AQuietReSignInInTheLobbyResendsAndFlushes) {
     const size_t updates = server.CountEvents("update_progress");
     const size_t lastCommands = server.CountEvents("get_last_command");
     ASSERT_TRUE(server.Command(Engine::Json{{"cmd", "drop"}}));
-    // Signed in again without leaving the lobby; the follow-up asks for the last command and flushes.
-    ASSERT_TRUE(Until([&] { return server.Reports("socket_auth").size() == 2 &&
-                                   server.CountEvents("update_progress") > updates; }))
+    // Signed in again without leaving the lobby; the follow-up asks for the last command and flushes
+    // with the empty command. The lobby's own batches may come on either side of it.
+    const auto flushed = [&] {
+        const auto all = server.Events("update_progress");
+        return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(std::min(updates, all.size())), all.end(),
+                           [](const Engine::Json& e) {
+                               return CommandId(e) == static_cast<int32_t>(Quillory::ProgressCommand::EmptyCommand);
+                           });
+    };
+    ASSERT_TRUE(Until([&] { return server.Reports("socket_auth").size() == 2 && flushed(); }))
         << "sign-in " << Quillory::AuthorizationStateName(Quillory::AuthorizationManager::Instance().State())
         << ", scene " << ActiveScene() << ", socket sign-ins " << server.Reports("socket_auth").size();
     EXPECT_EQ(ActiveScene(), "Lobby");
     EXPECT_GT(server.CountEvents("get_last_command"), lastCommands);
-    EXPECT_EQ(CommandId(server.Events("update_progress").back()),
-              static_cast<int32_t>(Quillory::ProgressCommand::EmptyCommand));
     EXPECT_TRUE(Quillory::ProgressSyncManager::CommandsResent());
     EXPECT_EQ(server.Reports("http_auth").size(), 1u);  // quietly: with the session key, not over HTTP
 }
