@@ -1,4 +1,4 @@
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 
 #include "platform/engine/Transform.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/movers/CombatMoverMath.h"
-#include "match/world/movers/TrajectoryObjectMover.h"
+#include "match/movers/TrajectoryObjectMover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "match/world/movers/TrajectoryObjectMover.h"
+#include "match/movers/TrajectoryObjectMover.h"
 
 #include <algorithm>
 #include <cmath>
