@@ -2,16 +2,22 @@
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BasePlayAgainsAbilityLogic.h"
-#include "bots/BattleRoyaleAbilityAIBotSubBehavior.h"
 #include "bots/BattleRoyaleBotAIController.h"
-#include "bots/BattleRoyaleBotBrain.h"
-#include "bots/BattleRoyaleBotChaseBehavior.h"
-#include "bots/BattleRoyaleBotDeadBehavior.h"
-#include "bots/BattleRoyaleBotRetreatBehavior.h"
-#include "bots/BattleRoyaleBotRoamBehavior.h"
-#include "bots/BattleRoyaleBotSkirmishBehavior.h"
-#include "bots/BotAbilityBehaviorDependencies.h"
 #include "bots/BotsRegistry.h"
+#include "bots/abilities/BattleRoyaleAbilityAIBotSubBehavior.h"
+#include "bots/abilities/BotAbilityBehaviorDependencies.h"
+#include "bots/behaviors/BattleRoyaleBotChaseBehavior.h"
+#include "bots/behaviors/BattleRoyaleBotDeadBehavior.h"
+#include "bots/behaviors/BattleRoyaleBotRetreatBehavior.h"
+#include "bots/behaviors/BattleRoyaleBotRoamBehavior.h"
+#include "bots/behaviors/BattleRoyaleBotSkirmishBehavior.h"
+#include "bots/behaviors/TutorialBotChaseBehavior.h"
+#include "bots/behaviors/TutorialBotDeadBehavior.h"
+#include "bots/behaviors/TutorialBotFightBehavior.h"
+#include "bots/behaviors/TutorialBotFirstStepsBehavior.h"
+#include "bots/behaviors/TutorialBotRetreatBehavior.h"
+#include "bots/brains/BattleRoyaleBotBrain.h"
+#include "bots/brains/TutorialBotBrain.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/world/grass/GrassGroup.h"
 #include "match/world/pickables/HealBonus.h"
@@ -43,6 +49,24 @@ std::unique_ptr<BattleRoyaleAIBotSubBehavior> MakeSubBehavior(BattleRoyaleBotSta
             return std::make_unique<BattleRoyaleBotChaseBehavior>(brain);
         case BattleRoyaleBotState::Dead:
             return std::make_unique<BattleRoyaleBotDeadBehavior>(brain);
+        default:
+            return nullptr;
+    }
+}
+
+std::unique_ptr<TutorialBotSubBehavior> MakeTutorialSubBehavior(TutorialBotState state, TutorialBotBrain& brain) {
+    switch (state) {
+        case TutorialBotState::Dead:
+            return std::make_unique<TutorialBotDeadBehavior>(brain);
+        case TutorialBotState::FirstSteps:
+            return std::make_unique<TutorialBotFirstStepsBehavior>(brain);
+        case TutorialBotState::Exploring:
+        case TutorialBotState::Skirmish:
+            return std::make_unique<TutorialBotFightBehavior>(brain);
+        case TutorialBotState::Chasing:
+            return std::make_unique<TutorialBotChaseBehavior>(brain);
+        case TutorialBotState::Retreat:
+            return std::make_unique<TutorialBotRetreatBehavior>(brain);
         default:
             return nullptr;
     }
@@ -90,6 +114,7 @@ void WirePickables() {
 void WireBotBehaviors() {
     auto& brain = BattleRoyaleBotBrain::S().defaults;
     brain.makeSubBehavior = MakeSubBehavior;
+    TutorialBotBrain::S().defaults.makeSubBehavior = MakeTutorialSubBehavior;
     brain.hasPlayAgainstLogic = [](const std::string& character, const std::string& ability) {
         return BotAbilityBehaviorDependencies::Instance().HasPlayAgainstLogic(character, ability);
     };

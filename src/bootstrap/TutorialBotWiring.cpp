@@ -1,9 +1,9 @@
 #include "bootstrap/TutorialBotWiring.h"
 
 #include "bots/BaseBotAIController.h"
-#include "bots/BattleRoyaleBotBrain.h"
-#include "bots/GemsGrabBrainLinks.h"
-#include "bots/TutorialBotBrain.h"
+#include "bots/brains/BattleRoyaleBotBrain.h"
+#include "bots/brains/GemsGrabBrainLinks.h"
+#include "bots/brains/TutorialBotBrain.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
 #include "match/world/traps/BaseSceneTrap.h"

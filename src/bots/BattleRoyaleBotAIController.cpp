@@ -6,15 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "abilities/PlayerAbilitiesController.h"
-#include "bots/BattleRoyaleBotBrain.h"
 #include "bots/BattleRoyaleBotParameters.h"
 #include "bots/BotAISettings.h"
 #include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotMoveToPoint.h"
-#include "bots/BotRandom.h"
 #include "bots/BotsRegistry.h"
 #include "bots/NavMeshAgentController.h"
+#include "bots/planner/BotRandom.h"
 #include "core/tools/QuilTools.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/targeting/BotTargetFinder.h"
@@ -218,8 +217,7 @@ BaseBotAIController::ITargetable* BattleRoyaleBotAIController::FindTarget() {
 void BattleRoyaleBotAIController::OnRoundStarted() {
     BaseBotAIController::OnRoundStarted();
     if (IsMine()) {
-        if (auto* brain = dynamic_cast<BattleRoyaleBotBrain*>(Brain()))
-            brain->BindTeammate(brLinks.teamMatch && brLinks.teamMatch());
+        if (BotBrain* brain = Brain()) brain->BindTeammate(brLinks.teamMatch && brLinks.teamMatch());
         if (BotMoveToPoint* point = MovePoint()) point->SnapPointerToBot();
     }
     if (brLinks.zonePoints) {

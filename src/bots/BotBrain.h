@@ -85,6 +85,8 @@ class BotBrain {
     virtual void OnPickableSpawned(Engine::Component*) {}
     virtual void OnPickableTaken(Engine::Component*, PlayerBaseEntity*) {}
     virtual bool CanShoot() { return true; }
+    // At the round start: whether the brain follows its teammate; a brain without one ignores it.
+    virtual void BindTeammate(bool) {}
 
   protected:
     PlayerBaseEntity* BotEntity() const;

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bots/BaseBotAIController.h"
-#include "bots/BotRandom.h"
 #include "bots/NavMeshAgentController.h"
+#include "bots/planner/BotRandom.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

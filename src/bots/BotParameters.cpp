@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bots/BaseBotAIController.h"
-#include "bots/BotRandom.h"
+#include "bots/planner/BotRandom.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/IRegisteredUnits.h"

@@ -1,26 +1,24 @@
 #include "bots/BotsModule.h"
 
 #include "bots/ActiveBotDynamicObstacle.h"
-#include "bots/AntAIAgent.h"
-#include "bots/AntAIState.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BaseBotDecisionCondition.h"
-#include "bots/EnemyInsideColliderBotDecisionCondition.h"
-#include "bots/EnemyPlayersNearBotDecisionCondition.h"
-#include "bots/TransformOnTheWayFromZOneBotDecisionCondition.h"
-#include "bots/TrapButtonBotTrigger.h"
-#include "bots/ZoneIsFarBotDecisionCondition.h"
 #include "bots/BaseBotDynamicObstacle.h"
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotMoveToPoint.h"
 #include "bots/BotPointsOfInterestController.h"
 #include "bots/BotPropsNavigationController.h"
+#include "bots/EnemyInsideColliderBotDecisionCondition.h"
+#include "bots/EnemyPlayersNearBotDecisionCondition.h"
 #include "bots/GemsGrabBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "bots/NavMeshAgentController.h"
 #include "bots/PassiveBotDynamicObstacle.h"
+#include "bots/TransformOnTheWayFromZOneBotDecisionCondition.h"
+#include "bots/TrapButtonBotTrigger.h"
 #include "bots/TutorialBotAIController.h"
+#include "bots/ZoneIsFarBotDecisionCondition.h"
 
 namespace BotAI {
 
@@ -44,8 +42,6 @@ void BotsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     ZoneIsFarBotDecisionCondition::Register(registry);
     TransformOnTheWayFromZOneBotDecisionCondition::Register(registry);
     TrapButtonBotTrigger::Register(registry);
-    Anthill::AI::AntAIAgent::Register(registry);
-    Anthill::AI::AntAIState::Register(registry);
 }
 
 }  // namespace BotAI

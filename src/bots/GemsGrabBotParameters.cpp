@@ -1,7 +1,7 @@
 #include "bots/GemsGrabBotParameters.h"
 
 #include "bots/BaseBotAIController.h"
-#include "bots/BotRandom.h"
+#include "bots/planner/BotRandom.h"
 
 namespace BotAI {
 

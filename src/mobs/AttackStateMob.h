@@ -1,5 +1,5 @@
 #pragma once
-#include "bots/AntAIState.h"
+#include "bots/planner/AntAIState.h"
 
 namespace Engine {
 class ComponentRegistry;

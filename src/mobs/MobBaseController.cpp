@@ -5,7 +5,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "abilities/DotsController.h"
-#include "bots/AntAIAgent.h"
+#include "bots/planner/AntAIAgent.h"
 #include "combat/CombatFields.h"
 #include "combat/CombatUnitSynch.h"
 #include "combat/marks/CombatEffectMarksController.h"

@@ -1,7 +1,7 @@
 #include "mobs/MobSense.h"
 
-#include "bots/AntAIAgent.h"
-#include "bots/AntAICondition.h"
+#include "bots/planner/AntAIAgent.h"
+#include "bots/planner/AntAICondition.h"
 #include "matchbase/IDamageable.h"
 #include "mobs/MobBaseController.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "bots/ISense.h"
+#include "bots/planner/ISense.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "mobs/MobsSpawnController.h"
 
-#include "bots/BotRandom.h"
+#include "bots/planner/BotRandom.h"
 #include "mobs/MobBaseController.h"
 #include "mobs/SpawnPointMob.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -27,18 +27,20 @@ void ReloadBarUI::Register(Engine::ComponentRegistry& registry) {
         .Reference("lowAmmoScaleTweener", &ReloadBarUI::lowAmmoScaleTweener);
 }
 
-void ReloadBarUI::Bind(AmmoController* ammo) {
-    if (AmmoController* old = ammo_.Get()) {
-        old->SlotsChanged.Remove(Engine::EventKey::Of(this));
-        old->OutOfAmmo.Remove(Engine::EventKey::Of(this));
+void ReloadBarUI::Bind(IAmmoSlots* ammo) {
+    if (IAmmoSlots* old = Bound()) {
+        old->SlotsChangedEvent().Remove(Engine::EventKey::Of(this));
+        old->OutOfAmmoEvent().Remove(Engine::EventKey::Of(this));
     }
     ammo_ = ammo;
+    ammoObject_ = dynamic_cast<Engine::Object*>(ammo);
+    plainAmmo_ = ammo && !ammoObject_;
     if (!ammo) return;
-    ammo->SlotsChanged.Add(Engine::EventKey::Of(this),
-                           [this](const std::vector<float>& fills, float cost, bool blocked) {
-                               OnSlotsChanged(fills, cost, blocked);
-                           });
-    ammo->OutOfAmmo.Add(Engine::EventKey::Of(this), [this] { OnOutOfAmmo(); });
+    ammo->SlotsChangedEvent().Add(Engine::EventKey::Of(this),
+                                  [this](const std::vector<float>& fills, float cost, bool blocked) {
+                                      OnSlotsChanged(fills, cost, blocked);
+                                  });
+    ammo->OutOfAmmoEvent().Add(Engine::EventKey::Of(this), [this] { OnOutOfAmmo(); });
     OnSlotsChanged(ammo->Slots(), ammo->ShotCost(), ammo->IsBlocked());
 }
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "combat/visuals/ICombatAmmoBar.h"
-#include "match/player/weapons/AmmoController.h"
+#include "match/hud/IAmmoSlots.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/UITweener.h"
@@ -31,9 +31,9 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     Engine::Ref<Tweening::UITweener> lowAmmoPosTweener;
     Engine::Ref<Tweening::UITweener> lowAmmoScaleTweener;
 
-    // Follows the controller (none: stops following); the slots are rebuilt on its next update.
-    void Bind(AmmoController* ammo);
-    AmmoController* Bound() const { return ammo_.Get(); }
+    // Follows the ammunition (none: stops following); the slots are rebuilt on its next update.
+    void Bind(IAmmoSlots* ammo);
+    IAmmoSlots* Bound() const { return (plainAmmo_ || ammoObject_) ? ammo_ : nullptr; }
     void Start() override;
     void OnDestroy() override;
     // The end of the low-ammunition animation.
@@ -53,7 +53,10 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     void OnOutOfAmmo();
     void Rebuild(size_t count);
 
-    Engine::Ref<AmmoController> ammo_;
+    // Ammunition that a scene object provides is read only while that object lives.
+    Engine::Ref<Engine::Object> ammoObject_;
+    IAmmoSlots* ammo_ = nullptr;
+    bool plainAmmo_ = false;
     std::vector<Engine::Ref<AmmoSlotUI>> slots_;
     int32_t blinks_ = 0;
     // The animation plays at most once between two moments the first slot can shoot.

@@ -3,7 +3,7 @@
 #include "match/world/BattleRoyaleAreaDamageController.h"
 #include "match/world/PropsVFXController.h"
 #include "match/world/SpawnSystemController.h"
-#include "match/world/movers/TrajectoryObjectMover.h"
+#include "match/movers/TrajectoryObjectMover.h"
 #include "match/world/WorldController.h"
 
 namespace Quillory::Match {

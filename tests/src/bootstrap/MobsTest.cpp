@@ -4,9 +4,11 @@
 #include <map>
 
 #include "MatchClients.h"
-#include "bots/AntAIAgent.h"
-#include "bots/AntAIState.h"
+#include "bots/planner/AntAIAgent.h"
+#include "bots/planner/AntAIState.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/BaseBullet.h"
@@ -15,8 +17,6 @@
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
-#include "match/hud/AboveHeadUIContainer.h"
-#include "match/hud/HpBarUI.h"
 #include "mobs/MobAnimatorController.h"
 #include "mobs/MobBaseController.h"
 #include "mobs/MobNetworkController.h"
@@ -35,9 +35,9 @@
 #include "platform/realtime/RealtimeView.h"
 #include "platform/tween/UITweener.h"
 #include "support/ScriptedPlugin.h"
+#include "support/TestHub.h"
 #include "visuals/AboveHeadUIController.h"
 #include "visuals/DamagePopupController.h"
-#include "support/TestHub.h"
 
 using namespace Quillory::Mobs;
 using Quillory::Match::InGameTargets;

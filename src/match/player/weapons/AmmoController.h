@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/hud/IAmmoSlots.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 
@@ -14,7 +15,7 @@ namespace Quillory::Match {
 class IAmmoOwner;
 
 // A character's ammunition: equal slots refilled over time, spent by shots.
-class AmmoController : public Engine::Behaviour {
+class AmmoController : public Engine::Behaviour, public IAmmoSlots {
   public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -35,11 +36,13 @@ class AmmoController : public Engine::Behaviour {
     void SetFull();
     void Reset();
     bool IsFull() const { return current_ == capacity_; }
-    bool IsBlocked() const;
+    bool IsBlocked() const override;
     float CurrentAmmoCount() const { return current_; }
     float Capacity() const { return capacity_; }
-    float ShotCost() const { return shotCost_; }
-    const std::vector<float>& Slots() const { return slots_; }
+    float ShotCost() const override { return shotCost_; }
+    const std::vector<float>& Slots() const override { return slots_; }
+    Engine::Event<const std::vector<float>&, float, bool>& SlotsChangedEvent() override { return SlotsChanged; }
+    Engine::Event<>& OutOfAmmoEvent() override { return OutOfAmmo; }
 
     // The per-frame recharge; public so that a caller can drive it with its own frame time.
     void Recharge(float frameTime);

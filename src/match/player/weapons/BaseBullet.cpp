@@ -27,7 +27,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/weapons/BulletComponentDamageMultiplier.h"
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/physics/Collider.h"

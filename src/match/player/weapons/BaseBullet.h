@@ -8,7 +8,7 @@
 #include "abilities/DotsController.h"
 #include "core/pools/PoolItemDealer.h"
 #include "core/pools/PoolType.h"
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"

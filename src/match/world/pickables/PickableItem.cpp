@@ -4,7 +4,7 @@
 
 #include "core/pools/PoolManager.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 #include "match/world/pickables/PickableItemFields.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/InGameTargets.h"

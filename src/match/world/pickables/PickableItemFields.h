@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/pools/PoolItemDealer.h"
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 #include "match/world/pickables/PickableItem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

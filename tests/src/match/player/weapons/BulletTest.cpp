@@ -7,7 +7,7 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/player/weapons/BulletComponentScaleDamageMuliplier.h"
-#include "match/world/movers/TrajectoryObjectMover.h"
+#include "match/movers/TrajectoryObjectMover.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"

@@ -19,7 +19,7 @@
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/audio/AudioSystem.h"
-#include "match/world/movers/BaseObjectMover.h"
+#include "match/movers/BaseObjectMover.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/realtime/HubRoom.h"

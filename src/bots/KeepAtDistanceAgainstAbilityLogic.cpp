@@ -1,7 +1,0 @@
-#include "bots/KeepAtDistanceAgainstAbilityLogic.h"
-
-namespace BotAI {
-
-bool KeepAtDistanceAgainstAbilityLogic::ShouldKeepAtDistance() const { return true; }
-
-}  // namespace BotAI

@@ -1,7 +1,0 @@
-#include "bots/RetreatAgainstAbilityLogic.h"
-
-namespace BotAI {
-
-bool RetreatAgainstAbilityLogic::ShouldRetreat() const { return true; }
-
-}  // namespace BotAI

@@ -1,0 +1,16 @@
+#include "bots/abilities/AvengingSpiritAbilityAIBotBehavior.h"
+
+#include "match/player/entity/PlayerBaseEntity.h"
+
+#include "bots/abilities/ApproachTargetAbilityStep.h"
+#include "bots/abilities/FollowTargetAbilityStep.h"
+
+namespace BotAI {
+
+void AvengingSpiritAbilityAIBotBehavior::Bind(BotBrain& brain) {
+    BattleRoyaleAbilityAIBotSubBehavior::Bind(brain);
+    AddStep(AbilityBehaviorPhase::PreActivate, std::make_unique<ApproachTargetAbilityStep>());
+    AddStep(AbilityBehaviorPhase::OnActivated, std::make_unique<FollowTargetAbilityStep>());
+}
+
+}  // namespace BotAI

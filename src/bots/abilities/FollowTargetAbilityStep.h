@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "bots/abilities/AbilityStepBotSubBehavior.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class Component;
+}
+
+namespace BotAI {
+
+// Follows the secondary target (else the aim target, else the nearest target the bot finds) while
+// the ability runs; it never ends by itself.
+class FollowTargetAbilityStep : public AbilityStepBotSubBehavior {
+  public:
+    glm::vec3 destination{0.0f};
+
+    void Activate() override;
+    void Tick() override;
+
+    ITargetable* FallbackTarget() const;
+
+  private:
+    ITargetable* fallback_ = nullptr;
+    Engine::Ref<Engine::Component> fallbackObject_;
+};
+
+}  // namespace BotAI

@@ -1,0 +1,197 @@
+#include "bots/behaviors/TutorialBotRetreatBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bots/BotFacing.h"
+#include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotPointsOfInterestController.h"
+#include "bots/BotsRegistry.h"
+#include "bots/TutorialBotAIController.h"
+#include "bots/TutorialBotParameters.h"
+#include "bots/brains/TutorialBotBrain.h"
+#include "bots/planner/BotRandom.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targeting/BotTargetFinder.h"
+#include "match/world/pickables/PickableItem.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+
+namespace BotAI {
+
+using CState = BaseBotAIController::ControllerState;
+using State = TutorialBotState;
+
+namespace {
+
+glm::vec3 Normalised(glm::vec3 v) {
+    const float l = glm::length(v);
+    return l > 0.0f ? v / l : glm::vec3(0, 0, 1);
+}
+
+}  // namespace
+
+void TutorialBotRetreatBehavior::Log(const char* choice) const {
+    const PlayerBaseEntity* e = BotEntity();
+    // The original's own words at error level, by design.
+    Engine::Debug::LogError((e ? e->Nickname() : std::string()) + choice);
+}
+
+bool TutorialBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
+    BotsRegistry* registry = controller_ ? controller_->Registry() : nullptr;
+    return !registry || registry->NoVisibleEnemyToward(BotPosition(), point, kPackEnemyAngle);
+}
+
+void TutorialBotRetreatBehavior::Activate() {
+    TutorialBotSubBehavior::Activate();
+    dodging_ = goalChosen_ = false;
+    if (!controller_) return;
+    controller_->SetState(CState::Walking, 0.0f);
+    ChooseGoal();
+}
+
+void TutorialBotRetreatBehavior::ChooseGoal() {
+    TutorialBotParameters* params = Parameters();
+    PlayerBaseEntity* e = BotEntity();
+    if (!controller_ || !brain_ || !params || !e) return;
+    const glm::vec3 me = BotPosition();
+    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
+    const glm::vec3 centre = brain_->ZoneCentre();
+    // 1. The nearest health pack worth the walk.
+    if (e->CurrentHealth() < e->MaxHealth()) {
+        Quillory::Match::PickableItem* kept = nullptr;
+        float best = 0.0f;
+        for (Quillory::Match::PickableItem* pack : controller_->HealthPacks()) {
+            if (!pack->IsSpawned()) continue;
+            const glm::vec3 at = pack->transform()->position();
+            const float fromBot = SqrDistance(at, me);
+            if (zone && SqrDistance(at, centre) > zone->Radius() * zone->Radius() + kZoneMargin) continue;
+            if (fromBot >= healthPackMaxSqrDistance) continue;
+            if (fromBot > nearSqrDistance && !NoEnemyToward(at)) continue;
+            if (!kept || fromBot < best) {
+                kept = pack;
+                best = fromBot;
+            }
+        }
+        healthPack_ = kept;
+    }
+    if (Quillory::Match::PickableItem* pack = healthPack_.Get()) {
+        goal_ = pack->transform()->position();
+        Log(" RETREAT TO HEALTH PATCK");
+        brain_->MoveTowards(false, goal_, 0.0f);
+        goalChosen_ = true;
+        return;
+    }
+    // 2. Already in cover from a player target: stay put.
+    ITargetable* aim = controller_->Target();
+    if (IsPlayer(aim)) {
+        auto* finder = controller_->BotLocalPlayer() ? controller_->BotLocalPlayer()->TargetFinder() : nullptr;
+        if (finder && !finder->HasClearShot(aim, true)) {
+            Log(" Цель которая меня бьет за преградой остаюсь");
+            goalChosen_ = true;
+            return;
+        }
+    }
+    // 3. The hiding point of the nearest props cluster.
+    glm::vec3 cover{0.0f};
+    if (brain_->FindNearestPropsGroup(cover, me)) {
+        goal_ = brain_->PointPastCover(cover);
+        Log(" Иду за пропс");
+    } else {
+        // 4. A grass point toward the zone's centre, else a random point.
+        bool found = false;
+        if (const auto* poi = BotPointsOfInterestController::Instance()) {
+            for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
+                if (!point) continue;
+                const glm::vec3 at = point->Position();
+                const float d = SqrDistance(at, me);
+                if (d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
+                if (BotFacing::FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
+                goal_ = at;
+                found = true;
+                Log(" Иду в траву");
+            }
+        }
+        if (!found) {
+            const float r = params->RandomRetreatDistance();
+            glm::vec3 dir = centre - me;
+            const float toEdge = zone ? zone->Radius() - glm::length(glm::vec2(me.x - centre.x, me.z - centre.z)) : 1e6f;
+            if (toEdge > zoneEdgeDistance && aim) dir = me - PositionOf(aim);
+            dir.y = 0.0f;
+            const glm::vec2 jitter = BotRandom::InsideUnitCircle();
+            goal_ = me + Normalised(dir) * r + glm::vec3(jitter.x, 0.0f, jitter.y) * r * 0.5f;
+            Log(" Иду рандомно");
+        }
+    }
+    brain_->MoveTowards(false, goal_, 0.0f);
+    goalChosen_ = true;
+}
+
+bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) {
+    if (PlayerBaseEntity* enemy = brain_ ? brain_->RetreatFrom() : nullptr) {
+        if (!brain_->ShouldRetreat(enemy)) return true;
+        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
+    }
+    BotsRegistry* registry = controller_ ? controller_->Registry() : nullptr;
+    if (!registry || !registry->AnyEnemyVisible()) return true;
+    if (!arrived) return false;
+    return BotRandom::Range(0, 2) == 1;
+}
+
+void TutorialBotRetreatBehavior::Tick() {
+    if (!controller_ || !brain_) return;
+    if (Quillory::Match::PickableItem* pack = healthPack_.Get(); pack && !pack->IsSpawned()) {
+        healthPack_ = nullptr;
+        goalChosen_ = false;
+    }
+    if (!goalChosen_) {
+        ChooseGoal();
+        return;
+    }
+    const glm::vec3 me = BotPosition();
+    if (dodging_) {
+        dodgeTime_ -= DeltaTime();
+        if (dodgeTime_ > 0.0f && SqrDistance(me, dodgePoint_) > kDodgeArrivedSqr) return;
+        dodgeTime_ = 0.0f;
+        dodging_ = false;
+        brain_->MoveTowards(false, goal_, 0.0f);
+        return;
+    }
+    const bool arrived = SqrDistance(controller_->MovePointDestination(), me) <= kArrivedSqr;
+    if (arrived) {
+        if (IsSafeToStop(true)) {
+            brain_->SetState(State::Exploring);
+        } else {
+            ChooseGoal();
+        }
+    } else if (IsSafeToStop(false)) {
+        brain_->SetState(IsPlayer(controller_->Target()) ? State::Skirmish : State::Exploring);
+    }
+}
+
+void TutorialBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {
+    TutorialBotParameters* params = Parameters();
+    PlayerBaseEntity* e = BotEntity();
+    auto* threat = dynamic_cast<ITargetable*>(shooter);
+    if (!IsActive() || !params || !e || !threat || !brain_) return;
+    if (Now() < dodgeCooldownEnd_ && (dodging_ || e->IsInAttack())) return;
+    const float d = SqrDistance(BotPosition(), PositionOf(threat));
+    const float limit = params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot;
+    if (preShot ? d > limit : d <= limit) return;
+    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
+    if (brain_->Sidestep(threat, dodgePoint_, dodgeTime_)) {
+        dodging_ = true;
+        dodgeCooldownEnd_ = Now() + dodgeCooldown;
+        controller_->SetState(CState::Walking, 0.0f);
+    }
+}
+
+void TutorialBotRetreatBehavior::OnPickableTaken(Engine::Component* pickable, PlayerBaseEntity*) {
+    if (pickable && pickable == healthPack_.Get()) {
+        healthPack_ = nullptr;
+        goalChosen_ = false;
+    }
+}
+
+}  // namespace BotAI

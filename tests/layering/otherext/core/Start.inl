@@ -1,0 +1,2 @@
+// Neither a .h nor a .cpp file.
+#include "net/Connection.h"
