@@ -8,6 +8,7 @@
 #include "bootstrap/CombatComponents.h"
 #include "bootstrap/AnalyticsWiring.h"
 #include "bootstrap/ChestsWiring.h"
+#include "progression/tasks/TasksModule.h"
 #include "bootstrap/BalanceWiring.h"
 #include "bootstrap/CharactersWiring.h"
 #include "bootstrap/CharacterVisualsWiring.h"
@@ -302,6 +303,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Quillory::UI::UiScreenComponents::Register(registry);
     Sources::Scripts::Infrastructure::UiContextpanelComponents::Register(registry);
     Quillory::UI::UiDrawcallsComponents::Register(registry);
+    Quillory::TasksModule::RegisterTypes(registry);
 }
 
 void RegisterBootSequence() {
@@ -504,6 +506,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WirePlayerEffects();
     WireRewards();
     WireChests();
+    Quillory::TasksModule::Wire(world);
     WireMatchEnd();
     WireProfiles();
     ConfigurePlatform(dataRoot);

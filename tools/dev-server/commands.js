@@ -401,7 +401,8 @@ const KINDS = {
   }),
   42: tasksSystem((t, p) => {
     const values = list(obj(t, 'st'), text(p.t, '"t"'));
-    const v = int32(p.v, '"v"');
+    // An integer, or a text such as a player id.
+    const v = typeof p.v === 'string' ? p.v : int32(p.v, '"v"');
     if (!values.includes(v)) values.push(v);
   }),
   43: tasksSystem((t, p) => {
