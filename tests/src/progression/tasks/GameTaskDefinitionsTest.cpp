@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TasksFixture.h"
+#include "progression/tasks/GameTask.h"
 #include "progression/tasks/GameTaskActionFactory.h"
 #include "progression/tasks/GameTaskActionItem.h"
 #include "progression/tasks/GameTaskActionTypes.h"
@@ -64,14 +65,14 @@ TEST_F(GameTaskDefinitionsTest, ConditionsAreMetByKindAndAListByAllOfThem) {
         bool met;
     } cases[] = {
         {{K::none, 0}, false},       {{K::Test, 0}, true},         {{K::OpenGameMode, 7}, true},
-        {{K::HasItem, 2001}, true},  {{K::HasItem, 1001}, false},  {{static_cast<K>(9), 1}, false},
+        {{K::HasItem, 2001}, true},  {{K::HasItem, 10002}, false},  {{static_cast<K>(9), 1}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GameTaskConditionFactory::IsMet(c.condition), c.met) << EnumText::Name(c.condition.type);
     }
     EXPECT_EQ(GameTaskConditionFactory::Create({K::HasItem, 2001})->ToString(), "[HasItem: 2001]");
     EXPECT_EQ(GameTaskConditionFactory::Create({K::none, 0}), nullptr);
-    const std::vector<C> empty, met{{K::Test, 1}, {K::HasItem, 2001}}, unmet{{K::Test, 1}, {K::HasItem, 1001}};
+    const std::vector<C> empty, met{{K::Test, 1}, {K::HasItem, 2001}}, unmet{{K::Test, 1}, {K::HasItem, 10002}};
     EXPECT_TRUE(GameTaskKeys::AllConditionsMet(nullptr));
     EXPECT_TRUE(GameTaskKeys::AllConditionsMet(&empty));
     EXPECT_TRUE(GameTaskKeys::AllConditionsMet(&met));

@@ -18,7 +18,7 @@
 
 // A world with a signed-in player, its inventory, empty progress slots and no match running.
 class TasksFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
         tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
