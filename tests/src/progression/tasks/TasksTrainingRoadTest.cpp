@@ -11,6 +11,8 @@
 #include "modes/GlobalGameModeInfo.h"
 #include "net/config/ConfigId.h"
 #include "net/config/ConfigSystem.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/world/pickables/PickableManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "progress/sync/ProgressSyncManager.h"
@@ -75,8 +77,23 @@ TEST(TasksTrainingRoad, TheTrainingMatchReachesTheActionsButCountsForNoTask) {
     EXPECT_TRUE(GameTaskEventsRelay::S().initialized) << "the start-up's relay";
     auto tasks = ShippedTasks();
     ASSERT_FALSE(tasks.empty());
-    int32_t dealt = 0;
+    // What the relay raises, beside what it hears: every damage event, judged here on its own.
+    int32_t dealt = 0, taken = 0, picked = 0;
+    int32_t byMe = 0, onMe = 0, pickedByMe = 0;
     GameTaskEventsRelay::EnemyDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++dealt; });
+    GameTaskEventsRelay::LocalPlayerDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++taken; });
+    GameTaskEventsRelay::PickableCollected().Add([&](Match::PickableItem*) { ++picked; });
+    Match::PlayerBaseEntity::S().AnyPlayerDamaged.Add([&](Match::PlayerBaseEntity* victim, float,
+                                                          CombatConstructionSystem::IDamageDealer* dealer) {
+        auto* by = dynamic_cast<Match::PlayerBaseEntity*>(dealer);
+        auto* me = GameTaskEventsRelay::LocalPlayer();
+        if (!by || !me) return;
+        if (by == me && victim != me) ++byMe;
+        if (by != me && victim == me) ++onMe;
+    });
+    Match::PickableManager::S().AnyPicked.Add([&](Match::PickableItem*, Match::PlayerBaseEntity* by) {
+        if (by && by == GameTaskEventsRelay::LocalPlayer()) ++pickedByMe;
+    });
 
     ASSERT_TRUE(Testing::Finger::Tap(entry));
     ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
@@ -90,8 +107,11 @@ TEST(TasksTrainingRoad, TheTrainingMatchReachesTheActionsButCountsForNoTask) {
     auto* damage = ByType(tasks, GameTaskActionType::DamagePlayer);
     auto* end = ByType(tasks, GameTaskActionType::EndMatch);
     ASSERT_TRUE(damage && end);
-    EXPECT_GT(dealt, 0) << "the local player hit nobody";
-    EXPECT_GT(damage->Action()->Count(), 0);
+    EXPECT_GT(byMe + onMe + pickedByMe, 0) << "the match never reached the local player";
+    EXPECT_EQ(dealt, byMe);
+    EXPECT_EQ(taken, onMe);
+    EXPECT_EQ(picked, pickedByMe);
+    EXPECT_EQ(damage->Action()->Count() > 0, byMe > 0);
     EXPECT_EQ(end->Action()->Count(), *result == Match::MatchResult::Victory ? 1 : 0);
     for (const auto& t : tasks) EXPECT_EQ(t->Points(), 0) << t->ToString();
     for (const auto& entry : ProgressSyncManager::Instance().PendingCommands()) {
