@@ -45,12 +45,14 @@ GameTask::GameTask(GameTaskData data) : data_(std::move(data)) {
     neededCount_ = data_.neededCount;
 }
 
-GameTask::~GameTask() {
-    if (active_ && action_) {
-        StopListening();
-        action_->Unsubscribe();
-        action_->Progress().Remove(progressToken_);
-    }
+GameTask::~GameTask() { StopAction(); }
+
+void GameTask::StopAction() {
+    if (!listening_) return;
+    listening_ = false;
+    StopListening();
+    action_->Unsubscribe();
+    action_->Progress().Remove(progressToken_);
 }
 
 const GameTaskActionSettings& GameTask::ActionSettings() const {
@@ -63,15 +65,14 @@ void GameTask::SetActive(bool active) {
         return;
     }
     if (!active) {
-        StopListening();
-        action_->Unsubscribe();
-        action_->Progress().Remove(progressToken_);
+        StopAction();
     } else if (action_->IsAlreadyMet()) {
         Complete(true);
     } else {
         progressToken_ = action_->Progress().Add([this](int32_t points) { AddProgress(points, false); });
         action_->Subscribe();
         StartListening();
+        listening_ = true;
     }
     active_ = active;
 }

@@ -64,6 +64,8 @@ public:
     std::string ToString() const;
 
 private:
+    // Undoes what activation subscribed, if it did.
+    void StopAction();
     void StartListening();
     void StopListening();
     void ResetIfNotCompleted();
@@ -72,6 +74,7 @@ private:
     GameTaskData data_;
     std::string key_;
     bool active_ = false;
+    bool listening_ = false;
     std::unique_ptr<GameTaskProgress> progress_;
     std::unique_ptr<GameTaskActionAbstract> action_;
     int32_t neededCount_ = 0;

@@ -147,6 +147,8 @@ TEST_F(GameTaskTest, ActivationSubscribesOnceAndAnAlreadyMetGoalCompletesAtOnce)
     met.SetActive(true);
     EXPECT_TRUE(met.IsCompleted());
     EXPECT_EQ(action->subscribed, 0);
+    met.SetActive(false);
+    EXPECT_EQ(action->subscribed, 0) << "nothing to undo";
     EXPECT_EQ(events, (std::vector<std::string>{"progress 4", "completed true"}));
 }
 
