@@ -10,7 +10,7 @@ void TasksModule::RegisterTypes(Engine::ComponentRegistry&) {}
 
 void TasksModule::Wire(Engine::World&) {
     // The relay listens from the sign-in scene on, before the task manager reads the tasks.
-    Core::Loader::AddManagerInitializer("GameTaskEventsRelay", &GameTaskEventsRelay::Init);
+    Core::Loader::AddManagerInitializer("TaskEventsRelay", &GameTaskEventsRelay::Init);
 }
 
 }  // namespace Quillory
