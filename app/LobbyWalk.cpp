@@ -200,7 +200,7 @@ std::string Counts() {
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
-                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink"};
+                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks"};
 
 }  // namespace
 
@@ -423,6 +423,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return ok;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "tasks") return RunTasksStep(step, st, verdict);
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "upgradeCat" ||
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);
@@ -546,6 +547,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
 
 LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     Engine::World::Scope scope(world);
+    // The walk's tasks listen to this world's events: they go with the walk's end, inside it.
+    if (failed_ || index_ >= steps_.size()) tasks_.reset();
     if (failed_) return Outcome::Failed;
     if (index_ >= steps_.size()) return Outcome::Finished;
     ++frames_;
@@ -564,6 +567,7 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
         reason_ = "step " + title + ": " + verdict + " (" + Describe() + ")";
         Print(title + ": failed: " + verdict + " | " + Describe());
         failed_ = true;
+        tasks_.reset();
         return Outcome::Failed;
     }
     if (!done) return Outcome::Running;
@@ -572,5 +576,6 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     Print(title + ": " + verdict + " | " + Describe());
     ++index_;
     state_ = StepState{};
+    if (index_ >= steps_.size()) tasks_.reset();
     return index_ >= steps_.size() ? Outcome::Finished : Outcome::Running;
 }

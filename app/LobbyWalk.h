@@ -57,6 +57,9 @@ private:
     bool RunCharactersStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The profile steps: the own profile, the trophies board with the local row, the review prompt.
     bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The task steps: the tasks built from the quests document, then the points they gained.
+    bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    struct WalkTasks;
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;
@@ -67,4 +70,5 @@ private:
     int32_t skipped_ = 0;
     bool failed_ = false;
     std::vector<std::string> lines_;
+    std::shared_ptr<WalkTasks> tasks_;
 };

@@ -147,6 +147,40 @@ function playerLeveling() {
 }
 
 // The game-mode unlock (1009) sits on the road, so modes open at 60 trophies.
+// The quests document: a few tasks of each group. The lobby ones (a chest opened, a character
+// upgraded, gems bought) complete without a match.
+function questsSystem() {
+  return {
+    qd: {
+      qd: 3, cq: 10,
+      qs: [
+        { i: 1, c: 1, d: 'quest_desc_kill_players', ig: 1, r: ['7001:5', '1001:50'], as: { t: 2, n: 3 } },
+        { i: 2, c: 2, d: 'quest_desc_win_matches', ig: 2, r: ['7001:10'], as: { t: 5, n: 2, w: 1 } },
+        { i: 3, c: 1, d: 'quest_desc_open_chests', ig: 3, r: ['1001:30'], as: { t: 15, n: 1 } },
+        { i: 4, c: 3, d: 'quest_desc_top_places', ig: 2, r: ['7001:15'], as: { t: 5, n: 3, int: 3 } },
+      ],
+    },
+    qs: {
+      qm: 2,
+      qs: [
+        { i: 1, c: 1, d: 'quest_desc_upgrade_cat', r: ['2001:5'], as: { t: 'TryUpgradeCat', n: 1 } },
+        { i: 2, c: 1, d: 'quest_desc_collect_gems', r: ['1001:20'], as: { t: 6, n: 10, int: 0 } },
+        { i: 3, c: 2, d: 'quest_desc_open_chests', r: ['1001:40'], as: { t: 15, n: 2 } },
+      ],
+    },
+    qbp: {
+      tr: 604800,
+      qs: [[
+        { i: 1, c: 1, d: 'quest_desc_obtain_item', r: ['6001:10'], as: { t: 7, n: 1, in: 2001 } },
+        { i: 2, c: 2, d: 'quest_desc_deal_damage', r: ['6001:15'], as: { t: 3, n: 500 } },
+        { i: 3, c: 2, d: 'quest_desc_use_abilities', r: ['6001:10'], as: { t: 14, n: 5 } },
+      ]],
+    },
+    dg: { to: 0, rs: [] },
+    bg: { rs: [] },
+  };
+}
+
 function trophyRoadRewards() {
   return {
     r: { '10': '1001:100', '30': '2004:20:9002', '60': '1009:1', '100': '2001:20', '150': '10002:1', '220': '1006:1' },
@@ -266,7 +300,7 @@ function documents(platform) {
     TrophyRoadSeasons: trophyRoadSeasons(),
     BattlePass: { t: 10, lbp: [] },
     CommandsWithFullSlots: {},
-    QuestsSystem: { qd: { qd: 0, cq: 0, qs: [] }, qs: { qm: 0, qs: [] }, qbp: { tr: 0, qs: [] }, dg: { to: 0, rs: [] }, bg: { rs: [] } },
+    QuestsSystem: questsSystem(),
     Clans: { l: 5 },
     ShopOffersCommon: { updateTimeUTC: '11:00', _cohorts: { NotPaying: ':0', Minnows: '0:10', Dolphins: '10:20', Whales: '20:' } },
     ShopCalendaryOffers: shopCalendaryOffers(),

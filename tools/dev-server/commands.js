@@ -413,7 +413,8 @@ const KINDS = {
   }),
   42: tasksSystem((t, p) => {
     const values = list(obj(t, 'st'), key(p.t, '"t"'));
-    const v = int32(p.v, '"v"');
+    // An integer, or a text such as a player id.
+    const v = typeof p.v === 'string' ? text(p.v, '"v"') : int32(p.v, '"v"');
     if (!values.includes(v)) values.push(v);
   }),
   43: tasksSystem((t, p) => {

@@ -436,6 +436,13 @@ void ProgressOperations::GameTaskAddValueStorage(const std::string& key, int32_t
     slot.Save();
 }
 
+void ProgressOperations::GameTaskAddValueStorage(const std::string& key, const std::string& value) {
+    auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    if (!slot.AddStorageValue(key, Json(value))) return;
+    Stream().SendCommand(Json{{"t", key}, {"v", value}}, ProgressCommand::GameTaskAddValueStorage, {&slot});
+    slot.Save();
+}
+
 void ProgressOperations::GameTaskRemoveValueStorage(const std::string& key, int32_t value) {
     auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
     if (!slot.RemoveStorageValue(key, Json(value))) return;

@@ -99,6 +99,8 @@ class ProgressOperations {
 
     static void GameTaskReset(const std::string& taskKey);
     static void GameTaskAddValueStorage(const std::string& key, int32_t value);
+    // A text value (a player id), for the values compared as text.
+    static void GameTaskAddValueStorage(const std::string& key, const std::string& value);
     static void GameTaskRemoveValueStorage(const std::string& key, int32_t value);
     static void GameTaskClearStorage(const std::string& key);
     static void GameTaskUpdateSettings(const std::string& key, const std::optional<int32_t>& value);

@@ -285,6 +285,8 @@ TEST_F(ProgressOperationsTest, TaskPassGiftAndRewardOperationsBecomeTheirCommand
          ProgressSlotId::GameTasksSystem, Q},
         {"storage add", [] { ProgressOperations::GameTaskAddValueStorage("k", 3); }, 42, {{"t", "k"}, {"v", 3}},
          ProgressSlotId::GameTasksSystem, SPlus},
+        {"storage add text", [] { ProgressOperations::GameTaskAddValueStorage("k", std::string("p7")); }, 42,
+         {{"t", "k"}, {"v", "p7"}}, ProgressSlotId::GameTasksSystem, SPlus},
         {"storage remove", [] { ProgressOperations::GameTaskRemoveValueStorage("k", 3); }, 43,
          {{"t", "k"}, {"v", 3}}, ProgressSlotId::GameTasksSystem, SPlus},
         {"setting", [] { ProgressOperations::GameTaskUpdateSettings("k", 9); }, 45, {{"t", "k"}, {"v", 9}},

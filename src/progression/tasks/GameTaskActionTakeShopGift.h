@@ -1,0 +1,14 @@
+#pragma once
+
+#include "progression/tasks/GameTaskActionAbstract.h"
+
+namespace Quillory {
+
+// The shop's daily gift taken.
+class GameTaskActionTakeShopGift : public GameTaskActionAbstract {
+public:
+    void Subscribe() override;
+    void Unsubscribe() override { Unlisten(); }
+};
+
+}  // namespace Quillory

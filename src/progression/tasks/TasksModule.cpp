@@ -1,0 +1,16 @@
+#include "progression/tasks/TasksModule.h"
+
+#include "core/scene/Loader.h"
+#include "progression/tasks/GameTaskEventsRelay.h"
+
+namespace Quillory {
+
+// The task model has no template classes yet: its screens come later.
+void TasksModule::RegisterTypes(Engine::ComponentRegistry&) {}
+
+void TasksModule::Wire(Engine::World&) {
+    // The relay listens from the sign-in scene on, before the task manager reads the tasks.
+    Core::Loader::AddManagerInitializer("TaskEventsRelay", &GameTaskEventsRelay::Init);
+}
+
+}  // namespace Quillory

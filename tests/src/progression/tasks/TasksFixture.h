@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/singletons/CoroutineRunner.h"
+#include "net/storage/StorageKeyDerivation.h"
+#include "net/storage/Storager.h"
+#include "platform/engine/GameObject.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/slots/GameTasksProgressSlot.h"
+#include "progress/slots/GameTasksSystemSlot.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/sync/ProgressOperations.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "support/TestWorld.h"
+
+// A world with a signed-in player, its inventory, empty progress slots and no match running.
+class TasksFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
+        Quillory::MyPlayerInfo::SetPlayerId("p1");
+        auto& hooks = Quillory::ProgressSyncManager::GetHooks();
+        hooks.isFullySynchronized = [] { return true; };
+        hooks.deviceUniqueId = [] { return std::string("device-abc"); };
+        Quillory::ProgressSyncManager::ServeSlotCommands();
+        Quillory::InventoryManager::Register();
+        Quillory::ProgressSlotRegistry::ClearAllSlots();
+        Quillory::ProgressOperations::GetHooks().isMatchRunning = [this] { return matchRunning; };
+    }
+
+    Quillory::ProgressSyncManager& M() { return Quillory::ProgressSyncManager::Instance(); }
+    Quillory::GameTasksProgressSlot& Tasks() {
+        return *Quillory::ProgressSlotRegistry::GetAs<Quillory::GameTasksProgressSlot>(Quillory::ProgressSlotId::GameTasksProgress);
+    }
+    Quillory::GameTasksSystemSlot& System() {
+        return *Quillory::ProgressSlotRegistry::GetAs<Quillory::GameTasksSystemSlot>(Quillory::ProgressSlotId::GameTasksSystem);
+    }
+    // Every command sent, a batch's inner ones in place.
+    std::vector<Engine::Json> Sent() {
+        std::vector<Engine::Json> out;
+        for (const auto& entry : M().PendingCommands()) {
+            const auto& m = *entry.message;
+            if (m["id"] == 63) {
+                for (const auto& inner : m["p"]["c"]) out.push_back(inner);
+            } else {
+                out.push_back(m);
+            }
+        }
+        return out;
+    }
+    std::vector<int32_t> SentIds() {
+        std::vector<int32_t> ids;
+        for (const auto& m : Sent()) ids.push_back(m["id"].get<int32_t>());
+        return ids;
+    }
+
+    Testing::TestWorld tw;
+    bool matchRunning = false;
+};
