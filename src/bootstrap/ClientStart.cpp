@@ -3,13 +3,30 @@
 #include <system_error>
 
 #include "bootstrap/Bootstrap.h"
-#include "bootstrap/MatchWiring.h"
+#include "match/controls/joystick/AutopilotJoystickInput.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "core/settings/Defs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 
 namespace Bootstrap {
+
+void UseAutopilot() {
+    using Quillory::Match::AutopilotJoystickInput;
+    Quillory::Match::PlayerConfigurator::S().defaults.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return AutopilotJoystickInput::EnsureInstance();
+    };
+    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
+    entity.joystickHeld = [] {
+        const auto* pilot = AutopilotJoystickInput::Instance();
+        return pilot && pilot->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* pilot = AutopilotJoystickInput::Instance()) pilot->Release();
+    };
+}
 
 // Nobody answers on the discard port.
 constexpr const char* kOfflineServer = "http://127.0.0.1:9";

@@ -31,6 +31,8 @@ struct ClientStart {
 // SetUpWorld, then the game server (or the offline address) and the platform account. Leaves the
 // first scene to the caller (LoadFirstScene).
 void StartClient(Engine::World& world, const ClientStart& start);
+// A headless run's local player is steered by the autopilot instead of the on-screen stick.
+void UseAutopilot();
 // The first scene of the build's scene list, or `scene` when given; false when it cannot load.
 bool LoadFirstScene(Engine::World& world, const std::string& scene = {});
 
