@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
 
 namespace Bootstrap {
 
@@ -38,6 +39,7 @@ void StartClient(Engine::World& world, const ClientStart& start) {
     if (start.autopilot) UseAutopilot();
     if (start.offline) UseGameServer(kOfflineServer);
     else if (!start.server.empty()) UseGameServer(start.server);
+    if (!start.realtime.empty()) Realtime::RealtimeClient::Of(world).SetServiceAddress(start.realtime);
     if (start.platformSignIn.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(start.platformSignIn, ec)) {

@@ -17,6 +17,9 @@ struct ClientStart {
     std::optional<std::filesystem::path> dataFolder;
     // The game server's HTTP address; empty keeps the built-in one.
     std::string server;
+    // The self-hosted realtime service ("host:port" or its http:// or ws:// address); empty: none, so
+    // online matches cannot connect.
+    std::string realtime;
     // No game server: the sign-in meets a network that is not there.
     bool offline = false;
     // The demo configuration (Core::Defs::IsDemoBuild): the sign-in needs no server and the training
