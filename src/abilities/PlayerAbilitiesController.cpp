@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -86,7 +87,7 @@ void PlayerAbilitiesController::AddReceiver(Match::GameMode mode) {
 void PlayerAbilitiesController::NotifyOwnerKilled(const std::string& killer) {
     Engine::Ref<PlayerAbilitiesController> self(this);
     DeactivateAll();
-    if (self) OwnerKilled.Raise(killer);
+    if (self) (void)Engine::RaiseFor(*this, OwnerKilled, killer);
 }
 
 bool PlayerAbilitiesController::HasAbility(const std::string& name) const {
@@ -156,10 +157,12 @@ bool PlayerAbilitiesController::ActivateAbility(const std::string& name, float /
         Engine::Debug::LogError(std::string(kTag) + "no ability \"" + name + "\"", this);
         return false;
     }
+    const Engine::Ref<PlayerAbility> activated(ability);
     ability->Activate();
-    AbilityActivated.Raise(name);
-    world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
-    if (ability->isAbilityTemporary) TimedAbilityActivated.Raise(name, ability->Duration());
+    if (!Engine::RaiseFor(*this, AbilityActivated, name)) return true;
+    if (!Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner, name)) return true;
+    if (PlayerAbility* a = activated.Get(); a && a->isAbilityTemporary)
+        (void)Engine::RaiseFor(*this, TimedAbilityActivated, name, a->Duration());
     return true;
 }
 
@@ -176,9 +179,8 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
         // A receiver listening to this controller hears the event below; a second, direct call
         // charged a gems-grab price twice on remote copies.
         if (BaseInGameAbiltiesReceiving* r = Receiver(); r && r->Controller() != this) r->OnAbilityActivated(name);
-        if (!self) return;
-        AbilityActivated.Raise(name);
-        world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated.Raise(owner, name);
+        if (!self || !Engine::RaiseFor(*this, AbilityActivated, name)) return;
+        (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner, name);
         return;
     }
     if (links.releaseIdleLock) links.releaseIdleLock();
@@ -188,8 +190,8 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
     if (!self) return;
     // Raised once more even when the ability's own end raised it already, as the game does: its
     // listeners (the network copy's interface and views) see every network deactivation.
-    AbilityDeactivated.Raise(name);
-    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
+    if (!Engine::RaiseFor(*this, AbilityDeactivated, name)) return;
+    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner, name);
 }
 
 void PlayerAbilitiesController::DeactivateAbility(const std::string& name) {
@@ -205,8 +207,8 @@ void PlayerAbilitiesController::DeactivateAll() {
 }
 
 void PlayerAbilitiesController::RaiseAbilityDeactivated(const std::string& name) {
-    AbilityDeactivated.Raise(name);
-    world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated.Raise(owner, name);
+    if (!Engine::RaiseFor(*this, AbilityDeactivated, name)) return;
+    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner, name);
 }
 
 PlayerAbility* PlayerAbilitiesController::Find(const std::string& name) const {

@@ -20,6 +20,7 @@
 #include "mobs/SpawnPointMob.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -222,17 +223,17 @@ SpawnPointMob* MobBaseController::SpawnPoint() const { return dynamic_cast<Spawn
 
 void MobBaseController::ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* parameters) {
     if (killed_) return;
-    S(*world()).AnyMobDamaged.Raise(this, dealer, amount, parameters);
-    TakeDamage(amount, dealer);
+    if (!Engine::RaiseFor(*this, S(*world()).AnyMobDamaged, this, dealer, amount, parameters)) return;
+    if (!TakeDamage(amount, dealer)) return;
     // The network controller mirrors this to the other copies.
-    Damaged.Raise(amount, dealer ? dealer->idDealer() : std::string(), parameters);
+    (void)Engine::RaiseFor(*this, Damaged, amount, dealer ? dealer->idDealer() : std::string(), parameters);
 }
 
 void MobBaseController::ApplyRemoteDamage(float amount, const std::string& dealerId) {
     InGameTargets* targets = InGameTargets::Of(*world());
     IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
     // A dealer that already left this client: the copies' health may drift, each dies on its own.
-    if (dealer) TakeDamage(amount, dealer);
+    if (dealer) (void)TakeDamage(amount, dealer);
 }
 
 void MobBaseController::ApplyDotDamage(float amount, Render::Color /*color*/, CombatConstructionSystem::DotType dotType,
@@ -246,8 +247,8 @@ void MobBaseController::ApplyDot(const Abilities::Dot& dot, IDamageDealer* deale
     Abilities::DotsController::Of(*world()).ApplyDot(this, dot, dealer);
 }
 
-void MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
-    if (deathVisualsApplied_ || !dealer || !IsCanBeDamaged(dealer)) return;
+bool MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
+    if (deathVisualsApplied_ || !dealer || !IsCanBeDamaged(dealer)) return true;
     StopCoroutine(interruptRoutine_);
     interruptRoutine_ = StartCoroutine(InterruptWindowRoutine(Engine::Ref<MobBaseController>(this)));
     health_ -= amount;
@@ -269,8 +270,9 @@ void MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
         direction = transform()->position() - d->mainTransform()->position();
     StartCoroutine(HitEffectRoutine(Engine::Ref<MobBaseController>(this), direction, amount));
     StartCoroutine(DamageFeedbackRoutine(Engine::Ref<MobBaseController>(this)));
-    S(*world()).MobDamaged.Raise(static_cast<int32_t>(std::trunc(amount)), dealer, isBigMob, this);
-    if (health_ <= 0) Die(dealer);
+    if (!Engine::RaiseFor(*this, S(*world()).MobDamaged, static_cast<int32_t>(std::trunc(amount)), dealer, isBigMob, this))
+        return false;
+    return health_ > 0 || Die(dealer);
 }
 
 void MobBaseController::RemoveAttacker(ITargetable* target) {
@@ -337,11 +339,11 @@ Engine::Routine MobBaseController::FlashRoutine(Engine::Ref<MobBaseController> s
 
 // Death, revival and removal ---------------------------------------------------------------------
 
-void MobBaseController::Die(IDamageDealer* killer) {
+bool MobBaseController::Die(IDamageDealer* killer) {
     const glm::vec3 at = transform()->position();
-    S(*world()).MobDied.Raise(at, killer, isBigMob, this);
-    Died.Raise(at, killer, isBigMob, this);
-    KilledDamagable.Raise(this);
+    if (!Engine::RaiseFor(*this, S(*world()).MobDied, at, killer, isBigMob, this)) return false;
+    if (!Engine::RaiseFor(*this, Died, at, killer, isBigMob, this)) return false;
+    if (!Engine::RaiseFor(*this, KilledDamagable, this)) return false;
     killed_ = true;
     ApplyDeathVisuals();
     if (deadEffect) {
@@ -355,6 +357,7 @@ void MobBaseController::Die(IDamageDealer* killer) {
         StartCoroutine(RemoveRoutine(Engine::Ref<MobBaseController>(this)));
     if (InGameTargets* targets = InGameTargets::Of(*world()))
         targets->UnregisterMob(*this, point ? point->gameObject() : nullptr, botsEndZoneConnection_);
+    return true;
 }
 
 void MobBaseController::ApplyDeathVisuals() {
@@ -418,7 +421,7 @@ void MobBaseController::EnableTargetMark(bool on) {
         t->gameObject()->SetActive(true);
         t->ResetToBeginning();
         t->PlayForward();
-        TargetMarkShown.Raise();
+        (void)Engine::RaiseFor(*this, TargetMarkShown);
     } else if (targetMarkShown_) {
         targetMarkShown_ = false;
         t->PlayReverse();
@@ -440,7 +443,7 @@ void MobBaseController::BeginAttack() {
         aimPosition_ = target->Damageable()->mainTransform()->position();
     FaceTowards(aimPosition_);
     if (_baseWeapon) _baseWeapon->PreShoot();
-    PreShootAtTarget.Raise(this, target);
+    (void)Engine::RaiseFor(*this, PreShootAtTarget, this, target);
 }
 
 void MobBaseController::FireAtTarget() {
@@ -449,7 +452,7 @@ void MobBaseController::FireAtTarget() {
     if (IsStunned()) return;
     ITargetable* target = AttackTarget();
     if (!target) return;
-    ShootAtTarget.Raise(this, target);
+    if (!Engine::RaiseFor(*this, ShootAtTarget, this, target)) return;
     // Every copy fires its own shot: bullets fly on every client.
     if (_baseWeapon) _baseWeapon->Attack(target, aimPosition_);
 }

@@ -213,8 +213,9 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
     float FlashOpacity() const { return flashOpacity_; }
 
   private:
-    void TakeDamage(float amount, IDamageDealer* dealer);
-    void Die(IDamageDealer* killer);
+    // False when a handler of the damage or death events destroyed the mob: touch nothing of it then.
+    [[nodiscard]] bool TakeDamage(float amount, IDamageDealer* dealer);
+    [[nodiscard]] bool Die(IDamageDealer* killer);
     void ApplyDeathVisuals();
     void EndAttackNow();
     void RespawnAtPoint();

@@ -13,11 +13,13 @@
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "matchbase/StreamedPoseLimits.h"
 #include "mobs/MobAnimatorController.h"
 #include "mobs/MobBaseController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -168,7 +170,7 @@ bool MobNetworkController::OnEventFired(uint8_t code, const Realtime::RealtimeAr
                     Match::SenderRules::LogDropped(kWho, code, args, "not from the dealer's controlling client");
                     return true;
                 }
-                RemoteDamage.Raise(amount, args.String(1));
+                (void)Engine::RaiseFor(*this, RemoteDamage, amount, args.String(1));
                 return true;
             }
             case RealtimeRpcCode::ShootRPC:
@@ -176,7 +178,7 @@ bool MobNetworkController::OnEventFired(uint8_t code, const Realtime::RealtimeAr
                     Match::SenderRules::LogDropped(kWho, code, args, "not from the view's owner");
                     return true;
                 }
-                RemoteShot.Raise(args.Int32(0));
+                (void)Engine::RaiseFor(*this, RemoteShot, args.Int32(0));
                 return true;
             case RealtimeRpcCode::LaunchBulletRPC:
                 if (!view || !Match::SenderRules::FromOwner(*view, args)) {
@@ -215,7 +217,7 @@ void MobNetworkController::OnRemoteLaunch(const Realtime::RealtimeArgs& args) {
     auto it = weapons_.find(weaponId);
     if (it == weapons_.end() || !dynamic_cast<Match::BaseShootWeapon*>(it->second.Get())) return;
     launchingBulletId_ = bulletId;
-    RemoteLaunch.Raise(weaponId, start, aim);
+    if (!Engine::RaiseFor(*this, RemoteLaunch, weaponId, start, aim)) return;
     launchingBulletId_ = -1;
 }
 
@@ -237,7 +239,7 @@ void MobNetworkController::OnRemoteBulletHit(const Realtime::RealtimeArgs& args)
     // A mob's damage to a unit counts on the client that controls the unit: the owner's report
     // must not stop the bullet that decides it here.
     if (dealer && dealer->IsMine()) return;
-    if (bullet) RemoteBulletHit.Raise(bullet, target);
+    if (bullet) (void)Engine::RaiseFor(*this, RemoteBulletHit, bullet, target);
 }
 
 void MobNetworkController::OnAnyBulletHit(Engine::Object* bullet, CombatConstructionSystem::IDamageable* hit) {
@@ -274,8 +276,9 @@ void MobNetworkController::OnSerializeView(Realtime::RealtimeStream& stream, con
         if (state < 0 || state > 2) throw Realtime::RealtimeValueError("animation state out of range");
         next.animState = static_cast<MobAnimState>(state);
         next.targetId = stream.ReceiveNext().AsString();
-        if (!std::isfinite(next.position.x) || !std::isfinite(next.position.y) || !std::isfinite(next.position.z))
-            throw Realtime::RealtimeValueError("position not finite");
+        // The copies move and turn by these, as the players' copies do by theirs.
+        if (!Match::StreamedPoseLimits::InRange(next.position) || !Match::StreamedPoseLimits::InRange(next.rotation))
+            throw Realtime::RealtimeValueError("pose not finite or out of range");
         syncedState_ = next;
     } catch (const Realtime::RealtimeValueError& e) {
         Engine::Debug::LogError(std::string("[Mobs] a mob stream was dropped: ") + e.what(), this);

@@ -7,6 +7,7 @@
 #include "combat/movers/CombatMoverMath.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -59,7 +60,7 @@ void TrajectoryObjectMover::Launch(glm::vec3 position, glm::vec3 targetPoint, fl
     if (flightDistance_ == 0.0f) {
         finishedReported_ = true;
         stopped_ = true;
-        Finished.Raise();
+        (void)Engine::RaiseFor(*this, Finished);
     }
 }
 
@@ -85,7 +86,7 @@ void TrajectoryObjectMover::Update() {
     }
     if (over) {
         finishedReported_ = true;
-        Finished.Raise();
+        (void)Engine::RaiseFor(*this, Finished);
         return;
     }
     if (Engine::Transform* turned = objectToRotateRelativeDirection.Get()) {
@@ -135,7 +136,7 @@ void TrajectoryObjectMover::CastBox(glm::vec3 next) {
     Engine::RaycastHit hit = *best;
     // A box already overlapping at its start reports where the object stood.
     if (hit.distance == 0.0f && hit.point == glm::vec3(0)) hit.point = previousPosition_;
-    Hit.Raise(hit);
+    (void)Engine::RaiseFor(*this, Hit, hit);
 }
 
 void TrajectoryObjectMover::CastLine(glm::vec3 next) {
@@ -153,8 +154,8 @@ void TrajectoryObjectMover::CastLine(glm::vec3 next) {
         const Engine::Collider* col = hit.collider.Get();
         if (col && col->isTrigger()) continue;
         t->SetPosition(hit.point);
-        Hit.Raise(hit);
-        if (stopped_) return;
+        // A listener may destroy the moving object at once: the flight ends there.
+        if (!Engine::RaiseFor(*this, Hit, hit) || stopped_) return;
         t->SetPosition(next);
     }
 }

@@ -159,20 +159,51 @@ void GameController::Update() {
     }
 }
 
-// The first teammate decides with the flag which of the two chooses the side.
 void GameController::ChooseMainSpawner(bool flag) {
     const auto& c = Realtime::RealtimeClient::Of(*world());
-    const auto* room = c.CurrentRoom();
-    if (!room) return;
-    const int32_t me = c.LocalActor();
-    const int32_t myTeam = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
-    bool main = true;
-    for (const auto& [actor, player] : room->players) {
-        if (actor == me || RealtimePlayerProperties::GetTeam(&player) != myTeam) continue;
-        if ((flag && actor >= me) || (!flag && actor < me)) main = false;
-        break;
+    if (!c.CurrentRoom()) return;
+    if (links.setMainChooser) links.setMainChooser(IsMainChooser(c.LocalActor(), flag));
+}
+
+// The first teammate decides with the flag which of the two chooses the side; alone, one chooses.
+bool GameController::IsMainChooser(int32_t actor, bool flag) const {
+    const auto* room = Realtime::RealtimeClient::Of(*world()).CurrentRoom();
+    if (!room) return false;
+    const auto self = room->players.find(actor);
+    if (self == room->players.end()) return false;
+    const int32_t team = RealtimePlayerProperties::GetTeam(&self->second);
+    for (const auto& [other, player] : room->players) {
+        if (other == actor || RealtimePlayerProperties::GetTeam(&player) != team) continue;
+        return !((flag && other >= actor) || (!flag && other < actor));
     }
-    if (links.setMainChooser) links.setMainChooser(main);
+    return true;
+}
+
+// Why a player's own zone claim is refused, or null: it names itself first and at most a teammate
+// second, and it is its team's main chooser.
+const char* GameController::ZoneClaimRefusal(const RealtimeArgs& args) const {
+    const auto* room = Realtime::RealtimeClient::Of(*world()).CurrentRoom();
+    if (!room) return "not from a player of the room";
+    const auto sender = room->players.find(args.Sender());
+    if (sender == room->players.end()) return "not from a player of the room";
+    const std::string first = args.Count() > 2 ? args.String(2) : std::string();
+    const std::string second = args.Count() > 3 ? args.String(3) : std::string();
+    if (first.empty() || RealtimePlayerProperties::GetUserID(&sender->second) != first)
+        return "not from the room owner or the room plugin, nor from the choosing player";
+    if (!second.empty()) {
+        const int32_t team = RealtimePlayerProperties::GetTeam(&sender->second);
+        bool mate = false;
+        for (const auto& [actor, player] : room->players) {
+            mate = mate || (actor != args.Sender() && RealtimePlayerProperties::GetTeam(&player) == team &&
+                            RealtimePlayerProperties::GetUserID(&player) == second);
+        }
+        if (!mate) return "the claim names a player outside the sender's team";
+    }
+    // Before the side's flag nobody knows the chooser of a team of two: only a player alone may claim.
+    const bool chooser = spawnSide_ ? IsMainChooser(args.Sender(), *spawnSide_)
+                                    : IsMainChooser(args.Sender(), true) && IsMainChooser(args.Sender(), false);
+    if (!chooser) return "the sender is not its team's main chooser";
+    return nullptr;
 }
 
 void GameController::AdvanceSpawn() {
@@ -373,16 +404,6 @@ void GameController::RequestCreateBot(const std::string& text, const std::string
     if (view) view->SendCall(Code(C::CreateBotRPC), RealtimeTarget::Plugin, {text, botId, value});
 }
 
-namespace {
-// The user id the sender's room player carries; empty for an unknown actor.
-std::string SenderUserId(const Realtime::RealtimeClient& client, int32_t actor) {
-    const auto* room = client.CurrentRoom();
-    if (!room) return {};
-    const auto it = room->players.find(actor);
-    return it == room->players.end() ? std::string() : RealtimePlayerProperties::GetUserID(&it->second);
-}
-}  // namespace
-
 bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
     const C c = static_cast<C>(code);
     if (c != C::PlayerReconnectInfoRPC && c != C::CreateNetworkPlayerRPC && c != C::SpawnBotsRPC &&
@@ -395,23 +416,27 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
         if (c == C::SynchColorRPC) {
             const int32_t kind = args.Int32(0);
             // The spawn side and the automatic zones are the match rules' to say; a team's own zone
-            // choice comes from its main chooser, who names itself first.
+            // choice comes from its main chooser, for its own team.
             const bool rules = SenderRules::FromPlugin(client, args) || args.Sender() == client.RoomOwnerActor();
-            const bool ownChoice = kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton) && args.Count() > 2 &&
-                                   SenderUserId(client, args.Sender()) == args.String(2) && !args.String(2).empty();
-            if (!rules && !ownChoice) {
-                SenderRules::LogDropped(kWho, code, args, "not from the room owner or the room plugin, nor from the choosing player");
-                return true;
+            if (!rules) {
+                const char* refusal = kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton)
+                                          ? ZoneClaimRefusal(args)
+                                          : "not from the room owner or the room plugin, nor from the choosing player";
+                if (refusal) {
+                    SenderRules::LogDropped(kWho, code, args, refusal);
+                    return true;
+                }
             }
             if (kind == static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector)) {
                 pendingSpawnSide_ = args.Bool(1);
+                spawnSide_ = pendingSpawnSide_;
                 return true;
             }
             if (kind == static_cast<int32_t>(SynchColorKind::SetRespawnZoneButton)) {
                 const int32_t zone = args.Int32(1);
                 const std::string first = args.Count() > 2 ? args.String(2) : std::string();
                 const std::string second = args.Count() > 3 ? args.String(3) : std::string();
-                if (links.setRespawnZone) links.setRespawnZone(zone, first, second);
+                if (links.setRespawnZone) links.setRespawnZone(zone, first, second, !rules);
             }
             return true;
         }

@@ -90,7 +90,9 @@ public:
         // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
         std::function<bool()> spawnSelectionExists;
         std::function<void(bool mainChooser)> setMainChooser;
-        std::function<void(int32_t zone, const std::string& first, const std::string& second)> setRespawnZone;
+        // A zone for a team; `byChooser` when a team's chooser claimed it (else the match rules placed it).
+        std::function<void(int32_t zone, const std::string& first, const std::string& second, bool byChooser)>
+            setRespawnZone;
         // The effect-marks controller; the last argument is the sender's actor number.
         std::function<void(const std::string&, const std::string&, const std::string&, double, double, int32_t)>
             addMark;
@@ -158,6 +160,8 @@ private:
     void Spawn();
     void AdvanceSpawn();
     void ChooseMainSpawner(bool flag);
+    bool IsMainChooser(int32_t actor, bool flag) const;
+    const char* ZoneClaimRefusal(const Realtime::RealtimeArgs& args) const;
     void AdvanceResumeCheck();
     size_t RoomPlayerCount() const;
     void CreateLocalPlayer(glm::vec3 position, bool reconnect);
@@ -176,6 +180,7 @@ private:
     bool timeoutActive_ = false;
     Step step_ = Step::Idle;
     std::optional<bool> pendingSpawnSide_;
+    std::optional<bool> spawnSide_;  // the side's flag as received, kept to check the teams' claims
     static constexpr double kResumeCheckSeconds = 1.0;
     int resumeChecksLeft_ = 0;
     double resumeWait_ = 0.0;

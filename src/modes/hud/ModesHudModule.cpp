@@ -291,8 +291,8 @@ void WireSpawnZoneChoice() {
     gc.setMainChooser = [](bool main) {
         if (auto* s = SpecificSpawnSelector::Instance()) s->SetMainChooser(main);
     };
-    gc.setRespawnZone = [](int32_t zone, const std::string& first, const std::string& second) {
-        if (auto* s = SpecificSpawnSelector::Instance()) s->ApplyZoneChoice(zone, first, second);
+    gc.setRespawnZone = [](int32_t zone, const std::string& first, const std::string& second, bool byChooser) {
+        if (auto* s = SpecificSpawnSelector::Instance()) s->ApplyZoneChoice(zone, first, second, byChooser);
     };
     gc.chosenSpawnPoint = []() -> std::optional<GameController::SpawnPose> {
         const auto* s = SpecificSpawnSelector::Instance();

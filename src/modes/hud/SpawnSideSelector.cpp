@@ -122,7 +122,15 @@ void SpecificSpawnSelector::ChooseZone(const SpawnZoneButton& button) {
     if (auto* gc = Match::GameController::Instance()) gc->SendSynchColor(button.zoneIndex, me, mate);
 }
 
-void SpecificSpawnSelector::ApplyZoneChoice(int32_t zone, const std::string& first, const std::string& second) {
+void SpecificSpawnSelector::ApplyZoneChoice(int32_t zone, const std::string& first, const std::string& second,
+                                            bool byChooser) {
+    // A chooser's claim counts while the choice is open; the match rules place teams after it.
+    if (byChooser && choiceClosed) {
+        Engine::Debug::LogWarning("[SpecificSpawnSelector] a claim of zone " + std::to_string(zone) + " for " + first +
+                                      " after the choice closed dropped",
+                                  this);
+        return;
+    }
     SpawnZoneButton* target = Zone(zone);
     if (!target) {
         Engine::Debug::LogError("[SpecificSpawnSelector] a choice for zone " + std::to_string(zone) + " that does not exist", this);

@@ -68,7 +68,8 @@ public:
 
     void Show();
     void SetMainChooser(bool flag);
-    void ApplyZoneChoice(int32_t zone, const std::string& first, const std::string& second);
+    // A zone for a team: `byChooser` for the claim of a team's chooser, refused once the choice closed.
+    void ApplyZoneChoice(int32_t zone, const std::string& first, const std::string& second, bool byChooser);
     // The next left-over zone's spawn point for a bot; none when no zone is left.
     Match::SpawnSystemController::PointPtr TakeNextSpawnPoint();
     void RefreshTeamsCounter();

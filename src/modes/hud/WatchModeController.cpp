@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -30,11 +31,19 @@ SpectatorController* SpectatorController::Instance() {
 void SpectatorController::Awake() {
     if (!photonView) photonView = gameObject()->GetComponent<Realtime::RealtimeView>();
     world()->Statics<SpectatorController>().instance = this;
+    // A watcher who leaves the room watches nobody any more.
+    if (auto* client = world()->Find<Realtime::RealtimeClient>()) {
+        client->callbacks.playerLeft.Add(Engine::EventKey::Of(this), [self = Engine::Ref<SpectatorController>(this)](
+                                                                         const Realtime::RealtimePlayer& p) {
+            if (self) self->ApplySpectateChange(p.actorNumber, std::string());
+        });
+    }
 }
 
 void SpectatorController::OnDestroy() {
     auto& s = world()->Statics<SpectatorController>();
     if (s.instance == this) s.instance = nullptr;
+    if (auto* client = world()->Find<Realtime::RealtimeClient>()) client->callbacks.playerLeft.Remove(Engine::EventKey::Of(this));
 }
 
 void SpectatorController::SendSpectating(const std::string& newTargetId, const std::string& previousTargetId) {
@@ -63,16 +72,26 @@ bool SpectatorController::LikeAllowed(int32_t sender) {
     return true;
 }
 
-void SpectatorController::ApplySpectateChange(const std::string& newId, const std::string& previousId) {
+void SpectatorController::ApplySpectateChange(int32_t watcher, const std::string& newId) {
+    // The watcher's earlier watch is the one this client counted for it, never one the call names:
+    // a sender moves its own watch only, and a repeated target changes nothing.
+    const auto it = watching_.find(watcher);
+    const std::string previousId = it == watching_.end() ? std::string() : it->second;
+    if (previousId == newId) return;
+    if (newId.empty()) {
+        watching_.erase(watcher);
+    } else {
+        watching_[watcher] = newId;
+    }
+    // A count handler may end the screen at once: each raise stops there.
     if (!newId.empty()) {
         const int32_t n = ++counts_[newId];
-        countChanged_.Raise(newId, n);
+        if (!Engine::RaiseFor(*this, countChanged_, newId, n)) return;
     }
     if (!previousId.empty()) {
-        // A peer's stray previous id would take a count below zero: it stops at 0.
         auto& n = counts_[previousId];
         n = std::max(n - 1, 0);
-        countChanged_.Raise(previousId, n);
+        (void)Engine::RaiseFor(*this, countChanged_, previousId, n);
     }
 }
 
@@ -88,10 +107,11 @@ bool SpectatorController::OnEventFired(uint8_t code, const Realtime::RealtimeArg
         if (c == RealtimeRpcCode::SynchColorRPC) {
             if (args.Int32(0) != static_cast<int32_t>(SynchColorKind::LikePlayer)) return true;
             if (!LikeAllowed(args.Sender())) return true;
-            likeReceived_.Raise(args.String(1));
+            (void)Engine::RaiseFor(*this, likeReceived_, args.String(1));
             return true;
         }
-        ApplySpectateChange(args.String(0), args.Count() > 1 ? args.String(1) : std::string());
+        // The sender is the watcher; the previous target it names is not taken on its word.
+        ApplySpectateChange(args.Sender(), args.String(0));
     } catch (const std::exception& e) {
         Match::SenderRules::LogDropped(kWho, code, args, e.what());
     }

@@ -32,7 +32,8 @@ public:
 
     void SendSpectating(const std::string& newTargetId, const std::string& previousTargetId);
     void SendLike(const std::string& playerId);
-    void ApplySpectateChange(const std::string& newId, const std::string& previousId);
+    // The watcher (an actor) watches `newId` from now on, nobody when empty; its earlier watch ends.
+    void ApplySpectateChange(int32_t watcher, const std::string& newId);
     int32_t GetSpectatorsCount(const std::string& playerId) const;
 
     void AddLikeReceivedHandler(const Engine::EventKey& key, std::function<void(const std::string&)> fn);
@@ -49,6 +50,7 @@ private:
     Engine::Event<const std::string&> likeReceived_;
     Engine::Event<const std::string&, int32_t> countChanged_;
     std::unordered_map<std::string, int32_t> counts_;
+    std::unordered_map<int32_t, std::string> watching_;  // by watcher actor
     std::unordered_map<int32_t, double> lastLike_;
 };
 

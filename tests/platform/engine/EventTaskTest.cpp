@@ -2,7 +2,10 @@
 
 #include <thread>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Task.h"
 #include "support/TestWorld.h"
 
@@ -54,6 +57,56 @@ TEST(Events, UnguardedRaiseStopsAtThrowingHandler) {
     ev.Add([&] { ++after; });
     EXPECT_THROW(ev.Raise(), std::runtime_error);
     EXPECT_EQ(after, 0);
+}
+
+// An object whose own event a handler may answer by destroying it.
+struct Raiser : Behaviour {
+    Event<Raiser*, const std::string&> Fired;
+    std::string name = "own text";
+    int after = 0;
+    // The raiser's road: nothing of it is read once the raise says it is gone.
+    bool Fire() {
+        if (!RaiseFor(*this, Fired, this, name)) return false;
+        ++after;
+        return true;
+    }
+};
+
+// A raise for an owner tells the raiser whether the owner outlived its handlers, whichever object
+// of it was destroyed at once (itself or its game object); a destroy at the end of the frame leaves
+// it alive for the rest of the raiser's road. The sanitizer build tells that nothing freed is read.
+TEST(Events, ARaiseForItsOwnerTellsTheRaiserWhenAHandlerDestroyedTheOwner) {
+    enum class Victim { None, Component, GameObject, DeferredGameObject };
+    for (Victim victim : {Victim::None, Victim::Component, Victim::GameObject, Victim::DeferredGameObject}) {
+        SCOPED_TRACE(static_cast<int>(victim));
+        Testing::TestWorld tw;
+        World& w = tw.world();
+        auto* raiser = w.CreateGameObject("Raiser")->AddComponent<Raiser>();
+        const Ref<Raiser> alive(raiser);
+        std::vector<std::string> calls;
+        raiser->Fired.Add([&](Raiser* r, const std::string& text) {
+            calls.push_back("first " + text);
+            if (victim == Victim::Component) w.DestroyImmediate(r);
+            if (victim == Victim::GameObject) w.DestroyImmediate(r->gameObject());
+            if (victim == Victim::DeferredGameObject) w.Destroy(r->gameObject());
+        });
+        // A later handler of the same raise holds the owner by handle, as the comment of RaiseFor asks.
+        raiser->Fired.Add([&](Raiser*, const std::string&) { calls.push_back(alive ? "second" : "second, owner gone"); });
+        const bool gone = victim == Victim::Component || victim == Victim::GameObject;
+        EXPECT_EQ(raiser->Fire(), !gone);
+        EXPECT_EQ(calls, (std::vector<std::string>{"first own text", gone ? "second, owner gone" : "second"}));
+        EXPECT_EQ(static_cast<bool>(alive), !gone);
+        if (alive) {
+            EXPECT_EQ(alive->after, 1);
+        }
+    }
+    // A world event about an object: the same answer, with or without handlers.
+    Testing::TestWorld tw;
+    auto* raiser = tw.world().CreateGameObject("Raiser")->AddComponent<Raiser>();
+    Event<int> about;
+    EXPECT_TRUE(RaiseFor(*raiser, about, 1));
+    about.Add([&](int) { tw.world().DestroyImmediate(raiser->gameObject()); });
+    EXPECT_FALSE(RaiseFor(*raiser, about, 1));
 }
 
 TEST(Tasks, CompletionStatesAndContinuations) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "MatchClients.h"
 #include "bots/planner/AntAIAgent.h"
@@ -639,6 +642,71 @@ TEST_F(MobsTest, TheNewRoomOwnerTakesTheMobsOverAndDrivesThem) {
     EXPECT_EQ(mob[1]->Target(), nullptr);
     ASSERT_TRUE(hub.StepUntil([&] { return stateOf() == "Idle"; }, 120));
     EXPECT_EQ(mob[1]->mobAnimatorController->CurrentState(), MobAnimState::Idle);
+}
+
+// The mobs' owner turns hostile and rewrites its own mob streams through the client's public
+// stream hook: a rotation that is not one or a position beyond any map reaches no copy, which
+// logs the drop and keeps its last good pose, as the players' copies do.
+TEST_F(MobsTest, AMobStreamOutsideThePlayersPoseLimitsReachesNoCopy) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    Start(3);
+    StartMobs();
+    MobBaseController* mob[3] = {MobAt(W(0), "Melee"), MobAt(W(1), "Melee"), MobAt(W(2), "Melee")};
+    ASSERT_TRUE(mob[0] && mob[1] && mob[2]);
+    ASSERT_TRUE(mob[0]->IsMine());
+    const int32_t viewId = mob[0]->GetComponent<Realtime::RealtimeView>()->ViewID();
+    struct Row {
+        const char* what;
+        std::optional<glm::vec3> position;
+        std::optional<glm::quat> rotation;
+    };
+    const Row rows[] = {
+        {"a NaN rotation", std::nullopt, glm::quat(kNaN, 0, 0, 0)},
+        {"a zero rotation", std::nullopt, glm::quat(0, 0, 0, 0)},
+        {"a stretched rotation", std::nullopt, glm::quat(1000, 0, 0, 0)},
+        {"a position at 1e30", glm::vec3(1e30f, 0, 0), std::nullopt},
+        {"an infinite position", glm::vec3(0, 0, kInf), std::nullopt},
+        {"a NaN position", glm::vec3(kNaN), std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (size_t i = 1; i < 3; ++i) hub.World(i).ClearLogs();
+        const auto token = hub.Client(0).callbacks.streamSerialised.Add(
+            [&](Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
+                if (info.viewId != viewId) return;
+                Realtime::RealtimeList values = stream.TakeValues();
+                bool position = false, rotation = false;
+                for (auto& v : values) {
+                    if (row.position && !position && v.Is(Realtime::ValueType::Vector3)) {
+                        v = *row.position;
+                        position = true;
+                    } else if (row.rotation && !rotation && v.Is(Realtime::ValueType::Quaternion)) {
+                        v = *row.rotation;
+                        rotation = true;
+                    }
+                }
+                for (auto& v : values) stream.SendNext(std::move(v));
+            });
+        hub.Step(20);
+        hub.Client(0).callbacks.streamSerialised.Remove(token);
+        for (size_t i = 1; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(hub.World(i).HasLineContaining("a mob stream was dropped"));
+            const glm::vec3 at = mob[i]->transform()->position();
+            const glm::quat turn = mob[i]->transform()->rotation();
+            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+            EXPECT_LT(glm::length(at), 100.0f);
+            EXPECT_TRUE(std::isfinite(turn.x) && std::isfinite(turn.y) && std::isfinite(turn.z) && std::isfinite(turn.w));
+            EXPECT_NEAR(glm::length(turn), 1.0f, 1e-3f);
+        }
+    }
+    // The honest stream again: the copies follow the owner's mob.
+    {
+        Engine::World::Scope s(W(0));
+        ASSERT_TRUE(mob[0]->navMeshAgent->Warp({8, 0, 3}));
+    }
+    ASSERT_TRUE(hub.StepUntil([&] { return mob[1]->transform()->position().z > 2.0f && mob[2]->transform()->position().z > 2.0f; }, 240));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -142,9 +143,9 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     Reset();
     if (characterView) {
         characterView->ShootMoment.Add(Engine::EventKey::Of(this),
-                                       [this] { ShootAtTarget.Raise(this, CurrentTarget()); });
+                                       [this] { (void)Engine::RaiseFor(*this, ShootAtTarget, this, CurrentTarget()); });
         characterView->PreShootMoment.Add(Engine::EventKey::Of(this),
-                                          [this] { PreShootAtTarget.Raise(this, CurrentTarget()); });
+                                          [this] { (void)Engine::RaiseFor(*this, PreShootAtTarget, this, CurrentTarget()); });
     }
     Register();
     initialized_ = true;
@@ -153,8 +154,8 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
         if (matchStarted_) matchStarted_->Add(Engine::EventKey::Of(this), [this] { OnMatchStarted(); });
         healthFloor_ = IsTraining(Mode());
     }
-    S().AnyPlayerSpawned.Raise(this);
-    Initialized.Raise();
+    if (!Engine::RaiseFor(*this, S().AnyPlayerSpawned, this)) return;
+    (void)Engine::RaiseFor(*this, Initialized);
 }
 
 void PlayerBaseEntity::WireNetworkController() {
@@ -310,7 +311,7 @@ void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {
             if (target) links.setInMyTarget(idOf(target), true);
         }
         StoreTarget(target);
-        S().AnyTargetChanged.Raise(target);
+        (void)Engine::RaiseFor(*this, S().AnyTargetChanged, target);
         return;
     }
     if (target == current) return;
@@ -437,7 +438,7 @@ void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKin
                                   const DamageParams* parameters) {
     const std::string dealerId = dealer ? dealer->idDealer() : std::string();
     const auto dot = parameters ? parameters->dotType : CombatConstructionSystem::DotType::None;
-    DamageBroadcast.Raise(amount, playerId_, dealerId, kind, dot);
+    if (!Engine::RaiseFor(*this, DamageBroadcast, amount, playerId_, dealerId, kind, dot)) return;
     ReceiveDamage(amount, dealerId, kind, parameters);
 }
 
@@ -465,10 +466,9 @@ void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, 
     IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
     const DamageParams params = parameters ? *parameters : DamageParams{};
     const bool counted = kind != DamageKind::ReduceMaxHealth;
-    // A handler may destroy this player at once: stop as soon as it is gone.
-    const Engine::Ref<PlayerBaseEntity> alive(this);
-    if (counted) S().AnyPlayerHit.Raise(this, dealer, amount, params);
-    if (!alive) return;
+    // A handler may destroy this player at once: every raise stops there, and so does the damage.
+    if (counted && !Engine::RaiseFor(*this, S().AnyPlayerHit, this, dealer, amount, params)) return;
+    const Engine::Ref<PlayerBaseEntity> alive(this);  // for the hooks that are not events
     currentHealth_ -= amount;
     NotifyDamageHandlers(amount, dealer);
     if (!alive) return;
@@ -478,8 +478,8 @@ void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, 
         }
     }
     if (counted) {
-        if (alive) DamageTaken.Raise(amount, dealer);
-        if (alive) S().AnyPlayerDamaged.Raise(this, amount, dealer);
+        if (!alive || !Engine::RaiseFor(*this, DamageTaken, amount, dealer)) return;
+        if (!Engine::RaiseFor(*this, S().AnyPlayerDamaged, this, amount, dealer)) return;
     }
     if (!alive || (kind != DamageKind::Fatal && !(isMine_ && currentHealth_ <= 0))) return;
     bool interrupted = false;
@@ -510,10 +510,9 @@ void PlayerBaseEntity::Die(IDamageDealer* killer) {
     auto* killerPlayer = dynamic_cast<PlayerBaseEntity*>(killer);
     if (killerPlayer && killerPlayer->IsLocalPlayer() && links.countLocalKill) links.countLocalKill();
     if (IsLocalPlayer() && links.countDeath) links.countDeath(DeathSourceOf(killer));
-    // A handler may destroy this player at once: stop as soon as it is gone.
-    const Engine::Ref<PlayerBaseEntity> alive(this);
-    Notified.Raise();
-    if (!alive) return;
+    // A handler may destroy this player at once: every raise stops there, and so does the death.
+    if (!Engine::RaiseFor(*this, Notified)) return;
+    const Engine::Ref<PlayerBaseEntity> alive(this);  // for the hooks that are not events
     currentHealth_ = 0;
     killed_ = true;
     if (IsLocalPlayer() && links.resetJoystick) links.resetJoystick();
@@ -524,10 +523,10 @@ void PlayerBaseEntity::Die(IDamageDealer* killer) {
         if (isBot_) targets->RemoveLivingBot(*this);
         targets->RemoveFromAlivePlayers(*this);
     }
-    Killed.Raise(killerId);
-    if (alive) S().AnyPlayerKilled.Raise(this, killer);
-    if (alive) KilledDamagable.Raise(this);
-    if (alive) ShowEffect(PlayerEffectType::KillParticle, 0);
+    if (!Engine::RaiseFor(*this, Killed, killerId)) return;
+    if (!Engine::RaiseFor(*this, S().AnyPlayerKilled, this, killer)) return;
+    if (!Engine::RaiseFor(*this, KilledDamagable, this)) return;
+    ShowEffect(PlayerEffectType::KillParticle, 0);
 }
 
 void PlayerBaseEntity::DieFromNetwork(IDamageDealer* killer) {
@@ -539,7 +538,7 @@ void PlayerBaseEntity::Heal(float amount) {
     if (killed_) return;
     amount = std::min(amount, MaxHealth() - currentHealth_);
     if (!(amount > 0)) return;
-    Healed.Raise(amount);
+    if (!Engine::RaiseFor(*this, Healed, amount)) return;
     AddHealth(amount);
 }
 
@@ -549,14 +548,14 @@ void PlayerBaseEntity::AddHealth(float amount) {
     amount = std::min(amount, MaxHealth() - currentHealth_);
     if (!(amount > 0)) return;
     currentHealth_ += amount;
-    HealthAdded.Raise(amount);
-    if (IsLocalPlayer()) S().LocalPlayerHealthAdded.Raise(amount);
+    if (!Engine::RaiseFor(*this, HealthAdded, amount)) return;
+    if (IsLocalPlayer()) (void)Engine::RaiseFor(*this, S().LocalPlayerHealthAdded, amount);
 }
 
 // Respawn ---------------------------------------------------------------------------------------
 
 void PlayerBaseEntity::RaiseTeleported(glm::vec3 position, glm::quat rotation) {
-    Teleported.Raise(position, rotation);
+    if (!Engine::RaiseFor(*this, Teleported, position, rotation)) return;
     Respawn(position, rotation);
 }
 
@@ -565,11 +564,14 @@ void PlayerBaseEntity::RespawnFromNetwork(glm::vec3 position, glm::quat rotation
 }
 
 void PlayerBaseEntity::Respawn(glm::vec3 position, glm::quat rotation) {
-    PositionSet.Raise(position, rotation);
+    if (!Engine::RaiseFor(*this, PositionSet, position, rotation)) return;
+    const Engine::Ref<PlayerBaseEntity> alive(this);  // the reset and the rotation raise events of their own
     Reset();
+    if (!alive) return;
     ApplyNetworkRotation(rotation);
-    S().AnyPlayerRespawned.Raise(this);
-    Respawned.Raise();
+    if (!alive) return;
+    if (!Engine::RaiseFor(*this, S().AnyPlayerRespawned, this)) return;
+    if (!Engine::RaiseFor(*this, Respawned)) return;
     if (Mode() == GameMode::BattleRoyale) return;
     if (isMine_) immortal_ = true;
     ShowEffect(PlayerEffectType::Immortality, kSpawnImmortality);
@@ -616,14 +618,14 @@ void PlayerBaseEntity::Reset() {
     }
     lastPosition_ = transform()->position();
     displacement_ = glm::vec3(0);
-    ResetDone.Raise();
+    (void)Engine::RaiseFor(*this, ResetDone);
 }
 
 void PlayerBaseEntity::ApplyNetworkRotation(glm::quat rotation) {
     if (isBot_) return;
     if (IsLocalPlayer() && links.setControllerTargetRotation) links.setControllerTargetRotation(rotation);
     Engine::Debug::Log("Spawned player " + std::to_string(viewId_));
-    Spawned.Raise();
+    (void)Engine::RaiseFor(*this, Spawned);
 }
 
 void PlayerBaseEntity::ShowEffect(PlayerEffectType type, float duration) {
@@ -647,14 +649,14 @@ void PlayerBaseEntity::StartCombatBan(float seconds) {
     if (banRoutine_) StopCoroutine(banRoutine_);
     banRoutine_ = StartCoroutine(CombatBanRoutine(seconds));
     if (links.deactivateAbilities) links.deactivateAbilities();
-    S().AnyCombatBanChanged.Raise(this);
+    (void)Engine::RaiseFor(*this, S().AnyCombatBanChanged, this);
 }
 
 Engine::Routine PlayerBaseEntity::CombatBanRoutine(float seconds) {
     combatBanned_ = true;
     co_await Engine::WaitForSecondsRealtime(seconds);
     combatBanned_ = false;
-    S().AnyCombatBanChanged.Raise(this);
+    (void)Engine::RaiseFor(*this, S().AnyCombatBanChanged, this);
 }
 
 // Frame and destruction -------------------------------------------------------------------------

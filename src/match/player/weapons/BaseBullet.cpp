@@ -2,6 +2,7 @@
 
 #include "combat/projectiles/IBulletVisualSettings.h"
 #include "combat/projectiles/ICombatShooterSources.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/Resources.h"
 
 #include <glm/gtx/norm.hpp>
@@ -114,7 +115,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
         mover->Finished.Add(this, &BaseBullet::OnMoverFinished);
         mover->Launch(start, aim, speed, range);
     }
-    Launched.Raise();
+    (void)Engine::RaiseFor(*this, Launched);
 }
 
 void BaseBullet::Unsubscribe() {
@@ -145,8 +146,8 @@ void BaseBullet::Stop() {
     } else if (mate && mate->IsActive()) {
         mate->SetActive(false, false);
     }
-    Ended.Raise(this);
-    BulletEvents::Of(*world()).BulletEnded.Raise(this);
+    if (!Engine::RaiseFor(*this, Ended, this)) return;
+    if (!Engine::RaiseFor(*this, BulletEvents::Of(*world()).BulletEnded, this)) return;
     gameObject()->SetActive(false);
     Release();
 }
@@ -162,7 +163,7 @@ void BaseBullet::Release() {
         b->weapon_ = nullptr;
         b->ownerObject_ = nullptr;
         b->owner_ = nullptr;
-        BulletEvents::Of(*b->world()).BulletReleased.Raise(b);
+        if (!Engine::RaiseFor(*b, BulletEvents::Of(*b->world()).BulletReleased, b)) return;
         if (Core::PoolManager* m = Core::PoolManager::Instance())
             m->ReturnToPool(b->poolType_, b->poolRecord_, b->gameObject());
     };
@@ -318,7 +319,7 @@ void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
 void BaseBullet::OnDestroy() {
     if (!flying_) return;
     flying_ = false;
-    if (auto* events = world()->Find<BulletEvents>()) events->BulletEnded.Raise(this);
+    if (auto* events = world()->Find<BulletEvents>()) (void)Engine::RaiseFor(*this, events->BulletEnded, this);
 }
 
 // A player's bullet passes through its teammates; any other shooter's passes through a player it
@@ -381,13 +382,12 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     if (d && !Decides() && !dynamic_cast<PropEntity*>(d)) return false;
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
-    BulletEvents::Of(*world()).BulletHit.Raise(this, d, hit);
+    // A handler may destroy the bullet at once: the hit ends there.
+    if (!Engine::RaiseFor(*this, BulletEvents::Of(*world()).BulletHit, this, d, hit)) return true;
     {
         CombatConstructionSystem::CombatBulletHitInfo any{owner, weapon_.Get(), launchTime_, point, d};
         any.hit = hit;
-        Engine::Ref<BaseBullet> self(this);
-        CombatConstructionSystem::CombatBulletEvents::AnyBulletHit().Raise(any);
-        if (!self) return true;
+        if (!Engine::RaiseFor(*this, CombatConstructionSystem::CombatBulletEvents::AnyBulletHit(), any)) return true;
     }
     bool damaged = false;
     if (damageRadius < 0) {
@@ -402,9 +402,10 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
         damaged = AreaDamage(owner, self);
     }
     if (d) {
-        Hit.Raise(this, d);
+        if (!Engine::RaiseFor(*this, Hit, this, d)) return true;
         // The ability bridges listen to every bullet of the world.
-        CombatConstructionSystem::CombatBulletEvents::BulletHit().Raise({owner, weapon_.Get(), launchTime_, point, d});
+        const CombatConstructionSystem::CombatBulletHitInfo info{owner, weapon_.Get(), launchTime_, point, d};
+        if (!Engine::RaiseFor(*this, CombatConstructionSystem::CombatBulletEvents::BulletHit(), info)) return true;
     }
     PlayHitEffects(damaged, hit);
     Stop();

@@ -3,6 +3,7 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/GroupActiveSceneTrap.h"
+#include "platform/engine/RaiseFor.h"
 #include "platform/engine/World.h"
 
 namespace Quillory::Match {
@@ -27,13 +28,14 @@ void BaseActiveSceneTrap::AddButton(ActivateTrapButton& button) {
     buttons_.emplace_back(&button);
 }
 
-void BaseActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+bool BaseActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
     activatingPlayer_ = entity;
     IsArmed = true;
     for (ActivateTrapButton* b : Buttons()) b->SetTrapActive(true);
     SetBotObstacle(true);
     SoundOnActivate();
-    if (entity && entity->IsLocalPlayer()) world()->Statics<BaseActiveSceneTrap>().LocalTrapActivated.Raise();
+    if (entity && entity->IsLocalPlayer()) return Engine::RaiseFor(*this, world()->Statics<BaseActiveSceneTrap>().LocalTrapActivated);
+    return true;
 }
 
 void BaseActiveSceneTrap::Deactivate() {

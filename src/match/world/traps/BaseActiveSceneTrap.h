@@ -44,7 +44,9 @@ public:
 
     virtual void OnFirstFrame() {}
     virtual void PrepareTrap() {}
-    virtual void Activate(PlayerBaseEntity* entity);
+    // Arms the trap for the entity; false when a handler of the arming destroyed the trap, which
+    // the caller then touches no more.
+    [[nodiscard]] virtual bool Activate(PlayerBaseEntity* entity);
     virtual void Deactivate();
     void PlayDamageEffects();
     void OnMyPlayerOrBotInDamageCollider(bool entered, PlayerBaseEntity* entity) override;

@@ -39,8 +39,8 @@ void DoorActiveSceneTrap::OnDestroy() {
     BaseActiveSceneTrap::OnDestroy();
 }
 
-void DoorActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool DoorActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(move_);
     delay_ = entity && entity->IsMine() ? delayBeforeActivationMy : delayBeforeActivationOthers;
     if (SceneTrapSystem* s = SceneTrapSystem::Instance()) {
@@ -53,6 +53,7 @@ void DoorActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
         links.setBotObstacleActive)
         links.setBotObstacleActive(*obstacle, true);
     move_ = StartCoroutine(Closing());
+    return true;
 }
 
 void DoorActiveSceneTrap::Deactivate() {

@@ -34,7 +34,7 @@ public:
     Engine::Ref<Engine::Component> todoNearDoorObstacle;
 
     std::string GetDealerId() const override { return "DoorActiveSceneTrap"; }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     float ChosenDelay() const { return delay_; }
     // The door has finished its closing move and not yet started opening.

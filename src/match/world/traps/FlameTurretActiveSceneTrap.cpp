@@ -39,10 +39,11 @@ void FlameTurretActiveSceneTrap::OnFirstFrame() {
     PlayAll(idleParticles, true);
 }
 
-void FlameTurretActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool FlameTurretActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(switch_);
     switch_ = StartCoroutine(SwitchOn());
+    return true;
 }
 
 void FlameTurretActiveSceneTrap::Deactivate() {

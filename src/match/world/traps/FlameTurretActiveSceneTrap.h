@@ -31,7 +31,7 @@ public:
     std::string GetDealerId() const override { return "FlameTurretActiveSceneTrap"; }
     void OnFirstFrame() override;
     void PrepareTrap() override { RegisterAsDealer(); }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     Engine::Routine DamagePlayerRoutine() override { return ActiveDamageTick(); }
 

@@ -18,12 +18,17 @@ void GroupActiveSceneTrap::OnFirstFrame() {
     }
 }
 
-void GroupActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool GroupActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     HitCooldowns.clear();
-    for (const auto& t : listTraps) {
-        if (auto* m = t.Get()) m->Activate(entity);
+    // A member's arming may destroy the group too: the walk holds it by handle, on a copy.
+    const Engine::Ref<GroupActiveSceneTrap> alive(this);
+    const auto members = listTraps;
+    for (const auto& t : members) {
+        if (auto* m = t.Get()) (void)m->Activate(entity);
+        if (!alive) return false;
     }
+    return true;
 }
 
 void GroupActiveSceneTrap::Deactivate() {

@@ -24,7 +24,7 @@ public:
     tsl::ordered_map<std::string, HitCooldown> HitCooldowns;
 
     void OnFirstFrame() override;
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     // Whether a member may hit the player now; every yes starts the next second.
     bool IsReady(const std::string& playerId);

@@ -53,10 +53,11 @@ void SawActiveSceneTrap::OnRightSideFinished() {
     Run(movingLeftTweener.Get());
 }
 
-void SawActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool SawActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(switch_);
     switch_ = StartCoroutine(SwitchOn());
+    return true;
 }
 
 void SawActiveSceneTrap::Deactivate() {

@@ -29,7 +29,7 @@ public:
     std::string GetDealerId() const override { return "SawActiveSceneTrap"; }
     void OnFirstFrame() override;
     void PrepareTrap() override { RegisterAsDealer(); }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     Engine::Routine DamagePlayerRoutine() override { return ActiveDamageTick(); }
     void OnLeftSideFinished();

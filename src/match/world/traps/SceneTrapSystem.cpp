@@ -12,6 +12,7 @@
 #include "matchbase/ClosedSceneDoors.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "matchbase/StreamedPoseLimits.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -194,24 +195,31 @@ void SceneTrapSystem::SendTurretShot(const std::string& trapId, glm::vec3 start,
 }
 
 void SceneTrapSystem::OnActivation(const std::string& trapId, const std::string& playerId) {
-    const std::vector<BaseActiveSceneTrap*> traps = TrapsOf(trapId);
+    // A trap's arming may destroy it, or another trap of the id: the walk holds them by handle.
+    std::vector<Engine::Ref<BaseActiveSceneTrap>> traps;
+    for (BaseActiveSceneTrap* t : TrapsOf(trapId)) traps.emplace_back(t);
     if (traps.empty()) return;
     bool allArmed = true;
-    for (auto* t : traps) allArmed = allArmed && t->ActivatingPlayer() != nullptr;
+    for (const auto& t : traps) allArmed = allArmed && t->ActivatingPlayer() != nullptr;
     // Already switched on by an earlier request: the first activation wins.
     if (allArmed && !playerId.empty()) return;
     auto* targets = InGameTargets::Of(*world());
     auto* entity = targets && !playerId.empty() ? dynamic_cast<PlayerBaseEntity*>(targets->GetPlayerById(playerId))
                                                 : nullptr;
     if (entity) {
-        for (auto* t : traps) {
-            t->Activate(entity);
+        const Engine::Ref<PlayerBaseEntity> armer(entity);
+        for (const auto& ref : traps) {
+            BaseActiveSceneTrap* t = ref.Get();
+            if (!t || !armer) continue;
+            if (!t->Activate(armer.Get())) continue;
             for (ActivateTrapButton* b : t->Buttons()) b->PlayPressedVisuals();
         }
         return;
     }
     // An id the registry does not know (a player who left, or the empty id) switches them off.
-    for (auto* t : traps) {
+    for (const auto& ref : traps) {
+        BaseActiveSceneTrap* t = ref.Get();
+        if (!t) continue;
         t->Deactivate();
         for (ActivateTrapButton* b : t->Buttons()) b->PlayReleasedVisuals();
     }
@@ -221,11 +229,17 @@ void SceneTrapSystem::OnDamageEffects(const std::string& trapId) {
     for (auto* t : TrapsOf(trapId)) t->PlayDamageEffects();
 }
 
-void SceneTrapSystem::OnTurretShot(const std::string& trapId, glm::vec3, glm::vec3) {
+void SceneTrapSystem::OnTurretShot(const std::string& trapId, const Realtime::RealtimeArgs& args) {
     // The points in the call never move the shot: each client fires from its own shoot point.
     for (auto* t : TrapsOf(trapId)) {
         auto* turret = dynamic_cast<TurretActivationSceneTrap*>(t);
-        if (!turret || !turret->ActivatingPlayer()) continue;
+        PlayerBaseEntity* armer = turret ? turret->ActivatingPlayer() : nullptr;
+        if (!armer) continue;
+        // The turret fires for whoever armed it: only that entity's client commands its shots.
+        if (!SenderControls(*armer, args)) {
+            SenderRules::LogDropped(kWho, Code(RealtimeRpcCode::SynchColorRPC), args, "turret shot for a turret the sender did not arm");
+            continue;
+        }
         Engine::Transform* point = turret->ShootPoint();
         if (!point) continue;
         turret->Fire(point->position(), point->position() + point->forward() * 10.0f);
@@ -237,7 +251,12 @@ bool SceneTrapSystem::SenderControls(const std::string& playerId, const Realtime
     auto* entity = targets ? dynamic_cast<PlayerBaseEntity*>(targets->GetPlayerById(playerId)) : nullptr;
     // An id nobody holds is a deactivation on every client: nothing to control.
     if (!entity) return true;
-    auto* v = entity->GetComponent<Realtime::RealtimeView>();
+    return SenderControls(*entity, args);
+}
+
+bool SceneTrapSystem::SenderControls(const PlayerBaseEntity& entity, const Realtime::RealtimeArgs& args) {
+    // A player's own client; for a bot (a room object) the room owner's.
+    auto* v = entity.GetComponent<Realtime::RealtimeView>();
     return v && SenderRules::FromOwner(*v, args);
 }
 
@@ -262,7 +281,11 @@ bool SceneTrapSystem::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& a
         if (!args.Is(1, Realtime::ValueType::String) || !args.Is(2, Realtime::ValueType::Vector3) ||
             !args.Is(3, Realtime::ValueType::Vector3))
             return true;
-        OnTurretShot(args.String(1), args.Vector3(2), args.Vector3(3));
+        if (!StreamedPoseLimits::InRange(args.Vector3(2)) || !StreamedPoseLimits::InRange(args.Vector3(3))) {
+            SenderRules::LogDropped(kWho, code, args, "turret shot points not finite or out of range");
+            return true;
+        }
+        OnTurretShot(args.String(1), args);
     }
     return true;
 }

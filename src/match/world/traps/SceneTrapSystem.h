@@ -23,6 +23,7 @@ namespace Quillory::Match {
 class BaseActiveSceneTrap;
 class BaseSceneTrap;
 class DoorActiveSceneTrap;
+class PlayerBaseEntity;
 
 // A group of automatic traps started together.
 struct SceneTrapsGroups {
@@ -80,7 +81,8 @@ public:
 
     void OnActivation(const std::string& trapId, const std::string& playerId);
     void OnDamageEffects(const std::string& trapId);
-    void OnTurretShot(const std::string& trapId, glm::vec3 start, glm::vec3 end);
+    // A received shot: fired by each turret of the id that the sender's entity armed.
+    void OnTurretShot(const std::string& trapId, const Realtime::RealtimeArgs& args);
 
     void Awake() override;
     void Start() override;
@@ -90,6 +92,7 @@ public:
 private:
     // Whether the call's true sender controls the entity it names.
     bool SenderControls(const std::string& playerId, const Realtime::RealtimeArgs& args) const;
+    static bool SenderControls(const PlayerBaseEntity& entity, const Realtime::RealtimeArgs& args);
 };
 
 }  // namespace Quillory::Match

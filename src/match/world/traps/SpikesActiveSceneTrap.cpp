@@ -32,8 +32,8 @@ void SpikesActiveSceneTrap::OnFirstFrame() {
     ShowMesh(false);
 }
 
-void SpikesActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool SpikesActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(switch_);
     for (const auto& p : particlesOnActivation) {
         if (auto* ps = p.Get()) ps->Play();
@@ -48,6 +48,7 @@ void SpikesActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
     for (const auto& t : trapsForSound) {
         if (auto* trap = t.Get()) trap->SoundOnActivate();
     }
+    return true;
 }
 
 void SpikesActiveSceneTrap::Deactivate() {

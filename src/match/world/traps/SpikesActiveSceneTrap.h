@@ -25,7 +25,7 @@ public:
     std::string GetDealerId() const override { return "SpikesActiveSceneTrap"; }
     void OnFirstFrame() override;
     void PrepareTrap() override { RegisterAsDealer(); }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     Engine::Routine DamagePlayerRoutine() override { return ActiveDamageTick(); }
     // Authoring: the spikes' meshes and fire particles among the children.

@@ -15,10 +15,11 @@ void SpinnerActiveSceneTrap::Register(Engine::ComponentRegistry& registry) {
         .Field("timeBeforeActivation", &SpinnerActiveSceneTrap::timeBeforeActivation);
 }
 
-void SpinnerActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool SpinnerActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(switch_);
     switch_ = StartCoroutine(SwitchOn());
+    return true;
 }
 
 void SpinnerActiveSceneTrap::Deactivate() {

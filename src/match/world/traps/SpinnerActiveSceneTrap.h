@@ -23,7 +23,7 @@ public:
     // The spikes' dealer id: spinners and active spikes resolve to one dealer.
     std::string GetDealerId() const override { return "SpikesActiveSceneTrap"; }
     void PrepareTrap() override { RegisterAsDealer(); }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     Engine::Routine DamagePlayerRoutine() override { return ActiveDamageTick(); }
     void Collect();

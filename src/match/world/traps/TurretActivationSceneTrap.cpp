@@ -24,10 +24,11 @@ void TurretActivationSceneTrap::Register(Engine::ComponentRegistry& registry) {
         .Field("delayBetweenShoots", &TurretActivationSceneTrap::delayBetweenShoots);
 }
 
-void TurretActivationSceneTrap::Activate(PlayerBaseEntity* entity) {
-    BaseActiveSceneTrap::Activate(entity);
+bool TurretActivationSceneTrap::Activate(PlayerBaseEntity* entity) {
+    if (!BaseActiveSceneTrap::Activate(entity)) return false;
     StopCoroutine(shoot_);
     shoot_ = StartCoroutine(ShootRoutine());
+    return true;
 }
 
 void TurretActivationSceneTrap::Deactivate() {

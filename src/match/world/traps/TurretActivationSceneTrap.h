@@ -27,7 +27,7 @@ public:
 
     std::string GetDealerId() const override { return "TurretActivationSceneTrap"; }
     void PrepareTrap() override { RegisterAsDealer(); }
-    void Activate(PlayerBaseEntity* entity) override;
+    [[nodiscard]] bool Activate(PlayerBaseEntity* entity) override;
     void Deactivate() override;
     // The bullet fired, or none when the pool gave none.
     BaseBullet* Fire(glm::vec3 start, glm::vec3 end);

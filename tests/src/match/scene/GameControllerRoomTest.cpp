@@ -59,7 +59,7 @@ TEST(GameControllerRoom, SpawnSideAndRespawnZonesComeOnlyFromTheRoomOwner) {
         auto* go = tw.world().CreateGameObject("GameController");
         go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
         auto* gc = go->AddComponent<GameController>();
-        gc->links.setRespawnZone = [&zones, i](int32_t zone, const std::string&, const std::string&) {
+        gc->links.setRespawnZone = [&zones, i](int32_t zone, const std::string&, const std::string&, bool) {
             zones[i].push_back(zone);
         };
         gcs.push_back(gc);

@@ -44,8 +44,8 @@ struct ZoneRig {
                 main[i] = m;
                 SpecificSpawnSelector::Instance()->SetMainChooser(m);
             };
-            gc->links.setRespawnZone = [](int32_t zone, const std::string& a, const std::string& b) {
-                SpecificSpawnSelector::Instance()->ApplyZoneChoice(zone, a, b);
+            gc->links.setRespawnZone = [](int32_t zone, const std::string& a, const std::string& b, bool byChooser) {
+                SpecificSpawnSelector::Instance()->ApplyZoneChoice(zone, a, b, byChooser);
             };
             auto& d = w.Statics<SpecificSpawnSelector>().defaults;
             d.enteredAsNewGame = [] { return false; };
@@ -190,6 +190,63 @@ TEST(SpawnZoneChoice, MoreTeamsThanZonesPlacesWhatExistsAndTheRestLandsWithoutAZ
     });
     z.r.rig.On(1, [&] { EXPECT_FALSE(z.selectors[1]->LandWithoutZone()) << "a placed team lands on its zone"; });
     EXPECT_TRUE(z.r.rig.hub.World(0).HasLineContaining("no spawn zone for the local team"));
+}
+
+// Players who are not the room owner turn hostile and send zone claims with the public realtime
+// client only: a claim counts only from its team's main chooser, for players of its own team, and
+// only while the choice is open; each refusal is logged on every client.
+TEST(SpawnZoneChoice, AClaimCountsOnlyFromItsTeamsChooserForItsOwnTeamWhileTheChoiceIsOpen) {
+    ZoneRig z;
+    // Client 0 owns the room (its word is the match rules'); the others are ordinary players.
+    z.Start({{1, "a1"}, {2, "b1"}, {2, "b2"}, {3, "c1"}});
+    for (size_t i = 0; i < 4; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
+    const size_t chooserB = z.MainOfTeam(1, 2), otherB = chooserB == 1 ? 2 : 1;
+    const std::string chooserId = chooserB == 1 ? "b1" : "b2", otherId = chooserB == 1 ? "b2" : "b1";
+    auto claim = [&](size_t from, int32_t zone, const std::string& first, const std::string& second) {
+        for (size_t i = 0; i < 4; ++i) z.r.rig.hub.World(i).ClearLogs();
+        z.r.rig.On(from, [&] { GameController::Instance()->SendSynchColor(zone, first, second); });
+        z.r.rig.hub.Step(3);
+    };
+    struct Row {
+        const char* what;
+        size_t from;
+        std::string first, second;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"the team's other player, for itself", otherB, otherId, chooserId, "not its team's main chooser"},
+        {"the team's other player, alone", otherB, otherId, "", "not its team's main chooser"},
+        {"the chooser naming another team's player", chooserB, chooserId, "a1", "outside the sender's team"},
+        {"a player alone in its team naming another team's player", 3, "c1", otherId, "outside the sender's team"},
+        {"a player naming itself second", 3, "c1", "c1", "outside the sender's team"},
+        {"a claim in another player's name", 3, "a1", "", "nor from the choosing player"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        claim(row.from, 0, row.first, row.second);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_TRUE(z.Zone(i, 0)->IsFree()) << i;
+            EXPECT_EQ(z.selectors[i]->chosenSpawnPointIndex, -1) << i;
+            EXPECT_TRUE(z.r.rig.hub.World(i).HasLineContaining(row.refusal)) << i;
+        }
+    }
+    // The chooser's own claim for its team is taken everywhere.
+    claim(chooserB, 2, chooserId, otherId);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(z.Zone(i, 2)->charactersNames.secondPlayerNick, otherId) << i;
+
+    // Once the choice closes, the owner places the teams left; a chooser's claim comes too late.
+    z.r.Seconds(15.5);
+    z.r.rig.hub.Step(3);
+    ASSERT_TRUE(z.selectors[1]->choiceClosed);
+    int32_t freeZone = -1;
+    for (int32_t zone = 0; zone < 4 && freeZone < 0; ++zone) freeZone = z.Zone(0, zone)->IsFree() ? zone : -1;
+    ASSERT_GE(freeZone, 0) << "three teams, four zones";
+    claim(chooserB, freeZone, chooserId, otherId);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(z.Zone(i, freeZone)->IsFree()) << i;
+        EXPECT_EQ(z.Zone(i, 2)->charactersNames.firstPlayerNick, chooserId) << i;
+        EXPECT_TRUE(z.r.rig.hub.World(i).HasLineContaining("after the choice closed")) << i;
+    }
 }
 
 }  // namespace

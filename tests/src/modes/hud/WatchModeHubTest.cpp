@@ -115,7 +115,8 @@ TEST(SpectatorHub, ALikeReachesTheSpectatorTheLikedPlayerAndNobodyElseAndAFloodI
 
 TEST(SpectatorHub, AStrayPeerCountNeverGoesBelowZeroAndAMissingControllerIsNoCrash) {
     SpectatorRig s;
-    s.r.rig.On(0, [&] { s.spectators[0]->ApplySpectateChange("", "nobody"); });
+    s.r.rig.On(0, [&] { s.spectators[0]->ApplySpectateChange(7, ""); });
+    EXPECT_EQ(s.spectators[0]->GetSpectatorsCount(""), 0);
     EXPECT_EQ(s.spectators[0]->GetSpectatorsCount("nobody"), 0);
     // Without the scene's controller the spectator interface keeps working and logs it.
     s.r.rig.On(0, [&] { s.r.rig.hub.World(0).world().Destroy(s.spectators[0]->gameObject()); });
@@ -124,6 +125,46 @@ TEST(SpectatorHub, AStrayPeerCountNeverGoesBelowZeroAndAMissingControllerIsNoCra
     s.r.Seconds(1.1);
     EXPECT_EQ(s.Ui(0)->SpectatedPlayer(), &s.Player(0, 1));
     EXPECT_TRUE(s.r.rig.hub.World(0).HasLineContaining("no spectator controller"));
+}
+
+// The enemy's client turns hostile and sends watch changes with the public realtime client only:
+// a sender moves its own watch alone, once per change, so it neither pushes a count up nor wipes
+// the honest watch of another; its watch ends when it leaves the room.
+TEST(SpectatorHub, AHostileClientChangesOnlyItsOwnWatchAndOnlyOncePerChange) {
+    SpectatorRig s;
+    s.Kill(0);
+    s.r.Seconds(1.1);
+    ASSERT_EQ(s.Ui(0)->SpectatedPlayer(), &s.Player(0, 1));
+    ASSERT_EQ(s.Counts("ally"), (std::vector<int32_t>{1, 1, 1}));
+    auto send = [&](const std::string& target, const std::string& previous, int times) {
+        s.r.rig.On(2, [&] {
+            for (int k = 0; k < times; ++k) s.spectators[2]->SendSpectating(target, previous);
+        });
+        s.r.rig.hub.Step(3);
+    };
+    struct Row {
+        const char* what;
+        std::string target, previous;
+        int times;
+        std::vector<int32_t> ally, me;  // the counts on every client after the row
+    };
+    const Row rows[] = {
+        {"thirty watches of one player count as one", "ally", "", 30, {2, 2, 2}, {0, 0, 0}},
+        {"naming the ally as the previous target ends the sender's watch only", "me", "ally", 30, {1, 1, 1}, {1, 1, 1}},
+        {"an end of the watch naming the ally ends the sender's own watch", "", "ally", 30, {1, 1, 1}, {0, 0, 0}},
+        {"a new watch after the end counts once again", "ally", "", 1, {2, 2, 2}, {0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        send(row.target, row.previous, row.times);
+        EXPECT_EQ(s.Counts("ally"), row.ally);
+        EXPECT_EQ(s.Counts("me"), row.me);
+    }
+    // The hostile client leaves: its watch goes with it on the clients that stay.
+    s.r.rig.On(2, [&] { EXPECT_TRUE(s.r.rig.hub.Client(2).LeaveRoom()); });
+    s.r.rig.hub.Step(4);
+    EXPECT_EQ(s.spectators[0]->GetSpectatorsCount("ally"), 1);
+    EXPECT_EQ(s.spectators[1]->GetSpectatorsCount("ally"), 1);
 }
 
 }  // namespace

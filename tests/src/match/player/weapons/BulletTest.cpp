@@ -10,6 +10,7 @@
 #include "match/movers/TrajectoryObjectMover.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
+#include "matchbase/CombatBulletEvents.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
@@ -157,6 +158,58 @@ TEST_F(BulletTest, ABulletOnItsMoverDamagesTheFirstEnemyBodyOnce) {
     EXPECT_TRUE(shooter->damage.empty());
     EXPECT_TRUE(mover->IsStopped());
     EXPECT_NEAR(b->transform()->position().z, 5.5f, 0.6f);
+}
+
+// A handler of any of the bullet's hit events that destroys the bullet at once ends the hit there:
+// no later event is raised, the damage of a hit not yet dealt is not, and neither the bullet nor
+// its mover reads the freed bullet afterwards (the sanitizer build tells).
+TEST_F(BulletTest, AHitHandlerThatDestroysTheBulletAtOnceEndsTheHitThere) {
+    using CombatConstructionSystem::CombatBulletEvents;
+    using CombatConstructionSystem::CombatBulletHitInfo;
+    enum Handler { WorldHit, AnyHit, OwnHit, AbilityHit, Count };
+    for (int destroyer = WorldHit; destroyer < Count; ++destroyer) {
+        SCOPED_TRACE(destroyer);
+        const float lane = 10.0f * static_cast<float>(destroyer + 1);
+        Unit* enemy = MakeUnit({lane, 0, 6}, 2, "enemy" + std::to_string(destroyer));
+        auto* box = enemy->gameObject()->AddComponent<Engine::BoxCollider>();
+        box->SetSize({1, 4, 1});
+        targets->RegisterDamageable(*box, *enemy);
+        BaseBullet* b = MakeBullet();
+        auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
+        mover->listHitLayerMask = {"Default"};
+        mover->Awake();
+        b->objectMover = mover;
+        const Engine::Ref<BaseBullet> alive(b);
+        // Each event gets the destroying handler (on its turn) and then a counting one, which reads
+        // nothing of the bullet.
+        int calls[Count] = {0, 0, 0, 0};
+        auto handle = [&, b](int which) {
+            if (which == destroyer) w().DestroyImmediate(b->gameObject());
+        };
+        auto& world = BulletEvents::Of(w()).BulletHit;
+        auto& any = CombatBulletEvents::AnyBulletHit();
+        auto& ability = CombatBulletEvents::BulletHit();
+        const auto t0 = world.Add([&](Engine::Object*, IDamageable*, const Engine::RaycastHit*) { handle(WorldHit); });
+        const auto t1 = world.Add([&](Engine::Object*, IDamageable*, const Engine::RaycastHit*) { ++calls[WorldHit]; });
+        const auto t2 = any.Add([&](const CombatBulletHitInfo&) { handle(AnyHit); });
+        const auto t3 = any.Add([&](const CombatBulletHitInfo&) { ++calls[AnyHit]; });
+        b->Hit.Add([&](BaseBullet*, IDamageable*) { handle(OwnHit); });
+        b->Hit.Add([&](BaseBullet*, IDamageable*) { ++calls[OwnHit]; });
+        const auto t4 = ability.Add([&](const CombatBulletHitInfo&) { handle(AbilityHit); });
+        const auto t5 = ability.Add([&](const CombatBulletHitInfo&) { ++calls[AbilityHit]; });
+        b->Launch(10, 20, 10, {lane, 1, 0}, {lane, 1, 10}, shooter, false);
+        ASSERT_TRUE(tw.StepUntil([&] { return !alive; }, 120));
+        tw.Step(3);
+        for (int which = WorldHit; which < Count; ++which) EXPECT_EQ(calls[which], which <= destroyer ? 1 : 0) << which;
+        EXPECT_EQ(enemy->damage, destroyer > AnyHit ? std::vector<float>{10} : std::vector<float>{})
+            << "the damage comes between the early events and the late ones";
+        world.Remove(t0);
+        world.Remove(t1);
+        any.Remove(t2);
+        any.Remove(t3);
+        ability.Remove(t4);
+        ability.Remove(t5);
+    }
 }
 
 // A bullet that grew in flight hits harder by its mean scale, up to the configured maximum.

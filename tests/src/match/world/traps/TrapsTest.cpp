@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,22 +55,22 @@ Engine::BoxCollider* Trigger(Engine::GameObject* go, glm::vec3 size) {
     return box;
 }
 
-// Two clients, each with a trap system, spikes "trap-0" at x 10 and their button at x 20; the
-// players stand apart from both.
+// Two clients (or more), each with a trap system, spikes "trap-0" at x 10 and their button at x 20;
+// the players "p1", "p2", … stand apart from both, 5 units from each other.
 class TrapsTest : public ::testing::Test {
 protected:
-    PlayerRig rig{2};
-    std::vector<Scene> scenes{2};
+    explicit TrapsTest(size_t clients = 2) : rig(clients), scenes(clients) {}
+    PlayerRig rig;
+    std::vector<Scene> scenes;
 
     void SetUp() override {
         rig.configure = [](size_t, PlayerBaseEntity& e) {
             e.gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Player"));
         };
-        for (size_t i = 0; i < 2; ++i) rig.On(i, [&] { Build(scenes[i]); });
-        ASSERT_TRUE(rig.Join(0, 1, "p1"));
-        ASSERT_TRUE(rig.Join(1, 2, "p2"));
-        rig.Spawn(0, {0, 0, -10});
-        rig.Spawn(1, {5, 0, -10});
+        for (size_t i = 0; i < scenes.size(); ++i) rig.On(i, [&] { Build(scenes[i]); });
+        for (size_t i = 0; i < scenes.size(); ++i)
+            ASSERT_TRUE(rig.Join(i, static_cast<int32_t>(i) + 1, "p" + std::to_string(i + 1)));
+        for (size_t i = 0; i < scenes.size(); ++i) rig.Spawn(i, {5.0f * static_cast<float>(i), 0, -10});
         rig.hub.Step(5);
     }
     void Build(Scene& s) {
@@ -106,6 +107,29 @@ protected:
         PlayerBaseEntity* e = scenes[i].spikes->ActivatingPlayer();
         return e ? e->PlayerId() : std::string();
     }
+    // A turret "id" on every client; with a record but no pool, each shot it fires logs that it
+    // got no bullet, which counts its shots.
+    std::vector<TurretActivationSceneTrap*> AddTurrets(const std::string& id, float delayStart, float delayBetween,
+                                                       const std::string& bulletRecord = std::string()) {
+        std::vector<TurretActivationSceneTrap*> out;
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            rig.On(i, [&] {
+                auto& w = Engine::World::Current();
+                auto* tg = w.CreateGameObject("Turret");
+                auto* turret = tg->AddComponent<TurretActivationSceneTrap>();
+                turret->shootPoint = w.CreateGameObject("ShootPoint", tg->transform())->transform();
+                turret->delayStartShoot = delayStart;
+                turret->delayBetweenShoots = delayBetween;
+                turret->bulletItem.recordName = bulletRecord;
+                scenes[i].system->_trapInfoReferenceses.push_back({turret, id});
+                scenes[i].system->TrapsById.clear();
+                scenes[i].system->RegisterTraps();
+                out.push_back(turret);
+            });
+        }
+        return out;
+    }
+    int Shots(size_t i) { return rig.hub.World(i).CountContaining(Engine::LogType::Error, "gave no bullet"); }
     int PressSounds(size_t i) {
         int n = 0;
         rig.On(i, [&] { n = Audio::AudioSystem::Current().Count(Audio::AudioOp::Start, "event:/Environment/ActivateButton_Activate"); });
@@ -408,20 +432,7 @@ TEST_F(TrapsTest, AutomaticSpikesHitTwicePerDamagingPhaseAndASawHurtsFromTheStar
 }
 
 TEST_F(TrapsTest, ATurretArmedByAPlayerFiresOnlyOnItsClientsCommandAndEveryClientHearsTheShots) {
-    TurretActivationSceneTrap* turret[2] = {};
-    for (size_t i = 0; i < 2; ++i) {
-        rig.On(i, [&] {
-            auto& w = Engine::World::Current();
-            auto* tg = w.CreateGameObject("Turret");
-            turret[i] = tg->AddComponent<TurretActivationSceneTrap>();
-            turret[i]->shootPoint = w.CreateGameObject("ShootPoint", tg->transform())->transform();
-            turret[i]->delayStartShoot = 0.5f;
-            turret[i]->delayBetweenShoots = 1.0f;
-            scenes[i].system->_trapInfoReferenceses.push_back({turret[i], "trap-6"});
-            scenes[i].system->TrapsById.clear();
-            scenes[i].system->RegisterTraps();
-        });
-    }
+    const std::vector<TurretActivationSceneTrap*> turret = AddTurrets("trap-6", 0.5f, 1.0f);
     rig.On(1, [&] { scenes[1].system->SendActivation("trap-6", "p2"); });
     rig.hub.Step(2);
     Seconds(2.2f);  // shots at 0.5, 1.5
@@ -518,6 +529,112 @@ TEST_F(TrapsTest, ASawRestingRightRunsLeftThenRightAndStopsHurtingOnlyAfterItsSw
     EXPECT_TRUE(saw->IsDamaging);
     Seconds(0.3f);
     EXPECT_FALSE(saw->IsDamaging);
+}
+
+// An arming handler that destroys the trap at once ends that trap's arming there: neither the trap
+// nor the trap system reads it afterwards (the sanitizer build tells), the next trap of the same id
+// is still armed, and the other client arms its copy.
+TEST_F(TrapsTest, AnArmingHandlerThatDestroysTheTrapAtOnceEndsItsArmingThere) {
+    SpikesActiveSceneTrap* second = nullptr;
+    int armings = 0;
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        second = w.CreateGameObject("MoreSpikes")->AddComponent<SpikesActiveSceneTrap>();
+        scenes[0].system->_trapInfoReferenceses.push_back({second, "trap-0"});
+        scenes[0].system->TrapsById.clear();
+        scenes[0].system->RegisterTraps();
+        const Engine::Ref<SpikesActiveSceneTrap> first(scenes[0].spikes);
+        BaseActiveSceneTrap::Events().LocalTrapActivated.Add([&w, first, &armings] {
+            ++armings;
+            if (first) w.DestroyImmediate(first->gameObject());
+        });
+    });
+    const Engine::Ref<SpikesActiveSceneTrap> first(scenes[0].spikes);
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-0", "p1"); });
+    rig.hub.Step(4);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(armings, 2) << "both traps of the id were armed by the local player";
+    ASSERT_NE(second->ActivatingPlayer(), nullptr);
+    EXPECT_EQ(second->ActivatingPlayer()->PlayerId(), "p1");
+    EXPECT_TRUE(second->IsArmed);
+    EXPECT_EQ(Armer(1), "p1");
+    // The button that armed the destroyed trap keeps working for what is left.
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-0", ""); });
+    rig.hub.Step(4);
+    EXPECT_FALSE(second->IsArmed);
+}
+
+// A third client turns hostile and fires turrets it did not arm, with the public realtime client
+// only: no client fires for it; the armer's client (the room owner's for its bot) commands the
+// shots, whose points must be finite.
+class HostileTrapsTest : public TrapsTest {
+protected:
+    HostileTrapsTest() : TrapsTest(3) {}
+};
+
+TEST_F(HostileTrapsTest, ATurretFiresOnlyForTheClientThatArmedItAndOnlyAtFinitePoints) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    // The turrets' own rhythm waits out the test: every shot below is one sent by hand.
+    AddTurrets("trap-6", 1000.0f, 1000.0f, "Bullets/TurretTest");
+    auto shoot = [&](size_t from, glm::vec3 start, glm::vec3 end) {
+        rig.On(from, [&] { scenes[from].system->SendTurretShot("trap-6", start, end); });
+    };
+    auto shotsEverywhere = [&] {
+        std::vector<int> n;
+        for (size_t i = 0; i < scenes.size(); ++i) n.push_back(Shots(i));
+        return n;
+    };
+    rig.On(1, [&] { scenes[1].system->SendActivation("trap-6", "p2"); });
+    rig.hub.Step(3);
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        rig.On(i, [&] { EXPECT_TRUE(scenes[i].system->TrapsOf("trap-6").front()->IsArmed) << i; });
+    }
+
+    struct Row {
+        const char* what;
+        size_t from;
+        glm::vec3 start, end;
+        int fired;  // by each client
+        const char* drop;
+    };
+    const Row rows[] = {
+        {"a stranger's shots", 2, {0, 1, 0}, {0, 1, 10}, 0, "did not arm"},
+        {"a stranger's NaN shot", 2, glm::vec3(kNaN), {0, 1, 10}, 0, "not finite"},
+        {"a stranger's infinite shot", 2, {0, 1, 0}, glm::vec3(kInf), 0, "not finite"},
+        {"the room owner's shot for a player's turret", 0, {0, 1, 0}, {0, 1, 10}, 0, "did not arm"},
+        {"the armer's NaN shot", 1, {kNaN, 0, 0}, {0, 1, 10}, 0, "not finite"},
+        {"the armer's shot at a point beyond any map", 1, {1e30f, 0, 0}, {0, 1, 10}, 0, "out of range"},
+        {"the armer's shot", 1, {0, 1, 0}, {0, 1, 10}, 1, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (size_t i = 0; i < scenes.size(); ++i) rig.hub.World(i).ClearLogs();
+        const int repeats = row.fired == 0 && row.from == 2 ? 30 : 1;
+        for (int k = 0; k < repeats; ++k) shoot(row.from, row.start, row.end);
+        rig.hub.Step(3);
+        EXPECT_EQ(shotsEverywhere(), std::vector<int>(scenes.size(), row.fired));
+        if (row.drop) {
+            for (size_t i = 0; i < scenes.size(); ++i) EXPECT_TRUE(rig.hub.World(i).HasLineContaining(row.drop)) << i;
+        }
+    }
+
+    // A bot's turret: its client is the room owner's, which now commands; the player who armed
+    // the turret before does not.
+    rig.Spawn(0, {40, 0, 0}, {true, std::string("bot1"), int32_t(1), std::string("bot1")});
+    rig.hub.Step(3);
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-6", ""); });
+    rig.hub.Step(3);
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-6", "bot1"); });
+    rig.hub.Step(3);
+    for (size_t i = 0; i < scenes.size(); ++i) rig.hub.World(i).ClearLogs();
+    shoot(1, {0, 1, 0}, {0, 1, 10});
+    shoot(2, {0, 1, 0}, {0, 1, 10});
+    rig.hub.Step(3);
+    EXPECT_EQ(shotsEverywhere(), std::vector<int>(scenes.size(), 0));
+    shoot(0, {0, 1, 0}, {0, 1, 10});
+    rig.hub.Step(3);
+    EXPECT_EQ(shotsEverywhere(), std::vector<int>(scenes.size(), 1));
 }
 
 }  // namespace
