@@ -67,10 +67,13 @@ const RealtimeTarget kTargets[] = {RealtimeTarget::Plugin, RealtimeTarget::Other
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Checks what reaches a view of the scene.
+// Checks the answers that reach a view of the scene; the input's own call, delivered here first
+// when its target includes this client, is not one.
 class AnswerCheck : public Engine::Behaviour, public IRemoteCallReceiver {
   public:
+    std::function<bool(uint8_t code, const RealtimeArgs& args)> isOwnCall;
     bool OnEventFired(uint8_t code, const RealtimeArgs& args) override {
+        if (isOwnCall && isOwnCall(code, args)) return code != Code(C::ChangeCurrentGameStateRPC);
         for (size_t i = 0; i < args.Count(); ++i) {
             if (args.Is(i, ValueType::Vector3)) FUZZ_CHECK(Finite(args.Vector3(i)));
         }
@@ -115,7 +118,11 @@ class Rig {
     RealtimeView* AddView(int32_t id) {
         Engine::GameObject* go = quiet_.world().CreateGameObject("Scene");
         auto* view = go->AddComponent<RealtimeView>();
-        go->AddComponent<AnswerCheck>();
+        go->AddComponent<AnswerCheck>()->isOwnCall = [this, id](uint8_t code, const RealtimeArgs& args) {
+            if (!own_ || own_->viewId != id || own_->code != code) return false;
+            own_.reset();
+            return true;
+        };
         view->SetViewID(id);
         return view;
     }
@@ -125,7 +132,11 @@ class Rig {
             std::fprintf(stderr, "fuzz: call %d on view %zu to %d: %s\n", code, view % views_.size() + 1,
                          static_cast<int>(target), RealtimeValue(args).Describe().c_str());
         }
-        if (RealtimeView* v = views_[view % views_.size()]) v->SendCall(code, target, std::move(args));
+        RealtimeView* v = views_[view % views_.size()];
+        // All and LocalOnly run the call here at once, before any answer to it.
+        if (target == RealtimeTarget::All || target == RealtimeTarget::LocalOnly) own_ = OwnCall{v->ViewID(), code};
+        v->SendCall(code, target, std::move(args));
+        own_.reset();
         Check();
     }
     void Step(int frames) {
@@ -160,6 +171,11 @@ class Rig {
     }
 
   private:
+    struct OwnCall {
+        int32_t viewId;
+        uint8_t code;
+    };
+    std::optional<OwnCall> own_;
     Fuzz::QuietWorld quiet_;
     RealtimeClient& client_ = RealtimeClient::Of(quiet_.world());
     GameMode mode_;
