@@ -52,9 +52,21 @@ endfunction()
 # platform/engine, "core/pools/PoolManager.h" for src/core/pools. Each header is linked into
 # build/include/<name>/, so a library sees the headers of the libraries it depends on and no others:
 # an include that points up, or sideways to an undeclared library, does not compile.
+#
+# MODULE <Namespace::Class> declares the library a module: the class, in <folder>/<Class>.h, has a
+# static RegisterTypes(Engine::ComponentRegistry&) and/or Wire(Engine::World&). quil_module_list
+# then calls them for every module of a tree, so a new library touches no central file.
 function(quil_library name)
-  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "MODULE" "SOURCES;DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(Q_MODULE)
+    string(REGEX REPLACE "^.*::" "" module_file "${Q_MODULE}")
+    string(REGEX REPLACE "^src/" "" include_folder "${rel}")
+    set_property(GLOBAL APPEND PROPERTY QUIL_MODULES "${rel}|${include_folder}|${Q_MODULE}|${name}")
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${module_file}.h)
+      message(FATAL_ERROR "${rel}: module ${Q_MODULE} has no header ${module_file}.h")
+    endif()
+  endif()
   string(REGEX REPLACE "^src/" "" rel "${rel}")
   set(root ${PROJECT_BINARY_DIR}/include/${name})
   file(REMOVE_RECURSE ${root})
@@ -116,4 +128,129 @@ function(quil_test name)
   endif()
   gtest_discover_tests(${name} ${parallel_filter} ${common}
                        PROPERTIES LABELS "${Q_LABEL}" ENVIRONMENT QUIL_TEST_CLASS=parallel)
+endfunction()
+
+function(_quil_pad3 value out)
+  string(LENGTH "000${value}" n)
+  math(EXPR n "${n} - 3")
+  string(SUBSTRING "000${value}" ${n} 3 padded)
+  set(${out} ${padded} PARENT_SCOPE)
+endfunction()
+
+# The length of the longest chain of the project's libraries under a library, so that within one
+# layer a module comes after the modules of the libraries it is built on.
+function(_quil_library_depth lib out)
+  get_property(known GLOBAL PROPERTY QUIL_DEPTH_${lib} SET)
+  if(known)
+    get_property(depth GLOBAL PROPERTY QUIL_DEPTH_${lib})
+    set(${out} ${depth} PARENT_SCOPE)
+    return()
+  endif()
+  set(depth 0)
+  get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+  if(deps)
+    foreach(dep ${deps})
+      if(TARGET ${dep} AND dep MATCHES "^quil_")
+        _quil_library_depth(${dep} d)
+        math(EXPR d "${d} + 1")
+        if(d GREATER depth)
+          set(depth ${d})
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY QUIL_DEPTH_${lib} ${depth})
+  set(${out} ${depth} PARENT_SCOPE)
+endfunction()
+
+# quil_module_list(<target> TREE <folder> NAMESPACE <ns> [LAYERS <file>]): generates <ns>::Modules(),
+# the modules declared under the folder, bottom layer first (by the longest folder of the layers
+# file that holds each, named from the tree), adds it to the target and links the module libraries
+# to it. Within a layer a module follows those of the libraries it is built on. Called deferred to
+# the end of the top directory (cmake_language(DEFER DIRECTORY ...)), so that every folder has
+# declared its module by then.
+function(quil_module_list target)
+  cmake_parse_arguments(Q "" "TREE;NAMESPACE;LAYERS" "" ${ARGN})
+  get_property(all GLOBAL PROPERTY QUIL_MODULES)
+  set(entries "")
+  foreach(e ${all})
+    string(REPLACE "|" ";" parts "${e}")
+    list(GET parts 0 path)
+    if(path MATCHES "^${Q_TREE}/")
+      string(LENGTH "${Q_TREE}/" skip)
+      string(SUBSTRING "${path}" ${skip} -1 folder)
+      list(GET parts 1 include_folder)
+      list(GET parts 2 class)
+      list(GET parts 3 lib)
+      list(APPEND entries "${folder}|${include_folder}|${class}|${lib}")
+    endif()
+  endforeach()
+  set(layers "")
+  if(Q_LAYERS)
+    file(STRINGS ${Q_LAYERS} lines)
+    foreach(line ${lines})
+      string(REGEX REPLACE "#.*$" "" line "${line}")
+      string(STRIP "${line}" line)
+      if(line)
+        list(APPEND layers "${line}")
+      endif()
+    endforeach()
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${Q_LAYERS})
+  endif()
+  set(keyed "")
+  foreach(e ${entries})
+    string(REPLACE "|" ";" parts "${e}")
+    list(GET parts 0 folder)
+    set(index 999)
+    set(best_len 0)
+    set(i 0)
+    foreach(layer ${layers})
+      string(LENGTH "${layer}" len)
+      if((folder STREQUAL layer OR folder MATCHES "^${layer}/") AND len GREATER best_len)
+        set(index ${i})
+        set(best_len ${len})
+      endif()
+      math(EXPR i "${i} + 1")
+    endforeach()
+    if(Q_LAYERS AND index EQUAL 999)
+      message(FATAL_ERROR "module folder ${folder} is in no layer of ${Q_LAYERS}")
+    endif()
+    list(GET parts 3 lib)
+    _quil_library_depth(${lib} depth)
+    _quil_pad3(${index} padded_layer)
+    _quil_pad3(${depth} padded_depth)
+    list(APPEND keyed "${padded_layer}|${padded_depth}|${e}")
+  endforeach()
+  list(SORT keyed)
+  set(includes "")
+  set(rows "")
+  set(libs "")
+  foreach(k ${keyed})
+    string(REPLACE "|" ";" parts "${k}")
+    list(GET parts 2 folder)
+    list(GET parts 3 include_folder)
+    list(GET parts 4 class)
+    list(GET parts 5 lib)
+    string(REGEX REPLACE "^.*::" "" file "${class}")
+    string(APPEND includes "#include \"${include_folder}/${file}.h\"\n")
+    string(APPEND rows "        Core::ModuleEntry::Of<${class}>(\"${folder}\"),\n")
+    list(APPEND libs ${lib})
+  endforeach()
+  set(out ${PROJECT_BINARY_DIR}/generated/${target}_modules.cpp)
+  file(CONFIGURE OUTPUT ${out} CONTENT "// Generated by quil_module_list: the modules of @Q_TREE@/, bottom layer first.
+#include \"core/modules/ModuleEntry.h\"
+
+@includes@
+namespace @Q_NAMESPACE@ {
+
+std::span<const Core::ModuleEntry> Modules() {
+    static constexpr Core::ModuleEntry kModules[] = {
+@rows@    };
+    return kModules;
+}
+
+}  // namespace @Q_NAMESPACE@
+" @ONLY)
+  target_sources(${target} PRIVATE ${out})
+  target_link_libraries(${target} PUBLIC quil_core_modules ${libs})
 endfunction()

@@ -1,6 +1,5 @@
 #include "bootstrap/AnalyticsWiring.h"
 
-#include "analytics/AnalyticsComponents.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "analytics/InhouseAnalyticsController.h"
 #include "analytics/ShopVisitAnalytics.h"
@@ -61,7 +60,6 @@ void AddShopVisitTimer(const Engine::Scene& scene) {
 }  // namespace
 
 void WireAnalytics(Engine::World& world) {
-    Quillory::Analytics::AnalyticsComponents::Register(world.Registry());
     Core::Loader::AddManagerInitializer("InhouseAnalytics", &StartController);
 
     // A window left after a second or more: where a shop visit comes from, and its (empty) event.

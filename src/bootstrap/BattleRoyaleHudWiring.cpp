@@ -14,7 +14,6 @@
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/InGameUI.h"
-#include "modes/hud/ModesHudComponents.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -90,11 +89,6 @@ void WireSpawnZoneChoice() {
 }
 
 }  // namespace
-
-void RegisterBattleRoyaleHudComponents(Engine::ComponentRegistry& registry) {
-    Tweening::RegisterTweenComponents(registry);
-    Quillory::Hud::ModesHudComponents::Register(registry);
-}
 
 void WireBattleRoyaleHud() {
     auto& br = BattleRoyaleGameModeController::BrS().defaults;

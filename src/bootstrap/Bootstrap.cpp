@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bootstrap/AccountsWiring.h"
-#include "bootstrap/CombatComponents.h"
+#include "bootstrap/ModuleList.h"
 #include "bootstrap/AnalyticsWiring.h"
 #include "bootstrap/ChestsWiring.h"
 #include "bootstrap/BalanceWiring.h"
@@ -16,9 +16,7 @@
 #include "bootstrap/MatchWiring.h"
 #include "bootstrap/ProfilesWiring.h"
 #include "bootstrap/ModesWiring.h"
-#include "core/platform/CorePlatformComponents.h"
 #include "core/pools/PoolManager.h"
-#include "core/scene/CoreSceneComponents.h"
 #include "core/scene/FirstSceneController.h"
 #include "core/scene/Loader.h"
 #include "core/scene/SceneLoader.h"
@@ -26,38 +24,24 @@
 #include "core/settings/IPreferenceTexts.h"
 #include "core/settings/Settings.h"
 #include "core/settings/StoredOption.h"
-#include "core/singletons/CoreSingletonsComponents.h"
-#include "core/sounds/CoreSoundsComponents.h"
 #include "core/sounds/GameInterfaceMusicController.h"
 #include "core/time/HollTime.h"
-#include "devtools/DevtoolsComponents.h"
 #include "devtools/LogWindow.h"
 #include "bootstrap/RewardsWiring.h"
 #include "bootstrap/ShopWiring.h"
-#include "economy/EconomyComponents.h"
-#include "economy/chests/EconomyChestsComponents.h"
 #include "bootstrap/MatchEndWiring.h"
-#include "economy/rewardviews/EconomyRewardViewsComponents.h"
 #include "economy/RewardsManager.h"
-#include "economy/shopui/ShopUIComponents.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
-#include "lobby/LobbyComponents.h"
-#include "lobby/characters/LobbyCharactersComponents.h"
-#include "social/party/PartyComponents.h"
-#include "visuals/VisualsComponents.h"
 #include "bootstrap/RenderingWiring.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsController.h"
-#include "lobby/players/LobbyPlayersComponents.h"
 #include "lobby/StorageExplanation.h"
-#include "match/controls/MatchControlsComponents.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
-#include "net/NetComponents.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -68,7 +52,6 @@
 #include "net/storage/Storager.h"
 #include "net/storage/StoredBool.h"
 #include "net/storage/StoredFloat.h"
-#include "net/versions/NetVersionsComponents.h"
 #include "net/versions/VersionImageCache.h"
 #include "net/versions/VersionListCheck.h"
 #include "platform/crypto/SecureRandom.h"
@@ -89,6 +72,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/services/ExpansionFileDownloader.h"
 #include "platform/services/PlatformSignIn.h"
+#include "platform/tween/TweenComponents.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
 #include "progress/analytics/AnalyticsEvents.h"
@@ -113,37 +97,15 @@
 #include "signin/AuthSceneController.h"
 #include "signin/ServerSlotExchange.h"
 #include "signin/SignInAccountLinks.h"
-#include "signin/SigninComponents.h"
-#include "social/friends/RemoveFriend.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
-#include "ui/UiComponents.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsNeighbours.h"
 #include "ui/accounts/StartNewGameWindow.h"
-#include "ui/accounts/UiAccountsComponents.h"
 #include "ui/choice/ProgressChooseInLobby.h"
 #include "ui/choice/ProgressConflictResolver.h"
-#include "ui/choice/UiChoiceComponents.h"
-#include "ui/contextpanel/UiContextpanelComponents.h"
-#include "ui/drawcalls/UiDrawcallsComponents.h"
-#include "ui/effects/UiEffectsComponents.h"
-#include "ui/indication/UiIndicationComponents.h"
-#include "ui/input/UiInputComponents.h"
-#include "ui/items/UiItemsComponents.h"
-#include "ui/layout/UiLayoutComponents.h"
-#include "ui/lists/UiListsComponents.h"
 #include "ui/markers/CatNewMarkers.h"
-#include "ui/markers/UiMarkersComponents.h"
 #include "ui/player/PlayerLevelUpWindow.h"
-#include "ui/player/UiPlayerComponents.h"
-#include "ui/progressindication/UiProgressindicationComponents.h"
-#include "ui/screen/UiScreenComponents.h"
-#include "ui/signin/UiSigninComponents.h"
-#include "ui/styles/UiStylesComponents.h"
-#include "ui/touchzones/UiTouchzonesComponents.h"
-#include "ui/widgets/UiWidgetsComponents.h"
-#include "ui/windows/UiWindowsComponents.h"
 
 namespace Bootstrap {
 
@@ -252,56 +214,15 @@ void ConnectSignIn() {
 }  // namespace
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
+    // The engine's own types, then every module's, bottom layer first.
     Gui::RegisterToolkitComponents(registry);
     Engine::RegisterPhysicsComponents(registry);
     Engine::AI::RegisterNavigationComponents(registry);
     Render::RegisterRenderComponents(registry);
     Particles::RegisterParticleComponents(registry);
     Realtime::RealtimeView::Register(registry);
-    Core::CoreSingletonsComponents::Register(registry);
-    Core::CoreSceneComponents::Register(registry);
-    Quillory::UI::UiComponents::Register(registry);
-    Core::RegisterPoolComponents(registry);
-    Core::CoreSoundsComponents::Register(registry);
-    Core::CorePlatformComponents::Register(registry);
-    Quillory::EconomyComponents::Register(registry);
-    Quillory::ShopUIComponents::Register(registry);
-    Quillory::EconomyChestsComponents::Register(registry);
-    RegisterMatchEndComponents(registry);
-    Quillory::EconomyRewardViewsComponents::Register(registry);
-    Quillory::NetComponents::Register(registry);
-    Quillory::NetVersionsComponents::Register(registry);
-    Quillory::UI::UiSigninComponents::Register(registry);
-    Quillory::UI::UiAccountsComponents::Register(registry);
-    Quillory::SigninComponents::Register(registry);
-    Quillory::UiChoiceComponents::Register(registry);
-    Quillory::DevtoolsComponents::Register(registry);
-    Quillory::Lobby::LobbyComponents::Register(registry);
-    Quillory::Lobby::LobbyCharactersComponents::Register(registry);
-    Quillory::Lobby::LobbyPlayersComponents::Register(registry);
-    Quillory::PartyComponents::Register(registry);
-    Quillory::VisualsComponents::Register(registry);
-    RegisterRenderingComponents(registry);
-    RegisterMatchComponents(registry);
-    RegisterCombatComponents(registry);
-    RegisterModesComponents(registry);
-    Quillory::UI::UiWidgetsComponents::Register(registry);
-    Quillory::UI::MatchControlsComponents::Register(registry);
-    Quillory::UI::UiWindowsComponents::Register(registry);
-    Quillory::Markers::UiMarkersComponents::Register(registry);
-    Quillory::UiItemsComponents::Register(registry);
-    Quillory::UiPlayerComponents::Register(registry);
-    Quillory::UI::UiLayoutComponents::Register(registry);
-    Quillory::UI::UiInputComponents::Register(registry);
-    Quillory::UI::UiEffectsComponents::Register(registry);
-    Quillory::UI::UiIndicationComponents::Register(registry);
-    Quillory::UI::UiProgressindicationComponents::Register(registry);
-    Quillory::UI::UiListsComponents::Register(registry);
-    UIStyleSystem::UiStylesComponents::Register(registry);
-    Quillory::UI::UiTouchzonesComponents::Register(registry);
-    Quillory::UI::UiScreenComponents::Register(registry);
-    Sources::Scripts::Infrastructure::UiContextpanelComponents::Register(registry);
-    Quillory::UI::UiDrawcallsComponents::Register(registry);
+    Tweening::RegisterTweenComponents(registry);
+    RegisterModuleTypes(registry);
 }
 
 void RegisterBootSequence() {
@@ -440,7 +361,6 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     if (dataFolder) Engine::PlayerPrefs::Current().Open(*dataFolder / Engine::PlayerPrefs::DefaultFileName);
     Core::Defs::SetPreferenceTexts(&world.Get<PrefsTexts>());
     if (dataFolder) Quillory::VersionImageCache::SetFolder(*dataFolder / "version-images");
-    Quillory::RemoveFriend::RegisterSignInAnswer();
     // A level-up shows its window with what was really paid.
     Quillory::Player::MyPlayerInfo::LeveledUp().Add([](const Quillory::Player::LevelUpResult& r) {
         Quillory::PlayerLevelUpWindow::Show(r.level, r.rewards);
@@ -506,6 +426,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     WireChests();
     WireMatchEnd();
     WireProfiles();
+    WireModules(world);
     ConfigurePlatform(dataRoot);
 }
 

@@ -16,14 +16,12 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
-#include "match/world/MatchWorldComponents.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/WorldController.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/ModeTokensRewardsConfig.h"
-#include "modes/ModesComponents.h"
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -39,11 +37,6 @@ using Quillory::Match::SpawnSystemController;
 using Quillory::Match::WorldController;
 using Quillory::Modes::BaseGameModeController;
 using Quillory::Modes::GlobalGameModeInfo;
-
-void RegisterGameModeComponents(Engine::ComponentRegistry& registry) {
-    Quillory::Match::MatchWorldComponents::Register(registry);
-    Quillory::Modes::ModesComponents::Register(registry);
-}
 
 namespace {
 

@@ -6,8 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The game modes' and the match world's scene components.
-void RegisterGameModeComponents(Engine::ComponentRegistry& registry);
 // The current mode selection as the scene loader's selections, the mode controller and the spawn
 // system behind the match controller's links, and the mode controller's neighbours.
 void WireGameModes();

@@ -10,7 +10,6 @@
 #include "core/sounds/GameInterfaceMusicController.h"
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
-#include "economy/rewards/EconomyRewardsComponents.h"
 #include "economy/rewards/TrophiesRewardTable.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
@@ -111,10 +110,6 @@ void OpenMatchResult(Engine::Transform* parent, MatchResult result, int32_t plac
     if (!Quillory::BattleRewardUI::Show(parent, MatchResult::None, place, rewards)) {
         throw std::runtime_error(std::string("no result screen in ") + Quillory::BattleRewardUI::kTemplate);
     }
-}
-
-void RegisterMatchEndComponents(Engine::ComponentRegistry& registry) {
-    Quillory::EconomyRewardsComponents::Register(registry);
 }
 
 void WireMatchEnd() {

@@ -12,9 +12,6 @@ class Transform;
 
 namespace Bootstrap {
 
-// The end of a match: the post-match reward, the new-cat obtainer, the result screen and the
-// players' public records, wired to the match, the lobby and the statistics.
-void RegisterMatchEndComponents(Engine::ComponentRegistry& registry);
 void WireMatchEnd();
 // The match's reward and then its result screen under the parent (the in-match interface): what
 // the battle-royale display's end-of-match routine opens. Throws when the screen cannot be made.

@@ -3,7 +3,6 @@
 #include "bootstrap/CharacterVisualsWiring.h"
 
 #include "bootstrap/MatchInterfaceWiring.h"
-#include "match/interface/MatchInterfaceComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +15,11 @@
 #include "bootstrap/MatchWorldWiring.h"
 #include "bootstrap/BuffsAndDotsWiring.h"
 #include "bootstrap/PlayerAbilitiesWiring.h"
-#include "bootstrap/PlayerActorComponents.h"
-#include "bots/BotsComponents.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/controls/joystick/JoystickInput.h"
-#include "match/controls/joystick/MatchControlsJoystickComponents.h"
-#include "match/hud/MatchHudComponents.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseWeapon.h"
@@ -34,15 +29,11 @@
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/room/BadConnectionControllerUI.h"
-#include "match/room/MatchRoomComponents.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/scene/GameController.h"
-#include "match/scene/MatchSceneComponents.h"
-#include "match/stats/MatchStatsComponents.h"
 #include "match/stats/PlayerStatistics.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
-#include "matchbase/MatchbaseComponents.h"
 #include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
@@ -97,23 +88,6 @@ void ForceLoadLobby() {
 }
 
 }  // namespace
-
-void RegisterMatchComponents(Engine::ComponentRegistry& registry) {
-    Quillory::Match::MatchRoomComponents::Register(registry);
-    Quillory::Match::MatchSceneComponents::Register(registry);
-    Quillory::Match::MatchStatsComponents::Register(registry);
-    Quillory::Match::MatchbaseComponents::Register(registry);
-    RegisterPlayerActorComponents(registry);
-    Quillory::Match::MatchControlsJoystickComponents::Register(registry);
-    Quillory::Match::MatchHudComponents::Register(registry);
-    Quillory::Match::MatchInterfaceComponents::Register(registry);
-    BotAI::BotsComponents::Register(registry);
-    RegisterGameModeComponents(registry);
-    RegisterPickableComponents(registry);
-    RegisterTrapComponents(registry);
-    RegisterMobComponents(registry);
-    RegisterBattleRoyaleHudComponents(registry);
-}
 
 void WireMatchNetworking() {
     auto& l = CM::S().links;

@@ -6,9 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The match client's scene components: the room, the scene, the statistics, the shared match world
-// objects, the interface, the player actor and the bots.
-void RegisterMatchComponents(Engine::ComponentRegistry& registry);
 // Links the match networking to the scene loader, the sign-in neighbours, the configuration, the
 // analytics, the progress and the target registry of the current world.
 void WireMatchNetworking();

@@ -8,7 +8,6 @@
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
 #include "mobs/MobBaseController.h"
-#include "mobs/MobsComponents.h"
 #include "mobs/MobsSpawnController.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "platform/engine/Component.h"
@@ -22,8 +21,6 @@ namespace Bootstrap {
 
 using Quillory::Mobs::MobBaseController;
 using Quillory::Mobs::MobsSpawnController;
-
-void RegisterMobComponents(Engine::ComponentRegistry& registry) { Quillory::Mobs::MobsComponents::Register(registry); }
 
 void WireMobs() {
     // A map with mobs and without bots is walked by its mobs: its mesh is built from its geometry

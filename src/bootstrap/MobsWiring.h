@@ -6,8 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The mobs' template classes.
-void RegisterMobComponents(Engine::ComponentRegistry& registry);
 // The match controller spawns the map's mobs; their deaths and hits reach the mode, the bots and
 // the ability receivers.
 void WireMobs();

@@ -8,16 +8,13 @@
 #include "match/stats/PlayerStatistics.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
-#include "modes/matchmaking/ModesMatchmakingComponents.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/rotation/GameModeSlotsController.h"
 #include "modes/slots/GameModesConfigData.h"
 #include "modes/slots/ModesNeighbours.h"
 #include "modes/screens/GameModesUI.h"
-#include "modes/screens/ModesScreensComponents.h"
 #include "modes/start/DevGameStartController.h"
 #include "modes/start/DevRestartGameController.h"
-#include "modes/start/ModesStartComponents.h"
 #include "devtools/BotDevSettings.h"
 #include "economy/RewardsManager.h"
 #include "net/config/ConfigSystem.h"
@@ -175,12 +172,6 @@ void WireModeScreens() {
 }
 
 }  // namespace
-
-void RegisterModesComponents(Engine::ComponentRegistry& registry) {
-    Quillory::ModesMatchmakingComponents::Register(registry);
-    Quillory::Modes::ModesStartComponents::Register(registry);
-    Quillory::GameModesSelection::ModesScreensComponents::Register(registry);
-}
 
 void InitGameModeSlots() { Quillory::GameModesSelection::GameModeSlotsController::Instance(); }
 

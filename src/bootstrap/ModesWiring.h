@@ -6,8 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The template classes of the game modes.
-void RegisterModesComponents(Engine::ComponentRegistry& registry);
 // The mode slots, the matchmaking and its window: their readers and their neighbours (the mode
 // selection, the party, the lobby).
 void WireModes();

@@ -10,12 +10,10 @@
 #include "match/room/OfflineServerRelay.h"
 #include "match/scene/GameController.h"
 #include "match/world/pickables/AbilityPickableItem.h"
-#include "match/world/pickables/MatchPickablesComponents.h"
 #include "match/world/pickables/PickableGeneratorsManager.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
-#include "modes/plugin/ModesPluginComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UITexture.h"
@@ -24,11 +22,6 @@ namespace Bootstrap {
 
 using Quillory::Match::GameController;
 using Quillory::Match::PlayerBaseEntity;
-
-void RegisterPickableComponents(Engine::ComponentRegistry& registry) {
-    Quillory::Match::MatchPickablesComponents::Register(registry);
-    PluginGameMode::ModesPluginComponents::Register(registry);
-}
 
 void WirePickables() {
     auto& gc = GameController::S().defaults;

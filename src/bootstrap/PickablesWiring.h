@@ -6,8 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The pickable items, their manager and generators, and the offline plugin counterpart.
-void RegisterPickableComponents(Engine::ComponentRegistry& registry);
 // The counterpart added to offline battle-royale matches and handed the calls for the plugin; the
 // pickables' neighbours (the local player, the entity's gem throws).
 void WirePickables();

@@ -6,13 +6,10 @@
 #include "bots/BattleRoyaleBotBrain.h"
 #include "bots/TrapButtonBotTrigger.h"
 #include "match/world/grass/GrassCollider.h"
-#include "match/world/grass/MatchGrassComponents.h"
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/BaseSceneTrap.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
-#include "match/world/traps/MatchTrapsComponents.h"
 #include "match/world/traps/SceneTrapSystem.h"
-#include "match/world/volumes/MatchVolumesComponents.h"
 #include "match/world/volumes/StartGameDamageBotCollider.h"
 #include "match/scene/GameController.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -23,12 +20,6 @@ namespace Bootstrap {
 
 using Quillory::Match::ActivateTrapButton;
 using Quillory::Match::SceneTrapSystem;
-
-void RegisterTrapComponents(Engine::ComponentRegistry& registry) {
-    Quillory::Match::MatchTrapsComponents::Register(registry);
-    Quillory::Match::MatchGrassComponents::Register(registry);
-    Quillory::Match::MatchVolumesComponents::Register(registry);
-}
 
 void WireTraps() {
     // The mode starts the scene's traps with the match, on every client.

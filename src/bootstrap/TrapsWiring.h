@@ -6,8 +6,6 @@ class ComponentRegistry;
 
 namespace Bootstrap {
 
-// The scene traps, their buttons and volumes.
-void RegisterTrapComponents(Engine::ComponentRegistry& registry);
 // The traps started with the match, their bot obstacles and the zone test of the doors; the bots'
 // links to the trap buttons and the traps as dealers.
 void WireTraps();

@@ -265,12 +265,4 @@ void from_json(const Engine::Json& j, PoolManager::PoolElement& e) {
     e.needPreactivateObject = j.value("needPreactivateObject", false);
 }
 
-void RegisterPoolComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<PoolManager>("PoolManager")
-        .Field("poolItems", &PoolManager::poolItems)
-        .Reference("parentForUIObjects", &PoolManager::parentForUIObjects)
-        .Reference("parentForObjects", &PoolManager::parentForObjects);
-    registry.Register<PoolAutoReturn>("PoolAutoReturn").Field("duration", &PoolAutoReturn::duration);
-}
-
 }  // namespace Core

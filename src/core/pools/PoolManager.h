@@ -131,7 +131,4 @@ private:
 
 void from_json(const Engine::Json& j, PoolManager::PoolElement& e);
 
-// Registers the pool components and their serialised fields for scenes and templates.
-void RegisterPoolComponents(Engine::ComponentRegistry& registry);
-
 }  // namespace Core

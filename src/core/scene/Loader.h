@@ -15,7 +15,8 @@ namespace Core {
 
 // The boot scene's component: brings the client's services up in four steps, then has the scene
 // loader load the sign-in scene, whose arrival initialises the game's managers.
-// The steps' contents belong to later subsystems, so the composition root registers them, in order.
+// The steps' contents belong to later subsystems, whose modules register them; each entry takes its
+// place in the start-up's fixed order, whatever the order of registration.
 class Loader : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "abilities/AbilitiesComponents.h"
-#include "combat/abilities/CombatAbilitiesComponents.h"
-#include "combat/feedback/CombatFeedbackComponents.h"
-#include "combat/particles/CombatParticlesComponents.h"
-#include "combat/visibility/CombatVisibilityComponents.h"
-#include "combat/visuals/CombatVisualsComponents.h"
-#include "combat/widgets/CombatWidgetsComponents.h"
-#include "match/combat/weapons/MatchCombatWeaponsComponents.h"
+#include "abilities/AbilitiesModule.h"
+#include "combat/abilities/CombatAbilitiesModule.h"
+#include "combat/feedback/CombatFeedbackModule.h"
+#include "combat/particles/CombatParticlesModule.h"
+#include "combat/visibility/CombatVisibilityModule.h"
+#include "combat/visuals/CombatVisualsModule.h"
+#include "combat/widgets/CombatWidgetsModule.h"
+#include "match/combat/weapons/MatchCombatWeaponsModule.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace {
@@ -24,47 +24,47 @@ struct Library {
 // Each library of the ability bridges and the presentation blocks, with the classes it owns.
 const std::vector<Library>& Libraries() {
     static const std::vector<Library> libraries = {
-        {"AbilitiesComponents",
-         &Quillory::Abilities::AbilitiesComponents::Register,
+        {"AbilitiesModule",
+         &Quillory::Abilities::AbilitiesModule::RegisterTypes,
          {"BuffsManagerCalls", "AmmoSlotsChangerAbilityComponent", "PlayerAbilitiesController"}},
-        {"CombatAbilitiesComponents",
-         &CombatConstructionSystem::CombatAbilitiesComponents::Register,
+        {"CombatAbilitiesModule",
+         &CombatConstructionSystem::CombatAbilitiesModule::RegisterTypes,
          {"CombatAbilityAnimationExecution", "CombatAbilityComponentMediator", "CombatBuffCompensation",
           "CombatBuffExecution", "CombatBulletHitMediatorAbilityComponent",
           "CombatDeactivateAbilityExecution", "CombatDotExecution", "CombatOnShootMediatorAbilityComponent",
           "CombatPlayerAbilityDamageDealerGetter"}},
-        {"MatchCombatWeaponsComponents",
-         &CombatConstructionSystem::MatchCombatWeaponsComponents::Register,
+        {"MatchCombatWeaponsModule",
+         &CombatConstructionSystem::MatchCombatWeaponsModule::RegisterTypes,
          {"CombatAmmoCountGetter", "CombatAmmoEmptyChecker", "CombatConditionAmmoPlayer",
           "CombatConditionUnitIsShooting", "CombatLastShootedDamagableTargetGetter",
           "CombatLastShootedTargetableGetter", "CombatPlayerSetFullAmmo", "CombatRecoverAmmoExecution",
           "CombatShootingHandlerExecution", "CombatUseAmmoExecution", "CombatWeapon",
           "CombatWeaponMediatorTargetGetter"}},
-        {"CombatParticlesComponents",
-         &CombatConstructionSystem::CombatParticlesComponents::Register,
+        {"CombatParticlesModule",
+         &CombatConstructionSystem::CombatParticlesModule::RegisterTypes,
          {"CanShowCharacterParticle", "CombatParticle", "CombatParticleExecution",
           "CombatParticlePlayExecution", "CombatProjectileBulletVisualParticleLayerSetter"}},
-        {"CombatFeedbackComponents",
-         &CombatConstructionSystem::CombatFeedbackComponents::Register,
+        {"CombatFeedbackModule",
+         &CombatConstructionSystem::CombatFeedbackModule::RegisterTypes,
          {"CombatAnimatorInstanceGetter", "CombatCameraSetSizeExecution", "CombatPlayAnimationExecution",
           "CombatPlayerAnimationExecution", "CombatPlayerAnimatorStopper",
           "CombatPlayerDamageEffectExecution", "CombatResetTweenersExecution", "CombatSoundExecution",
           "CombatStartTweenersExecution", "CombatTapticExecution"}},
-        {"CombatVisibilityComponents",
-         &CombatConstructionSystem::CombatVisibilityComponents::Register,
+        {"CombatVisibilityModule",
+         &CombatConstructionSystem::CombatVisibilityModule::RegisterTypes,
          {"CombatConditionCheckVisibleEntity", "CombatConditionCheckVisibleObject",
           "CombatInGrassDeanonymizerExecution", "CombatObjectVisibleGetter",
           "CombatRemoteSetVisibleExecution", "CombatSetEnabledComponentExecution",
           "CombatSetInvisibleLocalExecution", "CombatSetVisibleExecution",
           "CombatStartVisibleHandlerExecution", "CombatSwitchVisibleExecution",
           "CombatVisibleObjectHandlerExecution", "PlayerObjectVisibility"}},
-        {"CombatVisualsComponents",
-         &CombatConstructionSystem::CombatVisualsComponents::Register,
+        {"CombatVisualsModule",
+         &CombatConstructionSystem::CombatVisualsModule::RegisterTypes,
          {"CombatDrawLineExecution", "CombatEntityVisualContainerPoolGetter", "CombatRemoteRendererGetter",
           "CombatRendererInstanceGetter", "CombatSetAmmoBarColorExecution", "CombatSetMaterialExecution",
           "CombatVisualContainerExcecution", "CombatVisualTeamMaterialsExecution"}},
-        {"CombatWidgetsComponents",
-         &CombatConstructionSystem::CombatWidgetsComponents::Register,
+        {"CombatWidgetsModule",
+         &CombatConstructionSystem::CombatWidgetsModule::RegisterTypes,
          {"CombatAboveHeadEffectMarksV2ExcecutionController", "CombatAboveHeadProgressBar",
           "CombatEffectMarkUIHandler", "CombatKillShotBarExecution", "CombatKillShotStopCarretExecution",
           "CombatProgressBarExecution", "CombatUIProgressBar"}},

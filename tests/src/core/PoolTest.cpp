@@ -9,6 +9,7 @@
 #include "core/pools/PoolAutoReturn.h"
 #include "core/pools/PoolItemDealer.h"
 #include "core/pools/PoolItemUIDealer.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolManagerRecords.h"
 #include "core/pools/RuntimePool.h"
@@ -72,7 +73,7 @@ protected:
         tw.world().resources().SetDataRoot(root);
 
         auto& reg = tw.world().Registry();
-        RegisterPoolComponents(reg);
+        CorePoolsModule::RegisterTypes(reg);
         reg.Register<Probe>("Probe").Field("value", &Probe::value);
         reg.Register<DealerHolder>("DealerHolder").Field("dealer", &DealerHolder::dealer);
         runner = GameObject::Create("Runner")->AddComponent<CoroutineRunner>();

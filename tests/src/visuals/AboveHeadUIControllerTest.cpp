@@ -4,9 +4,10 @@
 
 #include "../match/player/entity/PlayerRig.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/AboveHeadUIContainer.h"
-#include "match/hud/MatchHudComponents.h"
+#include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/AmmoController.h"
@@ -55,8 +56,8 @@ protected:
         rig.hub.Step(5);
         rig.On(0, [&] {
             auto& w = Engine::World::Current();
-            MatchHudComponents::Register(w.Registry());
-            Core::RegisterPoolComponents(w.Registry());
+            MatchHudModule::RegisterTypes(w.Registry());
+            Core::CorePoolsModule::RegisterTypes(w.Registry());
             auto* pools = w.CreateGameObject("Pools")->AddComponent<Core::PoolManager>();
             for (const char* name : {"CommonContainerMy", "CommonContainerEnemy", "MobContainer"}) {
                 Core::PoolManager::PoolElement e;

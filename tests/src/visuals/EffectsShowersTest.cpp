@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/companions/BasePlayerEffect.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -22,7 +23,7 @@
 #include "visuals/InGameParticleEffect.h"
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerEffectsShower.h"
-#include "visuals/VisualsComponents.h"
+#include "visuals/VisualsModule.h"
 
 using Quillory::EffectsShower;
 using Quillory::PlayerEffectsShower;
@@ -51,10 +52,10 @@ class EffectsShowersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& reg = tw.world().Registry();
-        Core::RegisterPoolComponents(reg);
+        Core::CorePoolsModule::RegisterTypes(reg);
         Particles::RegisterParticleComponents(reg);
         Render::RegisterRenderComponents(reg);
-        Quillory::VisualsComponents::Register(reg);
+        Quillory::VisualsModule::RegisterTypes(reg);
         Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
         Engine::GameObject::Create("Pools")->AddComponent<Core::PoolManager>();
         targets = Engine::GameObject::Create("Targets")->AddComponent<Quillory::Match::InGameTargets>();

@@ -2,6 +2,7 @@
 
 #include "../match/player/entity/PlayerRig.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleComponents.h"
@@ -30,7 +31,7 @@ protected:
         rig.hub.Step(5);
         rig.On(0, [&] {
             auto& w = Engine::World::Current();
-            Core::RegisterPoolComponents(w.Registry());
+            Core::CorePoolsModule::RegisterTypes(w.Registry());
             Particles::RegisterParticleComponents(w.Registry());
             if (!Core::CoroutineRunner::Instance()) w.CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
             w.CreateGameObject("Pools")->AddComponent<Core::PoolManager>();

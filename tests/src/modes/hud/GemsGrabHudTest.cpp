@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "abilities/AbilitiesComponents.h"
+#include "abilities/AbilitiesModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/world/volumes/StartRoundCameraPoints.h"
@@ -26,7 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "modes/hud/GemsGrabRoundStartUI.h"
 #include "modes/hud/GemsGrabUI.h"
-#include "modes/hud/ModesHudComponents.h"
+#include "modes/hud/ModesHudModule.h"
 #include "modes/hud/StatsTableController.h"
 #include "modes/hud/StatsTableItem.h"
 #include "platform/engine/GameObject.h"
@@ -65,8 +65,8 @@ struct GemsHud {
             w.resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
             Gui::RegisterToolkitComponents(w.Registry());
             Tweening::RegisterTweenComponents(w.Registry());
-            Quillory::Abilities::AbilitiesComponents::Register(w.Registry());
-            ModesHudComponents::Register(w.Registry());
+            Quillory::Abilities::AbilitiesModule::RegisterTypes(w.Registry());
+            ModesHudModule::RegisterTypes(w.Registry());
             w.CreateGameObject("CoroutineRunner")->AddComponent<Core::CoroutineRunner>();
             auto& d = Quillory::Modes::BaseGameModeController::S().defaults;
             d.localPlayerId = [] { return std::string("me"); };

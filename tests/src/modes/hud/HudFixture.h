@@ -6,8 +6,8 @@
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "core/singletons/CoroutineRunner.h"
-#include "match/player/camera/MatchPlayerCameraComponents.h"
-#include "modes/hud/ModesHudComponents.h"
+#include "match/player/camera/MatchPlayerCameraModule.h"
+#include "modes/hud/ModesHudModule.h"
 #include "modes/hud/WatchModeController.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/engine/GameObject.h"
@@ -38,7 +38,7 @@ struct HudRig {
                 w.resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
                 Gui::RegisterToolkitComponents(w.Registry());
                 Tweening::RegisterTweenComponents(w.Registry());
-                Quillory::Hud::ModesHudComponents::Register(w.Registry());
+                Quillory::Hud::ModesHudModule::RegisterTypes(w.Registry());
                 w.CreateGameObject("CoroutineRunner")->AddComponent<Core::CoroutineRunner>();
                 w.Statics<Quillory::Hud::BattleRoyaleUI>().defaults.openRewardWindow =
                     [this, i](Engine::Transform*, Quillory::Match::MatchResult r, int32_t place, int32_t team) {
@@ -76,7 +76,7 @@ struct HudRig {
         rig.On(i, [&] {
             auto& w = rig.hub.World(i).world();
             Render::RegisterRenderComponents(w.Registry());
-            Quillory::Match::MatchPlayerCameraComponents::Register(w.Registry());
+            Quillory::Match::MatchPlayerCameraModule::RegisterTypes(w.Registry());
             auto& res = Engine::Resources::Current();
             res.Instantiate(*res.LoadTemplate("PlayerCamera"), nullptr);
         });

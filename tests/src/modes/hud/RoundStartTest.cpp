@@ -2,7 +2,7 @@
 
 #include "HudFixture.h"
 #include "match/player/camera/CameraMover.h"
-#include "match/player/camera/MatchPlayerCameraComponents.h"
+#include "match/player/camera/MatchPlayerCameraModule.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
@@ -50,7 +50,7 @@ TEST(RoundStart, ThePresentationRunsUntilTheCameraZoomEndsThenTheDisplayTakesOve
         Select(GameMode::BattleRoyaleTraining);
         auto& w = r.rig.hub.World(0).world();
         Render::RegisterRenderComponents(w.Registry());
-        Quillory::Match::MatchPlayerCameraComponents::Register(w.Registry());
+        Quillory::Match::MatchPlayerCameraModule::RegisterTypes(w.Registry());
         auto& res = Engine::Resources::Current();
         mover = res.Instantiate(*res.LoadTemplate("PlayerCamera"), nullptr)->GetComponent<Quillory::Match::CameraMover>();
         auto& d = w.Statics<BattleRoyaleRoundStartUI>().defaults;

@@ -7,7 +7,7 @@
 #include "modes/rotation/GameModeSlotsController.h"
 #include "modes/screens/GameModeCellUI.h"
 #include "modes/screens/GameModesUI.h"
-#include "modes/screens/ModesScreensComponents.h"
+#include "modes/screens/ModesScreensModule.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "modes/slots/ModeSlotMarkers.h"
 #include "modes/start/DevGameStartController.h"
@@ -135,7 +135,7 @@ TEST_F(GameModeCellUITest, TheWindowRestoresTheStoredChoiceOrFallsBackToTheFirst
         PrefsStorage::Instance().SetString(GameModesUI::SelectedGameModeKey, j.dump());
     };
     store(1, 2);
-    ModesScreensComponents::Register(tw.world().Registry());
+    ModesScreensModule::RegisterTypes(tw.world().Registry());
     Gui::RegisterToolkitComponents(tw.world().Registry());
     auto* go = tw.world().CreateGameObject("GameModes");
     auto* window = go->AddComponent<GameModesUI>();

@@ -12,6 +12,7 @@
 #include "combat/points/CombatWeaponMediatorTargetTransformPointGetter.h"
 #include "combat/projectiles/CombatEntityPoolGetterForWeapon.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "match/combat/weapons/CombatAmmoCountGetter.h"
 #include "match/combat/weapons/CombatAmmoEmptyChecker.h"
 #include "match/combat/weapons/CombatConditionAmmoPlayer.h"
@@ -480,7 +481,7 @@ TEST_F(WeaponBridgesTest, AnAbilityBulletGoesBackToTheAbilityPool) {
     }
     Engine::World& w = Engine::World::Current();
     w.resources().SetDataRoot(dir.path());
-    Core::RegisterPoolComponents(w.Registry());
+    Core::CorePoolsModule::RegisterTypes(w.Registry());
     if (!w.Registry().Find("CombatEntity")) w.Registry().Register<CombatEntity>("CombatEntity");
     Engine::GameObject* pools = w.resources().Instantiate(
         {{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}}, nullptr, "test");

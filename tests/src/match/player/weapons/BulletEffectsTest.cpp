@@ -6,6 +6,7 @@
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseWeapon.h"
@@ -77,7 +78,7 @@ protected:
     void SetUp() override {
         auto& reg = w().Registry();
         Engine::RegisterPhysicsComponents(reg);
-        Core::RegisterPoolComponents(reg);
+        Core::CorePoolsModule::RegisterTypes(reg);
         Particles::RegisterParticleComponents(reg);
         w().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
         auto* pools = w().CreateGameObject("Pools")->AddComponent<Core::PoolManager>();

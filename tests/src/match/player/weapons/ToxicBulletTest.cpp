@@ -5,6 +5,7 @@
 
 #include "abilities/DamageZoneController.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/player/weapons/ToxicBullet.h"
 #include "matchbase/IDamageDealer.h"
@@ -47,7 +48,7 @@ TEST(ToxicBulletTest, TheEndOfAFlightLeavesAZoneThatGoesBackAfterItsLifeTime) {
     }
     tw.world().resources().SetDataRoot(root.path());
     auto& reg = tw.world().Registry();
-    Core::RegisterPoolComponents(reg);
+    Core::CorePoolsModule::RegisterTypes(reg);
     DamageZoneController::Register(reg);
     ASSERT_NE(tw.world().resources().Instantiate(Json{{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}},
                                                  nullptr, "test"),

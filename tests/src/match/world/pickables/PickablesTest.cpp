@@ -5,13 +5,14 @@
 
 #include "../../player/entity/PlayerRig.h"
 #include "core/pools/PoolManager.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/room/ServerClock.h"
 #include "abilities/BuffsManager.h"
 #include "match/world/pickables/AbilityPickableItem.h"
 #include "match/world/pickables/BuffBonus.h"
 #include "match/world/pickables/HealBonus.h"
-#include "match/world/pickables/MatchPickablesComponents.h"
+#include "match/world/pickables/MatchPickablesModule.h"
 #include "match/world/pickables/PickableGenerator.h"
 #include "match/world/pickables/PickableGeneratorsManager.h"
 #include "match/world/pickables/PickableItem.h"
@@ -60,8 +61,8 @@ protected:
                 auto& w = Engine::World::Current();
                 auto& reg = w.Registry();
                 Engine::RegisterPhysicsComponents(reg);
-                Core::RegisterPoolComponents(reg);
-                MatchPickablesComponents::Register(reg);
+                Core::CorePoolsModule::RegisterTypes(reg);
+                MatchPickablesModule::RegisterTypes(reg);
                 w.CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
                 auto* pools = w.CreateGameObject("Pools")->AddComponent<Core::PoolManager>();
                 for (const char* name : kPools) {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory::Match {
+
+// The template classes of the player actor's network endpoint and movement synchronisers.
+class MatchPlayerNetworkModule {
+public:
+    static void RegisterTypes(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,33 @@
+#include "match/world/traps/MatchTrapsModule.h"
+
+#include "match/world/traps/ActivateTrapButton.h"
+#include "match/world/traps/DoorActiveSceneTrap.h"
+#include "match/world/traps/FlameTurretActiveSceneTrap.h"
+#include "match/world/traps/GroupActiveSceneTrap.h"
+#include "match/world/traps/SawActiveSceneTrap.h"
+#include "match/world/traps/SawSceneTrap.h"
+#include "match/world/traps/SceneTrapDamageCollider.h"
+#include "match/world/traps/SceneTrapSystem.h"
+#include "match/world/traps/SpikesActiveSceneTrap.h"
+#include "match/world/traps/SpikesSceneTrap.h"
+#include "match/world/traps/SpinnerActiveSceneTrap.h"
+#include "match/world/traps/TurretActivationSceneTrap.h"
+
+namespace Quillory::Match {
+
+void MatchTrapsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    SceneTrapSystem::Register(registry);
+    SceneTrapDamageCollider::Register(registry);
+    SpikesActiveSceneTrap::Register(registry);
+    SpinnerActiveSceneTrap::Register(registry);
+    SawActiveSceneTrap::Register(registry);
+    FlameTurretActiveSceneTrap::Register(registry);
+    DoorActiveSceneTrap::Register(registry);
+    GroupActiveSceneTrap::Register(registry);
+    TurretActivationSceneTrap::Register(registry);
+    ActivateTrapButton::Register(registry);
+    SpikesSceneTrap::Register(registry);
+    SawSceneTrap::Register(registry);
+}
+
+}  // namespace Quillory::Match
