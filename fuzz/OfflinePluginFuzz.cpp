@@ -118,7 +118,7 @@ class Rig {
     RealtimeView* AddView(int32_t id) {
         Engine::GameObject* go = quiet_.world().CreateGameObject("Scene");
         auto* view = go->AddComponent<RealtimeView>();
-        go->AddComponent<AnswerCheck>()->isOwnCall = [this, id](uint8_t code, const RealtimeArgs& args) {
+        go->AddComponent<AnswerCheck>()->isOwnCall = [this, id](uint8_t code, const RealtimeArgs&) {
             if (!own_ || own_->viewId != id || own_->code != code) return false;
             own_.reset();
             return true;
