@@ -14,6 +14,7 @@
 #include "progress/config/CatStatsRow.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
+#include "matchbase/StreamedPoseLimits.h"
 #include "mobs/MobBaseController.h"
 #include "mobs/MobsSpawnController.h"
 #include "net/storage/Storager.h"
@@ -29,8 +30,8 @@
 
 namespace Fuzz {
 
-// Whatever a peer sends, a pose the match keeps stays well inside this.
-constexpr float kMatchPoseBound = 1e7f;
+// Whatever a peer sends, a pose the match keeps stays within what its streams accept.
+constexpr float kMatchPoseBound = Quillory::Match::StreamedPoseLimits::kMaxCoordinate;
 
 // A networked match as the composition root sets one up: two clients on one in-process hub, each
 // its own world with every subsystem wired and the shipped assets, the same map loaded in both and
