@@ -50,6 +50,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             const char* v = value(a);
             if (!v) return false;
             (a == "--server" ? out.server : out.until) = v;
+        } else if (a == "--realtime") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.realtime = v;
         } else if (a == "--platform-signin") {
             const char* v = value(a);
             if (!v) return false;
@@ -103,6 +107,7 @@ std::string ClientOptionsHelp() {
            "  --simulate         manual clock, as fast as the machine allows (offline only)\n"
            "  --seed N           the random seed of the run: the same seed replays the same match\n"
            "  --server URL       the game server's HTTP address, e.g. http://127.0.0.1:8080\n"
+           "  --realtime URL     the self-hosted realtime service of online matches, e.g. ws://127.0.0.1:2567\n"
            "  --offline          no game server: the offline path\n"
            "  --demo             the demo configuration: the sign-in needs no server, the training\n"
            "                     match loads offline\n"

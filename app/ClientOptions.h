@@ -12,6 +12,7 @@ struct ClientOptions {
     bool simulate = false;    // manual clock, as fast as possible (offline only)
     std::optional<uint32_t> seed;  // the match world's random seed: the same seed replays a match
     std::string server;       // the game server's HTTP address (sign-in, probe, version list)
+    std::string realtime;     // the self-hosted realtime service's address (online matches)
     std::string until;        // stop when this scene is reached (exit 0), or when the walk stops (exit 1)
     double timeoutSeconds = 0;  // give up after this much real time (0: never)
     std::string walk;         // the lobby walk script run once the lobby is shown

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     start.dataRoot = opt.dataRoot;
     start.dataFolder = dataFolder;
     start.server = opt.server;
+    start.realtime = opt.realtime;
     start.offline = opt.offline;
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     } else if (!opt.server.empty()) {
         std::cout << "[quillory] game server " << opt.server << "\n";
     }
+    if (!opt.realtime.empty()) std::cout << "[quillory] realtime service " << opt.realtime << "\n";
     WalkReport walk(world, opt.until);
     const auto started = std::chrono::steady_clock::now();
 

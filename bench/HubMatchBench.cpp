@@ -11,7 +11,7 @@
 #include <string>
 
 #include "MatchClients.h"
-#include "bootstrap/MatchWiring.h"
+#include "bootstrap/ClientStart.h"
 #include "match/player/control/LocalPlayerEntity.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"

@@ -1,11 +1,12 @@
 #pragma once
+#include <chrono>
 #include <deque>
 
 #include "platform/realtime/RealtimeMessage.h"
 
 namespace Realtime {
 
-// What a client talks to: the in-process hub or the offline stand-in.
+// What a client talks to: the in-process hub, the self-hosted service or the offline stand-in.
 class RealtimeBackend {
 public:
     virtual ~RealtimeBackend() = default;
@@ -17,6 +18,9 @@ public:
     virtual double ServerTime() const = 0;
     // The client's clock at the start of its frame.
     virtual void ReportTime(double now) = 0;
+    // Waits until the service has taken everything submitted so far and everything it sent before
+    // that has arrived (for lockstep tests over a real service); false when the time ran out.
+    virtual bool Settle(std::chrono::milliseconds /*timeout*/) { return true; }
 };
 
 }  // namespace Realtime

@@ -14,6 +14,7 @@
 #include "platform/realtime/OfflineBackend.h"
 #include "platform/realtime/RealtimeHub.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/realtime/ServiceConnection.h"
 
 namespace Realtime {
 
@@ -99,13 +100,18 @@ bool RealtimeClient::ConnectToRegion(const std::string& region, const std::strin
 }
 
 bool RealtimeClient::ConnectUsingSettings(const ConnectSettings& settings, const std::string& appVersion) {
-    (void)settings;  // the in-process hub stands for any self-hosted address
-    return Connect(appVersion);
+    // The in-process hub, when there is one, stands for any self-hosted address.
+    std::string address;
+    if (!settings.address.empty()) {
+        address = settings.port > 0 ? settings.address + ":" + std::to_string(settings.port) : settings.address;
+    }
+    return Connect(appVersion, address);
 }
 
-bool RealtimeClient::Connect(const std::string& appVersion) {
+bool RealtimeClient::Connect(const std::string& appVersion, const std::string& address) {
     if (offline_ || state_ != ClientState::Disconnected) return false;
-    if (!hub_) {
+    const std::string& service = address.empty() ? serviceAddress_ : address;
+    if (!hub_ && (service.empty() || !world_)) {
         LogError(world_, "[Realtime] connect refused: no realtime service");
         return false;
     }
@@ -113,7 +119,12 @@ bool RealtimeClient::Connect(const std::string& appVersion) {
     cause_ = DisconnectCause::None;
     pending_.clear();
     outgoing_.clear();
-    backend_ = std::make_unique<HubConnection>(*hub_, *this);
+    if (hub_) {
+        backend_ = std::make_unique<HubConnection>(*hub_, *this);
+    } else {
+        backend_ = std::make_unique<ServiceConnection>(*this, *world_, service);
+        backend_->ReportTime(Now());
+    }
     state_ = ClientState::Connecting;
     RealtimeMessage msg;
     msg.kind = MessageKind::Connect;

@@ -61,9 +61,20 @@ public:
     static RealtimeClient& Of(Engine::World& world);
     static RealtimeClient& Instance();
 
-    // The in-process service this client connects to (not owned).
+    // The in-process service this client connects to (not owned); it wins over a service address.
     void UseHub(RealtimeHub* hub) { hub_ = hub; }
     RealtimeHub* Hub() const { return hub_; }
+    // The self-hosted service ("host:port", or its http:// or ws:// address) used when there is no hub
+    // and the connect names none itself.
+    void SetServiceAddress(std::string address) { serviceAddress_ = std::move(address); }
+    const std::string& ServiceAddress() const { return serviceAddress_; }
+    // The player's sign-in secret, sent to the self-hosted service with connect and join.
+    void SetAuthToken(std::string token) { authToken_ = std::move(token); }
+    const std::string& AuthToken() const { return authToken_; }
+    // The current backend (null when disconnected), for test rigs.
+    RealtimeBackend* Backend() const { return backend_.get(); }
+    // See RealtimeBackend::Settle.
+    bool Settle(std::chrono::milliseconds timeout) { return backend_ ? backend_->Settle(timeout) : true; }
 
     // Connection. False when the request cannot be made now (already connecting or connected,
     // offline, no service).
@@ -159,12 +170,14 @@ public:
     // From the backend.
     void DispatchNow(RealtimeMessage msg);
     void BackendLost(DisconnectCause cause);
+    // The world is going: the backend ends now, before the services it runs on, and nothing is raised.
+    void ReleaseBackend() { backend_.reset(); }
     void RunOfflinePlugin(const RemoteCall& call);
     size_t PendingIncoming() const { return pending_.size(); }
     size_t PendingOutgoing() const { return outgoing_.size(); }
 
 private:
-    bool Connect(const std::string& appVersion);
+    bool Connect(const std::string& appVersion, const std::string& address = {});
     bool Join(JoinMode mode, const std::string& name, const RoomOptions& options);
     void Send(RealtimeMessage msg);
     void SendEvent(uint8_t code, EventContent content, Audience audience, std::vector<int32_t> actors = {},
@@ -193,6 +206,8 @@ private:
     uint64_t inputToken_ = 0;
     uint64_t endToken_ = 0;
     RealtimeHub* hub_ = nullptr;
+    std::string serviceAddress_;
+    std::string authToken_;
     std::unique_ptr<RealtimeBackend> backend_;
     bool offline_ = false;
     ClientState state_ = ClientState::Disconnected;

@@ -257,7 +257,10 @@ private:
             if (ec) {
                 if (ec == beast::error::timeout) return self->Finish(WebSocketConnection::kIdleTimeout, true);
                 const bool clean = ec == websocket::error::closed;
-                return self->Finish(clean ? "closed by peer" : "read: " + ec.message(), !clean);
+                // The peer's close code goes with the reason: services tell why they closed through it.
+                return self->Finish(clean ? "closed by peer, code " + std::to_string(self->ws_.reason().code)
+                                          : "read: " + ec.message(),
+                                    !clean);
             }
             self->lastRead_ = Clock::now();
             self->Deliver();

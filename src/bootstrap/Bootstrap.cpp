@@ -4,18 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include "bootstrap/AccountsWiring.h"
 #include "bootstrap/ModuleList.h"
-#include "bootstrap/AnalyticsWiring.h"
-#include "bootstrap/ChestsWiring.h"
-#include "bootstrap/BalanceWiring.h"
-#include "bootstrap/CharactersWiring.h"
-#include "bootstrap/CharacterVisualsWiring.h"
-#include "bootstrap/PlayerEffectsWiring.h"
-#include "bootstrap/LobbyWiring.h"
-#include "bootstrap/MatchWiring.h"
-#include "bootstrap/ProfilesWiring.h"
-#include "bootstrap/ModesWiring.h"
+#include "bootstrap/BotWiring.h"
+#include "bootstrap/PickablesWiring.h"
+#include "bootstrap/TrapsWiring.h"
+#include "analytics/InhouseAnalyticsController.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/FirstSceneController.h"
 #include "core/scene/Loader.h"
@@ -27,13 +20,9 @@
 #include "core/sounds/GameInterfaceMusicController.h"
 #include "core/time/HollTime.h"
 #include "devtools/LogWindow.h"
-#include "bootstrap/RewardsWiring.h"
-#include "bootstrap/ShopWiring.h"
-#include "bootstrap/MatchEndWiring.h"
 #include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
-#include "bootstrap/RenderingWiring.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsController.h"
 #include "lobby/StorageExplanation.h"
@@ -72,6 +61,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/services/ExpansionFileDownloader.h"
 #include "platform/services/PlatformSignIn.h"
+#include "platform/services/StorePurchase.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "platform/ui/UIDrawCall.h"
@@ -269,9 +259,7 @@ void RegisterBootSequence() {
     Loader::AddManagerInitializer("Tokens", &Quillory::TokensManager::Initialize);
     Loader::AddManagerInitializer("Leaderboards", &Quillory::Lobby::LeaderboardsController::Init);
     Loader::AddManagerInitializer("PlayerStatistics", &Quillory::Match::PlayerStatistics::Init);
-    RegisterShop();
     Loader::AddManagerInitializer("MyPlayerInfo", &Quillory::Player::MyPlayerInfo::Init);
-    Loader::AddManagerInitializer("GameModeSlots", &InitGameModeSlots);
     Loader::AddManagerInitializer("Rewards", [] { Quillory::RewardsManager::Instance(); });
     // Step 4: the sign-in scene.
     Loader::AddBootStep(4, "LoadAuthorizationScene", [] {
@@ -323,6 +311,25 @@ void ConfigurePlatformSignIn(const std::filesystem::path& settings) {
     if (auto it = doc.find("signedIn"); it != doc.end() && it->is_boolean() && it->get<bool>()) platform.SignInNow();
 }
 
+void ConfigureStorePurchase(const std::filesystem::path& settings) {
+    std::error_code ec;
+    if (!std::filesystem::exists(settings, ec)) return;
+    std::ifstream in(settings);
+    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Engine::Debug::LogError("[Bootstrap] store settings are not a JSON object: " + settings.string());
+        return;
+    }
+    auto& store = Services::StorePurchase::Current();
+    auto flag = [&](const char* key, bool& out) {
+        if (auto it = doc.find(key); it != doc.end() && it->is_boolean()) out = it->get<bool>();
+    };
+    flag("failLaunch", store.failLaunch);
+    flag("refusePurchases", store.refusePurchases);
+    flag("leavePending", store.leavePending);
+    flag("failRestore", store.failRestore);
+}
+
 namespace {
 
 // The sign-in's view of the local player.
@@ -368,14 +375,12 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     WireLocalPlayer();
-    WireRendering();
     Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
         [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
     // The accounts screens' player, progress choice and windows.
     auto& accounts = Quillory::UI::AccountsNeighbours::Current();
     accounts.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     accounts.nickname = [] { return Quillory::Player::MyPlayerInfo::Nickname(); };
-    ConnectAccounts();
     ConnectSignIn();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
@@ -413,21 +418,16 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
-    WireAnalytics(world);
     RegisterConfigValueTypes();
-    WireBalance();
-    WireMatchNetworking();
-    WireModes();
-    WireLobby();
-    WireCharacters();
-    WireCharacterVisuals();
-    WirePlayerEffects();
-    WireRewards();
-    WireChests();
-    WireMatchEnd();
-    WireProfiles();
+    WireBots();
+    WirePickables();
+    WireTraps();
     WireModules(world);
     ConfigurePlatform(dataRoot);
+}
+
+void UseAnalyticsServer(const std::string& httpBase) {
+    Quillory::Analytics::InhouseAnalyticsController::SetDefaultUrl(httpBase + "/event_stat_add_pl.php");
 }
 
 void UseGameServer(const std::string& httpBase) {

@@ -22,6 +22,8 @@ void ConfigurePlatform(const std::filesystem::path& dataRoot);
 // The platform sign-in stand-in from an optional JSON file: {"accountId", "accountName",
 // "promptSucceeds", "signedIn"}; no file, no platform account.
 void ConfigurePlatformSignIn(const std::filesystem::path& settings);
+// The stand-in store's scripted refusals, from a settings file beside the sign-in's (none: it sells).
+void ConfigureStorePurchase(const std::filesystem::path& settings);
 // Everything above, for a fresh world reading its assets from `dataRoot`. With a data folder the
 // preference store lives in a file there; without one (tests) it is kept in memory.
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,

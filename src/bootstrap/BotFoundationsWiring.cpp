@@ -29,8 +29,6 @@ void WireBotFoundations() {
     manager.skinChanceFor = [](int32_t battles, int32_t& percentOfMaxSkins) {
         return BotsCharactersForBattles::Instance().SkinChanceFor(battles, percentOfMaxSkins);
     };
-    manager.enabledCharacters = [] { return Quillory::BotDevSettings::EnabledCharacters(); };
-    BotLocalPlayerEntity::S().defaults.directHit = [] { return Quillory::BotDevSettings::DirectHit(); };
 
     BotsRegistry::S().defaults.abilityNames = [](Quillory::Match::PlayerBaseEntity& e) {
         const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
@@ -40,7 +38,11 @@ void WireBotFoundations() {
         const auto* gc = Quillory::Match::GameController::Instance();
         return gc && gc->IsMatchRunning();
     };
-    BotPointsOfInterestController::S().currentMode = Quillory::Match::GameController::S().defaults.currentMode;
+    // The match controller's mode, read when asked (its answer is wired by the match's own module).
+    BotPointsOfInterestController::S().currentMode = [] {
+        const auto& mode = Quillory::Match::GameController::S().defaults.currentMode;
+        return mode ? mode() : Quillory::Match::GameMode::None;
+    };
 
     // A map with bot points of interest is walked by bots: its mesh is built from its geometry.
     Engine::World::Current().Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {

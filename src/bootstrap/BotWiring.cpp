@@ -7,6 +7,7 @@
 #include "bootstrap/BotFoundationsWiring.h"
 #include "bootstrap/TutorialBotWiring.h"
 
+#include "modes/hud/SpawnSideSelector.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BattleRoyaleBotBrain.h"
@@ -54,12 +55,24 @@ BaseBotAIController* AddController(BotControllerKind kind, Engine::GameObject& g
 }  // namespace
 
 void WireBots() {
+    // Bots take the zones left over after the choice; without one they ask the spawn system.
+    BotAI::InGameBotsManager::S().defaults.takeSpecificSpawnPoint = [](glm::vec3& position, glm::quat& rotation) {
+        auto* s = Quillory::Hud::SpecificSpawnSelector::Instance();
+        const auto point = s ? s->TakeNextSpawnPoint() : nullptr;
+        if (!point) return false;
+        position = point->Position();
+        rotation = point->rotation;
+        return true;
+    };
     auto& manager = InGameBotsManager::S().defaults;
     manager.battlesCount = [] {
         return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::RankedBattles);
     };
     auto& controller = BaseBotAIController::S().defaults;
-    controller.currentMode = GameController::S().defaults.currentMode;
+    controller.currentMode = [] {
+        const auto& mode = GameController::S().defaults.currentMode;
+        return mode ? mode() : Quillory::Match::GameMode::None;
+    };
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
     // The bot's abilities controller, added by the abilities wiring.
     controller.ammoSlotsBonus = [](PlayerBaseEntity& e) {

@@ -3,13 +3,31 @@
 #include <system_error>
 
 #include "bootstrap/Bootstrap.h"
-#include "bootstrap/MatchWiring.h"
+#include "match/controls/joystick/AutopilotJoystickInput.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "core/settings/Defs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
 
 namespace Bootstrap {
+
+void UseAutopilot() {
+    using Quillory::Match::AutopilotJoystickInput;
+    Quillory::Match::PlayerConfigurator::S().defaults.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return AutopilotJoystickInput::EnsureInstance();
+    };
+    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
+    entity.joystickHeld = [] {
+        const auto* pilot = AutopilotJoystickInput::Instance();
+        return pilot && pilot->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* pilot = AutopilotJoystickInput::Instance()) pilot->Release();
+    };
+}
 
 // Nobody answers on the discard port.
 constexpr const char* kOfflineServer = "http://127.0.0.1:9";
@@ -21,6 +39,7 @@ void StartClient(Engine::World& world, const ClientStart& start) {
     if (start.autopilot) UseAutopilot();
     if (start.offline) UseGameServer(kOfflineServer);
     else if (!start.server.empty()) UseGameServer(start.server);
+    if (!start.realtime.empty()) Realtime::RealtimeClient::Of(world).SetServiceAddress(start.realtime);
     if (start.platformSignIn.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(start.platformSignIn, ec)) {

@@ -1,9 +1,17 @@
 #include "devtools/DevtoolsModule.h"
 
+#include "bots/BaseBotAIController.h"
+#include "bots/BotLocalPlayerEntity.h"
+#include "bots/InGameBotsManager.h"
+#include "devtools/BotDevSettings.h"
 #include "devtools/DebugLogWindow.h"
 #include "devtools/FPSCounter.h"
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
+#include "match/scene/GameController.h"
+#include "modes/hud/SpawnSideSelector.h"
+#include "modes/start/DevGameStartController.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 
@@ -12,6 +20,24 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     FPSCounter::Register(registry);
     LogLabelEntryView::Register(registry);
     TestBotsInitializator::Register(registry);
+}
+
+void DevtoolsModule::Wire(Engine::World&) {
+    // The developer frame-rate overlay of the match (it shows only in developer builds).
+    Quillory::Match::GameController::S().matchStarted.Add([] {
+        auto& world = Engine::World::Current();
+        if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
+            world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
+        }
+    });
+    // The developer bot settings: the bots' characters and hits, the match start window's bot count.
+    BotAI::InGameBotsManager::S().defaults.enabledCharacters = [] { return Quillory::BotDevSettings::EnabledCharacters(); };
+    BotAI::BotLocalPlayerEntity::S().defaults.directHit = [] { return Quillory::BotDevSettings::DirectHit(); };
+    Quillory::Modes::DevGameStartController::GetLinks().botsCount = &Quillory::BotDevSettings::MyBotsCount;
+    Quillory::Modes::DevGameStartController::GetLinks().setBotsCount = &Quillory::BotDevSettings::SetMyBotsCount;
+    Engine::World::Current().Statics<Quillory::Hud::SpecificSpawnSelector>().defaults.spawnTestBots = [] {
+        if (auto* bots = Quillory::TestBotsInitializator::Instance()) bots->SpawnTestBots();
+    };
 }
 
 }  // namespace Quillory

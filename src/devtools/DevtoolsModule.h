@@ -2,14 +2,16 @@
 
 namespace Engine {
 class ComponentRegistry;
-}
+class World;
+}  // namespace Engine
 
 namespace Quillory {
 
-// The template classes of the developer tools, registered by class name.
+// The developer tools: their template classes, and their answers to the match and the bots.
 class DevtoolsModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
 };
 
 }  // namespace Quillory

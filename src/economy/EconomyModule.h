@@ -2,7 +2,8 @@
 
 namespace Engine {
 class ComponentRegistry;
-}
+class World;
+}  // namespace Engine
 
 namespace Quillory {
 
@@ -10,6 +11,7 @@ namespace Quillory {
 class EconomyModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
 };
 
 }  // namespace Quillory

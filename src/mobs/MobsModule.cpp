@@ -1,5 +1,20 @@
 #include "mobs/MobsModule.h"
 
+#include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "bots/BaseBotAIController.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/room/PhotonOnApplicationPauseChecker.h"
+#include "matchbase/IRegisteredUnits.h"
+#include "match/scene/GameController.h"
+#include "matchbase/InGameTargets.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/NavMesh.h"
+#include "bots/BotPointsOfInterestController.h"
+
 #include "mobs/AttackStateMob.h"
 #include "mobs/IdleStateMob.h"
 #include "mobs/MobAnimationEventsReceiver.h"
@@ -28,6 +43,71 @@ void MobsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     AttackStateMob::Register(registry);
     // Added by the animator controller at run time; a template may also carry it.
     registry.Register<MobAnimationEventsReceiver>("MobAnimationEventsReceiver");
+}
+
+namespace {
+
+using Quillory::Mobs::MobBaseController;
+using Quillory::Mobs::MobsSpawnController;
+
+void WireMobs() {
+    // A map with mobs and without bots is walked by its mobs: its mesh is built from its geometry
+    // (a map with bots has its mesh built for them).
+    Engine::World::Current().Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (!MobsSpawnController::Instance() || BotAI::BotPointsOfInterestController::Instance()) return;
+        if (!Engine::AI::NavMesh::BuildFromScene())
+            Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
+    });
+    Quillory::Match::GameController::S().defaults.startMobs = [] {
+        if (MobsSpawnController* spawner = MobsSpawnController::Instance()) spawner->SpawnAll();
+    };
+    auto& mobs = MobBaseController::S();
+    const auto key = Engine::EventKey::Of(&mobs);
+    mobs.MobDied.Add(key, [](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,
+                             CombatConstructionSystem::IDamageable*) {
+        if (auto* br = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) br->OnMobDied(at, killer, big);
+    });
+    mobs.MobDamaged.Add(key, [](int32_t damage, CombatConstructionSystem::IDamageDealer* attacker, bool big,
+                                CombatConstructionSystem::IDamageable* mob) {
+        Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyMobDamagedBy.Raise(attacker);
+        // The local player's finder remembers a mob it has just hit.
+        auto* targets = Quillory::Match::InGameTargets::Instance();
+        auto* component = dynamic_cast<Engine::Component*>(attacker);
+        auto* finder = targets && component
+                           ? component->GetComponent<Quillory::Match::PlayerTargetFindController>()
+                           : nullptr;
+        if (finder) finder->OnMobDamaged(float(damage), attacker, big, dynamic_cast<Quillory::Match::ITargetable*>(mob));
+    });
+    auto& bots = BotAI::BaseBotAIController::S().defaults;
+    bots.mobEvents = [](BotAI::BaseBotAIController& bot, bool subscribe) {
+        auto& s = MobBaseController::S(*bot.world());
+        if (!subscribe) {
+            s.MobDied.Remove(Engine::EventKey::Of(&bot));
+            return;
+        }
+        Engine::Ref<BotAI::BaseBotAIController> ref(&bot);
+        s.MobDied.Add(Engine::EventKey::Of(&bot), [ref](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer,
+                                                        bool big, CombatConstructionSystem::IDamageable* mob) {
+            if (auto* b = ref.Get()) b->OnMobDied(at, killer, big, dynamic_cast<Engine::Component*>(mob));
+        });
+    };
+    // A paused client that gave the room-owner role away no longer drives its mobs.
+    auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();
+    pause.releaseOwnedBots = [previous = pause.releaseOwnedBots] {
+        if (previous) previous();
+        if (auto* targets = Quillory::Match::InGameTargets::Instance())
+            for (Quillory::Match::IRegisteredMob* m : targets->Mobs())
+                if (auto* mob = dynamic_cast<MobBaseController*>(m)) mob->SetIsMine(false);
+    };
+    bots.isMob = [](CombatConstructionSystem::IDamageDealer* dealer) {
+        return dynamic_cast<MobBaseController*>(dealer) != nullptr;
+    };
+}
+
+}  // namespace
+
+void MobsModule::Wire(Engine::World&) {
+    WireMobs();
 }
 
 }  // namespace Quillory::Mobs

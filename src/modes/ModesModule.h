@@ -2,7 +2,8 @@
 
 namespace Engine {
 class ComponentRegistry;
-}
+class World;
+}  // namespace Engine
 
 namespace Quillory::Modes {
 
@@ -10,6 +11,7 @@ namespace Quillory::Modes {
 class ModesModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
 };
 
 }  // namespace Quillory::Modes

@@ -1,5 +1,46 @@
 #include "visuals/VisualsModule.h"
 
+#include "visuals/PartyMembership.h"
+#include "match/player/animation/PlayerAnimationController.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/scene/GameController.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "match/world/grass/GrassCollider.h"
+#include "match/world/grass/GrassGroup.h"
+#include "abilities/AbilityVisibility.h"
+#include "combat/CombatUnit.h"
+#include "platform/particles/ParticleSystem.h"
+#include "visuals/PlayerCharacterSkin.h"
+#include "match/player/presentation/PlayerPresentation.h"
+
+#include <algorithm>
+#include "bots/InGameBotsManager.h"
+#include "match/controls/joystick/JoystickInput.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/network/PlayerNetworkController.h"
+#include "match/world/pickables/PickableItem.h"
+#include "visuals/SkinsData.h"
+#include "visuals/TranferEffectData.h"
+
+#include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
+#include "abilities/NearbyEnemyShootAbilityComponent.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "abilities/RotatorAbilityComponent.h"
+#include "match/player/companions/DamageDealCollider.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/weapons/BaseWeapon.h"
+
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
+#include "mobs/MobBaseController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
 #include "visuals/AboveHeadUIController.h"
 #include "visuals/BulletSingleVisualSettings.h"
 #include "visuals/BulletVisualSettings.h"
@@ -64,6 +105,436 @@ void VisualsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     PlayerEffectsShower::Register(registry);
     PlayerFloorCursor::Register(registry);
     PlayerSpecificEffects::Register(registry);
+}
+
+namespace {
+
+using Quillory::AboveHeadUIController;
+using Quillory::Mobs::MobBaseController;
+
+void WireMobVisuals() {
+    auto& mobs = MobBaseController::S();
+    mobs.headBar = [](MobBaseController& mob, bool show) {
+        if (!show) {
+            AboveHeadUIController* registry = AboveHeadUIController::Instance();
+            Quillory::Match::AboveHeadUIContainer* c = registry ? registry->ContainerOf(mob.transform()) : nullptr;
+            if (c) c->gameObject()->SetActive(false);
+            return;
+        }
+        AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
+        Quillory::Match::AboveHeadUIContainer* c = registry->GetMobContainer(&mob, mob.transform(), mob.headUiUpOffset);
+        if (!c) return;
+        c->following = true;
+        if (Quillory::Match::HpBarUI* bar = c->healthBar.Get()) bar->Bind(&mob, Quillory::Match::HpBarUI::Owner{});
+        c->gameObject()->SetActive(true);
+    };
+    mobs.releaseHeadBar = [](MobBaseController& mob) {
+        if (AboveHeadUIController* registry = AboveHeadUIController::Instance()) registry->RemoveByAnchor(mob.transform());
+    };
+    // Hits on mobs float as numbers like hits on players.
+    mobs.AnyMobDamaged.Add(Engine::EventKey::Of(&mobs),
+                           [](CombatConstructionSystem::IDamageable* mob, CombatConstructionSystem::IDamageDealer* dealer,
+                              float damage, const CombatConstructionSystem::DamageParams* params) {
+                               if (auto* popups = Quillory::DamagePopupController::EnsureInstance())
+                                   popups->OnDamage(mob, dealer, damage, params);
+                           });
+}
+
+}  // namespace
+
+namespace {
+
+void WireBuffsAndDots() {
+    // Common damage (kind 0) reaches the shield and the dodge of the hit player's active abilities.
+    Quillory::Match::PlayerBaseEntity::S().defaults.absorbHit = [](Quillory::Match::PlayerBaseEntity& e, float& amount) {
+        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        return c && c->TryHandleDamage(0, amount);
+    };
+
+    // The shooting drone fires a player weapon of its own.
+    using Quillory::Abilities::NearbyEnemyShootAbilityComponent;
+    using Quillory::Match::BaseWeapon;
+    auto& drone = Engine::World::Current().Statics<NearbyEnemyShootAbilityComponent>().defaults;
+    drone.setupWeapon = [](Engine::GameObject* go, CombatConstructionSystem::IDamageDealer* owner,
+                           std::function<float()> damage, std::function<float()> speed, std::function<float()> range) {
+        if (auto* w = go ? go->GetComponentInChildren<BaseWeapon>(true) : nullptr)
+            w->Setup(owner, std::move(damage), std::move(speed), std::move(range));
+    };
+    drone.fire = [](Engine::GameObject* go, Quillory::Match::ITargetable* target) {
+        if (auto* w = go ? go->GetComponentInChildren<BaseWeapon>(true) : nullptr) w->Attack(target);
+    };
+    drone.aimPointHeight = [](Engine::GameObject* go) {
+        auto* w = go ? go->GetComponentInChildren<BaseWeapon>(true) : nullptr;
+        Engine::Transform* aim = w ? (w->aimPoint ? w->aimPoint.Get() : w->transform()) : nullptr;
+        return aim ? aim->position().y : 0.0f;
+    };
+    drone.ownerBulletSpeed = [](CombatConstructionSystem::IDamageDealer* owner) {
+        // The entity's bullet speed already carries its bullet-speed buff.
+        const auto* e = dynamic_cast<const Quillory::Match::PlayerBaseEntity*>(owner);
+        return e ? e->BulletSpeed() : 0.0f;
+    };
+    drone.isInvisible = [](Quillory::Match::ITargetable* target) {
+        const auto* e = dynamic_cast<const Quillory::Match::PlayerBaseEntity*>(target);
+        const Quillory::Match::PlayerCharacterView* view = e ? e->characterView.Get() : nullptr;
+        return view && view->IsInvisible();
+    };
+
+    // The damage triggers of an object beside the owner deal the ability's contact damage.
+    Engine::World::Current().Statics<Quillory::Abilities::DamagingObjectNearPlayerAbilityComponent>().defaults.setupDealer =
+        [](Engine::GameObject* go, float damage, Quillory::Abilities::PlayerAbility* ability) {
+            auto* collider = go ? go->GetComponent<Quillory::Match::DamageDealCollider>() : nullptr;
+            if (!collider || !ability) return;
+            collider->Setup(damage, dynamic_cast<Quillory::Match::PlayerBaseEntity*>(ability->OwnerUnit()));
+        };
+    Engine::World::Current().Statics<Quillory::Abilities::RotatorAbilityComponent>().defaults.setRotationSpeed =
+        [](Engine::GameObject* go, float speed) {
+            if (auto* r = go ? go->GetComponent<Quillory::Rotator>() : nullptr) r->SetEulersPerSecond(speed);
+        };
+}
+
+}  // namespace
+
+namespace {
+
+using Quillory::PlayerGrassVisualController;
+using Quillory::Match::PlayerBaseEntity;
+using Quillory::Match::PlayerCharacterView;
+
+namespace {
+
+// Whether the local player is in a party that counts this player among its members.
+bool IsInLocalParty(const std::string& playerId) {
+    const auto& membership = Engine::World::Current().Get<PartyMembership>().isInLocalParty;
+    return membership && membership(playerId);
+}
+
+using Quillory::CharacterVisualManager::CanShowPlayerGameObject;
+using Quillory::CharacterVisualManager::CanShowPlayerParticle;
+
+// The handler component of a system, added beside it when the template has none.
+CanShowPlayerParticle* ParticleHandler(Particles::ParticleSystem& particle, bool add) {
+    for (auto* c : particle.gameObject()->GetComponents<CanShowPlayerParticle>())
+        if (c->System() == &particle) return c;
+    if (!add) return nullptr;
+    auto* c = particle.gameObject()->AddComponent<CanShowPlayerParticle>();
+    c->particleSystem = &particle;
+    return c;
+}
+
+CanShowPlayerGameObject* ObjectHandler(Engine::GameObject& object, bool add) {
+    if (auto* c = object.GetComponent<CanShowPlayerGameObject>()) return c;
+    if (!add) return nullptr;
+    auto* c = object.AddComponent<CanShowPlayerGameObject>();
+    c->mainObject = &object;
+    return c;
+}
+
+// The abilities' particles and objects follow their owner's visibility.
+void WireAbilityVisibility() {
+    auto& hooks = Quillory::Abilities::AbilityVisibility::S();
+    hooks.bindParticle = [](Particles::ParticleSystem& particle, CombatConstructionSystem::IDamageDealer* owner) {
+        auto* unit = dynamic_cast<CombatConstructionSystem::CombatUnit*>(owner);
+        if (!unit) return false;
+        ParticleHandler(particle, true)->Bind(unit);
+        return true;
+    };
+    hooks.stopParticle = [](Particles::ParticleSystem& particle) {
+        CanShowPlayerParticle* c = ParticleHandler(particle, false);
+        if (c) c->Unbind();
+        return c != nullptr;
+    };
+    hooks.bindObject = [](Engine::GameObject& object, CombatConstructionSystem::IDamageDealer* owner) {
+        auto* unit = dynamic_cast<CombatConstructionSystem::CombatUnit*>(owner);
+        if (!unit) return false;
+        ObjectHandler(object, true)->Bind(unit);
+        return true;
+    };
+    hooks.hideObject = [](Engine::GameObject& object) {
+        CanShowPlayerGameObject* c = ObjectHandler(object, false);
+        if (c) c->SetVisible(false);
+        return c != nullptr;
+    };
+}
+
+
+void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view, const std::string& skin) {
+    Quillory::PlayerCharacterSkin::Apply(view, skin);
+    view.links.abilityHoldsIdle = [](const PlayerCharacterView& v) {
+        const auto* animation = v.animationController.Get();
+        return animation && animation->IsLockedInIdle();
+    };
+    // The objects shown with the character's life: bound to the player when shown, else hidden.
+    view.links.setToggledObjectsShown = [](PlayerCharacterView& v, bool shown) {
+        for (auto* o : v.GetComponentsInChildren<Quillory::CharacterVisualManager::CanShowPlayerGameObject>(true)) {
+            if (shown) {
+                o->Bind(v.Player());
+            } else {
+                o->SetVisible(false);
+            }
+        }
+    };
+    view.SetToggledObjectsShown(true);
+    // The match's floating numbers; the local player's heals float too.
+    Quillory::DamagePopupController::EnsureInstance();
+    if (entity.IsLocalPlayer()) {
+        Engine::Ref<PlayerBaseEntity> owner(&entity);
+        entity.Healed.Add(Engine::EventKey::Of(&view), [owner](float heal) {
+            auto* popups = Quillory::DamagePopupController::Instance();
+            if (popups && owner) popups->AddHeal(*owner, heal);
+        });
+    }
+    // Outlined models draw in order of their distance to the player camera.
+    auto* sort = view.gameObject()->AddComponent<Quillory::CharacterViewSortController>();
+    for (Render::Renderer* r : view.MainRenderers())
+        if (auto* s = dynamic_cast<Render::SkinnedMeshRenderer*>(r)) sort->skinnedMeshRenderers.emplace_back(s);
+    if (!Quillory::CharacterViewSortManager::Instance()) {
+        auto* manager = Engine::World::Current().CreateGameObject("CharacterViewSort")->AddComponent<Quillory::CharacterViewSortManager>();
+        manager->cameraPosition = []() -> std::optional<glm::vec3> {
+            const auto* game = Quillory::Match::GameController::Instance();
+            const auto* rig = Quillory::Match::PlayerCameraController::instance();
+            if (!game || !game->IsLocalPlayerSpawned() || !rig) return std::nullopt;
+            return rig->transform()->position();
+        };
+        manager->Add(sort);
+    }
+    // The local player's targeting range on the floor.
+    if (entity.IsLocalPlayer()) {
+        auto* holder = Engine::World::Current().CreateGameObject("TargetCircle", view.transform());
+        auto* circle = holder->AddComponent<Quillory::CharacterTargetCircle>();
+        circle->circle = Engine::World::Current().CreateGameObject("Circle", holder->transform())->transform();
+        const auto& modeOf = entity.links.currentMode ? entity.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
+        circle->Bind(entity, modeOf ? modeOf() : Quillory::Match::GameMode::None);
+        circle->ApplyDistanceSqr(view.targetFindDistance * view.targetFindDistance);
+        circle->ApplyFromFinder();
+    }
+    auto* grass = view.GetComponent<PlayerGrassVisualController>();
+    if (!grass) grass = view.gameObject()->AddComponent<PlayerGrassVisualController>();
+    grass->PlayerCharacterView = &view;
+    grass->Init();
+}
+
+}  // namespace
+
+void WireCharacterVisuals() {
+    // Every player's presentation and above-head interface, once its character view is attached.
+    Quillory::Match::PlayerConfigurator::S().defaults.wireCharacter =
+        [](PlayerBaseEntity& e, PlayerCharacterView& view, const std::string& skin) {
+            Quillory::Match::PlayerPresentation::Attach(e, view);
+            AttachCharacterVisuals(e, view, skin);
+        };
+    WireAbilityVisibility();
+    // Targeting leaves players hidden in grass alone; a target that hides is lost.
+    Quillory::Match::PlayerTargetFindController::S().defaults.isUnitVisible = &PlayerGrassVisualController::IsUnitVisible;
+    Quillory::Match::PlayerController::S().defaults.isUnitVisible = &PlayerGrassVisualController::IsUnitVisible;
+    Quillory::Match::PlayerTargetFindController::S().defaults.currentMode = [] {
+        const auto& modeOf = PlayerBaseEntity::S().defaults.currentMode;
+        return modeOf ? modeOf() : Quillory::Match::GameMode::None;
+    };
+    Quillory::Match::GrassGroup::S().defaults.setHiddenInGrass = [](PlayerBaseEntity& p, bool hidden, float delay,
+                                                                    int32_t group) {
+        if (PlayerGrassVisualController* g = PlayerGrassVisualController::Of(p)) {
+            g->ChangeGrassGroup(hidden, delay, group);
+        } else if (PlayerCharacterView* v = p.characterView.Get()) {
+            v->GrassVisibilityChanged.Raise(!hidden);
+        }
+    };
+    // Every player's above-head container comes from the match interface's pooled registry.
+    auto& presentation = Quillory::Match::PlayerPresentation::S().defaults;
+    presentation.takeContainer = [](PlayerBaseEntity& e, PlayerCharacterView& view) -> Quillory::Match::AboveHeadUIContainer* {
+        using Quillory::AboveHeadUIController;
+        AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
+        const auto& modeOf = e.links.currentMode ? e.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
+        const Quillory::Match::GameMode mode = modeOf ? modeOf() : Quillory::Match::GameMode::None;
+        Quillory::Match::AboveHeadUIContainer* c = registry->GetPlayerContainer(e, view.transform(), view.aboveHeadUIOffset, mode);
+        if (!c) return nullptr;
+        c->following = true;
+        registry->BindPlayer(*c, e);
+        if (Quillory::Match::HpBarUI* bar = c->healthBar.Get()) {
+            Quillory::Match::HpBarUI::Owner owner;
+            owner.isPlayer = true;
+            owner.local = e.IsLocalPlayer();
+            owner.teammate = e.IsLocalTeam();
+            owner.nickname = e.Nickname();
+            owner.squadmate = !e.IsLocalPlayer() && e.IsLocalTeam() && IsInLocalParty(e.PlayerId());
+            bar->Bind(&e, owner);
+        }
+        // In battle royale the gems counter shows over enemies outside grass.
+        if (mode == Quillory::Match::GameMode::BattleRoyale) {
+            Engine::Ref<PlayerBaseEntity> owner(&e);
+            c->gemsCounterState = [owner] {
+                PlayerBaseEntity* p = owner.Get();
+                if (!p || p->IsLocalPlayer() || p->IsLocalTeam()) return false;
+                PlayerGrassVisualController* g = PlayerGrassVisualController::Of(*p);
+                return !(g && g->IsInGrass());
+            };
+            c->UpdateGemsCounterVisibility();
+        }
+        return c;
+    };
+    presentation.releaseContainer = [](Quillory::Match::AboveHeadUIContainer& c) {
+        if (auto* registry = Quillory::AboveHeadUIController::Instance()) registry->Remove(&c);
+    };
+    Quillory::Match::GrassCollider::S().defaults.isRevealed = [](PlayerBaseEntity& p) {
+        PlayerGrassVisualController* g = PlayerGrassVisualController::Of(p);
+        return g && g->IsRevealed();
+    };
+}
+
+}  // namespace
+
+namespace {
+
+using Quillory::DamageEffectController;
+using Quillory::PlayerCommonView;
+using Quillory::PlayerEffectsShower;
+using Quillory::TranferEffectData;
+using Quillory::Match::PlayerBaseEntity;
+using Quillory::Match::PlayerCharacterView;
+using Quillory::Match::PlayerEffectType;
+
+namespace {
+
+// A peer may keep an effect on for at most this long.
+constexpr float kMaxRemoteEffectSeconds = 30.0f;
+
+// The effect record a peer's text names, built from this player's own configured effects.
+std::optional<TranferEffectData> RemoteRecord(PlayerEffectsShower* shower, const std::string& json) {
+    if (!shower) return std::nullopt;
+    const auto names = TranferEffectData::ParseNames(json);
+    if (!names || names->poolItemDealer.empty()) return std::nullopt;
+    return shower->RecordFromNames(*names);
+}
+
+void WireNetwork(PlayerBaseEntity& e, PlayerEffectsShower& shower) {
+    Quillory::Match::PlayerNetworkController* nc = e.networkController.Get();
+    if (!nc) return;
+    Engine::Ref<PlayerEffectsShower> ref(&shower);
+    Engine::Ref<Quillory::Match::PlayerNetworkController> net(nc);
+    nc->links.isKnownEffect = [ref](const std::string& json) { return RemoteRecord(ref.Get(), json).has_value(); };
+    const auto key = Engine::EventKey::Of(&shower);
+    nc->EffectToggleReceived.Add(key, [ref](const std::string& json, bool on) {
+        auto record = RemoteRecord(ref.Get(), json);
+        if (!record) return;
+        if (on) {
+            ref->ShowRecord(*record);
+        } else {
+            ref->HideRecord(*record);
+        }
+    });
+    nc->EffectTimedReceived.Add(key, [ref](const std::string& json, float seconds) {
+        auto record = RemoteRecord(ref.Get(), json);
+        if (record) ref->ShowTimed(*record, std::clamp(seconds, 0.0f, kMaxRemoteEffectSeconds));
+    });
+    shower.EffectToggled.Add(key, [net](const std::string& json, bool on) {
+        if (net) net->OnEffectToggled(json, on);
+    });
+    shower.EffectTimed.Add(key, [net](const std::string& json, float seconds) {
+        if (net) net->OnEffectTimed(json, seconds);
+    });
+}
+
+void AttachPlayerEffects(PlayerBaseEntity& e, PlayerCharacterView& view) {
+    if (PlayerEffectsShower* shower = view.GetComponentInChildren<PlayerEffectsShower>(true)) {
+        shower->Init(view.GetComponentInChildren<Quillory::PlayerSpecificEffects>(true), &e);
+        Engine::Ref<PlayerEffectsShower> ref(shower);
+        e.links.showEffect = [ref](PlayerEffectType type, bool on, float duration) {
+            PlayerEffectsShower* s = ref.Get();
+            if (!s) return;
+            if (!on) {
+                s->Hide(type);
+            } else if (duration < 0) {
+                s->ShowEffect(type);
+            } else {
+                s->Show(type, duration);
+            }
+        };
+        WireNetwork(e, *shower);
+    }
+    if (PlayerCommonView* common = view.GetComponentInChildren<PlayerCommonView>(true)) {
+        Engine::Ref<PlayerCommonView> ref(common);
+        e.links.showTargetMark = [ref](bool on) {
+            if (ref) ref->ShowTargetMark(on);
+        };
+        view.links.setFloorMarkerShown = [ref](PlayerCharacterView&, bool shown) {
+            if (ref) ref->SetMarkerShown(shown);
+        };
+    }
+    if (auto* cursor = view.GetComponentInChildren<Quillory::PlayerFloorCursor>(true)) cursor->Init(&e);
+    view.links.playDamageEffect = [](PlayerCharacterView& v, glm::vec3 point, glm::vec3 direction, float damage) {
+        if (auto* c = v.GetComponentInChildren<DamageEffectController>(true))
+            c->PlayDamageEffect(point, direction, damage, Render::Color(0, 0, 0, 0));
+    };
+    view.links.playShakeEffect = [](PlayerCharacterView& v, float seconds) {
+        if (auto* c = v.GetComponentInChildren<DamageEffectController>(true)) c->PlayShakeEffect(seconds);
+    };
+}
+
+std::optional<Quillory::PlayerFloorCursor::Stick> ReadStick() {
+    auto* input = Quillory::Match::JoystickInput::Instance();
+    if (!input) return std::nullopt;
+    const Quillory::Match::JoystickController& j = input->Joystick();
+    Quillory::PlayerFloorCursor::Stick s;
+    s.inputActive = j.IsInputAcive();
+    s.held = j.IsHeld();
+    s.autoHold = j.IsAutoHold();
+    s.direction = j.Direction();
+    s.unclampedLength = glm::length(j.UnclampedValue());
+    s.inPointAutoHold = j.AutoHoldMode() == Quillory::Match::AutoHoldType::InPoint;
+    s.holdPointAvailable = j.IsHoldPointShown();
+    s.pointRatio = j.HoldPointDistance();
+    s.autoHoldProgress = j.AutoHoldProgress();
+    return s;
+}
+
+}  // namespace
+
+void WirePlayerEffects() {
+    auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
+    configurator.wireCharacter = [previous = configurator.wireCharacter](PlayerBaseEntity& e, PlayerCharacterView& view,
+                                                                         const std::string& skin) {
+        if (previous) previous(e, view, skin);
+        AttachPlayerEffects(e, view);
+    };
+    // Pickables flash their picker's marker.
+    Quillory::Match::PickableItem::S().defaults.blinkMarker = [](PlayerBaseEntity& p, Render::Color color, float time,
+                                                                 float stay) {
+        if (PlayerCommonView* c = PlayerCommonView::Of(p)) c->BlinkMarker(color, time, stay);
+    };
+    auto& cursor = Quillory::PlayerFloorCursor::S().defaults;
+    cursor.stick = &ReadStick;
+    cursor.cameraRotation = [] {
+        const auto* rig = Quillory::Match::PlayerCameraController::instance();
+        return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
+    // A mob's hit shows on its model.
+    Quillory::Mobs::MobBaseController::S().damageEffect = [](Quillory::Mobs::MobBaseController& mob, glm::vec3 direction,
+                                                            float damage) {
+        if (auto* c = mob.GetComponentInChildren<DamageEffectController>(true))
+            c->PlayDamageEffect(mob.transform()->position(), direction, damage, Render::Color(0, 0, 0, 0));
+    };
+    // A dead mob shows no effects any more.
+    auto& mobs = Quillory::Mobs::MobBaseController::S();
+    mobs.MobDied.Add(Engine::EventKey::Of(&mobs.damageEffect),
+                     [](glm::vec3, CombatConstructionSystem::IDamageDealer*, bool, CombatConstructionSystem::IDamageable* mob) {
+                         auto* c = dynamic_cast<Engine::Component*>(mob);
+                         if (auto* shower = c ? c->GetComponentInChildren<Quillory::EffectsShower>(true) : nullptr)
+                             shower->HideAll();
+                     });
+    // Bots wear the skins of the skins data.
+    BotAI::InGameBotsManager::S().defaults.skinsOf = [](const std::string& character) {
+        std::vector<std::string> names;
+        for (const auto& s : Quillory::SkinsData::Instance().GetSkinsOfCharacter(character)) names.push_back(s.skinName);
+        return names;
+    };
+}
+
+}  // namespace
+
+void VisualsModule::Wire(Engine::World&) {
+    WireMobVisuals();
+    WireBuffsAndDots();
+    WireCharacterVisuals();
+    WirePlayerEffects();
 }
 
 }  // namespace Quillory

@@ -6,11 +6,13 @@ namespace Testing {
 
 TestHub::~TestHub() {
     // Each TestWorld keeps its world current for its lifetime: end them in reverse order.
-    while (!worlds_.empty()) worlds_.pop_back();
+    worlds_.clear();
+    while (!all_.empty()) all_.pop_back();
 }
 
 TestWorld& TestHub::AddClient() {
-    worlds_.push_back(std::make_unique<TestWorld>());
+    all_.push_back(std::make_unique<TestWorld>());
+    worlds_.push_back(all_.back().get());
     Realtime::RealtimeClient::Of(worlds_.back()->world()).UseHub(&hub_);
     return *worlds_.back();
 }
@@ -18,8 +20,10 @@ TestWorld& TestHub::AddClient() {
 Realtime::RealtimeClient& TestHub::Client(size_t i) { return Realtime::RealtimeClient::Of(World(i).world()); }
 
 void TestHub::RemoveClient(size_t i) {
-    // Later worlds' scopes nest inside this one's; keep them current-safe by resetting the world only.
-    worlds_.at(i).reset();
+    // The client goes as a closed app's would; the world itself waits for the rig's end, because
+    // later worlds' scopes nest inside its own: ended out of order, a scope would make a freed world
+    // current again.
+    Client(i).ReleaseBackend();
     worlds_.erase(worlds_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

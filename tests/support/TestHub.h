@@ -24,7 +24,7 @@ public:
     size_t Count() const { return worlds_.size(); }
     TestWorld& World(size_t i) { return *worlds_.at(i); }
     Realtime::RealtimeClient& Client(size_t i);
-    // Destroys one client's world (its client leaves the hub as a closed app would).
+    // One client leaves the hub as a closed app would (its world ends with the rig).
     void RemoveClient(size_t i);
 
     // One frame of every world, in order.
@@ -40,7 +40,8 @@ public:
 
 private:
     Realtime::RealtimeHub hub_;
-    std::vector<std::unique_ptr<TestWorld>> worlds_;
+    std::vector<std::unique_ptr<TestWorld>> all_;  // creation order, ended in reverse
+    std::vector<TestWorld*> worlds_;                // the clients still here
 };
 
 }  // namespace Testing

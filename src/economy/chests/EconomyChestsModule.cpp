@@ -1,5 +1,17 @@
 #include "economy/chests/EconomyChestsModule.h"
 
+#include <algorithm>
+#include <memory>
+#include "economy/CatsRewardsProvider.h"
+#include "economy/GameSlotsRewardsProvider.h"
+#include "economy/RewardsManager.h"
+#include "match/scene/GameController.h"
+
+#include "core/scene/Loader.h"
+#include "economy/chests/LobbyPopupsSequencer.h"
+#include "lobby/LobbyLinks.h"
+#include "platform/engine/World.h"
+
 #include "economy/chests/BigLobbyChestView.h"
 #include "economy/chests/CatsSuperChipsUpdateTimer.h"
 #include "economy/chests/ChestAnimationEventsReceiver.h"
@@ -40,6 +52,46 @@ void EconomyChestsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     ChestAnimationEventsReceiver::Register(registry);
     ChestAnimatorController::Register(registry);
     ChestAnimatorUI::Register(registry);
+}
+
+namespace {
+
+void WireChests() {
+    auto& links = Quillory::Lobby::LobbyLinks::Current();
+    links.isChestAvailable = [](int32_t chestId) { return Quillory::ChestsManager::IsChestAvailable(chestId); };
+    links.addChestsChanged = [](Quillory::Lobby::LobbyLinks::Handler h) {
+        return Quillory::ChestsManager::OnChestsChanged(std::move(h));
+    };
+    links.removeChestsChanged = [](uint64_t token) { Quillory::ChestsManager::RemoveChestsChangedHandler(token); };
+    // The pending chests, a level-up and the distribute-cards window take the lobby in turn.
+    Core::Loader::AddBootStep(4, "LobbyPopups", &Quillory::LobbyPopupsSequencer::Prepare);
+}
+
+}  // namespace
+
+namespace {
+
+void WireRewards() {
+    auto& hooks = Quillory::RewardsManager::GetHooks();
+    hooks.providerKinds = {
+        [] { return std::make_unique<Quillory::CatsRewardsProvider>(); },
+        [] { return std::make_unique<Quillory::GameSlotsRewardsProvider>(); },
+    };
+    hooks.inMatch = [] { return Quillory::Match::GameController::Instance() != nullptr; };
+    // The providers read the big lobby chest and its changes through the lobby's links, which the
+    // chests' wiring points at the chests manager. Before the providers exist the manager answers
+    // -1 for each: nothing is left to win then, not a negative count.
+    Quillory::Lobby::LobbyLinks::Current().availableDivTokenRewards = [] {
+        return std::max(0, Quillory::ChestsManager::CatsDivTokenRewards()) +
+               std::max(0, Quillory::ChestsManager::GameSlotsDivTokenRewards());
+    };
+}
+
+}  // namespace
+
+void EconomyChestsModule::Wire(Engine::World&) {
+    WireChests();
+    WireRewards();
 }
 
 }  // namespace Quillory

@@ -75,6 +75,8 @@ PhotonConnectionManager* PhotonConnectionManager::Instance() { return S().instan
 void PhotonConnectionManager::Awake() {
     S().instance = this;
     defaultProtocolVersion_ = protocolVersion;
+    // A configured service address makes the service self-hosted.
+    if (!selfHosted && !Client().ServiceAddress().empty()) selfHosted = Realtime::ConnectSettings{Client().ServiceAddress(), 0};
     key_ = Engine::EventKey::Of(this);
     PhotonEventsHandler::AddHandler(&Events::connectedToMaster, key_, [this] { OnConnectedToMaster(); });
     PhotonEventsHandler::AddHandler(&Events::failedToConnect, key_,

@@ -1,5 +1,43 @@
 #include "modes/hud/ModesHudModule.h"
 
+#include "core/settings/Defs.h"
+#include "match/room/PhotonConnectionManager.h"
+#include "match/world/SpawnSystemController.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/TweenComponents.h"
+
+#include "abilities/AbilitiesInfoStorage.h"
+#include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/BattleRoyaleInGameAbilitiesUI.h"
+#include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "match/interface/NotificationManager.h"
+#include "match/interface/ShieldBarUI.h"
+#include "match/interface/UIMap.h"
+#include "match/interface/UIPointerBase.h"
+#include "match/interface/UIPointerTeammate.h"
+#include "match/interface/UIPointersController.h"
+#include "match/player/camera/CameraMover.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
+#include "match/world/pickables/AbilityPickableItem.h"
+#include "matchbase/InGameTargets.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "match/world/volumes/StartRoundCameraPoints.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/ui/UICamera.h"
+#include "progress/catalog/ItemCatalog.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/items/CatItem.h"
+#include "progress/player/MyPlayerInfo.h"
+
 #include "modes/hud/BaseRoundStartUI.h"
 #include "modes/hud/BaseWatchModeUiController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
@@ -40,6 +78,298 @@ void ModesHudModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     GemCounterUI::Register(registry);
     StatsTableController::Register(registry);
     StatsTableItem::Register(registry);
+}
+
+namespace {
+
+namespace {
+
+using Quillory::Abilities::BattleRoyaleInGameAbilitiesUI;
+using Quillory::Match::GameController;
+using Quillory::Match::PlayerBaseEntity;
+using Quillory::Modes::BattleRoyaleGameModeController;
+
+PlayerBaseEntity* LocalPlayer() {
+    auto* gc = GameController::Instance();
+    return gc ? gc->LocalPlayer() : nullptr;
+}
+
+// The teammate beside the player on the round-start map: team battle royale only.
+PlayerBaseEntity* MapTeammate() {
+    const auto* mode = BattleRoyaleGameModeController::BrInstance();
+    PlayerBaseEntity* me = LocalPlayer();
+    const auto* targets = Quillory::Match::InGameTargets::Instance();
+    if (!mode || !me || !targets || !mode->IsTeamMatch() ||
+        Quillory::Modes::GlobalGameModeInfo::CurrentGameMode() != Quillory::Match::GameMode::BattleRoyale)
+        return nullptr;
+    const auto it = mode->TeamPlayers().find(me->PlayerTeam());
+    if (it == mode->TeamPlayers().end()) return nullptr;
+    for (const std::string& id : it->second) {
+        if (id == me->PlayerId()) continue;
+        return dynamic_cast<PlayerBaseEntity*>(targets->GetPlayerById(id));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Quillory::UI::MapUIData> ActiveSceneMapData() {
+    auto& world = Engine::World::Current();
+    const std::string path = Quillory::UI::UIMap::kMapDataPrefix + world.Scenes().GetActiveScene().name;
+    auto& resources = Engine::Resources::Current();
+    return resources.Exists(path) ? resources.Load<Quillory::UI::MapUIData>(path) : nullptr;
+}
+
+void WireMap() {
+    auto& map = Quillory::UI::UIMap::S();
+    map.mapData = &ActiveSceneMapData;
+    map.selectedCharacter = [] {
+        const auto cat = Quillory::Player::MyPlayerInfo::SelectedCatItem();
+        return cat ? cat->Name() : std::string();
+    };
+    map.teammate = &MapTeammate;
+    map.localPlayer = &LocalPlayer;
+    map.startCameraZoom = [] {
+        auto* camera = Quillory::Match::PlayerCameraController::instance();
+        if (auto* mover = camera ? camera->GetComponent<Quillory::Match::CameraMover>() : nullptr) mover->StartZoom();
+    };
+
+    // The round-start screen presents its map through the map's own presentation.
+    auto& screen = Engine::World::Current().Statics<Quillory::Hud::BattleRoyaleRoundStartUI>().defaults;
+    screen.showMap = [](Engine::GameObject* go) {
+        auto* ui = go ? go->GetComponent<Quillory::UI::UIMap>() : nullptr;
+        if (!ui) return false;
+        ui->Show();
+        return true;
+    };
+    screen.mapFinished = [](Engine::GameObject* go) {
+        const auto* ui = go ? go->GetComponent<Quillory::UI::UIMap>() : nullptr;
+        return ui && ui->IsFinished();
+    };
+    // The camera's round-start flight runs between the map's first-team points.
+    screen.firstTeamCameraPoints = [] {
+        std::vector<glm::vec3> points;
+        const auto* holder = Quillory::Match::StartRoundCameraPoints::Instance();
+        if (!holder) return points;
+        for (const auto& t : holder->PointsOf(1)) {
+            if (const Engine::Transform* p = t.Get()) points.push_back(p->position());
+        }
+        return points;
+    };
+}
+
+void WirePointers() {
+    auto& pointers = Quillory::Match::UIPointerBase::S();
+    pointers.matchCamera = []() -> Render::Camera* {
+        auto* rig = Quillory::Match::PlayerCameraController::instance();
+        return rig ? rig->camera.Get() : nullptr;
+    };
+    pointers.uiScreenToWorld = [](glm::vec3 screen) -> std::optional<glm::vec3> {
+        const auto* root = Quillory::Hud::InGameUI::Instance();
+        const Gui::UICamera* camera = root && root->uiCamera ? root->uiCamera.Get() : Gui::UICamera::Current();
+        if (!camera) return std::nullopt;
+        return camera->ScreenToWorld(glm::vec2(screen));
+    };
+    pointers.matchRunning = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsMatchRunning();
+    };
+    Engine::World::Current().Statics<Quillory::Match::UIPointerTeammate>().characterIcon =
+        [](const std::string& character) {
+            const int32_t id = Quillory::ItemCatalog::Instance().GetId(Quillory::ItemType::Cat, character);
+            const auto cat = Quillory::InventoryManager::Instance().GetById<Quillory::CatItem>(id);
+            return cat ? cat->Icon() : std::string();
+        };
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.addTeammatePointer = [](PlayerBaseEntity& player) {
+        if (auto* controller = Quillory::Match::UIPointersController::Instance()) controller->AddTeammatePointer(&player);
+    };
+}
+
+void WireNotifications() {
+    auto& banner = Quillory::Match::NotificationManager::S();
+    banner.localPlayer = &LocalPlayer;
+    banner.matchRunning = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsMatchRunning();
+    };
+    banner.abilityDescription = [](const std::string& ability) {
+        const auto* storage = Quillory::Abilities::AbilitiesInfoStorage::Instance();
+        const auto* info = storage ? storage->GetAbilityInfo(ability) : nullptr;
+        return info ? info->description : std::string();
+    };
+    // The ability button's description on a long press is a banner entry.
+    Quillory::Abilities::InGameActivateAbilityButton::S().showNotification = [](const std::string& text, float seconds) {
+        auto* banner = Quillory::Match::NotificationManager::Instance();
+        if (!banner) return;
+        Quillory::Match::InGameNotification record;
+        record.text = text;
+        record.duration = seconds;
+        banner->Enqueue(std::move(record));
+    };
+}
+
+void WireAbilityButtons() {
+    // The pickup receivers count the battle-royale buttons when the one-ability interface is absent.
+    auto& r = Quillory::Abilities::BaseInGameAbiltiesReceiving::S();
+    r.buttonKeys = [before = r.buttonKeys](std::vector<std::string>& keys) {
+        if (before && before(keys)) return true;
+        const auto* ui = BattleRoyaleInGameAbilitiesUI::Instance();
+        if (!ui) return false;
+        for (const auto& [name, index] : ui->ButtonsById()) keys.push_back(name);
+        return true;
+    };
+    auto& pickable = Engine::World::Current().Statics<Quillory::Match::AbilityPickableItem>().defaults;
+    pickable.skillTexture = [before = pickable.skillTexture](Quillory::Match::AbilityRarity rarity) -> std::string {
+        std::string texture = before ? before(rarity) : std::string();
+        if (!texture.empty()) return texture;
+        const auto* ui = BattleRoyaleInGameAbilitiesUI::Instance();
+        const auto* t = ui ? ui->GetSkillTexture(static_cast<size_t>(rarity)) : nullptr;
+        return t && t->mainTexture() ? t->mainTexture()->name : std::string();
+    };
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.showAbilityPickUp = [before = br.showAbilityPickUp](int32_t rarity) {
+        if (before) before(rarity);
+        if (auto* ui = BattleRoyaleInGameAbilitiesUI::Instance()) ui->ShowPickUp(rarity);
+    };
+}
+
+// The shield bar and the ability buttons of the match interface follow the local player,
+// whichever comes first: the player's spawn or the interface.
+void WireShieldBar() {
+    PlayerBaseEntity::S().AnyPlayerSpawned.Add([](PlayerBaseEntity* e) {
+        if (!e || !e->IsLocalPlayer()) return;
+        if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
+    });
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.bindUi = [before = br.bindUi](Engine::GameObject& ui, BattleRoyaleGameModeController& mode) {
+        if (before) before(ui, mode);
+        PlayerBaseEntity* me = LocalPlayer();
+        if (!me || !me->IsInitialized()) return;
+        if (auto* bar = ui.GetComponentInChildren<Quillory::Match::ShieldBarUI>(true)) bar->Bind(me);
+        // The buttons bind at the local player's spawn; one that came first binds them now.
+        auto* abilities = me->GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+        auto* buttons = ui.GetComponentInChildren<BattleRoyaleInGameAbilitiesUI>(true);
+        if (abilities && buttons && !buttons->BoundController()) buttons->BindPlayer(abilities, true);
+    };
+}
+
+}  // namespace
+
+void WireMatchInterface() {
+    WireMap();
+    WirePointers();
+    WireNotifications();
+    WireAbilityButtons();
+    WireShieldBar();
+}
+
+}  // namespace
+
+namespace {
+
+using Quillory::Hud::BattleRoyaleRoundStartUI;
+using Quillory::Hud::BattleRoyaleUI;
+using Quillory::Hud::InGameUI;
+using Quillory::Modes::BattleRoyaleGameModeController;
+
+namespace {
+
+// The display of the live battle-royale mode.
+BattleRoyaleUI* Hud() {
+    auto* mode = BattleRoyaleGameModeController::BrInstance();
+    auto* ui = mode ? mode->Ui() : nullptr;
+    return ui ? ui->GetComponent<BattleRoyaleUI>() : nullptr;
+}
+
+// The spawn-zone choice: the match controller's side decision and zone messages, the mode's
+// screen and landing, and the test bots after the choice.
+void WireSpawnZoneChoice() {
+    using Quillory::Hud::SpecificSpawnSelector;
+    using Quillory::Match::GameController;
+    using Quillory::Match::SpawnSystemController;
+    auto& gc = GameController::S().defaults;
+    gc.spawnSelectionExists = [] { return SpecificSpawnSelector::Instance() != nullptr; };
+    gc.setMainChooser = [](bool main) {
+        if (auto* s = SpecificSpawnSelector::Instance()) s->SetMainChooser(main);
+    };
+    gc.setRespawnZone = [](int32_t zone, const std::string& first, const std::string& second) {
+        if (auto* s = SpecificSpawnSelector::Instance()) s->ApplyZoneChoice(zone, first, second);
+    };
+    gc.chosenSpawnPoint = []() -> std::optional<GameController::SpawnPose> {
+        const auto* s = SpecificSpawnSelector::Instance();
+        auto* spawn = SpawnSystemController::Instance();
+        if (!s || !spawn || s->chosenSpawnPointIndex < 0) return std::nullopt;
+        const auto point = spawn->GetSpawnPointByIndex(s->chosenSpawnPointIndex);
+        if (!point) return std::nullopt;
+        return GameController::SpawnPose{point->Position(), point->rotation};
+    };
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.showSpawnZoneSelector = [] {
+        if (auto* s = SpecificSpawnSelector::Instance()) s->Show();
+    };
+    br.placeAtChosenZone = [] {
+        auto* s = SpecificSpawnSelector::Instance();
+        if (s && s->LandWithoutZone()) return;
+        if (auto* gc = GameController::Instance()) gc->PlaceAtSpawnPoint();
+    };
+    auto& selector = Engine::World::Current().Statics<SpecificSpawnSelector>().defaults;
+    selector.enteredAsNewGame = [] {
+        const auto* manager = Quillory::Match::PhotonConnectionManager::Instance();
+        return manager && manager->Mode() == Quillory::Match::PhotonConnectionManager::ConnectionMode::NewGame;
+    };
+}
+
+}  // namespace
+
+void WireBattleRoyaleHud() {
+    auto& br = BattleRoyaleGameModeController::BrS().defaults;
+    br.gameModeUiParent = []() -> Engine::Transform* {
+        auto* root = InGameUI::Instance();
+        if (!root) return nullptr;
+        return root->parentForGameModeUI ? root->parentForGameModeUI.Get() : root->transform();
+    };
+    br.bindUi = [](Engine::GameObject& ui, BattleRoyaleGameModeController& mode) {
+        if (auto* hud = ui.GetComponent<BattleRoyaleUI>()) hud->BindModeController(mode);
+    };
+    br.showRespawnTimer = [](bool isLocalPlayer, int32_t seconds, const std::string& name) {
+        if (auto* hud = Hud()) hud->ShowRespawnTimer(isLocalPlayer, seconds, name);
+    };
+    br.showLocalRespawnFinalPart = [](bool shown) {
+        if (auto* hud = Hud()) hud->ShowLocalRespawnFinalPart(shown);
+    };
+    br.hideMatchControls = [] {
+        if (auto* hud = Hud()) hud->HideMatchControls();
+    };
+    // The round's start: the prepare label goes and the alive controls come.
+    br.hidePrepareToStart = [] {
+        if (auto* hud = Hud()) hud->OnRoundStarted();
+    };
+    br.showSpectatorExit = [] {
+        if (auto* hud = Hud()) hud->ShowSpectatorExit();
+    };
+    br.showRoundStart = [] {
+        auto* hud = Hud();
+        if (auto* screen = hud ? hud->roundStartUI.Get() : nullptr) {
+            (void)screen->PresentationDuration();
+            screen->Show();
+        }
+    };
+    // Without a display or round-start screen nothing waits.
+    br.roundStartMapFinished = [] {
+        auto* hud = Hud();
+        auto* screen = hud ? hud->roundStartUI.Get() : nullptr;
+        return !screen || screen->IsMapFinished();
+    };
+    Quillory::Match::BattleRoyaleZone::S().defaults.showZoneWarning = [](glm::vec3 start, glm::vec3 target) {
+        if (auto* hud = Hud()) hud->ShowZoneWarning(start, target);
+    };
+    WireSpawnZoneChoice();
+}
+
+}  // namespace
+
+void ModesHudModule::Wire(Engine::World&) {
+    WireMatchInterface();
+    WireBattleRoyaleHud();
 }
 
 }  // namespace Quillory::Hud

@@ -1,5 +1,8 @@
 #include "visuals/rendering/RenderingModule.h"
 
+#include "visuals/rendering/ShadersWarmup.h"
+#include "platform/engine/World.h"
+
 #include "visuals/rendering/BloomQuad.h"
 #include "visuals/rendering/BloomRenderController.h"
 #include "visuals/rendering/CameraBloomController.h"
@@ -72,6 +75,16 @@ void RenderingModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UVAnimationMover_FXFARE::Register(registry);
     Fieldhaven::Brackwise::TechArt::ZTMB_Splitter::Register(registry);
     Fieldhaven::Brackwise::TechArt::ZTMB_Static::Register(registry);
+}
+
+namespace {
+
+void WireRendering() { Quillory::ShadersWarmup::StartupShadersWarmup(); }
+
+}  // namespace
+
+void RenderingModule::Wire(Engine::World&) {
+    WireRendering();
 }
 
 }  // namespace Quillory

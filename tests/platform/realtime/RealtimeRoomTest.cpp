@@ -3,19 +3,36 @@
 #include <limits>
 
 #include "RealtimeFixture.h"
-#include "platform/realtime/HubRoom.h"
+#include "support/HubRig.h"
+#include "support/ServiceRig.h"
 
 using namespace RealtimeTesting;
 using Realtime::RealtimeTable;
 using Realtime::RealtimeTarget;
+using Realtime::LinkScript;
+using Realtime::ByteArray;
 
 namespace {
 
 constexpr int32_t kSceneView = 7;
 
-class RealtimeRoomTest : public ::testing::Test {
+using Testing::PluginScript;
+using Testing::RoomRig;
+
+// The room semantics, one case at a time against each backend: the in-process hub and the
+// self-hosted service (started for the case on a free loopback port).
+std::unique_ptr<RoomRig> MakeRig(const std::string& backend) {
+    if (backend == "service") return std::make_unique<Testing::ServiceRig>();
+    return std::make_unique<Testing::HubRig>();
+}
+
+std::string BackendName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+class RealtimeRoomTest : public ::testing::TestWithParam<std::string> {
 protected:
+    RealtimeRoomTest() : rigPtr(MakeRig(GetParam())), rig(*rigPtr) {}
     void SetUp() override {
+        ASSERT_TRUE(rig.Ready()) << "the " << rig.Name() << " backend did not start";
         rig.AttachPlugin();
         for (int i = 0; i < 3; ++i) AddClient();
     }
@@ -31,17 +48,18 @@ protected:
     RealtimeClient& C(size_t i) { return rig.Client(i); }
     RealtimeView& V(size_t i) { return *views.at(i); }
     Recorder& R(size_t i) { return *V(i).gameObject()->GetComponent<Recorder>(); }
-    Testing::ScriptedPlugin& Plugin() { return *rig.Plugin("arena"); }
+    Testing::PluginRecords Plugin() { return rig.Plugin("arena"); }
     void ClearRecords() {
         for (size_t i = 0; i < views.size(); ++i) R(i).got.clear();
-        Plugin().calls.clear();
+        rig.ClearPlugin("arena");
     }
 
-    Testing::TestHub rig;
+    std::unique_ptr<RoomRig> rigPtr;
+    RoomRig& rig;
     std::vector<RealtimeView*> views;
 };
 
-TEST_F(RealtimeRoomTest, ActorsOwnerAndPluginOfAJoinedRoom) {
+TEST_P(RealtimeRoomTest, ActorsOwnerAndPluginOfAJoinedRoom) {
     JoinAll();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(C(i).LocalActor(), static_cast<int32_t>(i + 1));
@@ -62,7 +80,7 @@ struct TargetCase {
     size_t pluginCalls;
 };
 
-TEST_F(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
+TEST_P(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
     JoinAll();
     const std::vector<TargetCase> cases = {
         {RealtimeTarget::All, 0, 1, {1, 1, 1}, 0},
@@ -112,7 +130,29 @@ TEST_F(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
     }
 }
 
-TEST_F(RealtimeRoomTest, CallsKeepSendOrderAndRelayedCallsShareTheServerOrder) {
+// Every value type arrives as itself: a service that decoded and re-encoded numbers by their width
+// would turn an int16 into a byte, or a float into a double.
+TEST_P(RealtimeRoomTest, EveryValueTypeArrivesAsItself) {
+    JoinAll();
+    RealtimeTable table{{"b", uint8_t(200)}, {"nested", RealtimeList{int16_t(-3), RealtimeTable{{"z", 1.25f}}}}};
+    const RealtimeList args{
+        nullptr, true, uint8_t(255), int16_t(-32768), int32_t(INT32_MIN), int64_t(INT64_MAX), int64_t(-(int64_t(1) << 53) - 1),
+        0.1f, 1e300, std::string("\xc3\xa9t\xc3\xa9 \"quoted\""), std::string(), glm::vec3(1.5f, -2.0f, 3.25f),
+        glm::quat(0.5f, 0.5f, -0.5f, 0.5f), ByteArray{0, 1, 0xff, 0x80}, ByteArray{}, RealtimeList{},
+        RealtimeList{int32_t(1), RealtimeList{std::string("deep")}}, table, RealtimeTable{}};
+    ASSERT_TRUE(V(0).SendCall(61, RealtimeTarget::Others, args));
+    C(0).SetLocalPlayerProperties(table);
+    rig.Step(2);
+    ASSERT_EQ(R(1).got.size(), 1u);
+    ASSERT_EQ(R(1).got[0].args.size(), args.size());
+    for (size_t k = 0; k < args.size(); ++k) {
+        EXPECT_EQ(R(1).got[0].args[k].Type(), args[k].Type()) << "argument " << k;
+        EXPECT_EQ(R(1).got[0].args[k], args[k]) << "argument " << k << ": " << R(1).got[0].args[k].Describe();
+    }
+    EXPECT_EQ(C(2).Player(1)->properties, table);
+}
+
+TEST_P(RealtimeRoomTest, CallsKeepSendOrderAndRelayedCallsShareTheServerOrder) {
     JoinAll();
     // Between frames: client 2 queues first, but client 0 hands over first (it steps first).
     V(2).SendCall(1, RealtimeTarget::AllViaServer);
@@ -125,7 +165,7 @@ TEST_F(RealtimeRoomTest, CallsKeepSendOrderAndRelayedCallsShareTheServerOrder) {
     EXPECT_EQ(R(2).Codes(), (std::vector<int>{2, 3, 4, 5, 6, 1}));
 }
 
-TEST_F(RealtimeRoomTest, DeliveryHappensAtTheReceiversNextFrame) {
+TEST_P(RealtimeRoomTest, DeliveryHappensAtTheReceiversNextFrame) {
     JoinAll();
     V(1).SendCall(9, RealtimeTarget::Others);
     EXPECT_TRUE(R(2).got.empty());
@@ -136,7 +176,7 @@ TEST_F(RealtimeRoomTest, DeliveryHappensAtTheReceiversNextFrame) {
     EXPECT_EQ(R(0).Codes(), (std::vector<int>{9}));
 }
 
-TEST_F(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
+TEST_P(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
     JoinAll(2);
     V(0).SendCall(10, RealtimeTarget::AllKept, {int32_t(1)});
     V(0).SendCall(11, RealtimeTarget::Others);
@@ -168,7 +208,43 @@ TEST_F(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
     EXPECT_EQ(enteredWith, (std::vector<std::string>{"robot"}));
 }
 
-TEST_F(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
+// What is kept goes with what it belongs to: a leaver's calls and objects, a destroyed object's calls;
+// a room object's calls and its ownership outlive the player who made them.
+TEST_P(RealtimeRoomTest, KeptCallsGoWithTheirSenderOrTheirView) {
+    JoinAll(2);
+    auto* crate = ViewOn(C(0).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0)));
+    auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
+    auto* gone = ViewOn(C(0).Instantiate("Gone", {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_TRUE(crate && unit && gone);
+    const int32_t crateId = crate->ViewID(), unitId = unit->ViewID(), goneId = gone->ViewID();
+    V(1).SendCall(80, RealtimeTarget::AllKept);  // a scene view's call from the player who leaves
+    unit->SendCall(81, RealtimeTarget::AllKept);
+    gone->SendCall(82, RealtimeTarget::AllKept);
+    rig.Step(2);
+    RealtimeView* crateCopy = C(1).Views().Find(crateId);
+    ASSERT_NE(crateCopy, nullptr);
+    crateCopy->SendCall(83, RealtimeTarget::AllKept);  // a room object's call from the leaver stays
+    EXPECT_TRUE(C(0).TransferOwnership(*crate, 2));   // the leaver holds the room object when it goes
+    ASSERT_TRUE(C(0).Destroy(*gone));
+    rig.Step(2);
+    rig.RemoveClient(1);
+    views.erase(views.begin() + 1);
+    rig.Step(2);
+
+    AddClient();
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "arena"));
+    rig.Step(2);
+    EXPECT_TRUE(R(1).got.empty());  // the leaver's scene-view call went with it
+    EXPECT_EQ(C(1).Views().Find(unitId), nullptr);
+    EXPECT_EQ(C(1).Views().Find(goneId), nullptr);
+    RealtimeView* late = C(1).Views().Find(crateId);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->gameObject()->GetComponent<Recorder>()->Codes(), (std::vector<int>{83}));
+    EXPECT_EQ(late->OwnerActor(), 0);  // back to the room
+    EXPECT_TRUE(crate->IsMine());      // which the room owner runs
+}
+
+TEST_P(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
     JoinAll();
     auto* roomObject = ViewOn(C(0).InstantiateRoomObject("Crate", {}, glm::quat(1, 0, 0, 0)));
     auto* own = ViewOn(C(0).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
@@ -205,14 +281,14 @@ TEST_F(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
     EXPECT_TRUE(C(1).Views().Find(roomId)->IsMine());
 }
 
-TEST_F(RealtimeRoomTest, LostConnectionIsReportedAndTheOthersAreTold) {
+TEST_P(RealtimeRoomTest, LostConnectionIsReportedAndTheOthersAreTold) {
     JoinAll();
     std::vector<std::string> seen;
     C(1).callbacks.connectionFailed.Add([&](DisconnectCause c) { seen.push_back("failed " + std::to_string(int(c))); });
     C(1).callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
     std::vector<int32_t> left;
     C(2).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); });
-    rig.hub().DropClient(C(1), DisconnectCause::ServerTimeout);
+    rig.DropClient(1, DisconnectCause::ServerTimeout);
     rig.Step(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"failed 2", "disconnected"}));
     EXPECT_EQ(C(1).State(), ClientState::Disconnected);
@@ -221,7 +297,7 @@ TEST_F(RealtimeRoomTest, LostConnectionIsReportedAndTheOthersAreTold) {
     EXPECT_FALSE(V(1).SendCall(1, RealtimeTarget::All));  // outside a room nothing is sent
 }
 
-TEST_F(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
+TEST_P(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
     JoinAll();
     std::vector<RealtimeTable> seenBy1;
     C(1).callbacks.playerPropertiesChanged.Add([&](const RealtimePlayer& p, const RealtimeTable& changes) {
@@ -261,7 +337,7 @@ TEST_F(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
     EXPECT_EQ(C(2).CurrentRoom()->properties.Find("expectedRealPlayersInRoom")->AsInt32(), 3);
 }
 
-TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
+TEST_P(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     JoinAll();
     auto* unit = ViewOn(C(0).Instantiate("Unit", {4, 0, 0}, glm::quat(1, 0, 0, 0), {false, std::string("hero")}));
     ASSERT_NE(unit, nullptr);
@@ -318,7 +394,7 @@ TEST_F(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
 
 // A hostile third client using only the public client changes nothing that is not its own: another
 // player's properties, the room's, a view it does not own (by take-over or hand-over) or its stream.
-TEST_F(RealtimeRoomTest, APeerChangesOnlyWhatItOwns) {
+TEST_P(RealtimeRoomTest, APeerChangesOnlyWhatItOwns) {
     JoinAll();
     RealtimeClient& hostile = C(2);
     C(1).SetLocalPlayerProperties({{"team", uint8_t(1)}});
@@ -391,7 +467,7 @@ TEST_F(RealtimeRoomTest, APeerChangesOnlyWhatItOwns) {
     for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 1);
 }
 
-TEST_F(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
+TEST_P(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
     JoinAll();
     for (int32_t rate : {20, 10, 30}) {
         SCOPED_TRACE(rate);
@@ -415,7 +491,7 @@ TEST_F(RealtimeRoomTest, StreamsRunAtTheSerialisationRate) {
     }
 }
 
-TEST_F(RealtimeRoomTest, PausedIncomingQueueHoldsMessagesBack) {
+TEST_P(RealtimeRoomTest, PausedIncomingQueueHoldsMessagesBack) {
     JoinAll();
     C(1).SetIncomingPaused(true);
     for (uint8_t code = 21; code <= 23; ++code) V(0).SendCall(code, RealtimeTarget::Others);
@@ -439,9 +515,9 @@ TEST_F(RealtimeRoomTest, PausedIncomingQueueHoldsMessagesBack) {
     EXPECT_EQ(R(2).Codes(), (std::vector<int>{31, 32, 33}));
 }
 
-TEST_F(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
+TEST_P(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     JoinAll();
-    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.1, 0.0, 0});
+    rig.ScriptLink(0, 1, LinkScript{0.1, 0.0, 0});
     V(0).SendCall(41, RealtimeTarget::Others);
     rig.Step(1);
     EXPECT_EQ(R(2).Codes(), (std::vector<int>{41}));
@@ -453,7 +529,7 @@ TEST_F(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     // A later message on a faster link never overtakes an earlier one.
     V(0).SendCall(42, RealtimeTarget::Others);
     rig.Step(1);
-    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.0, 0.0, 0});
+    rig.ScriptLink(0, 1, LinkScript{0.0, 0.0, 0});
     V(0).SendCall(43, RealtimeTarget::Others);
     rig.Step(10);
     EXPECT_EQ(R(1).Codes(), (std::vector<int>{41, 42, 43}));
@@ -466,7 +542,7 @@ TEST_F(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     auto* clean = C(2).Views().Find(unit->ViewID())->gameObject()->GetComponent<Streamer>();
     lossy->read.clear();
     clean->read.clear();
-    rig.hub().ScriptLink(&C(0), C(1), LinkScript{0.0, 0.5, 2});
+    rig.ScriptLink(0, 1, LinkScript{0.0, 0.5, 2});
     R(1).got.clear();
     V(0).SendCall(44, RealtimeTarget::Others);
     rig.Step(61);
@@ -476,10 +552,12 @@ TEST_F(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     EXPECT_EQ(lossy->read.size(), (clean->read.size() - 2 + 1) / 2);
 }
 
-TEST_F(RealtimeRoomTest, ServerClockIsSharedAndStampedInMilliseconds) {
+TEST_P(RealtimeRoomTest, ServerClockIsSharedAndStampedInMilliseconds) {
     JoinAll();
     rig.Step(30);
-    EXPECT_DOUBLE_EQ(C(0).ServerTime(), C(2).ServerTime());
+    // One clock for the room: across processes, as the service last told each client plus its own
+    // time since (a frame at most, in lockstep).
+    EXPECT_NEAR(C(0).ServerTime(), C(2).ServerTime(), 0.05);
     EXPECT_EQ(C(1).ServerTimestamp(), static_cast<int32_t>(std::floor(C(1).ServerTime() * 1000.0)));
     V(0).SendCall(70, RealtimeTarget::Others);
     const int32_t sentStamp = C(0).ServerTimestamp();
@@ -496,7 +574,7 @@ struct Malformed {
     const char* logged;
 };
 
-TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender) {
+TEST_P(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender) {
     JoinAll();
     auto good = [](RealtimeList args) {
         return RemoteCall{kSceneView, 0, 0, 50, std::move(args)}.Encode();
@@ -515,13 +593,13 @@ TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender)
         SCOPED_TRACE(c.name);
         ClearRecords();
         rig.World(1).ClearLogs();
-        rig.hub().FindRoom("arena")->RaiseEvent(EventCode::Call, c.content);
+        rig.RaiseFromPlugin("arena", EventCode::Call, c.content);
         rig.Step(2);
         for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(R(i).got.empty());
         EXPECT_TRUE(rig.World(1).HasLineContaining(c.logged));
     }
     // A well-formed call from the plugin goes through with actor 0 as its sender.
-    rig.hub().FindRoom("arena")->SendCall(kSceneView, 50, {int32_t(1), std::string("ok")});
+    rig.CallFromPlugin("arena", kSceneView, 50, {int32_t(1), std::string("ok")});
     rig.Step(2);
     ASSERT_EQ(R(1).got.size(), 1u);
     EXPECT_EQ(R(1).got[0].sender, 0);
@@ -529,7 +607,7 @@ TEST_F(RealtimeRoomTest, MalformedIncomingCallsAreDroppedAndLoggedWithTheSender)
 
 // Readers predict poses from a stream's age: one sent at no time, or far from the server clock, is
 // dropped before it reaches them.
-TEST_F(RealtimeRoomTest, StreamsSentFarFromTheServerClockAreDropped) {
+TEST_P(RealtimeRoomTest, StreamsSentFarFromTheServerClockAreDropped) {
     JoinAll();
     auto* unit = ViewOn(C(1).Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
     ASSERT_NE(unit, nullptr);
@@ -561,15 +639,9 @@ TEST_F(RealtimeRoomTest, StreamsSentFarFromTheServerClockAreDropped) {
               4);
 }
 
-TEST_F(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {
-    rig.AttachPlugin([](Testing::ScriptedPlugin& p) {
-        p.onCall = [](HubRoom& room, int32_t sender, const RemoteCall& call) {
-            // Echo to the sender only, with the sender's actor as the first argument.
-            RealtimeList args{sender};
-            args.insert(args.end(), call.args.begin(), call.args.end());
-            room.SendCall(call.viewId, call.code, std::move(args), {sender});
-        };
-    });
+TEST_P(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {
+    // Echo to the sender only, with the sender's actor as the first argument.
+    rig.AttachPlugin(PluginScript::Echo);
     JoinAll();
     V(2).SendCall(8, RealtimeTarget::Plugin, {int32_t(15100)});
     rig.Step(3);
@@ -579,16 +651,23 @@ TEST_F(RealtimeRoomTest, PluginAnswersCallsAddressedToIt) {
     EXPECT_TRUE(R(0).got.empty() && R(1).got.empty());
 }
 
-TEST(RealtimeJoin, FailuresCarryTheirErrorCodes) {
-    Testing::TestHub rig;
-    rig.hub().SetAppVersion("0.1");
+class RealtimeJoin : public ::testing::TestWithParam<std::string> {
+protected:
+    RealtimeJoin() : rigPtr(MakeRig(GetParam())), rig(*rigPtr) {}
+    void SetUp() override { ASSERT_TRUE(rig.Ready()) << "the " << rig.Name() << " backend did not start"; }
+    std::unique_ptr<RoomRig> rigPtr;
+    RoomRig& rig;
+};
+
+TEST_P(RealtimeJoin, FailuresCarryTheirErrorCodes) {
+    rig.SetAppVersion("0.1");
     for (int i = 0; i < 5; ++i) rig.AddClient();
     rig.Client(3).SetAuthUserId("p1");
     RoomOptions single;
     single.maxPlayers = 1;
     ASSERT_TRUE(rig.ConnectAndJoin(0, "full", single));
     ASSERT_TRUE(rig.ConnectAndJoin(1, "closed"));
-    rig.hub().FindRoom("closed")->SetOpen(false);
+    rig.SetRoomOpen("closed", false);
     ASSERT_TRUE(rig.ConnectAndJoin(3, "rejoin"));
     auto& c = rig.Client(2);
     c.SetAuthUserId("p1");
@@ -626,7 +705,49 @@ TEST(RealtimeJoin, FailuresCarryTheirErrorCodes) {
     rig.Step(2);
     EXPECT_EQ(refused, (std::vector<DisconnectCause>{DisconnectCause::InvalidVersion}));
     EXPECT_EQ(rig.Client(4).State(), ClientState::Disconnected);
-    EXPECT_EQ(rig.hub().ConnectedCount(), 4u);
+    size_t connected = 0;
+    for (size_t i = 0; i < rig.Count(); ++i) connected += rig.Client(i).IsConnected() ? 1 : 0;
+    EXPECT_EQ(connected, 4u);
 }
+
+// Room options bind those who come later: a closed room takes nobody after its creator, an invisible
+// one only those who know its name.
+TEST_P(RealtimeJoin, OptionsOfARoomBindThoseWhoComeLater) {
+    for (int i = 0; i < 3; ++i) rig.AddClient();
+    RoomOptions closed;
+    closed.isOpen = false;
+    RoomOptions hidden;
+    hidden.isVisible = false;
+    hidden.maxPlayers = 2;
+    hidden.properties = RealtimeTable{{"mode", int32_t(3)}};
+    ASSERT_TRUE(rig.ConnectAndJoin(0, "closed", closed));
+    EXPECT_TRUE(rig.Client(0).IsRoomOwner());
+    ASSERT_TRUE(rig.ConnectAndJoin(1, "hidden", hidden));
+    auto& c = rig.Client(2);
+    ASSERT_TRUE(c.ConnectToRegion("sa", RoomRig::kAppVersion));
+    rig.Step(3);
+    std::vector<int16_t> failures;
+    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
+    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
+    ASSERT_TRUE(c.JoinRandomRoom());
+    rig.Step(2);
+    ASSERT_TRUE(c.JoinRoom("closed"));
+    rig.Step(2);
+    EXPECT_EQ(failures, (std::vector<int16_t>{RoomError::NoRandomMatch, RoomError::RoomClosed}));
+    ASSERT_TRUE(c.JoinRoom("hidden"));
+    ASSERT_TRUE(rig.StepUntil([&] { return c.InRoom(); }, 10));
+    const RealtimeRoom* room = c.CurrentRoom();
+    EXPECT_EQ(room->name, "hidden");
+    EXPECT_FALSE(room->options.isVisible);
+    EXPECT_EQ(room->options.maxPlayers, 2);
+    EXPECT_EQ(room->properties, hidden.properties);
+    EXPECT_EQ(room->PlayerCount(), 2u);
+    EXPECT_EQ(c.LocalActor(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, RealtimeRoomTest, ::testing::Values("hub"), BackendName);
+INSTANTIATE_TEST_SUITE_P(Service, RealtimeRoomTest, ::testing::Values("service"), BackendName);
+INSTANTIATE_TEST_SUITE_P(Hub, RealtimeJoin, ::testing::Values("hub"), BackendName);
+INSTANTIATE_TEST_SUITE_P(Service, RealtimeJoin, ::testing::Values("service"), BackendName);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
-#include "bootstrap/ShopWiring.h"
+#include "bootstrap/Bootstrap.h"
 #include "economy/shop/InAppController.h"
 #include "economy/shop/InAppProductCatalog.h"
 #include "economy/shop/ResourcesOffersController.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Bootstrap {
-
-// The chests manager's answers for the lobby's header and buttons.
-void WireChests();
-
-}  // namespace Bootstrap

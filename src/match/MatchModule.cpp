@@ -1,0 +1,262 @@
+#include "match/MatchModule.h"
+
+#include <nlohmann/json.hpp>
+#include "abilities/BuffsManager.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "combat/CombatLinks.h"
+#include "core/scene/SceneLoader.h"
+#include "core/tools/RandomSource.h"
+#include "match/controls/joystick/JoystickInput.h"
+#include "match/player/camera/PlayerCameraController.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
+#include "match/player/configurator/PlayerConfigurator.h"
+#include "match/player/control/PlayerController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/network/PlayerSynchStream.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "match/room/BadConnectionControllerUI.h"
+#include "match/room/PhotonConnectionManager.h"
+#include "match/scene/GameController.h"
+#include "match/stats/PlayerStatistics.h"
+#include "matchbase/ITargetable.h"
+#include "matchbase/InGameTargets.h"
+#include "net/SignInNeighbours.h"
+#include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/analytics/AnalyticsEvents.h"
+#include "progress/analytics/InhouseAnalytics.h"
+#include "progress/config/CharactersBalanceConfig.h"
+#include "progress/config/CharactersInfoConfig.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/items/CatItem.h"
+#include "abilities/AbilitiesManager.h"
+#include "ui/signin/InterruptReconnectButton.h"
+
+namespace Quillory::Match {
+
+namespace {
+
+using Quillory::Match::BadConnectionControllerUI;
+using Quillory::Match::GameController;
+using Quillory::Match::GameMode;
+using CM = Quillory::Match::PhotonConnectionManager;
+
+namespace {
+
+// The in-house analytics event of the match's highest bad-connection level.
+
+std::optional<Core::GameModeSelectionView> CurrentSelection() {
+    auto* sel = Core::SceneLoader::Hooks().selections;
+    return sel ? sel->CurrentSelection() : std::nullopt;
+}
+
+// The "BadConnection" document as a text-to-integer table; none when absent or not an object.
+std::optional<std::map<std::string, int32_t>> BadConnectionTable() {
+    const auto doc = nlohmann::json::parse(Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::BadConnection),
+                                           nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    std::map<std::string, int32_t> table;
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_number_integer()) table[key] = value.get<int32_t>();
+    }
+    return table;
+}
+
+void ForceLoadLobby() {
+    if (auto* sl = Core::SceneLoader::Instance()) sl->ForceLoadLobby();
+}
+
+}  // namespace
+
+void WireMatchNetworking() {
+    auto& l = CM::S().links;
+    l.loadLobby = &ForceLoadLobby;
+    l.loadMatchScene = [] {
+        if (auto* sl = Core::SceneLoader::Instance()) sl->LoadMatchScene(false);
+    };
+    l.matchStarted = [] {
+        const auto* gc = GameController::Instance();
+        return gc && gc->IsMatchStarted();
+    };
+    l.modeSelection = [] {
+        CM::ModeSelection m;
+        if (auto s = CurrentSelection()) {
+            m.gameMode = s->gameMode;
+            m.map = s->map;
+            m.teamSize = s->teamSize;
+        }
+        return m;
+    };
+    // What the room learns of the local player: who it is and the cat it plays.
+    l.localPlayer = [] {
+        using Info = Quillory::Player::MyPlayerInfo;
+        CM::LocalPlayerInfo me;
+        me.playerId = Info::PlayerId();
+        me.nickname = Info::Nickname();
+        me.character = Info::SelectedCharacter();
+        me.skin = Info::CurrentSkin();
+        if (auto cat = Info::SelectedCatItem()) {
+            me.characterLevel = cat->Level();
+            me.abilities = Quillory::AbilitiesManager::GetEquippedAbilityList(cat->Id());
+        }
+        return me;
+    };
+
+    auto disconnect = [] {
+        if (auto* cm = CM::Instance()) cm->Disconnect();
+    };
+    Quillory::UI::InterruptReconnectButton::GetHooks().abandonRealtime = disconnect;
+    Core::SceneLoader::Hooks().disconnectRealtime = [] {
+        auto* cm = CM::Instance();
+        if (cm) cm->Disconnect();
+        return cm != nullptr;
+    };
+    auto& neighbours = Quillory::SignInNeighbours::Current();
+    neighbours.inMatch = [] { return GameController::Instance() != nullptr; };
+    neighbours.realtimeRoomExists = [] { return Realtime::RealtimeClient::Instance().InRoom(); };
+
+    auto& gc = GameController::S().defaults;
+    gc.currentMode = [] {
+        const auto s = CurrentSelection();
+        return s ? static_cast<GameMode>(s->gameMode) : GameMode::None;
+    };
+    gc.localPlayer = l.localPlayer;
+    gc.isReconnect = [] {
+        const auto* cm = CM::Instance();
+        return cm && cm->Mode() == CM::ConnectionMode::Reconnect;
+    };
+    gc.disconnectAndLoadLobby = [disconnect] {
+        disconnect();
+        ForceLoadLobby();
+    };
+    gc.disconnectAndFail = [] {
+        if (auto* cm = CM::Instance()) cm->DisconnectAndFail();
+    };
+    gc.registeredPlayerCount = [] {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return targets ? targets->Players().size() : size_t{0};
+    };
+
+    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
+    entity.currentMode = gc.currentMode;
+    // The character's balance row for its level, from the remote configuration.
+    entity.statsRow = [](const std::string& character, int32_t level) -> std::optional<Quillory::CatStatsRow> {
+        const auto* balance = Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>();
+        const auto* levels = balance ? balance->Find(character) : nullptr;
+        const auto* row = levels ? levels->Find(level) : nullptr;
+        if (!row) return std::nullopt;
+        return *row;
+    };
+
+    auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
+    configurator.currentMode = gc.currentMode;
+    // The match controller holds this client's own player and its controller.
+    configurator.setLocalPlayer = [](Quillory::Match::PlayerBaseEntity& e) {
+        if (auto* c = GameController::Instance()) c->SetLocalPlayer(&e);
+    };
+    configurator.setLocalPlayerController = [](Quillory::Match::PlayerController& pc) {
+        if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
+    };
+    entity.matchStartedEvent = [] { return &GameController::S().matchStarted; };
+    // Players carry the buffs the buffs manager holds for them.
+    using Quillory::Abilities::BuffsManager;
+    entity.buffMultiplier = [](const std::string& id, Quillory::Match::BuffType type) {
+        return BuffsManager::Of(Engine::World::Current()).GetMultiplier(id, type);
+    };
+    entity.registerBuffReceiver = [](Quillory::Abilities::IBuffReceiver& r) {
+        BuffsManager::Of(Engine::World::Current()).RegisterReceiver(&r);
+    };
+    entity.removeBuffReceiver = [](const std::string& id) {
+        BuffsManager::Of(Engine::World::Current()).UnregisterReceiver(id);
+    };
+    entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearReceiverBuffs(id, false); };
+    entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    // The combat kit's local player is the match controller's.
+    CombatConstructionSystem::CombatLinks::Hooks().localPlayerEntity =
+        []() -> CombatConstructionSystem::ICombatPlayerEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    // The local player's controller reads the match's on-screen stick.
+    configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
+        return Quillory::Match::JoystickInput::EnsureInstance();
+    };
+    Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    // The first-steps tutorial allows auto-run only after two matches.
+    Quillory::Match::JoystickInput::S().defaults.battlesCount = [] {
+        return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
+    };
+    // The local controller turns the stick by the match camera and stops outside a running match.
+    auto& controller = Quillory::Match::PlayerController::S().defaults;
+    controller.isMatchRunning = [] {
+        const auto* c = GameController::Instance();
+        return !c || c->IsMatchRunning();
+    };
+    controller.cameraRotation = [] {
+        const auto* rig = Quillory::Match::PlayerCameraController::instance();
+        return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
+    // A bullet's end effects: the local player's area bullet shakes the camera; the napalm ability
+    // hides the ground effects of its owner's bullets.
+    auto& bullets = Quillory::Match::BaseBullet::S().links;
+    bullets.shakeCamera = [] {
+        if (auto* rig = Quillory::Match::PlayerCameraController::instance()) rig->Shake();
+    };
+    bullets.isAbilityActive = [](CombatConstructionSystem::IDamageDealer& owner, const std::string& name) {
+        Engine::Transform* t = owner.mainTransform();
+        const auto* abilities = t ? t->gameObject()->GetComponent<Quillory::Abilities::PlayerAbilitiesController>() : nullptr;
+        return abilities && abilities->IsAbilityActive(name);
+    };
+    // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
+    entity.joystickHeld = [] {
+        const auto* stick = Quillory::Match::JoystickInput::Instance();
+        return stick && stick->IsHeld();
+    };
+    entity.resetJoystick = [] {
+        if (auto* stick = Quillory::Match::JoystickInput::Instance()) stick->Joystick().ResetInput();
+    };
+    gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
+    // A character name from another client is loaded only when the characters table knows it.
+    configurator.knownCharacter = [](const std::string& character) {
+        const auto* info = Quillory::RemoteConfigs::CharactersInfo<Quillory::CharactersInfoConfig>();
+        return !info || info->Find(character) != nullptr;
+    };
+
+    // Every player's movement stream flows once play has started, in this client's room.
+    auto& stream = Quillory::Match::PlayerSynchStream::S().defaults;
+    stream.playStarted = l.matchStarted;
+    stream.roomPlayerCount = [] {
+        const auto* room = Realtime::RealtimeClient::Instance().CurrentRoom();
+        return room ? static_cast<int32_t>(room->PlayerCount()) : 0;
+    };
+    stream.findTargetable = [](const std::string& id) -> Quillory::Match::ITargetable* {
+        const auto* targets = Quillory::Match::InGameTargets::Instance();
+        return targets ? dynamic_cast<Quillory::Match::ITargetable*>(targets->GetTargetableById(id))
+                       : nullptr;
+    };
+
+    auto& bad = BadConnectionControllerUI::GetDefaults();
+    bad.readConfig = &BadConnectionTable;
+    bad.reportMaximum = [](int32_t maximum) {
+        Quillory::Analytics::AnalyticsEvents::SendBadConnection(Quillory::Analytics::InhouseAnalytics::Instance(), maximum);
+    };
+
+    Quillory::Match::PlayerStatistics::UseProgress();
+}
+
+}  // namespace
+
+void MatchModule::Wire(Engine::World&) {
+    WireMatchNetworking();
+}
+
+}  // namespace Quillory::Match
