@@ -64,11 +64,12 @@ inline bool IsValidUtf8(std::string_view s) {
 }
 
 // A quiet world on a manual clock, current while it lives: the code under test logs and keeps
-// per-client state in it. One per input, so that no input depends on an earlier one.
+// per-client state in it. One per input, so that no input depends on an earlier one. FUZZ_LOG=1
+// in the environment prints its log (one input by hand).
 class QuietWorld {
 public:
     QuietWorld() : world_(std::make_unique<Engine::ManualClock>()), scope_(world_) {
-        world_.Log().console = false;
+        world_.Log().console = std::getenv("FUZZ_LOG") != nullptr;
     }
     Engine::World& world() { return world_; }
 

@@ -115,6 +115,9 @@ GameObject* Resources::Instantiate(const Json& tree, Transform* parent, const st
 namespace {
 // Deeper than any real interface: a template that names itself, directly or not, stops here.
 constexpr int kMaxNestedDepth = 64;
+// Deeper than any real object tree (the shipped ones reach a dozen levels): a deeper document is
+// refused before its building exhausts the stack.
+constexpr int kMaxTreeDepth = 256;
 
 int Depth(const Transform* t) {
     int depth = 0;
@@ -134,53 +137,67 @@ GameObject* BuildNested(Resources& resources, World& world, const Json& node, co
     GameObject* go = t ? resources.BuildUnwoken(t->root, parent, t->path) : nullptr;
     if (!t) Debug::LogError("[Resources] nested template '" + name + "' of '" + source + "' is missing");
     if (!go) return world.CreateGameObject(node.value("name", name), parent);
-    Transform* tr = go->transform();
-    if (auto it = node.find("name"); it != node.end()) go->SetName(it->get<std::string>());
-    if (auto it = node.find("position"); it != node.end()) tr->SetLocalPosition(it->get<glm::vec3>());
-    if (auto it = node.find("rotation"); it != node.end()) tr->SetLocalEulerAngles(it->get<glm::vec3>());
-    if (auto it = node.find("scale"); it != node.end()) tr->SetLocalScale(it->get<glm::vec3>());
-    if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
+    try {
+        Transform* tr = go->transform();
+        if (auto it = node.find("name"); it != node.end()) go->SetName(it->get<std::string>());
+        if (auto it = node.find("position"); it != node.end()) tr->SetLocalPosition(it->get<glm::vec3>());
+        if (auto it = node.find("rotation"); it != node.end()) tr->SetLocalEulerAngles(it->get<glm::vec3>());
+        if (auto it = node.find("scale"); it != node.end()) tr->SetLocalScale(it->get<glm::vec3>());
+        if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
+    } catch (...) {
+        world.DestroyImmediate(go);  // a refused node leaves nothing of itself behind
+        throw;
+    }
     return go;
 }
 }  // namespace
 
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
     if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
+    if (Depth(parent) >= kMaxTreeDepth)
+        throw std::runtime_error("object tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     if (auto nested = node.find("template"); nested != node.end()) return BuildNested(*this, world_, node, *nested, parent, source);
     GameObject* go = world_.CreateGameObject(node.value("name", std::string("GameObject")), parent);
-    go->SetLayer(node.value("layer", 0));
-    go->SetTag(node.value("tag", std::string("Untagged")));
-    Transform* t = go->transform();
-    if (auto it = node.find("position"); it != node.end()) t->SetLocalPosition(it->get<glm::vec3>());
-    if (auto it = node.find("rotation"); it != node.end()) t->SetLocalEulerAngles(it->get<glm::vec3>());
-    if (auto it = node.find("scale"); it != node.end()) t->SetLocalScale(it->get<glm::vec3>());
-    if (!node.value("active", true)) go->SetActive(false);
+    try {
+        go->SetLayer(node.value("layer", 0));
+        go->SetTag(node.value("tag", std::string("Untagged")));
+        Transform* t = go->transform();
+        if (auto it = node.find("position"); it != node.end()) t->SetLocalPosition(it->get<glm::vec3>());
+        if (auto it = node.find("rotation"); it != node.end()) t->SetLocalEulerAngles(it->get<glm::vec3>());
+        if (auto it = node.find("scale"); it != node.end()) t->SetLocalScale(it->get<glm::vec3>());
+        if (!node.value("active", true)) go->SetActive(false);
 
-    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
-        for (const auto& cj : *comps) {
-            const std::string type = cj.value("type", std::string());
-            const auto* entry = world_.Registry().Find(type);
-            if (!entry) {
-                Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
-                continue;
-            }
-            auto c = entry->create();
-            for (const auto& [field, setter] : entry->fields) {
-                if (auto f = cj.find(field); f != cj.end()) {
-                    try {
-                        setter(*c, *f);
-                    } catch (const std::exception& e) {
-                        Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
-                                        "': " + e.what());
+        if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+            for (const auto& cj : *comps) {
+                const std::string type = cj.value("type", std::string());
+                const auto* entry = world_.Registry().Find(type);
+                if (!entry) {
+                    Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
+                    continue;
+                }
+                auto c = entry->create();
+                for (const auto& [field, setter] : entry->fields) {
+                    if (auto f = cj.find(field); f != cj.end()) {
+                        try {
+                            setter(*c, *f);
+                        } catch (const std::exception& e) {
+                            Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
+                                            "': " + e.what());
+                        }
                     }
                 }
+                Component* raw = go->AddComponentPtr(std::move(c));
+                if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
             }
-            Component* raw = go->AddComponentPtr(std::move(c));
-            if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
         }
-    }
-    if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
-        for (const auto& k : *kids) Build(k, t, source);
+        if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+            for (const auto& k : *kids) Build(k, t, source);
+        }
+    } catch (...) {
+        // A refused document leaves nothing of itself behind; its references go with it (the
+        // caller resolves none of a tree it did not get).
+        world_.DestroyImmediate(go);
+        throw;
     }
     return go;
 }

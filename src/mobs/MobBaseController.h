@@ -39,7 +39,7 @@ namespace Anthill::AI {
 class AntAIAgent;
 }
 namespace Realtime {
-class RealtimePlayer;
+struct RealtimePlayer;
 }
 namespace Quillory::Match {
 class BaseWeapon;

@@ -173,7 +173,8 @@ BattleReward::Rewards BattleReward::Calculate(MatchResult result, int32_t player
 
 std::vector<ItemParamsPtr> BattleReward::DisplayList(const Rewards& rewards) {
     std::vector<ItemParamsPtr> list;
-    for (const auto& [key, item] : rewards) {
+    for (const auto& [key, entry] : rewards) {
+        const ItemParamsPtr& item = entry;  // clang before 16 cannot capture a structured binding
         if (!item || item->Count() < 1) continue;
         auto same = std::find_if(list.begin(), list.end(), [&](const ItemParamsPtr& e) {
             return e->Id() == item->Id() && e->Owner() == item->Owner();

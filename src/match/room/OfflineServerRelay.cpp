@@ -1,5 +1,6 @@
 #include "match/room/OfflineServerRelay.h"
 
+#include <cmath>
 #include <string>
 
 #include "matchbase/RealtimeRpcCode.h"
@@ -15,6 +16,8 @@ using Realtime::RealtimeTarget;
 using Realtime::ValueType;
 
 namespace {
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 constexpr bool HandedToPluginMode(uint8_t code) {
     switch (static_cast<RealtimeRpcCode>(code)) {
         case RealtimeRpcCode::ThrowPickableRPC:
@@ -94,7 +97,8 @@ void OfflineServerRelay::RelayPickable(Realtime::RealtimeView& view, uint8_t cod
         return;
     }
     if (code != Code(RealtimeRpcCode::ThrowPickableRPC)) return;
-    if (!args.StartsWith({ValueType::Int32, ValueType::Vector3})) {
+    // The plugin spawns nothing at a point that is no point.
+    if (!args.StartsWith({ValueType::Int32, ValueType::Vector3}) || !Finite(args.Vector3(1))) {
         Engine::Debug::LogError("[OfflineServerRelay] ThrowPickableRPC: wrong parameters");
         return;
     }

@@ -109,6 +109,14 @@ void BattleRoyalePluginGameModeController::HandlePlayerKilled(const std::string&
         self.value().isKilled = true;
         --playersAlive_;
     }
+    // A team counts out once: a kill after it fell (of a member revived since, or of an id of the
+    // team that never joined) gives no second place and ends no round.
+    if (auto s = teamsAliveStatus_.find(*team); s == teamsAliveStatus_.end() || !s->second) {
+        Engine::Debug::LogWarning("[BattleRoyalePluginGameModeController] kill of \"" + playerId + "\" in team " +
+                                      std::to_string(*team) + ", which is out already: counted once",
+                                  this);
+        return;
+    }
     for (const auto& [id, info] : members) {
         if (!info.isKilled || info.respawnInFinalProgress) return;  // the team is still in
     }

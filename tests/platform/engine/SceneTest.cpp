@@ -106,6 +106,38 @@ TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
     EXPECT_TRUE(tw_.HasLineContaining("Scene 'NoSuchScene' couldn't be loaded"));
 }
 
+// A document the reader refuses is refused whole: nothing of it stays in the world, and a tree far
+// deeper than any real one is refused before its building runs out of stack.
+TEST_F(SceneFixture, ARefusedTreeLeavesNothingBehindAndATooDeepOneIsRefused) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"children":[)";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a child named by a number", R"({"name":"A","children":[{"name":"B"},{"name":5}]})", "cannot load 'Doc'"},
+        {"a nested template with a bad override",
+         R"({"name":"A","children":[{"template":"Inner","active":"yes"}]})", "cannot load 'Doc'"},
+        {"a tree 20000 levels deep", deep, "object tree deeper than 256 levels"},
+    };
+    Write("Inner.json", R"({"name":"I","components":[{"type":"Probe","speed":1}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t roots = tw_.world().RootObjects().size();
+        const Json doc = Json::parse(c.text);
+        EXPECT_EQ(tw_.world().resources().Instantiate(doc, nullptr, "Doc"), nullptr);
+        EXPECT_EQ(tw_.world().RootObjects().size(), roots);
+        EXPECT_TRUE(tw_.HasLineContaining(c.logged));
+        EXPECT_EQ(tw_.world().FindObjectOfType<Probe>(true), nullptr);
+    }
+    // A sound tree of the same shape still builds.
+    EXPECT_TRUE(tw_.world().resources().Instantiate(Json::parse(R"({"name":"A","children":[{"name":"B"}]})"), nullptr, "Doc"));
+}
+
 TEST_F(SceneFixture, SingleLoadReplacesSceneButKeepsDontDestroyOnLoad) {
     Write("scenes/One.json", R"({"objects":[{"name":"Keep","components":[{"type":"Probe","speed":1}]},{"name":"Gone"}]})");
     Write("scenes/Two.json", R"({"objects":[{"name":"Fresh"}]})");

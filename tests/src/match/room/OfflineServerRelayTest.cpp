@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MatchRealtimeFixture.h"
 #include "match/room/OfflineServerRelay.h"
 #include "matchbase/RealtimeRpcCode.h"
@@ -73,8 +75,18 @@ TEST_F(OfflineServerRelayTest, TutorialCreatesLocallyAndDoesNotSwallowTheNextCal
 }
 
 TEST_F(OfflineServerRelayTest, MalformedThrowIsDroppedWithoutUsingAnId) {
-    view.SendCall(Code(RealtimeRpcCode::ThrowPickableRPC), RealtimeTarget::Plugin, {std::string("x")});
-    EXPECT_TRUE(tw.HasLineContaining("ThrowPickableRPC: wrong parameters"));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (GameMode m : {GameMode::GemsGrab, GameMode::FirstStepsTutorial}) {
+        mode = m;
+        for (const RealtimeList& args : {RealtimeList{std::string("x")}, RealtimeList{int32_t(2), glm::vec3(nan, 0, 0)},
+                                         RealtimeList{int32_t(2), glm::vec3(0, -inf, 0)}}) {
+            tw.ClearLogs();
+            view.SendCall(Code(RealtimeRpcCode::ThrowPickableRPC), RealtimeTarget::Plugin, args);
+            EXPECT_TRUE(tw.HasLineContaining("ThrowPickableRPC: wrong parameters"));
+        }
+    }
+    EXPECT_TRUE(local.empty()) << "nothing made on the spot at no point";
+    mode = GameMode::GemsGrab;
     Throw();
     EXPECT_EQ(BroadcastIds(4), (std::vector<int32_t>{1}));
 }

@@ -203,6 +203,29 @@ TEST_F(PluginCounterpartTest, ReviveDecisionsFollowTheTeamAndAGrantedReviveKeeps
     EXPECT_EQ(plugin->TeamsAlive(), 3);
 }
 
+// Kills that reach a team after it fell (a member revived since and killed again, an id of the
+// team that never joined) count it out no second time: the other teams keep their places.
+TEST_F(PluginCounterpartTest, ATeamCountsOutOnceWhateverKillsReachItAfterwards) {
+    teams = {{"a", 1}, {"b", 2}, {"late", 2}, {"c", 3}};
+    for (const char* id : {"a", "b", "c"}) Ready(id);
+    Killed("b");
+    EXPECT_EQ(plugin->TeamsAlive(), 2);
+    Send(gameView, C::RespawnRPC, {std::string("b"), glm::vec3(0), glm::quat(1, 0, 0, 0)});
+    Killed("b");
+    Killed("late");
+    EXPECT_EQ(plugin->TeamsAlive(), 2);
+    EXPECT_EQ(Got(modeView, C::ChangeCurrentGameStateRPC).size(), 1u) << "the round goes on";
+    EXPECT_TRUE(tw.HasLineContaining("kill of \"late\" in team 2, which is out already"));
+    Killed("c");
+    const auto states = Got(modeView, C::ChangeCurrentGameStateRPC);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1][2].AsInt32(), 1) << "team 1 wins";
+    const auto scores = Engine::Json::parse(states[1][3].AsString());
+    for (const auto& [id, place] : std::map<std::string, int>{{"a", 1}, {"b", 3}, {"c", 2}}) {
+        EXPECT_EQ(scores.at(id).at("Place").get<int>(), place) << id;
+    }
+}
+
 TEST_F(PluginCounterpartTest, TheZoneDrawAnswersInRangeAndACountBelowOneGetsNoAnswer) {
     Send(modeView, C::DataFromPlugin, {int32_t(1), int32_t(1)}, RealtimeTarget::Plugin);
     Send(modeView, C::DataFromPlugin, {int32_t(1), int32_t(0)}, RealtimeTarget::Plugin);
