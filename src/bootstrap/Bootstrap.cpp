@@ -1,13 +1,9 @@
 #include "bootstrap/Bootstrap.h"
 
-#include <exception>
 #include <fstream>
 #include <string>
 
 #include "bootstrap/ModuleList.h"
-#include "bootstrap/BotWiring.h"
-#include "bootstrap/PickablesWiring.h"
-#include "bootstrap/TrapsWiring.h"
 #include "analytics/InhouseAnalyticsController.h"
 #include "core/pools/PoolManager.h"
 #include "core/scene/FirstSceneController.h"
@@ -19,7 +15,6 @@
 #include "core/settings/StoredOption.h"
 #include "core/sounds/GameInterfaceMusicController.h"
 #include "core/time/HollTime.h"
-#include "devtools/LogWindow.h"
 #include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/InAppController.h"
@@ -31,7 +26,6 @@
 #include "modes/matchmaking/MatchmakingController.h"
 #include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
-#include "net/SignInNeighbours.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/social/SocialAccountBinding.h"
@@ -47,7 +41,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/NumberConvert.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -78,22 +71,14 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/RewardGiver.h"
 #include "progress/player/MyPlayerInfo.h"
-#include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
-#include "progress/sync/ProgressSyncSwitch.h"
-#include "progress/sync/RemoteProgressInfo.h"
 #include "signin/AuthSceneController.h"
-#include "signin/ServerSlotExchange.h"
-#include "signin/SignInAccountLinks.h"
 #include "ui/BackSystem.h"
 #include "ui/LoadingUi.h"
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsNeighbours.h"
-#include "ui/accounts/StartNewGameWindow.h"
-#include "ui/choice/ProgressChooseInLobby.h"
-#include "ui/choice/ProgressConflictResolver.h"
 #include "ui/markers/CatNewMarkers.h"
 #include "ui/player/PlayerLevelUpWindow.h"
 
@@ -130,76 +115,6 @@ void InitializeStorage() {
     Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromPassword(secret));
 }
 
-// The sign-in's links to the local player, the progress stream and the sign-in scene.
-void ConnectSignIn() {
-    using Quillory::ProgressSyncManager;
-    auto& n = Quillory::SignInNeighbours::Current();
-    // The server's sign-in reply reaches the local player (WireLocalPlayer) and its slots.
-    n.reloadProgressSlots = [] { Quillory::ProgressSlotRegistry::ReloadAllSlots(); };
-    // The sign-in scene, for the quiet re-sign-in.
-    n.signInSceneInitialized = [] { return Quillory::AuthSceneController::WasCreated(); };
-    n.signInControllerExists = [] { return Quillory::AuthSceneController::Instance() != nullptr; };
-    // The follow-up of a quiet re-sign-in, on the progress stream.
-    n.clearResentFlag = [] { ProgressSyncManager::SetCommandsResent(false); };
-    n.progressAnswersKnown = [] { return ProgressSyncManager::Instance().LastCommandAnswered(); };
-    n.progressDeviceId = [] { return ProgressSyncManager::Instance().LastCommandDeviceId().value_or(std::string()); };
-    // The switch's value: 1 while the server asked for whole-slot uploads ("enabled" 2), when no
-    // re-sending is needed; unset until it has answered.
-    n.progressSyncSwitch = []() -> std::optional<int32_t> {
-        if (!Quillory::ProgressSyncSwitch::Answered()) return std::nullopt;
-        return Quillory::ProgressSyncSwitch::Status() == 2 ? 1 : 0;
-    };
-    n.setProgressSwitchFlag = [] { ProgressSyncManager::SetCommandsResent(true); };
-    n.resendPendingCommands = [] { ProgressSyncManager::Instance().ResendAfterLastConfirmed(); };
-    n.queueEmptyCommand = [] { ProgressSyncManager::Instance().SendEmptyCommand(); };
-    // Nothing is sent before the sign-in scene has synchronised the progress.
-    ProgressSyncManager::GetHooks().isFullySynchronized = [] { return Quillory::AuthSceneController::IsProgressSynchronized(); };
-    // The progress choice reads the account binding through the sign-in's links.
-    auto& choice = Quillory::ProgressConflictResolver::GetHooks();
-    choice.boundPlayerId = [] { return Quillory::SignInAccountLinks::Current().BoundPlayerId(); };
-    choice.boundHash = [] { return Quillory::SignInAccountLinks::Current().BoundHash(); };
-    choice.requestProgress = [](const std::string& playerId) { return Quillory::RemoteProgressInfo::RequestProgress(playerId); };
-    // The walk's slot steps go to the game server.
-    Quillory::AuthSceneController::SetExchange(std::make_unique<Quillory::ServerSlotExchange>());
-    Quillory::AuthSceneController::S().showLogWindow = [] { Quillory::LogWindow::SetEnabled(true); };
-    // The account binding and the platform identity, as the walk's identity check reads them.
-    auto& links = Quillory::SignInAccountLinks::Current();
-    const auto binding = [](const std::optional<std::string>& (Quillory::SocialAccountBinding::*field)() const) {
-        return [field] {
-            const auto* b = Quillory::SocialAccountBinding::InstanceOrNull();
-            return b ? (b->*field)().value_or(std::string()) : std::string();
-        };
-    };
-    links.boundPlayerId = binding(&Quillory::SocialAccountBinding::BindedId);
-    links.boundHash = binding(&Quillory::SocialAccountBinding::BindedHash);
-    links.boundSocialId = binding(&Quillory::SocialAccountBinding::SocialId);
-    links.platformSocialId = [] {
-        return Quillory::SocialAuthenticator::IsAuthenticated() ? Quillory::SocialAuthenticator::PlayerSocialId()
-                                                                : std::string();
-    };
-    links.startNewGame = [](Engine::Transform* parent) {
-        using Answer = Quillory::SignInAccountLinks::NewGameAnswer;
-        Engine::TaskCompletionSource<Answer> answer;
-        auto* window = Quillory::UI::StartNewGameWindow::Show(parent);
-        if (!window) {
-            answer.TrySetCanceled();
-            return answer.GetTask();
-        }
-        window->ResultTask().ContinueWith([answer](const Engine::Task<Quillory::UI::StartNewGameWindow::Choice>& t) mutable {
-            if (!t.IsCompletedSuccessfully()) {
-                answer.TrySetCanceled();
-                return;
-            }
-            answer.TrySetResult(t.Result() == Quillory::UI::StartNewGameWindow::Choice::CreateNew ? Answer::NewGame
-                                                                                                : Answer::Stay);
-        });
-        return answer.GetTask();
-    };
-    Quillory::ProgressChooseInLobby::S().switchToBoundAccount = [] {
-        const auto& links = Quillory::SignInAccountLinks::Current();
-        Quillory::AuthorizationManager::Instance().SetCredentials(links.BoundPlayerId(), links.BoundHash());
-    };
-}
 
 }  // namespace
 
@@ -330,35 +245,6 @@ void ConfigureStorePurchase(const std::filesystem::path& settings) {
     flag("failRestore", store.failRestore);
 }
 
-namespace {
-
-// The sign-in's view of the local player.
-void WireLocalPlayer() {
-    using Info = Quillory::Player::MyPlayerInfo;
-    auto& n = Quillory::SignInNeighbours::Current();
-    n.localPlayerId = [] { return Info::PlayerId(); };
-    n.setLocalPlayerId = [](const std::string& id) { Info::SetPlayerId(id); };
-    n.hasRegistration = [] {
-        try {
-            return Info::HasRegistration(Info::PlayerId());
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("[MyPlayerInfo] stored registration unreadable: ") + e.what());
-            return false;
-        }
-    };
-    n.setRegistration = [](const std::optional<std::string>& version, const std::optional<std::string>& time) {
-        std::optional<double> seconds;
-        if (time) {
-            seconds = Engine::ParseDoubleInvariant(*time);
-            if (!seconds) Engine::Debug::LogError("[MyPlayerInfo] registration time is not a number: " + *time);
-        }
-        Info::SetRegistration(version, seconds);
-    };
-    n.clearRegistration = [](const std::string& id) { Info::ClearRegistration(id); };
-    n.setNewPlayer = [](bool value) { Info::SetNewPlayer(value); };
-}
-
-}  // namespace
 
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
                 const std::optional<std::filesystem::path>& dataFolder) {
@@ -374,14 +260,10 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     });
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
-    WireLocalPlayer();
-    Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
-        [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
     // The accounts screens' player, progress choice and windows.
     auto& accounts = Quillory::UI::AccountsNeighbours::Current();
     accounts.localPlayerId = [] { return Quillory::MyPlayerInfo::PlayerId(); };
     accounts.nickname = [] { return Quillory::Player::MyPlayerInfo::Nickname(); };
-    ConnectSignIn();
     Quillory::ProgressSyncManager::ServeSlotCommands();
     Quillory::InventoryManager::Register();
     Quillory::RewardGiver::GetHooks().showConfirmation = [](const std::string& title, const std::string& text,
@@ -419,9 +301,6 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     RegisterConfigValueTypes();
-    WireBots();
-    WirePickables();
-    WireTraps();
     WireModules(world);
     ConfigurePlatform(dataRoot);
 }

@@ -6,12 +6,14 @@
 #include "devtools/BotDevSettings.h"
 #include "devtools/DebugLogWindow.h"
 #include "devtools/FPSCounter.h"
+#include "devtools/LogWindow.h"
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
 #include "match/scene/GameController.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "modes/start/DevGameStartController.h"
 #include "platform/engine/World.h"
+#include "signin/AuthSceneController.h"
 
 namespace Quillory {
 
@@ -23,6 +25,8 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 }
 
 void DevtoolsModule::Wire(Engine::World&) {
+    // A verbose build's sign-in opens the in-game log window.
+    Quillory::AuthSceneController::S().showLogWindow = [] { Quillory::LogWindow::SetEnabled(true); };
     // The developer frame-rate overlay of the match (it shows only in developer builds).
     Quillory::Match::GameController::S().matchStarted.Add([] {
         auto& world = Engine::World::Current();

@@ -36,6 +36,9 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/items/CatItem.h"
 #include "abilities/AbilitiesManager.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "match/world/pickables/AbilityPickableItem.h"
+#include "platform/ui/UITexture.h"
 #include "ui/signin/InterruptReconnectButton.h"
 
 namespace Quillory::Match {
@@ -253,10 +256,25 @@ void WireMatchNetworking() {
     Quillory::Match::PlayerStatistics::UseProgress();
 }
 
+// An ability pickup shows the local player's side and the rarity's skill icon.
+void WireAbilityPickables(Engine::World& world) {
+    auto& ability = world.Statics<Quillory::Match::AbilityPickableItem>().defaults;
+    ability.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
+        auto* c = GameController::Instance();
+        return c ? c->LocalPlayer() : nullptr;
+    };
+    ability.skillTexture = [](Quillory::Match::AbilityRarity rarity) -> std::string {
+        const auto* ui = Quillory::AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
+        const auto* texture = ui ? ui->GetSkillTexture(static_cast<size_t>(rarity)) : nullptr;
+        return texture && texture->mainTexture() ? texture->mainTexture()->name : std::string();
+    };
+}
+
 }  // namespace
 
-void MatchModule::Wire(Engine::World&) {
+void MatchModule::Wire(Engine::World& world) {
     WireMatchNetworking();
+    WireAbilityPickables(world);
 }
 
 }  // namespace Quillory::Match

@@ -40,6 +40,8 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/WorldController.h"
+#include "match/world/traps/SceneTrapSystem.h"
+#include "match/world/volumes/StartGameDamageBotCollider.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/ModeTokensRewardsConfig.h"
 #include "net/config/RemoteConfigs.h"
@@ -224,6 +226,32 @@ void WireMatchWorld() {
     };
     br.stopStrikes = [] {
         if (auto* s = BattleRoyaleAreaDamageController::Instance()) s->StopStrikes();
+    };
+
+    // The mode starts the scene's traps with the match, on every client.
+    Quillory::Modes::BaseGameModeController::S().defaults.startTraps = [] {
+        if (auto* s = Quillory::Match::SceneTrapSystem::Instance()) s->StartTraps();
+    };
+    // The start-of-match bot zone hears the current mode's match start; the local player deals it.
+    using Quillory::Match::StartGameDamageBotCollider;
+    auto& botZone = StartGameDamageBotCollider::S().defaults;
+    botZone.subscribeMatchStarted = [](StartGameDamageBotCollider& c) {
+        auto* mode = Quillory::Modes::BaseGameModeController::Instance();
+        if (!mode) return false;
+        Engine::Ref<StartGameDamageBotCollider> ref(&c);
+        mode->MatchStarted.Add(Engine::EventKey::Of(&c), [ref] {
+            if (auto* z = ref.Get()) z->OnMatchStarted();
+        });
+        return true;
+    };
+    botZone.unsubscribeMatchStarted = [](StartGameDamageBotCollider& c) {
+        if (auto* mode = Quillory::Modes::BaseGameModeController::Instance()) {
+            mode->MatchStarted.Remove(Engine::EventKey::Of(&c));
+        }
+    };
+    botZone.localPlayer = []() -> CombatConstructionSystem::IDamageDealer* {
+        const auto* gc = GameController::Instance();
+        return gc ? gc->LocalPlayer() : nullptr;
     };
 }
 

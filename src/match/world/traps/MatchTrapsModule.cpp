@@ -12,6 +12,7 @@
 #include "match/world/traps/SpikesSceneTrap.h"
 #include "match/world/traps/SpinnerActiveSceneTrap.h"
 #include "match/world/traps/TurretActivationSceneTrap.h"
+#include "matchbase/BattleRoyaleZone.h"
 
 namespace Quillory::Match {
 
@@ -28,6 +29,13 @@ void MatchTrapsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     ActivateTrapButton::Register(registry);
     SpikesSceneTrap::Register(registry);
     SawSceneTrap::Register(registry);
+}
+
+void MatchTrapsModule::Wire(Engine::World&) {
+    DoorActiveSceneTrap::DS().defaults.outsideZone = [](glm::vec3 point) {
+        const auto* zone = BattleRoyaleZone::Instance();
+        return zone && zone->IsOutside(point);
+    };
 }
 
 }  // namespace Quillory::Match

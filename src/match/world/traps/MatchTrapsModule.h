@@ -2,14 +2,16 @@
 
 namespace Engine {
 class ComponentRegistry;
+class World;
 }
 
 namespace Quillory::Match {
 
-// The template classes of the scene traps.
+// The template classes of the scene traps; the doors' test of the battle-royale zone.
 class MatchTrapsModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
 };
 
 }  // namespace Quillory::Match

@@ -1,11 +1,9 @@
-#include "bootstrap/BotBehaviorsWiring.h"
+#include "bots/behaviors/BotsBehaviorsModule.h"
 
-#include "bots/BaseBotAIController.h"
-#include "bots/BasePlayAgainsAbilityLogic.h"
+#include <memory>
+#include <optional>
+
 #include "bots/BattleRoyaleBotAIController.h"
-#include "bots/BotsRegistry.h"
-#include "bots/abilities/BattleRoyaleAbilityAIBotSubBehavior.h"
-#include "bots/abilities/BotAbilityBehaviorDependencies.h"
 #include "bots/behaviors/BattleRoyaleBotChaseBehavior.h"
 #include "bots/behaviors/BattleRoyaleBotDeadBehavior.h"
 #include "bots/behaviors/BattleRoyaleBotRetreatBehavior.h"
@@ -20,22 +18,15 @@
 #include "bots/brains/TutorialBotBrain.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/world/grass/GrassGroup.h"
-#include "match/world/pickables/HealBonus.h"
-#include "match/world/pickables/PickableItem.h"
-#include "match/world/pickables/PickableManager.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
-namespace Bootstrap {
-
-using namespace BotAI;
-using Quillory::Match::PickableItem;
-using Quillory::Match::PickableManager;
-using Quillory::Match::PlayerBaseEntity;
+namespace BotAI {
 
 namespace {
+
+using Quillory::Match::PlayerBaseEntity;
 
 std::unique_ptr<BattleRoyaleAIBotSubBehavior> MakeSubBehavior(BattleRoyaleBotState state, BattleRoyaleBotBrain& brain) {
     switch (state) {
@@ -72,60 +63,13 @@ std::unique_ptr<TutorialBotSubBehavior> MakeTutorialSubBehavior(TutorialBotState
     }
 }
 
-void WirePickables() {
-    // The manager's pickables as the battle-royale bots read them.
-    BattleRoyaleBotAIController::BrS().defaults.pickableInfo = [](Engine::Component& item) {
-        BattleRoyaleBotAIController::PickableInfo info;
-        auto* pickable = dynamic_cast<PickableItem*>(&item);
-        if (!pickable) {
-            info.id = item.gameObject()->name();
-            info.available = false;
-            return info;
-        }
-        info.id = std::to_string(pickable->Id());
-        info.type = pickable->pickableType;
-        info.available = pickable->IsSpawned();
-        info.healBonus = dynamic_cast<Quillory::Match::HealBonus*>(pickable) != nullptr;
-        return info;
-    };
-    // Every controller hears the manager's spawns and pickups; the controller relays them only
-    // while it owns the bot.
-    BaseBotAIController::S().defaults.pickableEvents = [](BaseBotAIController& c, bool subscribe) {
-        PickableManager* m = PickableManager::Of(*c.world());
-        if (!m) return;
-        const Engine::EventKey key = Engine::EventKey::Of(&c);
-        if (!subscribe) {
-            m->PickableSpawned.Remove(key);
-            m->Picked.Remove(key);
-            return;
-        }
-        Engine::Ref<BaseBotAIController> ref(&c);
-        m->PickableSpawned.AddHandler(key, [ref](PickableItem* item) {
-            if (BaseBotAIController* bot = ref.Get()) bot->OnPickableSpawned(item);
-        });
-        m->Picked.AddHandler(key, [ref](PickableItem* item, PlayerBaseEntity* picker) {
-            if (BaseBotAIController* bot = ref.Get()) bot->OnPickableTaken(item, picker);
-        });
-    };
-}
-
 }  // namespace
 
-void WireBotBehaviors() {
-    auto& brain = BattleRoyaleBotBrain::S().defaults;
-    brain.makeSubBehavior = MakeSubBehavior;
+void BotsBehaviorsModule::Wire(Engine::World&) {
+    BattleRoyaleBotBrain::S().defaults.makeSubBehavior = MakeSubBehavior;
     TutorialBotBrain::S().defaults.makeSubBehavior = MakeTutorialSubBehavior;
-    brain.hasPlayAgainstLogic = [](const std::string& character, const std::string& ability) {
-        return BotAbilityBehaviorDependencies::Instance().HasPlayAgainstLogic(character, ability);
-    };
-    brain.makeAbilityBehavior = [](const std::string& character, const std::string& ability)
-        -> std::unique_ptr<BattleRoyaleAIBotSubBehavior> {
-        return BotAbilityBehaviorDependencies::Instance().CreateAbilityBehavior(character, ability);
-    };
-    BotsRegistry::S().defaults.playAgainstLogicFor = [](const std::string& character, const std::string& ability) {
-        return BotAbilityBehaviorDependencies::Instance().CreatePlayAgainstLogic(character, ability);
-    };
 
+    // On the test-bots map a dead bot comes back through the mode.
     auto& dead = BattleRoyaleBotDeadBehavior::S().defaults;
     dead.isTestBotsMap = [] {
         const auto s = Quillory::Modes::GlobalGameModeInfo::Selection();
@@ -134,7 +78,6 @@ void WireBotBehaviors() {
     dead.respawnOnTestMap = [](PlayerBaseEntity& e) {
         if (auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) mode->RequestRespawn(&e);
     };
-    WirePickables();
     // The ambush point: the centre of the grass group the bot has entered.
     BattleRoyaleBotRoamBehavior::S().defaults.grassCentre =
         [](BattleRoyaleBotAIController& c) -> std::optional<glm::vec3> {
@@ -145,4 +88,4 @@ void WireBotBehaviors() {
     };
 }
 
-}  // namespace Bootstrap
+}  // namespace BotAI
