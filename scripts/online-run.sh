@@ -6,12 +6,35 @@
 # clients' result lines and the game server's records (scripts/online-verdict.js) and exits 0 only
 # when every client reached a result, the places differ, every client names the same winner and the
 # game server holds each player's match rewards.
-#   scripts/online-run.sh N [client options...]
+#   scripts/online-run.sh N [--processes P] [--kill-one] [client options...]
+#   --processes P  P service processes (1 or 2) sharing one Redis (redis-server on a free loopback
+#                  port): client i takes its seat through process ((i - 1) mod P), and the run prints
+#                  which process held each room and through which the seats were reserved
+#   --kill-one     once every client's round has started, kills (SIGKILL) the process of the client
+#                  that owns the room (it runs the bots): the others must still reach their results
 # QUILLORY_BIN names the client (default build/app/quillory).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 n="${1:?online-run.sh needs the number of clients}"
 shift
+processes=1
+kill_one=0
+pass=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --processes) processes="${2:?--processes needs a number}"; shift 2 ;;
+    --kill-one) kill_one=1; shift ;;
+    *) pass+=("$1"); shift ;;
+  esac
+done
+if ! [[ "$processes" =~ ^[12]$ ]]; then
+  echo "[run] --processes takes 1 or 2" >&2
+  exit 2
+fi
+if [ "$kill_one" = 1 ] && [ "$n" -lt 2 ]; then
+  echo "[run] --kill-one needs at least two clients" >&2
+  exit 2
+fi
 if ! [[ "$n" =~ ^[0-9]+$ ]] || [ "$n" -lt 1 ] || [ "$n" -gt 10 ]; then
   echo "[run] the number of clients is 1 to 10" >&2
   exit 2
@@ -25,8 +48,9 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/quillory-online.XXXXXX")"
 servers=()
 clients=()
 cleanup() {
+  for f in "$work"/client-*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null || true; done
   for p in "${clients[@]}" "${servers[@]}"; do kill "$p" 2>/dev/null || true; done
-  exec 3>&- 4>&- || true
+  exec 3>&- 4>&- 5>&- || true
   if [ -z "${QUILLORY_KEEP_RUN:-}" ]; then rm -rf "$work"; else echo "[run] kept $work"; fi
 }
 trap cleanup EXIT
@@ -59,28 +83,112 @@ fi
 echo "{\"cmd\":\"mm\",\"mode\":\"group\",\"size\":$n,\"waitMs\":60000}" >&3
 echo "[run] local game server on 127.0.0.1:$port"
 
-# The service, too, stops when its standard input closes.
-mkfifo "$work/realtime.in"
-node "$root/tools/realtime-server/server.js" --port 0 --plugin "$root/tools/realtime-server/match-plugin.js" \
-  <"$work/realtime.in" >"$work/realtime.out" 2>"$work/realtime.err" &
-servers+=($!)
-exec 4>"$work/realtime.in"
-if ! rport="$(port_of "$work/realtime.out")"; then
-  echo "[run] the realtime service did not start: $(tail -3 "$work/realtime.err")" >&2
-  exit 1
+# A loopback port nobody listens on now.
+free_port() {
+  node -e 'const s = require("net").createServer(); s.listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });'
+}
+
+# Several service processes share one Redis, which stops with the run.
+service_args=()
+if [ "$processes" -gt 1 ]; then
+  if ! command -v redis-server >/dev/null 2>&1; then
+    echo "[run] --processes needs redis-server (scripts/install-deps.sh installs it)" >&2
+    exit 2
+  fi
+  redis_port="$(free_port)"
+  redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no --dir "$work" \
+    >"$work/redis.out" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 1 100); do
+    grep -q 'Ready to accept connections' "$work/redis.out" 2>/dev/null && break
+    sleep 0.1
+  done
+  if ! grep -q 'Ready to accept connections' "$work/redis.out"; then
+    echo "[run] redis-server did not start: $(tail -3 "$work/redis.out")" >&2
+    exit 1
+  fi
+  echo "[run] redis on 127.0.0.1:$redis_port"
+  service_args=(--redis "redis://127.0.0.1:$redis_port")
 fi
-echo "[run] realtime service on 127.0.0.1:$rport"
+
+# The service, too, stops when its standard input closes (one pipe for all its processes).
+mkfifo "$work/realtime.in"
+exec 4<>"$work/realtime.in"
+rports=()
+pids=()
+for k in $(seq 1 "$processes"); do
+  listen=0
+  [ "$processes" -gt 1 ] && listen="$(free_port)"
+  node "$root/tools/realtime-server/server.js" --port "$listen" --plugin "$root/tools/realtime-server/match-plugin.js" \
+    "${service_args[@]}" <"$work/realtime.in" >"$work/realtime-$k.out" 2>"$work/realtime-$k.err" &
+  servers+=($!)
+  if ! rport="$(port_of "$work/realtime-$k.out")"; then
+    echo "[run] the realtime service did not start: $(tail -3 "$work/realtime-$k.err")" >&2
+    exit 1
+  fi
+  rports+=("$rport")
+  pids+=("$(grep -m1 '"type":"listening"' "$work/realtime-$k.out" | sed -E 's/.*"processId":"([^"]+)".*/\1/')")
+  if [ "$processes" -gt 1 ]; then
+    echo "[run] realtime service process $k (${pids[$((k - 1))]}) on 127.0.0.1:$rport"
+  else
+    echo "[run] realtime service on 127.0.0.1:$rport"
+  fi
+done
+exec 4>&-
+exec 4>"$work/realtime.in"
 
 for i in $(seq 1 "$n"); do
+  rport="${rports[$(((i - 1) % processes))]}"
   (
     set +e
+    # The client's own process id is kept, so that --kill-one kills the client and not its log.
+    mkfifo "$work/client-$i.fifo"
+    sed -u "s/^/[client $i] /" <"$work/client-$i.fifo" | tee "$work/client-$i.log" &
+    log_pid=$!
     "$bin" --data "$root/assets" --data-dir "$work/client-$i" --server "http://127.0.0.1:$port" \
-      --realtime "http://127.0.0.1:$rport" --battle --until Lobby --timeout 120 "$@" 2>&1 |
-      sed -u "s/^/[client $i] /" | tee "$work/client-$i.log"
-    exit "${PIPESTATUS[0]}"
+      --realtime "http://127.0.0.1:$rport" --battle --until Lobby --timeout 120 "${pass[@]}" \
+      >"$work/client-$i.fifo" 2>&1 &
+    pid=$!
+    echo "$pid" >"$work/client-$i.pid"
+    wait "$pid"
+    code=$?
+    rm -f "$work/client-$i.pid"
+    wait "$log_pid"
+    exit "$code"
   ) &
   clients+=($!)
 done
+
+# The room owner's client, killed once every round has started.
+killed=0
+if [ "$kill_one" = 1 ]; then
+  for _ in $(seq 1 1800); do
+    started=0
+    for i in $(seq 1 "$n"); do grep -q 'round started' "$work/client-$i.log" 2>/dev/null && started=$((started + 1)); done
+    [ "$started" = "$n" ] && break
+    sleep 0.1
+  done
+  if [ "$started" != "$n" ]; then
+    echo "[run] kill-one: only $started of $n rounds started" >&2
+  else
+    sleep 5
+    owner="$(cat "$work"/realtime-*.out | grep -m1 -oE 'actor 1 joined \(user \\"[^\\"]+' | sed -E 's/.*user \\"//')"
+    for i in $(seq 1 "$n"); do
+      if [ -n "$owner" ] && grep -q "player $owner tapped" "$work/client-$i.log"; then killed=$i; fi
+    done
+    if [ "$killed" = 0 ]; then
+      echo "[run] kill-one: the room owner's client is not known; killing client 1" >&2
+      killed=1
+    fi
+    if [ -f "$work/client-$killed.pid" ]; then
+      kill -KILL "$(cat "$work/client-$killed.pid")" 2>/dev/null || true
+      echo "[run] killed client $killed (player ${owner:-?}, the room's owner) mid-match"
+    else
+      echo "[run] kill-one: client $killed had already ended" >&2
+    fi
+  fi
+fi
+
 status=()
 for i in $(seq 1 "$n"); do
   set +e
@@ -89,11 +197,31 @@ for i in $(seq 1 "$n"); do
   set -e
 done
 clients=()
+
+# Which process held each room, and through which the seats came.
+if [ "$processes" -gt 1 ]; then
+  for k in $(seq 1 "$processes"); do
+    grep -oE 'room \\"[^\\"]+\\" created' "$work/realtime-$k.out" | sed -E 's/room \\"([^\\"]+)\\" created/\1/' |
+      while IFS= read -r room; do
+        through=()
+        for j in $(seq 1 "$processes"); do
+          c="$(grep -c "seat in room \\\\\"$room\\\\\"" "$work/realtime-$j.out" || true)"
+          through+=("$c through process $j")
+        done
+        echo "[run] room \"$room\" held by service process $k (${pids[$((k - 1))]}); seats: $(IFS=,; echo "${through[*]}" | sed 's/,/, /g')"
+      done
+  done
+fi
+
 set +e
-node "$root/scripts/online-verdict.js" "$work" "$n" "http://127.0.0.1:$port" "${status[@]}"
+QUIL_KILLED_CLIENT="$killed" node "$root/scripts/online-verdict.js" "$work" "$n" "http://127.0.0.1:$port" "${status[@]}"
 verdict=$?
 set -e
 if [ "$verdict" != 0 ]; then
-  grep -h '"level":"error"' "$work/realtime.out" 2>/dev/null | tail -5 | sed 's/^/[run] realtime service: /' >&2 || true
+  cat "$work"/realtime-*.out 2>/dev/null | grep -h '"level":"error"' | tail -5 | sed 's/^/[run] realtime service: /' >&2 || true
+fi
+if [ "$kill_one" = 1 ] && [ "$killed" = 0 ]; then
+  echo "[run] kill-one: no client was killed" >&2
+  exit 1
 fi
 exit "$verdict"

@@ -2,7 +2,9 @@
 // The verdict of scripts/online-run.sh: reads each client's log ("client-<i>.log" in the run's
 // folder) and asks the game server for each player's accepted progress, then prints one line and
 // exits 0 only when every client exited 0 with a result line, the places differ, every client names
-// the same winner, and the game server holds each player's match reward batch.
+// the same winner, and the game server holds each player's match reward batch. A client the run
+// killed on purpose (QUIL_KILLED_CLIENT, 1-based) is held to none of that: the others are, and none
+// of them may name the killed player the winner.
 //   node online-verdict.js <run folder> <N> <game server URL> <exit status of client 1..N>
 const fs = require('fs');
 const path = require('path');
@@ -10,6 +12,7 @@ const http = require('http');
 
 const [folder, countText, server, ...statuses] = process.argv.slice(2);
 const count = Number(countText);
+const killed = Number(process.env.QUIL_KILLED_CLIENT || 0);
 // The reward batch's progress operation (BattleEnd_Reward).
 const REWARD_OPERATION = 7;
 
@@ -42,6 +45,7 @@ function holdsReward(entry) {
 async function main() {
   const problems = [];
   const clients = [];
+  let killedId = '';
   for (let i = 1; i <= count; i++) {
     let log = '';
     try {
@@ -51,6 +55,10 @@ async function main() {
     }
     const m = log.match(RESULT);
     const p = log.match(PLAYER);
+    if (i === killed) {
+      killedId = p ? p[1] : '';
+      continue;
+    }
     const status = Number(statuses[i - 1]);
     if (status !== 0) problems.push('client ' + i + ' exited ' + status);
     if (!m) {
@@ -67,6 +75,7 @@ async function main() {
   const winners = new Set(done.map((c) => c.winner));
   if (winners.size > 1) problems.push('the clients name different winners (' + [...winners].join(', ') + ')');
   if (winners.has('-')) problems.push('a client names no winner');
+  if (killedId && winners.has(killedId)) problems.push('the killed player ' + killedId + ' is named the winner');
   let rewarded = 0;
   for (const c of done) {
     if (!c.id) {
@@ -78,9 +87,11 @@ async function main() {
     if (log.some(holdsReward)) rewarded += 1;
     else problems.push('the game server holds no match reward for client ' + c.i + ' (' + c.id + ')');
   }
-  const line = '[run] online: ' + done.length + ' of ' + count + ' clients reached a result; places ' +
+  const expected = killed ? count - 1 : count;
+  const line = '[run] online: ' + done.length + ' of ' + expected + ' clients reached a result' +
+    (killed ? ' (client ' + killed + ' killed)' : '') + '; places ' +
     (places.length ? places.join(', ') : '-') + '; winner ' + (winners.size === 1 ? [...winners][0] : '-') +
-    '; rewards on the game server for ' + rewarded + ' of ' + count;
+    '; rewards on the game server for ' + rewarded + ' of ' + expected;
   if (problems.length === 0) {
     console.log(line + ': ok');
     return 0;

@@ -12,6 +12,13 @@
 #                                  plugin fills the rest with bots, the autopilots play to the end. Exits 0
 #                                  only when every client reached a result, the places differ, every client
 #                                  names the same winner and the game server holds each player's rewards
+#   scripts/run.sh --online N --processes 2
+#                                  the same with two realtime service processes sharing one Redis
+#                                  (redis-server on a free loopback port); prints which process held
+#                                  each room and through which process the seats were reserved
+#   scripts/run.sh --online N --kill-one
+#                                  kills the room owner's client once every round has started: the
+#                                  others must still reach their results
 #   scripts/run.sh --platform-account ID
 #                                  signs the device in to the stand-in platform account ID (written to
 #                                  <client data folder>/platform/signin.json) and prints how its binding

@@ -26,6 +26,8 @@ public:
     uint16_t Port() const { return port_; }
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     const std::string& ProcessId() const { return processId_; }
+    // The operating system's id of the service's process (its CPU and memory in benchmarks).
+    int Pid() const { return pid_; }
 
     // Ends the process at once, as a crash would.
     void Kill();

@@ -68,7 +68,7 @@ class QuilRoom extends Room {
     this.timers = new Set();
     this.plugin = null;
     this.plugin = settings.pluginFactory ? settings.pluginFactory(this.pluginApi(), this.options) : null;
-    log.info(`room "${this.name}" created (${this.roomId})`);
+    log.info(`room "${this.name}" created (${this.roomId}) on process ${this.listing ? this.listing.processId : '-'}`);
     this.callPlugin('onCreated');
   }
 

@@ -4,8 +4,10 @@
 // reservation that the client takes up over the room's WebSocket (PROTOCOL.md).
 //
 //   node server.js --port 0 [--app-version V] [--seat-seconds S] [--max-frame BYTES] [--plugin MODULE]
-//                  [--public-address HOST:PORT] [--dev] [--quiet]
-// Prints {"type":"listening","port":N,"processId":P} once, then log lines.
+//                  [--redis redis://127.0.0.1:PORT] [--public-address HOST:PORT] [--dev] [--quiet]
+// Prints {"type":"listening","port":N,"processId":P} once, then log lines. With --redis, several
+// processes share one presence and driver: a seat taken through any of them may be in a room of
+// another, whose public address the join answer names.
 const path = require('path');
 
 function arg(name, fallback) {
@@ -113,6 +115,19 @@ function serialised(name, fn) {
   return next;
 }
 
+// Across processes the name queue above does not reach: a create takes the name in the presence
+// first (a short-lived counter; the first to raise it creates), the others wait for the listing.
+const CreateClaimSeconds = 5;
+async function claimCreate(roomId) {
+  const key = `quil:create:${roomId}`;
+  const n = await matchMaker.presence.incr(key);
+  if (n === 1) await matchMaker.presence.expire(key, CreateClaimSeconds);
+  return n === 1;
+}
+async function releaseCreate(roomId) {
+  await matchMaker.presence.del(`quil:create:${roomId}`);
+}
+
 async function findRoom(roomId) {
   const found = await matchMaker.query({ name: 'quil', roomId });
   return found.length ? found[0] : undefined;
@@ -164,6 +179,10 @@ async function join(body) {
   const answer = (listing, created) => {
     const a = { roomId: listing.roomId, processId: listing.processId, sessionId, name: nameOf(listing, name), created, time: serverTime() };
     if (listing.publicAddress) a.address = listing.publicAddress;
+    if (shared) {
+      log.info(`seat in room "${a.name}" for user "${body.userId}" reserved through process ${matchMaker.processId}; ` +
+               `the room is on process ${listing.processId}${listing.processId === matchMaker.processId ? ' (this one)' : ' (another)'}`);
+    }
     return a;
   };
 
@@ -184,8 +203,21 @@ async function join(body) {
       if (listing && mode === JoinMode.Create) return { error: Exists, message: 'A room with this name already exists' };
       if (!listing && mode === JoinMode.Join) return { error: NotFound, message: 'No room with this name' };
       if (!listing) {
-        listing = await matchMaker.createRoom('quil', { roomId, name, options });
-        created = true;
+        if (!(await claimCreate(roomId))) {
+          // Another process is creating it: look again shortly.
+          await new Promise((r) => setTimeout(r, 20));
+          continue;
+        }
+        try {
+          listing = await findRoom(roomId);
+          if (!listing) {
+            listing = await matchMaker.createRoom('quil', { roomId, name, options });
+            created = true;
+          }
+        } finally {
+          await releaseCreate(roomId);
+        }
+        if (!created && mode === JoinMode.Create) return { error: Exists, message: 'A room with this name already exists' };
       }
       const code = await admit(listing, sessionId, { ...joinOptions, created });
       if (code === RoomError.Gone) {
@@ -333,12 +365,33 @@ async function handle(req, res) {
 }
 
 const httpServer = http.createServer();
-const publicAddress = arg('--public-address', '');
+let publicAddress = arg('--public-address', '');
+const redisUrl = arg('--redis', '');
+const shared = !!redisUrl;
+if (shared && !/^redis:\/\/(127\.0\.0\.1|localhost):\d{1,5}(\/\d+)?$/.test(redisUrl)) {
+  log.error('--redis takes redis://127.0.0.1:PORT (the service runs on loopback)');
+  process.exit(2);
+}
+// A join answer must name the process holding the room: its own port unless told otherwise.
+if (shared && !publicAddress && port > 0) publicAddress = `${host}:${port}`;
+if (shared && !publicAddress) {
+  log.error('--redis needs a fixed --port (or --public-address): a join answer names the process holding the room');
+  process.exit(2);
+}
+let sharedOptions = {};
+if (shared) {
+  const { RedisPresence } = require('@colyseus/redis-presence');
+  const { RedisDriver } = require('@colyseus/redis-driver');
+  sharedOptions = { presence: new RedisPresence(redisUrl), driver: new RedisDriver(redisUrl) };
+}
 const gameServer = new Server({
   transport: new WebSocketTransport({ server: httpServer, maxPayload: 1024 * 1024 }),
   greet: false,
   gracefullyShutdown: false,
   ...(publicAddress ? { publicAddress } : {}),
+  ...sharedOptions,
+  // A room lives on the process that took its first seat request: its options never cross the presence.
+  selectProcessIdToCreateRoom: async () => matchMaker.processId,
 });
 // Seats come from the join route only: Colyseus's own matchmaking routes stay closed.
 httpServer.removeAllListeners('request');
