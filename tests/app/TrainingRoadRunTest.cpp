@@ -19,7 +19,8 @@ const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
 // The offline match road as `quillory --offline --demo --training --simulate --seed N` runs it:
 // its result line, or the reason it stopped. `lobbyDraws` more draws of the world's random source
 // in the lobby stand for a lobby whose own draws took another course.
-std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0) {
+// `banner` receives the winners banner, which names the new player by the run's seed too.
+std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = nullptr) {
     Testing::TempDir data{"quil-training-seed"};
     Testing::TestWorld tw;
     tw.world().Log().console = false;
@@ -43,6 +44,9 @@ std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0) {
         if (outcome == TrainingRoad::Outcome::Failed) return "stopped: " + road.Reason();
         if (outcome != TrainingRoad::Outcome::Finished) continue;
         for (const auto& line : road.Lines()) {
+            if (banner && line.rfind("winners banner: ", 0) == 0) *banner = line;
+        }
+        for (const auto& line : road.Lines()) {
             if (line.rfind("training match finished: ", 0) == 0) return line;
         }
         return "no result line";
@@ -56,12 +60,16 @@ std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0) {
 TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
     const std::vector<uint32_t> seeds = {3, 3, 8};
     std::vector<std::string> lines;
-    for (uint32_t seed : seeds) {
-        lines.push_back(PlaySeeded(seed));
+    std::vector<std::string> banners(seeds.size());
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        const uint32_t seed = seeds[i];
+        lines.push_back(PlaySeeded(seed, 0, &banners[i]));
         EXPECT_NE(lines.back().find(", place "), std::string::npos) << "seed " << seed << ": " << lines.back();
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
     }
     EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
+    EXPECT_FALSE(banners[0].empty());
+    EXPECT_EQ(banners[0], banners[1]) << "seed 3 twice";
     // The match draws from its own stream of the run's seed: more draws in the lobby play the same match.
     EXPECT_EQ(PlaySeeded(3, 97), lines[0]) << "seed 3 after 97 more draws in the lobby";
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/settings/Defs.h"
+#include "core/tools/RandomSource.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketCallbacks.h"
@@ -244,8 +245,9 @@ const std::vector<std::string>& MyPlayerInfo::DefaultNicknames() {
 
 std::string MyPlayerInfo::Nickname() {
     if (InfoSlot().Nick().empty()) {
-        std::uniform_int_distribution<size_t> pick(0, DefaultNicknames().size() - 1);
-        SetNickname(DefaultNicknames()[pick(S().random)]);
+        // The world's source, so a seeded run names its new player the same way every time.
+        const auto& names = DefaultNicknames();
+        SetNickname(names[static_cast<size_t>(Core::RandomSource::Shared().Range(0, static_cast<int32_t>(names.size())))]);
     }
     return InfoSlot().Nick();
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,6 @@ public:
         std::optional<std::string> selectedCharacter;
         std::string selectedSkin;
         std::optional<std::string> currentSkin;
-        std::mt19937 random{std::random_device{}()};
         WebSocketCallback uploadHandler;
         Engine::RoutineHandle firstUpload;
         Engine::Event<> NicknameChanged;
