@@ -1,5 +1,6 @@
 // The headless client: creates a world, loads the first scene and steps frames.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -39,6 +40,9 @@ void ReportPlatformBinding(Engine::World& world, bool simulate) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line per event as it happens, also into a pipe: the online road's script watches the lines
+    // to act mid-match, and a block-buffered line could arrive after the match ended.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     ClientOptions opt;
     std::string error;
     if (!ParseClientOptions(argc, argv, opt, error)) {
