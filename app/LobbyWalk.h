@@ -59,6 +59,8 @@ private:
     bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The task steps: the tasks built from the quests document, then the points they gained.
     bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The task manager's steps: its gate, the walk's grant past it, the day's tasks, a refresh.
+    bool RunTaskManagerStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 
     std::vector<Engine::Json> steps_;

@@ -4,11 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "match/stats/PlayerStatistics.h"
 #include "net/config/ConfigId.h"
 #include "net/config/ConfigSystem.h"
+#include "net/config/RemoteConfigs.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/config/MetaUnlockingConfig.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/GameTaskKeys.h"
 #include "progression/tasks/GameTasksConfig.h"
+#include "progression/tasks/GameTasksManager.h"
+#include "progression/tasks/StoryTasksController.h"
 
 // The tasks the walk built from the quests document, active for the rest of the walk.
 struct LobbyWalk::WalkTasks {
@@ -23,10 +33,25 @@ std::string Line(const Quillory::GameTask& t) {
     return line;
 }
 
+int32_t Gems() { return Quillory::InventoryManager::Instance().GetCount(*Quillory::ItemParams::Create(2001)); }
+
+// "open" or "closed", with the trophies and ranked battles against the gate's values.
+std::string Gate(const Quillory::GameTasksManager& manager) {
+    using Stats = Quillory::Match::PlayerStatistics;
+    const auto* unlocking = Quillory::RemoteConfigs::MetaUnlocking<Quillory::MetaUnlockingConfig>();
+    return std::string(manager.IsActive() ? "open" : "closed") + " (trophies " +
+           std::to_string(Quillory::Player::MyPlayerInfo::Trophies()) + "/" +
+           std::to_string(Quillory::GameTasksManager::kMinTrophies) + ", ranked battles " +
+           std::to_string(Stats::Get(Stats::RankedBattles)) + "/" +
+           (unlocking ? std::to_string(unlocking->Get("BP")) : std::string("?")) + ")";
+}
+
 }  // namespace
 
-bool LobbyWalk::RunTasksStep(const Engine::Json& step, StepState&, std::string& verdict) {
+bool LobbyWalk::RunTasksStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     using namespace Quillory;
+    const std::string action = step["do"].get<std::string>();
+    if (action != "tasks") return RunTaskManagerStep(step, st, verdict);
     // Until the task manager reads the document, the walk's first tasks step builds the tasks.
     if (step.value("build", false) || !tasks_) {
         const auto config = GameTasksConfig::Parse(ConfigSystem::GetConfigJson(ConfigId::QuestsSystem));
@@ -57,5 +82,92 @@ bool LobbyWalk::RunTasksStep(const Engine::Json& step, StepState&, std::string& 
         Print("task " + Line(*t) + " | " + Describe());
     }
     verdict = "passed (" + std::to_string(advanced) + " of " + std::to_string(tasks_->tasks.size()) + " tasks advanced)";
+    return true;
+}
+
+bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    using namespace Quillory;
+    const std::string action = step["do"].get<std::string>();
+    auto* manager = GameTasksManager::Instance();
+    if (!manager) {
+        verdict = "failed: no task manager";
+        return true;
+    }
+    if (action == "taskGate") {
+        Print("task gate: " + Gate(*manager) + " | " + Describe());
+        verdict = "passed (the gate is " + Gate(*manager) + ")";
+        return true;
+    }
+    if (action == "grantTrophies") {
+        // A new player passes the gate only after rewarded matches: the walk grants the trophies
+        // and records the ranked battles, and the manager applies the tasks a frame later.
+        if (st.phase == 0) {
+            const int32_t trophies = step.value("count", GameTasksManager::kMinTrophies);
+            const int32_t battles = step.value("battles", 0);
+            auto& sync = ProgressSyncManager::Instance();
+            sync.BeginChanges(ProgressOperation::Test);
+            InventoryManager::Instance().Obtain(ItemParams::Create(3003, trophies), nullptr, ItemObtainSource::None);
+            using Stats = Match::PlayerStatistics;
+            if (battles > Stats::Get(Stats::RankedBattles)) Stats::Set(Stats::RankedBattles, battles);
+            sync.EndChanges();
+            Print("walk's grant: " + std::to_string(trophies) + " trophies, ranked battles " + std::to_string(battles) +
+                  " (batch Test) | " + Describe());
+            st.phase = 1;
+            return false;
+        }
+        st.pending = "the task manager did not open: " + Gate(*manager);
+        if (!manager->IsActive() || manager->DailyTasks().empty()) return false;
+        // The manager runs the tasks from here: the walk's own copies would count every report twice.
+        if (tasks_) {
+            for (auto& t : tasks_->tasks) t->SetActive(false);
+            Print("the walk's own " + std::to_string(tasks_->tasks.size()) + " tasks stopped: the task manager runs the tasks | " +
+                  Describe());
+            tasks_.reset();
+        }
+        verdict = "passed (the gate is " + Gate(*manager) + ")";
+        return true;
+    }
+    if (!manager->IsActive()) {
+        verdict = "skipped (below the task gate: " + Gate(*manager) + ")";
+        return true;
+    }
+    if (action == "dailyTasks") {
+        const auto daily = manager->DailyTasks();
+        for (const auto& t : daily) Print("daily task " + Line(*t) + " \"" + t->Description() + "\" | " + Describe());
+        const auto& current = manager->Story().Current();
+        const auto position = manager->StoryPosition();
+        Print("story task " + (current ? Line(*current) : std::string("none")) + " at " + std::to_string(position.first) +
+              "/" + std::to_string(position.second) + " | " + Describe());
+        verdict = "passed (" + std::to_string(daily.size()) + " daily tasks, next day in " +
+                  std::to_string(manager->SecondsUntilNextDay()) + " s)";
+        return true;
+    }
+    // refreshDaily: the first daily task replaced, free or for gems as the step says.
+    const bool paid = step.value("paid", false);
+    const auto price = manager->DailyRefreshPrice();
+    if (paid != (price != nullptr)) {
+        verdict = std::string("failed: the refresh is ") + (price ? "paid" : "free");
+        return true;
+    }
+    if (price && Gems() < price->Count()) {
+        verdict = "skipped (a paid refresh costs " + std::to_string(price->Count()) + " gems, the walk holds " +
+                  std::to_string(Gems()) + ")";
+        return true;
+    }
+    const auto daily = manager->DailyTasks();
+    if (daily.empty()) {
+        verdict = "failed: no daily task to refresh";
+        return true;
+    }
+    const int32_t gems = Gems();
+    const std::string old = daily.front()->Key();
+    if (!manager->RefreshTask(GameTaskType::Daily, *daily.front())) {
+        verdict = "failed: the refresh of " + old + " was refused";
+        return true;
+    }
+    const auto now = manager->DailyTasks();
+    Print("daily task " + old + " refreshed to " + Line(*now.front()) + ", gems spent " + std::to_string(gems - Gems()) +
+          " | " + Describe());
+    verdict = "passed (" + std::string(paid ? "paid" : "free") + " refresh, gems spent " + std::to_string(gems - Gems()) + ")";
     return true;
 }

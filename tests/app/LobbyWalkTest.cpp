@@ -78,10 +78,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 47);
+    EXPECT_EQ(walk->Passed(), 53);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
-    // rewarded match
-    EXPECT_EQ(walk->Skipped(), 6);
+    // rewarded match, and the day's tasks while the new player is below the task gate
+    EXPECT_EQ(walk->Skipped(), 7);
     EXPECT_LT(walk->Frames(), 3000);
     for (const auto& line : walk->Lines()) {
         EXPECT_NE(line.find("header: name "), std::string::npos) << line;

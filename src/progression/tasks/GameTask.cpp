@@ -45,7 +45,11 @@ GameTask::GameTask(GameTaskData data) : data_(std::move(data)) {
     neededCount_ = data_.neededCount;
 }
 
-GameTask::~GameTask() { StopAction(); }
+GameTask::~GameTask() {
+    // At world teardown the sources may be gone already: their handlers go with them.
+    auto* world = Engine::World::CurrentOrNull();
+    if (world && !world->IsQuitting()) StopAction();
+}
 
 void GameTask::StopAction() {
     if (!listening_) return;

@@ -14,7 +14,7 @@ namespace Quillory {
 
 // One task at run time: turns its action's reports into points while active, completes once,
 // resets per life or per match when asked to, and pays its rewards once.
-class GameTask {
+class GameTask : public std::enable_shared_from_this<GameTask> {
 public:
     struct Statics {
         Engine::Event<GameTask*> ProgressChanged;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/World.h"
 #include "progression/tasks/GameTaskActionSettings.h"
 
 namespace Quillory {
@@ -16,7 +17,11 @@ class GameTaskActionAbstract {
 public:
     static constexpr const char* kEmptyKey = "empty";
 
-    virtual ~GameTaskActionAbstract() { Unlisten(); }
+    // At world teardown the sources may be gone already: their handlers go with them.
+    virtual ~GameTaskActionAbstract() {
+        auto* world = Engine::World::CurrentOrNull();
+        if (world && !world->IsQuitting()) Unlisten();
+    }
 
     virtual void Subscribe() = 0;
     virtual void Unsubscribe() = 0;

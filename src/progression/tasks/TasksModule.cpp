@@ -2,6 +2,7 @@
 
 #include "core/scene/Loader.h"
 #include "progression/tasks/GameTaskEventsRelay.h"
+#include "progression/tasks/GameTasksManager.h"
 
 namespace Quillory {
 
@@ -11,6 +12,7 @@ void TasksModule::RegisterTypes(Engine::ComponentRegistry&) {}
 void TasksModule::Wire(Engine::World&) {
     // The relay listens from the sign-in scene on, before the task manager reads the tasks.
     Core::Loader::AddManagerInitializer("TaskEventsRelay", &GameTaskEventsRelay::Init);
+    Core::Loader::AddManagerInitializer("Tasks", &GameTasksManager::Init);
 }
 
 }  // namespace Quillory
