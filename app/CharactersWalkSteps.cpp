@@ -268,7 +268,8 @@ bool LobbyWalk::RunCharactersStep(const Engine::Json& step, StepState& st, std::
             st.pending = "the server logged no batch of operation " + std::to_string(op);
             return false;
         }
-        verdict = "passed (the server logged operation " + std::to_string(op) + " (BuyCatLevel), commands " + commands + ")";
+        verdict = "passed (the server logged operation " + std::to_string(op) + " (" + step.value("label", "BuyCatLevel") +
+                  "), commands " + commands + ")";
         return true;
     }
     if (action == "selectCat") {

@@ -200,7 +200,8 @@ std::string Counts() {
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
-                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks"};
+                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
+                                 "grantTrophies", "trophyRoad", "claimTrophyReward", "dailyGifts"};
 
 }  // namespace
 
@@ -424,6 +425,9 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tasks") return RunTasksStep(step, st, verdict);
+    if (action == "grantTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts") {
+        return RunProgressionStep(step, st, verdict);
+    }
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "upgradeCat" ||
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);

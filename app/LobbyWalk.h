@@ -59,6 +59,9 @@ private:
     bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The task steps: the tasks built from the quests document, then the points they gained.
     bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The trophy road and gifts steps: trophies granted, the road printed, a reached reward claimed
+    // from its cell (a second tap refused), the day's gifts printed and the available one opened.
+    bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 
     std::vector<Engine::Json> steps_;
