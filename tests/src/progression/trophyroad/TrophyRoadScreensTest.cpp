@@ -9,6 +9,7 @@
 #include "progression/trophyroad/TrophyRoadClaimSeasonRewardView.h"
 #include "progression/trophyroad/TrophyRoadElementView.h"
 #include "progression/trophyroad/TrophyRoadEndSeasonView.h"
+#include "progression/trophyroad/TrophyRoadManager.h"
 #include "progression/trophyroad/TrophyRoadView.h"
 
 using namespace Quillory;
@@ -156,6 +157,56 @@ TEST_F(TrophyRoadScreensTest, TheSeasonWindowsShowTheirDataAndRunTheirActionOnce
     EXPECT_EQ(rewardsView->Rows()[1]->Item->Id(), 2001);
     rewardsView->HideInternal();
     EXPECT_EQ(closed, 2);
+}
+
+// The lobby button: trophies, league and which reward it shows follow the ladder.
+TEST_F(TrophyRoadScreensTest, TheLobbyButtonShowsTheNextOrTheClaimableReward) {
+    WithSeasons(kOneSeason);
+    Model::OnProgressSynchronized();
+    auto* go = tw.world().CreateGameObject("TrophyRoadButton");
+    auto part = [&](const char* name) {
+        auto* child = tw.world().CreateGameObject(name);
+        child->transform()->SetParent(go->transform(), false);
+        return child;
+    };
+    auto* button = go->AddComponent<TrophyRoadManager>();
+    button->trophiesCount = part("Trophies")->AddComponent<Gui::Label>();
+    button->leagueSprite = part("League")->AddComponent<Gui::Sprite>();
+    button->availableRewardIndicator = part("Available");
+    button->nextRewardTexture = part("Next")->AddComponent<Gui::UITexture>();
+    button->unobtainedRewardTexture = part("Unobtained")->AddComponent<Gui::UITexture>();
+    button->Refresh();
+    EXPECT_EQ(button->trophiesCount->text(), "0");
+    EXPECT_TRUE(button->nextRewardTexture->gameObject()->activeSelf());
+    EXPECT_FALSE(button->unobtainedRewardTexture->gameObject()->activeSelf());
+    EXPECT_FALSE(button->availableRewardIndicator->activeSelf());
+    ASSERT_TRUE(button->nextRewardTexture->mainTexture());
+    const auto nextIcon = button->nextRewardTexture->mainTexture()->name;
+
+    SetTrophies(35);  // 10 and 30 reached: the highest claimable one is shown
+    Model::Changed().Raise();
+    EXPECT_EQ(button->trophiesCount->text(), "35");
+    EXPECT_TRUE(button->availableRewardIndicator->activeSelf());
+    EXPECT_TRUE(button->unobtainedRewardTexture->gameObject()->activeSelf());
+    EXPECT_FALSE(button->nextRewardTexture->gameObject()->activeSelf());
+    EXPECT_TRUE(button->leagueSprite->gameObject()->activeSelf());
+    EXPECT_EQ(button->leagueSprite->spriteName(), Model::LeagueName(2));
+    ASSERT_TRUE(button->unobtainedRewardTexture->mainTexture());
+    EXPECT_NE(button->unobtainedRewardTexture->mainTexture()->name, nextIcon);
+
+    // A new ladder without the next unclaimed threshold: both textures stay as they were.
+    ASSERT_TRUE(Model::ClaimReward(10));
+    ASSERT_TRUE(Model::ClaimReward(30));
+    ASSERT_EQ(Model::NextUnobtainedRewardTrophy(), 40);
+    SetRewards(Json::parse(R"({"r": {"10": "1001:100"}})"));
+    WithSeasons(R"({"s": [{"i": 1, "s": "2024-01-01T00:00:00", "r": {}}]})");
+    Model::OnProgressSynchronized();
+    const auto next = button->nextRewardTexture->mainTexture();
+    const auto unobtained = button->unobtainedRewardTexture->mainTexture();
+    button->Refresh();
+    EXPECT_EQ(button->nextRewardTexture->mainTexture(), next);
+    EXPECT_EQ(button->unobtainedRewardTexture->mainTexture(), unobtained);
+    EXPECT_FALSE(button->availableRewardIndicator->activeSelf());
 }
 
 }  // namespace
