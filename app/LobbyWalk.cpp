@@ -201,7 +201,8 @@ const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans",
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
-                                 "taskGate", "grantTrophies", "dailyTasks", "refreshDaily"};
+                                 "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
+                                 "trophyRoad", "claimTrophyReward", "dailyGifts"};
 
 }  // namespace
 
@@ -427,6 +428,9 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily") {
         return RunTasksStep(step, st, verdict);
+    }
+    if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts") {
+        return RunProgressionStep(step, st, verdict);
     }
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "upgradeCat" ||
         action == "serverBatch" || action == "selectCat") {

@@ -61,6 +61,9 @@ private:
     bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The task manager's steps: its gate, the walk's grant past it, the day's tasks, a refresh.
     bool RunTaskManagerStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The trophy road and gifts steps: trophies granted, the road printed, a reached reward claimed
+    // from its cell (a second tap refused), the day's gifts printed and the available one opened.
+    bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 
     std::vector<Engine::Json> steps_;

@@ -192,8 +192,15 @@ function questsSystem() {
         { i: 3, c: 2, d: 'quest_desc_use_abilities', r: ['6001:10'], as: { t: 14, n: 5 } },
       ]],
     },
-    dg: { to: 0, rs: [] },
-    bg: { rs: [] },
+    // Two sets of three daily gifts, an hour apart, and two bonus gifts for quest tokens.
+    dg: {
+      to: 3600,
+      rs: [
+        [{ g: ['1001:20'] }, { g: ['7001:5'] }, { g: ['2001:5'] }],
+        [{ g: ['1001:40'] }, { g: ['7001:10', '1001:10'] }, { g: ['2001:10'] }],
+      ],
+    },
+    bg: { rs: [{ g: ['1001:100'], t: 10 }, { g: ['2001:10'], t: 20 }] },
   };
 }
 

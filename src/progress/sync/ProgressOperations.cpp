@@ -409,8 +409,9 @@ void ProgressOperations::UpdateCurrentDailyGifts(int32_t day, int32_t index) {
 void ProgressOperations::UpdateOpenedDailyGifts(int32_t index, int32_t time) {
     auto& slot = SlotOf<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
     const auto& r = slot.Record();
-    // Either half already stored stops it: a gift is opened once per index and per time.
-    if (index == r._lastIndexOpenedDailyGifts || time == r._lastTimeOpenedDailyGifts) return;
+    // Only a repeat of both halves is dropped: a one-gift set reopens at the same index with a new
+    // time, which must be kept or the gift would stay open.
+    if (index == r._lastIndexOpenedDailyGifts && time == r._lastTimeOpenedDailyGifts) return;
     slot.SetLastIndexOpenedDailyGifts(index);
     slot.SetLastTimeOpenedDailyGifts(time);
     Stream().QueueCommand(Json{{"i", index}, {"t", time}}, ProgressCommand::UpdateOpenedDailyGifts, &slot);

@@ -1,6 +1,7 @@
 #include "progression/tasks/TasksModule.h"
 
 #include "core/scene/Loader.h"
+#include "progression/tasks/DailyGiftsController.h"
 #include "progression/tasks/GameTaskEventsRelay.h"
 #include "progression/tasks/GameTasksManager.h"
 
@@ -12,6 +13,9 @@ void TasksModule::RegisterTypes(Engine::ComponentRegistry&) {}
 void TasksModule::Wire(Engine::World&) {
     // The relay listens from the sign-in scene on, before the task manager reads the tasks.
     Core::Loader::AddManagerInitializer("TaskEventsRelay", &GameTaskEventsRelay::Init);
+    // The gifts are here before the tasks subscribe to their events; they read the quests document
+    // at each full synchronisation.
+    Core::Loader::AddManagerInitializer("DailyGifts", &DailyGiftsController::Start);
     Core::Loader::AddManagerInitializer("Tasks", &GameTasksManager::Init);
 }
 

@@ -44,7 +44,7 @@ const std::vector<std::string> kBootOrder = {
 const std::vector<std::string> kManagerOrder = {
     "Analytics",  "ConfigSystem", "RemoteConfigs", "Tutorial",         "Tokens",          "Abilities",
     "TrophyRoad", "Leaderboards", "BattlePass",    "PlayerStatistics", "OnlineStatus",    "TaskEventsRelay",
-    "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
+    "DailyGifts", "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
     "RemotePush", "GameModeSlots", "Rewards",      "InhouseAnalytics"};
 
 // The names of `order` that are not registered, after checking that the registered ones all

@@ -373,8 +373,7 @@ TEST_F(ProgressOperationsTest, OperationsWhoseSlotReportsNoChangeSendNothing) {
         std::function<void()> run;
     } afterClear[] = {
         {"same gifts", [] { ProgressOperations::UpdateCurrentDailyGifts(20, 1); }},
-        {"new index at the stored time", [] { ProgressOperations::UpdateOpenedDailyGifts(2, 700); }},
-        {"stored index at a new time", [] { ProgressOperations::UpdateOpenedDailyGifts(1, 800); }},
+        {"same opened gift", [] { ProgressOperations::UpdateOpenedDailyGifts(1, 700); }},
         {"storage value held", [] { ProgressOperations::GameTaskAddValueStorage("k", 3); }},
         {"storage value absent", [] { ProgressOperations::GameTaskRemoveValueStorage("k", 4); }},
         {"storage absent", [] { ProgressOperations::GameTaskClearStorage("none"); }},
@@ -392,6 +391,18 @@ TEST_F(ProgressOperationsTest, OperationsWhoseSlotReportsNoChangeSendNothing) {
         EXPECT_EQ(Sent(), 0u) << c.name;
     }
     EXPECT_EQ(system.SaveText(), stored);
+}
+
+// A one-gift set reopens at the stored index with a new time: either half differing is kept.
+TEST_F(ProgressOperationsTest, OpenedGiftsAreStoredWhenEitherHalfDiffers) {
+    auto& system = Slot<GameTasksSystemSlot>(ProgressSlotId::GameTasksSystem);
+    system.SetLastIndexOpenedDailyGifts(1);
+    system.SetLastTimeOpenedDailyGifts(700);
+    ProgressOperations::UpdateOpenedDailyGifts(2, 700);
+    EXPECT_EQ(system.Record()._lastIndexOpenedDailyGifts, 2);
+    ProgressOperations::UpdateOpenedDailyGifts(2, 800);
+    EXPECT_EQ(system.Record()._lastTimeOpenedDailyGifts, 800);
+    EXPECT_EQ(Sent(), 2u);
 }
 
 TEST_F(ProgressOperationsTest, FlushingPendingTaskChangesReportsAndEmptiesThem) {

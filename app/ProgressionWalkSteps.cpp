@@ -1,0 +1,234 @@
+#include "LobbyWalk.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/items/CatItem.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TrophySlot.h"
+#include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "progression/tasks/DailyGiftsController.h"
+#include "progression/trophyroad/TrophyRoadElementView.h"
+#include "progression/trophyroad/TrophyRoadModel.h"
+#include "progression/trophyroad/TrophyRoadReward.h"
+#include "progression/trophyroad/TrophyRoadView.h"
+
+bool WalkTap(Engine::GameObject* go, std::string& why);
+
+namespace {
+
+using Sources::Scripts::TrophyRoad::TrophyRoadElementView;
+using Sources::Scripts::TrophyRoad::TrophyRoadModel;
+using Sources::Scripts::TrophyRoad::TrophyRoadView;
+
+constexpr int32_t kCatTrophies = 7003;
+
+std::string ItemText(const Quillory::ItemParamsPtr& item) { return item ? item->ToString() : std::string("none"); }
+
+int32_t Owned(const Quillory::ItemParamsPtr& item) {
+    return item ? Quillory::InventoryManager::Instance().GetCount(*item) : 0;
+}
+
+// The road's element view bound to the reward at the threshold, among those the list shows.
+TrophyRoadElementView* ElementAt(int32_t threshold) {
+    auto* road = TrophyRoadView::Instance();
+    auto* grid = road ? road->wrapGrid.Get() : nullptr;
+    if (!grid) return nullptr;
+    for (auto* view : grid->ElementViews()) {
+        if (view->gameObject()->activeInHierarchy() && view->Reward() && view->Reward()->Trophies() == threshold) return view;
+    }
+    return nullptr;
+}
+
+Gui::Button* ClaimButton(TrophyRoadElementView* view) {
+    return view && !view->claimBtns.empty() ? view->claimBtns.front().Get() : nullptr;
+}
+
+const char* StateName(Quillory::DailyGiftState state) {
+    switch (state) {
+        case Quillory::DailyGiftState::Taken: return "taken";
+        case Quillory::DailyGiftState::NotAvailable: return "not available";
+        case Quillory::DailyGiftState::Available: return "available";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    using namespace Quillory;
+    const std::string action = step["do"].get<std::string>();
+    if (action == "grantRoadTrophies") {
+        // The rewarded match that would bring these trophies is not played on the online walk: the
+        // walk grants them to the selected character, as a match's reward does, in its own batch.
+        const int32_t count = step.value("count", 25);
+        if (st.phase == 0) {
+            auto cat = Player::MyPlayerInfo::SelectedCatItem();
+            if (!cat) {
+                verdict = "no selected character to grant trophies to";
+                return false;
+            }
+            st.clicks = Player::MyPlayerInfo::Trophies();
+            auto trophies = ItemParams::Create(kCatTrophies, count);
+            trophies->SetOwner(cat->Id());
+            auto& sync = ProgressSyncManager::Instance();
+            sync.BeginChanges(ProgressOperation::Test);
+            InventoryManager::Instance().Obtain(trophies, nullptr, ItemObtainSource::None);
+            sync.EndChanges();
+            Print("walk's grant: " + std::to_string(count) + " trophies to " + cat->Name() +
+                  " (batch Test; the rewarded match is skipped on the online walk) | " + Describe());
+            st.phase = 1;
+            return false;
+        }
+        st.pending = "the road has not followed the trophies";
+        if (TrophyRoadModel::TrophiesCount() < st.clicks + count) return false;
+        verdict = "passed (trophies " + std::to_string(TrophyRoadModel::TrophiesCount()) + ", reached index " +
+                  std::to_string(TrophyRoadModel::ReachedIndex()) + ", claimable " +
+                  std::to_string(TrophyRoadModel::ReachedUnclaimedRewards().size()) + ")";
+        return true;
+    }
+    if (action == "trophyRoad") {
+        auto* road = TrophyRoadView::Instance();
+        if (!road || !TrophyRoadView::View::IsShown()) {
+            st.pending = "the trophy road is not shown";
+            return false;
+        }
+        const auto* grid = road->wrapGrid.Get();
+        if (!grid || grid->ContentCount() != static_cast<int32_t>(TrophyRoadModel::RoadRewards().size())) {
+            st.pending = "the road's list does not hold the ladder";
+            return false;
+        }
+        const int32_t trophies = Player::MyPlayerInfo::Trophies();
+        int32_t reachable = 0, taken = 0;
+        for (const auto& [threshold, reward] : TrophyRoadModel::RoadRewards()) {
+            const bool reached = trophies >= threshold;
+            reachable += reached && !reward->IsTaken();
+            taken += reward->IsTaken();
+            std::string cell = "road step " + std::to_string(threshold) + " " + ItemText(reward->Item()) + " " +
+                               (reward->IsSpecial() ? "seasonal" : "constant") + ": " +
+                               (reward->IsTaken() ? "taken" : reached ? "reachable" : "ahead");
+            if (reward->League() > 0) cell += ", league " + std::to_string(reward->League());
+            if (reward->IsNext()) cell += ", next";
+            if (reward->ShowsCurrentTrophies()) cell += ", marker";
+            if (auto* view = ElementAt(threshold)) {
+                auto* button = ClaimButton(view);
+                cell += std::string(", cell shown, claim ") + (button && button->isEnabled() ? "on" : "off");
+            }
+            Print(cell + " | " + Describe());
+        }
+        const int32_t league = TrophyRoadModel::GetLeague(trophies);
+        verdict = "passed (" + std::to_string(TrophyRoadModel::RoadRewards().size()) + " steps, " + std::to_string(reachable) +
+                  " reachable, " + std::to_string(taken) + " taken; trophies " + std::to_string(trophies) + ", league " +
+                  std::to_string(league) + " (" + TrophyRoadModel::LeagueName(league) + "), season " +
+                  std::to_string(TrophyRoadModel::SlotSeasonId()) + ")";
+        return true;
+    }
+    if (action == "claimTrophyReward") {
+        // The lowest reached reward's claim button, tapped; then tapped again, which gives nothing.
+        if (st.phase == 0) {
+            const auto claimable = TrophyRoadModel::ReachedUnclaimedRewards();
+            if (claimable.empty()) {
+                verdict = "no reached reward to claim";
+                return false;
+            }
+            const auto& reward = claimable.front();
+            auto* view = ElementAt(reward->Trophies());
+            auto* button = ClaimButton(view);
+            if (!button || !button->isEnabled()) {
+                st.pending = "the reward's cell shows no enabled claim button";
+                return false;
+            }
+            st.issued = reward->Trophies();
+            st.before = ItemText(reward->Item()) + " owned " + std::to_string(Owned(reward->Item()));
+            st.clicks = Owned(reward->Item());
+            std::string why;
+            if (!WalkTap(button->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
+            st.phase = 1;
+            return false;
+        }
+        const auto& ladder = TrophyRoadModel::RoadRewards();
+        auto it = ladder.find(st.issued);
+        if (it == ladder.end()) {
+            verdict = "the claimed step left the ladder";
+            return false;
+        }
+        const auto& reward = it->second;
+        auto* slot = ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy);
+        if (st.phase == 1) {
+            st.pending = "the tapped reward is not taken";
+            if (!reward->IsTaken() || !slot || !slot->IsRewardClaimed(st.issued)) return false;
+            st.text = std::make_shared<std::string>(ItemText(reward->Item()) + " owned " + std::to_string(Owned(reward->Item())));
+            st.clicks = Owned(reward->Item());
+            auto* button = ClaimButton(ElementAt(st.issued));
+            if (button && button->isEnabled()) {
+                std::string why;
+                if (!WalkTap(button->gameObject(), why)) {
+                    verdict = why;
+                    return false;
+                }
+            }
+            st.phase = 2;
+            st.frames = 0;
+            return false;
+        }
+        // A few frames for the second tap to land: it must give nothing.
+        if (st.frames < 10) return false;
+        if (Owned(reward->Item()) != st.clicks) {
+            verdict = "the second tap gave the reward again";
+            return false;
+        }
+        verdict = "passed (step " + std::to_string(st.issued) + ": " + st.before + " -> " + *st.text +
+                  "; a second tap is refused, the reward is taken; claimable now " +
+                  std::to_string(TrophyRoadModel::ReachedUnclaimedRewards().size()) + ")";
+        return true;
+    }
+    if (action == "dailyGifts") {
+        // No gifts window exists yet: the day's state is read from the controller, and the gift
+        // that may be opened is opened through it.
+        auto* gifts = DailyGiftsController::Current();
+        if (!gifts || gifts->CurrentSet().empty()) {
+            st.pending = "the day's gifts are not chosen";
+            return false;
+        }
+        const auto& set = gifts->CurrentSet();
+        int32_t open = -1;
+        for (size_t i = 0; i < set.size(); ++i) {
+            const auto state = gifts->GiftState(static_cast<int32_t>(i));
+            std::string items;
+            for (const auto& g : set[i].Gifts) items += (items.empty() ? "" : " ") + ItemText(g);
+            Print("gift " + std::to_string(i) + " [" + items + "]: " + StateName(state) + " | " + Describe());
+            if (state == DailyGiftState::Available && open < 0) open = static_cast<int32_t>(i);
+        }
+        std::string bonus;
+        if (auto items = gifts->BonusGifts()) {
+            for (const auto& g : *items) bonus += (bonus.empty() ? "" : " ") + ItemText(g);
+        }
+        Print("bonus gift [" + bonus + "] for " + std::to_string(gifts->BonusGiftCost()) + " quest tokens, owned " +
+              std::to_string(gifts->QuestTokenCount()) + " | " + Describe());
+        if (open < 0) {
+            verdict = "no gift of the day is available";
+            return false;
+        }
+        auto given = gifts->GiveDailyGift(open);
+        if (!given) {
+            verdict = "the available gift did not open";
+            return false;
+        }
+        std::string items;
+        for (const auto& g : *given) items += (items.empty() ? "" : " ") + ItemText(g);
+        verdict = "passed (gift " + std::to_string(open) + " opened: " + items + "; gift " + std::to_string(open + 1) +
+                  " " + StateName(gifts->GiftState(open + 1)) + ", next in " + std::to_string(gifts->SecondsUntilNextGift()) +
+                  " s)";
+        return true;
+    }
+    return false;
+}
