@@ -7,7 +7,10 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/InputField.h"
 #include "social/clans/BadWordsFilter.h"
+#include "social/clans/BadWordsInputFieldCheck.h"
 #include "support/TestWorld.h"
 
 using Quillory::Clans::BadWordsFilter;
@@ -64,6 +67,19 @@ TEST_F(BadWordsFilterTest, AListedWordAnywhereMasksTheWholeText) {
     EXPECT_EQ(lengths, (std::set<size_t>{3, 4, 5}));
     // Entries spelled with "!" can never match: the mark is removed from the compared text first.
     EXPECT_EQ(BadWordsFilter::Filter("Walker"), "Walker");
+}
+
+TEST_F(BadWordsFilterTest, TheInputCheckReplacesTheInputsText) {
+    auto* go = Engine::GameObject::Create("Input");
+    auto* input = go->AddComponent<Gui::InputField>();
+    auto* check = go->AddComponent<Quillory::Clans::BadWordsInputFieldCheck>();
+    check->_inputField = input;
+    input->SetValue("[b]fine[/b] name", false);
+    check->CheckInputField();
+    EXPECT_EQ(input->value(), "fine name");
+    input->SetValue("bull shit", false);
+    check->CheckInputField();
+    EXPECT_TRUE(Masked(input->value())) << input->value();
 }
 
 TEST_F(BadWordsFilterTest, SymbolsAreMaskedInPlace) {

@@ -32,6 +32,10 @@ TEST(ClansBalanceTest, ReadFromTheClansDocumentWithItsDefault) {
     EXPECT_EQ(ClansBalance::CurrentLevelOpenClans(), 9);
     deliver(R"({})");
     EXPECT_EQ(ClansBalance::CurrentLevelOpenClans(), ClansBalance::kDefaultLevelOpenClans);
+    // A level that is no number is refused with the tagged error; the value before it stays.
+    deliver(R"({"l": "many"})");
+    EXPECT_EQ(ClansBalance::CurrentLevelOpenClans(), ClansBalance::kDefaultLevelOpenClans);
+    EXPECT_TRUE(tw.HasLine("deserialozation fail, message below"));
 }
 
 }  // namespace
