@@ -89,7 +89,7 @@ void ClanChatMessages::Parse(const Engine::Json& section) {
                 const auto senderName = body.is_object() ? TextOf(body, "sender_name") : std::nullopt;
                 const auto text = body.is_object() ? TextOf(body, "text") : std::nullopt;
                 if (!senderId || !senderName || !text) {
-                    Engine::Debug::LogError("[ClanChat] People message " + key +
+                    Engine::Debug::LogError("[ClanChatMessages.Parse] People message " + key +
                                             " without text \"sender_id\", \"sender_name\" and \"text\" ignored");
                     continue;
                 }
@@ -187,7 +187,7 @@ void ClanChatMessages::Retry(const Engine::Json& request) {
     if (attempt == s.attempts.end()) attempt = s.attempts.insert(s.attempts.end(), Attempt{time, 0});
     const int32_t failures = ++attempt->failures;
     if (failures > kMaxRetries) {
-        Engine::Debug::LogError("[ClanChat] Message refused " + std::to_string(failures) +
+        Engine::Debug::LogError("[ClanChatMessages.Retry] Message refused " + std::to_string(failures) +
                                 " times; kept pending until the next authorisation");
         return;
     }
@@ -207,7 +207,7 @@ void ClanChatMessages::Retry(const Engine::Json& request) {
 
 void ClanChatMessages::OnReply(const Engine::Json* reply, const SocketPayload& request) {
     if (!reply || !reply->is_object()) {
-        Engine::Debug::LogError("[ClanChat] Send reply is not a dictionary; ignored");
+        Engine::Debug::LogError("[ClanChatMessages.OnReply] Send reply is not a dictionary; ignored");
         return;
     }
     if (reply->contains("err_code")) {
@@ -215,7 +215,7 @@ void ClanChatMessages::OnReply(const Engine::Json* reply, const SocketPayload& r
         if (request && request->is_object()) {
             Retry(*request);
         } else {
-            Engine::Debug::LogError("[ClanChat] Error reply without its request; the message stays pending");
+            Engine::Debug::LogError("[ClanChatMessages.OnReply] Error reply without its request; the message stays pending");
         }
         return;
     }
@@ -223,7 +223,7 @@ void ClanChatMessages::OnReply(const Engine::Json* reply, const SocketPayload& r
     const auto serverText = TextOf(*reply, "timestamp");
     const auto clientTime = clientText ? Clans::FullClanParser::ParseTime(*clientText) : std::nullopt;
     if (!clientTime || !serverText) {
-        Engine::Debug::LogError("[ClanChat] Send reply without \"timestamp\" and \"client_timestamp\"; ignored");
+        Engine::Debug::LogError("[ClanChatMessages.OnReply] Send reply without \"timestamp\" or \"client_timestamp\"; ignored");
         return;
     }
     auto& store = ClanLocalStore::Instance();

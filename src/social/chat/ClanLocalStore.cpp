@@ -28,7 +28,7 @@ std::vector<std::shared_ptr<T>> Decode(const std::string& key) {
     Engine::Json parsed = Engine::Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) {
         // A corrupt list must not cost the clan its load: it is read as empty.
-        Engine::Debug::LogError("[ClanChat] Stored list " + key + " is not a JSON array; read as empty");
+        Engine::Debug::LogError("[ClanLocalStore.Load] Stored list " + key + " is not a JSON array; read as empty");
         return list;
     }
     for (const auto& e : parsed) {

@@ -94,7 +94,7 @@ void ClanDeltaApplier::ApplyMembers(const Engine::Json* list) {
         for (const auto& entry : *list) {
             const auto id = entry.is_object() ? FullClanParser::TextOf(entry, "id") : std::nullopt;
             if (!id) {
-                Engine::Debug::LogError("[Clans] Member delta entry without \"id\" skipped");
+                Engine::Debug::LogError("[ClanDeltaApplier.Apply] Member delta entry without \"id\" skipped");
                 continue;
             }
             const int32_t delta = DeltaOf(entry);
@@ -128,7 +128,7 @@ void ClanDeltaApplier::ApplyOutgoing(const Engine::Json* list) {
     for (const auto& entry : *list) {
         const auto id = entry.is_object() ? FullClanParser::TextOf(entry, "id") : std::nullopt;
         if (!id) {
-            Engine::Debug::LogError("[Clans] Invitation delta entry without \"id\" skipped");
+            Engine::Debug::LogError("[ClanDeltaApplier.Apply] Invitation delta entry without \"id\" skipped");
             continue;
         }
         auto it = std::find(invites.begin(), invites.end(), std::optional<std::string>(*id));
@@ -148,7 +148,7 @@ void ClanDeltaApplier::ApplyIncoming(const Engine::Json* list) {
         const auto id = isObject ? FullClanParser::TextOf(entry, "id") : std::nullopt;
         const auto delta = isObject ? FullClanParser::IntOf(entry, "delta") : std::nullopt;
         if (!id || !delta) {
-            Engine::Debug::LogError("[Clans] Join-request delta entry without \"id\" and \"delta\" skipped");
+            Engine::Debug::LogError("[ClanDeltaApplier.Apply] Join-request delta entry without \"id\" or \"delta\" skipped");
             continue;
         }
         auto it = std::find_if(requests.begin(), requests.end(), [&id](const ClanNotice& n) { return n.id == *id; });
@@ -160,7 +160,7 @@ void ClanDeltaApplier::ApplyIncoming(const Engine::Json* list) {
         const auto name = FullClanParser::TextOf(entry, "name");
         const auto message = FullClanParser::TextOf(entry, "message");
         if (!name || !message) {
-            Engine::Debug::LogError("[Clans] Join-request delta entry without \"name\" and \"message\" skipped");
+            Engine::Debug::LogError("[ClanDeltaApplier.Apply] Join-request delta entry without \"name\" or \"message\" skipped");
             continue;
         }
         const double time = FullClanParser::RequestTime(entry);

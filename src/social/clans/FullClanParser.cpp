@@ -85,7 +85,7 @@ void FullClanParser::ParseMembers(const Engine::Json& list, Clan& clan) {
         if (!entry.is_object()) continue;
         const auto id = TextOf(entry, "id");
         if (!id) {
-            Engine::Debug::LogError("[Clans] Member entry without \"id\" skipped");
+            Engine::Debug::LogError("[FullClanParser.ParseMembers] Member entry without \"id\" skipped");
             continue;
         }
         auto member = std::make_shared<ClanMember>(id, &entry);

@@ -84,7 +84,7 @@ TEST_F(ClanChatMessagesTest, SectionKeysGiveTheTimes) {
     chat.Parse(People("5", Json{{"sender_id", "p"}, {"text", "no name"}}));
     EXPECT_EQ(store.Messages().size(), 2u);
     EXPECT_EQ(changed, 0);
-    EXPECT_TRUE(tw.HasLineContaining("[ClanChat] People message 5 without"));
+    EXPECT_TRUE(tw.HasLineContaining("[ClanChatMessages.Parse] People message 5 without"));
 }
 
 TEST_F(ClanChatMessagesTest, ServiceMessagesReadAsSentences) {

@@ -166,7 +166,7 @@ TEST_F(ClanLocalStoreTest, AnUndecodableListLoadsAsEmptyAndTheOthersStillLoad) {
         EXPECT_TRUE(store.Messages().empty()) << bad;
         EXPECT_TRUE(store.PendingMessages().empty()) << bad;
         EXPECT_EQ(store.ServiceMessages().size(), 1u) << bad;
-        EXPECT_TRUE(tw.HasLineContaining("[ClanChat] Stored list ClanMessageKey-me is not a JSON array")) << bad;
+        EXPECT_TRUE(tw.HasLineContaining("[ClanLocalStore.Load] Stored list ClanMessageKey-me is not a JSON array")) << bad;
     }
 }
 

@@ -217,6 +217,7 @@ TEST(ClanParsersTest, DeltasChangeOnlyWhatTheyName) {
     EXPECT_NE(clan->MemberById("b"), oldB.get());
     EXPECT_EQ(clan->MemberById("b")->Nick, "Bee");
     EXPECT_EQ(clan->MemberIds(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Member delta entry without \"id\" skipped"), 2);
     EXPECT_EQ(clan->RoleOf("a"), 2);
     EXPECT_EQ(clan->MembersCount(), 3);
     clan = ApplyDelta(clan, Json{{"clan_members", Json::array({Json{{"id", "c"}, {"delta", -1}}})}});
@@ -232,6 +233,7 @@ TEST(ClanParsersTest, DeltasChangeOnlyWhatTheyName) {
     clan = ApplyDelta(clan, Json{{"clan_incoming_requests", Json::array({request, request, Json{{"delta", 1}}})}});
     ASSERT_EQ(clan->Requests().size(), 1u);
     EXPECT_EQ(clan->Requests()[0].message, "let me in");
+    EXPECT_TRUE(tw.HasLineContaining("Join-request delta entry without \"id\" or \"delta\" skipped"));
     clan = ApplyDelta(clan, Json{{"clan_incoming_requests", Json::array({Json{{"id", "r"}, {"delta", 0}}})}});
     EXPECT_TRUE(clan->Requests().empty());
 }
