@@ -182,6 +182,13 @@ void ClanChatMessages::Retry(const Engine::Json& request) {
     auto& s = S();
     double time = 0;
     if (auto it = request.find("timeStamp"); it != request.end() && it->is_number()) time = it->get<double>();
+    // Only what is still pending goes out again (the chat may have been cleared meanwhile).
+    const auto& pending = ClanLocalStore::Instance().PendingMessages();
+    if (std::none_of(pending.begin(), pending.end(), [time](const ClanLocalStore::TextPtr& m) {
+            return std::fabs(m->TimeStamp - time) < ClanLocalStore::kTolerance;
+        })) {
+        return;
+    }
     auto attempt = std::find_if(s.attempts.begin(), s.attempts.end(),
                                 [time](const Attempt& a) { return std::fabs(a.time - time) < ClanLocalStore::kTolerance; });
     if (attempt == s.attempts.end()) attempt = s.attempts.insert(s.attempts.end(), Attempt{time, 0});

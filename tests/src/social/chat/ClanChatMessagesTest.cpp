@@ -7,6 +7,7 @@
 #include "net/AuthorizationState.h"
 #include "net/WebSocketCallbacks.h"
 #include "platform/localisation/Localization.h"
+#include "social/chat/ClanChatController.h"
 #include "social/clans/ClanDeltaApplier.h"
 #include "social/clans/DeltaClanParser.h"
 #include "social/clans/FullServerClan.h"
@@ -152,6 +153,13 @@ TEST_F(ClanChatMessagesTest, ErrorRepliesResendWithBackoffThenWaitForTheNextAuth
     Quillory::AuthorizationState::Current().EnterAuthorized();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].second["timeStamp"], request["timeStamp"]);
+
+    // A message no longer pending (the chat was cleared) is not sent again.
+    sent.clear();
+    ClanChatController::ClearChat();
+    Reply(Json{{"err_code", 1}}, request);
+    tw.Step(60 * 3);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(ClanChatMessagesTest, TheClanParsersHandTheirSectionsToTheChat) {
