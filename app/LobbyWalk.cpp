@@ -21,8 +21,12 @@
 #include "lobby/ShowGameModesUIButton.h"
 #include "lobby/ToBattleButton.h"
 #include "lobby/lobbyAvailableTokensView.h"
+#include "lobby/PlayerNameInput.h"
+#include "net/versions/VersionListCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Input.h"
@@ -261,6 +265,11 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
             error = "step " + n + ": typing needs \"text\"";
             return std::nullopt;
         }
+        if (action == "type" && step.contains("expect") && !step["expect"].is_string() &&
+            !(step["expect"].is_object() && step["expect"].contains("masked") && step["expect"]["masked"] == true)) {
+            error = "step " + n + ": typing expects a text or {\"masked\": true}";
+            return std::nullopt;
+        }
         walk.steps_.push_back(step);
     }
     return walk;
@@ -371,7 +380,9 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     if (action == "type") {
         Engine::GameObject* go = Find(step["path"].get<std::string>());
         auto* input = go ? go->GetComponent<Gui::InputField>() : nullptr;
-        const std::string expect = step.value("expect", step["text"].get<std::string>());
+        // {"masked": true}: the word filter turned the whole nickname into asterisks.
+        const bool masked = step.contains("expect") && step["expect"].is_object();
+        const std::string expect = masked ? std::string() : step.value("expect", step["text"].get<std::string>());
         if (first) {
             if (!input || !go->activeInHierarchy()) {
                 verdict = "no active input at " + step["path"].get<std::string>();
@@ -390,6 +401,47 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
             input->Unselect();  // losing the focus submits
             st.typed = true;
             return false;
+        }
+        if (masked && input && st.typed) {
+            const std::string nick = Quillory::Player::MyPlayerInfo::Nickname();
+            if (input->value() != nick || nick.size() < 3 || nick.size() > 5 || nick.find_first_not_of('*') != std::string::npos) {
+                st.pending = "the nickname is not masked";
+                return false;
+            }
+            // What the server received: its progress log of this player holds the masked nickname.
+            if (!st.done) {
+                st.done = std::make_shared<bool>(false);
+                st.text = std::make_shared<std::string>();
+                std::string url = Quillory::VersionListCheck::Url();
+                const std::string path = Quillory::VersionListCheck::kPath;
+                if (url.size() >= path.size()) url.resize(url.size() - path.size());
+                auto done = st.done;
+                auto text = st.text;
+                Engine::HttpClient::Current().Send(
+                    Engine::HttpRequest::Get(url + "/dev/progress?player=" +
+                                             Engine::HttpRequest::FormEncode(Quillory::MyPlayerInfo::PlayerId())),
+                    [done, text](const Engine::HttpResponse& r) {
+                        *text = r.IsSuccess() ? r.Text() : std::string();
+                        *done = true;
+                    });
+                st.pending = "no answer from the server's progress log";
+                return false;
+            }
+            if (!*st.done) return false;
+            const Engine::Json log = Engine::Json::parse(*st.text, nullptr, false);
+            const std::string logged = log.is_object() && log.contains("log") ? log["log"].dump() : std::string();
+            const std::string typed = Quillory::Lobby::PlayerNameInput::CleanNickname(step["text"].get<std::string>()).value_or("");
+            if (!typed.empty() && logged.find(typed) != std::string::npos) {
+                verdict = "the server received the listed word \"" + typed + "\"";
+                return false;
+            }
+            if (logged.find("\"n\":\"" + nick + "\"") == std::string::npos) {
+                if (st.frames % 60 == 0) st.done.reset();  // ask again: the batch may be on its way
+                st.pending = "the server's progress log holds no nickname \"" + nick + "\"";
+                return false;
+            }
+            verdict = "passed (the server received the nickname masked as \"" + nick + "\")";
+            return true;
         }
         if (input && input->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect) {
             verdict = "passed (nickname \"" + expect + "\")";

@@ -9,6 +9,7 @@
 #include "LobbyWalk.h"
 #include "bootstrap/Bootstrap.h"
 #include "platform/engine/SceneManager.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "support/DevServer.h"
 #include "support/TestWorld.h"
@@ -78,7 +79,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 62);
+    EXPECT_EQ(walk->Passed(), 63);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);
@@ -101,6 +102,14 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         },
         std::chrono::seconds(10)))
         << (server.Reports("progress_log").empty() ? std::string("no log") : server.Reports("progress_log").back().dump());
+    // The nickname with a listed word reached the server masked, never as typed.
+    {
+        const std::string masked = Quillory::Player::MyPlayerInfo::Nickname();
+        EXPECT_EQ(masked.find_first_not_of('*'), std::string::npos) << masked;
+        const std::string log = server.Reports("progress_log").back().dump();
+        EXPECT_NE(log.find("\"" + masked + "\""), std::string::npos) << log;
+        EXPECT_EQ(log.find("Shit"), std::string::npos);
+    }
     // The walk's lobby chest: the token trade and the opening reached the log as their batches.
     ASSERT_TRUE(Testing::StepRealtimeUntil(
         tw,

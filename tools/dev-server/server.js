@@ -92,6 +92,8 @@ const matchmaking = require('./matchmaking')(sio, out, { waitMs: Number(arg('--m
 const players = require('./players')(sio, out, slots, progress);
 // ./leaderboards.js adds the trophies and clans boards (its commands are listed there).
 const leaderboards = require('./leaderboards')(sio, out, slots, progress);
+// ./clans.js adds the clan chat's messages (its commands are listed there).
+const clans = require('./clans')(sio, out, progress);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -219,6 +221,7 @@ function run(c) {
       if (matchmaking.command(c)) break;
       if (players.command(c)) break;
       if (leaderboards.command(c)) break;
+      if (clans.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

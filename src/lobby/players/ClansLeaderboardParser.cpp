@@ -5,6 +5,7 @@
 namespace Quillory::Lobby {
 
 bool ClansLeaderboardParser::Parse(const Engine::Json& message, const std::string& localClanId, Core::FeatureLogger& log) {
+    clans.clear();
     auto lb = message.is_object() ? message.find("lb") : message.end();
     if (!message.is_object() || lb == message.end() || !lb->is_array()) {
         log.LogError("Clans leaderboard answer has no \"lb\" list");

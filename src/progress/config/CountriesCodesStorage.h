@@ -37,4 +37,7 @@ struct CountriesCodesStorage {
     }
 };
 
+// One selectable country of the clan screens.
+using CountryRecord = CountriesCodesStorage::CountryCode;
+
 }  // namespace Quillory

@@ -255,9 +255,14 @@ std::string MyPlayerInfo::Nickname() {
 bool MyPlayerInfo::HasNickname() { return !InfoSlot().Nick().empty(); }
 
 void MyPlayerInfo::SetNickname(const std::string& nickname) {
-    ProgressOperations::SetNick(nickname);
+    const auto& filter = S().nicknameFilter;
+    ProgressOperations::SetNick(filter ? filter->Filter(nickname) : nickname);
     S().NicknameChanged.Raise();
     Upload(IsNewPlayer());
+}
+
+void MyPlayerInfo::SetNicknameFilter(std::unique_ptr<INicknameFilter> filter) {
+    S().nicknameFilter = std::move(filter);
 }
 
 int32_t MyPlayerInfo::AvatarId() { return InfoSlot().AvatarIndex(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Routine.h"
+#include "progress/player/INicknameFilter.h"
 #include "progress/player/LevelUpResult.h"
 #include "progress/player/PlayerDataDiffStore.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -44,6 +46,8 @@ public:
         Engine::Event<> SelectedCharacterChanged;
         // Raised by every level-up; the level-up window shows it.
         Engine::Event<const LevelUpResult&> LeveledUp;
+        // Unset: nicknames are kept as given.
+        std::unique_ptr<INicknameFilter> nicknameFilter;
     };
 
     static constexpr const char* kVersionKey = "VersionRegistrationKey";
@@ -80,6 +84,7 @@ public:
     static std::string Nickname();
     static bool HasNickname();
     static void SetNickname(const std::string& nickname);
+    static void SetNicknameFilter(std::unique_ptr<INicknameFilter> filter);
     static int32_t AvatarId();
     static void SetAvatar(int32_t index);
     // The avatar textures by index: the characters' profile icons, one per character the catalogue

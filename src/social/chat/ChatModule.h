@@ -1,8 +1,15 @@
 #pragma once
 
+namespace Engine {
+class World;
+}
+
 namespace Quillory {
 
-// The module of the chat rooms: its template classes and wiring join here as they are built.
-class ChatModule {};
+// The clan chat: what the clan parsers below it hand to the chat.
+class ChatModule {
+public:
+    static void Wire(Engine::World& world);
+};
 
 }  // namespace Quillory

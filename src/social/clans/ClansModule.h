@@ -1,8 +1,18 @@
 #pragma once
 
+namespace Engine {
+class ComponentRegistry;
+class World;
+}
+
 namespace Quillory {
 
-// The module of the clans: its template classes and wiring join here as they are built.
-class ClansModule {};
+// The module of the clans: the clans document's reader, the word filter's input check and the
+// nickname's filtering.
+class ClansModule {
+public:
+    static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
+};
 
 }  // namespace Quillory
