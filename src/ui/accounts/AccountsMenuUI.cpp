@@ -26,7 +26,8 @@ void AccountsMenuUI::Show() {
         Engine::GameObject* go = window ? resources.Instantiate(*window, AccountsNeighbours::Current().WindowsParent()) : nullptr;
         AccountsMenuUI* menu = go ? go->GetComponent<AccountsMenuUI>() : nullptr;
         if (!menu) {
-            Engine::Debug::LogError(std::string("[AccountsMenuUI] the template ") + kTemplatePath + " holds no accounts menu");
+            Engine::Debug::LogError(std::string("[AccountsMenuUI.Show] the template ") + kTemplatePath +
+                                    (window ? " holds no accounts menu" : " is missing") + ": nothing opens");
             if (go) Engine::World::Current().Destroy(go);
             return;
         }
