@@ -171,7 +171,40 @@ bool LobbyWalk::RunCharactersStep(const Engine::Json& step, StepState& st, std::
         verdict = "passed (" + window->Describe() + ")";
         return true;
     }
+    if (action == "grantForUpgrade") {
+        // What the chests and offers gave may fall short of one level: the walk grants the rest,
+        // in its own batch, so that the upgrade step buys with what the player then has.
+        CatUpgradeWindow* window = Window();
+        if (!window || !window->IsOpen() || !window->Cat()) {
+            verdict = "the character card is not open";
+            return false;
+        }
+        auto cat = window->Cat();
+        const int32_t cards = std::max(0, cat->CardsToUpgrade() - cat->Cards());
+        const auto leveling = Quillory::ItemEnvironment::Current().CharactersLeveling();
+        const int32_t price = leveling ? leveling->levels.Get(cat->Level()).coinsToUpgrade : 0;
+        const int32_t coins = std::max(0, price - Owned(kCoins));
+        if (cards > 0 || coins > 0) {
+            auto& sync = Quillory::ProgressSyncManager::Instance();
+            auto& inv = Quillory::InventoryManager::Instance();
+            sync.BeginChanges(Quillory::ProgressOperation::Test);
+            if (cards > 0) {
+                auto c = Quillory::ItemParams::Create(kCards, cards);
+                c->SetOwner(cat->Id());
+                inv.Obtain(c, nullptr, Quillory::ItemObtainSource::None);
+            }
+            if (coins > 0) inv.Obtain(Quillory::ItemParams::Create(kCoins, coins), nullptr, Quillory::ItemObtainSource::None);
+            sync.EndChanges();
+        }
+        Print("walk's grant: " + std::to_string(cards) + " cards of " + cat->Name() + ", " + std::to_string(coins) +
+              " coins (batch Test) | " + Describe());
+        verdict = "passed (" + cat->Name() + " has " + std::to_string(cat->Cards()) + " of " +
+                  std::to_string(cat->CardsToUpgrade()) + " cards, coins " + std::to_string(Owned(kCoins)) + " of " +
+                  std::to_string(price) + ")";
+        return true;
+    }
     if (action == "upgradeCat") {
+        // Bought with what the player has: a level it cannot pay for fails here.
         CatUpgradeWindow* window = Window();
         if (!window || !window->IsOpen() || !window->Cat()) {
             verdict = "the character card is not open";
@@ -180,35 +213,12 @@ bool LobbyWalk::RunCharactersStep(const Engine::Json& step, StepState& st, std::
         auto cat = window->Cat();
         if (st.phase == 0) {
             st.clicks = cat->Level();
-            // What the chests and offers gave may fall short of one level: the walk grants the rest.
-            const int32_t cards = std::max(0, cat->CardsToUpgrade() - cat->Cards());
-            const auto leveling = Quillory::ItemEnvironment::Current().CharactersLeveling();
-            const int32_t price = leveling ? leveling->levels.Get(cat->Level()).coinsToUpgrade : 0;
-            const int32_t coins = std::max(0, price - Owned(kCoins));
-            if (cards > 0 || coins > 0) {
-                auto& sync = Quillory::ProgressSyncManager::Instance();
-                auto& inv = Quillory::InventoryManager::Instance();
-                sync.BeginChanges(Quillory::ProgressOperation::Test);
-                if (cards > 0) {
-                    auto c = Quillory::ItemParams::Create(kCards, cards);
-                    c->SetOwner(cat->Id());
-                    inv.Obtain(c, nullptr, Quillory::ItemObtainSource::None);
-                }
-                if (coins > 0) inv.Obtain(Quillory::ItemParams::Create(kCoins, coins), nullptr, Quillory::ItemObtainSource::None);
-                sync.EndChanges();
-                Print("walk's grant: " + std::to_string(cards) + " cards of " + cat->Name() + ", " + std::to_string(coins) +
-                      " coins (batch Test) | " + Describe());
-            }
-            st.phase = 1;
-            return false;
-        }
-        if (st.phase == 1) {
             if (!window->upgradeButton || !window->upgradeButton->IsAvailable()) {
-                st.pending = "the upgrade button is not available";
+                st.pending = "the upgrade button is not available (" + window->Describe() + ")";
                 return false;
             }
             if (!Tapped(kUpgradeButton, verdict)) return false;
-            st.phase = 2;
+            st.phase = 1;
             return false;
         }
         if (cat->Level() <= st.clicks) {

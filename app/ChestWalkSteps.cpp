@@ -5,6 +5,8 @@
 #include "economy/chests/ChestRewardUI.h"
 #include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/ChestsManager.h"
+#include "economy/rewards/TotalRewardsUI.h"
+#include "economy/rewardviews/ChestSmallRewardElementUI.h"
 #include "platform/engine/GameObject.h"
 #include "progress/catalog/ItemObtainSource.h"
 #include "progress/inventory/InventoryManager.h"
@@ -35,6 +37,26 @@ std::string CardText(const Quillory::ChestRewardUI& screen) {
         if (label && bar->gameObject()->activeInHierarchy()) text += " (cards " + label->text() + ")";
     }
     return text;
+}
+
+// The summary's rows as TotalRewardsUI laid them out: each row's count, in the small or the bonus grid.
+std::string SummaryText(const Quillory::ChestRewardUI& screen) {
+    const auto* summary = screen.totalRewardsUI.Get();
+    if (!summary) return "no summary view";
+    std::string rows;
+    int32_t shown = 0;
+    for (const auto& ref : summary->Elements()) {
+        const Engine::GameObject* go = ref.Get();
+        if (!go || !go->activeInHierarchy()) continue;
+        ++shown;
+        const auto* row = go->GetComponent<Quillory::ChestSmallRewardElementUI>();
+        const auto* label = row ? row->rewardCountLabel.Get() : nullptr;
+        const bool bonus = go->transform()->parent() && summary->bonusRewardsGrid &&
+                           go->transform()->parent() == summary->bonusRewardsGrid->transform();
+        rows += (rows.empty() ? "" : ", ") + (row && row->Item() ? Quillory::ChestRewardUI::Describe(row->Item()) : std::string("?")) +
+                " \"" + (label ? label->text() : std::string()) + "\"" + (bonus ? " (bonus)" : "");
+    }
+    return "summary through TotalRewardsUI, " + std::to_string(shown) + " rows: " + rows;
 }
 
 int32_t Owned(int32_t id) { return Quillory::InventoryManager::Instance().GetCount(*Quillory::ItemParams::Create(id, 1)); }
@@ -85,7 +107,7 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
             verdict = "passed (" + std::to_string(st.issued) + " rewards, chest model " +
                       (model ? model->gameObject()->name() : std::string("none")) + ", chest camera " +
                       (camera ? (camera->enabled() ? "on" : "off") : "missing") +
-                      ", summary closed, small lobby chests " + std::to_string(Owned(kSmallLobbyChest)) + ")";
+                      "; " + (st.text ? *st.text : std::string("no summary")) + "; summary closed, small lobby chests " + std::to_string(Owned(kSmallLobbyChest)) + ")";
             return true;
         }
         verdict = "the chest screen is not open";
@@ -102,6 +124,7 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
     if (st.frames % kFramesBetweenTaps != 0) return false;
     std::string why;
     if (screen->SummaryShown()) {
+        st.text = std::make_shared<std::string>(SummaryText(*screen));
         Engine::GameObject* close = WalkFind(kClose);
         if (!close || !WalkTap(close, why)) {
             verdict = close ? why : std::string("no close button on the summary");

@@ -27,6 +27,7 @@
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
+#include "platform/services/PlatformSignIn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Input.h"
@@ -35,6 +36,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "ui/WindowsManager.h"
+#include "ui/accounts/AccountsMenuItem.h"
 #include "ui/accounts/AccountsMenuUI.h"
 
 namespace {
@@ -95,6 +97,7 @@ Engine::GameObject* Find(const std::string& path) {
 }  // namespace
 
 Engine::GameObject* WalkFind(const std::string& path) { return Find(path); }
+std::optional<SlideType> WalkSlideOf(const std::string& name) { return SlideOf(name); }
 
 namespace {
 
@@ -201,14 +204,31 @@ std::string Counts() {
 }
 
 
+// Steps that act by calling the game's code rather than through the widget tree: the grants
+// give a new player what only matches would, the rest have no finger's way in yet.
+const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies"};
+const char* const kDirectActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "buyOffer"};
+
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "closeAccountsMenu", "grantTokens", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts"};
 
 }  // namespace
+
+bool LobbyWalk::IsGrant(const Engine::Json& step) {
+    const std::string action = step["do"].get<std::string>();
+    return std::find(std::begin(kGrantActions), std::end(kGrantActions), action) != std::end(kGrantActions);
+}
+
+bool LobbyWalk::CallsCodeDirectly(const Engine::Json& step) {
+    const std::string action = step["do"].get<std::string>();
+    // Until the task manager reads the quests document, the walk builds the tasks itself.
+    if (action == "tasks" && step.value("build", false)) return true;
+    return std::find(std::begin(kDirectActions), std::end(kDirectActions), action) != std::end(kDirectActions);
+}
 
 std::optional<LobbyWalk> LobbyWalk::Load(const std::string& file, std::string& error) {
     std::ifstream in(file);
@@ -296,7 +316,14 @@ std::string LobbyWalk::Describe() {
         header += ", tokens " + Text(t->tokensLabel);
     }
     out += ", header: " + (header.empty() ? std::string("none") : header);
-    if (Quillory::UI::AccountsMenuUI::Instance()) out += ", accounts menu open";
+    if (auto* menu = Quillory::UI::AccountsMenuUI::Instance()) {
+        static const char* const kStates[] = {"signed out, not bound", "bound to this player", "bound to another player",
+                                              "signed in, not bound"};
+        out += ", accounts menu open";
+        for (auto* item : menu->gameObject()->GetComponentsInChildren<Quillory::UI::AccountsMenuItem>(false)) {
+            out += std::string(" (") + item->gameObject()->name() + ": " + kStates[static_cast<int32_t>(item->state)] + ")";
+        }
+    }
     return out;
 }
 
@@ -320,11 +347,13 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return false;
     }
     if (action == "matchResult") {
-        // A rewarded match needs a matchmade battle-royale room, which the local server does not
-        // make yet; the training match pays nothing and plays offline in the demo configuration
-        // (scripts/run.sh --offline --demo --training follows it to its result screen and back).
+        // A rewarded match needs the realtime service beside the game server, which the walk does
+        // not start (scripts/run.sh --online plays one); the training match pays nothing and plays
+        // offline in the demo configuration (scripts/run.sh --offline --demo --training follows it
+        // to its result screen and back).
         verdict = step.value("match", "") == "rewarded"
-                      ? "skipped (matchmaking to a battle-royale room on the local server does not exist yet)"
+                      ? "skipped (the walk runs without the realtime service; scripts/run.sh --online plays a "
+                        "rewarded match)"
                       : "skipped (the walk signs in online; the training match's result screen is on the offline "
                         "road)";
         return true;
@@ -356,99 +385,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         verdict = "passed";
         return true;
     }
-    if (action == "swipe") {
-        const SlideType target = *SlideOf(step["to"].get<std::string>());
-        if (first) {
-            Quillory::UI::Slide* slide = nullptr;
-            for (const auto& s : lobby->slidesSystem->Slides) {
-                if (s && s->type == target) slide = s.Get();
-            }
-            if (!slide || slide == lobby->CurrentSlide()) {
-                verdict = "no slide to swipe to";
-                return false;
-            }
-            lobby->slidesSystem->SelectSlide(slide, true);
-            return false;
-        }
-        if (!lobby->CurrentSlide()) st.sawNone = true;
-        if (lobby->CurrentSlideType() == target && st.sawNone) {
-            verdict = "passed (none while moving)";
-            return true;
-        }
-        return false;
-    }
-    if (action == "type") {
-        Engine::GameObject* go = Find(step["path"].get<std::string>());
-        auto* input = go ? go->GetComponent<Gui::InputField>() : nullptr;
-        // {"masked": true}: the word filter turned the whole nickname into asterisks.
-        const bool masked = step.contains("expect") && step["expect"].is_object();
-        const std::string expect = masked ? std::string() : step.value("expect", step["text"].get<std::string>());
-        if (first) {
-            if (!input || !go->activeInHierarchy()) {
-                verdict = "no active input at " + step["path"].get<std::string>();
-                return false;
-            }
-            std::string why;
-            if (!Tap(go, why)) {
-                verdict = why;
-                return false;
-            }
-            return false;
-        }
-        if (input && !st.typed) {
-            if (!input->isSelected()) return false;  // the tap reaches it over the next frames
-            input->SetValue(step["text"].get<std::string>());
-            input->Unselect();  // losing the focus submits
-            st.typed = true;
-            return false;
-        }
-        if (masked && input && st.typed) {
-            const std::string nick = Quillory::Player::MyPlayerInfo::Nickname();
-            if (input->value() != nick || nick.size() < 3 || nick.size() > 5 || nick.find_first_not_of('*') != std::string::npos) {
-                st.pending = "the nickname is not masked";
-                return false;
-            }
-            // What the server received: its progress log of this player holds the masked nickname.
-            if (!st.done) {
-                st.done = std::make_shared<bool>(false);
-                st.text = std::make_shared<std::string>();
-                std::string url = Quillory::VersionListCheck::Url();
-                const std::string path = Quillory::VersionListCheck::kPath;
-                if (url.size() >= path.size()) url.resize(url.size() - path.size());
-                auto done = st.done;
-                auto text = st.text;
-                Engine::HttpClient::Current().Send(
-                    Engine::HttpRequest::Get(url + "/dev/progress?player=" +
-                                             Engine::HttpRequest::FormEncode(Quillory::MyPlayerInfo::PlayerId())),
-                    [done, text](const Engine::HttpResponse& r) {
-                        *text = r.IsSuccess() ? r.Text() : std::string();
-                        *done = true;
-                    });
-                st.pending = "no answer from the server's progress log";
-                return false;
-            }
-            if (!*st.done) return false;
-            const Engine::Json log = Engine::Json::parse(*st.text, nullptr, false);
-            const std::string logged = log.is_object() && log.contains("log") ? log["log"].dump() : std::string();
-            const std::string typed = Quillory::Lobby::PlayerNameInput::CleanNickname(step["text"].get<std::string>()).value_or("");
-            if (!typed.empty() && logged.find(typed) != std::string::npos) {
-                verdict = "the server received the listed word \"" + typed + "\"";
-                return false;
-            }
-            if (logged.find("\"n\":\"" + nick + "\"") == std::string::npos) {
-                if (st.frames % 60 == 0) st.done.reset();  // ask again: the batch may be on its way
-                st.pending = "the server's progress log holds no nickname \"" + nick + "\"";
-                return false;
-            }
-            verdict = "passed (the server received the nickname masked as \"" + nick + "\")";
-            return true;
-        }
-        if (input && input->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect) {
-            verdict = "passed (nickname \"" + expect + "\")";
-            return true;
-        }
-        return false;
-    }
+    if (action == "swipe") return RunSwipeStep(step, st, verdict);
+    if (action == "type") return RunTypeStep(step, st, verdict);
     if (action == "tap") {
         const std::string path = step["path"].get<std::string>();
         if (first) {
@@ -459,6 +397,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                 return false;
             }
             st.clicks = button->clickCount();
+            st.issued = static_cast<int32_t>(Services::PlatformSignIn::Current().requests.size());
             std::string why;
             if (!Tap(go, why)) verdict = why;
             return false;
@@ -473,8 +412,15 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         if (auto it = expect.find("accountsMenu"); it != expect.end()) {
             ok = ok && (Quillory::UI::AccountsMenuUI::Instance() != nullptr) == it->get<bool>();
         }
-        if (ok) verdict = "passed";
-        return ok;
+        // The platform's sign-in asked for, and the account's answer once it came.
+        const auto& platform = Services::PlatformSignIn::Current();
+        const bool asked = static_cast<int32_t>(platform.requests.size()) > st.issued;
+        if (expect.value("platformSignIn", false)) ok = ok && asked && platform.prompts > 0;
+        if (!ok) return false;
+        verdict = asked ? std::string("passed (the platform's sign-in asked, ") +
+                              (platform.IsSignedIn() ? "signed in" : "no account signed in") + ")"
+                        : std::string("passed");
+        return true;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
@@ -484,7 +430,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts") {
         return RunProgressionStep(step, st, verdict);
     }
-    if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "upgradeCat" ||
+    if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "grantForUpgrade" ||
+        action == "upgradeCat" ||
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);
     }
@@ -586,22 +533,6 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         verdict = "passed (BuyOffer " + name + ": " + st.before + " -> " + Counts() + ")";
         return true;
     }
-    if (action == "closeAccountsMenu") {
-        if (first) {
-            auto* menu = Quillory::UI::AccountsMenuUI::Instance();
-            if (!menu) {
-                verdict = "the accounts menu is not open";
-                return false;
-            }
-            menu->U_Close();
-            return false;
-        }
-        if (!Quillory::UI::AccountsMenuUI::Instance()) {
-            verdict = "passed";
-            return true;
-        }
-        return false;
-    }
     return false;
 }
 
@@ -631,8 +562,17 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
         return Outcome::Failed;
     }
     if (!done) return Outcome::Running;
-    if (verdict.rfind("skipped", 0) == 0) ++skipped_;
-    else ++passed_;
+    if (verdict.rfind("skipped", 0) == 0) {
+        ++skipped_;
+    } else {
+        ++passed_;
+        if (CallsCodeDirectly(step)) {
+            // Said beside the verdict, so a reader tells the finger's steps from the walk's own calls.
+            verdict.insert(std::string("passed").size(), " (direct)");
+            ++direct_;
+            if (IsGrant(step)) ++grants_;
+        }
+    }
     Print(title + ": " + verdict + " | " + Describe());
     ++index_;
     state_ = StepState{};

@@ -10,6 +10,9 @@
 namespace Engine {
 class World;
 }
+namespace Gui {
+class InputField;
+}
 
 // Runs a script of taps, swipes and typing on the lobby's real widget tree once the lobby has
 // started, and prints one line per step: the current slide, the windows in front and the header.
@@ -28,6 +31,12 @@ public:
     int64_t Frames() const { return frames_; }
     int32_t Passed() const { return passed_; }
     int32_t Skipped() const { return skipped_; }
+    // Passed steps that called the game's code instead of acting through the widget tree, and how
+    // many of them were the walk's grants.
+    int32_t Direct() const { return direct_; }
+    int32_t Grants() const { return grants_; }
+    static bool CallsCodeDirectly(const Engine::Json& step);
+    static bool IsGrant(const Engine::Json& step);
     const std::vector<std::string>& Lines() const { return lines_; }
 
     // What the walk prints of the lobby: slide, windows and header.
@@ -46,10 +55,17 @@ private:
         std::shared_ptr<bool> done;  // set by a callback the step waits for
         std::string before;          // what the step saw when it started
         std::shared_ptr<std::string> text;  // an answer the step waits for
+        int32_t held = 0;                   // frames the finger has been down
+        float fingerX = 0.0f, fingerY = 0.0f, fingerStep = 0.0f;
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
     void Print(const std::string& line);
+    // The finger's steps: a swipe of the carousel made of drags, and text typed into an input.
+    bool RunSwipeStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    bool RunTypeStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // A typed nickname with a listed word: masked in the field, and masked in what the server got.
+    bool CheckMaskedNickname(Gui::InputField& field, const std::string& text, StepState& st, std::string& verdict);
     // The chest steps: tokens granted for a lobby chest, and the open chest tapped through.
     bool RunChestStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The characters slide's steps: the gallery, a character tapped, its card, a level bought and
@@ -73,6 +89,8 @@ private:
     int64_t frames_ = 0;
     int32_t passed_ = 0;
     int32_t skipped_ = 0;
+    int32_t direct_ = 0;
+    int32_t grants_ = 0;
     bool failed_ = false;
     std::vector<std::string> lines_;
     std::shared_ptr<WalkTasks> tasks_;

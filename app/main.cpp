@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 std::cout << "[quillory] lobby walk finished: " << lobbyWalk->Passed() << " passed, "
-                          << lobbyWalk->Skipped() << " skipped, " << lobbyWalk->Frames() << " frames in the lobby ("
+                          << lobbyWalk->Skipped() << " skipped (" << lobbyWalk->Direct()
+                          << " passed by calling code directly, " << lobbyWalk->Grants() << " of them the walk's grants), "
+                          << lobbyWalk->Frames() << " frames in the lobby ("
                           << (walkStartFrame + lobbyWalk->Frames()) << " in all), " << seconds
                           << " s, peak memory " << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
                 reportAnalytics();

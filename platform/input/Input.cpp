@@ -77,6 +77,8 @@ void Input::Poll() {
     }
     keyDown_.clear();
     keyUp_.clear();
+    inputString_ = std::move(text_);
+    text_.clear();
     buttonsDown_.clear();
     buttonsUp_.clear();
     for (int32_t b : buttonDown_) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <glm/glm.hpp>
 #include <unordered_set>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     bool GetKey(KeyCode k) const { return held_.count(k) > 0; }
     bool GetKeyDown(KeyCode k) const { return down_.count(k) > 0; }
     bool GetKeyUp(KeyCode k) const { return up_.count(k) > 0; }
+    // The text typed this frame, as a keyboard delivers it: "\b" erases the character before the
+    // caret, "\n" or "\r" ends the line.
+    const std::string& inputString() const { return inputString_; }
     glm::vec2 mousePosition() const { return pointer_; }
     bool GetMouseButton(int32_t button) const { return buttonsHeld_.count(button) > 0; }
     bool GetMouseButtonDown(int32_t button) const { return buttonsDown_.count(button) > 0; }
@@ -84,6 +88,8 @@ public:
         QueueKeyDown(k);
         QueueKeyUp(k);
     }
+    // Text typed before the next input step, which reports it whole.
+    void QueueText(const std::string& typed) { text_ += typed; }
     void SetPointerPosition(glm::vec2 at);
     void QueuePointerDown(int32_t button = 0);
     void QueuePointerUp(int32_t button = 0);
@@ -113,6 +119,7 @@ private:
     Engine::World* world_ = nullptr;
     bool attached_ = false;
     std::vector<KeyCode> keyDown_, keyUp_;
+    std::string text_, inputString_;
     std::vector<int32_t> buttonDown_, buttonUp_;
     std::unordered_set<KeyCode> down_, up_, held_;
     std::unordered_set<int32_t> buttonsDown_, buttonsUp_, buttonsHeld_;

@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/ui/Input.h"
+
 
 namespace Gui {
 
@@ -39,5 +41,32 @@ void InputField::Unselect() {
 }
 
 void InputField::Submit() { onSubmit.Raise(value_); }
+
+void InputField::Type(const std::string& typed) {
+    if (!selected_ || typed.empty()) return;
+    std::string text = value_;
+    bool ended = false;
+    for (size_t i = 0; i < typed.size() && !ended; ++i) {
+        const auto byte = static_cast<unsigned char>(typed[i]);
+        if (byte == '\b') {
+            // Back over the continuation bytes to the start of the last character.
+            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+            if (!text.empty()) text.pop_back();
+        } else if (byte == '\n' || byte == '\r') {
+            ended = true;
+        } else if (byte >= 0x20 && byte != 0x7F) {
+            text += typed[i];
+        }
+    }
+    SetValue(text);
+    if (ended) {
+        selected_ = false;
+        Submit();
+    }
+}
+
+void InputField::Update() {
+    if (selected_) Type(Input::Of(*world()).inputString());
+}
 
 }  // namespace Gui

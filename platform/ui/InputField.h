@@ -10,8 +10,10 @@
 
 namespace Gui {
 
-// A text input: a tap selects it, typing changes its value, and losing the selection submits it
-// (when submitOnUnselect is set). The label shows the value.
+// A text input: a tap selects it; while selected, the text typed each frame edits its value (a
+// backspace erases the last character, other control characters are dropped) and the end of a
+// line submits it and lets go of the selection. Losing the selection otherwise submits it when
+// submitOnUnselect is set. The label shows the value.
 class InputField : public Engine::Behaviour, public TouchReceiver {
 public:
     Engine::Ref<Label> label;
@@ -30,8 +32,12 @@ public:
     Engine::Event<const std::string&> onChange;
     Engine::Event<const std::string&> onSubmit;
 
+    // Applies typed text as a keyboard's input does.
+    void Type(const std::string& typed);
+
     void OnClick() override { Select(); }
     void OnDisable() override { selected_ = false; }
+    void Update() override;
 
 private:
     std::string value_;

@@ -23,6 +23,10 @@
 
 #include "analytics/InhouseAnalyticsController.h"
 #include "analytics/ShopVisitAnalytics.h"
+#include "economy/shop/OfferAnalytics.h"
+#include "economy/shop/ShopOffersManager.h"
+#include "economy/shopui/ShopUI.h"
+#include "lobby/LobbyController.h"
 
 namespace Quillory::Analytics {
 
@@ -73,6 +77,38 @@ void WireAnalytics(Engine::World& world) {
             AnalyticsEvents::SendWindowTime(InhouseAnalytics::Instance(), seconds, tag, next);
             progress.EndChanges();
         });
+
+    // The shop-visit timer follows the lobby's slides and the offers bought in the shop.
+    auto& visits = ShopVisitAnalytics::GetHooks();
+    visits.shopExists = [] { return Quillory::ShopUI::Instance() != nullptr; };
+    visits.subscribeSlideChanged = [](ShopVisitAnalytics::SlideHandler handler) -> ShopVisitAnalytics::Unsubscribe {
+        auto& changed = Quillory::Lobby::LobbyController::SlideChanged();
+        const auto token = changed.Add([handler](Quillory::UI::Slide* slide) {
+            handler(slide && slide->type == Quillory::UI::SlideType::Shop);
+        });
+        Engine::World* owner = &Engine::World::Current();
+        return [owner, token] {
+            Engine::World::Scope scope(*owner);
+            Quillory::Lobby::LobbyController::SlideChanged().Remove(token);
+        };
+    };
+    visits.subscribeOfferClicked = [](ShopVisitAnalytics::OfferHandler handler) -> ShopVisitAnalytics::Unsubscribe {
+        using Quillory::ShopOffersManager;
+        const auto token = ShopOffersManager::S().OfferPurchasedAmong.Add(
+            [handler](const ShopOffersManager::OfferPtr& offer, const std::vector<ShopOffersManager::OfferPtr>& onSale) {
+                if (!offer) return;
+                std::vector<ShopVisitAnalytics::Offer> shown;
+                for (const auto& o : onSale) {
+                    if (o) shown.push_back(Quillory::OfferAnalytics::ToAnalytics(*o));
+                }
+                handler(Quillory::OfferAnalytics::ToAnalytics(*offer), shown);
+            });
+        Engine::World* owner = &Engine::World::Current();
+        return [owner, token] {
+            Engine::World::Scope scope(*owner);
+            ShopOffersManager::S().OfferPurchasedAmong.Remove(token);
+        };
+    };
 
     // The shop-visit timer stands in each lobby scene.
     world.Scenes().sceneLoaded.Add(

@@ -20,8 +20,8 @@ class ShopVisitAnalytics : public Engine::Behaviour {
     using SlideHandler = std::function<void(bool toShopSlide)>;
     using OfferHandler = std::function<void(const Offer& offer, const std::vector<Offer>& shown)>;
 
-    // The lobby's slide-changed event and the shop's offer-clicked event, reached through the
-    // composition root (the lobby and the shop are later subsystems).
+    // The lobby's slide-changed event and the shop's offer-clicked event (an offer bought, among
+    // those on sale), set by the analytics module.
     struct Hooks {
         std::function<bool()> shopExists;
         std::function<Unsubscribe(SlideHandler)> subscribeSlideChanged;

@@ -1,5 +1,7 @@
 #include "economy/EconomyModule.h"
 
+#include "modes/GlobalGameModeInfo.h"
+
 #include "economy/RewardsManager.h"
 #include "economy/TokensManager.h"
 #include "lobby/LobbyController.h"
@@ -82,6 +84,11 @@ void WireLobby() {
         tags.Add(key);
         tags.Add(provider);
         return Quillory::RewardsManager::Instance().HasRewardFor(&tags, provider);
+    };
+    // The chosen mode slot, once the player (or the saved selection) has chosen one.
+    header.chosenSlotIndex = []() -> std::optional<int32_t> {
+        const int32_t index = Quillory::Modes::GlobalGameModeInfo::ContainerIndex();
+        return index >= 0 ? std::optional<int32_t>(index) : std::nullopt;
     };
     header.addRewardsChanged = [](Quillory::Lobby::LobbyLinks::Handler h) {
         return Quillory::RewardsManager::OnRewardsChanged([h = std::move(h)](const Quillory::RewardsChangedEventArgs&) { h(); });

@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "support/ClientWorld.h"
 #include "support/DevServer.h"
 #include "support/TestWorld.h"
 
@@ -56,17 +57,15 @@ TEST(LobbyWalkScript, WalkOptionIsParsedAndListed) {
 TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     Testing::DevServer server({"--game", "--quiet"});
     ASSERT_TRUE(server.Running());
-    Testing::TestWorld tw;
-    tw.world().Log().console = false;
-    Bootstrap::SetUpWorld(tw.world(), kRoot / "assets");
-    Bootstrap::UseGameServer("http://127.0.0.1:" + std::to_string(server.Port()));
+    Testing::ClientWorld::Options o;
+    o.server = &server;
+    Testing::ClientWorld client(o);
+    Testing::TestWorld& tw = client.test();
     std::string error;
     auto walk = LobbyWalk::Load((kRoot / "scripts" / "lobby-walk.json").string(), error);
     ASSERT_TRUE(walk) << error;
-    auto& scenes = tw.world().Scenes();
-    ASSERT_TRUE(scenes.LoadSceneImmediate(Bootstrap::FirstSceneName(tw.world())));
-    ASSERT_TRUE(Testing::StepRealtimeUntil(tw, [&] { return scenes.GetActiveScene().name == "Lobby"; },
-                                           std::chrono::seconds(30)));
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
     // The walk at the executable's pace: 60 frames a second of the manual clock, in step with real
     // time, within the walk's own frame limits.
     LobbyWalk::Outcome outcome = LobbyWalk::Outcome::Running;
@@ -79,15 +78,34 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 63);
+    EXPECT_EQ(walk->Passed(), 67);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);
+    // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
+    // gate and the trophy road's first thresholds) and the tasks the walk builds itself call code;
+    // every swipe, tap and keystroke goes through the interface camera and the input.
+    EXPECT_EQ(walk->Grants(), 4);
+    EXPECT_EQ(walk->Direct(), 5);
     EXPECT_LT(walk->Frames(), 3000);
+    auto printed = [&](const std::string& text) {
+        for (const auto& line : walk->Lines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    int32_t direct = 0;
     for (const auto& line : walk->Lines()) {
         EXPECT_NE(line.find("header: name "), std::string::npos) << line;
         EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+        direct += line.find("passed (direct)") != std::string::npos ? 1 : 0;
     }
+    EXPECT_EQ(direct, walk->Direct());
+    EXPECT_TRUE(printed("flick")) << "the swipes are drags of the carousel";
+    EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
+    EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
+    EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
+    EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
     ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report
@@ -122,6 +140,16 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
                    log.find("\"u\":[3]") != std::string::npos;  // and the character level bought
         },
         std::chrono::seconds(10)));
+    // The swipes through the shop and the offers bought there reached the stream as shop visits.
+    ASSERT_TRUE(Testing::StepRealtimeUntil(
+        tw,
+        [&] {
+            if (!server.Command({{"cmd", "analytics_log"}, {"player", Quillory::MyPlayerInfo::PlayerId()}})) return false;
+            const auto& reports = server.Reports("analytics_log");
+            return !reports.empty() && reports.back().value("counts", Engine::Json::object()).contains("12");
+        },
+        std::chrono::seconds(10)))
+        << (server.Reports("analytics_log").empty() ? std::string("no log") : server.Reports("analytics_log").back().dump());
     bool opened = false;
     for (const auto& line : walk->Lines()) opened = opened || line.find("reward 1/") != std::string::npos;
     EXPECT_TRUE(opened) << "the walk prints the chest's rewards";

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "progress/inventory/InventoryManager.h"
+#include "progress/items/InventoryItem.h"
 
 namespace Quillory {
 
@@ -170,10 +171,13 @@ void ChestRewardUI::ShowSummary() {
         card->gameObject()->SetActive(false);
     }
     Show(totalRewardsWindow, true);
-    if (auto* label = totalRewardsLabel.Get()) {
-        std::string text;
-        for (const auto& item : rewards_) text += (text.empty() ? "" : "\n") + Describe(item);
-        label->SetText(text);
+    if (auto* summary = totalRewardsUI.Get()) {
+        std::vector<std::shared_ptr<InventoryItem>> items;
+        auto& inventory = InventoryManager::Instance();
+        for (const auto& reward : rewards_) {
+            if (auto item = reward ? inventory.CreateItem(*reward) : nullptr) items.push_back(std::move(item));
+        }
+        summary->Show(items);
     }
 }
 
@@ -200,7 +204,7 @@ void ChestRewardUI::Register(Engine::ComponentRegistry& registry) {
         .Reference("fistSlideGO", &ChestRewardUI::fistSlideGO)
         .Reference("rewardWindow", &ChestRewardUI::rewardWindow)
         .Reference("totalRewardsWindow", &ChestRewardUI::totalRewardsWindow)
-        .Reference("totalRewardsLabel", &ChestRewardUI::totalRewardsLabel)
+        .Reference("totalRewardsUI", &ChestRewardUI::totalRewardsUI)
         .Reference("chestLabel", &ChestRewardUI::chestLabel)
         .Reference("tapToOpenLabel", &ChestRewardUI::tapToOpenLabel)
         .Reference("noResponseObject", &ChestRewardUI::noResponseObject);

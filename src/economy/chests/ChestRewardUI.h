@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/chests/ChestRewardView.h"
+#include "economy/rewards/TotalRewardsUI.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -30,7 +31,7 @@ public:
     Engine::Ref<Engine::GameObject> fistSlideGO;
     Engine::Ref<ChestRewardElementUI> rewardWindow;
     Engine::Ref<Engine::GameObject> totalRewardsWindow;
-    Engine::Ref<Gui::Label> totalRewardsLabel;  // the summary: one line per reward
+    Engine::Ref<TotalRewardsUI> totalRewardsUI;
     Engine::Ref<Gui::Label> chestLabel;
     Engine::Ref<Engine::GameObject> tapToOpenLabel;
     Engine::Ref<Engine::GameObject> noResponseObject;

@@ -1,5 +1,6 @@
 #include "economy/rewards/TotalRewardsUI.h"
 
+#include "economy/rewardviews/ChestSmallRewardElementUI.h"
 #include "net/SocketDataUtils.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -49,8 +50,15 @@ void TotalRewardsUI::Show(const std::vector<std::shared_ptr<InventoryItem>>& ite
                 elements_.emplace_back(element);
             }
         }
-        if (auto* view = element->GetComponent<ItemView>()) view->SetItem(item);
-        if (auto* step = element->GetComponent<UI::IndicationStepAbstract>(); step && group) group->AddStep(step);
+        // The chest screen's row sets itself up and names its reveal step; other elements are item views.
+        UI::IndicationStepAbstract* step = nullptr;
+        if (auto* row = element->GetComponent<ChestSmallRewardElementUI>()) {
+            step = row->Setup(item->Params());
+        } else {
+            if (auto* view = element->GetComponent<ItemView>()) view->SetItem(item);
+            step = element->GetComponent<UI::IndicationStepAbstract>();
+        }
+        if (step && group) group->AddStep(step);
     }
     if (group && buttonIndication.Get()) group->AddStep(buttonIndication.Get());
     if (auto* g = smallRewardsGrid.Get()) g->Reposition();

@@ -6,6 +6,7 @@
 #include "net/social/SocialAuthenticator.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/services/PlatformSignIn.h"
+#include "ui/RefList.h"
 #include "ui/accounts/AccountsNeighbours.h"
 #include "ui/accounts/PlatformIds.h"
 #include "ui/accounts/PreviousSocialIdTracker.h"
@@ -53,11 +54,32 @@ void AccountsMenuItem::Refresh() {
     state = ChooseState(signedIn, binding.SocialId(), SocialAuthenticator::PlayerSocialId(), tracker.RememberedSocialId());
     if (Core::Defs::IsOfflineMode()) notSignedInButtonsEnabled = false;
     socialNameLabel = signedIn ? SocialName() : tracker.RememberedSocialName();
+    const std::pair<const Engine::Ref<Engine::GameObject>*, State> objects[] = {
+        {&_notLoggedNoIdBinding, State::NotLoggedNoIdBinding},
+        {&_loggedIdCorrectlyBinded, State::LoggedIdCorrectlyBinded},
+        {&_loggedIdMisbinded, State::LoggedIdMisbinded},
+        {&_loggedInNotBinded, State::LoggedInNotBinded},
+    };
+    for (const auto& [object, shownIn] : objects) {
+        if (Engine::GameObject* go = object->Get(); go && go->activeSelf() != (shownIn == state)) go->SetActive(shownIn == state);
+    }
+    if (!notSignedInButtonsEnabled) {
+        for (const auto& b : _notSignedInButtons) {
+            if (Gui::Button* button = b.Get()) button->SetIsEnabled(false);
+        }
+    }
+    for (const auto& l : _socialNameLabels) {
+        if (Gui::Label* label = l.Get()) label->SetText(socialNameLabel);
+    }
 }
 
 void AccountsMenuItem::UpdateBindingButtons() {
     const bool blocked = BindingBlocked(SocialAccountBinding::Instance().SocialId(), Core::Defs::IsOfflineMode());
     bindingButtonsEnabled = !blocked;
+    for (const auto& b : _buttonsWithHandlerUpdateBindingClick) {
+        Gui::Button* button = b.Get();
+        if (button && (button->state() != Gui::Button::State::Disabled) == blocked) button->SetIsEnabled(!blocked);
+    }
 }
 
 void AccountsMenuItem::U_UpdateBindingClick() {
@@ -106,8 +128,24 @@ Engine::Routine AccountsMenuItem::AfterAuthenticated() {
 void AccountsMenuItem::U_InfoClick() { AccountsNeighbours::Current().OpenWindow(kInfoPath); }
 void AccountsMenuItem::U_AlreadyBindedClick() { AccountsNeighbours::Current().OpenWindow(kAlreadyBindedPath); }
 
+bool AccountsMenuItem::InvokeClick(std::string_view method) {
+    if (method == "U_UpdateBindingClick") U_UpdateBindingClick();
+    else if (method == "U_Authenticate") U_Authenticate();
+    else if (method == "U_InfoClick") U_InfoClick();
+    else if (method == "U_AlreadyBindedClick") U_AlreadyBindedClick();
+    else return false;
+    return true;
+}
+
 void AccountsMenuItem::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<AccountsMenuItem>("AccountsMenuItem");
+    registry.Register<AccountsMenuItem>("AccountsMenuItem")
+        .Reference("_notLoggedNoIdBinding", &AccountsMenuItem::_notLoggedNoIdBinding)
+        .Reference("_loggedIdCorrectlyBinded", &AccountsMenuItem::_loggedIdCorrectlyBinded)
+        .Reference("_loggedIdMisbinded", &AccountsMenuItem::_loggedIdMisbinded)
+        .Reference("_loggedInNotBinded", &AccountsMenuItem::_loggedInNotBinded)
+        .Setter("_notSignedInButtons", RefList(&AccountsMenuItem::_notSignedInButtons))
+        .Setter("_buttonsWithHandlerUpdateBindingClick", RefList(&AccountsMenuItem::_buttonsWithHandlerUpdateBindingClick))
+        .Setter("_socialNameLabels", RefList(&AccountsMenuItem::_socialNameLabels));
 }
 
 }  // namespace Quillory::UI

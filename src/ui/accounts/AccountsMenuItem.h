@@ -2,10 +2,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClickTarget.h"
+#include "platform/ui/Label.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -15,7 +22,7 @@ namespace Quillory::UI {
 
 // One platform's item of the accounts window: which binding state it shows, whether its buttons
 // are enabled and the platform name on its labels, as the window would show them.
-class AccountsMenuItem : public Engine::Behaviour {
+class AccountsMenuItem : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -53,6 +60,16 @@ public:
     void U_Authenticate() { Authenticate(); }
     void U_InfoClick();
     void U_AlreadyBindedClick();
+    bool InvokeClick(std::string_view method) override;
+
+    // The item's objects, one per state, and its buttons and labels (all optional).
+    Engine::Ref<Engine::GameObject> _notLoggedNoIdBinding;
+    Engine::Ref<Engine::GameObject> _loggedIdCorrectlyBinded;
+    Engine::Ref<Engine::GameObject> _loggedIdMisbinded;
+    Engine::Ref<Engine::GameObject> _loggedInNotBinded;
+    std::vector<Engine::Ref<Gui::Button>> _notSignedInButtons;
+    std::vector<Engine::Ref<Gui::Button>> _buttonsWithHandlerUpdateBindingClick;
+    std::vector<Engine::Ref<Gui::Label>> _socialNameLabels;
 
     // What the item shows.
     State state = State::NotLoggedNoIdBinding;

@@ -1,6 +1,8 @@
 #include "ui/accounts/AccountsMenuUI.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/accounts/AccountsNeighbours.h"
@@ -18,7 +20,19 @@ AccountsMenuUI::Items AccountsMenuUI::ChooseItems(bool android, bool amazonEditi
 
 void AccountsMenuUI::Show() {
     auto& s = Engine::World::Current().Statics<AccountsMenuUI>();
-    if (!s.instance) s.instance = Engine::GameObject::Create("AccountsUI")->AddComponent<AccountsMenuUI>();
+    if (!s.instance) {
+        auto& resources = Engine::Resources::Current();
+        const auto window = resources.LoadTemplate(kTemplatePath);
+        Engine::GameObject* go = window ? resources.Instantiate(*window, AccountsNeighbours::Current().WindowsParent()) : nullptr;
+        AccountsMenuUI* menu = go ? go->GetComponent<AccountsMenuUI>() : nullptr;
+        if (!menu) {
+            Engine::Debug::LogError(std::string("[AccountsMenuUI.Show] the template ") + kTemplatePath +
+                                    (window ? " holds no accounts menu" : " is missing") + ": nothing opens");
+            if (go) Engine::World::Current().Destroy(go);
+            return;
+        }
+        s.instance = menu;
+    }
     s.instance->gameObject()->SetActive(true);
 }
 
@@ -35,6 +49,13 @@ void AccountsMenuUI::OnEnable() {
     const auto edition = AccountsNeighbours::Current().edition;
     using E = Core::Defs::RuntimeAndroidEdition;
     shown = ChooseItems(PlatformIds::IsAndroid(), edition == E::Amazon, edition == E::RevevoDuru);
+    auto show = [](const Engine::Ref<Engine::GameObject>& item, bool on) {
+        if (Engine::GameObject* go = item.Get()) go->SetActive(on);
+    };
+    show(_iosAccountItem, shown.ios);
+    show(_androidAccountItem, shown.android);
+    show(_amazonAccountItem, shown.amazon);
+    show(_huaweiAccountItem, shown.huawei);
 }
 
 void AccountsMenuUI::OnDestroy() {
@@ -44,8 +65,18 @@ void AccountsMenuUI::OnDestroy() {
 
 void AccountsMenuUI::U_Close() { gameObject()->SetActive(false); }
 
+bool AccountsMenuUI::InvokeClick(std::string_view method) {
+    if (method != "U_Close") return false;
+    U_Close();
+    return true;
+}
+
 void AccountsMenuUI::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<AccountsMenuUI>("AccountsMenuUI");
+    registry.Register<AccountsMenuUI>("AccountsMenuUI")
+        .Reference("_iosAccountItem", &AccountsMenuUI::_iosAccountItem)
+        .Reference("_androidAccountItem", &AccountsMenuUI::_androidAccountItem)
+        .Reference("_amazonAccountItem", &AccountsMenuUI::_amazonAccountItem)
+        .Reference("_huaweiAccountItem", &AccountsMenuUI::_huaweiAccountItem);
 }
 
 }  // namespace Quillory::UI

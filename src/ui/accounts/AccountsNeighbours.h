@@ -4,6 +4,10 @@
 
 #include "core/settings/Defs.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Quillory::UI {
 
 // What the accounts screens use of subsystems built elsewhere, per world: the local player, the
@@ -20,6 +24,8 @@ public:
         startProgressChoice;
     // Windows by template path ("UI/AccountsInLobby/AccountProgressWarning" and the like).
     std::function<void(const std::string& templatePath)> openWindow;
+    // Where the lobby's windows go (the lobby controller's transform); null outside the lobby.
+    std::function<Engine::Transform*()> windowsParent;
     // The build's Android edition (a build constant; tests try the others).
     Core::Defs::RuntimeAndroidEdition edition = Core::Defs::AndroidEdition;
 
@@ -28,6 +34,7 @@ public:
     void OpenWindow(const std::string& path) const {
         if (openWindow) openWindow(path);
     }
+    Engine::Transform* WindowsParent() const { return windowsParent ? windowsParent() : nullptr; }
     bool IsAmazon() const { return edition == Core::Defs::RuntimeAndroidEdition::Amazon; }
 };
 

@@ -31,11 +31,18 @@ void ProgressInfoWindow::Localize() {
     const std::string& language = Localisation::Localization::Language();
     if (language == language_) return;
     infoText = Localisation::Localization::Get(InfoKey(PlatformIds::IsAndroid(), AccountsNeighbours::Current().IsAmazon()));
+    if (Gui::Label* label = _infoLabel.Get()) label->SetText(infoText);
     language_ = language;
 }
 
+bool ProgressInfoWindow::InvokeClick(std::string_view method) {
+    if (method != "U_Hide") return false;
+    U_Hide();
+    return true;
+}
+
 void ProgressInfoWindow::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<ProgressInfoWindow>("ProgressInfoWindow");
+    registry.Register<ProgressInfoWindow>("ProgressInfoWindow").Reference("_infoLabel", &ProgressInfoWindow::_infoLabel);
 }
 
 }  // namespace Quillory::UI

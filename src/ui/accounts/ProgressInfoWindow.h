@@ -1,8 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
+#include "platform/ui/Label.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -13,7 +17,7 @@ namespace Quillory::UI {
 class BackHandler;
 
 // The accounts information window: its text names the platform; the back button hides it.
-class ProgressInfoWindow : public Engine::Behaviour {
+class ProgressInfoWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -25,7 +29,9 @@ public:
     // Localised when shown (nothing else calls it).
     void Localize();
     void U_Hide();
+    bool InvokeClick(std::string_view method) override;
 
+    Engine::Ref<Gui::Label> _infoLabel;
     std::string infoText;
 
 private:

@@ -55,6 +55,7 @@ void ConnectAccounts() {
         Quillory::ProgressConflictResolver::StartChoice(localId, otherId, nullptr, std::move(chooseOther),
                                                         Quillory::ProgressChoise::Game, LobbyParent());
     };
+    accounts.windowsParent = [] { return LobbyParent(); };
     accounts.openWindow = [](const std::string& path) {
         auto& opened = Engine::World::Current().Get<AccountsWindows>().byPath;
         if (auto it = opened.find(path); it != opened.end() && it->second) {

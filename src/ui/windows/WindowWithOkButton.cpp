@@ -22,6 +22,12 @@ void WindowWithOkButton::Hide() {
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
 }
 
+bool WindowWithOkButton::InvokeClick(std::string_view method) {
+    if (method != "Hide") return false;
+    Hide();
+    return true;
+}
+
 void WindowWithOkButton::Register(Engine::ComponentRegistry& registry) {
     registry.Register<WindowWithOkButton>("WindowWithOkButton");
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/ui/ClickTarget.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -12,11 +14,12 @@ namespace Quillory::UI {
 class BackHandler;
 
 // A window that the back key hides while it is active; its ok button is wired to Hide.
-class WindowWithOkButton : public Engine::Behaviour {
+class WindowWithOkButton : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
     void Hide();
+    bool InvokeClick(std::string_view method) override;
 
     void OnEnable() override;
     void OnDisable() override;

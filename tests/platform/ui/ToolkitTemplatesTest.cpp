@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/InputField.h"
@@ -83,4 +84,32 @@ TEST_F(ToolkitTemplates, InputFieldCutsByCharactersAndSubmitsWhenItLosesFocus) {
     EXPECT_TRUE(input->isSelected());
     input->Unselect();
     EXPECT_EQ(submitted, std::vector<std::string>{"Кош"});
+}
+
+TEST_F(ToolkitTemplates, InputFieldTakesTheTextTypedWhileSelected) {
+    const Json tree = {{"name", "Input"},
+                       {"components", {{{"type", "UIInput"}, {"label", "Text"}, {"characterLimit", 5}}}},
+                       {"children", {{{"name", "Text"}, {"components", {{{"type", "UILabel"}}}}}}}};
+    auto* input = Build(tree)->GetComponent<Gui::InputField>();
+    ASSERT_NE(input, nullptr);
+    std::vector<std::string> submitted;
+    input->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); });
+    auto& keyboard = Platform::Input::Of(tw.world());
+    auto type = [&](const std::string& text) {
+        keyboard.QueueText(text);
+        tw.Step();
+        return input->value();
+    };
+    EXPECT_EQ(type("lost"), "");  // not selected: the keys go nowhere
+    input->OnClick();
+    EXPECT_EQ(type("ab\bcд\t"), "acд");  // a tab is dropped
+    EXPECT_EQ(type("\b"), "ac");          // the whole two-byte letter goes
+    EXPECT_EQ(type("\b\b\b\b"), "");  // erasing past the start stops there
+    EXPECT_EQ(type("xyz12345"), "xyz12");
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_EQ(type("!\nmore"), "xyz12");  // the line's end submits once and lets go
+    EXPECT_FALSE(input->isSelected());
+    EXPECT_EQ(submitted, std::vector<std::string>{"xyz12"});
+    EXPECT_EQ(type("more"), "xyz12");
+    EXPECT_EQ(input->label->text(), "xyz12");
 }

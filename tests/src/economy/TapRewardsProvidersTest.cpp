@@ -10,6 +10,7 @@
 #include "core/singletons/Singleton.h"
 #include "economy/CatRewardData.h"
 #include "economy/CatsRewardsProvider.h"
+#include "economy/EconomyModule.h"
 #include "economy/GameSlotRewardData.h"
 #include "economy/GameSlotsRewardsProvider.h"
 #include "economy/RewardProviderTags.h"
@@ -17,6 +18,9 @@
 #include "modes/rotation/GameModeSlotsController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
+#include "lobby/ToBattleButton.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "platform/engine/GameObject.h"
 #include "net/config/ConfigSystem.h"
 #include "net/config/RemoteConfigs.h"
 #include "progress/slots/TapRewardsSlot.h"
@@ -301,5 +305,43 @@ TEST_F(TapRewardsProviders, ManagerBuildsBothProvidersAndAnswersTheBattleButton)
     EXPECT_TRUE(manager.TryGetTimeToRefresh(RewardProviderTags::kCats, span));
     EXPECT_EQ(span.count(), 14400);
     EXPECT_FALSE(manager.TryGetTimeToRefresh(RewardProviderTags::kGameSlots, span));
+    manager.Dispose();
+}
+
+// The battle button's marker, as the economy wires it: on for a chosen slot that still pays, off
+// with no slot chosen or a slot without rewards.
+TEST_F(TapRewardsProviders, TheBattleMarkerLightsForTheChosenSlotThatPays) {
+    Own(kFive);
+    slots = std::vector<std::pair<int32_t, int64_t>>{{0, 1000}, {1, 1000}};
+    auto& hooks = RewardsManager::GetHooks();
+    hooks.providerKinds = {[] { return std::make_unique<CatsRewardsProvider>(); },
+                           [] { return std::make_unique<GameSlotsRewardsProvider>(); }};
+    hooks.serverTimeSynchronized = [] { return true; };
+    EconomyModule::Wire(tw.world());
+    Lobby::LobbyController::S().isLobbyAwake = true;
+    auto& manager = RewardsManager::Instance();
+    tw.Step(2);
+    ASSERT_EQ(manager.GetAvailableCount(RewardProviderTags::kGameSlots), 2);
+
+    Modes::GlobalGameModeInfo::SetContainerIndex(-1);
+    auto* go = tw.world().CreateGameObject("BattleButton");
+    go->SetActive(false);
+    auto* marker = tw.world().CreateGameObject("Marker");
+    marker->transform()->SetParent(go->transform(), false);
+    auto* button = go->AddComponent<Lobby::ToBattleButton>();
+    button->divTokensObj = Engine::Ref<Engine::GameObject>(marker);
+    go->SetActive(true);
+    EXPECT_FALSE(marker->activeSelf()) << "no slot chosen";
+
+    struct Case {
+        int32_t slot;
+        bool lit;
+    };
+    for (const Case c : {Case{1, true}, Case{4, false}, Case{0, true}}) {
+        Modes::GlobalGameModeInfo::SetContainerIndex(c.slot);
+        chestsChanged.Raise();
+        EXPECT_EQ(marker->activeSelf(), c.lit) << "slot " << c.slot;
+    }
+    tw.world().DestroyImmediate(go);  // it unsubscribes from the fixture's event
     manager.Dispose();
 }

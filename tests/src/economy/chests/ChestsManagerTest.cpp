@@ -3,6 +3,9 @@
 #include "../../progress/InventoryFixture.h"
 #include "economy/chests/ChestRewardElementUI.h"
 #include "economy/chests/ChestRewardUI.h"
+#include "economy/rewards/TotalRewardsUI.h"
+#include "economy/rewardviews/ChestSmallRewardElementUI.h"
+#include "platform/ui/Grid.h"
 #include "economy/chests/ChestRewardsViewer.h"
 #include "economy/chests/CatsSuperChipsUpdateTimer.h"
 #include "economy/chests/ChestAnimatorController.h"
@@ -224,8 +227,28 @@ TEST_F(ChestsManagerTest, TapsIssueEveryRewardThenTheSummary) {
         EXPECT_FALSE(screen.SummaryShown());
     }
     EXPECT_EQ(remaining, (std::vector<std::string>{"2", "1", "0"}));
+    // The summary lays the rewards out through its view, in rows of the shipped template.
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    auto* summary = screen.totalRewardsWindow.Get();
+    auto* view = summary->AddComponent<TotalRewardsUI>();
+    view->rewardElementUI = "UI/Chests/ChestSmallRewardElement";
+    for (auto [grid, name] : {std::pair{&view->smallRewardsGrid, "Small"}, std::pair{&view->bonusRewardsGrid, "Bonus"}}) {
+        auto* go = tw.world().CreateGameObject(name);
+        go->transform()->SetParent(summary->transform(), false);
+        *grid = go->AddComponent<Gui::Grid>();
+    }
+    screen.totalRewardsUI = view;
     screen.ShowNextReward();
     EXPECT_TRUE(screen.SummaryShown());
+    std::vector<std::string> rows;
+    for (const auto& element : view->Elements()) {
+        const auto* row = element.Get() ? element.Get()->GetComponent<ChestSmallRewardElementUI>() : nullptr;
+        ASSERT_NE(row, nullptr);
+        const bool bonus = element.Get()->transform()->parent() == view->bonusRewardsGrid->transform();
+        rows.push_back(row->rewardCountLabel->text() + (bonus ? " bonus" : ""));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"X10", "X2 bonus", "X5"}));
     screen.ShowNextReward();  // a tap on the summary changes nothing
     EXPECT_TRUE(screen.IsOpen());
     screen.CloseRewardUI();

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "bootstrap/Bootstrap.h"
+#include "platform/engine/Resources.h"
+#include "support/TempDir.h"
+#include "ui/accounts/PlatformIds.h"
+
 #include "core/platform/StorePlatform.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -241,6 +248,43 @@ TEST(AccountsTexts, PlatformKeysAndItems) {
         EXPECT_STREQ(ProgressInfoWindow::InfoKey(c.android, c.amazon), c.info);
         EXPECT_EQ(AccountsMenuUI::ChooseItems(c.android, c.amazon, c.lite), c.items) << c.word;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped accounts window: the build's item is the one shown, in the state of the device's
+// account, and its information entry opens the information window. Without its template the menu
+// logs the path and opens nothing.
+TEST_F(AccountsTest, TheMenuOpensFromItsTemplateAndAMissingTemplateOpensNothing) {
+    using Quillory::UI::AccountsMenuUI;
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    Testing::TempDir empty;
+    tw.world().resources().SetDataRoot(empty.path());
+    AccountsMenuUI::Show();
+    EXPECT_EQ(AccountsMenuUI::Instance(), nullptr);
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "[AccountsMenuUI.Show] the template UI/AccountsUI is missing"), 1);
+
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+    AccountsMenuUI::Show();
+    AccountsMenuUI* menu = AccountsMenuUI::Instance();
+    ASSERT_NE(menu, nullptr);
+    const auto items = AccountsMenuUI::ChooseItems(Quillory::UI::PlatformIds::IsAndroid(), false, true);
+    EXPECT_EQ(menu->_androidAccountItem->activeSelf(), items.android);
+    EXPECT_EQ(menu->_iosAccountItem->activeSelf(), items.ios);
+    EXPECT_FALSE(menu->_amazonAccountItem->activeSelf());
+    auto* item = (items.android ? menu->_androidAccountItem : menu->_iosAccountItem)->GetComponent<AccountsMenuItem>();
+    ASSERT_NE(item, nullptr);
+    tw.Step();
+    EXPECT_EQ(item->state, State::NotLoggedNoIdBinding);
+    ASSERT_TRUE(item->_notLoggedNoIdBinding && item->_loggedInNotBinded) << "the item's state objects";
+    EXPECT_TRUE(item->_notLoggedNoIdBinding->activeSelf());
+    EXPECT_FALSE(item->_loggedInNotBinded->activeSelf());
+    EXPECT_TRUE(item->InvokeClick("U_InfoClick"));
+    EXPECT_EQ(opened, std::vector<std::string>{AccountsMenuItem::kInfoPath});
+    EXPECT_TRUE(menu->InvokeClick("U_Close"));
+    EXPECT_EQ(AccountsMenuUI::Instance(), nullptr);
 }
 
 }  // namespace

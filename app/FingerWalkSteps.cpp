@@ -1,0 +1,228 @@
+#include "LobbyWalk.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "lobby/LobbyController.h"
+#include "lobby/PlayerNameInput.h"
+#include "net/versions/VersionListCheck.h"
+#include "platform/engine/GameObject.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UICamera.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "ui/input/SlideType.h"
+#include "ui/input/UISlides.h"
+
+// The walk's own lookups and taps (LobbyWalk.cpp).
+Engine::GameObject* WalkFind(const std::string& path);
+bool WalkTap(Engine::GameObject* go, std::string& why);
+std::optional<Quillory::UI::SlideType> WalkSlideOf(const std::string& name);
+
+namespace {
+
+using Quillory::Lobby::LobbyController;
+
+constexpr int32_t kFinger = 0;
+// A flick: held for two frames, then three moves of 150 screen pixels; the carousel pages on a
+// last move above its page threshold and settles on the nearest page otherwise.
+constexpr int32_t kHoldFrames = 2;
+constexpr int32_t kFlickMoves = 3;
+constexpr float kFlickPixels = 150.0f;
+constexpr int32_t kMaxFlicks = 8;
+
+int32_t IndexOf(const Quillory::UI::UISlides& slides, Quillory::UI::SlideType type) {
+    for (size_t i = 0; i < slides.Slides.size(); ++i) {
+        if (slides.Slides[i] && slides.Slides[i]->type == type) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+size_t CodePoints(const std::string& text) {
+    size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// The next character of the text from `at`: one code point, or none at the end.
+std::string NextCharacter(const std::string& text, size_t& at) {
+    if (at >= text.size()) return std::string();
+    size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    std::string c = text.substr(at, end - at);
+    at = end;
+    return c;
+}
+
+}  // namespace
+
+// Flicks the carousel one page at a time toward the target, as a finger does: the next flick
+// starts once the carousel has settled or the page it heads for is the one in the middle. The
+// carousel's own centring decides where each flick ends.
+bool LobbyWalk::RunSwipeStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    LobbyController* lobby = LobbyController::Instance();
+    Quillory::UI::UISlides* slides = lobby ? lobby->slidesSystem.Get() : nullptr;
+    const auto target = WalkSlideOf(step["to"].get<std::string>());
+    const int32_t targetIndex = slides && target ? IndexOf(*slides, *target) : -1;
+    if (targetIndex < 0 || (!st.typed && lobby->CurrentSlideType() == *target)) {
+        verdict = "no slide to swipe to";
+        return false;
+    }
+    st.typed = true;  // the start is checked
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!camera || !slides) {
+        verdict = camera ? "the lobby has no carousel" : "no interface camera";
+        return false;
+    }
+    if (!lobby->CurrentSlide()) st.sawNone = true;
+    auto& input = Gui::Input::Current();
+    if (st.phase == 1) {  // the finger is down
+        ++st.held;
+        if (st.held <= kHoldFrames) return false;
+        if (st.held <= kHoldFrames + kFlickMoves) {
+            st.fingerX += st.fingerStep;
+            input.MoveTouch(kFinger, {st.fingerX, st.fingerY});
+            return false;
+        }
+        input.EndTouch(kFinger);
+        st.phase = 2;
+        return false;
+    }
+    if (st.phase == 2) {  // lifted: the carousel takes it from the next frame
+        st.phase = 0;
+        return false;
+    }
+    if (lobby->CurrentSlideType() == *target && st.sawNone) {
+        verdict = "passed (" + std::to_string(st.clicks) + (st.clicks == 1 ? " flick" : " flicks") + ", none while moving)";
+        return true;
+    }
+    const int32_t selected = slides->GetSelectedIndex();
+    const bool resting = lobby->CurrentSlide() != nullptr;
+    const bool halfway = selected >= 0 && slides->GetCenteredIndex() == selected;
+    if (selected == targetIndex || !(resting || halfway)) {
+        st.pending = "the carousel has not settled on " + step["to"].get<std::string>();
+        return false;
+    }
+    if (st.clicks >= kMaxFlicks) {
+        verdict = "the carousel did not reach " + step["to"].get<std::string>() + " after " + std::to_string(st.clicks) +
+                  " flicks";
+        return false;
+    }
+    // The finger moves left to bring a page on the right in, and right for one on the left.
+    const glm::vec2 screen = Gui::UICamera::ScreenSize();
+    st.fingerStep = targetIndex > selected ? -kFlickPixels : kFlickPixels;
+    st.fingerX = screen.x * 0.5f - st.fingerStep * static_cast<float>(kFlickMoves) * 0.5f;
+    st.fingerY = screen.y * 0.5f;
+    input.BeginTouch(kFinger, {st.fingerX, st.fingerY});
+    st.held = 0;
+    st.phase = 1;
+    ++st.clicks;
+    return false;
+}
+
+// Taps the input, erases what it shows with one backspace a frame, then types the text one
+// character a frame; a line feed in the text is the keyboard's return.
+bool LobbyWalk::RunTypeStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    const std::string path = step["path"].get<std::string>();
+    const std::string text = step["text"].get<std::string>();
+    // {"masked": true}: the word filter turns the whole nickname into asterisks.
+    const bool masked = step.contains("expect") && step["expect"].is_object();
+    const std::string expect = masked ? std::string() : step.value("expect", text);
+    Engine::GameObject* go = WalkFind(path);
+    auto* field = go ? go->GetComponent<Gui::InputField>() : nullptr;
+    if (!field || !go->activeInHierarchy()) {
+        verdict = "no active input at " + path;
+        return false;
+    }
+    auto& input = Gui::Input::Current();
+    if (st.phase == 0) {
+        std::string why;
+        if (!WalkTap(go, why)) {
+            verdict = why;
+            return false;
+        }
+        st.phase = 1;
+        return false;
+    }
+    if (st.phase == 1) {
+        if (!field->isSelected()) {
+            st.pending = "the tap did not select the input";
+            return false;
+        }
+        st.held = static_cast<int32_t>(CodePoints(field->value()));
+        st.phase = 2;
+    }
+    if (st.phase == 2) {
+        if (st.held > 0) {
+            input.QueueText("\b");
+            --st.held;
+            return false;
+        }
+        st.phase = 3;
+        st.issued = 0;
+    }
+    if (st.phase == 3) {
+        size_t at = static_cast<size_t>(st.issued);
+        const std::string c = NextCharacter(text, at);
+        if (!c.empty()) {
+            input.QueueText(c);
+            st.issued = static_cast<int32_t>(at);
+            return false;
+        }
+        st.phase = 4;
+        return false;
+    }
+    if (masked) return CheckMaskedNickname(*field, text, st, verdict);
+    if (field->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect && !field->isSelected()) {
+        verdict = "passed (typed \"" + text.substr(0, text.find('\n')) + "\", nickname \"" + expect + "\")";
+        return true;
+    }
+    st.pending = "the input shows \"" + field->value() + "\"";
+    return false;
+}
+
+bool LobbyWalk::CheckMaskedNickname(Gui::InputField& field, const std::string& text, StepState& st, std::string& verdict) {
+    const std::string nick = Quillory::Player::MyPlayerInfo::Nickname();
+    if (field.isSelected() || field.value() != nick || nick.size() < 3 || nick.size() > 5 ||
+        nick.find_first_not_of('*') != std::string::npos) {
+        st.pending = "the nickname is not masked";
+        return false;
+    }
+    // What the server received: its progress log of this player holds the masked nickname.
+    if (!st.done) {
+        st.done = std::make_shared<bool>(false);
+        st.text = std::make_shared<std::string>();
+        std::string url = Quillory::VersionListCheck::Url();
+        const std::string path = Quillory::VersionListCheck::kPath;
+        if (url.size() >= path.size()) url.resize(url.size() - path.size());
+        auto done = st.done;
+        auto answer = st.text;
+        Engine::HttpClient::Current().Send(
+            Engine::HttpRequest::Get(url + "/dev/progress?player=" +
+                                     Engine::HttpRequest::FormEncode(Quillory::MyPlayerInfo::PlayerId())),
+            [done, answer](const Engine::HttpResponse& r) {
+                *answer = r.IsSuccess() ? r.Text() : std::string();
+                *done = true;
+            });
+        st.pending = "no answer from the server's progress log";
+        return false;
+    }
+    if (!*st.done) return false;
+    const Engine::Json log = Engine::Json::parse(*st.text, nullptr, false);
+    const std::string logged = log.is_object() && log.contains("log") ? log["log"].dump() : std::string();
+    const std::string typed =
+        Quillory::Lobby::PlayerNameInput::CleanNickname(text.substr(0, text.find('\n'))).value_or("");
+    if (!typed.empty() && logged.find(typed) != std::string::npos) {
+        verdict = "the server received the listed word \"" + typed + "\"";
+        return false;
+    }
+    if (logged.find("\"n\":\"" + nick + "\"") == std::string::npos) {
+        if (st.frames % 60 == 0) st.done.reset();  // ask again: the batch may be on its way
+        st.pending = "the server's progress log holds no nickname \"" + nick + "\"";
+        return false;
+    }
+    verdict = "passed (the server received the nickname masked as \"" + nick + "\")";
+    return true;
+}
