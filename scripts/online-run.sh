@@ -201,7 +201,8 @@ clients=()
 # Which process held each room, and through which the seats came.
 if [ "$processes" -gt 1 ]; then
   for k in $(seq 1 "$processes"); do
-    grep -oE 'room \\"[^\\"]+\\" created' "$work/realtime-$k.out" | sed -E 's/room \\"([^\\"]+)\\" created/\1/' |
+    # A process that held no room has no line to find (grep's status would end the script).
+    { grep -oE 'room \\"[^\\"]+\\" created' "$work/realtime-$k.out" || true; } | sed -E 's/room \\"([^\\"]+)\\" created/\1/' |
       while IFS= read -r room; do
         through=()
         for j in $(seq 1 "$processes"); do
