@@ -11,9 +11,11 @@
 #include "devtools/BotDevSettings.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
 
@@ -40,8 +42,7 @@ void WireBotFoundations() {
     };
     // The match controller's mode, read when asked (its answer is wired by the match's own module).
     BotPointsOfInterestController::S().currentMode = [] {
-        const auto& mode = Quillory::Match::GameController::S().defaults.currentMode;
-        return mode ? mode() : Quillory::Match::GameMode::None;
+        return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
 
     // A map with bot points of interest is walked by bots: its mesh is built from its geometry.

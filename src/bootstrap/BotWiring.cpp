@@ -1,8 +1,11 @@
+#include <memory>
+
 #include "abilities/BaseInGameAbilitiesUI.h"
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "bootstrap/BotBehaviorsWiring.h"
+#include "bootstrap/BotSpawnService.h"
 #include "bootstrap/BotFoundationsWiring.h"
 #include "bootstrap/BotWiring.h"
 #include "bootstrap/TutorialBotWiring.h"
@@ -23,10 +26,13 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/room/PhotonOnApplicationPauseChecker.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
 #include "match/stats/PlayerStatistics.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
 #include "match/world/traps/SceneTrapSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Transform.h"
 
 namespace Bootstrap {
@@ -70,8 +76,7 @@ void WireBots() {
     };
     auto& controller = BaseBotAIController::S().defaults;
     controller.currentMode = [] {
-        const auto& mode = GameController::S().defaults.currentMode;
-        return mode ? mode() : Quillory::Match::GameMode::None;
+        return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
     // The bot's abilities controller, added by the abilities wiring.
@@ -163,10 +168,7 @@ void WireBots() {
     pause.releaseOwnedBots = [] {
         if (InGameBotsManager* bots = InGameBotsManager::Instance()) bots->ReleaseOwnedBots();
     };
-    // The match rules' bot request, addressed to this client.
-    GameController::S().defaults.spawnBots = [](int32_t count, const std::vector<int32_t>& teams) {
-        InGameBotsManager::EnsureInstance().SpawnBots(count, teams);
-    };
+    Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchBots>(std::make_shared<BotSpawnService>());
     WireBotFoundations();
     WireBotBehaviors();
     WireTutorialBots();

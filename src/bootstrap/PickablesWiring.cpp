@@ -1,10 +1,12 @@
 #include "bootstrap/PickablesWiring.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "bootstrap/OfflinePluginHost.h"
 #include "bots/BotParameters.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/OfflineServerRelay.h"
@@ -15,6 +17,7 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UITexture.h"
 
@@ -24,16 +27,8 @@ using Quillory::Match::GameController;
 using Quillory::Match::PlayerBaseEntity;
 
 void WirePickables() {
-    auto& gc = GameController::S().defaults;
-    // Offline battle royale: the counterpart lives on the match controller's object.
-    gc.addBattleRoyalePluginMode = [](Quillory::Match::OfflineServerRelay&) {
-        if (auto* c = GameController::Instance()) {
-            c->gameObject()->AddComponent<PluginGameMode::BattleRoyalePluginGameModeController>();
-        }
-    };
-    gc.handleCallToPlugin = [](uint8_t code, const Realtime::RealtimeArgs& args) {
-        if (auto* p = PluginGameMode::BasePluginGameModeController::Instance()) p->HandleRemoteCall(code, args);
-    };
+    Engine::Services::Of(Engine::World::Current())
+        .Bind<Quillory::Match::IOfflinePluginHost>(std::make_shared<OfflinePluginHost>());
 
     auto& plugin = PluginGameMode::BasePluginGameModeController::S().defaults;
     plugin.relay = []() -> Quillory::Match::OfflineServerRelay* {
