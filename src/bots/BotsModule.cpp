@@ -1,5 +1,7 @@
 #include "bots/BotsModule.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <vector>
 
@@ -54,6 +56,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
+#include "bots/BotSpawnService.h"
+#include "match/scene/IMatchBots.h"
+#include "match/scene/IMatchSession.h"
+#include "platform/engine/Services.h"
 
 namespace BotAI {
 
@@ -100,8 +106,7 @@ void WireFoundations() {
     };
     // The match controller's mode, read when asked (its answer is wired by the match's own module).
     BotPointsOfInterestController::S().currentMode = [] {
-        const auto& mode = GameController::S().defaults.currentMode;
-        return mode ? mode() : GameMode::None;
+        return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
 
     // A map with bot points of interest is walked by bots: its mesh is built from its geometry.
@@ -129,8 +134,7 @@ void WireController() {
     };
     auto& controller = BaseBotAIController::S().defaults;
     controller.currentMode = [] {
-        const auto& mode = GameController::S().defaults.currentMode;
-        return mode ? mode() : GameMode::None;
+        return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
     // The tutorial and gem-grab loops wait for the mode's match; without a mode controller nothing
@@ -213,9 +217,7 @@ void WireSpawning() {
         if (InGameBotsManager* bots = InGameBotsManager::Instance()) bots->ReleaseOwnedBots();
     };
     // The match rules' bot request, addressed to this client.
-    GameController::S().defaults.spawnBots = [](int32_t count, const std::vector<int32_t>& teams) {
-        InGameBotsManager::EnsureInstance().SpawnBots(count, teams);
-    };
+    Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchBots>(std::make_shared<BotSpawnService>());
 }
 
 // What the bots see of the pickables: the kinds the scene's generators make, where one lies, and

@@ -1,7 +1,12 @@
 #include "match/MatchModule.h"
 
 #include <nlohmann/json.hpp>
+#include <memory>
+
 #include "abilities/BuffsManager.h"
+#include "match/EffectMarksRelay.h"
+#include "match/MatchRandomDraw.h"
+#include "match/MatchSessionService.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
@@ -26,6 +31,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/analytics/AnalyticsEvents.h"
@@ -124,30 +130,13 @@ void WireMatchNetworking() {
     neighbours.inMatch = [] { return GameController::Instance() != nullptr; };
     neighbours.realtimeRoomExists = [] { return Realtime::RealtimeClient::Instance().InRoom(); };
 
-    auto& gc = GameController::S().defaults;
-    gc.currentMode = [] {
-        const auto s = CurrentSelection();
-        return s ? static_cast<GameMode>(s->gameMode) : GameMode::None;
-    };
-    gc.localPlayer = l.localPlayer;
-    gc.isReconnect = [] {
-        const auto* cm = CM::Instance();
-        return cm && cm->Mode() == CM::ConnectionMode::Reconnect;
-    };
-    gc.disconnectAndLoadLobby = [disconnect] {
-        disconnect();
-        ForceLoadLobby();
-    };
-    gc.disconnectAndFail = [] {
-        if (auto* cm = CM::Instance()) cm->DisconnectAndFail();
-    };
-    gc.registeredPlayerCount = [] {
-        const auto* targets = Quillory::Match::InGameTargets::Instance();
-        return targets ? targets->Players().size() : size_t{0};
+    // The match's mode, as the match session answers it.
+    const auto currentMode = [] {
+        return Engine::Services::Of(Engine::World::Current()).Get<IMatchSession>().CurrentMode();
     };
 
     auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
-    entity.currentMode = gc.currentMode;
+    entity.currentMode = currentMode;
     // The character's balance row for its level, from the remote configuration.
     entity.statsRow = [](const std::string& character, int32_t level) -> std::optional<Quillory::CatStatsRow> {
         const auto* balance = Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>();
@@ -158,7 +147,7 @@ void WireMatchNetworking() {
     };
 
     auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
-    configurator.currentMode = gc.currentMode;
+    configurator.currentMode = currentMode;
     // The match controller holds this client's own player and its controller.
     configurator.setLocalPlayer = [](Quillory::Match::PlayerBaseEntity& e) {
         if (auto* c = GameController::Instance()) c->SetLocalPlayer(&e);
@@ -193,7 +182,7 @@ void WireMatchNetworking() {
     configurator.joystick = []() -> Quillory::Match::IJoystickInput* {
         return Quillory::Match::JoystickInput::EnsureInstance();
     };
-    Quillory::Match::JoystickInput::S().defaults.currentMode = gc.currentMode;
+    Quillory::Match::JoystickInput::S().defaults.currentMode = currentMode;
     // The first-steps tutorial allows auto-run only after two matches.
     Quillory::Match::JoystickInput::S().defaults.battlesCount = [] {
         return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
@@ -227,7 +216,6 @@ void WireMatchNetworking() {
     entity.resetJoystick = [] {
         if (auto* stick = Quillory::Match::JoystickInput::Instance()) stick->Joystick().ResetInput();
     };
-    gc.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
     // A character name from another client is loaded only when the characters table knows it.
     configurator.knownCharacter = [](const std::string& character) {
         const auto* info = Quillory::RemoteConfigs::CharactersInfo<Quillory::CharactersInfoConfig>();
@@ -273,6 +261,10 @@ void WireAbilityPickables(Engine::World& world) {
 }  // namespace
 
 void MatchModule::Wire(Engine::World& world) {
+    auto& services = Engine::Services::Of(world);
+    services.Bind<IMatchSession>(std::make_shared<MatchSessionService>());
+    services.Bind<IRandomDraw>(std::make_shared<MatchRandomDraw>());
+    services.Bind<IEffectMarksRelay>(std::make_shared<EffectMarksRelay>());
     WireMatchNetworking();
     WireAbilityPickables(world);
 }

@@ -1,5 +1,7 @@
 #include "mobs/MobsModule.h"
 
+#include <memory>
+
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "bots/BaseBotAIController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
 #include "bots/BotPointsOfInterestController.h"
@@ -24,6 +27,7 @@
 #include "mobs/MobSense.h"
 #include "mobs/MobSoundsController.h"
 #include "mobs/MobsSpawnController.h"
+#include "mobs/MobsStart.h"
 #include "mobs/SpawnPointMob.h"
 #include "mobs/WalkStateMob.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -58,9 +62,7 @@ void WireMobs() {
         if (!Engine::AI::NavMesh::BuildFromScene())
             Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
     });
-    Quillory::Match::GameController::S().defaults.startMobs = [] {
-        if (MobsSpawnController* spawner = MobsSpawnController::Instance()) spawner->SpawnAll();
-    };
+    Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchMobs>(std::make_shared<Quillory::Mobs::MobsStart>());
     auto& mobs = MobBaseController::S();
     const auto key = Engine::EventKey::Of(&mobs);
     mobs.MobDied.Add(key, [](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,

@@ -16,15 +16,25 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/room/SenderRules.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "matchbase/IBattleRoyaleZoneService.h"
+#include "matchbase/IRandomDraw.h"
 #include "modes/BattleRoyaleEnergyPointsBalance.h"
+#include "modes/IBattleRoyaleDisplay.h"
+#include "modes/IGemThrower.h"
+#include "modes/ILocalPlayerFocus.h"
+#include "modes/IMatchEndService.h"
+#include "modes/IModeSelection.h"
+#include "modes/IPoolPreparation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -43,16 +53,51 @@ using Realtime::RealtimeTarget;
 namespace {
 constexpr const char* kWho = "BattleRoyaleGameModeController";
 
-template <class F>
-void Fill(F& mine, const F& fallback) {
-    if (!mine) mine = fallback;
+int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
+    return std::min(std::max(v, lo), hi);
 }
-
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return std::min(std::max(v, lo), hi); }
 }  // namespace
 
 BattleRoyaleGameModeController::Statics& BattleRoyaleGameModeController::BrS() {
     return Engine::World::Current().Statics<BattleRoyaleGameModeController>();
+}
+
+namespace {
+template <class I>
+I& ServiceOf(const Engine::Component& c) {
+    return Engine::Services::Of(*c.world()).Get<I>();
+}
+}  // namespace
+
+IModeSelection& BattleRoyaleGameModeController::Selection() const {
+    return ServiceOf<IModeSelection>(*this);
+}
+Match::IBattleRoyaleZoneService& BattleRoyaleGameModeController::Zone() const {
+    return ServiceOf<Match::IBattleRoyaleZoneService>(*this);
+}
+IBattleRoyaleDisplay& BattleRoyaleGameModeController::Display() const {
+    return ServiceOf<IBattleRoyaleDisplay>(*this);
+}
+IMatchEndService& BattleRoyaleGameModeController::MatchEnd() const {
+    return ServiceOf<IMatchEndService>(*this);
+}
+ILocalPlayerFocus& BattleRoyaleGameModeController::Focus() const {
+    return ServiceOf<ILocalPlayerFocus>(*this);
+}
+IGemThrower& BattleRoyaleGameModeController::Gems() const {
+    return ServiceOf<IGemThrower>(*this);
+}
+Match::IRandomDraw& BattleRoyaleGameModeController::Random() const {
+    return ServiceOf<Match::IRandomDraw>(*this);
+}
+IPoolPreparation& BattleRoyaleGameModeController::Pools() const {
+    return ServiceOf<IPoolPreparation>(*this);
+}
+Match::GameMode BattleRoyaleGameModeController::Mode() const {
+    return Selection().CurrentMode();
+}
+bool BattleRoyaleGameModeController::TestBotsMap() const {
+    return Selection().TestBotsMap();
 }
 
 BattleRoyaleGameModeController* BattleRoyaleGameModeController::BrInstance() {
@@ -60,42 +105,8 @@ BattleRoyaleGameModeController* BattleRoyaleGameModeController::BrInstance() {
 }
 
 void BattleRoyaleGameModeController::Awake() {
-    const Links& d = world()->Statics<BattleRoyaleGameModeController>().defaults;
-    Fill(brLinks.isDemoBuild, d.isDemoBuild);
-    Fill(brLinks.currentMode, d.currentMode);
-    Fill(brLinks.specificSpawn, d.specificSpawn);
-    Fill(brLinks.testBotsMap, d.testBotsMap);
-    Fill(brLinks.zoneScenarioCount, d.zoneScenarioCount);
-    Fill(brLinks.selectZoneScenario, d.selectZoneScenario);
-    Fill(brLinks.startZone, d.startZone);
-    Fill(brLinks.stopZone, d.stopZone);
-    Fill(brLinks.checkOutsideZone, d.checkOutsideZone);
-    Fill(brLinks.startStrikes, d.startStrikes);
-    Fill(brLinks.stopStrikes, d.stopStrikes);
-    Fill(brLinks.gameModeUiParent, d.gameModeUiParent);
-    Fill(brLinks.bindUi, d.bindUi);
-    Fill(brLinks.showRespawnTimer, d.showRespawnTimer);
-    Fill(brLinks.showLocalRespawnFinalPart, d.showLocalRespawnFinalPart);
-    Fill(brLinks.hideMatchControls, d.hideMatchControls);
-    Fill(brLinks.hidePrepareToStart, d.hidePrepareToStart);
-    Fill(brLinks.showSpectatorExit, d.showSpectatorExit);
-    Fill(brLinks.endOfMatch, d.endOfMatch);
-    Fill(brLinks.showRoundStart, d.showRoundStart);
-    Fill(brLinks.roundStartMapFinished, d.roundStartMapFinished);
-    Fill(brLinks.showSpawnZoneSelector, d.showSpawnZoneSelector);
-    Fill(brLinks.placeAtChosenZone, d.placeAtChosenZone);
-    Fill(brLinks.addTeammatePointer, d.addTeammatePointer);
-    Fill(brLinks.colourPlayer, d.colourPlayer);
-    Fill(brLinks.dropPublicInfo, d.dropPublicInfo);
-    Fill(brLinks.refocusLocalPlayer, d.refocusLocalPlayer);
-    Fill(brLinks.throwGem, d.throwGem);
-    Fill(brLinks.showAbilityPickUp, d.showAbilityPickUp);
-    Fill(brLinks.random01, d.random01);
-    Fill(brLinks.preparePools, d.preparePools);
-    Fill(brLinks.poolsPreparing, d.poolsPreparing);
     // A new match starts its countdown afresh; a reconnect keeps the round started.
-    const auto& gc = GameController::S().defaults;
-    if (!(gc.isReconnect && gc.isReconnect())) GameController::S().RoundStarted = false;
+    if (!Engine::Services::Of(*world()).Get<Match::IMatchSession>().IsReconnect()) GameController::S().RoundStarted = false;
     BaseGameModeController::Awake();
 }
 
@@ -208,9 +219,8 @@ void BattleRoyaleGameModeController::OnPlayerSpawned(PlayerBaseEntity* player) {
     if (!player) return;
     UpdateAliveTeams(player->PlayerTeam(), player->PlayerId(), false);
     auto& set = teamPlayers_[player->PlayerTeam()];
-    if (set.insert(player->PlayerId()).second && !player->IsLocalPlayer() && IsLocalTeam(*player) &&
-        brLinks.addTeammatePointer) {
-        brLinks.addTeammatePointer(*player);
+    if (set.insert(player->PlayerId()).second && !player->IsLocalPlayer() && IsLocalTeam(*player)) {
+        Display().AddTeammatePointer(*player);
     }
 }
 
@@ -250,15 +260,15 @@ void BattleRoyaleGameModeController::Initialize(bool afterReconnect) {
         auto& resources = Engine::Resources::Current();
         const auto t = resources.Exists(kUiTemplate) ? resources.LoadTemplate(kUiTemplate) : nullptr;
         if (t) {
-            Engine::Transform* parent = brLinks.gameModeUiParent ? brLinks.gameModeUiParent() : nullptr;
+            Engine::Transform* parent = Display().GameModeUiParent();
             ui_ = resources.Instantiate(*t, parent);
-            if (ui_ && brLinks.bindUi) brLinks.bindUi(*ui_, *this);
+            if (ui_) Display().BindUi(*ui_, *this);
         } else {
             Engine::Debug::LogError(std::string("[") + kWho + "] no template \"" + kUiTemplate + "\"", this);
         }
     }
     if (auto* spawn = SpawnSystemController::Instance()) spawn->BuildTeamSpawnLists();
-    SendPluginData({PluginDataCodes::BRData, brLinks.zoneScenarioCount ? brLinks.zoneScenarioCount() : 0});
+    SendPluginData({PluginDataCodes::BRData, Zone().ZoneScenarioCount()});
     BaseGameModeController::Initialize(afterReconnect);
 }
 
@@ -281,7 +291,7 @@ Engine::Routine BattleRoyaleGameModeController::PlaceLocalPlayerRoutine(Engine::
     const std::string id = player ? player->PlayerId() : std::string();
     const int32_t team = player ? player->PlayerTeam() : 0;
     if (auto* spawn = SpawnSystemController::Instance()) {
-        if (brLinks.isDemoBuild && brLinks.isDemoBuild()) {
+        if (Selection().IsDemoBuild()) {
             spawn->RequestSpawnPointFromMaster(id, client.LocalActor(), 0);
         } else {
             spawn->RequestSpawnFromPlugin(id, team);
@@ -339,11 +349,11 @@ void BattleRoyaleGameModeController::RequestRespawn(PlayerBaseEntity* player) {
     if (!point) return;
     const glm::vec3 at = point->Position();
     if (player->IsLocalPlayer()) {
-        if (brLinks.hideMatchControls) brLinks.hideMatchControls();
-        if (brLinks.refocusLocalPlayer) brLinks.refocusLocalPlayer(*player);
+        Display().HideMatchControls();
+        Focus().RefocusLocalPlayer(*player);
     }
     player->RaiseTeleported(at, point->rotation);
-    if (player->IsLocalPlayer() && brLinks.checkOutsideZone) brLinks.checkOutsideZone(*player, at);
+    if (player->IsLocalPlayer()) Zone().CheckOutsideZone(player->PlayerId(), at);
 }
 
 // ---- game states and plugin data ----
@@ -361,10 +371,10 @@ void BattleRoyaleGameModeController::OnGameStateChanged(const RealtimeArgs& args
         // A second announcement while the countdown prepares (before it marks the round started)
         // would start a second match after the first one ended: one countdown at a time.
         if (!GameController::S().RoundStarted && !countdown_.IsRunning()) {
-            if (brLinks.specificSpawn && brLinks.specificSpawn()) {
+            if (Selection().SpecificSpawn()) {
                 AddEveryRegisteredPlayer();
                 countdown_ = StartCoroutine(StartCountdown());
-                if (brLinks.showSpawnZoneSelector) brLinks.showSpawnZoneSelector();
+                Display().ShowSpawnZoneSelector();
             } else {
                 countdown_ = StartCoroutine(StartCountdown());
                 AddEveryRegisteredPlayer();
@@ -406,14 +416,14 @@ void BattleRoyaleGameModeController::HandleDataFromPlugin(const RealtimeArgs& ar
     switch (code) {
         case 0: ApplyRevive(args.String(1), args.Bool(2)); break;
         case 1:
-            if (brLinks.selectZoneScenario) brLinks.selectZoneScenario(args.Int32(1));
+            Zone().SelectZoneScenario(args.Int32(1));
             break;
         case 2: {
             const std::string id = args.String(1);
             const int32_t place = args.Int32(2);
             if (links.localPlayerId && id == links.localPlayerId()) {
                 SetScore(id, ScoreType::CommonScore, place);
-                if (brLinks.showSpectatorExit) brLinks.showSpectatorExit();
+                Display().ShowSpectatorExit();
             }
             break;
         }
@@ -430,13 +440,13 @@ void BattleRoyaleGameModeController::HandleDataFromPlugin(const RealtimeArgs& ar
 
 Engine::Routine BattleRoyaleGameModeController::StartCountdown() {
     (void)BattleRoyaleEnergyPointsBalance::Instance();
-    if (brLinks.preparePools) brLinks.preparePools();
-    while (brLinks.poolsPreparing && brLinks.poolsPreparing()) co_await Engine::NextFrame{};
+    Pools().PreparePools();
+    while (Pools().PoolsPreparing()) co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
     GameController::S().RoundStarted = true;
-    if (brLinks.showRoundStart) brLinks.showRoundStart();
+    Display().ShowRoundStart();
     if (Mode() == GameMode::BattleRoyaleTraining) {
-        while (brLinks.roundStartMapFinished && !brLinks.roundStartMapFinished()) co_await Engine::NextFrame{};
+        while (!Display().RoundStartMapFinished()) co_await Engine::NextFrame{};
     } else {
         co_await Engine::WaitForSeconds{kCountdownSeconds};
     }
@@ -448,35 +458,34 @@ Engine::Routine BattleRoyaleGameModeController::StartCountdown() {
 
 void BattleRoyaleGameModeController::OnSpawnZonesChosen() {
     AddEveryRegisteredPlayer();
-    if (brLinks.placeAtChosenZone) brLinks.placeAtChosenZone();
-    if (brLinks.showRoundStart) brLinks.showRoundStart();
+    Display().PlaceAtChosenZone();
+    Display().ShowRoundStart();
 }
 
 void BattleRoyaleGameModeController::StartMatch() {
     BaseGameModeController::StartMatch();
     auto players = RegisteredPlayers();
     for (auto it = players.rbegin(); it != players.rend(); ++it) OnPlayerSpawned(*it);
-    if (brLinks.startZone) brLinks.startZone();
-    if (brLinks.startStrikes) brLinks.startStrikes();
-    if (brLinks.hidePrepareToStart) brLinks.hidePrepareToStart();
+    Zone().StartZone();
+    Zone().StartStrikes();
+    Display().HidePrepareToStart();
     if (isTeamMatch_) {
         ApplyTeamColours();
         const int32_t team = links.localTeam ? links.localTeam() : 0;
-        if (const auto it = teamPlayers_.find(team); it != teamPlayers_.end() && brLinks.dropPublicInfo) {
-            for (const auto& id : it->second) brLinks.dropPublicInfo(id);
+        if (const auto it = teamPlayers_.find(team); it != teamPlayers_.end()) {
+            for (const auto& id : it->second) MatchEnd().DropPublicInfo(id);
         }
     }
 }
 
 void BattleRoyaleGameModeController::ApplyTeamColours() {
-    if (!brLinks.colourPlayer) return;
     std::map<int32_t, int32_t> index;  // team numbers ascending → sorted position
     int32_t i = 0;
     for (const auto& [team, ids] : teamPlayers_) index[team] = i++;
     for (auto* p : RegisteredPlayers()) {
         if (p->IsLocalPlayer() || IsLocalTeam(*p)) continue;
         const auto it = index.find(p->PlayerTeam());
-        if (it != index.end()) brLinks.colourPlayer(*p, it->second);
+        if (it != index.end()) Display().ColourPlayer(*p, it->second);
     }
 }
 
@@ -485,7 +494,7 @@ void BattleRoyaleGameModeController::ApplyTeamColours() {
 void BattleRoyaleGameModeController::EndMatch(MatchResult result, int32_t winningTeam) {
     if (!IsMatchRunning()) return;
     FinishMatch(result);
-    if (brLinks.endOfMatch) brLinks.endOfMatch(result, winningTeam, SmallestTeamSize(), Scores());
+    MatchEnd().EndOfMatch(result, winningTeam, SmallestTeamSize(), Scores());
 }
 
 void BattleRoyaleGameModeController::EndRoundLocal() {
@@ -499,8 +508,8 @@ void BattleRoyaleGameModeController::EndRoundLocal() {
 
 void BattleRoyaleGameModeController::FinishMatch(MatchResult result) {
     BaseGameModeController::FinishMatch(result);
-    if (brLinks.stopZone) brLinks.stopZone();
-    if (brLinks.stopStrikes) brLinks.stopStrikes();
+    Zone().StopZone();
+    Zone().StopStrikes();
 }
 
 // ---- kills, revive, gems ----
@@ -523,13 +532,13 @@ void BattleRoyaleGameModeController::OnPlayerKilled(PlayerBaseEntity* victim, ID
     const int32_t g = GetScore(id, ScoreType::CurrentGems);
     ReduceScore(id, ScoreType::CurrentGems, g);
     const int32_t k = Clamp(g, 1, kMaxDroppedGems);
-    if (victim->IsMine() && brLinks.throwGem) {
+    if (victim->IsMine()) {
         const glm::vec3 from = victim->transform()->position() + glm::vec3(0, 1, 0) * 0.3f;
         for (int32_t i = 0; i < k; ++i) {
             // A random point of the unit disc, times 2.
-            const float a = (brLinks.random01 ? brLinks.random01() : 0.0f) * 6.28318530718f;
-            const float r = std::sqrt(brLinks.random01 ? brLinks.random01() : 0.0f);
-            brLinks.throwGem(from, from + glm::vec3(std::cos(a) * r * 2.0f, 0, std::sin(a) * r * 2.0f));
+            const float a = Random().Random01() * 6.28318530718f;
+            const float r = std::sqrt(Random().Random01());
+            Gems().ThrowGem(from, from + glm::vec3(std::cos(a) * r * 2.0f, 0, std::sin(a) * r * 2.0f));
         }
     }
     if (victim->IsLocalPlayer()) {
@@ -572,8 +581,8 @@ void BattleRoyaleGameModeController::SetReviving(bool on, PlayerBaseEntity* play
         if (h.IsRunning()) StopCoroutine(h);
     }
     if (IsLocalTeam(*player)) {
-        if (brLinks.showRespawnTimer) brLinks.showRespawnTimer(player->IsLocalPlayer(), -1, std::string());
-        if (brLinks.showLocalRespawnFinalPart) brLinks.showLocalRespawnFinalPart(false);
+        Display().ShowRespawnTimer(player->IsLocalPlayer(), -1, std::string());
+        Display().ShowLocalRespawnFinalPart(false);
     }
 }
 
@@ -613,14 +622,14 @@ Engine::Routine BattleRoyaleGameModeController::ReviveRoutine(Engine::Ref<Player
     while (true) {
         if (!player) co_return;
         if (remaining <= 0) {
-            if (chosen && IsLocalTeam(*player) && brLinks.showRespawnTimer) {
-                brLinks.showRespawnTimer(player->IsLocalPlayer(), 0, player->Nickname());
+            if (chosen && IsLocalTeam(*player)) {
+                Display().ShowRespawnTimer(player->IsLocalPlayer(), 0, player->Nickname());
             }
             EndOwnRevive(*player);
             co_return;
         }
-        if (IsLocalTeam(*player) && brLinks.showRespawnTimer) {
-            brLinks.showRespawnTimer(player->IsLocalPlayer(), remaining, player->Nickname());
+        if (IsLocalTeam(*player)) {
+            Display().ShowRespawnTimer(player->IsLocalPlayer(), remaining, player->Nickname());
         }
         co_await Engine::WaitForSeconds{1.0f};
         if (!player) co_return;
@@ -635,7 +644,7 @@ Engine::Routine BattleRoyaleGameModeController::ReviveRoutine(Engine::Ref<Player
             // Without a teammate spawn point there is no revive place: nothing moves, nothing is asked.
             if (point && player->IsMine()) {
                 player->transform()->SetPosition(*point);
-                if (player->IsLocalPlayer() && brLinks.showLocalRespawnFinalPart) brLinks.showLocalRespawnFinalPart(true);
+                if (player->IsLocalPlayer()) Display().ShowLocalRespawnFinalPart(true);
                 SendPluginData({PluginDataCodes::PlayerAskForRespawn, player->PlayerId()});
                 revivePositions_[player->PlayerId()] = *point;
             }
@@ -671,11 +680,11 @@ void BattleRoyaleGameModeController::ApplyRevive(const std::string& playerId, bo
     if (it == revivePositions_.end()) return;
     const glm::vec3 at = it->second;
     if (player->IsLocalPlayer()) {
-        if (brLinks.hideMatchControls) brLinks.hideMatchControls();
-        if (brLinks.refocusLocalPlayer) brLinks.refocusLocalPlayer(*player);
+        Display().HideMatchControls();
+        Focus().RefocusLocalPlayer(*player);
     }
     player->RaiseTeleported(at, player->transform()->rotation());
-    if (brLinks.checkOutsideZone) brLinks.checkOutsideZone(*player, at);
+    Zone().CheckOutsideZone(player->PlayerId(), at);
 }
 
 Match::PickableType BattleRoyaleGameModeController::PickableTypeForRarity(int32_t rarity) {
@@ -701,8 +710,8 @@ void BattleRoyaleGameModeController::OnPickableCollected(PickableType type, int3
     const bool ability = type == PickableType::AbilityCommon || type == PickableType::AbilityRare ||
                          type == PickableType::AbilityLegendary;
     PlayerBaseEntity* me = links.localPlayer ? links.localPlayer() : nullptr;
-    if (ability && me && !me->IsKilled() && picker == me && brLinks.showAbilityPickUp) {
-        brLinks.showAbilityPickUp(abilityRarity);
+    if (ability && me && !me->IsKilled() && picker == me) {
+        Display().ShowAbilityPickUp(abilityRarity);
     }
 }
 
@@ -734,16 +743,16 @@ void BattleRoyaleGameModeController::ApplyEnergyBuffs(PlayerBaseEntity* player) 
 }
 
 void BattleRoyaleGameModeController::OnMobDied(glm::vec3 position, IDamageDealer* killer, bool isBigMob) {
-    if (!(brLinks.isDemoBuild && brLinks.isDemoBuild()) || !brLinks.throwGem) return;
+    if (!Selection().IsDemoBuild()) return;
     const glm::vec3 from = position + glm::vec3(0, 1, 0) * 0.3f;
     if (isBigMob) {
         for (int i = 0; i < 2; ++i) {
-            const float a = (brLinks.random01 ? brLinks.random01() : 0.0f) * 6.28318530718f;
-            const float r = 2.0f * std::sqrt(brLinks.random01 ? brLinks.random01() : 0.0f);
-            brLinks.throwGem(from, from + glm::vec3(std::cos(a) * r, 0, std::sin(a) * r));
+            const float a = Random().Random01() * 6.28318530718f;
+            const float r = 2.0f * std::sqrt(Random().Random01());
+            Gems().ThrowGem(from, from + glm::vec3(std::cos(a) * r, 0, std::sin(a) * r));
         }
     } else if (dynamic_cast<PlayerBaseEntity*>(killer)) {
-        brLinks.throwGem(position, position);
+        Gems().ThrowGem(position, position);
     }
 }
 

@@ -24,7 +24,19 @@ namespace Realtime {
 struct RealtimePlayer;
 }
 
+namespace Quillory::Match {
+class IBattleRoyaleZoneService;
+class IRandomDraw;
+}  // namespace Quillory::Match
+
 namespace Quillory::Modes {
+
+class IBattleRoyaleDisplay;
+class IGemThrower;
+class ILocalPlayerFocus;
+class IMatchEndService;
+class IModeSelection;
+class IPoolPreparation;
 
 // The battle-royale mode on every client: alive players and teams, the round start after the
 // plugin's announcement and the countdown, the local player's placement, the match end; revive of
@@ -42,59 +54,13 @@ public:
     static constexpr int32_t kMaxPlace = 10;
     static constexpr int32_t kMaxDroppedGems = 3;
 
-    // The subsystems around the mode that live above it or are not built yet; an unset link does
-    // nothing (a query answers the neutral value).
-    struct Links {
-        std::function<bool()> isDemoBuild;
-        std::function<GameMode()> currentMode;
-        std::function<bool()> specificSpawn;  // the selection's BrSpecificSpawn
-        std::function<bool()> testBotsMap;    // the selection's TestBotsMap
-        // The zone.
-        std::function<int32_t()> zoneScenarioCount;
-        std::function<void(int32_t index)> selectZoneScenario;
-        std::function<void()> startZone;
-        std::function<void()> stopZone;
-        // Marks the player outside the zone when the position lies outside it.
-        std::function<void(PlayerBaseEntity& player, glm::vec3 position)> checkOutsideZone;
-        std::function<void()> startStrikes;
-        std::function<void()> stopStrikes;
-        // The heads-up display and the round-start screens.
-        std::function<Engine::Transform*()> gameModeUiParent;  // InGameUI.parentForGameModeUI
-        std::function<void(Engine::GameObject& ui, BattleRoyaleGameModeController& mode)> bindUi;
-        std::function<void(bool isLocalPlayer, int32_t seconds, const std::string& name)> showRespawnTimer;
-        std::function<void(bool shown)> showLocalRespawnFinalPart;
-        std::function<void()> hideMatchControls;
-        std::function<void()> hidePrepareToStart;
-        std::function<void()> showSpectatorExit;
-        std::function<void(MatchResult, int32_t winningTeam, int32_t smallestTeamSize, const ScoreTable&)>
-            endOfMatch;
-        std::function<void()> showRoundStart;
-        std::function<bool()> roundStartMapFinished;  // UIMap.IsFinished; unset: finished
-        std::function<void()> showSpawnZoneSelector;
-        std::function<void()> placeAtChosenZone;
-        std::function<void(PlayerBaseEntity& player)> addTeammatePointer;
-        std::function<void(PlayerBaseEntity& player, int32_t teamIndex)> colourPlayer;
-        std::function<void(const std::string& playerId)> dropPublicInfo;
-        // Follows the player with the camera again and gives a heavy haptic impulse.
-        std::function<void(PlayerBaseEntity& player)> refocusLocalPlayer;
-        // Pickables.
-        std::function<void(glm::vec3 from, glm::vec3 to)> throwGem;
-        std::function<void(int32_t abilityRarity)> showAbilityPickUp;
-        // A uniform draw in [0, 1).
-        std::function<float()> random01;
-        // Prepares the object pools; the countdown waits until this answers false.
-        std::function<void()> preparePools;
-        std::function<bool()> poolsPreparing;
-    };
     struct Statics {
         Engine::Event<> LocalPlayerPlaced;
-        Links defaults;
     };
     static Statics& BrS();
     static BattleRoyaleGameModeController* BrInstance();
 
     Core::PoolItemDealer reviveParticlePoolDealer{false};
-    Links brLinks;
     int32_t ReviveTime = 12;
 
     Engine::Event<int32_t> AlivePlayersChanged;
@@ -157,8 +123,18 @@ public:
     int32_t CameraSide() override { return 1; }
 
 private:
-    GameMode Mode() const { return brLinks.currentMode ? brLinks.currentMode() : GameMode::None; }
-    bool TestBotsMap() const { return brLinks.testBotsMap && brLinks.testBotsMap(); }
+    // The subsystems around the mode that live above it or are not built yet, as the world
+    // binds them.
+    IModeSelection& Selection() const;
+    Match::IBattleRoyaleZoneService& Zone() const;
+    IBattleRoyaleDisplay& Display() const;
+    IMatchEndService& MatchEnd() const;
+    ILocalPlayerFocus& Focus() const;
+    IGemThrower& Gems() const;
+    Match::IRandomDraw& Random() const;
+    IPoolPreparation& Pools() const;
+    GameMode Mode() const;
+    bool TestBotsMap() const;
     void SetAlivePlayersCount(int32_t n);
     void SetCurrentGameState(CurrentGameState s) { currentGameState = s; }
     void AddEveryRegisteredPlayer();

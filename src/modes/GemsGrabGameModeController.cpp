@@ -11,6 +11,7 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerEffectType.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -60,8 +62,7 @@ void GemsGrabGameModeController::Awake() {
     Fill(ggLinks.random01, d.random01);
     Fill(ggLinks.throwGem, d.throwGem);
     // A new match starts its round afresh; a reconnect keeps the round started.
-    const auto& gc = GameController::S().defaults;
-    if (!(gc.isReconnect && gc.isReconnect())) GameController::S().RoundStarted = false;
+    if (!Engine::Services::Of(*world()).Get<Match::IMatchSession>().IsReconnect()) GameController::S().RoundStarted = false;
     BaseGameModeController::Awake();
 }
 

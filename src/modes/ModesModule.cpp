@@ -1,5 +1,11 @@
 #include "modes/ModesModule.h"
 
+#include <memory>
+
+#include "modes/BattleRoyaleModeServices.h"
+#include "modes/MatchModeDriver.h"
+#include "match/scene/IMatchSession.h"
+
 #include <array>
 #include "abilities/AbilitiesManager.h"
 #include "abilities/BaseInGameAbilitiesUI.h"
@@ -66,6 +72,7 @@
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 #include "modes/BaseGameModeCondition.h"
@@ -92,59 +99,15 @@ void ModesModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 
 namespace {
 
+// The match's mode, as the match session answers it.
+Match::GameMode MatchMode() {
+    return Engine::Services::Of(Engine::World::Current()).Get<Match::IMatchSession>().CurrentMode();
+}
+
 using Quillory::Modes::BattleRoyaleGameModeController;
 using Quillory::Modes::GlobalGameModeInfo;
 
 void WireBattleRoyaleMode() {
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.isDemoBuild = [] { return Core::Defs::IsDemoBuild(); };
-    br.currentMode = [] { return GlobalGameModeInfo::CurrentGameMode(); };
-    br.specificSpawn = [] {
-        const auto s = GlobalGameModeInfo::Selection();
-        return s && s->BrSpecificSpawn;
-    };
-    br.testBotsMap = [] {
-        const auto s = GlobalGameModeInfo::Selection();
-        return s && s->TestBotsMap;
-    };
-    using Quillory::Match::BattleRoyaleAreaDamageController;
-    using Quillory::Match::BattleRoyaleZone;
-    br.zoneScenarioCount = [] {
-        const auto* zone = BattleRoyaleZone::Instance();
-        return zone ? zone->ScenarioCount() : 0;
-    };
-    br.selectZoneScenario = [](int32_t index) {
-        if (auto* zone = BattleRoyaleZone::Instance()) zone->SelectScenario(index);
-    };
-    br.startZone = [] {
-        if (auto* zone = BattleRoyaleZone::Instance()) zone->StartZone();
-    };
-    br.stopZone = [] {
-        if (auto* zone = BattleRoyaleZone::Instance()) zone->Stop();
-    };
-    br.startStrikes = [] {
-        if (auto* strikes = BattleRoyaleAreaDamageController::Instance()) strikes->StartStrikes();
-    };
-    br.stopStrikes = [] {
-        if (auto* strikes = BattleRoyaleAreaDamageController::Instance()) strikes->StopStrikes();
-    };
-    br.checkOutsideZone = [](Quillory::Match::PlayerBaseEntity& player, glm::vec3 position) {
-        auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
-        if (zone && zone->IsOutside(position)) zone->SetPlayerOutside(true, player.PlayerId());
-    };
-    br.random01 = [] { return static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24); };
-    br.preparePools = [] {
-        if (auto* pools = Core::PoolManager::Instance()) pools->Prepare();
-    };
-    br.poolsPreparing = [] {
-        const auto* pools = Core::PoolManager::Instance();
-        return pools && pools->IsPreparing();
-    };
-    // The camera follows the revived or respawned local player again, with a heavy impulse.
-    br.refocusLocalPlayer = [](Quillory::Match::PlayerBaseEntity& player) {
-        if (auto* camera = Quillory::Match::PlayerCameraController::instance()) camera->SetTarget(player.mainTransform());
-        Core::TapticImpacter::TapticHit(3);
-    };
     // Every pickable picked in the match reaches the mode while it follows the players' events.
     Quillory::Match::PickableManager::S().AnyPicked.Add(
         [](Quillory::Match::PickableItem* item, Quillory::Match::PlayerBaseEntity* picker) {
@@ -153,11 +116,6 @@ void WireBattleRoyaleMode() {
             const auto* ability = dynamic_cast<Quillory::Match::AbilityPickableItem*>(item);
             mode->OnPickableCollected(item->pickableType, ability ? static_cast<int32_t>(ability->rarity) : 0, picker);
         });
-    // The pickables manager's throw, once it has set the player's link.
-    br.throwGem = [](glm::vec3 from, glm::vec3 to) {
-        const auto& throwGem = Quillory::Match::PlayerBaseEntity::S().defaults.throwGem;
-        if (throwGem) throwGem(from, to);
-    };
 }
 
 }  // namespace
@@ -180,10 +138,7 @@ void WireMatchWorld() {
         const auto* gc = GameController::Instance();
         return gc && gc->isOfflineMode;
     };
-    zone.currentMode = [] {
-        const auto& mode = GameController::S().defaults.currentMode;
-        return mode ? mode() : GameMode::None;
-    };
+    zone.currentMode = &MatchMode;
     zone.roundInProgress = &RoundInProgress;
     zone.isLocalPlayer = [](const Quillory::Match::IRegisteredPlayer& player) {
         const auto* entity = dynamic_cast<const Quillory::Match::PlayerBaseEntity*>(&player);
@@ -201,31 +156,6 @@ void WireMatchWorld() {
     strikes.localPlayer = []() -> Quillory::Match::IRegisteredPlayer* {
         const auto* gc = GameController::Instance();
         return gc ? gc->LocalPlayer() : nullptr;
-    };
-
-    // The battle-royale mode drives both: the scenario from the plugin's answer, the start with
-    // the round and the stop with the match's end.
-    using Quillory::Match::BattleRoyaleAreaDamageController;
-    using Quillory::Match::BattleRoyaleZone;
-    auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
-    br.zoneScenarioCount = [] {
-        const auto* z = BattleRoyaleZone::Instance();
-        return z ? z->ScenarioCount() : 0;
-    };
-    br.selectZoneScenario = [](int32_t index) {
-        if (auto* z = BattleRoyaleZone::Instance()) z->SelectScenario(index);
-    };
-    br.startZone = [] {
-        if (auto* z = BattleRoyaleZone::Instance()) z->StartZone();
-    };
-    br.stopZone = [] {
-        if (auto* z = BattleRoyaleZone::Instance()) z->Stop();
-    };
-    br.startStrikes = [] {
-        if (auto* s = BattleRoyaleAreaDamageController::Instance()) s->StartStrikes();
-    };
-    br.stopStrikes = [] {
-        if (auto* s = BattleRoyaleAreaDamageController::Instance()) s->StopStrikes();
     };
 
     // The mode starts the scene's traps with the match, on every client.
@@ -297,30 +227,6 @@ void WireGameModes() {
             m.teamSize = s->TeamSize;
         }
         return m;
-    };
-
-    // The match controller hands control to the mode and the spawn system.
-    auto& gc = GameController::S().defaults;
-    gc.requestSpawn = [](bool reconnect) {
-        if (auto* m = BaseGameModeController::Instance()) m->Initialize(reconnect);
-    };
-    gc.spawnPointsReceived = [] {
-        const auto* m = BaseGameModeController::Instance();
-        return m && m->IsReady();
-    };
-    gc.localPlayerSpawned = [] {
-        auto* m = BaseGameModeController::Instance();
-        auto* c = GameController::Instance();
-        if (m && c) m->HandlePlayerEvent(c->LocalPlayer());
-    };
-    gc.playerReconnected = [](const std::string& id) {
-        if (auto* m = BaseGameModeController::Instance()) m->OnPlayerReconnected(id);
-    };
-    gc.restoreScores = [](const Realtime::RealtimeArgs& args) {
-        if (auto* m = BaseGameModeController::Instance()) m->ApplyReconnectInfo(args);
-    };
-    gc.spawnReconnected = [](const std::string& id, int32_t team) {
-        if (auto* s = SpawnSystemController::Instance()) s->BuildSpawnList(id, team);
     };
 
     auto& mode = BaseGameModeController::S().defaults;
@@ -627,8 +533,7 @@ void WireAbilityInterface() {
     };
 
     auto& one = OneAbillityBRInGameAbilitiesUI::S();
-    auto mode = GameController::S().defaults.currentMode;
-    one.isFirstStepsTutorial = [mode] { return mode && mode() == GameMode::FirstStepsTutorial; };
+    one.isFirstStepsTutorial = [] { return MatchMode() == GameMode::FirstStepsTutorial; };
     one.battlesCount = [] {
         return Quillory::Match::PlayerStatistics::Get(Quillory::Match::PlayerStatistics::AllBattles);
     };
@@ -677,8 +582,7 @@ void WireLocalPlayerAbilities() {
             return me;
         };
     };
-    auto& gc = Quillory::Match::GameController::S().defaults;
-    gc.localPlayer = withAbilities(gc.localPlayer);
+    // The match controller asks the connection manager's answer.
     auto& room = Quillory::Match::PhotonConnectionManager::S().links;
     room.localPlayer = withAbilities(room.localPlayer);
 }
@@ -690,7 +594,7 @@ void WirePlayerAbilities() {
     WireAbilityInterface();
     WireLocalPlayerAbilities();
     auto& d = PlayerAbilitiesController::S().defaults;
-    d.currentMode = Quillory::Match::GameController::S().defaults.currentMode;
+    d.currentMode = &MatchMode;
     d.abilityName = &AbilityItemName;
     auto mode = d.currentMode;
     d.tutorialCone = [mode] { return mode && TutorialCone(mode()); };
@@ -707,7 +611,13 @@ void WirePlayerAbilities() {
 
 }  // namespace
 
-void ModesModule::Wire(Engine::World&) {
+void ModesModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Match::IMatchModeDriver>(std::make_shared<MatchModeDriver>());
+    auto services = std::make_shared<BattleRoyaleModeServices>();
+    Engine::Services::Of(world).Bind<IModeSelection>(services);
+    Engine::Services::Of(world).Bind<ILocalPlayerFocus>(services);
+    Engine::Services::Of(world).Bind<IGemThrower>(services);
+    Engine::Services::Of(world).Bind<IPoolPreparation>(services);
     WireBattleRoyaleMode();
     WireMatchWorld();
     WireGameModes();

@@ -1,5 +1,9 @@
 #include "economy/rewards/EconomyRewardsModule.h"
 
+#include <memory>
+
+#include "economy/rewards/MatchEndService.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -33,6 +37,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 #include "economy/rewards/BattleRewardUI.h"
@@ -103,12 +108,6 @@ namespace {
 
 using Quillory::Match::MatchResult;
 
-// The display of the live battle-royale mode.
-Quillory::Hud::BattleRoyaleUI* Hud() {
-    auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance();
-    auto* ui = mode ? mode->Ui() : nullptr;
-    return ui ? ui->GetComponent<Quillory::Hud::BattleRoyaleUI>() : nullptr;
-}
 
 // After the match-end banner's pause: the reward of the match, then its result screen. An error
 // is logged and the lobby loaded.
@@ -146,17 +145,6 @@ void WireResultScreen() {
         if (result == MatchResult::Victory) music->PlayVictory();
         music->PlayVictory();
         music->PlayResult();
-    };
-    // The battle-royale match end plays the display's end of match, whose reward window is the
-    // result screen; a mode without its display still ends on the result screen.
-    auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
-    br.endOfMatch = [](Quillory::Match::MatchResult result, int32_t winner, int32_t smallest,
-                       const Quillory::Modes::BattleRoyaleGameModeController::ScoreTable& scores) {
-        if (auto* hud = Hud()) {
-            hud->StartEndOfMatch(result, winner, smallest, scores);
-        } else {
-            StartMatchResult(result, winner, smallest, scores);
-        }
     };
     Engine::World::Current().Statics<Quillory::Hud::BattleRoyaleUI>().defaults.openRewardWindow = &OpenMatchResult;
 }
@@ -199,14 +187,13 @@ void WireMatchEnd() {
     using Quillory::Lobby::PlayersInfoService;
     PlayersInfoService::GetLinks().inRealtimeRoom = [] { return Realtime::RealtimeClient::Instance().InRoom(); };
     PlayersInfoService::Instance();
-    auto& br = Quillory::Modes::BattleRoyaleGameModeController::BrS().defaults;
-    if (!br.dropPublicInfo) br.dropPublicInfo = [](const std::string& id) { PlayersInfoService::Instance().Remove(id); };
     Quillory::Lobby::LobbyController::GetLinks().unwatchAllPlayerInfo = [] { PlayersInfoService::Instance().UnwatchAll(); };
 }
 
 }  // namespace
 
-void EconomyRewardsModule::Wire(Engine::World&) {
+void EconomyRewardsModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Modes::IMatchEndService>(std::make_shared<MatchEndService>(&StartMatchResult));
     WireGemsGrabMode();
     WireMatchEnd();
 }

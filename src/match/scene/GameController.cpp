@@ -11,11 +11,22 @@
 #include "match/room/OfflineServerRelay.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/room/SenderRules.h"
+#include "match/scene/IEffectMarksRelay.h"
+#include "match/scene/ILocalPlayerPlacement.h"
+#include "match/scene/IMatchBots.h"
+#include "match/scene/IMatchMobs.h"
+#include "match/scene/IMatchModeDriver.h"
+#include "match/scene/IMatchSession.h"
+#include "match/scene/IMatchTaskProgress.h"
+#include "match/scene/IOfflinePluginHost.h"
+#include "match/scene/ISpawnZoneChoice.h"
+#include "matchbase/IRandomDraw.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -41,43 +52,18 @@ GameController::Statics& GameController::S() { return Engine::World::Current().S
 GameController* GameController::Instance() { return S().instance.Get(); }
 
 namespace {
-template <class F>
-void Fill(F& mine, const F& fallback) {
-    if (!mine) mine = fallback;
+template <class I>
+I& ServiceOf(const Engine::Component& c) {
+    return Engine::Services::Of(*c.world()).Get<I>();
 }
 }  // namespace
 
+IMatchSession& GameController::Session() const { return ServiceOf<IMatchSession>(*this); }
+IMatchModeDriver& GameController::ModeDriver() const { return ServiceOf<IMatchModeDriver>(*this); }
+ISpawnZoneChoice& GameController::SpawnZones() const { return ServiceOf<ISpawnZoneChoice>(*this); }
+ILocalPlayerPlacement& GameController::Placement() const { return ServiceOf<ILocalPlayerPlacement>(*this); }
+
 void GameController::Awake() {
-    const Links& d = world()->Statics<GameController>().defaults;
-    Fill(links.currentMode, d.currentMode);
-    Fill(links.localPlayer, d.localPlayer);
-    Fill(links.isReconnect, d.isReconnect);
-    Fill(links.requestSpawn, d.requestSpawn);
-    Fill(links.spawnPointsReceived, d.spawnPointsReceived);
-    Fill(links.startMobs, d.startMobs);
-    Fill(links.createLocalPlayer, d.createLocalPlayer);
-    Fill(links.localPlayerReady, d.localPlayerReady);
-    Fill(links.specificSpawnOption, d.specificSpawnOption);
-    Fill(links.chosenSpawnPoint, d.chosenSpawnPoint);
-    Fill(links.random01, d.random01);
-    Fill(links.localPlayerSpawned, d.localPlayerSpawned);
-    Fill(links.playerReconnected, d.playerReconnected);
-    Fill(links.restoreScores, d.restoreScores);
-    Fill(links.ownerOfPlayer, d.ownerOfPlayer);
-    Fill(links.spawnBots, d.spawnBots);
-    Fill(links.disconnectAndLoadLobby, d.disconnectAndLoadLobby);
-    Fill(links.disconnectAndFail, d.disconnectAndFail);
-    Fill(links.sendTaskProgress, d.sendTaskProgress);
-    Fill(links.registeredPlayerCount, d.registeredPlayerCount);
-    Fill(links.spawnReconnected, d.spawnReconnected);
-    Fill(links.snapCamera, d.snapCamera);
-    Fill(links.addBattleRoyalePluginMode, d.addBattleRoyalePluginMode);
-    Fill(links.handleCallToPlugin, d.handleCallToPlugin);
-    Fill(links.spawnSelectionExists, d.spawnSelectionExists);
-    Fill(links.setMainChooser, d.setMainChooser);
-    Fill(links.setRespawnZone, d.setRespawnZone);
-    Fill(links.addMark, d.addMark);
-    Fill(links.removeMark, d.removeMark);
     auto& client = Realtime::RealtimeClient::Of(*world());
     client.SetIncomingPaused(false);
     world()->Statics<GameController>().instance = this;
@@ -91,8 +77,11 @@ void GameController::Awake() {
 void GameController::SetUpOffline() {
     auto& c = Realtime::RealtimeClient::Of(*world());
     OfflineServerRelay::Links rl;
-    rl.currentMode = links.currentMode;
-    rl.handleCallToPlugin = links.handleCallToPlugin;
+    Engine::World* w = world();  // the relay lives no longer than this controller, nor its world
+    rl.currentMode = [w] { return Engine::Services::Of(*w).Get<IMatchSession>().CurrentMode(); };
+    rl.handleCallToPlugin = [w](uint8_t code, const RealtimeArgs& args) {
+        Engine::Services::Of(*w).Get<IOfflinePluginHost>().HandleCallToPlugin(code, args);
+    };
     relay_ = std::make_unique<OfflineServerRelay>(c, rl);
     relay_->Begin();
     c.SetOfflineMode(true);
@@ -101,8 +90,8 @@ void GameController::SetUpOffline() {
         return;
     }
     const int32_t me = c.LocalActor();
-    if (links.localPlayer) {
-        const LocalPlayerInfo info = links.localPlayer();
+    if (const auto local = Session().LocalPlayer()) {
+        const LocalPlayerInfo& info = *local;
         c.SetNickName(info.nickname);
         RealtimePlayerProperties::SetUserID(c, me, info.playerId);
         RealtimePlayerProperties::SetCharacter(c, me, info.character);
@@ -110,10 +99,10 @@ void GameController::SetUpOffline() {
         RealtimePlayerProperties::SetCharacterLevel(c, me, info.characterLevel);
         RealtimePlayerProperties::SetCharacterEquippedAbilities(c, me, info.abilities);
     }
-    const GameMode mode = links.currentMode ? links.currentMode() : GameMode::None;
+    const GameMode mode = Session().CurrentMode();
     if (IsBattleRoyaleFamily(mode)) {
         RealtimePlayerProperties::SetTeam(c, me, 1);
-        if (links.addBattleRoyalePluginMode) links.addBattleRoyalePluginMode(*relay_);
+        ServiceOf<IOfflinePluginHost>(*this).AddBattleRoyalePluginMode(*relay_);
     } else {
         RealtimePlayerProperties::SetTeam(c, me, 0);
     }
@@ -136,7 +125,7 @@ void GameController::CreateInGameUI() {
         Engine::Debug::LogError(std::string("[GameController] no \"") + kInGameUIPrefab + "\" interface", this);
         return;
     }
-    const bool firstSteps = links.currentMode && links.currentMode() == GameMode::FirstStepsTutorial;
+    const bool firstSteps = Session().CurrentMode() == GameMode::FirstStepsTutorial;
     if (auto* ui = resources.Instantiate(*t, nullptr)) ui->transform()->SetPosition(firstSteps ? glm::vec3(0) : glm::vec3(0, -1000, 0));
 }
 
@@ -146,13 +135,13 @@ void GameController::Update() {
         if (readyTimeLeft_ <= 0.0) {
             timeoutActive_ = false;
             Engine::Debug::LogWarning("[GameController] no start within the ready time-out: back to the lobby", this);
-            if (links.disconnectAndLoadLobby) links.disconnectAndLoadLobby();
+            Session().DisconnectAndLoadLobby();
             return;
         }
     }
     AdvanceSpawn();
     AdvanceResumeCheck();
-    if (pendingSpawnSide_ && links.spawnSelectionExists && links.spawnSelectionExists()) {
+    if (pendingSpawnSide_ && SpawnZones().SpawnSelectionExists()) {
         const bool flag = *pendingSpawnSide_;
         pendingSpawnSide_.reset();
         ChooseMainSpawner(flag);
@@ -162,7 +151,7 @@ void GameController::Update() {
 void GameController::ChooseMainSpawner(bool flag) {
     const auto& c = Realtime::RealtimeClient::Of(*world());
     if (!c.CurrentRoom()) return;
-    if (links.setMainChooser) links.setMainChooser(IsMainChooser(c.LocalActor(), flag));
+    SpawnZones().SetMainChooser(IsMainChooser(c.LocalActor(), flag));
 }
 
 // The first teammate decides with the flag which of the two chooses the side; alone, one chooses.
@@ -212,14 +201,14 @@ void GameController::AdvanceSpawn() {
         case Step::Idle: return;
         case Step::OnGameMap:
             RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), true);
-            reconnect_ = links.isReconnect && links.isReconnect();
-            if (links.requestSpawn) links.requestSpawn(reconnect_);
-            waitSpawnSide_ = !reconnect_ && links.specificSpawnOption && links.specificSpawnOption();
+            reconnect_ = Session().IsReconnect();
+            ModeDriver().RequestSpawn(reconnect_);
+            waitSpawnSide_ = !reconnect_ && SpawnZones().SpecificSpawnOption();
             step_ = Step::WaitSpawnSide;
             [[fallthrough]];
         case Step::WaitSpawnSide:
             if (waitSpawnSide_) {
-                if (!links.spawnSelectionExists || !links.spawnSelectionExists()) return;
+                if (!SpawnZones().SpawnSelectionExists()) return;
                 waitSpawnSide_ = false;
                 ChooseSpecificSpawnSide();
             }
@@ -227,21 +216,17 @@ void GameController::AdvanceSpawn() {
             step_ = Step::WaitSpawnPoints;
             [[fallthrough]];
         case Step::WaitSpawnPoints:
-            if (!links.spawnPointsReceived || !links.spawnPointsReceived()) return;
-            if (!reconnect_ && links.startMobs) links.startMobs();
+            if (!ModeDriver().SpawnPointsReceived()) return;
+            if (!reconnect_) ServiceOf<IMatchMobs>(*this).StartMobs();
             {
                 const glm::vec3 at = reconnect_ ? glm::vec3(0, -1000, 0) : glm::vec3(-1000, -1000, -1000);
-                if (links.createLocalPlayer) {
-                    links.createLocalPlayer(at, reconnect_);
-                } else {
-                    CreateLocalPlayer(at, reconnect_);
-                }
+                if (!Placement().CreateLocalPlayer(at, reconnect_)) CreateLocalPlayer(at, reconnect_);
             }
             step_ = reconnect_ ? Step::WaitRegistered : Step::WaitLocalPlayer;
             return;
         case Step::WaitRegistered:
             // Every room player's entity registered, so each peer can answer with its health.
-            if (!links.registeredPlayerCount || links.registeredPlayerCount() != RoomPlayerCount()) return;
+            if (const auto n = Session().RegisteredPlayerCount(); !n || *n != RoomPlayerCount()) return;
             step_ = Step::WaitLocalPlayer;
             [[fallthrough]];
         case Step::WaitLocalPlayer:
@@ -251,15 +236,15 @@ void GameController::AdvanceSpawn() {
                 step_ = Step::LastFrame;  // one more frame
                 return;
             }
-            if (links.localPlayerSpawned) links.localPlayerSpawned();
+            ModeDriver().LocalPlayerSpawned();
             spawned_ = true;
             Engine::Debug::LogError("WAIT READY START GAME");
             step_ = Step::WaitReady;
             return;
         case Step::LastFrame:
-            if (links.localPlayer) {
-                const std::string id = links.localPlayer().playerId;
-                if (links.spawnReconnected) links.spawnReconnected(id, RealtimePlayerProperties::GetTeam(c.LocalPlayer()));
+            if (const auto local = Session().LocalPlayer()) {
+                const std::string id = local->playerId;
+                ModeDriver().SpawnReconnected(id, RealtimePlayerProperties::GetTeam(c.LocalPlayer()));
                 if (view) view->SendCall(Code(C::PlayerReconnectInfoRPC), RealtimeTarget::Others, {id});
             }
             spawned_ = true;
@@ -267,7 +252,7 @@ void GameController::AdvanceSpawn() {
             return;
         case Step::WaitReady:
             if (!readyToStart_) return;
-            if (reconnect_ && links.snapCamera) links.snapCamera();
+            if (reconnect_) Placement().SnapCamera();
             started_ = true;
             step_ = Step::Idle;
             world()->Statics<GameController>().matchStarted.Raise();
@@ -281,7 +266,7 @@ void GameController::OnDestroy() {
     auto& c = Realtime::RealtimeClient::Of(*world());
     if (c.InRoom()) RealtimePlayerProperties::SetOnGameMap(c, c.LocalActor(), false);
     resumeChecksLeft_ = 0;
-    if (links.sendTaskProgress) links.sendTaskProgress();
+    ServiceOf<IMatchTaskProgress>(*this).SendTaskProgress();
     timeoutActive_ = false;
     if (relay_) relay_->Stop();
 }
@@ -293,7 +278,7 @@ size_t GameController::RoomPlayerCount() const {
 
 void GameController::OnApplicationPause(bool paused) {
     if (paused) {
-        if (links.sendTaskProgress) links.sendTaskProgress();
+        ServiceOf<IMatchTaskProgress>(*this).SendTaskProgress();
         resumeChecksLeft_ = 0;
         return;
     }
@@ -311,13 +296,14 @@ void GameController::AdvanceResumeCheck() {
     if (started_ && playerMissing) {
         resumeChecksLeft_ = 0;
         Engine::Debug::LogWarning("[GameController] the local player is gone after a resume: connection lost", this);
-        if (links.disconnectAndFail) links.disconnectAndFail();
+        Session().DisconnectAndFail();
     }
 }
 
 void GameController::SendPlayerIsReadyToStart() {
-    if (view && links.localPlayer) {
-        view->SendCall(Code(C::PlayerIsReadyToStartRPC), RealtimeTarget::Others, {links.localPlayer().playerId, true});
+    const auto local = Session().LocalPlayer();
+    if (view && local) {
+        view->SendCall(Code(C::PlayerIsReadyToStartRPC), RealtimeTarget::Others, {local->playerId, true});
     }
 }
 
@@ -328,16 +314,16 @@ void GameController::SendSynchColor(int32_t zone, const std::string& first, cons
 }
 
 void GameController::ChooseSpecificSpawnSide() {
-    if (!links.specificSpawnOption || !links.specificSpawnOption()) return;
+    if (!SpawnZones().SpecificSpawnOption()) return;
     if (!view || !Realtime::RealtimeClient::Of(*world()).IsRoomOwner()) return;
-    const bool flag = (links.random01 ? links.random01() : 0.0f) < 0.5f;
+    const bool flag = ServiceOf<IRandomDraw>(*this).Random01() < 0.5f;
     view->SendCall(Code(C::SynchColorRPC), RealtimeTarget::AllViaServerKept,
                    {static_cast<int32_t>(SynchColorKind::SetRandomSpawnSelector), flag});
 }
 
 void GameController::PlaceAtSpawnPoint() {
     PlayerBaseEntity* player = LocalPlayer();
-    const auto pose = links.chosenSpawnPoint ? links.chosenSpawnPoint() : std::nullopt;
+    const auto pose = SpawnZones().ChosenSpawnPoint();
     if (!player || !pose) {
         Engine::Debug::LogError("[GameController] no local player or spawn point to place it at", this);
         return;
@@ -347,7 +333,7 @@ void GameController::PlaceAtSpawnPoint() {
     glm::vec3 at = pose->position;
     const auto& c = Realtime::RealtimeClient::Of(*world());
     const auto* room = c.CurrentRoom();
-    if (room && links.specificSpawnOption && links.specificSpawnOption()) {
+    if (room && SpawnZones().SpecificSpawnOption()) {
         const int32_t me = c.LocalActor();
         const int32_t team = RealtimePlayerProperties::GetTeam(c.LocalPlayer());
         const std::string id = RealtimePlayerProperties::GetUserID(c.LocalPlayer());
@@ -371,7 +357,7 @@ void GameController::SetLocalPlayerController(PlayerController* controller) {
 }
 
 PlayerNetworkController* GameController::ReadyLocalPlayer() const {
-    if (links.localPlayerReady) return links.localPlayerReady();
+    if (const auto ready = Placement().LocalPlayerReady()) return *ready;
     PlayerBaseEntity* p = LocalPlayer();
     return p && p->IsInitialized() ? p->networkController.Get() : nullptr;
 }
@@ -381,7 +367,8 @@ void GameController::CreateLocalPlayer(glm::vec3 position, bool reconnect) {
     Realtime::RealtimeList data;
     if (!reconnect) {
         data.push_back(false);
-        data.push_back(links.localPlayer ? links.localPlayer().character : std::string());
+        const auto local = Session().LocalPlayer();
+        data.push_back(local ? local->character : std::string());
     }
     Engine::GameObject* player = client.Instantiate(kPlayerPrefab, position, glm::quat(1, 0, 0, 0), std::move(data));
     if (!player) {
@@ -411,7 +398,8 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
         return false;
     }
     const auto& client = Realtime::RealtimeClient::Of(*world());
-    const std::string me = links.localPlayer ? links.localPlayer().playerId : std::string();
+    const auto local = Session().LocalPlayer();
+    const std::string me = local ? local->playerId : std::string();
     try {
         if (c == C::SynchColorRPC) {
             const int32_t kind = args.Int32(0);
@@ -436,29 +424,29 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
                 const int32_t zone = args.Int32(1);
                 const std::string first = args.Count() > 2 ? args.String(2) : std::string();
                 const std::string second = args.Count() > 3 ? args.String(3) : std::string();
-                if (links.setRespawnZone) links.setRespawnZone(zone, first, second, !rules);
+                SpawnZones().SetRespawnZone(zone, first, second, !rules);
             }
             return true;
         }
         if (c == C::SetMark) {
             const std::string a = args.String(0), b = args.String(1), d = args.String(2);
             const double from = args.Double(3), to = args.Double(4);
-            if (links.addMark) links.addMark(a, b, d, from, to, args.Sender());
+            ServiceOf<IEffectMarksRelay>(*this).AddMark(a, b, d, from, to, args.Sender());
             return true;
         }
         if (c == C::RemoveMark) {
             const std::string a = args.String(0), b = args.String(1), d = args.String(2);
-            if (links.removeMark) links.removeMark(a, b, d, args.Sender());
+            ServiceOf<IEffectMarksRelay>(*this).RemoveMark(a, b, d, args.Sender());
             return true;
         }
         if (c == C::CreateNetworkPlayerRPC) return true;  // no effect
         if (c == C::PlayerReconnectInfoRPC) {
             const std::string id = args.String(0);
             if (args.Count() == 1) {
-                const auto owner = links.ownerOfPlayer ? links.ownerOfPlayer(id) : std::nullopt;
+                const auto owner = Session().OwnerOfPlayer(id);
                 if (!owner) return true;
                 if (localController_) localController_->SendHealthTo(*owner);
-                if (links.playerReconnected) links.playerReconnected(id);
+                ModeDriver().PlayerReconnected(id);
                 return true;
             }
             if (!SenderRules::FromPlugin(client, args)) {
@@ -470,7 +458,7 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
             if (!nlohmann::json::parse(scores, nullptr, false).is_object()) {
                 throw Realtime::RealtimeValueError("scores document is not a JSON object");
             }
-            if (links.restoreScores) links.restoreScores(args);
+            ModeDriver().RestoreScores(args);
             return true;
         }
         // SpawnBotsRPC: player id, bot count, JSON list of integers.
@@ -490,7 +478,7 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
             if (!v.is_number_integer()) throw Realtime::RealtimeValueError("bot list holds a non-integer");
             values.push_back(v.get<int32_t>());
         }
-        if (links.spawnBots) links.spawnBots(count, values);
+        ServiceOf<IMatchBots>(*this).SpawnBots(count, values);
     } catch (const Realtime::RealtimeValueError& e) {
         SenderRules::LogDropped(kWho, code, args, e.what());
     }

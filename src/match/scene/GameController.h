@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "match/room/LocalPlayerInfo.h"
+#include "match/scene/SpawnPose.h"
 #include "matchbase/GameMode.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -26,6 +27,10 @@ class RealtimeView;
 
 namespace Quillory::Match {
 
+class ILocalPlayerPlacement;
+class IMatchModeDriver;
+class IMatchSession;
+class ISpawnZoneChoice;
 class OfflineServerRelay;
 class PlayerBaseEntity;
 class PlayerController;
@@ -46,62 +51,9 @@ public:
     static constexpr const char* kInGameUIPrefab = "InGameUI";
     static constexpr float kTeammateSpawnOffset = 1.5f;
 
-    struct SpawnPose {
-        glm::vec3 position{0};
-        glm::quat rotation{1, 0, 0, 0};
-    };
-    // The game mode, spawn system, bots and scene services the controller calls.
-    struct Links {
-        std::function<GameMode()> currentMode;
-        std::function<LocalPlayerInfo()> localPlayer;
-        std::function<bool()> isReconnect;  // the connection manager's mode is Reconnect
-        std::function<void(bool reconnect)> requestSpawn;
-        std::function<bool()> spawnPointsReceived;
-        std::function<void()> startMobs;
-        // Created the local player object; it becomes ready when the entity has initialised.
-        // Unset: the controller creates the "Player" object and the camera itself.
-        std::function<void(glm::vec3 position, bool reconnect)> createLocalPlayer;
-        // None until initialised; unset: the local player the configurator named, once initialised.
-        std::function<PlayerNetworkController*()> localPlayerReady;
-        // The mode slot's specific battle-royale spawn option; the spawn selection's chosen point.
-        std::function<bool()> specificSpawnOption;
-        std::function<std::optional<SpawnPose>()> chosenSpawnPoint;
-        // A uniform draw in [0, 1).
-        std::function<float()> random01;
-        std::function<void()> localPlayerSpawned;                    // the game mode's local-player-ready
-        std::function<void(const std::string& playerId)> playerReconnected;
-        // The whole reconnect info: player id, scores document, position, killed.
-        std::function<void(const Realtime::RealtimeArgs& args)> restoreScores;
-        // The owner actor of a registered player's view; none when no registered player has the id.
-        std::function<std::optional<int32_t>(const std::string& playerId)> ownerOfPlayer;
-        std::function<void(int32_t count, const std::vector<int32_t>& values)> spawnBots;
-        std::function<void()> disconnectAndLoadLobby;
-        // The connection manager's lost-connection handling, for a player gone after a resume.
-        std::function<void()> disconnectAndFail;
-        // Sends the task progress changed during the match at once.
-        std::function<void()> sendTaskProgress;
-        // Reconnection: how many players the target registry holds; the spawn system's spawn for the
-        // local player; the camera snapping on its next placement.
-        std::function<size_t()> registeredPlayerCount;
-        std::function<void(const std::string& playerId, int32_t team)> spawnReconnected;
-        std::function<void()> snapCamera;
-        std::function<void(OfflineServerRelay&)> addBattleRoyalePluginMode;
-        std::function<void(uint8_t code, const Realtime::RealtimeArgs&)> handleCallToPlugin;
-        // The spawn selection: exists once the match world has it; who chooses the side; zone buttons.
-        std::function<bool()> spawnSelectionExists;
-        std::function<void(bool mainChooser)> setMainChooser;
-        // A zone for a team; `byChooser` when a team's chooser claimed it (else the match rules placed it).
-        std::function<void(int32_t zone, const std::string& first, const std::string& second, bool byChooser)>
-            setRespawnZone;
-        // The effect-marks controller; the last argument is the sender's actor number.
-        std::function<void(const std::string&, const std::string&, const std::string&, double, double, int32_t)>
-            addMark;
-        std::function<void(const std::string&, const std::string&, const std::string&, int32_t)> removeMark;
-    };
+    using SpawnPose = Match::SpawnPose;
     struct Statics {
         Engine::Ref<GameController> instance;
-        // The composition root's links, taken on waking for every link the controller has unset.
-        Links defaults;
         Engine::Event<> matchStarted;
         Engine::Event<> awoken;
         // Set by a mode when its round-start countdown begins; a reconnecting client keeps it, so
@@ -113,7 +65,6 @@ public:
 
     bool isOfflineMode = false;
     Engine::Ref<Realtime::RealtimeView> view;
-    Links links;
 
     GameController();
     ~GameController() override;
@@ -153,6 +104,12 @@ public:
     OfflineServerRelay* Relay() const { return relay_.get(); }
 
 private:
+    // The game mode, spawn system, bots and scene services the controller calls, as the world
+    // binds them.
+    IMatchSession& Session() const;
+    IMatchModeDriver& ModeDriver() const;
+    ISpawnZoneChoice& SpawnZones() const;
+    ILocalPlayerPlacement& Placement() const;
     int32_t muzzleOrder_ = 100;
     enum class Step { Idle, OnGameMap, WaitSpawnSide, WaitSpawnPoints, WaitRegistered, WaitLocalPlayer, LastFrame, WaitReady };
     void SetUpOffline();

@@ -1,6 +1,11 @@
 #include "match/world/MatchWorldModule.h"
 
+#include <memory>
+
 #include "match/world/BattleRoyaleAreaDamageController.h"
+#include "match/world/BattleRoyaleZoneService.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 #include "match/world/PropsVFXController.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/movers/TrajectoryObjectMover.h"
@@ -14,6 +19,10 @@ void MatchWorldModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     PropsVFXController::Register(registry);
     SpawnSystemController::Register(registry);
     TrajectoryObjectMover::Register(registry);
+}
+
+void MatchWorldModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<IBattleRoyaleZoneService>(std::make_shared<BattleRoyaleZoneService>());
 }
 
 }  // namespace Quillory::Match

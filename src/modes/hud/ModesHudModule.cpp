@@ -1,5 +1,10 @@
 #include "modes/hud/ModesHudModule.h"
 
+#include <memory>
+
+#include "modes/hud/BattleRoyaleDisplayService.h"
+#include "modes/hud/SpawnZoneChoiceService.h"
+
 #include "core/settings/Defs.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/world/SpawnSystemController.h"
@@ -31,6 +36,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UICamera.h"
 #include "progress/catalog/ItemCatalog.h"
@@ -178,10 +184,6 @@ void WirePointers() {
             const auto cat = Quillory::InventoryManager::Instance().GetById<Quillory::CatItem>(id);
             return cat ? cat->Icon() : std::string();
         };
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.addTeammatePointer = [](PlayerBaseEntity& player) {
-        if (auto* controller = Quillory::Match::UIPointersController::Instance()) controller->AddTeammatePointer(&player);
-    };
 }
 
 void WireNotifications() {
@@ -225,11 +227,6 @@ void WireAbilityButtons() {
         const auto* t = ui ? ui->GetSkillTexture(static_cast<size_t>(rarity)) : nullptr;
         return t && t->mainTexture() ? t->mainTexture()->name : std::string();
     };
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.showAbilityPickUp = [before = br.showAbilityPickUp](int32_t rarity) {
-        if (before) before(rarity);
-        if (auto* ui = BattleRoyaleInGameAbilitiesUI::Instance()) ui->ShowPickUp(rarity);
-    };
 }
 
 // The shield bar and the ability buttons of the match interface follow the local player,
@@ -239,17 +236,6 @@ void WireShieldBar() {
         if (!e || !e->IsLocalPlayer()) return;
         if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
     });
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.bindUi = [before = br.bindUi](Engine::GameObject& ui, BattleRoyaleGameModeController& mode) {
-        if (before) before(ui, mode);
-        PlayerBaseEntity* me = LocalPlayer();
-        if (!me || !me->IsInitialized()) return;
-        if (auto* bar = ui.GetComponentInChildren<Quillory::Match::ShieldBarUI>(true)) bar->Bind(me);
-        // The buttons bind at the local player's spawn; one that came first binds them now.
-        auto* abilities = me->GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        auto* buttons = ui.GetComponentInChildren<BattleRoyaleInGameAbilitiesUI>(true);
-        if (abilities && buttons && !buttons->BoundController()) buttons->BindPlayer(abilities, true);
-    };
 }
 
 }  // namespace
@@ -280,37 +266,9 @@ BattleRoyaleUI* Hud() {
     return ui ? ui->GetComponent<BattleRoyaleUI>() : nullptr;
 }
 
-// The spawn-zone choice: the match controller's side decision and zone messages, the mode's
-// screen and landing, and the test bots after the choice.
+// The spawn-zone choice's entry as a new game.
 void WireSpawnZoneChoice() {
     using Quillory::Hud::SpecificSpawnSelector;
-    using Quillory::Match::GameController;
-    using Quillory::Match::SpawnSystemController;
-    auto& gc = GameController::S().defaults;
-    gc.spawnSelectionExists = [] { return SpecificSpawnSelector::Instance() != nullptr; };
-    gc.setMainChooser = [](bool main) {
-        if (auto* s = SpecificSpawnSelector::Instance()) s->SetMainChooser(main);
-    };
-    gc.setRespawnZone = [](int32_t zone, const std::string& first, const std::string& second, bool byChooser) {
-        if (auto* s = SpecificSpawnSelector::Instance()) s->ApplyZoneChoice(zone, first, second, byChooser);
-    };
-    gc.chosenSpawnPoint = []() -> std::optional<GameController::SpawnPose> {
-        const auto* s = SpecificSpawnSelector::Instance();
-        auto* spawn = SpawnSystemController::Instance();
-        if (!s || !spawn || s->chosenSpawnPointIndex < 0) return std::nullopt;
-        const auto point = spawn->GetSpawnPointByIndex(s->chosenSpawnPointIndex);
-        if (!point) return std::nullopt;
-        return GameController::SpawnPose{point->Position(), point->rotation};
-    };
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.showSpawnZoneSelector = [] {
-        if (auto* s = SpecificSpawnSelector::Instance()) s->Show();
-    };
-    br.placeAtChosenZone = [] {
-        auto* s = SpecificSpawnSelector::Instance();
-        if (s && s->LandWithoutZone()) return;
-        if (auto* gc = GameController::Instance()) gc->PlaceAtSpawnPoint();
-    };
     auto& selector = Engine::World::Current().Statics<SpecificSpawnSelector>().defaults;
     selector.enteredAsNewGame = [] {
         const auto* manager = Quillory::Match::PhotonConnectionManager::Instance();
@@ -321,44 +279,6 @@ void WireSpawnZoneChoice() {
 }  // namespace
 
 void WireBattleRoyaleHud() {
-    auto& br = BattleRoyaleGameModeController::BrS().defaults;
-    br.gameModeUiParent = []() -> Engine::Transform* {
-        auto* root = InGameUI::Instance();
-        if (!root) return nullptr;
-        return root->parentForGameModeUI ? root->parentForGameModeUI.Get() : root->transform();
-    };
-    br.bindUi = [](Engine::GameObject& ui, BattleRoyaleGameModeController& mode) {
-        if (auto* hud = ui.GetComponent<BattleRoyaleUI>()) hud->BindModeController(mode);
-    };
-    br.showRespawnTimer = [](bool isLocalPlayer, int32_t seconds, const std::string& name) {
-        if (auto* hud = Hud()) hud->ShowRespawnTimer(isLocalPlayer, seconds, name);
-    };
-    br.showLocalRespawnFinalPart = [](bool shown) {
-        if (auto* hud = Hud()) hud->ShowLocalRespawnFinalPart(shown);
-    };
-    br.hideMatchControls = [] {
-        if (auto* hud = Hud()) hud->HideMatchControls();
-    };
-    // The round's start: the prepare label goes and the alive controls come.
-    br.hidePrepareToStart = [] {
-        if (auto* hud = Hud()) hud->OnRoundStarted();
-    };
-    br.showSpectatorExit = [] {
-        if (auto* hud = Hud()) hud->ShowSpectatorExit();
-    };
-    br.showRoundStart = [] {
-        auto* hud = Hud();
-        if (auto* screen = hud ? hud->roundStartUI.Get() : nullptr) {
-            (void)screen->PresentationDuration();
-            screen->Show();
-        }
-    };
-    // Without a display or round-start screen nothing waits.
-    br.roundStartMapFinished = [] {
-        auto* hud = Hud();
-        auto* screen = hud ? hud->roundStartUI.Get() : nullptr;
-        return !screen || screen->IsMapFinished();
-    };
     Quillory::Match::BattleRoyaleZone::S().defaults.showZoneWarning = [](glm::vec3 start, glm::vec3 target) {
         if (auto* hud = Hud()) hud->ShowZoneWarning(start, target);
     };
@@ -367,7 +287,10 @@ void WireBattleRoyaleHud() {
 
 }  // namespace
 
-void ModesHudModule::Wire(Engine::World&) {
+void ModesHudModule::Wire(Engine::World& world) {
+    auto& services = Engine::Services::Of(world);
+    services.Bind<Modes::IBattleRoyaleDisplay>(std::make_shared<BattleRoyaleDisplayService>());
+    services.Bind<Match::ISpawnZoneChoice>(std::make_shared<SpawnZoneChoiceService>());
     WireMatchInterface();
     WireBattleRoyaleHud();
 }

@@ -1,5 +1,6 @@
 #include "modes/plugin/ModesPluginModule.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,8 +9,11 @@
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
+#include "modes/plugin/OfflinePluginHost.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 
 namespace PluginGameMode {
 
@@ -20,13 +24,8 @@ void ModesPluginModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 
 void ModesPluginModule::Wire(Engine::World&) {
     using Quillory::Match::GameController;
-    auto& gc = GameController::S().defaults;
-    gc.addBattleRoyalePluginMode = [](Quillory::Match::OfflineServerRelay&) {
-        if (auto* c = GameController::Instance()) c->gameObject()->AddComponent<BattleRoyalePluginGameModeController>();
-    };
-    gc.handleCallToPlugin = [](uint8_t code, const Realtime::RealtimeArgs& args) {
-        if (auto* p = BasePluginGameModeController::Instance()) p->HandleRemoteCall(code, args);
-    };
+    // Offline battle royale: the counterpart lives on the match controller's object.
+    Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IOfflinePluginHost>(std::make_shared<OfflinePluginHost>());
 
     auto& plugin = BasePluginGameModeController::S().defaults;
     plugin.relay = []() -> Quillory::Match::OfflineServerRelay* {

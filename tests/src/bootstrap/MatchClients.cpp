@@ -1,17 +1,49 @@
 #include "MatchClients.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
 #include "matchbase/InGameTargets.h"
+#include "modes/MatchModeDriver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
 
 namespace Testing {
 
 using namespace Quillory::Match;
+
+namespace {
+
+// The world's session, as a new game of the named user.
+struct Session : IMatchSession {
+    Session(std::shared_ptr<IMatchSession> i, std::string u) : inner(std::move(i)), user(std::move(u)) {}
+    GameMode CurrentMode() override { return inner->CurrentMode(); }
+    std::optional<LocalPlayerInfo> LocalPlayer() override {
+        return GameController::LocalPlayerInfo{user, "nick", "Bomber", "", 1, {}};
+    }
+    bool IsReconnect() override { return false; }
+    void DisconnectAndLoadLobby() override { inner->DisconnectAndLoadLobby(); }
+    void DisconnectAndFail() override { inner->DisconnectAndFail(); }
+    std::optional<size_t> RegisteredPlayerCount() override { return inner->RegisteredPlayerCount(); }
+    std::optional<int32_t> OwnerOfPlayer(const std::string& id) override { return inner->OwnerOfPlayer(id); }
+    std::shared_ptr<IMatchSession> inner;
+    std::string user;
+};
+
+// The world's mode driver, whose spawn points are there.
+struct ModeDriver : Quillory::Modes::MatchModeDriver {
+    bool SpawnPointsReceived() override { return true; }
+};
+
+}  // namespace
 
 const std::filesystem::path& MatchClients::Assets() {
     static const std::filesystem::path assets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
@@ -66,10 +98,12 @@ GameController* MatchClients::StartMatchController(Engine::World& w, const std::
     Engine::GameObject* go = w.CreateGameObject("GameController");
     go->SetActive(false);
     go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+    auto& services = Engine::Services::Of(w);
+    auto session = services.Shared<IMatchSession>();
+    if (!session) session = std::make_shared<IMatchSession>();
+    services.Bind<IMatchSession>(std::make_shared<Session>(std::move(session), user));
+    services.Bind<IMatchModeDriver>(std::make_shared<ModeDriver>());
     auto* gc = go->AddComponent<GameController>();
-    gc->links.localPlayer = [user] { return GameController::LocalPlayerInfo{user, "nick", "Bomber", "", 1, {}}; };
-    gc->links.spawnPointsReceived = [] { return true; };
-    gc->links.isReconnect = [] { return false; };
     go->SetActive(true);
     return gc;
 }

@@ -9,6 +9,9 @@
 #include "lobby/LobbyController.h"
 #include "lobby/lobbyAvailableTokensView.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "modes/IMatchEndService.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 #include "platform/engine/GameObject.h"
 #include "progress/inventory/DeferredItemsChangingManager.h"
 #include "progress/inventory/InventoryManager.h"
@@ -56,11 +59,12 @@ TEST(MatchEndRoad, AScriptedMatchEndPaysShowsTheResultAndTheLobbyAfterIt) {
 
     using Quillory::Modes::BattleRoyaleGameModeController;
     using Quillory::Modes::ScoreType;
-    const auto& endOfMatch = BattleRoyaleGameModeController::BrS().defaults.endOfMatch;
-    ASSERT_TRUE(endOfMatch);
+    ASSERT_TRUE(Engine::Services::Of(client.world()).IsBound<Quillory::Modes::IMatchEndService>());
     BattleRoyaleGameModeController::ScoreTable scores;
     scores[Quillory::MyPlayerInfo::PlayerId()][ScoreType::CommonScore].amount = 1;
-    endOfMatch(Quillory::Match::MatchResult::Victory, 0, 1, scores);
+    Engine::Services::Of(client.world())
+        .Get<Quillory::Modes::IMatchEndService>()
+        .EndOfMatch(Quillory::Match::MatchResult::Victory, 0, 1, scores);
 
     ASSERT_TRUE(client.Until([] {
         auto* ui = BattleRewardUI::Instance();
@@ -119,7 +123,9 @@ protected:
         using Quillory::Modes::BattleRoyaleGameModeController;
         BattleRoyaleGameModeController::ScoreTable scores;
         scores[Quillory::MyPlayerInfo::PlayerId()][Quillory::Modes::ScoreType::CommonScore].amount = 2;
-        BattleRoyaleGameModeController::BrS().defaults.endOfMatch(Quillory::Match::MatchResult::Defeat, 0, 1, scores);
+        Engine::Services::Of(client->world())
+            .Get<Quillory::Modes::IMatchEndService>()
+            .EndOfMatch(Quillory::Match::MatchResult::Defeat, 0, 1, scores);
         if (!client->Until([] {
                 auto* ui = BattleRewardUI::Instance();
                 return ui && ui->RevealFinished();

@@ -6,6 +6,9 @@
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/PhotonEventsHandler.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchModeDriver.h"
+#include "match/scene/IMatchSession.h"
+#include "platform/engine/Services.h"
 #include "match/world/SpawnSystemController.h"
 #include "match/world/WorldController.h"
 #include "matchbase/InGameTargets.h"
@@ -51,14 +54,15 @@ TEST(MatchSceneSkeleton, LoadsForASelectionAndAnswersTheMatchControllersLinks) {
     ASSERT_TRUE(gc && mode && spawn && world);
     EXPECT_NE(Quillory::Match::InGameTargets::Instance(), nullptr);
     EXPECT_NE(tw.world().FindObjectOfType<Quillory::Match::PhotonEventsHandler>(), nullptr);
-    EXPECT_EQ(gc->links.currentMode(), GameMode::BattleRoyaleTraining);
+    auto& services = Engine::Services::Of(tw.world());
+    EXPECT_EQ(services.Get<Quillory::Match::IMatchSession>().CurrentMode(), GameMode::BattleRoyaleTraining);
     EXPECT_FALSE(tw.HasLineContaining("unknown component"));
 
     // The match controller asked the mode for the first spawn: the mode follows the players'
     // events and reports its score changes to the room plugin. The base mode never becomes ready.
     EXPECT_EQ(mode->ScoreChanged.Count(), 1u);
-    ASSERT_TRUE(gc->links.spawnPointsReceived);
-    EXPECT_FALSE(gc->links.spawnPointsReceived());
+    ASSERT_TRUE(services.IsBound<Quillory::Match::IMatchModeDriver>());
+    EXPECT_FALSE(services.Get<Quillory::Match::IMatchModeDriver>().SpawnPointsReceived());
     EXPECT_FALSE(gc->IsLocalPlayerSpawned());
 
     // The spawn system of the scene: the training points, and the reconnect road's list.
@@ -67,7 +71,7 @@ TEST(MatchSceneSkeleton, LoadsForASelectionAndAnswersTheMatchControllersLinks) {
     EXPECT_EQ(spawn->SideSpawnLists().at(0)->size(), 6u);
     EXPECT_EQ(spawn->listTeammatesSpawns.size(), 2u);
     EXPECT_TRUE(spawn->listTeammatesSpawns[1]);
-    gc->links.spawnReconnected("me", 0);
+    services.Get<Quillory::Match::IMatchModeDriver>().SpawnReconnected("me", 0);
     EXPECT_TRUE(spawn->ReserveSpawnPoint("me", 0));
     EXPECT_FLOAT_EQ(world->CameraBounds().right, 20.0f);
 }

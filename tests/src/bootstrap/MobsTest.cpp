@@ -17,6 +17,8 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchMobs.h"
+#include "platform/engine/Services.h"
 #include "matchbase/ITargetEventSources.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
@@ -130,9 +132,9 @@ class MobsTest : public ::testing::Test {
     void StartMobs() {
         for (size_t i = 0; i < hub.Count(); ++i) {
             Engine::World::Scope s(W(i));
-            const auto& start = Quillory::Match::GameController::S().defaults.startMobs;
-            ASSERT_TRUE(start);
-            start();
+            auto& services = Engine::Services::Of(W(i));
+            ASSERT_TRUE(services.IsBound<Quillory::Match::IMatchMobs>());
+            services.Get<Quillory::Match::IMatchMobs>().StartMobs();
         }
         hub.Step(6);
     }

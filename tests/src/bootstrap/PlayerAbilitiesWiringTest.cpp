@@ -12,7 +12,9 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/room/RealtimePlayerProperties.h"
+#include "match/MatchSessionService.h"
 #include "match/scene/GameController.h"
+#include "platform/engine/Services.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -303,6 +305,11 @@ namespace {
 
 using Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving;
 
+// The match session of a battle-royale training match.
+struct TrainingSession : Quillory::Match::MatchSessionService {
+    GameMode CurrentMode() override { return GameMode::BattleRoyaleTraining; }
+};
+
 // The local player "u1" in a battle-royale training match, with the shipped ability templates
 // and configuration: Archer's equipped abilities end with its charged ConeShoot.
 class LocalPlayerChargeTest : public ::testing::Test {
@@ -312,7 +319,7 @@ class LocalPlayerChargeTest : public ::testing::Test {
         Testing::MatchClients::Add(hub, 1, [](size_t, Engine::World&) {
             Core::Singleton<Quillory::RemoteConfigs>::Init();
             auto training = [] { return GameMode::BattleRoyaleTraining; };
-            GameController::S().defaults.currentMode = training;
+            Engine::Services::Of(Engine::World::Current()).Bind<IMatchSession>(std::make_shared<TrainingSession>());
             PlayerAbilitiesController::S().defaults.currentMode = training;
             PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
                 GameController::Instance()->SetLocalPlayer(&e);

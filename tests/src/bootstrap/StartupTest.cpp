@@ -12,6 +12,8 @@
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/PhotonEventsHandler.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
+#include "platform/engine/Services.h"
 #include "net/config/RemoteConfigs.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
@@ -177,10 +179,12 @@ TEST(Startup, TheMatchNetworkingReachesTheSceneLoaderAndItsControllersTakeTheWor
     EXPECT_EQ(cm->Mode(), CM::ConnectionMode::None);
 
     cm->Connect(CM::ConnectionMode::Reconnect, "room", 1);
-    auto* gc = tw.world().CreateGameObject("Match")->AddComponent<Quillory::Match::GameController>();
-    ASSERT_TRUE(gc->links.isReconnect && gc->links.registeredPlayerCount && gc->links.disconnectAndFail);
-    EXPECT_TRUE(gc->links.isReconnect());
-    EXPECT_EQ(gc->links.registeredPlayerCount(), 0u);  // no target registry in this scene
+    tw.world().CreateGameObject("Match")->AddComponent<Quillory::Match::GameController>();
+    auto& services = Engine::Services::Of(tw.world());
+    ASSERT_TRUE(services.IsBound<Quillory::Match::IMatchSession>());
+    auto& session = services.Get<Quillory::Match::IMatchSession>();
+    EXPECT_TRUE(session.IsReconnect());
+    EXPECT_EQ(session.RegisteredPlayerCount(), std::optional<size_t>(0));  // no target registry in this scene
     auto* bad = tw.world().CreateGameObject("Ui")->AddComponent<Quillory::Match::BadConnectionControllerUI>();
     ASSERT_TRUE(bad->readConfig && bad->reportMaximum);
     EXPECT_FALSE(bad->Enabled());  // no "BadConnection" document received

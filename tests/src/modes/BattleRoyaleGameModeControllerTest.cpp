@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,15 @@
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "modes/BattleRoyaleEnergyPointsBalance.h"
+#include "matchbase/IBattleRoyaleZoneService.h"
+#include "matchbase/IRandomDraw.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "modes/IBattleRoyaleDisplay.h"
+#include "modes/IGemThrower.h"
+#include "modes/IMatchEndService.h"
+#include "modes/IModeSelection.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeView.h"
@@ -27,6 +36,39 @@ RealtimeArgs Args(Realtime::RealtimeList values) { return RealtimeArgs(std::move
 
 // A battle-royale mode on client 0 of a player rig; "me" is the local player of team 1.
 struct BrRig {
+    // The mode's services: each fake answers from the rig or writes down what the mode asked.
+    struct Selection : IModeSelection {
+        Selection(BrRig& r, GameMode m) : rig(r), mode(m) {}
+        GameMode CurrentMode() override { return mode; }
+        bool TestBotsMap() override { return rig.testBots; }
+        BrRig& rig;
+        GameMode mode;
+    };
+    struct Draws : Quillory::Match::IRandomDraw {
+        float Random01() override { return 0.25f; }
+    };
+    struct Gems : IGemThrower {
+        explicit Gems(BrRig& r) : rig(r) {}
+        void ThrowGem(glm::vec3 from, glm::vec3 to) override { rig.thrown.emplace_back(from, to); }
+        BrRig& rig;
+    };
+    struct Display : IBattleRoyaleDisplay {
+        explicit Display(BrRig& r) : rig(r) {}
+        void ShowRespawnTimer(bool local, int32_t s, const std::string& name) override {
+            rig.ui.push_back("timer " + std::to_string(local) + " " + std::to_string(s) + " " + name);
+        }
+        BrRig& rig;
+    };
+    struct MatchEnd : IMatchEndService {
+        explicit MatchEnd(BrRig& r) : rig(r) {}
+        void EndOfMatch(MatchResult r, int32_t team, int32_t smallest,
+                        const BaseGameModeController::ScoreTable&) override {
+            rig.ui.push_back("end " + std::to_string(static_cast<int>(r)) + " " + std::to_string(team) + " " +
+                             std::to_string(smallest));
+        }
+        BrRig& rig;
+    };
+
     Testing::PlayerRig rig{1};
     BattleRoyaleGameModeController* mode = nullptr;
     std::vector<std::pair<glm::vec3, glm::vec3>> thrown;
@@ -42,18 +84,12 @@ struct BrRig {
             d.localPlayerId = [] { return std::string("me"); };
             d.localTeam = [this] { return localTeam; };
             d.isRegisteredPlayer = [](const std::string&) { return true; };
-            auto& b = BattleRoyaleGameModeController::BrS().defaults;
-            b.currentMode = [m] { return m; };
-            b.testBotsMap = [this] { return testBots; };
-            b.random01 = [] { return 0.25f; };
-            b.throwGem = [this](glm::vec3 from, glm::vec3 to) { thrown.emplace_back(from, to); };
-            b.showRespawnTimer = [this](bool local, int32_t s, const std::string& name) {
-                ui.push_back("timer " + std::to_string(local) + " " + std::to_string(s) + " " + name);
-            };
-            b.endOfMatch = [this](MatchResult r, int32_t team, int32_t smallest, const BaseGameModeController::ScoreTable&) {
-                ui.push_back("end " + std::to_string(static_cast<int>(r)) + " " + std::to_string(team) + " " +
-                             std::to_string(smallest));
-            };
+            auto& w = Engine::Services::Of(rig.hub.World(0).world());
+            w.Bind<IModeSelection>(std::make_shared<Selection>(*this, m));
+            w.Bind<Quillory::Match::IRandomDraw>(std::make_shared<Draws>());
+            w.Bind<IGemThrower>(std::make_shared<Gems>(*this));
+            w.Bind<IBattleRoyaleDisplay>(std::make_shared<Display>(*this));
+            w.Bind<IMatchEndService>(std::make_shared<MatchEnd>(*this));
             auto* go = rig.hub.World(0).world().CreateGameObject("GameMode");
             go->AddComponent<Realtime::RealtimeView>()->SetViewID(2);
             mode = go->AddComponent<BattleRoyaleGameModeController>();
@@ -459,10 +495,21 @@ TEST(BattleRoyaleMode, TeammatesArePlacedAroundTheirSpawnPointByTheOrderOfTheirA
 TEST(BattleRoyaleMode, InitializeAsksForTheZoneAndThePluginsDataReachesItsReceivers) {
     BrRig r;
     std::vector<std::string> seen;
+    struct Zone : Quillory::Match::IBattleRoyaleZoneService {
+        explicit Zone(std::vector<std::string>& s) : seen(s) {}
+        int32_t ZoneScenarioCount() override { return 2; }
+        void SelectZoneScenario(int32_t i) override { seen.push_back("zone " + std::to_string(i)); }
+        std::vector<std::string>& seen;
+    };
+    struct Exit : IBattleRoyaleDisplay {
+        explicit Exit(std::vector<std::string>& s) : seen(s) {}
+        void ShowSpectatorExit() override { seen.push_back("exit"); }
+        std::vector<std::string>& seen;
+    };
     r.rig.On(0, [&] {
-        r.mode->brLinks.zoneScenarioCount = [] { return 2; };
-        r.mode->brLinks.selectZoneScenario = [&](int32_t i) { seen.push_back("zone " + std::to_string(i)); };
-        r.mode->brLinks.showSpectatorExit = [&] { seen.push_back("exit"); };
+        auto& w = Engine::Services::Of(r.rig.hub.World(0).world());
+        w.Bind<Quillory::Match::IBattleRoyaleZoneService>(std::make_shared<Zone>(seen));
+        w.Bind<IBattleRoyaleDisplay>(std::make_shared<Exit>(seen));
         r.mode->Initialize(false);
     });
     r.Step(3);

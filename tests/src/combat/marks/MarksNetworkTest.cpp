@@ -1,7 +1,10 @@
 #include <map>
+#include <memory>
 
 #include "MarksFixture.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IEffectMarksRelay.h"
+#include "platform/engine/Services.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
@@ -13,6 +16,19 @@ using Quillory::Match::GameController;
 using Quillory::Match::RealtimeRpcCode;
 
 namespace {
+
+// The match controller's marks calls, handed to one client's marks controller.
+struct Relay : Quillory::Match::IEffectMarksRelay {
+    explicit Relay(CombatEffectMarksController* m) : marks(m) {}
+    void AddMark(const std::string& d, const std::string& n, const std::string& by, double sent, double t,
+                 int32_t sender) override {
+        if (marks) marks->OnSetMarkReceived(d, n, by, sent, t, sender);
+    }
+    void RemoveMark(const std::string& d, const std::string& by, const std::string& n, int32_t sender) override {
+        if (marks) marks->OnRemoveMarkReceived(d, by, n, sender);
+    }
+    Engine::Ref<CombatEffectMarksController> marks;
+};
 
 // Three clients, each with the match controller forwarding calls 29 and 30 to its marks
 // controller. Every client holds the victim "v" and the dealers "p1" and "p2"; "pN" is
@@ -33,18 +49,14 @@ protected:
             auto* go = w.CreateGameObject("GameController");
             auto* view = go->AddComponent<Realtime::RealtimeView>();
             view->SetViewID(3);
-            auto* gc = go->AddComponent<GameController>();
+            go->AddComponent<GameController>();
             c.marks = go->AddComponent<CombatEffectMarksController>();
             c.marks->view = view;
             c.marks->links.dealerActor = [](const std::string& id) -> std::optional<int32_t> {
                 if (id.size() == 2 && id[0] == 'p') return id[1] - '0';
                 return std::nullopt;
             };
-            CombatEffectMarksController* m = c.marks;
-            gc->links.addMark = [m](const std::string& d, const std::string& n, const std::string& by, double sent,
-                                    double t, int32_t sender) { m->OnSetMarkReceived(d, n, by, sent, t, sender); };
-            gc->links.removeMark = [m](const std::string& d, const std::string& by, const std::string& n,
-                                       int32_t sender) { m->OnRemoveMarkReceived(d, by, n, sender); };
+            Engine::Services::Of(w).Bind<Quillory::Match::IEffectMarksRelay>(std::make_shared<Relay>(c.marks));
             clients.push_back(c);
         }
         for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "marks"));

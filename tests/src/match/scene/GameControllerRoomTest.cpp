@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
+#include "match/scene/ISpawnZoneChoice.h"
+#include "matchbase/IRandomDraw.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
@@ -14,6 +21,27 @@ using namespace Quillory::Match;
 using Realtime::RealtimeTarget;
 
 namespace {
+
+// One client's spawn-zone choice: whether its selection exists, the option, the chosen point, and
+// what the controller told it.
+struct ZoneChoice : ISpawnZoneChoice {
+    bool exists = false;
+    std::function<bool()> specific = [] { return false; };
+    std::function<void(bool)> mainChooser = [](bool) {};
+    std::function<void(int32_t)> zone = [](int32_t) {};
+    std::optional<SpawnPose> chosen;
+    bool SpecificSpawnOption() override { return specific(); }
+    std::optional<SpawnPose> ChosenSpawnPoint() override { return chosen; }
+    bool SpawnSelectionExists() override { return exists; }
+    void SetMainChooser(bool m) override { mainChooser(m); }
+    void SetRespawnZone(int32_t z, const std::string&, const std::string&, bool) override { zone(z); }
+};
+
+struct Draw : IRandomDraw {
+    explicit Draw(const float& v) : value(v) {}
+    float Random01() override { return value; }
+    const float& value;
+};
 
 TEST(GameControllerRoom, TeammatesAgreeOnOneSpawnSideChooserForEitherFlag) {
     for (bool flag : {true, false}) {
@@ -25,10 +53,11 @@ TEST(GameControllerRoom, TeammatesAgreeOnOneSpawnSideChooserForEitherFlag) {
             auto* go = tw.world().CreateGameObject("GameController");
             auto* view = go->AddComponent<Realtime::RealtimeView>();
             view->SetViewID(3);
-            auto* gc = go->AddComponent<GameController>();
-            gc->links.spawnSelectionExists = [] { return true; };
-            gc->links.setMainChooser = [&main, i](bool m) { main[i] = m; };
-            gcs.push_back(gc);
+            auto zones = std::make_shared<ZoneChoice>();
+            zones->exists = true;
+            zones->mainChooser = [&main, i](bool m) { main[i] = m; };
+            Engine::Services::Of(tw.world()).Bind<ISpawnZoneChoice>(zones);
+            gcs.push_back(go->AddComponent<GameController>());
         }
         for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "br"));
         for (size_t i = 0; i < 2; ++i) {
@@ -58,11 +87,10 @@ TEST(GameControllerRoom, SpawnSideAndRespawnZonesComeOnlyFromTheRoomOwner) {
         auto& tw = rig.AddClient();
         auto* go = tw.world().CreateGameObject("GameController");
         go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-        auto* gc = go->AddComponent<GameController>();
-        gc->links.setRespawnZone = [&zones, i](int32_t zone, const std::string&, const std::string&, bool) {
-            zones[i].push_back(zone);
-        };
-        gcs.push_back(gc);
+        auto choice = std::make_shared<ZoneChoice>();
+        choice->zone = [&zones, i](int32_t zone) { zones[i].push_back(zone); };
+        Engine::Services::Of(tw.world()).Bind<ISpawnZoneChoice>(choice);
+        gcs.push_back(go->AddComponent<GameController>());
     }
     for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "br"));
     rig.Step(3);
@@ -89,15 +117,15 @@ class SpawnPlacementTest : public ::testing::Test {
             Engine::World::Scope s(tw.world());
             auto* go = tw.world().CreateGameObject("GameController");
             go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+            auto zones = std::make_shared<ZoneChoice>();
+            zones->specific = [this] { return specific; };
+            zones->exists = true;
+            zones->mainChooser = [this, i](bool m) { main[i] = m; };
+            zones->chosen = SpawnPose{{10, 0, 5}, glm::quat(glm::radians(glm::vec3(0, 90, 0)))};
+            auto& services = Engine::Services::Of(tw.world());
+            services.Bind<ISpawnZoneChoice>(zones);
+            services.Bind<IRandomDraw>(std::make_shared<Draw>(draw));
             auto* gc = go->AddComponent<GameController>();
-            gc->links.specificSpawnOption = [this] { return specific; };
-            gc->links.spawnSelectionExists = [] { return true; };
-            gc->links.setMainChooser = [this, i](bool m) { main[i] = m; };
-            gc->links.random01 = [this] { return draw; };
-            gc->links.chosenSpawnPoint = [] {
-                return std::optional<GameController::SpawnPose>(
-                    GameController::SpawnPose{{10, 0, 5}, glm::quat(glm::radians(glm::vec3(0, 90, 0)))});
-            };
             auto* player = tw.world().CreateGameObject("Player")->AddComponent<PlayerBaseEntity>();
             player->Spawned.Add([this, i] { ++spawned[i]; });
             gc->SetLocalPlayer(player);

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/room/OfflineServerRelay.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
+#include "match/scene/ILocalPlayerPlacement.h"
+#include "match/scene/IMatchBots.h"
+#include "match/scene/IMatchMobs.h"
+#include "match/scene/IMatchModeDriver.h"
+#include "match/scene/IMatchSession.h"
+#include "match/scene/IMatchTaskProgress.h"
+#include "match/scene/IOfflinePluginHost.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestWorld.h"
@@ -16,30 +27,60 @@ using Realtime::RealtimeArgs;
 namespace {
 
 struct Rig {
+    // The controller's neighbours: each answers from the rig or writes down what it was asked.
+    struct Neighbours : IMatchSession, IMatchModeDriver, ILocalPlayerPlacement, IOfflinePluginHost, IMatchBots,
+                        IMatchMobs, IMatchTaskProgress {
+        explicit Neighbours(Rig& r) : rig(r) {}
+        GameMode CurrentMode() override { return rig.mode; }
+        std::optional<LocalPlayerInfo> LocalPlayer() override {
+            return GameController::LocalPlayerInfo{"me", "nick", "cat", "skin", 3, {1}};
+        }
+        bool IsReconnect() override { return rig.reconnect; }
+        void DisconnectAndLoadLobby() override { rig.log.push_back("lobby"); }
+        void DisconnectAndFail() override { ++rig.failures; }
+        std::optional<size_t> RegisteredPlayerCount() override { return rig.registered; }
+        std::optional<int32_t> OwnerOfPlayer(const std::string& id) override {
+            return id == "known" ? std::optional<int32_t>(2) : std::nullopt;
+        }
+        void RequestSpawn(bool r) override { rig.log.push_back(r ? "spawn request (reconnect)" : "spawn request"); }
+        bool SpawnPointsReceived() override { return rig.spawnPoints; }
+        void LocalPlayerSpawned() override { rig.log.push_back("player ready"); }
+        void PlayerReconnected(const std::string& id) override { rig.log.push_back("reconnected " + id); }
+        void SpawnReconnected(const std::string& id, int32_t team) override {
+            rig.log.push_back("respawn " + id + "/" + std::to_string(team));
+        }
+        bool CreateLocalPlayer(glm::vec3 p, bool) override {
+            rig.log.push_back("player at " + std::to_string(int(p.x)));
+            return true;
+        }
+        std::optional<PlayerNetworkController*> LocalPlayerReady() override {
+            return rig.playerReady ? rig.controller : nullptr;
+        }
+        void SnapCamera() override { rig.log.push_back("snap"); }
+        void AddBattleRoyalePluginMode(OfflineServerRelay&) override { rig.log.push_back("br plugin"); }
+        void SpawnBots(int32_t n, const std::vector<int32_t>& v) override {
+            rig.log.push_back("bots " + std::to_string(n) + "/" + std::to_string(v.size()));
+        }
+        void StartMobs() override { rig.log.push_back("mobs"); }
+        void SendTaskProgress() override { ++rig.progress; }
+        Rig& rig;
+    };
+
     explicit Rig(GameMode mode, bool offline = true) : mode(mode) {
         go->SetActive(false);
         view = go->AddComponent<Realtime::RealtimeView>();
         view->SetViewID(3);
         gc = go->AddComponent<GameController>();
         gc->isOfflineMode = offline;
-        auto& l = gc->links;
-        l.currentMode = [this] { return this->mode; };
-        l.localPlayer = [] { return GameController::LocalPlayerInfo{"me", "nick", "cat", "skin", 3, {1}}; };
-        l.requestSpawn = [this](bool r) { log.push_back(r ? "spawn request (reconnect)" : "spawn request"); };
-        l.spawnPointsReceived = [this] { return spawnPoints; };
-        l.startMobs = [this] { log.push_back("mobs"); };
-        l.createLocalPlayer = [this](glm::vec3 p, bool) { log.push_back("player at " + std::to_string(int(p.x))); };
-        l.localPlayerReady = [this] { return playerReady ? controller : nullptr; };
-        l.localPlayerSpawned = [this] { log.push_back("player ready"); };
-        l.disconnectAndLoadLobby = [this] { log.push_back("lobby"); };
-        l.addBattleRoyalePluginMode = [this](OfflineServerRelay&) { log.push_back("br plugin"); };
-        l.spawnBots = [this](int32_t n, const std::vector<int32_t>& v) {
-            log.push_back("bots " + std::to_string(n) + "/" + std::to_string(v.size()));
-        };
-        l.ownerOfPlayer = [](const std::string& id) -> std::optional<int32_t> {
-            return id == "known" ? std::optional<int32_t>(2) : std::nullopt;
-        };
-        l.playerReconnected = [this](const std::string& id) { log.push_back("reconnected " + id); };
+        auto fakes = std::make_shared<Neighbours>(*this);
+        auto& services = Engine::Services::Of(tw.world());
+        services.Bind<IMatchSession>(fakes);
+        services.Bind<IMatchModeDriver>(fakes);
+        services.Bind<ILocalPlayerPlacement>(fakes);
+        services.Bind<IOfflinePluginHost>(fakes);
+        services.Bind<IMatchBots>(fakes);
+        services.Bind<IMatchMobs>(fakes);
+        services.Bind<IMatchTaskProgress>(fakes);
         GameController::S().matchStarted.Add([this] { log.push_back("started"); });
         controller = tw.world().CreateGameObject("Local")->AddComponent<PlayerNetworkController>();
         go->SetActive(true);
@@ -55,6 +96,10 @@ struct Rig {
     PlayerNetworkController* controller = nullptr;
     bool spawnPoints = false;
     bool playerReady = false;
+    bool reconnect = false;
+    std::optional<size_t> registered;
+    int failures = 0;
+    int progress = 0;
     std::vector<std::string> log;
 };
 
@@ -136,14 +181,8 @@ namespace {
 
 TEST(GameControllerReconnect, TheReconnectRoutineWaitsForEveryPlayerThenAnnouncesItself) {
     Rig rig(GameMode::GemsGrab);
-    auto& l = rig.gc->links;
-    l.isReconnect = [] { return true; };
-    size_t registered = 0;
-    l.registeredPlayerCount = [&] { return registered; };
-    l.spawnReconnected = [&](const std::string& id, int32_t team) {
-        rig.log.push_back("respawn " + id + "/" + std::to_string(team));
-    };
-    l.snapCamera = [&] { rig.log.push_back("snap"); };
+    rig.reconnect = true;
+    rig.registered = 0;
     std::vector<std::pair<int, std::string>> sent;
     rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
                                       const Realtime::RealtimeList& a) {
@@ -156,7 +195,7 @@ TEST(GameControllerReconnect, TheReconnectRoutineWaitsForEveryPlayerThenAnnounce
     // The room holds the local player; the registry has no one yet.
     EXPECT_FALSE(rig.gc->IsLocalPlayerSpawned());
     EXPECT_TRUE(sent.empty());
-    registered = 1;
+    rig.registered = 1;
     rig.tw.Step(1);
     EXPECT_FALSE(rig.gc->IsLocalPlayerSpawned());  // one more frame after the player is ready
     rig.tw.Step(1);
@@ -184,9 +223,6 @@ TEST(GameController, APlayerGoneAfterAResumeIsALostConnection) {
     };
     for (const Case& c : cases) {
         Rig rig(GameMode::GemsGrab);
-        int failures = 0, progress = 0;
-        rig.gc->links.disconnectAndFail = [&] { ++failures; };
-        rig.gc->links.sendTaskProgress = [&] { ++progress; };
         rig.spawnPoints = true;
         rig.playerReady = true;
         rig.tw.Step(3);
@@ -195,23 +231,20 @@ TEST(GameController, APlayerGoneAfterAResumeIsALostConnection) {
         ASSERT_EQ(rig.gc->IsMatchStarted(), c.started);
         rig.playerReady = false;
         rig.tw.world().SetApplicationPause(true);
-        EXPECT_EQ(progress, 1);  // the task progress goes at once
+        EXPECT_EQ(rig.progress, 1);  // the task progress goes at once
         rig.tw.world().SetApplicationPause(false);
         if (c.pausedAgain) rig.tw.world().SetApplicationPause(true);
         for (int f = 0; f < 12; ++f) {
             if (f == c.readyAgainAfterFrames) rig.playerReady = true;
             rig.tw.Step(1);
         }
-        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(rig.failures, c.failures);
         EXPECT_FALSE(rig.gc->ResumeCheckRunning());
     }
 }
 
 TEST(GameController, TheSecondCheckCatchesAPlayerGoneAfterTheFirst) {
     Rig rig(GameMode::GemsGrab);
-    int failures = 0, progress = 0;
-    rig.gc->links.disconnectAndFail = [&] { ++failures; };
-    rig.gc->links.sendTaskProgress = [&] { ++progress; };
     rig.spawnPoints = true;
     rig.playerReady = true;
     rig.gc->SetReadyToStart();
@@ -222,10 +255,10 @@ TEST(GameController, TheSecondCheckCatchesAPlayerGoneAfterTheFirst) {
     EXPECT_TRUE(rig.gc->ResumeCheckRunning());  // the second check is a second later
     rig.playerReady = false;
     rig.tw.Step(4);
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(rig.failures, 1);
     rig.tw.world().Destroy(rig.go);
     rig.tw.Step(1);
-    EXPECT_EQ(progress, 1);  // sent when the controller goes
+    EXPECT_EQ(rig.progress, 1);  // sent when the controller goes
 }
 
 }  // namespace

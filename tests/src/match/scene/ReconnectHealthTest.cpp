@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/scene/GameController.h"
+#include "match/scene/ILocalPlayerPlacement.h"
+#include "match/scene/IMatchModeDriver.h"
+#include "match/scene/IMatchSession.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
@@ -27,6 +34,28 @@ struct Player : INetworkPlayer {
     int32_t ViewId() const override { return -1; }
     Engine::Event<glm::vec3, glm::quat>& PositionSetEvent() override { return positionSet; }
     Engine::Event<glm::vec3, glm::quat> positionSet;
+};
+
+// One client's neighbours of the match controller: player "p<actor>" of a room whose spawn points
+// have arrived, its own player ready once it exists.
+struct Neighbours : IMatchSession, IMatchModeDriver, ILocalPlayerPlacement {
+    Neighbours(Realtime::RealtimeClient& c, std::vector<PlayerNetworkController*>& o, size_t i)
+        : client(c), own(o), index(i) {}
+    std::optional<LocalPlayerInfo> LocalPlayer() override {
+        return GameController::LocalPlayerInfo{"p" + std::to_string(client.LocalActor()), "", "", "", 1, {}};
+    }
+    std::optional<int32_t> OwnerOfPlayer(const std::string& id) override {
+        if (id.size() < 2 || id[0] != 'p') return std::nullopt;
+        return std::stoi(id.substr(1));
+    }
+    bool SpawnPointsReceived() override { return true; }
+    std::optional<PlayerNetworkController*> LocalPlayerReady() override {
+        if (own[index]) own[index]->Initialize();
+        return own[index];
+    }
+    Realtime::RealtimeClient& client;
+    std::vector<PlayerNetworkController*>& own;
+    size_t index;
 };
 
 TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
@@ -55,20 +84,12 @@ TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
         });
         auto* go = w->CreateGameObject("GameController");
         go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-        auto* gc = go->AddComponent<GameController>();
-        gc->links.spawnPointsReceived = [] { return true; };
-        gc->links.localPlayerReady = [&own, i] {
-            if (own[i]) own[i]->Initialize();
-            return own[i];
-        };
-        gc->links.localPlayer = [&c] {
-            return GameController::LocalPlayerInfo{"p" + std::to_string(c.LocalActor()), "", "", "", 1, {}};
-        };
-        gc->links.ownerOfPlayer = [](const std::string& id) -> std::optional<int32_t> {
-            if (id.size() < 2 || id[0] != 'p') return std::nullopt;
-            return std::stoi(id.substr(1));
-        };
-        gcs.push_back(gc);
+        auto fakes = std::make_shared<Neighbours>(c, own, i);
+        auto& services = Engine::Services::Of(*w);
+        services.Bind<IMatchSession>(fakes);
+        services.Bind<IMatchModeDriver>(fakes);
+        services.Bind<ILocalPlayerPlacement>(fakes);
+        gcs.push_back(go->AddComponent<GameController>());
     }
     for (size_t i = 0; i < kClients; ++i) ASSERT_TRUE(rig.ConnectAndJoin(i, "gg"));
     for (size_t i = 0; i < kClients; ++i) {

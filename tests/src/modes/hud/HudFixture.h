@@ -1,9 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "modes/BattleRoyaleGameModeController.h"
+#include "modes/IModeSelection.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/camera/MatchPlayerCameraModule.h"
@@ -28,6 +32,13 @@ struct HudRig {
     std::vector<Quillory::Hud::BattleRoyaleUI*> huds;
     std::vector<std::string> rewardWindows;
     Quillory::Match::GameMode gameMode = Quillory::Match::GameMode::BattleRoyale;
+
+    // The mode selection answers the rig's mode.
+    struct Selection : Quillory::Modes::IModeSelection {
+        explicit Selection(Quillory::Match::GameMode m) : mode(m) {}
+        Quillory::Match::GameMode CurrentMode() override { return mode; }
+        Quillory::Match::GameMode mode;
+    };
 
     explicit HudRig(size_t clients = 1, Quillory::Match::GameMode m = Quillory::Match::GameMode::BattleRoyale)
         : rig(clients), gameMode(m) {
@@ -56,9 +67,7 @@ struct HudRig {
             d.localPlayerId = [id] { return id; };
             d.localTeam = [team] { return team; };
             d.isRegisteredPlayer = [](const std::string&) { return true; };
-            auto& b = Mode::BrS().defaults;
-            const auto m = gameMode;
-            b.currentMode = [m] { return m; };
+            Engine::Services::Of(rig.hub.World(i).world()).Bind<Quillory::Modes::IModeSelection>(std::make_shared<Selection>(gameMode));
             auto* go = rig.hub.World(i).world().CreateGameObject("GameMode");
             go->AddComponent<Realtime::RealtimeView>()->SetViewID(2);
             auto* mode = go->AddComponent<Mode>();

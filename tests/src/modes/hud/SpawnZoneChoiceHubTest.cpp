@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "HudFixture.h"
 #include "match/scene/GameController.h"
+#include "matchbase/IRandomDraw.h"
 #include "modes/hud/SpawnZoneButton.h"
+#include "modes/hud/SpawnZoneChoiceService.h"
+#include "platform/engine/Services.h"
 #include "modes/hud/SpawnSideSelector.h"
 
 using namespace Quillory::Hud;
@@ -22,6 +27,21 @@ Engine::Json ShippedSpawnZones() {
     return {};
 }
 
+// The screen's own spawn-zone choice with the option on, noting who was made the chooser.
+struct Choice : SpawnZoneChoiceService {
+    explicit Choice(std::optional<bool>& m) : main(m) {}
+    bool SpecificSpawnOption() override { return true; }
+    void SetMainChooser(bool m) override {
+        main = m;
+        SpawnZoneChoiceService::SetMainChooser(m);
+    }
+    std::optional<bool>& main;
+};
+
+struct Draw : Quillory::Match::IRandomDraw {
+    float Random01() override { return 0.25f; }
+};
+
 // Clients with the match controller and the spawn-zone screen, joined in order; client 0 owns
 // the room. Teams: "a1", "a2" in 1, "b1", "b2" in 2, a late "c1" in 3.
 struct ZoneRig {
@@ -36,17 +56,10 @@ struct ZoneRig {
             auto& w = r.rig.hub.World(i).world();
             auto* go = w.CreateGameObject("GameController");
             go->AddComponent<Realtime::RealtimeView>()->SetViewID(1);
-            auto* gc = go->AddComponent<GameController>();
-            gc->links.specificSpawnOption = [] { return true; };
-            gc->links.random01 = [] { return 0.25f; };
-            gc->links.spawnSelectionExists = [] { return SpecificSpawnSelector::Instance() != nullptr; };
-            gc->links.setMainChooser = [this, i](bool m) {
-                main[i] = m;
-                SpecificSpawnSelector::Instance()->SetMainChooser(m);
-            };
-            gc->links.setRespawnZone = [](int32_t zone, const std::string& a, const std::string& b, bool byChooser) {
-                SpecificSpawnSelector::Instance()->ApplyZoneChoice(zone, a, b, byChooser);
-            };
+            auto& services = Engine::Services::Of(w);
+            services.Bind<Quillory::Match::ISpawnZoneChoice>(std::make_shared<Choice>(main[i]));
+            services.Bind<Quillory::Match::IRandomDraw>(std::make_shared<Draw>());
+            go->AddComponent<GameController>();
             auto& d = w.Statics<SpecificSpawnSelector>().defaults;
             d.enteredAsNewGame = [] { return false; };
             d.spawnTestBots = [this, i] { ++testBots[i]; };

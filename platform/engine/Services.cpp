@@ -1,0 +1,19 @@
+#include "platform/engine/Services.h"
+
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+Services& Services::Of(World& world) {
+    return world.Get<Services>();
+}
+
+std::vector<std::string> Services::Bound() const {
+    std::vector<std::string> names;
+    for (const auto& [type, e] : entries_) {
+        if (e.bound) names.push_back(e.name);
+    }
+    return names;
+}
+
+}  // namespace Engine

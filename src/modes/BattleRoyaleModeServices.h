@@ -1,0 +1,27 @@
+#pragma once
+#include "modes/IGemThrower.h"
+#include "modes/ILocalPlayerFocus.h"
+#include "modes/IModeSelection.h"
+#include "modes/IPoolPreparation.h"
+
+namespace Quillory::Modes {
+
+// The answers the modes library owns for the battle-royale mode: the mode selection, the camera's
+// refocus, the gem throw and the pools.
+class BattleRoyaleModeServices : public IModeSelection,
+                                 public ILocalPlayerFocus,
+                                 public IGemThrower,
+                                 public IPoolPreparation {
+  public:
+    bool IsDemoBuild() override;
+    Match::GameMode CurrentMode() override;
+    bool SpecificSpawn() override;
+    bool TestBotsMap() override;
+    void RefocusLocalPlayer(Match::PlayerBaseEntity& player) override;
+    // The pickables manager's throw, once it has set the player's link.
+    void ThrowGem(glm::vec3 from, glm::vec3 to) override;
+    void PreparePools() override;
+    bool PoolsPreparing() override;
+};
+
+}  // namespace Quillory::Modes
