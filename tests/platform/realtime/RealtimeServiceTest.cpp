@@ -255,7 +255,9 @@ TEST_F(RealtimeServiceTest, AServiceThatGoesAwayRaisesTheLostConnection) {
     });
     c.callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
     rig.service().Kill();
-    ASSERT_TRUE(rig.World(0).StepUntil([&] { return !seen.empty(); }, 600));
+    // The rig's frames wait for the socket's news; bare world frames could all pass before the
+    // closed socket reaches the main thread.
+    ASSERT_TRUE(rig.StepUntil([&] { return !seen.empty(); }, 600));
     rig.World(0).Step(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"left room", "failed 2", "disconnected"}));
     EXPECT_EQ(c.State(), Realtime::ClientState::Disconnected);
