@@ -66,11 +66,11 @@ bool LobbyWalk::RunSwipeStep(const Engine::Json& step, StepState& st, std::strin
     Quillory::UI::UISlides* slides = lobby ? lobby->slidesSystem.Get() : nullptr;
     const auto target = WalkSlideOf(step["to"].get<std::string>());
     const int32_t targetIndex = slides && target ? IndexOf(*slides, *target) : -1;
-    if (targetIndex < 0 || (!st.typed && lobby->CurrentSlideType() == *target)) {
+    if (targetIndex < 0 || (!st.startChecked && lobby->CurrentSlideType() == *target)) {
         verdict = "no slide to swipe to";
         return false;
     }
-    st.typed = true;  // the start is checked
+    st.startChecked = true;
     Gui::UICamera* camera = Gui::UICamera::Current();
     if (!camera || !slides) {
         verdict = camera ? "the lobby has no carousel" : "no interface camera";

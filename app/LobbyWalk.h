@@ -47,7 +47,6 @@ private:
         int64_t frames = 0;
         bool started = false;
         bool sawNone = false;
-        bool typed = false;
         int32_t clicks = 0;
         int32_t phase = 0;   // the chest step's progress
         int32_t issued = 0;  // rewards printed so far
@@ -55,6 +54,7 @@ private:
         std::shared_ptr<bool> done;  // set by a callback the step waits for
         std::string before;          // what the step saw when it started
         std::shared_ptr<std::string> text;  // an answer the step waits for
+        bool startChecked = false;          // a swipe starts away from its target
         int32_t held = 0;                   // frames the finger has been down
         float fingerX = 0.0f, fingerY = 0.0f, fingerStep = 0.0f;
     };
