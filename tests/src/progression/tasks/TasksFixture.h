@@ -14,6 +14,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "support/SentCommands.h"
 #include "support/TestWorld.h"
 
 // A world with a signed-in player, its inventory, empty progress slots and no match running.
@@ -39,24 +40,8 @@ public:
     Quillory::GameTasksSystemSlot& System() {
         return *Quillory::ProgressSlotRegistry::GetAs<Quillory::GameTasksSystemSlot>(Quillory::ProgressSlotId::GameTasksSystem);
     }
-    // Every command sent, a batch's inner ones in place.
-    std::vector<Engine::Json> Sent() {
-        std::vector<Engine::Json> out;
-        for (const auto& entry : M().PendingCommands()) {
-            const auto& m = *entry.message;
-            if (m["id"] == 63) {
-                for (const auto& inner : m["p"]["c"]) out.push_back(inner);
-            } else {
-                out.push_back(m);
-            }
-        }
-        return out;
-    }
-    std::vector<int32_t> SentIds() {
-        std::vector<int32_t> ids;
-        for (const auto& m : Sent()) ids.push_back(m["id"].get<int32_t>());
-        return ids;
-    }
+    std::vector<Engine::Json> Sent() { return Testing::SentCommands::All(); }
+    std::vector<int32_t> SentIds() { return Testing::SentCommands::Ids(); }
 
     Testing::TestWorld tw;
     bool matchRunning = false;

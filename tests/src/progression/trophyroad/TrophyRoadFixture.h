@@ -18,6 +18,7 @@
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
+#include "support/SentCommands.h"
 #include "support/TestWorld.h"
 
 // A signed-in player with empty slots, the road's documents given by the test, a server clock the
@@ -76,24 +77,8 @@ public:
         tw.Step(3);  // the visible-change notification comes a frame later
     }
     Quillory::ProgressSyncManager& M() { return Quillory::ProgressSyncManager::Instance(); }
-    // Every command sent, a batch's inner ones in place, with the batch's operation.
-    std::vector<Engine::Json> Sent() {
-        std::vector<Engine::Json> out;
-        for (const auto& entry : M().PendingCommands()) {
-            const auto& m = *entry.message;
-            if (m["id"] == 63) {
-                for (const auto& inner : m["p"]["c"]) out.push_back(inner);
-            } else {
-                out.push_back(m);
-            }
-        }
-        return out;
-    }
-    std::vector<int32_t> SentIds() {
-        std::vector<int32_t> ids;
-        for (const auto& m : Sent()) ids.push_back(m["id"].get<int32_t>());
-        return ids;
-    }
+    std::vector<Engine::Json> Sent() { return Testing::SentCommands::All(); }
+    std::vector<int32_t> SentIds() { return Testing::SentCommands::Ids(); }
 
     Testing::TestWorld tw;
     int64_t now = 1'718'000'000;  // June 2024
