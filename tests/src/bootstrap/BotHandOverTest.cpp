@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -36,7 +37,7 @@ class BotHandOverTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 2, [](size_t, Engine::World&) {
             Quillory::CatStatsRow row = Testing::MatchClients::DuelStats();
             row.ammoSlots = 3;
             row.ammoForShoot = 1;
@@ -47,7 +48,7 @@ class BotHandOverTest : public ::testing::Test {
         });
         for (size_t i = 0; i < 2; ++i)
             ASSERT_TRUE(
-                Testing::MatchClients::Join(hub, i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+                Testing::HubMatchClients::Join(hub, i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         Engine::World::Scope s(hub.World(0).world());
         hub.Client(0).Instantiate("Player", {0, 0, 5}, glm::quat(1, 0, 0, 0), {false});
         hub.Client(0).InstantiateRoomObject(
@@ -57,8 +58,8 @@ class BotHandOverTest : public ::testing::Test {
     void Assemble() {
         hub.Step(4);
         for (size_t i = 0; i < 2; ++i) {
-            bot[i] = Testing::MatchClients::Player(hub, i, "bot1");
-            human[i] = Testing::MatchClients::Player(hub, i, "u1");
+            bot[i] = Testing::HubMatchClients::Player(hub, i, "bot1");
+            human[i] = Testing::HubMatchClients::Player(hub, i, "u1");
             ASSERT_TRUE(bot[i] && human[i]) << i;
             controller[i] = bot[i]->GetComponent<BaseBotAIController>();
             ASSERT_NE(controller[i], nullptr) << i;

@@ -1,43 +1,153 @@
 #include "MatchClients.h"
 
-#include "bootstrap/Bootstrap.h"
+#include <gtest/gtest.h>
+
+#include "core/scene/SceneLoader.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
-#include "platform/engine/GameObject.h"
-#include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "platform/engine/Debug.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "support/ClientWorld.h"
 
 namespace Testing {
 
 using namespace Quillory::Match;
 
-const std::filesystem::path& MatchClients::Assets() {
-    static const std::filesystem::path assets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
-    return assets;
+namespace {
+// Generous: a loaded machine may keep the service or a client off the processor for seconds.
+constexpr auto kSettle = std::chrono::seconds(30);
+constexpr auto kJoin = std::chrono::seconds(60);
+constexpr auto kStartUp = std::chrono::seconds(60);
+constexpr const char* kAppVersion = "0.1";
+}  // namespace
+
+MatchClients::MatchClients() { EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
+
+MatchClients::~MatchClients() {
+    // Each world keeps itself current for its lifetime: end them in reverse order.
+    while (!clients_.empty()) clients_.pop_back();
 }
 
-void MatchClients::Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
-    for (size_t i = 0; i < n; ++i) {
-        Engine::World& w = hub.AddClient().world();
-        Bootstrap::SetUpWorld(w, Assets());
-        Engine::World::Scope s(w);
-        w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
-        if (extra) extra(i, w);
+void MatchClients::Add(size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
+    for (size_t k = 0; k < n; ++k) {
+        ClientWorld::Options options;
+        options.offline = true;  // no game server: the test signs its players in itself
+        options.realtime = service_.Address();
+        options.seed = static_cast<uint32_t>(clients_.size() + 1);
+        clients_.push_back(std::make_unique<ClientWorld>(options));
+        ClientWorld& client = *clients_.back();
+        Engine::World& w = client.world();
+        {
+            Engine::World::Scope s(w);
+            if (extra) extra(clients_.size() - 1, w);
+        }
+        // The start-up scenes leave their persistent objects (the scene loader, the coroutine runner,
+        // the connection manager) and come to rest at the sign-in, which offline waits there.
+        const bool started = client.LoadFirstScene() && client.Until([&] {
+            auto* loader = Core::SceneLoader::Instance();
+            return loader && loader->IsIdle() && !loader->IsFading() && client.ActiveScene() == "AuthorizationScene";
+        }, kStartUp);
+        EXPECT_TRUE(started) << "client " << clients_.size() - 1 << " did not start up (at \"" << client.ActiveScene()
+                             << "\")";
     }
 }
 
-bool MatchClients::Join(TestHub& hub, size_t i, const std::string& room, int32_t team, const std::string& user,
-                        const std::string& character) {
-    if (!hub.ConnectAndJoin(i, room)) return false;
-    auto& c = hub.Client(i);
-    RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
-    RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
-    RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
-    RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
-    hub.Step(2);
+TestWorld& MatchClients::World(size_t i) { return clients_.at(i)->test(); }
+
+Realtime::RealtimeClient& MatchClients::Client(size_t i) { return Realtime::RealtimeClient::Of(World(i).world()); }
+
+void MatchClients::Settle(size_t i) {
+    if (Client(i).Settle(kSettle)) return;
+    std::string tail;
+    const auto lines = service_.Lines();
+    for (size_t k = lines.size() > 8 ? lines.size() - 8 : 0; k < lines.size(); ++k) tail += "\n  " + lines[k];
+    ADD_FAILURE() << "client " << i << " did not settle with the realtime service; its last lines:" << tail;
+}
+
+void MatchClients::Step(int frames) {
+    for (int f = 0; f < frames; ++f) {
+        for (size_t i = 0; i < clients_.size(); ++i) {
+            Settle(i);
+            World(i).Step();
+            Settle(i);
+        }
+    }
+}
+
+bool MatchClients::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int f = 0; f < maxFrames; ++f) {
+        if (pred()) return true;
+        Step();
+    }
+    return pred();
+}
+
+bool MatchClients::Await(const std::function<bool()>& pred, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+    }
     return true;
+}
+
+bool MatchClients::Join(size_t i, const std::string& room, int32_t team, const std::string& user,
+                        const std::string& character, const std::string& scene) {
+    auto& c = Client(i);
+    {
+        Engine::World::Scope s(World(i).world());
+        Quillory::MyPlayerInfo::SetPlayerId(user);
+        if (!c.IsConnected() && !c.ConnectToRegion("sa", kAppVersion)) return false;
+    }
+    using Realtime::ClientState;
+    if (!Await([&] { return c.IsConnectedAndReady() || c.State() == ClientState::Disconnected; }, kJoin) ||
+        !c.IsConnectedAndReady()) {
+        ADD_FAILURE() << "client " << i << " could not connect to the realtime service";
+        return false;
+    }
+    if (!c.JoinOrCreateRoom(room, {})) return false;
+    if (!Await([&] { return c.InRoom() || c.State() == ClientState::ConnectedToMaster; }, kJoin) || !c.InRoom()) {
+        ADD_FAILURE() << "client " << i << " could not join room \"" << room << "\"";
+        return false;
+    }
+    {
+        Engine::World::Scope s(World(i).world());
+        RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
+        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
+        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+        auto* loader = Core::SceneLoader::Instance();
+        if (!loader) {
+            ADD_FAILURE() << "client " << i << " has no scene loader";
+            return false;
+        }
+        loader->LoadScene(scene, 0.0f);
+    }
+    if (!Await([&] { return clients_.at(i)->ActiveScene() == scene; }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not load the scene \"" << scene << "\"";
+        return false;
+    }
+    {
+        // Leaving the sign-in switches the engine log off, as a release run does; the tests read it.
+        Engine::World::Scope s(World(i).world());
+        Engine::Debug::SetLogEnabled(true);
+    }
+    Step(2);
+    return true;
+}
+
+PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
+    Engine::World::Scope s(World(i).world());
+    auto* t = InGameTargets::Instance();
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
+}
+
+GameController* MatchClients::Controller(size_t i) {
+    Engine::World::Scope s(World(i).world());
+    return GameController::Instance();
 }
 
 Quillory::CatStatsRow MatchClients::DuelStats() {
@@ -53,25 +163,6 @@ void MatchClients::UseStats(const Quillory::CatStatsRow& row) {
     PlayerBaseEntity::S().defaults.statsRow = [row](const std::string&, int32_t) {
         return std::optional<Quillory::CatStatsRow>(row);
     };
-}
-
-PlayerBaseEntity* MatchClients::Player(TestHub& hub, size_t i, const std::string& id) {
-    Engine::World::Scope s(hub.World(i).world());
-    auto* t = InGameTargets::Instance();
-    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
-}
-
-GameController* MatchClients::StartMatchController(Engine::World& w, const std::string& user) {
-    Engine::World::Scope s(w);
-    Engine::GameObject* go = w.CreateGameObject("GameController");
-    go->SetActive(false);
-    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-    auto* gc = go->AddComponent<GameController>();
-    gc->links.localPlayer = [user] { return GameController::LocalPlayerInfo{user, "nick", "Bomber", "", 1, {}}; };
-    gc->links.spawnPointsReceived = [] { return true; };
-    gc->links.isReconnect = [] { return false; };
-    go->SetActive(true);
-    return gc;
 }
 
 }  // namespace Testing

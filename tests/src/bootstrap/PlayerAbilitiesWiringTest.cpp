@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "abilities/HandlerAbilityComponent.h"
 #include "abilities/PlayerAbility.h"
 #include "abilities/PlayerAbilitiesController.h"
@@ -59,7 +59,7 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 2, [](size_t, Engine::World&) {
             PlayerAbilitiesController::S().defaults.instantiate = [](const std::string& path,
                                                                      Engine::Transform* parent) {
                 static const Engine::Json tree = Engine::Json::parse(kAirStrike);
@@ -79,7 +79,7 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
             };
         });
         for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "abilities", int32_t(i) + 1,
+            ASSERT_TRUE(Testing::HubMatchClients::Join(hub, i, "abilities", int32_t(i) + 1,
                                                     "u" + std::to_string(i + 1)));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kAirStrikeId});
@@ -89,8 +89,8 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
             hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
         }
         hub.Step(4);
-        owner = Testing::MatchClients::Player(hub, 0, "u1");
-        copy = Testing::MatchClients::Player(hub, 1, "u1");
+        owner = Testing::HubMatchClients::Player(hub, 0, "u1");
+        copy = Testing::HubMatchClients::Player(hub, 1, "u1");
         ASSERT_TRUE(owner && copy);
         ownerAbilities = owner->GetComponent<PlayerAbilitiesController>();
         copyAbilities = copy->GetComponent<PlayerAbilitiesController>();
@@ -220,7 +220,7 @@ class LocalPlayerAbilitiesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerAbilitiesController::S().defaults.instantiate = [this](const std::string& path,
                                                                          Engine::Transform* parent) {
                 static const Engine::Json tree = Engine::Json::parse(kAmmoSpot);
@@ -232,11 +232,11 @@ class LocalPlayerAbilitiesTest : public ::testing::Test {
                 GameController::Instance()->SetLocalPlayer(&e);
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kAmmoSpotId});
         hub.Step(2);
-        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        gc = Testing::HubMatchClients::StartMatchController(hub.World(0).world());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         me = gc->LocalPlayer();
         ASSERT_NE(me, nullptr);
@@ -309,7 +309,7 @@ class LocalPlayerChargeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [](size_t, Engine::World&) {
             Core::Singleton<Quillory::RemoteConfigs>::Init();
             auto training = [] { return GameMode::BattleRoyaleTraining; };
             GameController::S().defaults.currentMode = training;
@@ -318,11 +318,11 @@ class LocalPlayerChargeTest : public ::testing::Test {
                 GameController::Instance()->SetLocalPlayer(&e);
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "charge", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "charge", 1, "u1"));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kEmpty1, kEmpty2, kConeShoot});
         hub.Step(2);
-        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        gc = Testing::HubMatchClients::StartMatchController(hub.World(0).world());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         me = gc->LocalPlayer();
         abilities = me->GetComponent<PlayerAbilitiesController>();

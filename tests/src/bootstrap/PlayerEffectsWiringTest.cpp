@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "core/pools/PoolManager.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -43,13 +44,13 @@ class PlayerEffectsWiringTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         // Each with the pool manager the match scene holds.
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World& w) {
+        Testing::HubMatchClients::Add(hub, 2, [](size_t, Engine::World& w) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
             w.CreateGameObject("PoolManager")->AddComponent<Core::PoolManager>();
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "effects", 1, "u1"));
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 1, "effects", 2, "u2"));
-        gc = Testing::MatchClients::StartMatchController(world0());
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "effects", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 1, "effects", 2, "u2"));
+        gc = Testing::HubMatchClients::StartMatchController(world0());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         {
             Engine::World::Scope s(hub.World(1).world());
@@ -61,7 +62,7 @@ class PlayerEffectsWiringTest : public ::testing::Test {
         ASSERT_TRUE(me && enemy);
     }
     Engine::World& world0() { return hub.World(0).world(); }
-    PlayerBaseEntity* Copy(size_t client, const std::string& id) { return Testing::MatchClients::Player(hub, client, id); }
+    PlayerBaseEntity* Copy(size_t client, const std::string& id) { return Testing::HubMatchClients::Player(hub, client, id); }
     static PlayerEffectsShower* Shower(PlayerBaseEntity* p) { return p->GetComponentInChildren<PlayerEffectsShower>(true); }
     static Render::Material* Model(PlayerBaseEntity* p) {
         auto* c = p->GetComponentInChildren<DamageEffectController>(true);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/Bootstrap.h"
@@ -77,10 +77,10 @@ class PlayerPresentationWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2);
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "presentation", 1, "u1"));
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 1, "presentation", 2, "u2"));
-        gc = Testing::MatchClients::StartMatchController(world0());
+        Testing::HubMatchClients::Add(hub, 2);
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "presentation", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 1, "presentation", 2, "u2"));
+        gc = Testing::HubMatchClients::StartMatchController(world0());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         {
             Engine::World::Scope s(hub.World(1).world());
@@ -92,7 +92,7 @@ class PlayerPresentationWiringTest : public ::testing::Test {
         ASSERT_TRUE(me && enemy);
     }
     Engine::World& world0() { return hub.World(0).world(); }
-    PlayerBaseEntity* Copy(const std::string& id) { return Testing::MatchClients::Player(hub, 0, id); }
+    PlayerBaseEntity* Copy(const std::string& id) { return Testing::HubMatchClients::Player(hub, 0, id); }
     // An ability-like unit of client 0 holding one execution; the getter, when asked for, yields
     // the given damageable.
     template <class T>
