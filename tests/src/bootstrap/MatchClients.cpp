@@ -139,6 +139,14 @@ bool MatchClients::Join(size_t i, const std::string& room, int32_t team, const s
     return true;
 }
 
+bool MatchClients::JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user) {
+    {
+        Engine::World::Scope s(World(i).world());
+        GameController::S().defaults.spawnPointsReceived = [] { return true; };
+    }
+    return Join(i, room, team, user, "Bomber", kMatchScene);
+}
+
 PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
     Engine::World::Scope s(World(i).world());
     auto* t = InGameTargets::Instance();

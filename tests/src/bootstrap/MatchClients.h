@@ -63,6 +63,9 @@ class MatchClients {
     // loads `scene` through the scene loader as the connection manager does once it is in.
     bool Join(size_t i, const std::string& room, int32_t team, const std::string& user,
               const std::string& character = "Bomber", const std::string& scene = kPlayersScene);
+    // Join on the match scene: its controller spawns client i's own player through the wiring. The
+    // plain scene's mode hands out no spawn points, so the controller is told not to wait for them.
+    bool JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user);
     // Client i's entity of the player with this id, or none.
     Quillory::Match::PlayerBaseEntity* Player(size_t i, const std::string& id);
     // Client i's match controller (the match scene's), or none.

@@ -175,10 +175,8 @@ TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfigurat
         PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
             GameController::Instance()->SetLocalPlayer(&e);
         };
-        // A mode of the plain match scene has no spawn points to wait for.
-        GameController::S().defaults.spawnPointsReceived = [] { return true; };
     }
-    ASSERT_TRUE(match.Join(0, "assembly", 1, "u1", "Bomber", Testing::MatchClients::kMatchScene));
+    ASSERT_TRUE(match.JoinMatch(0, "assembly", 1, "u1"));
     GameController* gc = match.Controller(0);
     ASSERT_NE(gc, nullptr);
     ASSERT_TRUE(match.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 60));
