@@ -1,5 +1,7 @@
 #include "HubMatchClients.h"
 
+#include <filesystem>
+
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
