@@ -79,6 +79,9 @@ private:
     bool RunTaskManagerStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The trophy road and gifts steps: trophies granted, the road printed, a reached reward claimed
     // from its cell (a second tap refused), the day's gifts printed and the available one opened.
+    // Trophies for the selected character, as a match's reward gives them (inside the caller's
+    // batch); the character's name, or empty without a selected character.
+    static std::string GrantSelectedCatTrophies(int32_t count);
     bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 

@@ -61,6 +61,16 @@ const char* StateName(Quillory::DailyGiftState state) {
 
 }  // namespace
 
+std::string LobbyWalk::GrantSelectedCatTrophies(int32_t count) {
+    using namespace Quillory;
+    auto cat = Player::MyPlayerInfo::SelectedCatItem();
+    if (!cat) return {};
+    auto trophies = ItemParams::Create(kCatTrophies, count);
+    trophies->SetOwner(cat->Id());
+    InventoryManager::Instance().Obtain(trophies, nullptr, ItemObtainSource::None);
+    return cat->Name();
+}
+
 bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     using namespace Quillory;
     const std::string action = step["do"].get<std::string>();
@@ -69,19 +79,16 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
         // walk grants them to the selected character, as a match's reward does, in its own batch.
         const int32_t count = step.value("count", 25);
         if (st.phase == 0) {
-            auto cat = Player::MyPlayerInfo::SelectedCatItem();
-            if (!cat) {
+            st.clicks = Player::MyPlayerInfo::Trophies();
+            auto& sync = ProgressSyncManager::Instance();
+            sync.BeginChanges(ProgressOperation::Test);
+            const std::string cat = GrantSelectedCatTrophies(count);
+            sync.EndChanges();
+            if (cat.empty()) {
                 verdict = "no selected character to grant trophies to";
                 return false;
             }
-            st.clicks = Player::MyPlayerInfo::Trophies();
-            auto trophies = ItemParams::Create(kCatTrophies, count);
-            trophies->SetOwner(cat->Id());
-            auto& sync = ProgressSyncManager::Instance();
-            sync.BeginChanges(ProgressOperation::Test);
-            InventoryManager::Instance().Obtain(trophies, nullptr, ItemObtainSource::None);
-            sync.EndChanges();
-            Print("walk's grant: " + std::to_string(count) + " trophies to " + cat->Name() +
+            Print("walk's grant: " + std::to_string(count) + " trophies to " + cat +
                   " (batch Test; the rewarded match is skipped on the online walk) | " + Describe());
             st.phase = 1;
             return false;
@@ -130,18 +137,28 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
         return true;
     }
     if (action == "claimTrophyReward") {
-        // The lowest reached reward's claim button, tapped; then tapped again, which gives nothing.
+        // A reached reward's claim button, tapped; then tapped again, which gives nothing.
         if (st.phase == 0) {
             const auto claimable = TrophyRoadModel::ReachedUnclaimedRewards();
             if (claimable.empty()) {
                 verdict = "no reached reward to claim";
                 return false;
             }
-            const auto& reward = claimable.front();
-            auto* view = ElementAt(reward->Trophies());
-            auto* button = ClaimButton(view);
-            if (!button || !button->isEnabled()) {
-                st.pending = "the reward's cell shows no enabled claim button";
+            // The highest reached reward: the road opens at the current step, and the cells far
+            // below it are off the screen.
+            TrophyRoadModel::RewardPtr reward;
+            Gui::Button* button = nullptr;
+            for (auto r_it = claimable.rbegin(); r_it != claimable.rend(); ++r_it) {
+                const auto& r = *r_it;
+                auto* b = ClaimButton(ElementAt(r->Trophies()));
+                if (b && b->isEnabled()) {
+                    reward = r;
+                    button = b;
+                    break;
+                }
+            }
+            if (!button) {
+                st.pending = "no reached reward's cell shows an enabled claim button";
                 return false;
             }
             st.issued = reward->Trophies();

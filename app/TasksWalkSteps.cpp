@@ -106,12 +106,17 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
             const int32_t battles = step.value("battles", 0);
             auto& sync = ProgressSyncManager::Instance();
             sync.BeginChanges(ProgressOperation::Test);
-            InventoryManager::Instance().Obtain(ItemParams::Create(3003, trophies), nullptr, ItemObtainSource::None);
+            // To the selected character, as a match's reward: the player's count is the characters' sum.
+            const std::string cat = GrantSelectedCatTrophies(trophies);
             using Stats = Match::PlayerStatistics;
             if (battles > Stats::Get(Stats::RankedBattles)) Stats::Set(Stats::RankedBattles, battles);
             sync.EndChanges();
-            Print("walk's grant: " + std::to_string(trophies) + " trophies, ranked battles " + std::to_string(battles) +
-                  " (batch Test) | " + Describe());
+            if (cat.empty()) {
+                verdict = "no selected character to grant trophies to";
+                return false;
+            }
+            Print("walk's grant: " + std::to_string(trophies) + " trophies to " + cat + ", ranked battles " +
+                  std::to_string(battles) + " (batch Test) | " + Describe());
             st.phase = 1;
             return false;
         }

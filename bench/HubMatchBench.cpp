@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "bootstrap/ClientStart.h"
 #include "match/player/control/LocalPlayerEntity.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -50,18 +50,18 @@ void BM_HubMatch(benchmark::State& state) {
         {
             Testing::TestHub hub;
             hub.AttachPlugin();
-            Testing::MatchClients::Add(hub, kClients, [](size_t, Engine::World&) {
+            Testing::HubMatchClients::Add(hub, kClients, [](size_t, Engine::World&) {
                 Bootstrap::UseAutopilot();
             });
             bool joined = true;
             for (size_t i = 0; i < kClients && joined; ++i)
-                joined = Testing::MatchClients::Join(hub, i, "hub-match", int32_t(i) + 1, UserOf(i));
+                joined = Testing::HubMatchClients::Join(hub, i, "hub-match", int32_t(i) + 1, UserOf(i));
             if (!joined) {
                 state.SkipWithError("a client did not join the room");
                 return;
             }
             std::vector<GameController*> controllers;
-            for (size_t i = 0; i < kClients; ++i) controllers.push_back(Testing::MatchClients::StartMatchController(hub.World(i).world(), UserOf(i)));
+            for (size_t i = 0; i < kClients; ++i) controllers.push_back(Testing::HubMatchClients::StartMatchController(hub.World(i).world(), UserOf(i)));
             const bool spawned = hub.StepUntil([&] {
                 for (auto* gc : controllers)
                     if (!gc->IsLocalPlayerSpawned()) return false;

@@ -32,6 +32,7 @@ ClientWorld::ClientWorld(Options options) {
     start.dataFolder = dataFolder_;
     if (options.server) start.server = "http://127.0.0.1:" + std::to_string(options.server->Port());
     start.offline = options.offline;
+    start.realtime = options.realtime;
     start.demo = options.demo;
     start.autopilot = options.autopilot;
     start.platformSignIn = options.platformSignIn;

@@ -24,6 +24,8 @@ public:
         // The game server; none: the built-in address (nothing answers in tests), unless offline.
         const DevServer* server = nullptr;
         bool offline = false;
+        // The self-hosted realtime service ("host:port"); empty: none, so online matches cannot connect.
+        std::string realtime;
         // The demo configuration, as `quillory --demo` runs it.
         bool demo = false;
         // The run follows the match headless: the autopilot steers the local player (`--training`).

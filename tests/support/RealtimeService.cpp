@@ -54,7 +54,8 @@ RealtimeService::RealtimeService(std::vector<std::string> extraArgs) {
     readers_.emplace_back([this, fd = outPipe[0]] { ReadLoop(fd); });
     readers_.emplace_back([this, fd = errPipe[0]] { ReadLoop(fd); });
     std::unique_lock<std::mutex> lock(mutex_);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Generous: node may start slowly on a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     size_t seen = 0;
     while (!port_) {
         for (; seen < lines_.size() && !port_; ++seen) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -51,7 +51,7 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -88,7 +88,7 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
                 return out;
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "br", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "br", 1, "u1"));
     }
     Engine::World& W() { return hub.World(0).world(); }
     BattleRoyaleBotAIController& Spawn(const std::string& id, int32_t team, glm::vec3 at,
@@ -99,7 +99,7 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
                                                 {true, id, team, std::string("Botty"), character, std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* e = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(e, nullptr) << id;
         e->transform()->SetPosition(at);
         return *dynamic_cast<BattleRoyaleBotAIController*>(e->GetComponent<BaseBotAIController>());

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BattleRoyaleBotAIController.h"
@@ -45,7 +45,7 @@ class BattleRoyaleBotTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [this](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -72,7 +72,7 @@ class BattleRoyaleBotTest : public ::testing::Test {
                 return info;
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "br", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "br", 1, "u1"));
     }
     Engine::World& W() { return hub.World(0).world(); }
     BattleRoyaleBotAIController& Spawn(const std::string& id, int32_t team, glm::vec3 at) {
@@ -83,7 +83,7 @@ class BattleRoyaleBotTest : public ::testing::Test {
                 {true, id, team, std::string("Botty"), std::string("Bomber"), std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* e = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(e, nullptr) << id;
         e->transform()->SetPosition(at);
         auto* c = dynamic_cast<BattleRoyaleBotAIController*>(e->GetComponent<BaseBotAIController>());
@@ -96,7 +96,7 @@ class BattleRoyaleBotTest : public ::testing::Test {
             hub.Client(0).Instantiate("Player", at, glm::quat(1, 0, 0, 0), {false});
         }
         hub.Step(4);
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, "u1");
+        PlayerBaseEntity* e = Testing::HubMatchClients::Player(hub, 0, "u1");
         EXPECT_NE(e, nullptr);
         e->transform()->SetPosition(at);
         return *e;

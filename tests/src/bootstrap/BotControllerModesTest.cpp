@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/InGameBotsManager.h"
@@ -27,7 +27,7 @@ class BotControllerModesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [this](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -46,7 +46,7 @@ class BotControllerModesTest : public ::testing::Test {
                 return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "modes", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "modes", 1, "u1"));
     }
     BaseBotAIController& SpawnBot(const std::string& id) {
         {
@@ -56,7 +56,7 @@ class BotControllerModesTest : public ::testing::Test {
                 {true, id, 2, std::string("Botty"), std::string("Bomber"), std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* bot = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* bot = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(bot, nullptr);
         return *bot->GetComponent<BaseBotAIController>();
     }
@@ -154,7 +154,7 @@ TEST_F(BotControllerModesTest, TheMatchRulesBotRequestCreatesTheRoomsBotsThrough
         BotAI::InGameBotsManager::S().defaults.charactersFor = [](int32_t) {
             return std::vector<std::string>{"Bomber"};
         };
-        gc = Testing::MatchClients::StartMatchController(w);
+        gc = Testing::HubMatchClients::StartMatchController(w);
         // From the room plugin (sender 0): two bots with their teams, for this player only.
         const auto call = [gc](const std::string& user) {
             gc->OnEventFired(

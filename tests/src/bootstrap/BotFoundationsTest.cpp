@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "bots/ActiveBotDynamicObstacle.h"
 #include "bots/BaseBotAIController.h"
@@ -30,13 +31,13 @@ class BotFoundationsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
             PlayerConfigurator::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.isNewbie = [] { return false; };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "foundations", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "foundations", 1, "u1"));
     }
     Engine::World& World() { return hub.World(0).world(); }
     BaseBotAIController& SpawnBot(const std::string& id, int32_t team) {
@@ -47,7 +48,7 @@ class BotFoundationsTest : public ::testing::Test {
                 {true, id, team, std::string("Botty"), std::string("Bomber"), std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* bot = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* bot = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(bot, nullptr);
         return *bot->GetComponent<BaseBotAIController>();
     }
@@ -98,7 +99,7 @@ TEST_F(BotFoundationsTest, TheRegistryKeepsOnlyLivingEnemies) {
     EXPECT_TRUE(registry.IsAbilityActive("bot2"));
     EXPECT_FALSE(registry.IsAbilityActive("mate"));
     // The enemy's entity goes: its entry goes with it.
-    World().Destroy(Testing::MatchClients::Player(hub, 0, "bot2")->gameObject());
+    World().Destroy(Testing::HubMatchClients::Player(hub, 0, "bot2")->gameObject());
     hub.Step(1);
     EXPECT_TRUE(ids().empty());
     EXPECT_FALSE(registry.IsAbilityActive("bot2"));
@@ -158,9 +159,9 @@ TEST_F(BotFoundationsTest, AMapWithoutPropsGroupsIsLogged) {
 TEST_F(BotFoundationsTest, DynamicObstaclesTrackTheBotsInsideAndCarveWhenTheyMay) {
     BaseBotAIController& bot = SpawnBot("bot1", 2);
     BaseBotAIController& other = SpawnBot("bot2", 3);
-    Testing::MatchClients::StartMatchController(World());
+    Testing::HubMatchClients::StartMatchController(World());
     hub.Step(6);
-    PlayerBaseEntity* human = Testing::MatchClients::Player(hub, 0, "u1");
+    PlayerBaseEntity* human = Testing::HubMatchClients::Player(hub, 0, "u1");
     ASSERT_NE(human, nullptr);
     Engine::World::Scope s(World());
     PlayerBaseEntity* botEntity = bot.Entity();
@@ -230,7 +231,7 @@ TEST_F(BotFoundationsTest, DynamicObstaclesTrackTheBotsInsideAndCarveWhenTheyMay
 
 TEST(BotContentTest, TheShippedBandsNameKnownCharacters) {
     Testing::TestHub hub;
-    Testing::MatchClients::Add(hub, 1);
+    Testing::HubMatchClients::Add(hub, 1);
     Engine::World::Scope s(hub.World(0).world());
     const auto& bands = BotsCharactersForBattles::Instance();
     ASSERT_FALSE(bands.charactersByBattles.empty());

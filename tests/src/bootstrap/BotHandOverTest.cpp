@@ -21,8 +21,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 using BotAI::BaseBotAIController;
@@ -30,13 +31,14 @@ using BotAI::InGameBotsManager;
 
 namespace {
 
-// Two clients with the composition root's wiring in a battle-royale room: client 0 (the room owner)
-// creates the bot "bot1" at the origin; the human "u1" of client 0 stands 5 units ahead of it.
+// Two clients started by the composition root on the realtime service, in a battle-royale room:
+// client 0 (the room owner) creates the bot "bot1" at the origin; the human "u1" of client 0 stands
+// 5 units ahead of it.
 class BotHandOverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [](size_t, Engine::World&) {
             Quillory::CatStatsRow row = Testing::MatchClients::DuelStats();
             row.ammoSlots = 3;
             row.ammoForShoot = 1;
@@ -47,25 +49,25 @@ class BotHandOverTest : public ::testing::Test {
         });
         for (size_t i = 0; i < 2; ++i)
             ASSERT_TRUE(
-                Testing::MatchClients::Join(hub, i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
-        Engine::World::Scope s(hub.World(0).world());
-        hub.Client(0).Instantiate("Player", {0, 0, 5}, glm::quat(1, 0, 0, 0), {false});
-        hub.Client(0).InstantiateRoomObject(
+                match.Join(i, "bots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+        Engine::World::Scope s(match.World(0).world());
+        match.Client(0).Instantiate("Player", {0, 0, 5}, glm::quat(1, 0, 0, 0), {false});
+        match.Client(0).InstantiateRoomObject(
             "Player", glm::vec3(0), glm::quat(1, 0, 0, 0),
             {true, std::string("bot1"), 3, std::string("Botty"), std::string("Bomber"), std::string("")});
     }
     void Assemble() {
-        hub.Step(4);
+        match.Step(4);
         for (size_t i = 0; i < 2; ++i) {
-            bot[i] = Testing::MatchClients::Player(hub, i, "bot1");
-            human[i] = Testing::MatchClients::Player(hub, i, "u1");
+            bot[i] = match.Player(i, "bot1");
+            human[i] = match.Player(i, "u1");
             ASSERT_TRUE(bot[i] && human[i]) << i;
             controller[i] = bot[i]->GetComponent<BaseBotAIController>();
             ASSERT_NE(controller[i], nullptr) << i;
         }
     }
     InGameBotsManager* Manager(size_t i) {
-        Engine::World::Scope s(hub.World(i).world());
+        Engine::World::Scope s(match.World(i).world());
         return InGameBotsManager::Instance();
     }
     // The template's movement stream on both copies of the bot; play counts as started (the test
@@ -81,8 +83,8 @@ class BotHandOverTest : public ::testing::Test {
     // its bots up (through the pause checker's wired links).
     bool PauseHandOver(size_t from, size_t to) {
         {
-            Engine::World::Scope s(hub.World(from).world());
-            auto* checker = hub.World(from)
+            Engine::World::Scope s(match.World(from).world());
+            auto* checker = match.World(from)
                                 .world()
                                 .CreateGameObject("Pause")
                                 ->AddComponent<PhotonOnApplicationPauseChecker>();
@@ -90,14 +92,14 @@ class BotHandOverTest : public ::testing::Test {
             checker->OnApplicationPause(true);
             checker->OnApplicationPause(false);
         }
-        const int32_t owner = hub.Client(to).LocalActor();
-        const bool done = hub.StepUntil(
+        const int32_t owner = match.Client(to).LocalActor();
+        const bool done = match.StepUntil(
             [&] {
-                return hub.Client(from).RoomOwnerActor() == owner && bot[to]->IsMine() &&
+                return match.Client(from).RoomOwnerActor() == owner && bot[to]->IsMine() &&
                        !bot[from]->IsMine();
             },
             20);
-        hub.Step(3);
+        match.Step(3);
         return done;
     }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
@@ -105,7 +107,7 @@ class BotHandOverTest : public ::testing::Test {
         bool mine, applyRemote, viewMine, mover, body, agent;
     };
     Shape ShapeOf(size_t i) {
-        Engine::World::Scope s(hub.World(i).world());
+        Engine::World::Scope s(match.World(i).world());
         PlayerBaseEntity& e = *bot[i];
         return {e.IsMine(),
                 controller[i]->NetworkEntity()->ApplyRemote(),
@@ -127,7 +129,7 @@ class BotHandOverTest : public ::testing::Test {
     BaseBotAIController* controller[2] = {nullptr, nullptr};
     PlayerSynchStream* stream[2] = {nullptr, nullptr};
     // Last, so the worlds go before the fixture's records.
-    Testing::TestHub hub;
+    Testing::MatchClients match;
 };
 
 TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsOwnerAppliesNothing) {
@@ -143,7 +145,7 @@ TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsO
         ASSERT_NE(bots, nullptr) << what;
         ASSERT_EQ(bots->BotCount(), 1u) << what;
         EXPECT_EQ(bots->Find("bot1"), controller[i]) << what;
-        Engine::World::Scope s(hub.World(i).world());
+        Engine::World::Scope s(match.World(i).world());
         EXPECT_EQ(InGameTargets::Instance()->GetBotById("bot1"), controller[i]) << what;
         // The local entity is linked both ways, has its finder and set the ammunition up.
         BotAI::BotLocalPlayerEntity* local = controller[i]->BotLocalPlayer();
@@ -155,10 +157,10 @@ TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsO
     }
 
     // A second registration under the same id, by the same or another controller, is ignored.
-    Engine::World::Scope s(hub.World(1).world());
+    Engine::World::Scope s(match.World(1).world());
     InGameBotsManager* bots = InGameBotsManager::Instance();
     EXPECT_FALSE(bots->Register(*controller[1]));
-    auto* other = hub.World(1).world().CreateGameObject("Other")->AddComponent<BaseBotAIController>();
+    auto* other = match.World(1).world().CreateGameObject("Other")->AddComponent<BaseBotAIController>();
     other->SetEntity(bot[1]);
     EXPECT_FALSE(bots->Register(*other));
     EXPECT_EQ(bots->BotCount(), 1u);
@@ -168,16 +170,16 @@ TEST_F(BotHandOverTest, TheRoomOwnersBotIsRegisteredOnceOnEveryClientAndOnlyItsO
 TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHealthKeepAgreeing) {
     Assemble();
     TakeStreams();
-    ASSERT_TRUE(hub.StepUntil(
+    ASSERT_TRUE(match.StepUntil(
         [&] { return stream[1]->LastReceivedSequence() > PlayerSynchStream::kFirstSequence + 3; }, 120));
     // What the new owner's stream holds at the moment its bot takes the bot over (its own handler
     // runs after the controller's).
     int32_t outgoingAtTakeOver = 0, receivedAtTakeOver = 0;
-    hub.Client(1).callbacks.roomOwnerSwitched.Add([&](const Realtime::RealtimePlayer&) {
+    match.Client(1).callbacks.roomOwnerSwitched.Add([&](const Realtime::RealtimePlayer&) {
         outgoingAtTakeOver = stream[1]->OutgoingSequence();
         receivedAtTakeOver = stream[1]->LastReceivedSequence();
     });
-    const int32_t newOwner = hub.Client(1).LocalActor();
+    const int32_t newOwner = match.Client(1).LocalActor();
     ASSERT_TRUE(PauseHandOver(0, 1));
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);
     EXPECT_EQ(outgoingAtTakeOver, receivedAtTakeOver)
@@ -189,7 +191,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     EXPECT_EQ(bot[0]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), newOwner);
 
     // The old owner now reads the new owner's packets, numbered on from where it stopped writing.
-    ASSERT_TRUE(hub.StepUntil(
+    ASSERT_TRUE(match.StepUntil(
         [&] { return stream[0]->LastReceivedSequence() != PlayerSynchStream::kFirstSequence; }, 60));
     EXPECT_EQ(stream[0]->LastReceivedSequence(), receivedAtTakeOver + 1);
 
@@ -204,13 +206,13 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
         return std::none_of(v.begin(), v.end(), [](BaseBullet* b) { return b->IsFlying(); });
     };
     {
-        Engine::World::Scope s(hub.World(1).world());
+        Engine::World::Scope s(match.World(1).world());
         bot[1]->Weapon()->Attack(human[1]);
     }
     ASSERT_EQ(fired.size(), 6u);
     ASSERT_TRUE(
-        hub.StepUntil([&] { return replayed.size() == 6 && allEnded(fired) && allEnded(replayed); }, 120));
-    hub.Step(3);
+        match.StepUntil([&] { return replayed.size() == 6 && allEnded(fired) && allEnded(replayed); }, 120));
+    match.Step(3);
     EXPECT_LT(human[0]->CurrentHealth(), 100.0f);
     EXPECT_FLOAT_EQ(human[0]->CurrentHealth(), human[1]->CurrentHealth());
 
@@ -219,13 +221,13 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     Gun(*human[0]).ShotFired.Add(
         [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); });
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         human[0]->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
         human[0]->Weapon()->Attack(bot[0]);
     }
     ASSERT_FALSE(humanShots.empty());
-    ASSERT_TRUE(hub.StepUntil([&] { return allEnded(humanShots); }, 120));
-    hub.Step(3);
+    ASSERT_TRUE(match.StepUntil([&] { return allEnded(humanShots); }, 120));
+    match.Step(3);
     EXPECT_LT(bot[1]->CurrentHealth(), 100.0f);
     EXPECT_FLOAT_EQ(bot[0]->CurrentHealth(), bot[1]->CurrentHealth());
 }
@@ -235,7 +237,7 @@ TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMome
     int aimed[2] = {0, 0};
     float ammoAfter[2] = {0, 0};
     for (size_t i = 0; i < 2; ++i) {
-        Engine::World::Scope s(hub.World(i).world());
+        Engine::World::Scope s(match.World(i).world());
         // A replayed attack has no target: count only the attacks aimed here.
         Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; });
         controller[i]->SetTarget(human[i]);
@@ -258,15 +260,15 @@ TEST_F(BotHandOverTest, HandedBackTheBotAndItsViewReturnToTheFirstOwner) {
     ASSERT_TRUE(PauseHandOver(1, 0));
     ExpectShape(ShapeOf(0), true, "owner again");
     ExpectShape(ShapeOf(1), false, "copy again");
-    EXPECT_EQ(bot[1]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), hub.Client(0).LocalActor());
+    EXPECT_EQ(bot[1]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), match.Client(0).LocalActor());
     // Its volleys reach the other client again.
     size_t replayed = 0;
     Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; });
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         bot[0]->Weapon()->Attack(human[0]);
     }
-    EXPECT_TRUE(hub.StepUntil([&] { return replayed == 6; }, 20));
+    EXPECT_TRUE(match.StepUntil([&] { return replayed == 6; }, 20));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "abilities/AbbilityInfo.h"
 #include "bots/BotAISettings.h"
 #include "bots/BotPointsOfInterestController.h"
@@ -41,7 +41,7 @@ class GemsGrabBotTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -58,7 +58,7 @@ class GemsGrabBotTest : public ::testing::Test {
             BaseBotAIController::S().defaults.matchRunning = [this] { return running; };
             BotPointsOfInterestController::S().currentMode = mode;
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "gems", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "gems", 1, "u1"));
         Chances(0);
     }
     Engine::World& W() { return hub.World(0).world(); }
@@ -80,7 +80,7 @@ class GemsGrabBotTest : public ::testing::Test {
                 {true, id, team, std::string("Botty"), std::string("Bomber"), std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* e = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(e, nullptr) << id;
         e->transform()->SetPosition(at);
         auto* c = dynamic_cast<GemsGrabBotAIController*>(e->GetComponent<BaseBotAIController>());

@@ -1,75 +1,174 @@
 #include "MatchClients.h"
 
-#include <memory>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
-#include "bootstrap/Bootstrap.h"
+#include <memory>
+
+#include "core/scene/SceneLoader.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
-#include "match/scene/IMatchSession.h"
-#include "matchbase/InGameTargets.h"
+#include "match/scene/IMatchModeDriver.h"
 #include "modes/MatchModeDriver.h"
-#include "platform/engine/GameObject.h"
+#include "matchbase/InGameTargets.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Services.h"
-#include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "support/ClientWorld.h"
 
 namespace Testing {
 
 using namespace Quillory::Match;
 
 namespace {
-
-// The world's session, as a new game of the named user.
-struct Session : IMatchSession {
-    Session(std::shared_ptr<IMatchSession> i, std::string u) : inner(std::move(i)), user(std::move(u)) {}
-    GameMode CurrentMode() override { return inner->CurrentMode(); }
-    std::optional<LocalPlayerInfo> LocalPlayer() override {
-        return GameController::LocalPlayerInfo{user, "nick", "Bomber", "", 1, {}};
-    }
-    bool IsReconnect() override { return false; }
-    void DisconnectAndLoadLobby() override { inner->DisconnectAndLoadLobby(); }
-    void DisconnectAndFail() override { inner->DisconnectAndFail(); }
-    std::optional<size_t> RegisteredPlayerCount() override { return inner->RegisteredPlayerCount(); }
-    std::optional<int32_t> OwnerOfPlayer(const std::string& id) override { return inner->OwnerOfPlayer(id); }
-    std::shared_ptr<IMatchSession> inner;
-    std::string user;
-};
-
 // The world's mode driver, whose spawn points are there.
-struct ModeDriver : Quillory::Modes::MatchModeDriver {
+struct SpawnPointsThere : Quillory::Modes::MatchModeDriver {
     bool SpawnPointsReceived() override { return true; }
 };
-
 }  // namespace
 
-const std::filesystem::path& MatchClients::Assets() {
-    static const std::filesystem::path assets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
-    return assets;
+namespace {
+// Generous: a loaded machine may keep the service or a client off the processor for seconds.
+constexpr auto kSettle = std::chrono::seconds(30);
+constexpr auto kJoin = std::chrono::seconds(60);
+constexpr auto kStartUp = std::chrono::seconds(60);
+constexpr const char* kAppVersion = "0.1";
+}  // namespace
+
+MatchClients::MatchClients() { EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
+
+MatchClients::~MatchClients() {
+    // Each world keeps itself current for its lifetime: end them in reverse order.
+    while (!clients_.empty()) clients_.pop_back();
 }
 
-void MatchClients::Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
-    for (size_t i = 0; i < n; ++i) {
-        Engine::World& w = hub.AddClient().world();
-        Bootstrap::SetUpWorld(w, Assets());
-        Engine::World::Scope s(w);
-        w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
-        if (extra) extra(i, w);
+void MatchClients::Add(size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
+    for (size_t k = 0; k < n; ++k) {
+        ClientWorld::Options options;
+        options.offline = true;  // no game server: the test signs its players in itself
+        options.realtime = service_.Address();
+        options.seed = static_cast<uint32_t>(clients_.size() + 1);
+        clients_.push_back(std::make_unique<ClientWorld>(options));
+        ClientWorld& client = *clients_.back();
+        Engine::World& w = client.world();
+        {
+            Engine::World::Scope s(w);
+            if (extra) extra(clients_.size() - 1, w);
+        }
+        // The start-up scenes leave their persistent objects (the scene loader, the coroutine runner,
+        // the connection manager) and come to rest at the sign-in, which offline waits there.
+        const bool started = client.LoadFirstScene() && client.Until([&] {
+            auto* loader = Core::SceneLoader::Instance();
+            return loader && loader->IsIdle() && !loader->IsFading() && client.ActiveScene() == "AuthorizationScene";
+        }, kStartUp);
+        EXPECT_TRUE(started) << "client " << clients_.size() - 1 << " did not start up (at \"" << client.ActiveScene()
+                             << "\")";
     }
 }
 
-bool MatchClients::Join(TestHub& hub, size_t i, const std::string& room, int32_t team, const std::string& user,
-                        const std::string& character) {
-    if (!hub.ConnectAndJoin(i, room)) return false;
-    auto& c = hub.Client(i);
-    RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
-    RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
-    RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
-    RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
-    hub.Step(2);
+TestWorld& MatchClients::World(size_t i) { return clients_.at(i)->test(); }
+
+Realtime::RealtimeClient& MatchClients::Client(size_t i) { return Realtime::RealtimeClient::Of(World(i).world()); }
+
+void MatchClients::Settle(size_t i) {
+    if (Client(i).Settle(kSettle)) return;
+    std::string tail;
+    const auto lines = service_.Lines();
+    for (size_t k = lines.size() > 8 ? lines.size() - 8 : 0; k < lines.size(); ++k) tail += "\n  " + lines[k];
+    ADD_FAILURE() << "client " << i << " did not settle with the realtime service; its last lines:" << tail;
+}
+
+void MatchClients::Step(int frames) {
+    for (int f = 0; f < frames; ++f) {
+        for (size_t i = 0; i < clients_.size(); ++i) {
+            Settle(i);
+            World(i).Step();
+            Settle(i);
+        }
+    }
+}
+
+bool MatchClients::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int f = 0; f < maxFrames; ++f) {
+        if (pred()) return true;
+        Step();
+    }
+    return pred();
+}
+
+bool MatchClients::Await(const std::function<bool()>& pred, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+    }
     return true;
+}
+
+bool MatchClients::Join(size_t i, const std::string& room, int32_t team, const std::string& user,
+                        const std::string& character, const std::string& scene) {
+    auto& c = Client(i);
+    {
+        Engine::World::Scope s(World(i).world());
+        Quillory::MyPlayerInfo::SetPlayerId(user);
+        if (!c.IsConnected() && !c.ConnectToRegion("sa", kAppVersion)) return false;
+    }
+    using Realtime::ClientState;
+    if (!Await([&] { return c.IsConnectedAndReady() || c.State() == ClientState::Disconnected; }, kJoin) ||
+        !c.IsConnectedAndReady()) {
+        ADD_FAILURE() << "client " << i << " could not connect to the realtime service";
+        return false;
+    }
+    if (!c.JoinOrCreateRoom(room, {})) return false;
+    if (!Await([&] { return c.InRoom() || c.State() == ClientState::ConnectedToMaster; }, kJoin) || !c.InRoom()) {
+        ADD_FAILURE() << "client " << i << " could not join room \"" << room << "\"";
+        return false;
+    }
+    {
+        Engine::World::Scope s(World(i).world());
+        RealtimePlayerProperties::SetTeam(c, c.LocalActor(), team);
+        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), character);
+        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+        auto* loader = Core::SceneLoader::Instance();
+        if (!loader) {
+            ADD_FAILURE() << "client " << i << " has no scene loader";
+            return false;
+        }
+        loader->LoadScene(scene, 0.0f);
+    }
+    if (!Await([&] { return clients_.at(i)->ActiveScene() == scene; }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not load the scene \"" << scene << "\"";
+        return false;
+    }
+    {
+        // Leaving the sign-in switches the engine log off, as a release run does; the tests read it.
+        Engine::World::Scope s(World(i).world());
+        Engine::Debug::SetLogEnabled(true);
+    }
+    Step(2);
+    return true;
+}
+
+bool MatchClients::JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user) {
+    {
+        Engine::World::Scope s(World(i).world());
+        // The plain match scene's base mode hands out no spawn points.
+        Engine::Services::Of(World(i).world()).Bind<IMatchModeDriver>(std::make_shared<SpawnPointsThere>());
+    }
+    return Join(i, room, team, user, "Bomber", kMatchScene);
+}
+
+PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
+    Engine::World::Scope s(World(i).world());
+    auto* t = InGameTargets::Instance();
+    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
+}
+
+GameController* MatchClients::Controller(size_t i) {
+    Engine::World::Scope s(World(i).world());
+    return GameController::Instance();
 }
 
 Quillory::CatStatsRow MatchClients::DuelStats() {
@@ -85,27 +184,6 @@ void MatchClients::UseStats(const Quillory::CatStatsRow& row) {
     PlayerBaseEntity::S().defaults.statsRow = [row](const std::string&, int32_t) {
         return std::optional<Quillory::CatStatsRow>(row);
     };
-}
-
-PlayerBaseEntity* MatchClients::Player(TestHub& hub, size_t i, const std::string& id) {
-    Engine::World::Scope s(hub.World(i).world());
-    auto* t = InGameTargets::Instance();
-    return t ? dynamic_cast<PlayerBaseEntity*>(t->GetDealerById(id)) : nullptr;
-}
-
-GameController* MatchClients::StartMatchController(Engine::World& w, const std::string& user) {
-    Engine::World::Scope s(w);
-    Engine::GameObject* go = w.CreateGameObject("GameController");
-    go->SetActive(false);
-    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
-    auto& services = Engine::Services::Of(w);
-    auto session = services.Shared<IMatchSession>();
-    if (!session) session = std::make_shared<IMatchSession>();
-    services.Bind<IMatchSession>(std::make_shared<Session>(std::move(session), user));
-    services.Bind<IMatchModeDriver>(std::make_shared<ModeDriver>());
-    auto* gc = go->AddComponent<GameController>();
-    go->SetActive(true);
-    return gc;
 }
 
 }  // namespace Testing

@@ -1,14 +1,20 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "progress/config/CatStatsRow.h"
+#include "support/RealtimeService.h"
 
 namespace Engine {
 class World;
+}
+namespace Realtime {
+class RealtimeClient;
 }
 namespace Quillory::Match {
 class GameController;
@@ -17,25 +23,66 @@ class PlayerBaseEntity;
 
 namespace Testing {
 
-class TestHub;
+class ClientWorld;
+class TestWorld;
 
-// Match clients on one hub, each set up by the composition root with the game's assets.
+// Match clients started as the executable starts them (the composition root with the shipped assets,
+// a data folder each), on the self-hosted realtime service the rig starts on a free loopback port.
+// Each comes to rest at the sign-in as an offline start does; it then joins its room and loads a
+// shipped match scene through the scene loader, which brings the target registry, the pools and
+// (in the match scene) the match controller. Frames run in lockstep: before and after
+// each world's frame its client settles with the service, so every world sees what the others sent.
 class MatchClients {
   public:
-    static const std::filesystem::path& Assets();
-    // Adds n clients, each with a target registry; `extra` runs inside each new world's scope.
-    static void Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra = {});
-    // Joins client i to the room as a player with the properties a match reads.
-    static bool Join(TestHub& hub, size_t i, const std::string& room, int32_t team, const std::string& user,
-                     const std::string& character = "Bomber");
+    // The match scene a mode without a map of its own plays on: its match controller spawns the
+    // local player the room knows.
+    static constexpr const char* kMatchScene = "MatchScene";
+    // A match world without a match controller: players come only from the test.
+    static constexpr const char* kPlayersScene = "MobsTest";
+
+    MatchClients();
+    ~MatchClients();
+    MatchClients(const MatchClients&) = delete;
+    MatchClients& operator=(const MatchClients&) = delete;
+
+    // False when the service could not start (the test fails with the reason logged).
+    bool Ready() const { return service_.Running(); }
+    RealtimeService& Service() { return service_; }
+
+    // Adds n clients; `extra` runs inside each new world's scope once the composition root set it up.
+    void Add(size_t n, const std::function<void(size_t, Engine::World&)>& extra = {});
+    size_t Count() const { return clients_.size(); }
+    TestWorld& World(size_t i);
+    Realtime::RealtimeClient& Client(size_t i);
+
+    // One frame of every world, in the order they were added.
+    void Step(int frames = 1);
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+
+    // Client i signs in as `user`, joins the room as a player with the properties a match reads, and
+    // loads `scene` through the scene loader as the connection manager does once it is in.
+    bool Join(size_t i, const std::string& room, int32_t team, const std::string& user,
+              const std::string& character = "Bomber", const std::string& scene = kPlayersScene);
+    // Join on the match scene: its controller spawns client i's own player through the wiring. The
+    // plain scene's mode hands out no spawn points, so the controller is told not to wait for them.
+    bool JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user);
     // Client i's entity of the player with this id, or none.
-    static Quillory::Match::PlayerBaseEntity* Player(TestHub& hub, size_t i, const std::string& id);
+    Quillory::Match::PlayerBaseEntity* Player(size_t i, const std::string& id);
+    // Client i's match controller (the match scene's), or none.
+    Quillory::Match::GameController* Controller(size_t i);
+
     // The balance row of a short duel: 100 health, 10 damage, bullets at 30 for 12.
     static Quillory::CatStatsRow DuelStats();
     // Every player of the current world reads this row, whatever its character and level.
     static void UseStats(const Quillory::CatStatsRow& row);
-    // A match controller on the world that spawns the local player `user` (a Bomber) itself.
-    static Quillory::Match::GameController* StartMatchController(Engine::World& w, const std::string& user = "u1");
+
+  private:
+    void Settle(size_t i);
+    // Steps in lockstep until pred holds or `limit` of real time has passed.
+    bool Await(const std::function<bool()>& pred, std::chrono::seconds limit);
+
+    RealtimeService service_;
+    std::vector<std::unique_ptr<ClientWorld>> clients_;  // creation order, ended in reverse
 };
 
 }  // namespace Testing

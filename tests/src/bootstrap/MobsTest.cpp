@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "bots/planner/AntAIAgent.h"
 #include "bots/planner/AntAIState.h"
@@ -112,7 +113,7 @@ class MobsTest : public ::testing::Test {
   protected:
     void Start(size_t clients) {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, clients, [](size_t, Engine::World& w) {
+        Testing::HubMatchClients::Add(hub, clients, [](size_t, Engine::World& w) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
             Quillory::Match::PlayerConfigurator::S().defaults.currentMode = [] { return Quillory::Match::GameMode::BattleRoyale; };
             // No match controller runs here: the agents think as in a running match.
@@ -120,7 +121,7 @@ class MobsTest : public ::testing::Test {
             w.Statics<MobsSpawnController>().randomIndex = [](int32_t) { return 0; };
         });
         for (size_t i = 0; i < clients; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "mobs", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+            ASSERT_TRUE(Testing::HubMatchClients::Join(hub, i, "mobs", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         for (size_t i = 0; i < clients; ++i) {
             Engine::World::Scope s(W(i));
             ASSERT_TRUE(W(i).Scenes().LoadSceneImmediate("MobsTest"));
@@ -155,7 +156,7 @@ class MobsTest : public ::testing::Test {
             hub.Client(i).Instantiate("Player", at, glm::quat(1, 0, 0, 0), {false});
         }
         hub.Step(4);
-        return Testing::MatchClients::Player(hub, i, "u" + std::to_string(i + 1));
+        return Testing::HubMatchClients::Player(hub, i, "u" + std::to_string(i + 1));
     }
     size_t PluginCalls(uint8_t code) {
         size_t n = 0;
@@ -479,7 +480,7 @@ TEST_F(MobsTest, ARangedMobAttacksThroughItsClipOnBothClientsAndItsBulletsHurtTh
             });
     const float health = human->CurrentHealth();
     ASSERT_TRUE(hub.StepUntil([&] { return shots[0] > 0 && shots[1] > 0; }, 240));
-    EXPECT_EQ(mob[0]->Target(), dynamic_cast<ITargetable*>(Testing::MatchClients::Player(hub, 0, "u2")));
+    EXPECT_EQ(mob[0]->Target(), dynamic_cast<ITargetable*>(Testing::HubMatchClients::Player(hub, 0, "u2")));
     EXPECT_EQ(mob[0]->mobAnimatorController->CurrentState(), MobAnimState::Attack);
     EXPECT_EQ(mob[1]->mobAnimatorController->CurrentState(), MobAnimState::Attack) << "the copy follows the stream";
     {

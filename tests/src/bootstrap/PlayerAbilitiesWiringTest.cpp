@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "abilities/HandlerAbilityComponent.h"
 #include "abilities/PlayerAbility.h"
@@ -23,8 +24,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/particles/ParticleSystem.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 using Quillory::Abilities::PlayerAbilitiesController;
@@ -55,13 +58,14 @@ std::shared_ptr<Animation::AnimatorController> FourLayers() {
     return graph;
 }
 
-// Player "u1" (client 0) has the AirStrike ability equipped; client 1 holds its copy. Each
-// character is given an animation controller, which the shipped character does not carry.
+// Two clients started by the composition root on the realtime service: player "u1" (client 0) has
+// the AirStrike ability equipped; client 1 holds its copy. Each character is given an animation
+// controller, which the shipped character does not carry.
 class PlayerAbilitiesWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [](size_t, Engine::World&) {
             PlayerAbilitiesController::S().defaults.instantiate = [](const std::string& path,
                                                                      Engine::Transform* parent) {
                 static const Engine::Json tree = Engine::Json::parse(kAirStrike);
@@ -81,18 +85,17 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
             };
         });
         for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "abilities", int32_t(i) + 1,
-                                                    "u" + std::to_string(i + 1)));
-        RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
+            ASSERT_TRUE(match.Join(i, "abilities", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(match.Client(0), match.Client(0).LocalActor(),
                                                                 {kAirStrikeId});
-        hub.Step(2);
+        match.Step(2);
         for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(hub.World(i).world());
-            hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+            Engine::World::Scope s(match.World(i).world());
+            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
         }
-        hub.Step(4);
-        owner = Testing::MatchClients::Player(hub, 0, "u1");
-        copy = Testing::MatchClients::Player(hub, 1, "u1");
+        match.Step(4);
+        owner = match.Player(0, "u1");
+        copy = match.Player(1, "u1");
         ASSERT_TRUE(owner && copy);
         ownerAbilities = owner->GetComponent<PlayerAbilitiesController>();
         copyAbilities = copy->GetComponent<PlayerAbilitiesController>();
@@ -104,7 +107,7 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
 
     PlayerBaseEntity *owner = nullptr, *copy = nullptr;
     PlayerAbilitiesController *ownerAbilities = nullptr, *copyAbilities = nullptr;
-    Testing::TestHub hub;
+    Testing::MatchClients match;
 };
 
 TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimationUntilACombatBanEndsIt) {
@@ -115,13 +118,13 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
         EXPECT_TRUE(c->MainAbility()->lockInIdleState);
     }
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
     }
     EXPECT_FLOAT_EQ(Machine(*owner).GetLayerWeight(PlayerAnimationController::kAbilityLayer), 1);
     EXPECT_TRUE(owner->characterView->animationController->IsLockedInIdle());
-    ASSERT_TRUE(hub.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
-    hub.Step(1);
+    ASSERT_TRUE(match.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    match.Step(1);
     Animation::Animator& seen = Machine(*copy);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 1);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 0);
@@ -129,14 +132,14 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
     EXPECT_TRUE(copy->characterView->animationController->IsLockedInIdle());
 
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         owner->StartCombatBan(2);
         EXPECT_FALSE(ownerAbilities->IsAbilityActive("AirStrike"));
         EXPECT_FALSE(ownerAbilities->ActivateAbility("AirStrike")) << "refused while banned";
     }
     EXPECT_FLOAT_EQ(Machine(*owner).GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
-    ASSERT_TRUE(hub.StepUntil([&] { return !copyAbilities->IsAbilityActive("AirStrike"); }, 10));
-    hub.Step(1);
+    ASSERT_TRUE(match.StepUntil([&] { return !copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    match.Step(1);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kAbilityLayer), 0);
     EXPECT_FLOAT_EQ(seen.GetLayerWeight(PlayerAnimationController::kShootLayer), 1);
     EXPECT_FALSE(copy->characterView->animationController->IsLockedInIdle());
@@ -147,21 +150,21 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
 TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeSeen) {
     Particles::ParticleSystem* glow = nullptr;
     {
-        Engine::World::Scope s(hub.World(1).world());
+        Engine::World::Scope s(match.World(1).world());
         auto* ability = copyAbilities->MainAbility();
-        glow = hub.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
+        glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
         glow->main.loop = true;
         glow->main.playOnAwake = false;
         ability->particlesOnActive.emplace_back(glow);
     }
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
-    hub.Step(1);
+    ASSERT_TRUE(match.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    match.Step(1);
     EXPECT_TRUE(glow->isPlaying());
-    Engine::World::Scope s(hub.World(1).world());
+    Engine::World::Scope s(match.World(1).world());
     // Hidden in grass from the other side: stopped; out again: playing.
     copy->characterView->GrassVisibilityChanged.Raise(false);
     EXPECT_FALSE(glow->isPlaying());
@@ -178,21 +181,21 @@ TEST_F(PlayerAbilitiesWiringTest, AForgedActivationAndAnUnknownNameChangeNothing
     using Realtime::RealtimeTarget;
     // Client 1 sends the owner-only call on u1's view; the owner sends a name it has not.
     {
-        Engine::World::Scope s(hub.World(1).world());
+        Engine::World::Scope s(match.World(1).world());
         auto* v = copy->GetComponent<Realtime::RealtimeView>();
         ASSERT_NE(v, nullptr);
         v->SendCall(Code(RealtimeRpcCode::AbilityActivationRPC), RealtimeTarget::Others,
                     {std::string("AirStrike"), true});
     }
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         owner->GetComponent<Realtime::RealtimeView>()->SendCall(Code(RealtimeRpcCode::AbilityActivationRPC),
                                                                  RealtimeTarget::Others, {std::string("Nope"), true});
     }
-    hub.Step(4);
+    match.Step(4);
     EXPECT_FALSE(ownerAbilities->IsAbilityActive("AirStrike"));
     EXPECT_FALSE(copyAbilities->IsAbilityActive("AirStrike"));
-    EXPECT_TRUE(hub.World(1).HasLineContaining("ability state for unknown \"Nope\""));
+    EXPECT_TRUE(match.World(1).HasLineContaining("ability state for unknown \"Nope\""));
 }
 
 }  // namespace
@@ -222,7 +225,7 @@ class LocalPlayerAbilitiesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerAbilitiesController::S().defaults.instantiate = [this](const std::string& path,
                                                                          Engine::Transform* parent) {
                 static const Engine::Json tree = Engine::Json::parse(kAmmoSpot);
@@ -234,11 +237,11 @@ class LocalPlayerAbilitiesTest : public ::testing::Test {
                 GameController::Instance()->SetLocalPlayer(&e);
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "local-abilities", 1, "u1"));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kAmmoSpotId});
         hub.Step(2);
-        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        gc = Testing::HubMatchClients::StartMatchController(hub.World(0).world());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         me = gc->LocalPlayer();
         ASSERT_NE(me, nullptr);
@@ -316,7 +319,7 @@ class LocalPlayerChargeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [](size_t, Engine::World&) {
             Core::Singleton<Quillory::RemoteConfigs>::Init();
             auto training = [] { return GameMode::BattleRoyaleTraining; };
             Engine::Services::Of(Engine::World::Current()).Bind<IMatchSession>(std::make_shared<TrainingSession>());
@@ -325,11 +328,11 @@ class LocalPlayerChargeTest : public ::testing::Test {
                 GameController::Instance()->SetLocalPlayer(&e);
             };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "charge", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "charge", 1, "u1"));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(hub.Client(0), hub.Client(0).LocalActor(),
                                                                 {kEmpty1, kEmpty2, kConeShoot});
         hub.Step(2);
-        gc = Testing::MatchClients::StartMatchController(hub.World(0).world());
+        gc = Testing::HubMatchClients::StartMatchController(hub.World(0).world());
         ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         me = gc->LocalPlayer();
         abilities = me->GetComponent<PlayerAbilitiesController>();

@@ -19,19 +19,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 
 namespace {
 
-// Two clients with the composition root's wiring; the "Player" template assembles itself.
+// Two clients started by the composition root on the realtime service; the "Player" template
+// assembles itself.
 class PlayerAssemblyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [this](size_t i, Engine::World&) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [this](size_t i, Engine::World&) {
             auto& d = PlayerConfigurator::S().defaults;
             d.currentMode = [this] { return mode; };
             d.setLocalPlayer = [this, i](PlayerBaseEntity& e) { localSetBeforeInit[i] = !e.IsInitialized(); };
@@ -39,15 +41,15 @@ class PlayerAssemblyTest : public ::testing::Test {
         });
     }
     void Join(size_t i, int32_t team, const std::string& user, const std::string& character) {
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "assembly", team, user, character));
+        ASSERT_TRUE(match.Join(i, "assembly", team, user, character));
     }
     Engine::GameObject* Spawn(size_t i, Realtime::RealtimeList data = {false}) {
-        Engine::World::Scope s(hub.World(i).world());
-        return hub.Client(i).Instantiate("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), std::move(data));
+        Engine::World::Scope s(match.World(i).world());
+        return match.Client(i).Instantiate("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), std::move(data));
     }
     // Client i's copy of the object whose entity has this player id.
-    PlayerBaseEntity* Copy(size_t i, const std::string& id) { return Testing::MatchClients::Player(hub, i, id); }
-    Testing::TestHub hub;
+    PlayerBaseEntity* Copy(size_t i, const std::string& id) { return match.Player(i, id); }
+    Testing::MatchClients match;
     GameMode mode = GameMode::Deathmatch;
     bool localSetBeforeInit[2] = {false, false};
     std::optional<BotControllerKind> botKind[2];
@@ -85,7 +87,7 @@ TEST_F(PlayerAssemblyTest, OwnerGetsTheLocalPartsAndTheCopyOnlyFollows) {
     ASSERT_NE(mine, nullptr);
     // Nothing of the entity runs before the character template is taken up.
     EXPECT_FALSE(mine->GetComponent<PlayerBaseEntity>()->IsInitialized());
-    hub.Step(4);
+    match.Step(4);
     PlayerBaseEntity* owner = Copy(0, "u1");
     PlayerBaseEntity* remote = Copy(1, "u1");
     ASSERT_TRUE(owner && remote);
@@ -111,20 +113,20 @@ TEST_F(PlayerAssemblyTest, AForgedCharacterNameLoadsTheDefaultCharacter) {
     Join(0, 1, "u1", "../Player");
     Join(1, 2, "u2", "Bomber");
     Spawn(0);
-    hub.Step(4);
+    match.Step(4);
     for (size_t i = 0; i < 2; ++i) {
         PlayerBaseEntity* e = Copy(i, "u1");
         ASSERT_NE(e, nullptr) << i;
         EXPECT_EQ(e->GetComponent<PlayerConfigurator>()->Character(), "Bomber");
         EXPECT_NE(e->characterView, nullptr);
     }
-    const auto warnings = hub.World(1).Lines(Engine::LogType::Warning);
+    const auto warnings = match.World(1).Lines(Engine::LogType::Warning);
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
                             [](const std::string& l) { return l.find("../Player") != std::string::npos; }));
 }
 
 TEST_F(PlayerAssemblyTest, CharacterNamesArePathSafeAndKnown) {
-    Engine::World::Scope s(hub.World(0).world());
+    Engine::World::Scope s(match.World(0).world());
     PlayerConfigurator c;
     c.links.knownCharacter = [](const std::string& n) { return n == "Bomber" || n == "Killshot"; };
     const std::pair<const char*, const char*> cases[] = {{"Killshot", "Killshot"},  {"Ghost", "Bomber"},
@@ -147,13 +149,13 @@ TEST_F(PlayerAssemblyTest, BotsGetTheModesControllerAndOnlyTheOwnerDrivesThem) {
     Join(1, 2, "u2", "Bomber");
     Engine::GameObject* go;
     {
-        Engine::World::Scope s(hub.World(0).world());
-        go = hub.Client(0).InstantiateRoomObject(
+        Engine::World::Scope s(match.World(0).world());
+        go = match.Client(0).InstantiateRoomObject(
             "Player", glm::vec3(0), glm::quat(1, 0, 0, 0),
             {true, std::string("bot1"), 2, std::string("Botty"), std::string("Bomber"), std::string("skin")});
     }
     ASSERT_NE(go, nullptr);
-    hub.Step(4);
+    match.Step(4);
     for (size_t i = 0; i < 2; ++i) {
         PlayerBaseEntity* bot = Copy(i, "bot1");
         ASSERT_NE(bot, nullptr) << i;
@@ -167,24 +169,24 @@ TEST_F(PlayerAssemblyTest, BotsGetTheModesControllerAndOnlyTheOwnerDrivesThem) {
 }
 
 TEST_F(PlayerAssemblyTest, TheMatchControllerSpawnsItsPlayerThroughTheConfiguratorAndAimsTheCamera) {
-    Join(0, 1, "u1", "Bomber");
-    GameController* gc;
     {
-        Engine::World& w = hub.World(0).world();
-        Engine::World::Scope s(w);
+        Engine::World::Scope s(match.World(0).world());
         // The wiring's own local-player link, not the recording one of the fixture.
         PlayerConfigurator::S().defaults.setLocalPlayer = [](PlayerBaseEntity& e) {
             GameController::Instance()->SetLocalPlayer(&e);
         };
-        gc = Testing::MatchClients::StartMatchController(w);
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+    ASSERT_TRUE(match.JoinMatch(0, "assembly", 1, "u1"));
+    GameController* gc = match.Controller(0);
+    ASSERT_NE(gc, nullptr);
+    ASSERT_TRUE(match.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 60));
     PlayerBaseEntity* me = gc->LocalPlayer();
     ASSERT_NE(me, nullptr);
     EXPECT_TRUE(me->IsLocalPlayer());
+    EXPECT_EQ(me->PlayerId(), "u1");
     EXPECT_EQ(gc->LocalPlayerController(), me->GetComponent<PlayerController>());
     EXPECT_EQ(gc->LocalNetworkController(), me->networkController);
-    Engine::World::Scope s(hub.World(0).world());
+    Engine::World::Scope s(match.World(0).world());
     ASSERT_NE(PlayerCameraController::instance(), nullptr);
     EXPECT_EQ(PlayerCameraController::instance()->FollowTarget(), me->transform());
 }
@@ -197,15 +199,15 @@ TEST_F(PlayerAssemblyTest, MalformedBotSpawnDataLeavesTheObjectUnassembledWithAL
     for (const auto& data : bad) {
         Engine::GameObject* go;
         {
-            Engine::World::Scope s(hub.World(0).world());
-            go = hub.Client(0).InstantiateRoomObject("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), data);
+            Engine::World::Scope s(match.World(0).world());
+            go = match.Client(0).InstantiateRoomObject("Player", glm::vec3(0), glm::quat(1, 0, 0, 0), data);
         }
         ASSERT_NE(go, nullptr);
-        hub.Step(3);
+        match.Step(3);
         EXPECT_EQ(go->GetComponent<PlayerConfigurator>()->CurrentPhase(), PlayerConfigurator::Phase::Failed);
         EXPECT_FALSE(go->GetComponent<PlayerBaseEntity>()->IsInitialized());
     }
-    const auto errors = hub.World(0).Lines(Engine::LogType::Error);
+    const auto errors = match.World(0).Lines(Engine::LogType::Error);
     EXPECT_GE(std::count_if(
                   errors.begin(), errors.end(),
                   [](const std::string& l) { return l.find("[PlayerConfigurator]") != std::string::npos; }),

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "MatchClients.h"
-#include "core/pools/PoolManager.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "match/player/weapons/BaseBullet.h"
-#include "match/player/weapons/BaseWeapon.h"
-#include "visuals/BulletVisualSettings.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/presentation/PlayerPresentation.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
 #include "mobs/MobBaseController.h"
 #include "platform/engine/GameObject.h"
@@ -18,10 +16,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenScale.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
+#include "visuals/BulletVisualSettings.h"
 #include "visuals/DamageEffectController.h"
 #include "visuals/EffectsShower.h"
 #include "visuals/PlayerCommonView.h"
@@ -36,39 +36,39 @@ using Quillory::PlayerEffectsShower;
 
 namespace {
 
-// Two clients on the composition root's wiring and the shipped characters: client 0's own player
-// and, on client 0, the copy of client 1's player (the other team).
+// Two clients started by the composition root on the realtime service, with the shipped characters:
+// client 0's own player (spawned by its match scene's controller) and, on client 0, the copy of
+// client 1's player (the other team).
 class PlayerEffectsWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        // Each with the pool manager the match scene holds.
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World& w) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [](size_t, Engine::World&) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
-            w.CreateGameObject("PoolManager")->AddComponent<Core::PoolManager>();
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "effects", 1, "u1"));
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 1, "effects", 2, "u2"));
-        gc = Testing::MatchClients::StartMatchController(world0());
-        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        ASSERT_TRUE(match.JoinMatch(0, "effects", 1, "u1"));
+        ASSERT_TRUE(match.Join(1, "effects", 2, "u2"));
+        gc = match.Controller(0);
+        ASSERT_NE(gc, nullptr);
+        ASSERT_TRUE(match.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         {
-            Engine::World::Scope s(hub.World(1).world());
-            hub.Client(1).Instantiate("Player", glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0), {false});
+            Engine::World::Scope s(match.World(1).world());
+            match.Client(1).Instantiate("Player", glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0), {false});
         }
-        ASSERT_TRUE(hub.StepUntil([&] { return Copy(0, "u2") && Copy(0, "u2")->IsInitialized(); }, 30));
+        ASSERT_TRUE(match.StepUntil([&] { return Copy(0, "u2") && Copy(0, "u2")->IsInitialized(); }, 30));
         me = gc->LocalPlayer();
         enemy = Copy(0, "u2");
         ASSERT_TRUE(me && enemy);
     }
-    Engine::World& world0() { return hub.World(0).world(); }
-    PlayerBaseEntity* Copy(size_t client, const std::string& id) { return Testing::MatchClients::Player(hub, client, id); }
+    Engine::World& world0() { return match.World(0).world(); }
+    PlayerBaseEntity* Copy(size_t client, const std::string& id) { return match.Player(client, id); }
     static PlayerEffectsShower* Shower(PlayerBaseEntity* p) { return p->GetComponentInChildren<PlayerEffectsShower>(true); }
     static Render::Material* Model(PlayerBaseEntity* p) {
         auto* c = p->GetComponentInChildren<DamageEffectController>(true);
         return c && c->SlotCount() ? c->SlotMaterial(0) : nullptr;
     }
 
-    Testing::TestHub hub;
+    Testing::MatchClients match;
     GameController* gc = nullptr;
     PlayerBaseEntity* me = nullptr;
     PlayerBaseEntity* enemy = nullptr;
@@ -99,7 +99,7 @@ TEST_F(PlayerEffectsWiringTest, MarkersTargetMarksAndEffectsFollowTheEntity) {
     me->ShowEffect(PlayerEffectType::Immortality, 0.5f);
     me->ShowEffectUntilHidden(PlayerEffectType::HealParticleLoop);
     ASSERT_NE(shower->ShownEffect("ImmortalityEffect"), nullptr);
-    hub.Step(40);
+    match.Step(40);
     EXPECT_EQ(shower->ShownEffect("ImmortalityEffect"), nullptr);
     EXPECT_NE(shower->ShownEffect("HealParticleLoopEffect"), nullptr);
     me->HideEffect(PlayerEffectType::HealParticleLoop);
@@ -133,13 +133,13 @@ TEST_F(PlayerEffectsWiringTest, ARemoteEffectShowsOnlyAConfiguredRecordForAtMost
     ASSERT_NE(healing, nullptr);
     const std::string json = Quillory::TranferEffectData{healing, nullptr, ""}.ToJson();
     auto send = [&](const std::string& text, std::optional<float> seconds, bool on = true) {
-        Engine::World::Scope s(hub.World(1).world());
+        Engine::World::Scope s(match.World(1).world());
         if (seconds) {
             owner->networkController->OnEffectTimed(text, *seconds);
         } else {
             owner->networkController->OnEffectToggled(text, on);
         }
-        hub.Step(3);
+        match.Step(3);
     };
     for (const std::string& bad : {std::string("{broken"), std::string(R"({"poolItemDealer": {"recordName": "Gem"}})"),
                                   std::string(R"({"poolItemDealer": 7})"), std::string("[]")}) {
@@ -155,7 +155,7 @@ TEST_F(PlayerEffectsWiringTest, ARemoteEffectShowsOnlyAConfiguredRecordForAtMost
     // A peer's duration is capped at 30 s.
     send(json, 1e6f);
     ASSERT_NE(copyShower->ShownEffect("HealingEffect"), nullptr);
-    hub.Step(60 * 31);
+    match.Step(60 * 31);
     EXPECT_EQ(copyShower->ShownCount(), 0u);
 }
 
@@ -164,18 +164,18 @@ TEST_F(PlayerEffectsWiringTest, HitsAndShakesReachTheModelsOfPlayersAndMobs) {
     Render::Material* model = Model(me);
     ASSERT_NE(model, nullptr) << "the shipped character carries the hit effect";
     me->ApplyDamage(10, enemy, nullptr);
-    hub.Step(1);
+    match.Step(1);
     EXPECT_EQ(model->GetVector(std::string_view("_HitColor")), glm::vec4(0, 0, 0, 1)) << "two frames later";
-    hub.Step(2);
+    match.Step(2);
     EXPECT_NE(model->GetVector(std::string_view("_HitColor")), glm::vec4(0, 0, 0, 1));
     // Pushed away from the enemy (at +x +z of the player).
-    hub.Step(1);
+    match.Step(1);
     const glm::vec4 force = model->GetVector(std::string_view("_StartForce"));
     EXPECT_LT(force.x, 0.0f);
     EXPECT_LT(force.z, 0.0f);
 
     me->GetComponent<PlayerPresentation>()->PlayShakeEffect(0.25f);
-    hub.Step(3);
+    match.Step(3);
     EXPECT_NE(model->GetVector(std::string_view("_MeshOffset")), glm::vec4(0));
 
     // The mobs' hook plays on the mob's model.

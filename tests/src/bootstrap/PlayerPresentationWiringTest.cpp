@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "MatchClients.h"
+
 #include <algorithm>
 #include <filesystem>
 
-#include "MatchClients.h"
 #include "abilities/BuffsManager.h"
 #include "analytics/GameModeInBattleAnalytics.h"
 #include "bootstrap/Bootstrap.h"
@@ -43,11 +44,12 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Sprite.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 namespace CCS = CombatConstructionSystem;
@@ -71,28 +73,30 @@ class Crate : public Engine::Behaviour, public CCS::IDamageable, public ITargeta
     glm::vec3 AimPoint() const override { return transform()->position(); }
 };
 
-// Two clients on the composition root's wiring: client 0's match controller spawns its player
-// through the configurator, client 1's player (the other team) appears on client 0 as a copy.
+// Two clients started by the composition root on the realtime service: the match controller of
+// client 0's match scene spawns its player through the configurator, client 1's player (the other
+// team) appears on client 0 as a copy.
 class PlayerPresentationWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2);
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "presentation", 1, "u1"));
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 1, "presentation", 2, "u2"));
-        gc = Testing::MatchClients::StartMatchController(world0());
-        ASSERT_TRUE(hub.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
+        ASSERT_TRUE(match.Ready());
+        match.Add(2);
+        ASSERT_TRUE(match.JoinMatch(0, "presentation", 1, "u1"));
+        ASSERT_TRUE(match.Join(1, "presentation", 2, "u2"));
+        gc = match.Controller(0);
+        ASSERT_NE(gc, nullptr);
+        ASSERT_TRUE(match.StepUntil([&] { return gc->IsLocalPlayerSpawned(); }, 30));
         {
-            Engine::World::Scope s(hub.World(1).world());
-            hub.Client(1).Instantiate("Player", glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0), {false});
+            Engine::World::Scope s(match.World(1).world());
+            match.Client(1).Instantiate("Player", glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0), {false});
         }
-        ASSERT_TRUE(hub.StepUntil([&] { return Copy("u2") && Copy("u2")->IsInitialized(); }, 30));
+        ASSERT_TRUE(match.StepUntil([&] { return Copy("u2") && Copy("u2")->IsInitialized(); }, 30));
         me = gc->LocalPlayer();
         enemy = Copy("u2");
         ASSERT_TRUE(me && enemy);
     }
-    Engine::World& world0() { return hub.World(0).world(); }
-    PlayerBaseEntity* Copy(const std::string& id) { return Testing::MatchClients::Player(hub, 0, id); }
+    Engine::World& world0() { return match.World(0).world(); }
+    PlayerBaseEntity* Copy(const std::string& id) { return match.Player(0, id); }
     // An ability-like unit of client 0 holding one execution; the getter, when asked for, yields
     // the given damageable.
     template <class T>
@@ -107,7 +111,7 @@ class PlayerPresentationWiringTest : public ::testing::Test {
         return exec;
     }
 
-    Testing::TestHub hub;
+    Testing::MatchClients match;
     GameController* gc = nullptr;
     PlayerBaseEntity* me = nullptr;
     PlayerBaseEntity* enemy = nullptr;
@@ -125,10 +129,10 @@ TEST_F(PlayerPresentationWiringTest, TheKitFindsTheMatchsLocalPlayerAndCamera) {
     const float before = rig->camera->orthographicSize();
     zoom->newSize = before + 2;
     zoom->Execute(nullptr, nullptr);
-    hub.Step(2);
+    match.Step(2);
     EXPECT_GT(rig->camera->orthographicSize(), before);
     EXPECT_LT(rig->camera->orthographicSize(), before + 2);
-    ASSERT_TRUE(hub.StepUntil([&] { return !zoom->IsRunning(); }, 120));
+    ASSERT_TRUE(match.StepUntil([&] { return !zoom->IsRunning(); }, 120));
     EXPECT_FLOAT_EQ(rig->camera->orthographicSize(), before + 2);
 
     // Without the match camera the kit has none.
@@ -184,8 +188,8 @@ TEST_F(PlayerPresentationWiringTest, FeedbackShakesThePlayerAndStopsItsAnimator)
     shake->Execute(nullptr, nullptr);
     auto* presentation = me->GetComponent<PlayerPresentation>();
     EXPECT_TRUE(presentation->IsShaking());
-    EXPECT_TRUE(hub.World(0).HasLineContaining("[PlayShakeEffect] time:0.5"));
-    ASSERT_TRUE(hub.StepUntil([&] { return !presentation->IsShaking(); }, 60));
+    EXPECT_TRUE(match.World(0).HasLineContaining("[PlayShakeEffect] time:0.5"));
+    ASSERT_TRUE(match.StepUntil([&] { return !presentation->IsShaking(); }, 60));
 
     auto* freeze = Execution<CCS::CombatPlayerAnimatorStopper>(me, &getter);
     freeze->playerDamagableGetter = getter;
@@ -238,7 +242,7 @@ TEST_F(PlayerPresentationWiringTest, TheAboveHeadInterfaceAndTheAmmunitionBarFol
 
     // The health bar follows the player's health.
     me->ApplyDamage(me->MaxHealth() * 0.25f, nullptr, nullptr);
-    hub.Step(1);
+    match.Step(1);
     ASSERT_LT(me->CurrentHealth(), me->MaxHealth());
     EXPECT_NEAR(container->hpBar->ForegroundFill(), me->CurrentHealth() / me->MaxHealth(), 1e-5f);
     EXPECT_LT(container->hpBar->ForegroundFill(), 1.0f);
@@ -322,17 +326,17 @@ TEST_F(PlayerPresentationWiringTest, TheStartArrowShowsOverTheLocalPlayerForThre
     ASSERT_TRUE(mine && mine->startArrow && theirs && theirs->startArrow);
     EXPECT_FALSE(mine->startArrow->activeSelf());
     GameController::S().matchStarted.Raise();
-    hub.Step(1);
+    match.Step(1);
     EXPECT_TRUE(mine->startArrow->activeSelf());
     EXPECT_EQ(mine->StartArrowTween(), "show");
     EXPECT_FALSE(theirs->startArrow->activeSelf());
     const float shown = Engine::Time::time();
-    ASSERT_TRUE(hub.StepUntil([&] { return !mine->startArrow->activeSelf(); }, 600));
+    ASSERT_TRUE(match.StepUntil([&] { return !mine->startArrow->activeSelf(); }, 600));
     EXPECT_NEAR(Engine::Time::time() - shown, 3.0f, 0.1f);
     EXPECT_EQ(mine->StartArrowTween(), "hide");
     // The entity heard the start once: a second signal shows nothing.
     GameController::S().matchStarted.Raise();
-    hub.Step(2);
+    match.Step(2);
     EXPECT_FALSE(mine->startArrow->activeSelf());
 }
 
@@ -353,9 +357,9 @@ TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughIts
     const float r = joystick->Joystick().StickRadiusPx();
     auto& input = Platform::Input::Of(world0());
     input.BeginTouch(1, base);
-    hub.Step(1);
+    match.Step(1);
     input.MoveTouch(1, base + glm::vec2(0, 0.9f * r));
-    hub.Step(30);
+    match.Step(30);
     EXPECT_TRUE(joystick->IsHeld());
     EXPECT_TRUE(me->MovingFlag());
     EXPECT_TRUE(me->IsMoving());
@@ -366,19 +370,19 @@ TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughIts
     EXPECT_NEAR(moved.x, 0.0f, 0.05f);
 
     input.EndTouch(1);
-    hub.Step(2);
+    match.Step(2);
     EXPECT_FALSE(joystick->IsInputAcive());
     EXPECT_FALSE(me->IsMoving());
     EXPECT_FLOAT_EQ(controller->CurrentSpeed(), 0.0f);
     const glm::vec3 stopped = me->transform()->position();
-    hub.Step(5);
+    match.Step(5);
     EXPECT_NEAR(glm::distance(me->transform()->position(), stopped), 0.0f, 1e-4f);
 
     // A killed local player lets go of the stick and switches it off.
     input.BeginTouch(2, base);
-    hub.Step(1);
+    match.Step(1);
     input.MoveTouch(2, base + glm::vec2(0.9f * r, 0));
-    hub.Step(2);
+    match.Step(2);
     ASSERT_TRUE(joystick->IsInputAcive());
     me->Kill();
     EXPECT_FALSE(joystick->IsInputAcive());
@@ -392,7 +396,7 @@ TEST_F(PlayerPresentationWiringTest, TheStickFadesWhileATargetStandsUnderItOnScr
     // The rig settles on the player first.
     const Render::Camera* camera = PlayerCameraController::instance()->camera.Get();
     glm::vec3 last{1e9f};
-    ASSERT_TRUE(hub.StepUntil(
+    ASSERT_TRUE(match.StepUntil(
         [&] {
             const glm::vec3 now = camera->transform()->position();
             const bool still = glm::distance(now, last) < 1e-4f;
@@ -407,13 +411,13 @@ TEST_F(PlayerPresentationWiringTest, TheStickFadesWhileATargetStandsUnderItOnScr
     auto* crate = world0().CreateGameObject("Crate")->AddComponent<Crate>();
     crate->transform()->SetPosition(ray.GetPoint(1.0f));
     InGameTargets::Instance()->AddTargetable(*crate);
-    hub.Step(10);
+    match.Step(10);
     const float dt = Engine::Time::deltaTime();
     EXPECT_NEAR(stick.Opacity(), 1.0f - 2.0f * 10 * dt, 2.0f * dt);
-    hub.Step(60);
+    match.Step(60);
     EXPECT_FLOAT_EQ(stick.Opacity(), 0.3f);
     InGameTargets::Instance()->RemoveTargetable(*crate);
-    hub.Step(60);
+    match.Step(60);
     EXPECT_FLOAT_EQ(stick.Opacity(), 1.0f);
 }
 

@@ -10,47 +10,48 @@
 #include "match/player/network/PlayerSynchStream.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 
 namespace {
 
-// Two clients on the composition root's wiring, each with its own "Player": "u1" owned by client
-// 0 at the origin, "u2" owned by client 1 five units ahead. The wired play-started flag is kept,
-// and the test can also open it (no match controller runs here).
+// Two clients started by the composition root on the realtime service, each with its own "Player":
+// "u1" owned by client 0 at the origin, "u2" owned by client 1 five units ahead. The wired
+// play-started flag is kept, and the test can also open it (no match controller runs here).
 class PlayerStreamWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [this](size_t, Engine::World&) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [this](size_t, Engine::World&) {
             auto& d = PlayerSynchStream::S().defaults;
             wiredPlayStarted = d.playStarted;
             d.playStarted = [this, wired = d.playStarted] { return started || (wired && wired()); };
         });
         for (size_t i = 0; i < 2; ++i)
             ASSERT_TRUE(
-                Testing::MatchClients::Join(hub, i, "streams", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+                match.Join(i, "streams", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(hub.World(i).world());
-            hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+            Engine::World::Scope s(match.World(i).world());
+            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
         }
-        ASSERT_TRUE(hub.StepUntil([&] { return Copy() && Copy()->IsInitialized() && Owner(); }, 30));
+        ASSERT_TRUE(match.StepUntil([&] { return Copy() && Copy()->IsInitialized() && Owner(); }, 30));
     }
-    PlayerBaseEntity* Owner() { return Testing::MatchClients::Player(hub, 0, "u1"); }
-    PlayerBaseEntity* Copy() { return Testing::MatchClients::Player(hub, 1, "u1"); }
+    PlayerBaseEntity* Owner() { return match.Player(0, "u1"); }
+    PlayerBaseEntity* Copy() { return match.Player(1, "u1"); }
     static PlayerSynchStream* StreamOf(PlayerBaseEntity& e) { return e.GetComponent<PlayerSynchStream>(); }
     // Moves the owner's player by `step` per frame for `frames` frames.
     void Walk(glm::vec3 step, int frames) {
         for (int f = 0; f < frames; ++f) {
             Engine::Transform* t = Owner()->mainTransform();
             t->SetPosition(t->position() + step);
-            hub.Step(1);
+            match.Step(1);
         }
     }
 
-    Testing::TestHub hub;
+    Testing::MatchClients match;
     bool started = false;
     std::function<bool()> wiredPlayStarted;
 };
@@ -81,7 +82,7 @@ TEST_F(PlayerStreamWiringTest, NothingStreamsBeforePlayStartsThenTheCopyFollowsT
     // Without a started match controller the wired flag keeps the stream shut both ways.
     ASSERT_TRUE(wiredPlayStarted);
     {
-        Engine::World::Scope s(hub.World(1).world());
+        Engine::World::Scope s(match.World(1).world());
         EXPECT_FALSE(wiredPlayStarted());
     }
     Walk({0.1f, 0, 0}, 20);
@@ -94,12 +95,12 @@ TEST_F(PlayerStreamWiringTest, NothingStreamsBeforePlayStartsThenTheCopyFollowsT
     Walk({0.1f, 0, 0.05f}, 40);
     const glm::vec3 goal = Owner()->mainTransform()->position();
     ASSERT_TRUE(
-        hub.StepUntil([&] { return glm::distance(Copy()->mainTransform()->position(), goal) < 0.1f; }, 120))
+        match.StepUntil([&] { return glm::distance(Copy()->mainTransform()->position(), goal) < 0.1f; }, 120))
         << "copy at x=" << Copy()->mainTransform()->position().x << " goal x=" << goal.x;
     EXPECT_GT(StreamOf(*Copy())->LastReceivedSequence(), PlayerSynchStream::kFirstSequence + 10);
     EXPECT_LT(glm::distance(StreamOf(*Copy())->ActiveSynchroniser()->TargetPosition(), goal), 0.1f);
     // The copy's own movement stays with its owner: client 1's player did not move.
-    EXPECT_LT(glm::distance(Testing::MatchClients::Player(hub, 1, "u2")->mainTransform()->position(),
+    EXPECT_LT(glm::distance(match.Player(1, "u2")->mainTransform()->position(),
                             glm::vec3(0, 0, 5)),
               0.01f);
     // The inactive snapshot synchroniser only waits for a reset.
@@ -114,15 +115,15 @@ TEST_F(PlayerStreamWiringTest, NothingStreamsBeforePlayStartsThenTheCopyFollowsT
 // movement, so its copy's first target is the spawn point itself.
 TEST_F(PlayerStreamWiringTest, AStandingPlayersFirstPacketCarriesNoMovement) {
     PlayerBaseEntity* copy = nullptr;
-    ASSERT_TRUE(hub.StepUntil(
+    ASSERT_TRUE(match.StepUntil(
         [&] {
-            copy = Testing::MatchClients::Player(hub, 0, "u2");
+            copy = match.Player(0, "u2");
             return copy && copy->IsInitialized();
         },
         30));
     started = true;
     PlayerSynchStream* stream = StreamOf(*copy);
-    ASSERT_TRUE(hub.StepUntil(
+    ASSERT_TRUE(match.StepUntil(
         [&] { return stream->LastReceivedSequence() != PlayerSynchStream::kFirstSequence; }, 30));
     const glm::vec3 spawn(0, 0, 5);
     EXPECT_LT(glm::distance(stream->Synchroniser(MovementSynchType::Old)->TargetPosition(), spawn), 1e-4f);

@@ -9,32 +9,30 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "platform/engine/GameObject.h"
-#include "support/TestHub.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 
 namespace {
 
-// Two clients, each with the pool manager the match scene holds: player "u1" (client 0) shoots
-// the Bomber's shotgun at "u2" (client 1) standing 5 units ahead.
+// Two clients on the realtime service, each with the pool manager of the shipped match world:
+// player "u1" (client 0) shoots the Bomber's shotgun at "u2" (client 1) standing 5 units ahead.
 TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBack) {
-    Testing::TestHub hub;
-    hub.AttachPlugin();
-    Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World& w) {
-        Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
-        w.CreateGameObject("PoolManager")->AddComponent<Core::PoolManager>();
-    });
+    Testing::MatchClients match;
+    ASSERT_TRUE(match.Ready());
+    match.Add(2, [](size_t, Engine::World&) { Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats()); });
     for (size_t i = 0; i < 2; ++i)
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "pooled", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+        ASSERT_TRUE(match.Join(i, "pooled", int32_t(i) + 1, "u" + std::to_string(i + 1)));
     for (size_t i = 0; i < 2; ++i) {
-        Engine::World::Scope s(hub.World(i).world());
-        hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+        Engine::World::Scope s(match.World(i).world());
+        match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
     }
-    hub.Step(4);
-    PlayerBaseEntity* shooter = Testing::MatchClients::Player(hub, 0, "u1");
-    PlayerBaseEntity* shooterCopy = Testing::MatchClients::Player(hub, 1, "u1");
-    PlayerBaseEntity* targetCopy = Testing::MatchClients::Player(hub, 0, "u2");
-    PlayerBaseEntity* target = Testing::MatchClients::Player(hub, 1, "u2");
+    match.Step(4);
+    PlayerBaseEntity* shooter = match.Player(0, "u1");
+    PlayerBaseEntity* shooterCopy = match.Player(1, "u1");
+    PlayerBaseEntity* targetCopy = match.Player(0, "u2");
+    PlayerBaseEntity* target = match.Player(1, "u2");
     ASSERT_TRUE(shooter && shooterCopy && targetCopy && target);
 
     std::vector<BaseBullet*> fired[2];
@@ -45,20 +43,20 @@ TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBac
             ->ShotFired.Add([&fired, i](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
                 fired[i].push_back(b);
             });
-        BulletEvents::Of(hub.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; });
+        BulletEvents::Of(match.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; });
     }
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         shooter->Weapon()->Attack(targetCopy);
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return fired[1].size() == 6; }, 60));
+    ASSERT_TRUE(match.StepUntil([&] { return fired[1].size() == 6; }, 60));
     ASSERT_EQ(fired[0].size(), 6u);
     for (size_t i = 0; i < 2; ++i)
         for (BaseBullet* b : fired[i]) EXPECT_TRUE(b->IsPooled()) << "client " << i;
     // Every bullet is back in its pool half a second after its end, on both clients.
-    ASSERT_TRUE(hub.StepUntil([&] { return released[0] == 6 && released[1] == 6; }, 240));
+    ASSERT_TRUE(match.StepUntil([&] { return released[0] == 6 && released[1] == 6; }, 240));
     for (size_t i = 0; i < 2; ++i) {
-        Engine::World::Scope s(hub.World(i).world());
+        Engine::World::Scope s(match.World(i).world());
         auto* pool = Core::PoolManager::Instance();
         ASSERT_NE(pool, nullptr);
         EXPECT_GE(pool->InstanceCount("ShotgunBullet"), 6u);
@@ -71,15 +69,15 @@ TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBac
 
     // A second volley reuses the pooled bullets instead of making new ones.
     const size_t before = [&] {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         return Core::PoolManager::Instance()->InstanceCount("ShotgunBullet");
     }();
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         shooter->Weapon()->Attack(targetCopy);
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return fired[0].size() == 12; }, 60));
-    Engine::World::Scope s(hub.World(0).world());
+    ASSERT_TRUE(match.StepUntil([&] { return fired[0].size() == 12; }, 60));
+    Engine::World::Scope s(match.World(0).world());
     EXPECT_EQ(Core::PoolManager::Instance()->InstanceCount("ShotgunBullet"), before);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "MatchClients.h"
 #include "bootstrap/Bootstrap.h"
@@ -16,8 +17,9 @@
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 using Realtime::RealtimeTarget;
@@ -30,22 +32,22 @@ struct Volley {
     std::vector<glm::vec3> aims;
 };
 
-// Two clients with the composition root's wiring and the "Player" template: player "u1" (client 0)
-// shoots at "u2" (client 1) standing 5 units ahead.
+// Two clients started by the composition root on the realtime service, with the "Player" template:
+// player "u1" (client 0) shoots at "u2" (client 1) standing 5 units ahead.
 class ShotReplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 2, [](size_t, Engine::World&) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [](size_t, Engine::World&) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
         });
         for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "shots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+            ASSERT_TRUE(match.Join(i, "shots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
         for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(hub.World(i).world());
-            hub.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+            Engine::World::Scope s(match.World(i).world());
+            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
         }
-        hub.Step(4);
+        match.Step(4);
         shooter = Entity(0, "u1");
         shooterCopy = Entity(1, "u1");
         targetCopy = Entity(0, "u2");
@@ -54,7 +56,7 @@ class ShotReplayTest : public ::testing::Test {
         ASSERT_FLOAT_EQ(target->CurrentHealth(), 100);
         const int32_t shooterView = shooter->ViewId();
         for (size_t i = 0; i < 2; ++i) {
-            hub.Client(i).outgoingCall.Add([this, i, shooterView](Realtime::RealtimeView& v, uint8_t code,
+            match.Client(i).outgoingCall.Add([this, i, shooterView](Realtime::RealtimeView& v, uint8_t code,
                                                                   RealtimeTarget, int32_t,
                                                                   const Realtime::RealtimeList& a) {
                 if (v.ViewID() == shooterView) sent[i].emplace_back(code, a.size());
@@ -62,13 +64,13 @@ class ShotReplayTest : public ::testing::Test {
         }
         Watch(*shooter, fired);
         Watch(*shooterCopy, replayed);
-        Engine::World::Scope s(hub.World(0).world());
-        BulletEvents::Of(hub.World(0).world())
+        Engine::World::Scope s(match.World(0).world());
+        BulletEvents::Of(match.World(0).world())
             .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
                 if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
             });
     }
-    PlayerBaseEntity* Entity(size_t i, const std::string& id) { return Testing::MatchClients::Player(hub, i, id); }
+    PlayerBaseEntity* Entity(size_t i, const std::string& id) { return match.Player(i, id); }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
     static void Watch(PlayerBaseEntity& e, Volley& v) {
         Gun(e).ShotFired.Add([&v](int32_t, BaseBullet* b, glm::vec3, glm::vec3 aim, ITargetable*) {
@@ -77,7 +79,7 @@ class ShotReplayTest : public ::testing::Test {
         });
     }
     void Fire() {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         shooter->Weapon()->Attack(targetCopy);
     }
     size_t Sent(size_t i, RealtimeRpcCode code) const {
@@ -93,7 +95,7 @@ class ShotReplayTest : public ::testing::Test {
     Volley fired, replayed, botFired, botReplayed;
     std::vector<BaseBullet*> hits;  // the shooter's bullets that hit the target, on its client
     // Last, so the worlds (and the handlers above that record into this fixture) go first.
-    Testing::TestHub hub;
+    Testing::MatchClients match;
 };
 
 TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithoutDamagingTwice) {
@@ -102,8 +104,17 @@ TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithou
     Gun(*shooterCopy).Attacked.Add([&](ITargetable* t) { copyAttacks += t == nullptr; });
     Fire();
     ASSERT_EQ(fired.bullets.size(), 6u);
-    ASSERT_TRUE(hub.StepUntil([&] { return AllEnded(fired) && AllEnded(replayed); }, 120));
-    hub.Step(2);
+    // Where each replayed bullet ended, read as it stops (the pool takes it back half a second later).
+    std::vector<std::optional<glm::vec3>> ends(6);
+    ASSERT_TRUE(match.StepUntil(
+        [&] {
+            for (size_t k = 0; k < replayed.bullets.size() && k < ends.size(); ++k) {
+                if (!ends[k] && !replayed.bullets[k]->IsFlying()) ends[k] = replayed.bullets[k]->transform()->position();
+            }
+            return AllEnded(fired) && AllEnded(replayed);
+        },
+        120));
+    match.Step(2);
 
     // One attack and six launches aimed at a player (six elements each), all from the shooter.
     EXPECT_EQ(Sent(0, RealtimeRpcCode::ShootRPC), 1u);
@@ -126,7 +137,8 @@ TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithou
         const bool hit = std::find(hits.begin(), hits.end(), fired.bullets[k]) != hits.end();
         EXPECT_EQ(replayed.bullets[k]->StoppedByRemoteHit(), hit) << k;
         if (!hit) continue;
-        const glm::vec3 p = replayed.bullets[k]->transform()->position();
+        ASSERT_TRUE(ends[k]) << k;
+        const glm::vec3 p = *ends[k];
         EXPECT_NEAR(p.x, 0.0f, 1e-4f) << k;
         EXPECT_NEAR(p.z, 5.0f, 1e-4f) << k;
     }
@@ -141,11 +153,11 @@ TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithou
     // The owner's health message is applied by the copy's follower, the only one listening.
     EXPECT_EQ(shooterCopy->networkController->HealthReceived.Count(), 1u);
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         shooter->SetCurrentHealth(42);
-        shooter->networkController->SendHealthTo(hub.Client(1).LocalActor());
+        shooter->networkController->SendHealthTo(match.Client(1).LocalActor());
     }
-    hub.Step(2);
+    match.Step(2);
     EXPECT_FLOAT_EQ(shooterCopy->CurrentHealth(), 42);
 }
 
@@ -155,18 +167,18 @@ TEST_F(ShotReplayTest, ALaunchAtAPlayerBendsTheAimTowardItsPositionHereAndUnknow
     // Before the launch arrives the target has stepped aside on its own client.
     const glm::vec3 here{2, 0, 5};
     target->transform()->SetPosition(here);
-    ASSERT_TRUE(hub.StepUntil([&] { return replayed.bullets.size() == 6; }, 10));
+    ASSERT_TRUE(match.StepUntil([&] { return replayed.bullets.size() == 6; }, 10));
     for (size_t k = 0; k < 6; ++k) {
         const glm::vec3 want = glm::mix(fired.aims[k], here + (fired.aims[k] - there), 0.8f);
         EXPECT_NEAR(glm::distance(replayed.aims[k], want), 0.0f, 1e-4f) << k;
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return AllEnded(fired) && AllEnded(replayed); }, 120));
-    hub.Step(2);
+    ASSERT_TRUE(match.StepUntil([&] { return AllEnded(fired) && AllEnded(replayed); }, 120));
+    match.Step(2);
 
     const int32_t effects = Gun(*shooterCopy).ShotParticlePlays();
     const float health = target->CurrentHealth();
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         auto* v = shooter->GetComponent<Realtime::RealtimeView>();
         v->SendCall(Code(RealtimeRpcCode::ShootRPC), RealtimeTarget::Others, {int32_t(9)});
         v->SendCall(Code(RealtimeRpcCode::LaunchBulletRPC), RealtimeTarget::Others,
@@ -174,7 +186,7 @@ TEST_F(ShotReplayTest, ALaunchAtAPlayerBendsTheAimTowardItsPositionHereAndUnknow
         v->SendCall(Code(RealtimeRpcCode::BulletHitTargetRPC), RealtimeTarget::Others,
                     {int32_t(999), std::string("u2")});
     }
-    hub.Step(3);
+    match.Step(3);
     EXPECT_EQ(Gun(*shooterCopy).ShotParticlePlays(), effects);
     EXPECT_EQ(replayed.bullets.size(), 6u);
     EXPECT_EQ(shooterCopy->networkController->TrackedBullets(), 0u);
@@ -190,12 +202,12 @@ TEST_F(ShotReplayTest, ACopyWithItsApplyFlagOffIgnoresShotsAndHealth) {
     const int32_t effects = Gun(*shooterCopy).ShotParticlePlays();
     Fire();
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         shooter->SetCurrentHealth(42);
-        shooter->networkController->SendHealthTo(hub.Client(1).LocalActor());
+        shooter->networkController->SendHealthTo(match.Client(1).LocalActor());
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return AllEnded(fired); }, 120));
-    hub.Step(2);
+    ASSERT_TRUE(match.StepUntil([&] { return AllEnded(fired); }, 120));
+    match.Step(2);
     EXPECT_EQ(Sent(0, RealtimeRpcCode::ShootRPC), 1u);
     EXPECT_EQ(Gun(*shooterCopy).ShotParticlePlays(), effects);
     EXPECT_TRUE(replayed.bullets.empty());
@@ -213,12 +225,12 @@ namespace {
 // own follower applies nothing.
 TEST_F(ShotReplayTest, ABotsShotsAreReplayedOnlyWhereAnotherClientDrivesIt) {
     {
-        Engine::World::Scope s(hub.World(0).world());
-        hub.Client(0).InstantiateRoomObject(
+        Engine::World::Scope s(match.World(0).world());
+        match.Client(0).InstantiateRoomObject(
             "Player", {5, 0, 0}, glm::quat(1, 0, 0, 0),
             {true, std::string("bot1"), 1, std::string("Botty"), std::string("Bomber"), std::string("skin")});
     }
-    hub.Step(4);
+    match.Step(4);
     PlayerBaseEntity* bot = Entity(0, "bot1");
     PlayerBaseEntity* botCopy = Entity(1, "bot1");
     ASSERT_TRUE(bot && botCopy);
@@ -231,11 +243,11 @@ TEST_F(ShotReplayTest, ABotsShotsAreReplayedOnlyWhereAnotherClientDrivesIt) {
     const int32_t ownEffects = Gun(*bot).ShotParticlePlays();
     const int32_t copyEffects = Gun(*botCopy).ShotParticlePlays();
     {
-        Engine::World::Scope s(hub.World(0).world());
+        Engine::World::Scope s(match.World(0).world());
         bot->Weapon()->Attack(targetCopy);
     }
-    ASSERT_TRUE(hub.StepUntil([&] { return copied.bullets.size() == 6; }, 10));
-    hub.Step(3);
+    ASSERT_TRUE(match.StepUntil([&] { return copied.bullets.size() == 6; }, 10));
+    match.Step(3);
     EXPECT_EQ(own.bullets.size(), 6u);
     EXPECT_EQ(Gun(*bot).ShotParticlePlays(), ownEffects + 1);
     EXPECT_EQ(Gun(*botCopy).ShotParticlePlays(), copyEffects + 1);

@@ -8,22 +8,22 @@
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/ui/Label.h"
 #include "social/party/SquadController.h"
-#include "support/TestHub.h"
+#include "support/TestWorld.h"
 
 using namespace Quillory::Match;
 
 namespace {
 
-// Three players of one team on a small match map; the first client's player is in a party with
-// the second's. On the first client the composition root's container binding names the party
-// member in the party colour and the other teammate in the team's.
+// Three players of one team on a small match map, on the realtime service; the first client's
+// player is in a party with the second's. On the first client the composition root's container
+// binding names the party member in the party colour and the other teammate in the team's.
 TEST(SquadNameColour, APartyMembersNameTakesThePartyColourOverTheTeamsOne) {
-    Testing::TestHub hub;
-    hub.AttachPlugin();
-    Testing::MatchClients::Add(hub, 3, [](size_t i, Engine::World&) {
+    Testing::MatchClients match;
+    ASSERT_TRUE(match.Ready());
+    match.Add(3, [](size_t i, Engine::World&) {
         const auto mode = [] { return GameMode::BattleRoyale; };
         PlayerConfigurator::S().defaults.currentMode = mode;
         PlayerBaseEntity::S().defaults.currentMode = mode;
@@ -36,21 +36,16 @@ TEST(SquadNameColour, APartyMembersNameTakesThePartyColourOverTheTeamsOne) {
         }
     });
     for (size_t i = 0; i < 3; ++i)
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, i, "party", 1, "u" + std::to_string(i + 1)));
+        ASSERT_TRUE(match.Join(i, "party", 1, "u" + std::to_string(i + 1)));
     for (size_t i = 0; i < 3; ++i) {
-        Engine::World::Scope s(hub.World(i).world());
-        ASSERT_TRUE(hub.World(i).world().Scenes().LoadSceneImmediate("MobsTest"));
+        Engine::World::Scope s(match.World(i).world());
+        match.Client(i).Instantiate("Player", {3.0f * float(i), 0, 0}, glm::quat(1, 0, 0, 0), {false});
     }
-    hub.Step(2);
-    for (size_t i = 0; i < 3; ++i) {
-        Engine::World::Scope s(hub.World(i).world());
-        hub.Client(i).Instantiate("Player", {3.0f * float(i), 0, 0}, glm::quat(1, 0, 0, 0), {false});
-    }
-    hub.Step(6);
-    Engine::World::Scope s(hub.World(0).world());
+    match.Step(6);
+    Engine::World::Scope s(match.World(0).world());
     // The binding again, now that every player's side is known on this client.
     auto bar = [&](const std::string& id) -> HpBarUI* {
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* e = match.Player(0, id);
         if (!e || !e->characterView) return nullptr;
         AboveHeadUIContainer* c = PlayerPresentation::S().defaults.takeContainer(*e, *e->characterView);
         HpBarUI* b = c ? c->healthBar.Get() : nullptr;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MatchClients.h"
+#include "HubMatchClients.h"
 #include "bots/BotAISettings.h"
 #include "bots/BotMoveToPoint.h"
 #include "bots/BotPointsOfInterestController.h"
@@ -41,7 +41,7 @@ class TutorialBotTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hub.AttachPlugin();
-        Testing::MatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
+        Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
             PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
@@ -55,7 +55,7 @@ class TutorialBotTest : public ::testing::Test {
             BaseBotAIController::S().defaults.currentMode = current;
             BaseBotAIController::S().defaults.matchRunning = [this] { return running; };
         });
-        ASSERT_TRUE(Testing::MatchClients::Join(hub, 0, "tutorial", 1, "u1"));
+        ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "tutorial", 1, "u1"));
     }
     Engine::World& W() { return hub.World(0).world(); }
     BaseBotAIController& Spawn(const std::string& id, int32_t team, glm::vec3 at) {
@@ -66,7 +66,7 @@ class TutorialBotTest : public ::testing::Test {
                 {true, id, team, std::string("Rocat"), std::string("Rocat"), std::string("")});
         }
         hub.Step(4);
-        PlayerBaseEntity* e = Testing::MatchClients::Player(hub, 0, id);
+        PlayerBaseEntity* e = Testing::HubMatchClients::Player(hub, 0, id);
         EXPECT_NE(e, nullptr) << id;
         e->transform()->SetPosition(at);
         return *e->GetComponent<BaseBotAIController>();
