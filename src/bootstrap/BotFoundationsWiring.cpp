@@ -50,7 +50,7 @@ void WireBotFoundations() {
         if (!Engine::AI::NavMesh::BuildFromScene()) {
             Engine::Debug::LogError("[Bots] no navigation mesh for the scene \"" + scene.name + "\"");
         }
-    });
+    }).Detach();
 }
 
 }  // namespace Bootstrap

@@ -43,7 +43,7 @@ void WireTraps() {
         Engine::Ref<StartGameDamageBotCollider> ref(&c);
         mode->MatchStarted.Add(Engine::EventKey::Of(&c), [ref] {
             if (auto* z = ref.Get()) z->OnMatchStarted();
-        });
+        }).Detach();
         return true;
     };
     zone.unsubscribeMatchStarted = [](StartGameDamageBotCollider& c) {

@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 46);
+    EXPECT_EQ(walk->Passed(), 47);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match
     EXPECT_EQ(walk->Skipped(), 6);

@@ -238,7 +238,7 @@ void WireShieldBar() {
     PlayerBaseEntity::S().AnyPlayerSpawned.Add([](PlayerBaseEntity* e) {
         if (!e || !e->IsLocalPlayer()) return;
         if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
-    });
+    }).Detach();
     auto& br = BattleRoyaleGameModeController::BrS().defaults;
     br.bindUi = [before = br.bindUi](Engine::GameObject& ui, BattleRoyaleGameModeController& mode) {
         if (before) before(ui, mode);

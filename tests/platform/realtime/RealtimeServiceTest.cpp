@@ -249,11 +249,11 @@ TEST_F(RealtimeServiceTest, AServiceThatGoesAwayRaisesTheLostConnection) {
     ASSERT_TRUE(rig.ConnectAndJoin(0, "arena"));
     std::vector<std::string> seen;
     auto& c = rig.Client(0);
-    c.callbacks.leftRoom.Add([&] { seen.push_back("left room"); });
+    c.callbacks.leftRoom.Add([&] { seen.push_back("left room"); }).Detach();
     c.callbacks.connectionFailed.Add([&](Realtime::DisconnectCause cause) {
         seen.push_back("failed " + std::to_string(static_cast<int>(cause)));
-    });
-    c.callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
+    }).Detach();
+    c.callbacks.disconnected.Add([&] { seen.push_back("disconnected"); }).Detach();
     rig.service().Kill();
     ASSERT_TRUE(rig.World(0).StepUntil([&] { return !seen.empty(); }, 600));
     rig.World(0).Step(2);
@@ -361,7 +361,7 @@ TEST_F(RealtimeServiceTest, APlayerWhoseProcessDiesLeavesItsSeat) {
     EXPECT_FALSE(bots(0)[0]->IsMine());
 
     std::vector<int32_t> owners;
-    rig.Client(1).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); });
+    rig.Client(1).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); }).Detach();
     reap();
     ASSERT_TRUE(rig.service().WaitLine("room \\\"crash\\\": actor 1 left"));
     ASSERT_TRUE(rig.StepUntil([&] { return rig.Client(1).RoomOwnerActor() == 2; }, 20));

@@ -176,7 +176,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     hub.Client(1).callbacks.roomOwnerSwitched.Add([&](const Realtime::RealtimePlayer&) {
         outgoingAtTakeOver = stream[1]->OutgoingSequence();
         receivedAtTakeOver = stream[1]->LastReceivedSequence();
-    });
+    }).Detach();
     const int32_t newOwner = hub.Client(1).LocalActor();
     ASSERT_TRUE(PauseHandOver(0, 1));
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);
@@ -197,9 +197,9 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     // clients count the same damage once.
     std::vector<BaseBullet*> fired, replayed;
     Gun(*bot[1]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); }).Detach();
     Gun(*bot[0]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); }).Detach();
     const auto allEnded = [](const std::vector<BaseBullet*>& v) {
         return std::none_of(v.begin(), v.end(), [](BaseBullet* b) { return b->IsFlying(); });
     };
@@ -217,7 +217,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     // The human shoots the bot: the bot's health agrees on both clients.
     std::vector<BaseBullet*> humanShots;
     Gun(*human[0]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); }).Detach();
     {
         Engine::World::Scope s(hub.World(0).world());
         human[0]->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
@@ -237,7 +237,7 @@ TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMome
     for (size_t i = 0; i < 2; ++i) {
         Engine::World::Scope s(hub.World(i).world());
         // A replayed attack has no target: count only the attacks aimed here.
-        Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; });
+        Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; }).Detach();
         controller[i]->SetTarget(human[i]);
         bot[i]->SetShooting(true);
         auto* ammo = bot[i]->GetComponent<AmmoController>();
@@ -261,7 +261,7 @@ TEST_F(BotHandOverTest, HandedBackTheBotAndItsViewReturnToTheFirstOwner) {
     EXPECT_EQ(bot[1]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), hub.Client(0).LocalActor());
     // Its volleys reach the other client again.
     size_t replayed = 0;
-    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; });
+    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; }).Detach();
     {
         Engine::World::Scope s(hub.World(0).world());
         bot[0]->Weapon()->Attack(human[0]);

@@ -44,8 +44,8 @@ TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBac
         dynamic_cast<BaseShootWeapon*>(e->Weapon())
             ->ShotFired.Add([&fired, i](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
                 fired[i].push_back(b);
-            });
-        BulletEvents::Of(hub.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; });
+            }).Detach();
+        BulletEvents::Of(hub.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; }).Detach();
     }
     {
         Engine::World::Scope s(hub.World(0).world());

@@ -58,7 +58,7 @@ class ShotReplayTest : public ::testing::Test {
                                                                   RealtimeTarget, int32_t,
                                                                   const Realtime::RealtimeList& a) {
                 if (v.ViewID() == shooterView) sent[i].emplace_back(code, a.size());
-            });
+            }).Detach();
         }
         Watch(*shooter, fired);
         Watch(*shooterCopy, replayed);
@@ -66,7 +66,7 @@ class ShotReplayTest : public ::testing::Test {
         BulletEvents::Of(hub.World(0).world())
             .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
                 if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
-            });
+            }).Detach();
     }
     PlayerBaseEntity* Entity(size_t i, const std::string& id) { return Testing::MatchClients::Player(hub, i, id); }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
@@ -74,7 +74,7 @@ class ShotReplayTest : public ::testing::Test {
         Gun(e).ShotFired.Add([&v](int32_t, BaseBullet* b, glm::vec3, glm::vec3 aim, ITargetable*) {
             v.bullets.push_back(b);
             v.aims.push_back(aim);
-        });
+        }).Detach();
     }
     void Fire() {
         Engine::World::Scope s(hub.World(0).world());
@@ -99,7 +99,7 @@ class ShotReplayTest : public ::testing::Test {
 TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithoutDamagingTwice) {
     const int32_t effectsBefore = Gun(*shooterCopy).ShotParticlePlays();
     int copyAttacks = 0;
-    Gun(*shooterCopy).Attacked.Add([&](ITargetable* t) { copyAttacks += t == nullptr; });
+    Gun(*shooterCopy).Attacked.Add([&](ITargetable* t) { copyAttacks += t == nullptr; }).Detach();
     Fire();
     ASSERT_EQ(fired.bullets.size(), 6u);
     ASSERT_TRUE(hub.StepUntil([&] { return AllEnded(fired) && AllEnded(replayed); }, 120));

@@ -99,7 +99,7 @@ class SpawnPlacementTest : public ::testing::Test {
                     GameController::SpawnPose{{10, 0, 5}, glm::quat(glm::radians(glm::vec3(0, 90, 0)))});
             };
             auto* player = tw.world().CreateGameObject("Player")->AddComponent<PlayerBaseEntity>();
-            player->Spawned.Add([this, i] { ++spawned[i]; });
+            player->Spawned.Add([this, i] { ++spawned[i]; }).Detach();
             gc->SetLocalPlayer(player);
             gcs.push_back(gc);
         }

@@ -40,7 +40,7 @@ struct Rig {
             return id == "known" ? std::optional<int32_t>(2) : std::nullopt;
         };
         l.playerReconnected = [this](const std::string& id) { log.push_back("reconnected " + id); };
-        GameController::S().matchStarted.Add([this] { log.push_back("started"); });
+        GameController::S().matchStarted.Add([this] { log.push_back("started"); }).Detach();
         controller = tw.world().CreateGameObject("Local")->AddComponent<PlayerNetworkController>();
         go->SetActive(true);
     }
@@ -148,7 +148,7 @@ TEST(GameControllerReconnect, TheReconnectRoutineWaitsForEveryPlayerThenAnnounce
     rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
                                       const Realtime::RealtimeList& a) {
         if (code == Code(RealtimeRpcCode::PlayerReconnectInfoRPC)) sent.emplace_back(code, a.at(0).AsString());
-    });
+    }).Detach();
     rig.log.clear();
     rig.spawnPoints = true;
     rig.playerReady = true;
