@@ -128,7 +128,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                         Print("matchmaking found room \"" + room + "\": team " + std::to_string(team) + ", " +
                               std::to_string(players.is_array() ? players.size() : 0) + " players, " +
                               std::to_string(Quillory::MatchmakingController::FoundPc()) + " seats");
-                    });
+                    }).Detach();
                 foundSubscribed_ = true;
             }
             std::string why;
@@ -172,12 +172,12 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             stageFrames_ = 0;
             matchStart_ = Engine::Time::time();
             finishedToken_ = Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
-                [this](Quillory::Match::MatchResult r) { result_ = static_cast<int32_t>(r); });
+                [this](Quillory::Match::MatchResult r) { result_ = static_cast<int32_t>(r); }).Detach();
             Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
                 Engine::EventKey::Of(this), [this](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* dealer) {
                     auto* killer = dealer ? dynamic_cast<Quillory::Match::PlayerBaseEntity*>(dealer->Damageable()) : nullptr;
                     if (killer && killer->IsLocalPlayer()) ++localKills_;
-                });
+                }).Detach();
             subscribed_ = true;
             return Outcome::Running;
         }

@@ -51,7 +51,7 @@ WalkReport::WalkReport(Engine::World& world, std::string target) : world_(world)
             std::cout << "[quillory] player " << Quillory::MyPlayerInfo::PlayerId()
                       << (fresh ? " (new player)" : " (returning player)") << "\n";
         }
-    });
+    }).Detach();
 }
 
 WalkReport::~WalkReport() {

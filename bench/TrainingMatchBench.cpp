@@ -53,7 +53,7 @@ void BM_TrainingMatch(benchmark::State& state) {
         }
         std::optional<Quillory::Match::MatchResult> result;
         using Quillory::Modes::BaseGameModeController;
-        const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
+        auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
         const double simStart = Engine::Time::time();
         const int64_t frameStart = Engine::Time::frameCount();
         state.ResumeTiming();
@@ -61,7 +61,7 @@ void BM_TrainingMatch(benchmark::State& state) {
         const bool finished = client.test().StepUntil([&] { return result.has_value(); }, kMaxMatchFrames);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         state.PauseTiming();
-        BaseGameModeController::S().MatchFinished.Remove(token);
+        token.Disconnect();
         if (!finished) {
             state.SkipWithError("the match reached no result");
             return;

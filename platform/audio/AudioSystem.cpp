@@ -16,7 +16,7 @@ AudioSystem& AudioSystem::Of(Engine::World& world) {
         a.hooked_ = true;
         a.world_ = &world;
         // The world outlives its systems, so the handler never sees a destroyed one.
-        world.presented.Add([&a, &world](float) { a.Advance(static_cast<float>(world.TimeData().unscaledDeltaTime)); });
+        world.presented.Add([&a, &world](float) { a.Advance(static_cast<float>(world.TimeData().unscaledDeltaTime)); }).Detach();
     }
     return a;
 }

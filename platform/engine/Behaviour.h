@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
@@ -18,6 +20,10 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
+
+    // Keeps an event handler's connection for this component's life: the handler goes right after
+    // its OnDestroy, so later hooks of the same destruction no longer reach it.
+    void Keep(Connection connection) { connections_.push_back(std::move(connection)); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -39,6 +45,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int64_t updateSlot_ = -1;
+    std::vector<Connection> connections_;
 };
 
 }  // namespace Engine

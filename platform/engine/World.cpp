@@ -372,6 +372,7 @@ void World::DestroyComponentNow(Component* c) {
         if (!alive) return;
         if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
         if (!alive) return;
+        b->connections_.clear();
         behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
         behavioursDirty_ = true;
     }
@@ -432,8 +433,11 @@ void World::DestroyGameObjectNow(GameObject* go) {
             if (b->awoken_) destroyHooks.emplace_back(b);
         }
     }
+    // Each part's handlers go right after its OnDestroy: a later part's hook may still raise events
+    // before the delete.
     for (auto& r : destroyHooks) {
         if (Behaviour* b = r.Get()) Guard(b, [b] { b->OnDestroy(); });
+        if (Behaviour* b = r.Get()) b->connections_.clear();
     }
     if (!keep) return;
     if (Transform* p = go->transform_->parent_) {

@@ -13,7 +13,7 @@ Input& Input::Of(Engine::World& world) {
         in.attached_ = true;
         in.world_ = &world;
         Input* self = &in;
-        world.inputPolled.Add([self] { self->Poll(); });
+        world.inputPolled.Add([self] { self->Poll(); }).Detach();
     }
     return in;
 }

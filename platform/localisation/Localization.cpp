@@ -111,7 +111,7 @@ void Localization::Set(const std::string& language, const std::string& key, std:
         s.languages.push_back(language);
 }
 
-Engine::Event<>::Token Localization::AddLanguageChangedHandler(std::function<void()> fn) {
+Engine::Connection Localization::AddLanguageChangedHandler(std::function<void()> fn) {
     return S().onLanguageChanged.Add(std::move(fn));
 }
 void Localization::RemoveLanguageChangedHandler(Engine::Event<>::Token token) { S().onLanguageChanged.Remove(token); }

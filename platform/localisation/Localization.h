@@ -42,7 +42,7 @@ public:
     // Adds or replaces one entry (tests and tools).
     static void Set(const std::string& language, const std::string& key, std::string text);
 
-    static Engine::Event<>::Token AddLanguageChangedHandler(std::function<void()> fn);
+    static Engine::Connection AddLanguageChangedHandler(std::function<void()> fn);
     static void RemoveLanguageChangedHandler(Engine::Event<>::Token token);
 
 private:

@@ -13,7 +13,7 @@ ParticleClock& ParticleClock::Of(Engine::World& world) {
         c.hooked_ = true;
         Engine::World* w = &world;
         // The world outlives its per-world objects, so the handler never sees a destroyed clock.
-        world.presented.Add([&c, w](float) { c.Advance(*w); });
+        world.presented.Add([&c, w](float) { c.Advance(*w); }).Detach();
     }
     return c;
 }

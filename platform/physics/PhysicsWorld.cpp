@@ -253,7 +253,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine::World& world) {
     if (!p.hooked_) {
         p.hooked_ = true;
         p.world_ = &world;
-        world.fixedStepped.Add([&p] { p.Simulate(); });
+        world.fixedStepped.Add([&p] { p.Simulate(); }).Detach();
     }
     return p;
 }

@@ -70,9 +70,9 @@ void PlayerPrefs::AttachToWorld() {
     world_ = world;
     frameToken_ = world->frameEnded.Add([this] {
         if (PendingChanges() > 0) Commit();
-    });
-    pauseToken_ = world->applicationPaused.Add([this](bool paused) { OnApplicationPause(paused); });
-    quitToken_ = world->applicationQuitting.Add([this] { OnApplicationQuit(); });
+    }).Detach();
+    pauseToken_ = world->applicationPaused.Add([this](bool paused) { OnApplicationPause(paused); }).Detach();
+    quitToken_ = world->applicationQuitting.Add([this] { OnApplicationQuit(); }).Detach();
 }
 
 void PlayerPrefs::Changed(const std::string& key) {

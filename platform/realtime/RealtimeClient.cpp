@@ -54,8 +54,8 @@ void Guarded(Engine::World* world, const std::string& what, int32_t sender, F&& 
 
 RealtimeClient::RealtimeClient() : world_(Engine::World::CurrentOrNull()) {
     if (!world_) return;
-    inputToken_ = world_->inputPolled.Add([this] { OnFrameStart(); });
-    endToken_ = world_->frameEnded.Add([this] { OnFrameEnd(); });
+    inputToken_ = world_->inputPolled.Add([this] { OnFrameStart(); }).Detach();
+    endToken_ = world_->frameEnded.Add([this] { OnFrameEnd(); }).Detach();
 }
 
 RealtimeClient::~RealtimeClient() {

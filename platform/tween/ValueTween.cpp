@@ -20,7 +20,7 @@ ValueTween::Handle ValueTween::To(float from, float to, float duration, Ease eas
     if (!s.attached) {
         s.attached = true;
         Engine::World* wp = &w;
-        w.presented.Add([wp](float) { Advance(*wp); });
+        w.presented.Add([wp](float) { Advance(*wp); }).Detach();
     }
     auto st = std::make_shared<State>();
     st->from = from;

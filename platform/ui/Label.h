@@ -39,7 +39,7 @@ public:
     void ProcessText();
 
     Engine::Event<> onTextChanged;
-    Engine::Event<>::Token AddTextChangedHandler(std::function<void()> fn) { return onTextChanged.Add(std::move(fn)); }
+    Engine::Event<>::Token AddTextChangedHandler(std::function<void()> fn) { return onTextChanged.Add(std::move(fn)).Detach(); }
     void RemoveTextChangedHandler(Engine::Event<>::Token t) { onTextChanged.Remove(t); }
 
     static constexpr const char* kEllipsis = "...";

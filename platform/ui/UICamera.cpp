@@ -19,7 +19,7 @@ void UICamera::Awake() {
     S().current = this;
     token_ = Input::Of(*world()).polled.Add([this] {
         if (isActiveAndEnabled()) Dispatch();
-    });
+    }).Detach();
 }
 
 void UICamera::OnDestroy() {

@@ -59,7 +59,7 @@ public:
 
     Engine::Event<> onDimensionsChanged;
     Engine::Event<>::Token AddDimensionsChangedHandler(std::function<void()> fn) {
-        return onDimensionsChanged.Add(std::move(fn));
+        return onDimensionsChanged.Add(std::move(fn)).Detach();
     }
     void RemoveDimensionsChangedHandler(Engine::Event<>::Token t) { onDimensionsChanged.Remove(t); }
 

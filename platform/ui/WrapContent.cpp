@@ -22,9 +22,9 @@ bool WrapContent::CacheScrollView() {
 
 void WrapContent::Subscribe() {
     if (subscribed_.Get() == panel_.Get()) return;
-    if (Panel* old = subscribed_.Get()) old->onClipMove.Remove(token_);
+    clipMove_.Disconnect();
     subscribed_ = panel_;
-    if (Panel* p = panel_.Get()) token_ = p->onClipMove.Add([this] { WrapContentNow(); });
+    if (Panel* p = panel_.Get()) clipMove_ = p->onClipMove.Add([this] { WrapContentNow(); });
 }
 
 void WrapContent::Start() {
@@ -34,9 +34,7 @@ void WrapContent::Start() {
     firstTime_ = false;
 }
 
-void WrapContent::OnDestroy() {
-    if (Panel* p = subscribed_.Get()) p->onClipMove.Remove(token_);
-}
+void WrapContent::OnDestroy() { clipMove_.Disconnect(); }
 
 void WrapContent::SortBasedOnScrollMovement() {
     if (!CacheScrollView()) return;

@@ -56,7 +56,7 @@ private:
     Engine::Ref<ScrollView> scroll_;
     Engine::Ref<Panel> panel_;
     Engine::Ref<Panel> subscribed_;
-    Engine::Event<>::Token token_ = 0;
+    Engine::Connection clipMove_;
     bool horizontal_ = false;
     bool firstTime_ = true;
     std::vector<Engine::Ref<Engine::Transform>> children_;

@@ -24,13 +24,13 @@ void BaseInGameAbiltiesReceiving::Init(PlayerAbilitiesController* controller) {
         Engine::Ref<BaseInGameAbiltiesReceiving> self(this);
         controller->AbilityActivated.Add(key, [self](const std::string& name) {
             if (self) self->OnAbilityActivated(name);
-        });
+        }).Detach();
         controller->AbilityDeactivated.Add(key, [self](const std::string& name) {
             if (self) self->OnAbilityDeactivated(name);
-        });
+        }).Detach();
         controller->OwnerKilled.Add(key, [self](const std::string& killer) {
             if (self) self->OnOwnerKilled(killer);
-        });
+        }).Detach();
     }
     // Bots are made once the match runs: they would wait for a start that has passed.
     if (!matchStarted && s.matchStarted && s.matchStarted()) OnMatchStarted();
@@ -91,7 +91,7 @@ bool BaseInGameAbiltiesReceiving::OwnerIsLocalPlayer() const {
 
 BaseInGameAbiltiesReceiving::Dealer* BaseInGameAbiltiesReceiving::Owner() const {
     const PlayerAbilitiesController* c = Controller();
-    return c ? c->owner : nullptr;
+    return c ? c->owner.Get() : nullptr;
 }
 
 }  // namespace Quillory::Abilities

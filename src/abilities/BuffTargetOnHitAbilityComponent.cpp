@@ -30,7 +30,7 @@ void BuffTargetOnHitAbilityComponent::Activate() {
     PlayerAbility* a = Ability();
     if (!a || !a->IsMine() || subscribed_) return;
     CombatConstructionSystem::CombatBulletEvents::BulletHit().Add(
-        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); });
+        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); }).Detach();
     subscribed_ = true;
 }
 
@@ -45,7 +45,7 @@ void BuffTargetOnHitAbilityComponent::Unsubscribe() {
 void BuffTargetOnHitAbilityComponent::OnBulletHit(const CombatConstructionSystem::CombatBulletHitInfo& hit) {
     PlayerAbility* a = Ability();
     if (!a || !a->IsActive() || !hit.owner || hit.owner != a->OwnerUnit()) return;
-    auto* receiver = dynamic_cast<IBuffReceiver*>(hit.damageable);
+    auto* receiver = dynamic_cast<IBuffReceiver*>(hit.damageable.Get());
     if (!receiver) return;
     auto manager = BuffsManager::Of(*world());
     for (const Buff& b : PreparedBuffs) manager.ApplyBuff(receiver, b);

@@ -51,7 +51,7 @@ void BuffsManager::HookExpiry() {
     if (s.expiryHooked) return;
     s.expiryHooked = true;
     Engine::World* w = world;
-    w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { BuffsManager::Of(*w).ExpireBuffs(); });
+    w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { BuffsManager::Of(*w).ExpireBuffs(); }).Detach();
 }
 
 int32_t BuffsManager::Add(const std::string& receiverId, int32_t type, float multiplier, bool appliedHere) {
@@ -312,9 +312,7 @@ size_t BuffsManager::Count(const std::string& receiverId) const {
 
 void BuffsManager::RegisterReceiver(IBuffReceiver* receiver) {
     if (!receiver) return;
-    auto* component = dynamic_cast<Engine::Component*>(receiver);
-    world->Statics<BuffsManager>().receiversById[receiver->BuffReceiverID()] =
-        Receiver{receiver, Engine::Ref<Engine::Component>(component), component != nullptr};
+    world->Statics<BuffsManager>().receiversById[receiver->BuffReceiverID()] = Receiver{receiver};
 }
 
 void BuffsManager::UnregisterReceiver(const std::string& receiverId) {
@@ -326,7 +324,7 @@ IBuffReceiver* BuffsManager::FindReceiver(const std::string& receiverId) const {
     auto it = r.find(receiverId);
     if (it == r.end()) return nullptr;
     // A destroyed component receiver is gone (its pointer is never read then).
-    return !it->second.isComponent || it->second.component.Get() ? it->second.receiver : nullptr;
+    return it->second.receiver.Get();
 }
 
 bool BuffsManager::OnEventFired(uint8_t code, const Realtime::RealtimeArgs& args) {

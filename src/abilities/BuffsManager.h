@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/World.h"
 
 namespace Realtime {
@@ -58,9 +59,7 @@ public:
         std::array<bool, kTypeCount> hasType{};
     };
     struct Receiver {
-        IBuffReceiver* receiver = nullptr;
-        Engine::Ref<Engine::Component> component;  // set when the receiver is a component
-        bool isComponent = false;
+        Engine::RefTo<IBuffReceiver> receiver;
     };
     struct Statics {
         std::unordered_map<std::string, Receiver> receiversById;

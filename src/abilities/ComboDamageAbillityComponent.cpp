@@ -21,7 +21,7 @@ void ComboDamageAbillityComponent::Register(Engine::ComponentRegistry& registry)
 void ComboDamageAbillityComponent::Activate() {
     if (subscribed_) return;
     CombatConstructionSystem::CombatBulletEvents::BulletHit().Add(
-        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); });
+        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); }).Detach();
     subscribed_ = true;
     Engine::Component* weapon = OwnerZoneWeapon(Ability());
     auto* hits = dynamic_cast<CombatConstructionSystem::ICombatZoneWeaponHits*>(weapon);
@@ -50,7 +50,7 @@ void ComboDamageAbillityComponent::OnBulletHit(const CombatConstructionSystem::C
     PlayerAbility* a = Ability();
     // Only the owner's own bullets count: a bot this client controls gives the owner nothing.
     if (!a || !hit.owner || hit.owner != a->OwnerUnit() || !hit.owner->IsMine()) return;
-    AddCombo(hit.owner);
+    AddCombo(hit.owner.Get());
 }
 
 void ComboDamageAbillityComponent::AddCombo(CombatConstructionSystem::IDamageDealer* entity) {

@@ -25,7 +25,7 @@ void DamageAroundAbilityDeactEffect::OnInit(const std::string& name) {
 
 void DamageAroundAbilityDeactEffect::Apply() {
     PlayerAbility* a = Ability();
-    AbilityVisibility::Play(particleDamageAround.Get(), a ? a->owner : nullptr);
+    AbilityVisibility::Play(particleDamageAround.Get(), a ? a->owner.Get() : nullptr);
     Match::InGameTargets* targets = Match::InGameTargets::Of(*world());
     if (!a || !a->IsMine() || !targets) return;
     const glm::vec3 centre = transform()->position();

@@ -29,7 +29,7 @@ void DamageZoneAbilityComponent::Register(Engine::ComponentRegistry& registry) {
 void DamageZoneAbilityComponent::Awake() {
     if (subscribed_) return;
     CombatConstructionSystem::CombatBulletEvents::AnyBulletHit().Add(
-        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); });
+        Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); }).Detach();
     subscribed_ = true;
 }
 

@@ -41,7 +41,7 @@ IDamageable* DamageZoneController::TargetOf(Engine::Collider* collider) const {
 
 DamageZoneController::Entry* DamageZoneController::Find(IDamageable* target) {
     auto it = std::find_if(lastHitTimes_.begin(), lastHitTimes_.end(),
-                           [&](const Entry& e) { return e.target == target && e.Alive(); });
+                           [&](const Entry& e) { return e.target.Get() == target; });
     return it == lastHitTimes_.end() ? nullptr : &*it;
 }
 
@@ -67,9 +67,6 @@ void DamageZoneController::OnTriggerEnter(Engine::Collider* other) {
     } else {
         Entry fresh;
         fresh.target = target;
-        auto* component = dynamic_cast<Engine::Component*>(target);
-        fresh.ref = Engine::Ref<Engine::Component>(component);
-        fresh.isComponent = component != nullptr;
         fresh.lastHit = startTime_;
         lastHitTimes_.push_back(fresh);
     }
@@ -81,7 +78,7 @@ void DamageZoneController::OnTriggerExit(Engine::Collider* other) {
     IDamageable* target = TargetOf(other);
     if (!target || !owner || !owner->IsMine()) return;
     lastHitTimes_.erase(std::remove_if(lastHitTimes_.begin(), lastHitTimes_.end(),
-                                       [&](const Entry& e) { return e.target == target; }),
+                                       [&](const Entry& e) { return e.target.Identity() == target; }),
                         lastHitTimes_.end());
 }
 
@@ -98,7 +95,7 @@ void DamageZoneController::Update() {
     for (const Entry& e : copy) {
         if (!self) return;
         if (!e.Alive()) continue;
-        TryDamage(e.target, owner, e.lastHit, false);
+        TryDamage(e.target.Get(), owner, e.lastHit, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "abilities/DotsController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/physics/ITriggerReceiver.h"
 
 namespace Engine {
@@ -47,13 +48,11 @@ public:
     void OnTriggerExit(Engine::Collider* other) override;
 
 private:
-    // A target is held by handle when it is a component, so a destroyed one is dropped, not touched.
+    // A target is held by handle, so a destroyed one is dropped, not touched.
     struct Entry {
-        CombatConstructionSystem::IDamageable* target = nullptr;
-        Engine::Ref<Engine::Component> ref;
-        bool isComponent = false;
+        Engine::RefTo<CombatConstructionSystem::IDamageable> target;
         double lastHit = 0;
-        bool Alive() const { return target && (!isComponent || ref.Get()); }
+        bool Alive() const { return target.Get() != nullptr; }
     };
     double NetworkTime() const;
     CombatConstructionSystem::IDamageDealer* Owner() const;

@@ -33,7 +33,7 @@ void DamagingObjectNearPlayerAbilityComponent::OnInit(const std::string& name) {
 // The object follows its owner's visibility while the ability runs.
 void DamagingObjectNearPlayerAbilityComponent::Activate() {
     PlayerAbility* a = Ability();
-    AbilityVisibility::Show(damagingObject.Get(), a ? a->owner : nullptr);
+    AbilityVisibility::Show(damagingObject.Get(), a ? a->owner.Get() : nullptr);
 }
 
 void DamagingObjectNearPlayerAbilityComponent::Deactivate() {

@@ -41,7 +41,7 @@ DotsController::Running* DotsController::Find(IDamageable* receiver) const {
     if (!receiver) return nullptr;
     auto& list = world->Statics<DotsController>().dealersByReceiver;
     for (auto& [id, r] : list) {
-        if (r.receiver == receiver && r.Alive()) return &r;
+        if (r.receiver.Get() == receiver) return &r;
     }
     return nullptr;
 }
@@ -62,9 +62,6 @@ void DotsController::ApplyDot(IDamageable* receiver, const Dot& dot, IDamageDeal
         auto& list = s.dealersByReceiver;
         Running fresh;
         fresh.receiver = receiver;
-        auto* component = dynamic_cast<Engine::Component*>(receiver);
-        fresh.receiverRef = Engine::Ref<Engine::Component>(component);
-        fresh.receiverIsComponent = component != nullptr;
         auto slot = std::find_if(list.begin(), list.end(),
                                  [&](const auto& e) { return !e.second.Alive(); });
         if (slot != list.end()) {
@@ -77,9 +74,6 @@ void DotsController::ApplyDot(IDamageable* receiver, const Dot& dot, IDamageDeal
     }
     DotDealer made;
     made.dealer = dealer;
-    auto* dealerComponent = dynamic_cast<Engine::Component*>(dealer);
-    made.dealerRef = Engine::Ref<Engine::Component>(dealerComponent);
-    made.dealerIsComponent = dealerComponent != nullptr;
     made.dot.type = dot.type;
     made.dot.timer = dot.timer;
     made.dot.damage = dot.damage;
@@ -98,7 +92,7 @@ void DotsController::ApplyDot(IDamageable* receiver, const Dot& dot, IDamageDeal
     if (!s.tickHooked) {
         s.tickHooked = true;
         Engine::World* w = world;
-        w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { DotsController::Of(*w).Tick(Engine::Time::deltaTime()); });
+        w->frameEnded.Add(Engine::EventKey::Of(&s), [w] { DotsController::Of(*w).Tick(Engine::Time::deltaTime()); }).Detach();
     }
     if (dot.markType.find("Dot") != std::string::npos) {
         if (s.addMark) {
@@ -131,7 +125,7 @@ void DotsController::Tick(float deltaTime) {
             d.countdown = d.dot.timeBetweenDamage;
             if (damage <= 0) continue;
             IDamageDealer* attacker = d.Attacker();
-            IDamageable* receiver = cur.receiver;
+            IDamageable* receiver = cur.receiver.Get();
             if (auto* dr = dynamic_cast<IDotReceiver*>(receiver)) {
                 dr->ApplyDotDamage(damage, color, type, attacker);
             } else {

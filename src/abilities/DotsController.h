@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/World.h"
 #include "platform/render/Color.h"
 
@@ -46,9 +47,7 @@ public:
         Render::Color damageColor;
     };
     struct DotDealer {
-        CombatConstructionSystem::IDamageDealer* dealer = nullptr;
-        Engine::Ref<Engine::Component> dealerRef;  // set when the attacker is a component
-        bool dealerIsComponent = false;
+        Engine::RefTo<CombatConstructionSystem::IDamageDealer> dealer;
         Dot dot;
         std::optional<Render::Color> damageColorOverride;
         float countdown = 0;
@@ -56,13 +55,11 @@ public:
         void SetActive(bool flag) { active = flag; }
         bool IsActive() const { return active; }
         bool HasTimeLeft() const { return dot.timer > 0; }
-        CombatConstructionSystem::IDamageDealer* Attacker() const { return !dealerIsComponent || dealerRef.Get() ? dealer : nullptr; }
+        CombatConstructionSystem::IDamageDealer* Attacker() const { return dealer.Get(); }
     };
     struct Running {
-        CombatConstructionSystem::IDamageable* receiver = nullptr;
-        Engine::Ref<Engine::Component> receiverRef;  // set when the receiver is a component
-        bool receiverIsComponent = false;
-        bool Alive() const { return receiver && (!receiverIsComponent || receiverRef.Get()); }
+        Engine::RefTo<CombatConstructionSystem::IDamageable> receiver;
+        bool Alive() const { return receiver.Get() != nullptr; }
         std::vector<DotDealer> dealers;
     };
     using MarkAdder = std::function<void(CombatConstructionSystem::IDamageable*, CombatConstructionSystem::IDamageDealer*,

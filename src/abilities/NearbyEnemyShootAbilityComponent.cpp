@@ -74,7 +74,7 @@ void NearbyEnemyShootAbilityComponent::OnInit(const std::string& name) {
 void NearbyEnemyShootAbilityComponent::Activate() {
     if (weapon) weapon->SetActive(true);
     PlayerAbility* a = Ability();
-    AbilityVisibility::Show(dronObject.Get(), a ? a->owner : nullptr);
+    AbilityVisibility::Show(dronObject.Get(), a ? a->owner.Get() : nullptr);
     if (!a || !a->IsMine()) return;
     StopRoutines();
     SetTarget(nullptr);
@@ -100,15 +100,11 @@ void NearbyEnemyShootAbilityComponent::StopRoutines() {
 
 void NearbyEnemyShootAbilityComponent::SetTarget(ITargetable* target) {
     currentTarget_ = target;
-    auto* component = dynamic_cast<Engine::Component*>(target);
-    currentTargetRef_ = Engine::Ref<Engine::Component>(component);
-    targetIsComponent_ = component != nullptr;
 }
 
 bool NearbyEnemyShootAbilityComponent::Registered(ITargetable* target) const {
     const Match::InGameTargets* targets = Match::InGameTargets::Of(*world());
-    if (!targets || !target || target != currentTarget_) return false;
-    if (targetIsComponent_ && !currentTargetRef_.Get()) return false;
+    if (!targets || !target || target != currentTarget_.Get()) return false;
     const auto& list = targets->DamageablesList();
     return std::find(list.begin(), list.end(), target) != list.end();
 }
@@ -160,12 +156,13 @@ ITargetable* NearbyEnemyShootAbilityComponent::FindTarget(std::vector<ITargetabl
 
 Engine::Routine NearbyEnemyShootAbilityComponent::AimRoutine() {
     while (true) {
-        if (!Registered(currentTarget_) || !IsValidTarget(currentTarget_) || !HasLineOfFire(currentTarget_)) {
+        if (!Registered(currentTarget_.Get()) || !IsValidTarget(currentTarget_.Get()) || !HasLineOfFire(currentTarget_.Get())) {
             SetTarget(nullptr);
             if (Match::InGameTargets* targets = Match::InGameTargets::Of(*world())) {
                 // The registry's own list is reordered by every search, as the drones share it.
-                auto& list = const_cast<std::vector<ITargetable*>&>(targets->DamageablesList());
+                auto list = targets->DamageablesList();
                 SetTarget(FindTarget(list));
+                targets->KeepDamageablesOrder(list);
             }
         }
         Engine::Transform* drone = dronObjectTransform.Get();
@@ -184,7 +181,7 @@ Engine::Routine NearbyEnemyShootAbilityComponent::AimRoutine() {
 Engine::Routine NearbyEnemyShootAbilityComponent::ShootRoutine() {
     while (true) {
         if (CurrentTarget()) {
-            if (links.fire && weapon) links.fire(weapon.Get(), currentTarget_);
+            if (links.fire && weapon) links.fire(weapon.Get(), currentTarget_.Get());
             ++shotsFired_;
             co_await Engine::WaitForSeconds(ShotInterval);
         } else {

@@ -5,6 +5,7 @@
 #include "abilities/AbilityParameter.h"
 #include "abilities/BaseAbilityComponent.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace CombatConstructionSystem {
@@ -69,7 +70,7 @@ public:
     void Deactivate() override;
     void OnDestroy() override;
 
-    Match::ITargetable* CurrentTarget() const { return Registered(currentTarget_) ? currentTarget_ : nullptr; }
+    Match::ITargetable* CurrentTarget() const { return Registered(currentTarget_.Get()) ? currentTarget_.Get() : nullptr; }
     bool IsValidTarget(Match::ITargetable* target) const;
     bool HasLineOfFire(Match::ITargetable* target) const;
     // Sorts the list by distance from the owner, nearest first, and answers the first valid
@@ -87,9 +88,7 @@ private:
     bool Registered(Match::ITargetable* target) const;
     void SetTarget(Match::ITargetable* target);
 
-    Match::ITargetable* currentTarget_ = nullptr;
-    Engine::Ref<Engine::Component> currentTargetRef_;
-    bool targetIsComponent_ = false;
+    Engine::RefTo<Match::ITargetable> currentTarget_;
     Engine::RoutineHandle aim_;
     Engine::RoutineHandle shoot_;
     int32_t shotsFired_ = 0;

@@ -21,16 +21,16 @@ void OneAbillityBRInGameAbiltiesReceiving::Init(PlayerAbilitiesController* contr
     Engine::Ref<OneAbillityBRInGameAbiltiesReceiving> self(this);
     s.AnyPlayerDamagedBy.Add(key, [self](Dealer* d) {
         if (self) self->OnAnyPlayerDamaged(d);
-    });
+    }).Detach();
     s.AnyMobDamagedBy.Add(key, [self](Dealer* d) {
         if (self) self->OnMobDamaged(d);
-    });
+    }).Detach();
     s.AnyPlayerKilled.Add(key, [self](Dealer* d) {
         if (self) self->OnAnyPlayerKilled(d);
-    });
+    }).Detach();
     s.AnyPlayerRespawned.Add(key, [self](Dealer* d) {
         if (self) self->OnAnyPlayerRespawned(d);
-    });
+    }).Detach();
     if (passiveRoutine_) StopCoroutine(passiveRoutine_);
     passiveRoutine_ = StartCoroutine(PassiveChargeRoutine());
 }

@@ -160,7 +160,7 @@ bool PlayerAbilitiesController::ActivateAbility(const std::string& name, float /
     const Engine::Ref<PlayerAbility> activated(ability);
     ability->Activate();
     if (!Engine::RaiseFor(*this, AbilityActivated, name)) return true;
-    if (!Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner, name)) return true;
+    if (!Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner.Get(), name)) return true;
     if (PlayerAbility* a = activated.Get(); a && a->isAbilityTemporary)
         (void)Engine::RaiseFor(*this, TimedAbilityActivated, name, a->Duration());
     return true;
@@ -180,7 +180,7 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
         // charged a gems-grab price twice on remote copies.
         if (BaseInGameAbiltiesReceiving* r = Receiver(); r && r->Controller() != this) r->OnAbilityActivated(name);
         if (!self || !Engine::RaiseFor(*this, AbilityActivated, name)) return;
-        (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner, name);
+        (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityActivated, owner.Get(), name);
         return;
     }
     if (links.releaseIdleLock) links.releaseIdleLock();
@@ -191,7 +191,7 @@ void PlayerAbilitiesController::SetAbilityState(const std::string& name, bool on
     // Raised once more even when the ability's own end raised it already, as the game does: its
     // listeners (the network copy's interface and views) see every network deactivation.
     if (!Engine::RaiseFor(*this, AbilityDeactivated, name)) return;
-    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner, name);
+    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner.Get(), name);
 }
 
 void PlayerAbilitiesController::DeactivateAbility(const std::string& name) {
@@ -208,7 +208,7 @@ void PlayerAbilitiesController::DeactivateAll() {
 
 void PlayerAbilitiesController::RaiseAbilityDeactivated(const std::string& name) {
     if (!Engine::RaiseFor(*this, AbilityDeactivated, name)) return;
-    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner, name);
+    (void)Engine::RaiseFor(*this, world()->Statics<PlayerAbilitiesController>().AnyAbilityDeactivated, owner.Get(), name);
 }
 
 PlayerAbility* PlayerAbilitiesController::Find(const std::string& name) const {

@@ -11,6 +11,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Core {
 class PoolItemDealer;
@@ -73,7 +74,7 @@ class PlayerAbilitiesController : public Engine::Behaviour {
     static Statics& S();
 
     std::string ResourcePathPrefix = kResourcePathPrefix;
-    CombatConstructionSystem::IDamageDealer* owner = nullptr;
+    Engine::RefTo<CombatConstructionSystem::IDamageDealer> owner;
     Links links;
     // Set by the charge receiver while the owner's ability runs; not read here.
     bool abilityRunning = false;

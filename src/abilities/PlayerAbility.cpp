@@ -96,7 +96,7 @@ Engine::Routine PlayerAbility::ActivationRoutine() {
     if (!self) co_return;
     switchingOn_ = false;
     if (active) {
-        for (const auto& p : particlesOnActive) AbilityVisibility::Play(p.Get(), owner);
+        for (const auto& p : particlesOnActive) AbilityVisibility::Play(p.Get(), owner.Get());
     }
     if (active && deanonMeOnAbilityActivate && controller) controller->RevealOwner();
     activationRoutine_ = Engine::RoutineHandle();
@@ -129,7 +129,7 @@ void PlayerAbility::Deactivate() {
         if (!self) return;
     }
     for (const auto& p : particlesOnActive) AbilityVisibility::Stop(p.Get());
-    for (const auto& p : particlesOnDeactivate) AbilityVisibility::Play(p.Get(), owner);
+    for (const auto& p : particlesOnDeactivate) AbilityVisibility::Play(p.Get(), owner.Get());
     if (needResetOnDeativation && world()) {
         if (const auto& reset = world()->Statics<PlayerAbility>().resetExecutions) reset(*this);
     }

@@ -10,6 +10,7 @@
 #include "matchbase/ICombatParametersHolder.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace Animation {
@@ -63,7 +64,7 @@ class PlayerAbility : public Engine::Behaviour, public CombatConstructionSystem:
     static Statics& S();
 
     std::string abilityName;
-    CombatConstructionSystem::IDamageDealer* owner = nullptr;
+    Engine::RefTo<CombatConstructionSystem::IDamageDealer> owner;
     // Whether the owner is the local human player.
     bool ownerIsLocalPlayer = false;
     // Game time of the last activation.
@@ -101,7 +102,7 @@ class PlayerAbility : public Engine::Behaviour, public CombatConstructionSystem:
     const std::string& AbilityName() const { return abilityName; }
     // The name the combat kit finds the ability by.
     const std::string& CombatID() const { return abilityName; }
-    CombatConstructionSystem::IDamageDealer* OwnerUnit() const { return owner; }
+    CombatConstructionSystem::IDamageDealer* OwnerUnit() const { return owner.Get(); }
     int32_t AmmoSlotsBonus() const { return ammoSlotsBonus_; }
     bool HasHandler() const { return !handlers_.empty(); }
     const std::vector<Engine::Ref<HandlerAbilityComponent>>& Handlers() const { return handlers_; }

@@ -18,7 +18,7 @@ void ShieldAbilityComponent::Register(Engine::ComponentRegistry& registry) {
 
 void ShieldAbilityComponent::Activate() {
     PlayerAbility* a = Ability();
-    AbilityVisibility::Play(shieldParticle.Get(), a ? a->owner : nullptr);
+    AbilityVisibility::Play(shieldParticle.Get(), a ? a->owner.Get() : nullptr);
     Current = Strength;
 }
 

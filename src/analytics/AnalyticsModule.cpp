@@ -112,7 +112,7 @@ void WireAnalytics(Engine::World& world) {
 
     // The shop-visit timer stands in each lobby scene.
     world.Scenes().sceneLoaded.Add(
-        [](Engine::Scene scene, Engine::LoadSceneMode) { AddShopVisitTimer(scene); });
+        [](Engine::Scene scene, Engine::LoadSceneMode) { AddShopVisitTimer(scene); }).Detach();
 
     auto& events = AnalyticsEvents::GetHooks();
     events.selectedCat = [] { return Quillory::Player::MyPlayerInfo::SelectedCatItem(); };
@@ -124,7 +124,7 @@ void WireAnalytics(Engine::World& world) {
     // The local player's in-battle counters, from zero at each match start.
     using Quillory::Match::GameController;
     GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
-                                         [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); });
+                                         [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); }).Detach();
     Quillory::Match::PlayerBaseEntity::S().defaults.countLocalKill = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddKill(); };
     Quillory::Match::PlayerBaseEntity::S().defaults.countDeath = [](Quillory::Match::DeathSource source) {
         Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddDeath(

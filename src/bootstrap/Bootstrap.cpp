@@ -257,7 +257,7 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
     // A level-up shows its window with what was really paid.
     Quillory::Player::MyPlayerInfo::LeveledUp().Add([](const Quillory::Player::LevelUpResult& r) {
         Quillory::PlayerLevelUpWindow::Show(r.level, r.rewards);
-    });
+    }).Detach();
     Quillory::AfterBanSceneController::RegisterSignInHooks();
     Quillory::MyPlayerInfo::RegisterIdentitySource();
     // The accounts screens' player, progress choice and windows.

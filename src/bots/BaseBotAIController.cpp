@@ -85,7 +85,7 @@ void BaseBotAIController::Init() {
     const auto key = Engine::EventKey::Of(this);
     // The client's own callback: it reaches the bot whether or not the scene has an events hub.
     Realtime::RealtimeClient::Of(*world()).callbacks.roomOwnerSwitched.Add(
-        key, [this](const Realtime::RealtimePlayer& owner) { OnRoomOwnerChanged(owner); });
+        key, [this](const Realtime::RealtimePlayer& owner) { OnRoomOwnerChanged(owner); }).Detach();
     // A bot moves from client to client with the room-owner role.
     if (auto* view = GetComponent<Realtime::RealtimeView>())
         view->SetOwnership(Realtime::OwnershipOption::Takeover);
@@ -98,7 +98,7 @@ void BaseBotAIController::Init() {
     parameters_->SetLevel(level_);
     CreateMovePoint();
     world()->Statics<PlayerBaseEntity>().AnyPlayerSpawned.Add(
-        key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); });
+        key, [this](PlayerBaseEntity* e) { OnPlayerSpawned(e); }).Detach();
 }
 
 void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
@@ -113,28 +113,28 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     if (game && game->IsMatchStarted()) {
         OnRoundStarted();
     } else {
-        world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); });
+        world()->Statics<GameController>().matchStarted.Add(key, [this] { OnRoundStarted(); }).Detach();
     }
     auto& statics = world()->Statics<PlayerBaseEntity>();
     statics.AnyPlayerKilled.Add(key,
-                                [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); });
-    statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); });
+                                [this](PlayerBaseEntity* v, IDamageDealer* k) { OnAnyPlayerKilled(v, k); }).Detach();
+    statics.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* p) { OnAnyPlayerRespawned(p); }).Detach();
     statics.AnyPlayerSpawned.Remove(key);
     auto& abilities = world()->Statics<Quillory::Abilities::PlayerAbilitiesController>();
     abilities.AnyAbilityActivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
         OnAbilityActivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
-    });
+    }).Detach();
     abilities.AnyAbilityDeactivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
         OnAbilityDeactivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
-    });
+    }).Detach();
     if (links.mobEvents) links.mobEvents(*this, true);
-    entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); });
+    entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); }).Detach();
     entity->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) {
         if (IsMine()) OnDamaged(amount, dealer);
-    });
+    }).Detach();
     entity->Notified.Add(key, [this] {
         if (IsMine() && entity_) entity_->SetMoving(false);
-    });
+    }).Detach();
     registry_ = std::make_unique<BotsRegistry>();
     registry_->Init(this);
     CreateBrain();
@@ -146,18 +146,18 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     if (targets) {
         targets->ShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
             if (IsMine() && target == entity_.Get()) ShotAt.Raise(shooter);
-        });
+        }).Detach();
         targets->PreShootAtTarget.Add(key, [this](IDamageDealer* shooter, ITargetable* target) {
             if (IsMine() && target == entity_.Get()) AboutToBeShotAt.Raise(shooter);
-        });
+        }).Detach();
         targets->DamageableKilled.Add(
-            key, [this](CombatConstructionSystem::IDamageable* d) { OnTargetableKilled(d); });
+            key, [this](CombatConstructionSystem::IDamageable* d) { OnTargetableKilled(d); }).Detach();
     }
     if (Quillory::Match::PlayerAnimationController* animation =
             entity->characterView ? entity->characterView->animationController.Get() : nullptr) {
         animation_ = animation;
-        animation->ShootAnimationStart.Add(key, [this] { OnAttackAnimationStarted(); });
-        animation->ShootEnded.Add(key, [this] { OnAttackAnimationEnded(); });
+        animation->ShootAnimationStart.Add(key, [this] { OnAttackAnimationStarted(); }).Detach();
+        animation->ShootEnded.Add(key, [this] { OnAttackAnimationEnded(); }).Detach();
     }
     if (links.pickableEvents) links.pickableEvents(*this, true);
 }
@@ -347,8 +347,6 @@ Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float de
 
 void BaseBotAIController::SetTarget(ITargetable* target) {
     target_ = target;
-    targetObject_ = dynamic_cast<Engine::Component*>(target);
-    targetIsObject_ = targetObject_.Get() != nullptr;
     if (target) {
         auto* damageable = target->Damageable();
         if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr)
@@ -358,13 +356,11 @@ void BaseBotAIController::SetTarget(ITargetable* target) {
 }
 
 BaseBotAIController::ITargetable* BaseBotAIController::Target() const {
-    if (targetIsObject_ && !targetObject_) return nullptr;
-    return target_;
+    return target_.Get();
 }
 
 BaseBotAIController::ITargetable* BaseBotAIController::SecondaryTarget() const {
-    if (secondaryIsObject_ && !secondaryObject_) return nullptr;
-    return secondaryTarget_;
+    return secondaryTarget_.Get();
 }
 
 void BaseBotAIController::SetSecondaryTarget(ITargetable* target) {
@@ -378,14 +374,10 @@ void BaseBotAIController::SetSecondaryTarget(ITargetable* target) {
         }
     }
     secondaryTarget_ = target;
-    secondaryObject_ = dynamic_cast<Engine::Component*>(target);
-    secondaryIsObject_ = secondaryObject_.Get() != nullptr;
 }
 
 void BaseBotAIController::ClearSecondaryTarget() {
     secondaryTarget_ = nullptr;
-    secondaryObject_ = nullptr;
-    secondaryIsObject_ = false;
     SecondaryTargetKilled.Raise(nullptr);
 }
 
@@ -394,8 +386,6 @@ void BaseBotAIController::OnTargetableKilled(CombatConstructionSystem::IDamageab
     ITargetable* secondary = SecondaryTarget();
     if (!secondary || secondary->Damageable() != damageable) return;
     secondaryTarget_ = nullptr;
-    secondaryObject_ = nullptr;
-    secondaryIsObject_ = false;
     SecondaryTargetKilled.Raise(damageable);
 }
 

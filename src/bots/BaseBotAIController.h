@@ -18,6 +18,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
@@ -297,13 +298,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     ControllerState pendingState_ = ControllerState::None;
     Engine::RoutineHandle stateRoutine_;
     bool insideBotObstacle_ = false;
-    ITargetable* target_ = nullptr;
-    Engine::Ref<Engine::Component> targetObject_;
-    bool targetIsObject_ = false;
+    Engine::RefTo<ITargetable> target_;
     glm::vec3 targetPosition_{0.0f};
-    ITargetable* secondaryTarget_ = nullptr;
-    Engine::Ref<Engine::Component> secondaryObject_;
-    bool secondaryIsObject_ = false;
+    Engine::RefTo<ITargetable> secondaryTarget_;
     std::vector<Quillory::Abilities::AbbilityInfo> abilityInfos_;
     std::vector<Engine::Ref<TrapButtonBotTrigger>> trapTriggers_;
     std::vector<Engine::Ref<Quillory::Match::GrassCollider>> grassPatches_;

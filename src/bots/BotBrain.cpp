@@ -45,22 +45,22 @@ void BotBrain::Bind(BaseBotAIController& controller) {
     navigation_ = controller.NavigationAgent();
     // For the brain's life (it lives as long as its controller); the destructor lets go.
     const auto key = Engine::EventKey::Of(this);
-    controller.PickableSpawned.Add(key, [this](Engine::Component* item) { OnPickableSpawned(item); });
+    controller.PickableSpawned.Add(key, [this](Engine::Component* item) { OnPickableSpawned(item); }).Detach();
     controller.PickableTaken.Add(
-        key, [this](Engine::Component* item, PlayerBaseEntity* taker) { OnPickableTaken(item, taker); });
+        key, [this](Engine::Component* item, PlayerBaseEntity* taker) { OnPickableTaken(item, taker); }).Detach();
     controller.AreaStrikeWarning.Add(
-        key, [this](glm::vec3 p, float sqrRadius, float distance) { OnAreaStrikeWarning(p, sqrRadius, distance); });
-    controller.ShotAt.Add(key, [this](IDamageDealer* dealer) { OnShotAt(dealer); });
-    controller.AboutToBeShotAt.Add(key, [this](IDamageDealer* dealer) { OnAboutToBeShot(dealer); });
+        key, [this](glm::vec3 p, float sqrRadius, float distance) { OnAreaStrikeWarning(p, sqrRadius, distance); }).Detach();
+    controller.ShotAt.Add(key, [this](IDamageDealer* dealer) { OnShotAt(dealer); }).Detach();
+    controller.AboutToBeShotAt.Add(key, [this](IDamageDealer* dealer) { OnAboutToBeShot(dealer); }).Detach();
     controller.AbilityStateChanged.Add(
-        key, [this](PlayerBaseEntity* player, bool on) { OnAbilityStateChanged(player, on); });
+        key, [this](PlayerBaseEntity* player, bool on) { OnAbilityStateChanged(player, on); }).Detach();
     controller.AnyPlayerKilled.Add(
-        key, [this](PlayerBaseEntity* victim, IDamageDealer* killer) { OnAnyPlayerKilled(victim, killer); });
-    controller.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* player) { OnAnyPlayerRespawned(player); });
+        key, [this](PlayerBaseEntity* victim, IDamageDealer* killer) { OnAnyPlayerKilled(victim, killer); }).Detach();
+    controller.AnyPlayerRespawned.Add(key, [this](PlayerBaseEntity* player) { OnAnyPlayerRespawned(player); }).Detach();
     if (PlayerBaseEntity* e = entity_.Get()) {
-        e->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) { OnDamageTaken(amount, dealer); });
-        e->Killed.Add(key, [this](const std::string& killerId) { OnKilled(killerId); });
-        e->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); });
+        e->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) { OnDamageTaken(amount, dealer); }).Detach();
+        e->Killed.Add(key, [this](const std::string& killerId) { OnKilled(killerId); }).Detach();
+        e->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); }).Detach();
     }
 }
 

@@ -60,7 +60,7 @@ void BotsRegistry::Init(BaseBotAIController* controller) {
         subscribed_ = true;
         world_ = &Engine::World::Current();
         world_->Statics<PlayerBaseEntity>().AnyPlayerSpawned.Add(
-            key_, [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); });
+            key_, [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); }).Detach();
     }
 }
 

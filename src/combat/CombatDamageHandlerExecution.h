@@ -4,6 +4,7 @@
 #include "combat/CombatExecution.h"
 #include "combat/ICombatParametersHolder.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -27,7 +28,7 @@ public:
     virtual void HandleGetDamage(float amount, IDamageDealer* dealer);
     float HandledDamage() const { return handledDamage; }
     void SetHandledDamage(float v) { handledDamage = v; }
-    IDamageDealer* HandledDamageDealer() const { return handledDealer; }
+    IDamageDealer* HandledDamageDealer() const { return handledDealer.Get(); }
     bool GetCombatParameterValue(const std::string& name, float& value) override;
 
 protected:
@@ -35,7 +36,7 @@ protected:
     void OnReset() override;
 
 private:
-    IDamageDealer* handledDealer = nullptr;
+    Engine::RefTo<IDamageDealer> handledDealer;
     float handledDamage = 0;
 };
 

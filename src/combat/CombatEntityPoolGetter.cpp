@@ -31,7 +31,7 @@ CombatEntity* CombatEntityPoolGetter::GetEntity() {
         CombatEntityPoolGetter* getter = self.Get();
         e->onDeactivatedHandlers.Remove(key);
         if (getter) getter->poolItem.Return(e->gameObject());
-    });
+    }).Detach();
     return entity;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 
@@ -91,9 +92,9 @@ class CombatFields {
         return *this;
     }
 
-    // A reference held as a plain pointer.
+    // A reference to an interface, held as a handle.
     template <class U, class C>
-    CombatFields& Pointer(std::string name, U* C::*member) {
+    CombatFields& Pointer(std::string name, Engine::RefTo<U> C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         b_.Setter(std::move(name), [member](T& c, const Engine::Json& j) {
             if (j.is_null()) return;

@@ -31,7 +31,7 @@ public:
     Engine::Event<const CombatParameterEffectEntry&> Changed;
     Engine::Event<const CombatParameterEffectEntry&>::Token AddChanged(
         std::function<void(const CombatParameterEffectEntry&)> handler) {
-        return Changed.Add(std::move(handler));
+        return Changed.Add(std::move(handler)).Detach();
     }
     void RemoveChanged(Engine::Event<const CombatParameterEffectEntry&>::Token token) { Changed.Remove(token); }
 

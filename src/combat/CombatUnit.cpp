@@ -12,11 +12,14 @@
 #include "combat/CombatLinks.h"
 #include "combat/CombatParameterModifiers.h"
 #include "combat/CombatUnitSynch.h"
+#include "combat/IAboveHeadContainer.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
+
+void CombatUnit::SetAboveHeadContainer(IAboveHeadContainer* container) { aboveHeadContainer = container; }
 
 void CombatUnit::Register(Engine::ComponentRegistry& registry) {
     Fields<CombatUnit>(registry, "CombatUnit").Component().Ref("synch", &CombatUnit::synch);
@@ -99,7 +102,7 @@ IDamageDealer* CombatUnit::NetworkOwner() {
         networkOwner = dynamic_cast<IDamageDealer*>(this);
         networkOwnerCached = true;
     }
-    return networkOwner;
+    return networkOwner.Get();
 }
 
 void CombatUnit::SendExecution(CombatExecution* execution, const Realtime::RealtimeList& args) {

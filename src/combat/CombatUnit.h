@@ -10,6 +10,7 @@
 #include "combat/CombatEffectType.h"
 #include "platform/engine/Event.h"
 #include "platform/realtime/RealtimeValue.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -55,8 +56,8 @@ public:
     CombatEntityGetterReplacements* EntityGetterReplacements() const { return entityGetterReplacements.get(); }
     const std::string& ObjectName() const;
     // Set by the above-head container when it attaches to the unit's player (cleared when it leaves).
-    IAboveHeadContainer* AboveHeadContainer() const { return aboveHeadContainer; }
-    void SetAboveHeadContainer(IAboveHeadContainer* container) { aboveHeadContainer = container; }
+    IAboveHeadContainer* AboveHeadContainer() const { return aboveHeadContainer.Get(); }
+    void SetAboveHeadContainer(IAboveHeadContainer* container);
 
     void SendExecution(CombatExecution* execution, const Realtime::RealtimeList& args);
     void SendDamage(CombatDamageableEntity* entity, float amount);
@@ -70,7 +71,7 @@ public:
 
     Engine::Event<> OnUnitDestroyed;
     void AddOnUnitDestroyed(const Engine::EventKey& key, std::function<void()> handler) {
-        OnUnitDestroyed.Add(key, std::move(handler));
+        OnUnitDestroyed.Add(key, std::move(handler)).Detach();
     }
     void RemoveOnUnitDestroyed(const Engine::EventKey& key) { OnUnitDestroyed.Remove(key); }
 
@@ -94,8 +95,8 @@ public:
 private:
     void CreateRegistries();
 
-    IDamageDealer* networkOwner = nullptr;
-    IAboveHeadContainer* aboveHeadContainer = nullptr;
+    Engine::RefTo<IDamageDealer> networkOwner;
+    Engine::RefTo<IAboveHeadContainer> aboveHeadContainer;
     bool networkOwnerCached = false;
     std::unique_ptr<CombatParameterModifiers> parameterModifiers;
     std::unique_ptr<CombatEventsExecutionsManager> eventsExecutions;

@@ -28,7 +28,7 @@ void DebugLogWindow::Subscribe() {
         const auto nl = e.message.find('\n');
         entries_.push_back({TypeOf(e.type), e.message.substr(0, nl), e.message, {}});
         if (entries_.size() > kKeptEntries) entries_.pop_front();
-    });
+    }).Detach();
 }
 
 void DebugLogWindow::OnDestroy() {

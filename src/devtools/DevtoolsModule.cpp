@@ -33,7 +33,7 @@ void DevtoolsModule::Wire(Engine::World&) {
         if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
             world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
         }
-    });
+    }).Detach();
     // The developer bot settings: the bots' characters and hits, the match start window's bot count.
     BotAI::InGameBotsManager::S().defaults.enabledCharacters = [] { return Quillory::BotDevSettings::EnabledCharacters(); };
     BotAI::BotLocalPlayerEntity::S().defaults.directHit = [] { return Quillory::BotDevSettings::DirectHit(); };

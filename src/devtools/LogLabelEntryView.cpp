@@ -30,7 +30,7 @@ void LogLabelEntryView::UpdateContent(const ConsoleLogEntry& entry) {
         click_ = button->onClick.Add([this] {
             if (!shown_) return;
             if (auto* window = LogWindow::Get()) window->OpenFullInfoWindow(*shown_);
-        });
+        }).Detach();
     }
 }
 

@@ -30,7 +30,7 @@ void TestBotsInitializator::Register(Engine::ComponentRegistry& registry) {
 void TestBotsInitializator::Awake() {
     S().instance = this;
     // The match-scene controller's start: the test bots come once the match starts.
-    Match::GameController::S().matchStarted.Add(Engine::EventKey::Of(this), [this] { SpawnTestBots(); });
+    Match::GameController::S().matchStarted.Add(Engine::EventKey::Of(this), [this] { SpawnTestBots(); }).Detach();
 }
 
 void TestBotsInitializator::OnDestroy() {

@@ -45,7 +45,7 @@ CatsRewardsProvider::CatsRewardsProvider() {
     }
     itemToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
         if (item && item->IsValid() && item->ItemType() == ItemType::Cat) OnCatObtained(item->Id());
-    });
+    }).Detach();
     if (auto token = RewardsManager::AddChestsChanged([this] { SelectNewCats(); })) {
         chestsToken_ = *token;
         chestsSubscribed_ = true;

@@ -62,12 +62,12 @@ void WireLobby() {
     // Windows shown from anywhere go under the lobby while it exists.
     LobbyController::Awakened().Add([] {
         if (auto* lobby = LobbyController::Instance()) Quillory::UI::WindowTemplates::SetLobbyParent(lobby->transform());
-    });
-    LobbyController::Shown().Add([] { Quillory::Player::MyPlayerInfo::OnLobbyShown(); });
+    }).Detach();
+    LobbyController::Shown().Add([] { Quillory::Player::MyPlayerInfo::OnLobbyShown(); }).Detach();
     // The carousel is dragged only while no slide-blocking window is open.
     Quillory::UI::SlidesBlockWindow::scrollAllowedChanged().Add([](bool allowed) {
         if (auto* lobby = LobbyController::Instance()) lobby->SetSlidesScrollEnabled(allowed);
-    });
+    }).Detach();
     Quillory::Match::PhotonConnectionManager::S().links.setLobbyConnectionLost = [] {
         LobbyController::SetConnectionFailedNotice();
     };
@@ -75,7 +75,7 @@ void WireLobby() {
     auto& header = Quillory::Lobby::LobbyLinks::Current();
     header.tokensCount = [] { return Quillory::TokensManager::Count(); };
     header.addTokensChanged = [](Quillory::Lobby::LobbyLinks::Handler h) {
-        return Quillory::TokensManager::Changed().Add(std::move(h));
+        return Quillory::TokensManager::Changed().Add(std::move(h)).Detach();
     };
     header.removeTokensChanged = [](uint64_t token) { Quillory::TokensManager::Changed().Remove(token); };
     // The tap rewards: the battle button's marker asks for its mode slot's tag.

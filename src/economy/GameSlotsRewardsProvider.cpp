@@ -70,7 +70,7 @@ std::optional<ModeTokensRewardsConfig> TokensConfig() {
 }  // namespace
 
 GameSlotsRewardsProvider::GameSlotsRewardsProvider() {
-    slotToken_ = GameModeSlotsController::SlotUpdated().Add([this](int32_t index) { OnSlotUpdated(index); });
+    slotToken_ = GameModeSlotsController::SlotUpdated().Add([this](int32_t index) { OnSlotUpdated(index); }).Detach();
     if (auto token = RewardsManager::AddChestsChanged([this] { Refresh(); })) {
         chestsToken_ = *token;
         chestsSubscribed_ = true;

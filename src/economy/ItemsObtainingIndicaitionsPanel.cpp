@@ -83,7 +83,7 @@ Engine::Routine ItemsObtainingIndicaitionsPanel::IconRoutine(ItemParamsPtr item,
     }
     view->SetItem(item);
     view->MarkActive();
-    viewTokens_[view->GetInstanceID()] = view->Finished.Add([this](ItemObtainingIndicationView* v) { OnViewFinished(v); });
+    viewTokens_[view->GetInstanceID()] = view->Finished.Add([this](ItemObtainingIndicationView* v) { OnViewFinished(v); }).Detach();
     const Engine::Ref<ItemObtainingIndicationView> ref = view;
     active_.push_back(ref);
     if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);

@@ -129,7 +129,7 @@ void ItemsObtainingIndicationsController::Show(Engine::Transform* /*parent*/, co
         running_.erase(std::remove_if(running_.begin(), running_.end(), [p](const auto& r) { return r.Get() == p; }),
                        running_.end());
         if (panels_) panels_->Return(p);
-    });
+    }).Detach();
     panel->Run(items, GetActualPoints(), startPoint);
 }
 

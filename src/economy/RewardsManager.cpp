@@ -62,7 +62,7 @@ void RewardsManager::LogError(const std::string& message) {
 
 Engine::Event<const RewardsChangedEventArgs&>::Token RewardsManager::OnRewardsChanged(
     std::function<void(const RewardsChangedEventArgs&)> handler) {
-    return S().rewardsChanged.Add(std::move(handler));
+    return S().rewardsChanged.Add(std::move(handler)).Detach();
 }
 void RewardsManager::RemoveRewardChangedHandler(Engine::Event<const RewardsChangedEventArgs&>::Token token) {
     S().rewardsChanged.Remove(token);
@@ -129,7 +129,7 @@ void RewardsManager::UpdateLogic() {
             if (name.empty()) return;
             auto& event = S().rewardsChanged;
             if (event.HasHandlers()) event.Raise(RewardsChangedEventArgs{name});
-        }));
+        }).Detach());
         const std::string name = provider->Name();
         registry_.emplace_back(name, std::move(provider));
     }

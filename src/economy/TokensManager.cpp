@@ -99,9 +99,9 @@ void TokensManager::Initialize() {
     auto& s = S();
     if (s.initialized) return;
     s.initialized = true;
-    Lobby::LobbyController::Awakened().Add([] { StartRestoring(); });
+    Lobby::LobbyController::Awakened().Add([] { StartRestoring(); }).Detach();
     InventoryManager::Instance().ItemObtained.Add(
-        [](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& obtained) { OnItemObtained(obtained); });
+        [](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& obtained) { OnItemObtained(obtained); }).Detach();
 }
 
 void TokensManager::StartRestoring() {

@@ -35,15 +35,15 @@ public:
     void OnDisable() override { disabled_.Raise(this); }
     void OnDestroy() override { destroyed_.Raise(this); }
 
-    BannerEvent::Token AddShownHandler(Handler h) { return shown_.Add(std::move(h)); }
+    Engine::Connection AddShownHandler(Handler h) { return shown_.Add(std::move(h)); }
     void RemoveShownHandler(BannerEvent::Token t) { shown_.Remove(t); }
-    BannerEvent::Token AddHiddenHandler(Handler h) { return hidden_.Add(std::move(h)); }
+    Engine::Connection AddHiddenHandler(Handler h) { return hidden_.Add(std::move(h)); }
     void RemoveHiddenHandler(BannerEvent::Token t) { hidden_.Remove(t); }
-    BannerEvent::Token AddEnabledHandler(Handler h) { return enabled_.Add(std::move(h)); }
+    Engine::Connection AddEnabledHandler(Handler h) { return enabled_.Add(std::move(h)); }
     void RemoveEnabledHandler(BannerEvent::Token t) { enabled_.Remove(t); }
-    BannerEvent::Token AddDisabledHandler(Handler h) { return disabled_.Add(std::move(h)); }
+    Engine::Connection AddDisabledHandler(Handler h) { return disabled_.Add(std::move(h)); }
     void RemoveDisabledHandler(BannerEvent::Token t) { disabled_.Remove(t); }
-    BannerEvent::Token AddDestroyedHandler(Handler h) { return destroyed_.Add(std::move(h)); }
+    Engine::Connection AddDestroyedHandler(Handler h) { return destroyed_.Add(std::move(h)); }
     void RemoveDestroyedHandler(BannerEvent::Token t) { destroyed_.Remove(t); }
 
 private:

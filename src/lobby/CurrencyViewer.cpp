@@ -8,30 +8,19 @@ namespace Quillory::Lobby {
 
 void CurrencyViewer::Awake() {
     item_ = ItemParams::Create(currency);
-    if (Gui::Button* add = addButton.Get()) {
-        addToken_ = add->onClick.Add([this] { OnAddClicked(); });
-        subscribedButton_ = add;
-    }
+    if (Gui::Button* add = addButton.Get()) Keep(add->onClick.Add([this] { OnAddClicked(); }));
 }
 
 void CurrencyViewer::OnEnable() {
-    if (!subscribed_) {
-        itemToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& changed) {
+    if (!itemChanged_.Connected()) {
+        itemChanged_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& changed) {
             if (changed && changed->Id() == currency) Redraw();
         });
-        subscribed_ = true;
     }
     Redraw();
 }
 
-void CurrencyViewer::OnDisable() {
-    if (subscribed_) DeferredItemsChangingManager::Instance().OnChanged.Remove(itemToken_);
-    subscribed_ = false;
-}
-
-void CurrencyViewer::OnDestroy() {
-    if (Gui::Button* add = subscribedButton_.Get()) add->onClick.Remove(addToken_);
-}
+void CurrencyViewer::OnDisable() { itemChanged_.Disconnect(); }
 
 void CurrencyViewer::Redraw() {
     if (!item_) item_ = ItemParams::Create(currency);

@@ -33,14 +33,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     ItemParamsPtr item_;
-    uint64_t itemToken_ = 0;
-    uint64_t addToken_ = 0;
-    bool subscribed_ = false;
-    Engine::Ref<Gui::Button> subscribedButton_;
+    Engine::Connection itemChanged_;
 };
 
 }  // namespace Quillory::Lobby

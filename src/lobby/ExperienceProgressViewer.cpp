@@ -32,13 +32,11 @@ ExperienceProgressViewer::View ExperienceProgressViewer::Compute(int32_t level, 
 }
 
 void ExperienceProgressViewer::Awake() {
-    itemToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
         if (item && (item->Id() == kExperienceId || item->Id() == kLevelId)) Redraw();
-    });
+    }));
     Redraw();
 }
-
-void ExperienceProgressViewer::OnDestroy() { DeferredItemsChangingManager::Instance().OnChanged.Remove(itemToken_); }
 
 void ExperienceProgressViewer::Redraw() {
     const int32_t level = Player::MyPlayerInfo::Level();

@@ -37,10 +37,6 @@ public:
     void Redraw();
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    uint64_t itemToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

@@ -21,19 +21,13 @@ int32_t OwnedBy(int32_t id, int32_t owner) {
 }  // namespace
 
 void LobbyCatStatsView::Awake() {
-    selectedToken_ = Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { Redraw(); });
-    itemToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { Redraw(); }));
+    Keep(InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
         const auto cat = Player::MyPlayerInfo::SelectedCatItem();
         if (item && cat && item->Owner() == cat->Id()) Redraw();
-    });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { Redraw(); });
+    }));
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { Redraw(); }));
     Redraw();
-}
-
-void LobbyCatStatsView::OnDestroy() {
-    Player::MyPlayerInfo::SelectedCharacterChanged().Remove(selectedToken_);
-    InventoryManager::Instance().ItemChanged.Remove(itemToken_);
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
 }
 
 void LobbyCatStatsView::Redraw() {

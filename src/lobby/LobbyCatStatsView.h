@@ -22,12 +22,6 @@ public:
     void Redraw();
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    uint64_t selectedToken_ = 0;
-    uint64_t itemToken_ = 0;
-    uint64_t languageToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

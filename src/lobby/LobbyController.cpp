@@ -79,8 +79,7 @@ void LobbyController::Awake() {
     s.Awakened.Raise();
     if (s.links.offerDistributeCards) s.links.offerDistributeCards();
     if (UI::UISlides* slides = slidesSystem.Get()) {
-        slideSelectedToken_ = slides->SlideChanged.Add([](UI::Slide* slide) { S().SlideChanged.Raise(slide); });
-        subscribedSlides_ = slides;
+        slideSelected_ = slides->SlideChanged.Add([](UI::Slide* slide) { S().SlideChanged.Raise(slide); });
     }
     if (s.connectionFailedNotice) {
         using Localisation::Localization;
@@ -93,8 +92,7 @@ void LobbyController::Awake() {
 void LobbyController::OnEnable() { OnSquadUpdated(); }
 
 void LobbyController::OnDisable() {
-    if (UI::UISlides* slides = subscribedSlides_.Get()) slides->SlideChanged.Remove(slideSelectedToken_);
-    subscribedSlides_ = nullptr;
+    slideSelected_.Disconnect();
 }
 
 UI::Slide* LobbyController::Add(const SlideContenttWithDotContent& pair, SlideType type) {

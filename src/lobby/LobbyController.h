@@ -157,8 +157,7 @@ private:
     Engine::Ref<UI::Slide> shopSlide_;
     Engine::Ref<UI::Slide> battlePassSlide_;
     Engine::Ref<UI::Slide> questsSlide_;
-    Engine::Ref<UI::UISlides> subscribedSlides_;
-    Engine::Event<UI::Slide*>::Token slideSelectedToken_ = 0;
+    Engine::Connection slideSelected_;
     bool started_ = false;
 };
 

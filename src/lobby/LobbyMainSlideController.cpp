@@ -16,8 +16,7 @@ void LobbyMainSlideController::AttachToCarousel(UI::UISlides* slides) {
 
 void LobbyMainSlideController::Awake() {
     if (UI::SlideContent* content = slideContent.Get()) {
-        selectedToken_ = content->ContentSelected.Add([this] { OnMainSlideSelected(); });
-        subscribedContent_ = content;
+        Keep(content->ContentSelected.Add([this] { OnMainSlideSelected(); }));
     }
     if (Engine::Transform* left = leftContainer.Get()) leftStart_ = left->localPosition();
 }
@@ -25,8 +24,6 @@ void LobbyMainSlideController::Awake() {
 void LobbyMainSlideController::OnEnable() { OnSquadUpdated(); }
 
 void LobbyMainSlideController::OnDestroy() {
-    if (UI::SlideContent* content = subscribedContent_.Get()) content->ContentSelected.Remove(selectedToken_);
-    subscribedContent_ = nullptr;
     Core::CoroutineRunner::StopAndClear(hideRoutine_);
 }
 

@@ -50,8 +50,6 @@ private:
 
     glm::vec3 leftStart_{0.0f};
     Engine::RoutineHandle hideRoutine_;
-    Engine::Ref<UI::SlideContent> subscribedContent_;
-    Engine::Event<>::Token selectedToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

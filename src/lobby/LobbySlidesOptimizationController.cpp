@@ -28,13 +28,8 @@ void LobbySlidesOptimizationController::Apply(UI::SlideType type) {
 }
 
 void LobbySlidesOptimizationController::Awake() {
-    lobbyToken_ = LobbyController::CurrentSlideTypeChanged().Add([this](UI::SlideType t) { Apply(t); });
-    carouselToken_ = UI::UISlides::SlideTypeChanged().Add([this](UI::SlideType t) { Apply(t); });
-}
-
-void LobbySlidesOptimizationController::OnDestroy() {
-    LobbyController::CurrentSlideTypeChanged().Remove(lobbyToken_);
-    UI::UISlides::SlideTypeChanged().Remove(carouselToken_);
+    Keep(LobbyController::CurrentSlideTypeChanged().Add([this](UI::SlideType t) { Apply(t); }));
+    Keep(UI::UISlides::SlideTypeChanged().Add([this](UI::SlideType t) { Apply(t); }));
 }
 
 void LobbySlidesOptimizationController::Register(Engine::ComponentRegistry& registry) {

@@ -25,11 +25,6 @@ public:
     void Apply(UI::SlideType type);
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Event<UI::SlideType>::Token lobbyToken_ = 0;
-    Engine::Event<UI::SlideType>::Token carouselToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

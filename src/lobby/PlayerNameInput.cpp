@@ -33,12 +33,7 @@ void PlayerNameInput::Start() {
     if (!input) return;
     input->SetValue(Player::MyPlayerInfo::Nickname(), false);
     input->submitOnUnselect = true;
-    submitToken_ = input->onSubmit.Add([this](const std::string&) { OnNameInputChanged(); });
-    subscribed_ = input;
-}
-
-void PlayerNameInput::OnDestroy() {
-    if (Gui::InputField* input = subscribed_.Get()) input->onSubmit.Remove(submitToken_);
+    Keep(input->onSubmit.Add([this](const std::string&) { OnNameInputChanged(); }));
 }
 
 void PlayerNameInput::OnNameInputChanged() {

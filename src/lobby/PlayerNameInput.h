@@ -30,11 +30,6 @@ public:
     void OnNameInputChanged();
 
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    uint64_t submitToken_ = 0;
-    Engine::Ref<Gui::InputField> subscribed_;
 };
 
 }  // namespace Quillory::Lobby

@@ -7,11 +7,9 @@
 namespace Quillory::Lobby {
 
 void PlayerNameViewer::Awake() {
-    token_ = Player::MyPlayerInfo::NicknameChanged().Add([this] { Redraw(); });
+    Keep(Player::MyPlayerInfo::NicknameChanged().Add([this] { Redraw(); }));
     Redraw();
 }
-
-void PlayerNameViewer::OnDestroy() { Player::MyPlayerInfo::NicknameChanged().Remove(token_); }
 
 void PlayerNameViewer::Redraw() {
     if (Gui::Label* l = nameLabel.Get()) l->SetText(NicknameText::StripMarkup(Player::MyPlayerInfo::Nickname()));

@@ -18,10 +18,6 @@ public:
 
     void Redraw();
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    uint64_t token_ = 0;
 };
 
 }  // namespace Quillory::Lobby

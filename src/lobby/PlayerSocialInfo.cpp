@@ -11,7 +11,7 @@ namespace Quillory::Lobby {
 PlayerSocialInfo::Statics& PlayerSocialInfo::S() { return Engine::World::Current().Statics<PlayerSocialInfo>(); }
 const std::map<std::string, Engine::Json>& PlayerSocialInfo::Cache() { return S().cache; }
 size_t PlayerSocialInfo::PendingCount() { return S().pending.size(); }
-Engine::Event<>::Token PlayerSocialInfo::AddChanged(std::function<void()> fn) { return S().changed.Add(std::move(fn)); }
+Engine::Connection PlayerSocialInfo::AddChanged(std::function<void()> fn) { return S().changed.Add(std::move(fn)); }
 void PlayerSocialInfo::RemoveChanged(Engine::Event<>::Token token) { S().changed.Remove(token); }
 
 void PlayerSocialInfo::EnsureRegistered() {
@@ -27,7 +27,7 @@ void PlayerSocialInfo::EnsureRegistered() {
         auto pending = std::move(S().pending);
         S().pending.clear();
         for (auto& [id, source] : pending) source.TrySetCanceled();
-    });
+    }).Detach();
 }
 
 Engine::Task<Engine::Json> PlayerSocialInfo::Request(const std::string& playerId) {

@@ -25,7 +25,7 @@ public:
     static Engine::Task<Engine::Json> Request(const std::string& playerId);
     static const std::map<std::string, Engine::Json>& Cache();
     static size_t PendingCount();
-    static Engine::Event<>::Token AddChanged(std::function<void()> fn);
+    static Engine::Connection AddChanged(std::function<void()> fn);
     static void RemoveChanged(Engine::Event<>::Token token);
     static void OnReply(const Engine::Json* data, const SocketPayload& request);
 

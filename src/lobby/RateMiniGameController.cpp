@@ -36,7 +36,7 @@ const std::string& RateMiniGameController::MiniGameRatingKey() {
 void RateMiniGameController::Awake() {
     for (size_t i = 0; i < _starViews.size(); ++i) {
         if (auto* star = _starViews[i].Get()) {
-            star->Clicked.Add([this, i] { HandleStarClicked(static_cast<int32_t>(i)); });
+            Keep(star->Clicked.Add([this, i] { HandleStarClicked(static_cast<int32_t>(i)); }));
         }
     }
 }

@@ -56,7 +56,7 @@ void ReviewHUDWindow::OnChestOpened(int32_t chestId) {
 
 void ReviewHUDWindow::Awake() {
     if (!S().instance.Get()) S().instance = this;
-    if (auto* input = inputMsg.Get()) input->onChange.Add([this](const std::string&) { OnChangeMsgReview(); });
+    if (auto* input = inputMsg.Get()) input->onChange.Add([this](const std::string&) { OnChangeMsgReview(); }).Detach();
 }
 
 void ReviewHUDWindow::OnDestroy() {

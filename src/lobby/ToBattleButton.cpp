@@ -13,9 +13,9 @@ void ToBattleButton::Awake() {
         chestsToken_ = links.addChestsChanged([this] { Refresh(); });
         chestsSubscribed_ = true;
     }
-    itemToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
         if (item && item->Id() == 4001) Refresh();
-    });
+    }));
     Refresh();
 }
 
@@ -23,7 +23,6 @@ void ToBattleButton::OnDestroy() {
     if (chestsSubscribed_) {
         if (auto& remove = LobbyLinks::Current().removeChestsChanged) remove(chestsToken_);
     }
-    DeferredItemsChangingManager::Instance().OnChanged.Remove(itemToken_);
 }
 
 void ToBattleButton::Refresh() {

@@ -34,7 +34,6 @@ public:
 
 private:
     uint64_t chestsToken_ = 0;
-    uint64_t itemToken_ = 0;
     bool chestsSubscribed_ = false;
 };
 

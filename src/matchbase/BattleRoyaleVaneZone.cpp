@@ -46,7 +46,7 @@ void BattleRoyaleVaneZone::Awake() {
 }
 
 void BattleRoyaleVaneZone::OnEnable() {
-    token_ = world()->Statics<BattleRoyaleZone>().ZoneMoving.Add(this, &BattleRoyaleVaneZone::ShowDirection);
+    token_ = world()->Statics<BattleRoyaleZone>().ZoneMoving.Add(this, &BattleRoyaleVaneZone::ShowDirection).Detach();
 }
 
 void BattleRoyaleVaneZone::OnDisable() { world()->Statics<BattleRoyaleZone>().ZoneMoving.Remove(this, &BattleRoyaleVaneZone::ShowDirection); }

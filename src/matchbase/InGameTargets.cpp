@@ -1,6 +1,7 @@
 #include "matchbase/InGameTargets.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -15,9 +16,31 @@
 namespace Quillory::Match {
 
 namespace {
+// Removes the entries that point at x (by identity, live or not).
 template <class T>
-void Erase(std::vector<T>& v, const T& x) {
-    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+void Erase(std::vector<Engine::RefTo<T>>& v, const T* x) {
+    std::erase_if(v, [x](const Engine::RefTo<T>& r) { return r.Identity() == x; });
+}
+
+// Drops the dead entries of a keyed list.
+template <class Map>
+void Prune(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second) {
+            ++it;
+        } else {
+            it = map.erase(it);
+        }
+    }
+}
+
+template <class Map>
+auto LiveMap(Map& map) {
+    Prune(map);
+    using T = std::remove_pointer_t<decltype(map.begin()->second.Get())>;
+    tsl::ordered_map<std::string, T*> out;
+    for (const auto& [key, ref] : map) out.emplace(key, ref.Get());
+    return out;
 }
 }  // namespace
 
@@ -39,8 +62,8 @@ void InGameTargets::OnDestroy() {
 }
 
 void InGameTargets::Clear() {
-    while (!dealerRelays_.empty()) DropDealerRelay(dealerRelays_.begin()->first);
-    while (!killRelays_.empty()) DropKillRelay(killRelays_.begin()->first);
+    dealerRelays_.clear();
+    killRelays_.clear();
     props_.clear();
     targetables_.clear();
     byCollider_.clear();
@@ -60,14 +83,14 @@ void InGameTargets::Clear() {
 }
 
 void InGameTargets::RegisterPlayer(IRegisteredPlayer& entity) {
-    alivePlayers_.push_back(&entity);
+    alivePlayers_.emplace_back(&entity);
     players_[entity.PlayerId()] = &entity;
-    playersList_.push_back(&entity);
+    playersList_.emplace_back(&entity);
 }
 
 void InGameTargets::UnregisterPlayer(IRegisteredPlayer& entity) {
     auto it = players_.find(entity.PlayerId());
-    if (it != players_.end() && it->second == &entity) players_.erase(it);
+    if (it != players_.end() && it->second.Identity() == &entity) players_.erase(it);
     Erase(playersList_, &entity);
     Erase(alivePlayers_, &entity);
 }
@@ -75,26 +98,46 @@ void InGameTargets::UnregisterPlayer(IRegisteredPlayer& entity) {
 void InGameTargets::RemoveFromAlivePlayers(IRegisteredPlayer& entity) { Erase(alivePlayers_, &entity); }
 
 void InGameTargets::AddTargetable(ITargetable& targetable) {
-    targetables_.push_back(&targetable);
+    targetables_.emplace_back(&targetable);
     records_.push_back(TargetRecord{&targetable, 0.0f});
 }
 
 void InGameTargets::RemoveTargetable(ITargetable& targetable) {
-    auto it = std::find(targetables_.begin(), targetables_.end(), &targetable);
+    auto it = std::find_if(targetables_.begin(), targetables_.end(),
+                           [&](const auto& r) { return r.Identity() == &targetable; });
     if (it == targetables_.end()) return;
     targetables_.erase(it);
-    auto rec = std::find_if(records_.begin(), records_.end(), [&](const TargetRecord& r) { return r.target == &targetable; });
+    auto rec = std::find_if(records_.begin(), records_.end(),
+                            [&](const TargetRecord& r) { return r.target.Identity() == &targetable; });
     if (rec != records_.end()) records_.erase(rec);
+}
+
+void InGameTargets::KeepDamageablesOrder(const std::vector<ITargetable*>& order) {
+    Handles<ITargetable> sorted;
+    sorted.reserve(targetables_.size());
+    for (ITargetable* t : order) {
+        auto it = std::find_if(targetables_.begin(), targetables_.end(), [t](const auto& r) { return r.Get() == t; });
+        if (t && it != targetables_.end()) {
+            sorted.push_back(*it);
+            targetables_.erase(it);
+        }
+    }
+    for (auto& rest : targetables_) sorted.push_back(rest);
+    targetables_ = std::move(sorted);
+}
+
+std::vector<InGameTargets::TargetRecord>& InGameTargets::TargetRecords() {
+    std::erase_if(records_, [](const TargetRecord& r) { return !r.target; });
+    return records_;
 }
 
 void InGameTargets::RegisterDealer(IDamageDealer& dealer) {
     const std::string id = dealer.idDealer();
-    if (dealers_.count(id)) return;  // the first dealer under an id stays
+    if (auto it = dealers_.find(id); it != dealers_.end() && it->second) return;  // the first dealer under an id stays
     dealers_[id] = &dealer;
     if (auto* src = dynamic_cast<IShootAtTargetSource*>(&dealer)) {
-        DealerRelay relay{src, src->OnShootAtTarget().Add(this, &InGameTargets::RaiseShootAtTarget),
-                          src->OnPreShootAtTarget().Add(this, &InGameTargets::RaisePreShootAtTarget)};
-        dealerRelays_[id] = relay;
+        dealerRelays_[id] = DealerRelay{src->OnShootAtTarget().Add(this, &InGameTargets::RaiseShootAtTarget),
+                                        src->OnPreShootAtTarget().Add(this, &InGameTargets::RaisePreShootAtTarget)};
     }
 }
 
@@ -105,11 +148,7 @@ void InGameTargets::UnregisterDealer(const std::string& dealerId) {
 }
 
 void InGameTargets::DropDealerRelay(const std::string& id) {
-    auto it = dealerRelays_.find(id);
-    if (it == dealerRelays_.end()) return;
-    it->second.source->OnShootAtTarget().Remove(it->second.shot);
-    it->second.source->OnPreShootAtTarget().Remove(it->second.preShot);
-    dealerRelays_.erase(it);
+    dealerRelays_.erase(id);
 }
 
 void InGameTargets::RegisterDamageable(Collider& collider, IDamageable& damageable) {
@@ -121,9 +160,14 @@ void InGameTargets::RegisterDamageable(Collider& collider, IDamageable& damageab
 void InGameTargets::UnregisterDamageable(Collider& collider) {
     auto it = byCollider_.find(&collider);
     if (it == byCollider_.end()) return;
-    IDamageable* damageable = it->second.damageable;
-    auto idIt = byId_.find(damageable->DamagableId());
-    if (idIt != byId_.end() && idIt->second == damageable) byId_.erase(idIt);
+    // A damageable already gone has no id to ask for: its id entry is one that reads as dead.
+    if (IDamageable* damageable = it->second.damageable.Get()) {
+        auto idIt = byId_.find(damageable->DamagableId());
+        if (idIt != byId_.end() && idIt->second.Identity() == damageable) byId_.erase(idIt);
+    } else {
+        const IDamageable* gone = it->second.damageable.Identity();
+        std::erase_if(byId_, [gone](const auto& e) { return e.second.Identity() == gone; });
+    }
     byCollider_.erase(it);
     byNode_.erase(collider.transform());
 }
@@ -132,27 +176,24 @@ void InGameTargets::RegisterTargetable(IDamageable& damageable) {
     aimables_[damageable.DamagableId()] = &damageable;
     DropKillRelay(&damageable);
     if (auto* src = dynamic_cast<IKilledDamagableSource*>(&damageable)) {
-        killRelays_[&damageable] = KillRelay{src, src->OnKilledDamagable().Add(this, &InGameTargets::RaiseDamageableKilled)};
+        killRelays_[&damageable] = src->OnKilledDamagable().Add(this, &InGameTargets::RaiseDamageableKilled);
     }
 }
 
 void InGameTargets::UnregisterTargetable(IDamageable& damageable) {
     auto it = aimables_.find(damageable.DamagableId());
-    if (it != aimables_.end() && it->second == &damageable) aimables_.erase(it);
+    if (it != aimables_.end() && it->second.Identity() == &damageable) aimables_.erase(it);
     DropKillRelay(&damageable);
 }
 
 void InGameTargets::DropKillRelay(IDamageable* damageable) {
-    auto it = killRelays_.find(damageable);
-    if (it == killRelays_.end()) return;
-    it->second.source->OnKilledDamagable().Remove(it->second.token);
-    killRelays_.erase(it);
+    killRelays_.erase(damageable);
 }
 
 void InGameTargets::RegisterMob(IRegisteredMob& mob, SpawnPoint spawnPoint, int32_t zoneConnection) {
-    mobs_.push_back(&mob);
+    mobs_.emplace_back(&mob);
     if (spawnPoint) mobsBySpawn_[spawnPoint] = &mob;
-    mobsByZone_[zoneConnection].push_back(&mob);
+    mobsByZone_[zoneConnection].emplace_back(&mob);
 }
 
 void InGameTargets::UnregisterMob(IRegisteredMob& mob, SpawnPoint spawnPoint, int32_t zoneConnection) {
@@ -163,9 +204,9 @@ void InGameTargets::UnregisterMob(IRegisteredMob& mob, SpawnPoint spawnPoint, in
 }
 
 void InGameTargets::RegisterBot(const std::string& botId, IRegisteredBot& controller) {
-    if (bots_.count(botId)) return;
+    if (auto it = bots_.find(botId); it != bots_.end() && it->second) return;
     bots_[botId] = &controller;
-    if (IRegisteredPlayer* e = controller.Entity()) livingBots_.push_back(e);
+    if (IRegisteredPlayer* e = controller.Entity()) livingBots_.emplace_back(e);
 }
 
 void InGameTargets::RemoveLivingBot(IRegisteredPlayer& entity) { Erase(livingBots_, &entity); }
@@ -178,69 +219,81 @@ void InGameTargets::UnregisterProp(Collider& collider) { props_.erase(&collider)
 
 IRegisteredPlayer* InGameTargets::GetPlayerById(const std::string& id) const {
     auto it = players_.find(id);
-    return it == players_.end() ? nullptr : it->second;
+    return it == players_.end() ? nullptr : it->second.Get();
 }
 
 InGameTargets::IDamageDealer* InGameTargets::GetDealerById(const std::string& id) const {
     if (id.empty()) return nullptr;
     auto it = dealers_.find(id);
-    return it == dealers_.end() ? nullptr : it->second;
+    return it == dealers_.end() ? nullptr : it->second.Get();
 }
 
 InGameTargets::IDamageable* InGameTargets::GetDamageableByCollider(const Collider* collider) const {
     if (!collider) return nullptr;
     auto it = byCollider_.find(collider);
-    return it == byCollider_.end() || !it->second.object ? nullptr : it->second.damageable;
+    return it == byCollider_.end() || !it->second.object ? nullptr : it->second.damageable.Get();
 }
 
 InGameTargets::IDamageable* InGameTargets::GetDamageableByNode(const Engine::Transform* node) const {
     if (!node) return nullptr;
     auto it = byNode_.find(node);
-    return it == byNode_.end() || !it->second.object ? nullptr : it->second.damageable;
+    return it == byNode_.end() || !it->second.object ? nullptr : it->second.damageable.Get();
 }
 
 InGameTargets::IDamageable* InGameTargets::GetDamageableById(const std::string& id) const {
     if (id.empty()) return nullptr;
     auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    return it == byId_.end() ? nullptr : it->second.Get();
 }
 
 InGameTargets::IDamageable* InGameTargets::GetTargetableById(const std::string& id) const {
     auto it = aimables_.find(id);
-    return it == aimables_.end() ? nullptr : it->second;
+    return it == aimables_.end() ? nullptr : it->second.Get();
 }
 
 IRegisteredMob* InGameTargets::GetMobBySpawnPoint(SpawnPoint spawnPoint) const {
     auto it = mobsBySpawn_.find(spawnPoint);
-    return it == mobsBySpawn_.end() ? nullptr : it->second;
+    return it == mobsBySpawn_.end() ? nullptr : it->second.Get();
 }
 
 std::vector<IRegisteredMob*> InGameTargets::GetMobsByZoneConnection(int32_t number) const {
     auto it = mobsByZone_.find(number);
-    return it == mobsByZone_.end() ? std::vector<IRegisteredMob*>{} : it->second;
+    return it == mobsByZone_.end() ? std::vector<IRegisteredMob*>{} : Live(it->second);
 }
 
 IRegisteredBot* InGameTargets::GetBotById(const std::string& id) const {
     auto it = bots_.find(id);
-    return it == bots_.end() ? nullptr : it->second;
+    return it == bots_.end() ? nullptr : it->second.Get();
+}
+
+tsl::ordered_map<std::string, IRegisteredPlayer*> InGameTargets::Players() const { return LiveMap(players_); }
+tsl::ordered_map<std::string, InGameTargets::IDamageable*> InGameTargets::TargetablesById() const {
+    return LiveMap(aimables_);
+}
+tsl::ordered_map<std::string, IRegisteredBot*> InGameTargets::Bots() const { return LiveMap(bots_); }
+
+std::map<InGameTargets::Identity, IRegisteredMob*> InGameTargets::MobsBySpawnPoint() const {
+    std::map<Identity, IRegisteredMob*> out;
+    for (const auto& [key, mob] : mobsBySpawn_) out.emplace(key, mob.Get());
+    return out;
 }
 
 std::vector<InGameTargets::IDamageable*> InGameTargets::EnumerateDamageables(bool needPlayers, bool needMobs,
                                                                             bool needProps) const {
     std::vector<IDamageable*> out;
     if (needPlayers) {
-        for (const auto& [id, p] : players_) {
+        for (const auto& [id, p] : Players()) {
             if (IDamageable* d = p->Damageable()) out.push_back(d);
         }
     }
     if (needMobs) {
-        for (IRegisteredMob* m : mobs_) {
+        for (IRegisteredMob* m : Mobs()) {
             if (IDamageable* d = m->Damageable()) out.push_back(d);
         }
     }
     if (needProps) {
         for (const auto& [key, entry] : props_) {
-            if (entry.object) out.push_back(entry.damageable);
+            if (IDamageable* d = entry.object ? entry.damageable.Get() : nullptr) out.push_back(d);
         }
     }
     return out;

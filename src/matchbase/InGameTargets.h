@@ -9,7 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class Collider;
@@ -35,6 +35,8 @@ class ITargetable;
 
 // The match scene's registry of everything that shoots, is shot or is aimed at, found by id,
 // collider or scene node; it relays the shot events of its dealers and the kills of its aimables.
+// It holds its entries by handle: one whose component is gone answers as absent, and the lists
+// drop such entries when they are read.
 class InGameTargets : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);
@@ -44,9 +46,11 @@ public:
     using Collider = Engine::Collider;
     // A spawn point is keyed by identity; its zone-connection group comes with it.
     using SpawnPoint = const Engine::Object*;
+    // The address of a scene object as a map key: an identity only, never followed.
+    using Identity = const void*;
 
     struct TargetRecord {
-        ITargetable* target = nullptr;
+        Engine::RefTo<ITargetable> target;
         float sqrDistance = 0.0f;
     };
     // A damageable found by a scene object. The map keys such an entry by the object's identity
@@ -54,7 +58,7 @@ public:
     template <class T>
     struct ObjectEntry {
         Engine::Ref<const T> object;
-        IDamageable* damageable = nullptr;
+        Engine::RefTo<IDamageable> damageable;
     };
     using ColliderEntry = ObjectEntry<Collider>;
     using NodeEntry = ObjectEntry<Engine::Transform>;
@@ -113,58 +117,70 @@ public:
     // Players (map order), then mobs, then props, each group only when asked; from current contents.
     std::vector<IDamageable*> EnumerateDamageables(bool needPlayers, bool needMobs, bool needProps) const;
 
-    const tsl::ordered_map<std::string, IRegisteredPlayer*>& Players() const { return players_; }
-    const std::vector<IRegisteredPlayer*>& PlayersList() const { return playersList_; }
-    const std::vector<IRegisteredPlayer*>& AlivePlayers() const { return alivePlayers_; }
-    const std::vector<ITargetable*>& DamageablesList() const { return targetables_; }
-    const std::map<const Engine::Object*, ColliderEntry>& DamageablesByCollider() const {
-        return byCollider_;
-    }
-    const tsl::ordered_map<std::string, IDamageable*>& TargetablesById() const { return aimables_; }
-    const std::vector<IRegisteredMob*>& Mobs() const { return mobs_; }
-    const std::map<SpawnPoint, IRegisteredMob*>& MobsBySpawnPoint() const { return mobsBySpawn_; }
-    std::vector<TargetRecord>& TargetRecords() { return records_; }
-    const tsl::ordered_map<std::string, IRegisteredBot*>& Bots() const { return bots_; }
-    const std::vector<IRegisteredPlayer*>& LivingBotEntities() const { return livingBots_; }
-    const tsl::ordered_map<const Engine::Object*, ColliderEntry>& Props() const { return props_; }
+    // The live entries, in registration order (map order for the keyed ones), as of this call.
+    tsl::ordered_map<std::string, IRegisteredPlayer*> Players() const;
+    std::vector<IRegisteredPlayer*> PlayersList() const { return Live(playersList_); }
+    std::vector<IRegisteredPlayer*> AlivePlayers() const { return Live(alivePlayers_); }
+    std::vector<ITargetable*> DamageablesList() const { return Live(targetables_); }
+    // Puts the listed targetables first, in that order (the drones share the order of their searches).
+    void KeepDamageablesOrder(const std::vector<ITargetable*>& order);
+    const std::map<Identity, ColliderEntry>& DamageablesByCollider() const { return byCollider_; }
+    tsl::ordered_map<std::string, IDamageable*> TargetablesById() const;
+    std::vector<IRegisteredMob*> Mobs() const { return Live(mobs_); }
+    // A spawn point whose mob went keeps its key, with no mob.
+    std::map<Identity, IRegisteredMob*> MobsBySpawnPoint() const;
+    // The records of the live targetables; the finders sort and trim them in place.
+    std::vector<TargetRecord>& TargetRecords();
+    tsl::ordered_map<std::string, IRegisteredBot*> Bots() const;
+    std::vector<IRegisteredPlayer*> LivingBotEntities() const { return Live(livingBots_); }
+    const tsl::ordered_map<Identity, ColliderEntry>& Props() const { return props_; }
 
     void RaiseShootAtTarget(IDamageDealer* dealer, ITargetable* target) { ShootAtTarget.Raise(dealer, target); }
     void RaisePreShootAtTarget(IDamageDealer* dealer, ITargetable* target) { PreShootAtTarget.Raise(dealer, target); }
     void RaiseDamageableKilled(IDamageable* damageable) { DamageableKilled.Raise(damageable); }
 
 private:
+    // The relayed events' handlers, removed with the entry (or left behind by a source already gone).
     struct DealerRelay {
-        IShootAtTargetSource* source = nullptr;
-        uint64_t shot = 0;
-        uint64_t preShot = 0;
+        Engine::Connection shot;
+        Engine::Connection preShot;
     };
-    struct KillRelay {
-        IKilledDamagableSource* source = nullptr;
-        uint64_t token = 0;
-    };
+    using KillRelay = Engine::Connection;
+    template <class T>
+    using Handles = std::vector<Engine::RefTo<T>>;
+    // The live pointers of a list, after dropping its dead entries.
+    template <class T>
+    static std::vector<T*> Live(Handles<T>& list) {
+        std::erase_if(list, [](const Engine::RefTo<T>& r) { return !r; });
+        std::vector<T*> out;
+        out.reserve(list.size());
+        for (const auto& r : list) out.push_back(r.Get());
+        return out;
+    }
     void Clear();
     void DropDealerRelay(const std::string& id);
     void DropKillRelay(IDamageable* damageable);
 
     std::map<std::string, DealerRelay> dealerRelays_;
-    std::map<IDamageable*, KillRelay> killRelays_;
+    std::map<Identity, KillRelay> killRelays_;
 
-    tsl::ordered_map<std::string, IRegisteredPlayer*> players_;
-    std::vector<IRegisteredPlayer*> playersList_;
-    std::vector<IRegisteredPlayer*> alivePlayers_;
-    std::vector<ITargetable*> targetables_;
-    tsl::ordered_map<std::string, IDamageDealer*> dealers_;
-    std::map<std::string, IDamageable*> byId_;
-    std::map<const Engine::Object*, ColliderEntry> byCollider_;
-    std::map<const Engine::Object*, NodeEntry> byNode_;
-    tsl::ordered_map<std::string, IDamageable*> aimables_;
-    std::vector<IRegisteredMob*> mobs_;
-    std::map<SpawnPoint, IRegisteredMob*> mobsBySpawn_;
-    std::map<int32_t, std::vector<IRegisteredMob*>> mobsByZone_;
+    // Mutable: a read drops the dead entries.
+    mutable tsl::ordered_map<std::string, Engine::RefTo<IRegisteredPlayer>> players_;
+    mutable Handles<IRegisteredPlayer> playersList_;
+    mutable Handles<IRegisteredPlayer> alivePlayers_;
+    mutable Handles<ITargetable> targetables_;
+    tsl::ordered_map<std::string, Engine::RefTo<IDamageDealer>> dealers_;
+    std::map<std::string, Engine::RefTo<IDamageable>> byId_;
+    std::map<Identity, ColliderEntry> byCollider_;
+    std::map<Identity, NodeEntry> byNode_;
+    mutable tsl::ordered_map<std::string, Engine::RefTo<IDamageable>> aimables_;
+    mutable Handles<IRegisteredMob> mobs_;
+    std::map<Identity, Engine::RefTo<IRegisteredMob>> mobsBySpawn_;
+    mutable std::map<int32_t, Handles<IRegisteredMob>> mobsByZone_;
     std::vector<TargetRecord> records_;
-    tsl::ordered_map<std::string, IRegisteredBot*> bots_;
-    std::vector<IRegisteredPlayer*> livingBots_;
-    tsl::ordered_map<const Engine::Object*, ColliderEntry> props_;
+    mutable tsl::ordered_map<std::string, Engine::RefTo<IRegisteredBot>> bots_;
+    mutable Handles<IRegisteredPlayer> livingBots_;
+    tsl::ordered_map<Identity, ColliderEntry> props_;
 };
 
 }  // namespace Quillory::Match

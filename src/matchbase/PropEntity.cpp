@@ -36,7 +36,7 @@ Engine::Routine PropEntity::RegisterTargetRoutine() {
     registered_ = true;
     Damaged.Add(Engine::EventKey::Of(this), [](const std::string& id, glm::vec3 point, glm::vec3 force) {
         if (PropsController* props = PropsController::Instance()) props->SendPropDamage(id, point, force);
-    });
+    }).Detach();
 }
 
 void PropEntity::Validate() {

@@ -91,7 +91,7 @@ void MobBaseController::Register(Engine::ComponentRegistry& registry) {
 void MobBaseController::Awake() {
     auto& client = Realtime::RealtimeClient::Of(*world());
     client.callbacks.roomOwnerSwitched.Add(Engine::EventKey::Of(this),
-                                           [this](const Realtime::RealtimePlayer& p) { OnRoomOwnerChanged(p); });
+                                           [this](const Realtime::RealtimePlayer& p) { OnRoomOwnerChanged(p); }).Detach();
 }
 
 void MobBaseController::Start() {
@@ -148,7 +148,7 @@ void MobBaseController::Setup(glm::vec3 position, SpawnPointMob* point, bool act
     targetMarkShown_ = false;
     if (mobNetworkController)
         mobNetworkController->RemoteDamage.Add(Engine::EventKey::Of(this),
-                                               [this](float d, const std::string& id) { ApplyRemoteDamage(d, id); });
+                                               [this](float d, const std::string& id) { ApplyRemoteDamage(d, id); }).Detach();
     if (auto* marks = CombatEffectMarksController::Instance()) marks->RegisterEffectType(this, CombatEffectType::Stun);
     if (soundsController) soundsController->Init(*this);
     gameObject()->SetActive(active);
@@ -256,13 +256,12 @@ bool MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
     auto* asTarget = dynamic_cast<ITargetable*>(dealer);
     if (asTarget && AsValidTarget(asTarget) &&
         std::find(attackers_.begin(), attackers_.end(), dealer) == attackers_.end()) {
-        attackers_.push_back(dealer);
-        attackerRefs_.push_back(dynamic_cast<Engine::Component*>(dealer));
+        attackers_.emplace_back(dealer);
         if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(dealer->Damageable())) {
             Engine::Ref<MobBaseController> self(this);
             source->OnKilledDamagable().Add(Engine::EventKey::Of(this), [self, dealer](IDamageable*) {
                 if (self) self->RemoveAttacker(dynamic_cast<ITargetable*>(dealer));
-            });
+            }).Detach();
         }
     }
     glm::vec3 direction = transform()->forward();
@@ -278,12 +277,11 @@ bool MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
 void MobBaseController::RemoveAttacker(ITargetable* target) {
     auto* dealer = dynamic_cast<IDamageDealer*>(target);
     for (size_t i = 0; i < attackers_.size(); ++i) {
-        if (attackers_[i] != dealer) continue;
-        if (dealer && attackerRefs_[i])
+        if (attackers_[i].Identity() != dealer) continue;
+        if (dealer && attackers_[i])
             if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(dealer->Damageable()))
                 source->OnKilledDamagable().Remove(Engine::EventKey::Of(this));
         attackers_.erase(attackers_.begin() + static_cast<std::ptrdiff_t>(i));
-        attackerRefs_.erase(attackerRefs_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
 }
@@ -431,7 +429,7 @@ void MobBaseController::EnableTargetMark(bool on) {
 // Attack ----------------------------------------------------------------------------------------
 
 Match::ITargetable* MobBaseController::AttackTarget() const {
-    if (isMine_) return target_ && targetRef_ ? target_ : nullptr;
+    if (isMine_) return target_.Get();
     return mobNetworkController ? mobNetworkController->SyncedTarget() : nullptr;
 }
 
@@ -518,15 +516,21 @@ Match::ITargetable* MobBaseController::FindTargetAmongAll() const {
                     [this](ITargetable* t) { return AsValidTarget(t); });
 }
 
+std::vector<MobBaseController::IDamageDealer*> MobBaseController::Attackers() const {
+    std::vector<IDamageDealer*> out;
+    for (const auto& attacker : attackers_)
+        if (attacker) out.push_back(attacker.Get());
+    return out;
+}
+
 Match::ITargetable* MobBaseController::FindTargetAmongAttackers() {
     std::vector<ITargetable*> list;
-    for (size_t i = 0; i < attackers_.size(); ++i)
-        if (attackerRefs_[i]) list.push_back(dynamic_cast<ITargetable*>(attackers_[i]));
+    for (const auto& attacker : attackers_)
+        if (attacker) list.push_back(dynamic_cast<ITargetable*>(attacker.Get()));
     return Farthest(list, transform()->position(), [this](ITargetable* t) { return AsValidTarget(t); });
 }
 
 void MobBaseController::SetTarget(ITargetable* candidate) {
-    if (target_ && !targetRef_) target_ = nullptr;  // the target object is gone
     if (candidate) {
         if (target_) {
             // A live target is never replaced.
@@ -534,40 +538,36 @@ void MobBaseController::SetTarget(ITargetable* candidate) {
             return;
         }
         target_ = candidate;
-        targetRef_ = dynamic_cast<Engine::Component*>(candidate);
         if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(candidate->Damageable())) {
             Engine::Ref<MobBaseController> self(this);
             source->OnKilledDamagable().Add(Engine::EventKey::Of(this, &MobBaseController::OnTargetKilled),
                                             [self](IDamageable* d) {
                                                 if (self) self->OnTargetKilled(d);
-                                            });
+                                            }).Detach();
         }
         return;
     }
     if (!target_) return;
-    if (targetRef_)
-        if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(target_->Damageable()))
-            source->OnKilledDamagable().Remove(Engine::EventKey::Of(this, &MobBaseController::OnTargetKilled));
+    if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(target_->Damageable()))
+        source->OnKilledDamagable().Remove(Engine::EventKey::Of(this, &MobBaseController::OnTargetKilled));
     target_ = nullptr;
-    targetRef_ = nullptr;
     moveKind_ = MobMoveKind::None;
     EndAttack(true);
 }
 
 void MobBaseController::OnTargetKilled(IDamageable* killed) {
-    if (!target_ || !targetRef_ || target_->Damageable() != killed) return;
+    if (!target_ || target_->Damageable() != killed) return;
     ClearTargets();
 }
 
 void MobBaseController::ClearTargets() {
-    for (size_t i = 0; i < attackers_.size(); ++i) {
+    for (const auto& attacker : attackers_) {
         // An attacker whose object is gone is only forgotten.
-        if (!attackerRefs_[i]) continue;
-        if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(attackers_[i]->Damageable()))
+        if (!attacker) continue;
+        if (auto* source = dynamic_cast<Match::IKilledDamagableSource*>(attacker->Damageable()))
             source->OnKilledDamagable().Remove(Engine::EventKey::Of(this));
     }
     attackers_.clear();
-    attackerRefs_.clear();
     SetTarget(nullptr);
 }
 
@@ -590,7 +590,7 @@ bool MobBaseController::CanMove() {
     if (!isAttacking_ && !IsStunned()) {
         switch (moveKind_) {
             case MobMoveKind::GoToPoint: result = !(FlatSqr(destination_, transform()->position()) < 1.0f); break;
-            case MobMoveKind::GoToTarget: result = target_ && targetRef_ && !CanAttack(target_); break;
+            case MobMoveKind::GoToTarget: result = target_ && !CanAttack(target_.Get()); break;
             case MobMoveKind::None: result = false; break;
         }
     }

@@ -16,6 +16,7 @@
 #include "mobs/MobTypes.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
@@ -194,8 +195,9 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
 
     // Queries.
     // None once the target's object is gone.
-    ITargetable* Target() const { return targetRef_ ? target_ : nullptr; }
-    const std::vector<IDamageDealer*>& Attackers() const { return attackers_; }
+    ITargetable* Target() const { return target_.Get(); }
+    // The attackers that still live.
+    std::vector<IDamageDealer*> Attackers() const;
     void RemoveAttacker(ITargetable* target);
     bool IsAttacking() const { return isAttacking_; }
     bool IsStunned() const;
@@ -239,10 +241,8 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
     bool killed_ = false;
     bool setUp_ = false;
     bool started_ = false;
-    ITargetable* target_ = nullptr;
-    Engine::Ref<Engine::Component> targetRef_;
-    std::vector<IDamageDealer*> attackers_;
-    std::vector<Engine::Ref<Engine::Component>> attackerRefs_;
+    Engine::RefTo<ITargetable> target_;
+    std::vector<Engine::RefTo<IDamageDealer>> attackers_;
     glm::vec3 destination_{0};
     MobMoveKind moveKind_ = MobMoveKind::None;
     glm::vec3 home_{0};

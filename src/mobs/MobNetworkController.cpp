@@ -65,30 +65,30 @@ void MobNetworkController::Initialize(MobBaseController& mob) {
     const auto key = Engine::EventKey::Of(this);
     mob.Damaged.Add(key, [this](float d, std::string id, const CombatConstructionSystem::DamageParams* p) {
         SendDamage(d, id, p);
-    });
+    }).Detach();
     RemoteLaunch.Add(key, [this](int32_t weaponId, glm::vec3 start, glm::vec3 aim) {
         auto it = weapons_.find(weaponId);
         if (auto* shooter = it == weapons_.end() ? nullptr : dynamic_cast<Match::BaseShootWeapon*>(it->second.Get()))
             shooter->Shoot(start, aim, nullptr);
-    });
+    }).Detach();
     RemoteShot.Add(key, [this](int32_t weaponId) {
         auto it = weapons_.find(weaponId);
         if (it != weapons_.end() && it->second) it->second->PlayAttackEffect();
-    });
+    }).Detach();
     RemoteBulletHit.Add(key, [](Match::BaseBullet* bullet, Match::ITargetable* target) {
         if (bullet) bullet->StopOnHit(target);
-    });
+    }).Detach();
     Match::BulletEvents::Of(*world()).BulletHit.Add(
         key, [this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
             OnAnyBulletHit(b, d);
-        });
+        }).Detach();
     // A pooled bullet that ended flies again for someone else: its record goes.
     Match::BulletEvents::Of(*world()).BulletEnded.Add(key, [this](Engine::Object* b) {
-        auto it = idsByBullet_.find(b);
+        auto it = b ? idsByBullet_.find(b->GetInstanceID()) : idsByBullet_.end();
         if (it == idsByBullet_.end()) return;
         bulletsById_.erase(it->second);
         idsByBullet_.erase(it);
-    });
+    }).Detach();
 
     if (Match::BaseWeapon* weapon = mob._baseWeapon.Get()) {
         Engine::Ref<MobBaseController> m(&mob);
@@ -100,10 +100,10 @@ void MobNetworkController::Initialize(MobBaseController& mob) {
         RegisterWeapon(*weapon);
         if (auto* shooter = dynamic_cast<Match::BaseShootWeapon*>(weapon))
             shooter->ShotFired.Add(key, [this](int32_t id, Match::BaseBullet* b, glm::vec3 s, glm::vec3 a,
-                                               Match::ITargetable*) { OnShotFired(id, b, s, a); });
+                                               Match::ITargetable*) { OnShotFired(id, b, s, a); }).Detach();
     }
     mob.Died.Add(key, [this](glm::vec3 at, CombatConstructionSystem::IDamageDealer*, bool big,
-                             CombatConstructionSystem::IDamageable*) { SendKill(at, big); });
+                             CombatConstructionSystem::IDamageable*) { SendKill(at, big); }).Detach();
 }
 
 int32_t MobNetworkController::RegisterWeapon(Match::BaseWeapon& weapon) {
@@ -119,10 +119,10 @@ void MobNetworkController::OnShotFired(int32_t, Match::BaseBullet* bullet, glm::
     // Every copy fires the same shots, so the ids agree; a launch from a message takes its own id.
     const int32_t id = launchingBulletId_ >= 0 ? launchingBulletId_ : ++bulletCounter_;
     if (launchingBulletId_ >= 0 && id > bulletCounter_) bulletCounter_ = id;
-    auto old = idsByBullet_.find(bullet);
+    auto old = idsByBullet_.find(bullet->GetInstanceID());
     if (old != idsByBullet_.end()) bulletsById_.erase(old->second);
     bulletsById_[id] = bullet;
-    idsByBullet_[bullet] = id;
+    idsByBullet_[bullet->GetInstanceID()] = id;
 }
 
 Match::ITargetable* MobNetworkController::SyncedTarget() const {
@@ -227,7 +227,7 @@ void MobNetworkController::OnRemoteBulletHit(const Realtime::RealtimeArgs& args)
     auto it = bulletsById_.find(args.Int32(0));
     if (it == bulletsById_.end()) return;
     Match::BaseBullet* bullet = it->second.Get();
-    idsByBullet_.erase(bullet);
+    if (bullet) idsByBullet_.erase(bullet->GetInstanceID());
     bulletsById_.erase(it);
     Match::ITargetable* target = nullptr;
     CombatConstructionSystem::IDamageDealer* dealer = nullptr;
@@ -243,7 +243,7 @@ void MobNetworkController::OnRemoteBulletHit(const Realtime::RealtimeArgs& args)
 }
 
 void MobNetworkController::OnAnyBulletHit(Engine::Object* bullet, CombatConstructionSystem::IDamageable* hit) {
-    auto it = idsByBullet_.find(bullet);
+    auto it = bullet ? idsByBullet_.find(bullet->GetInstanceID()) : idsByBullet_.end();
     if (it == idsByBullet_.end()) return;
     const int32_t id = it->second;
     idsByBullet_.erase(it);

@@ -93,7 +93,7 @@ class MobNetworkController : public Engine::Behaviour,
     int32_t weaponCounter_ = 0;
     int32_t bulletCounter_ = -1;
     std::map<int32_t, Engine::Ref<Match::BaseBullet>> bulletsById_;
-    std::map<const Engine::Object*, int32_t> idsByBullet_;
+    std::map<int64_t, int32_t> idsByBullet_;  // by the bullet's instance id
     int32_t launchingBulletId_ = -1;
 };
 

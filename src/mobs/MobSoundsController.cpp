@@ -15,7 +15,7 @@ void MobSoundsController::Register(Engine::ComponentRegistry& registry) {
 void MobSoundsController::Init(MobBaseController& mob) {
     if (MobBaseController* old = mob_.Get()) old->TargetMarkShown.Remove(Engine::EventKey::Of(this));
     mob_ = &mob;
-    mob.TargetMarkShown.Add(Engine::EventKey::Of(this), [this] { PlayTargetMarkSound(); });
+    mob.TargetMarkShown.Add(Engine::EventKey::Of(this), [this] { PlayTargetMarkSound(); }).Detach();
 }
 
 void MobSoundsController::PlayTargetMarkSound() {

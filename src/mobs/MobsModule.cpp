@@ -68,7 +68,7 @@ void WireMobs() {
     mobs.MobDied.Add(key, [](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,
                              CombatConstructionSystem::IDamageable*) {
         if (auto* br = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) br->OnMobDied(at, killer, big);
-    });
+    }).Detach();
     mobs.MobDamaged.Add(key, [](int32_t damage, CombatConstructionSystem::IDamageDealer* attacker, bool big,
                                 CombatConstructionSystem::IDamageable* mob) {
         Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyMobDamagedBy.Raise(attacker);
@@ -79,7 +79,7 @@ void WireMobs() {
                            ? component->GetComponent<Quillory::Match::PlayerTargetFindController>()
                            : nullptr;
         if (finder) finder->OnMobDamaged(float(damage), attacker, big, dynamic_cast<Quillory::Match::ITargetable*>(mob));
-    });
+    }).Detach();
     auto& bots = BotAI::BaseBotAIController::S().defaults;
     bots.mobEvents = [](BotAI::BaseBotAIController& bot, bool subscribe) {
         auto& s = MobBaseController::S(*bot.world());
@@ -91,7 +91,7 @@ void WireMobs() {
         s.MobDied.Add(Engine::EventKey::Of(&bot), [ref](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer,
                                                         bool big, CombatConstructionSystem::IDamageable* mob) {
             if (auto* b = ref.Get()) b->OnMobDied(at, killer, big, dynamic_cast<Engine::Component*>(mob));
-        });
+        }).Detach();
     };
     // A paused client that gave the room-owner role away no longer drives its mobs.
     auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();

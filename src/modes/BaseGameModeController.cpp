@@ -197,13 +197,13 @@ void BaseGameModeController::SubscribePlayerEvents() {
     subscribed_ = true;
     auto& entity = Match::PlayerBaseEntity::S();
     entity.AnyPlayerKilled.Add(Engine::EventKey::Of(this, &BaseGameModeController::OnPlayerKilled),
-                               [this](PlayerBaseEntity* v, IDamageDealer* k) { OnPlayerKilled(v, k); });
+                               [this](PlayerBaseEntity* v, IDamageDealer* k) { OnPlayerKilled(v, k); }).Detach();
     entity.AnyPlayerSpawned.Add(Engine::EventKey::Of(this, &BaseGameModeController::OnPlayerSpawned),
-                                [this](PlayerBaseEntity* p) { OnPlayerSpawned(p); });
+                                [this](PlayerBaseEntity* p) { OnPlayerSpawned(p); }).Detach();
     ScoreChanged.Add(Engine::EventKey::Of(this, &BaseGameModeController::SendScoreChange),
-                     [this](const std::string& id, ScoreType t, int32_t n) { SendScoreChange(id, t, n); });
+                     [this](const std::string& id, ScoreType t, int32_t n) { SendScoreChange(id, t, n); }).Detach();
     Match::PhotonEventsHandler::Of(*world()).disconnected.Add(
-        Engine::EventKey::Of(this, &BaseGameModeController::ReportMatchDuration), [this] { ReportMatchDuration(); });
+        Engine::EventKey::Of(this, &BaseGameModeController::ReportMatchDuration), [this] { ReportMatchDuration(); }).Detach();
 }
 
 void BaseGameModeController::UnsubscribePlayerEvents() {

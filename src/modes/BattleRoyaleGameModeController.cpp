@@ -118,7 +118,7 @@ void BattleRoyaleGameModeController::OnDestroyed() {
 
 void BattleRoyaleGameModeController::AddAliveTeamsChangedHandler(const Engine::EventKey& key,
                                                                  std::function<void(int32_t)> handler) {
-    AliveTeamsChanged.Add(key, std::move(handler));
+    AliveTeamsChanged.Add(key, std::move(handler)).Detach();
 }
 
 void BattleRoyaleGameModeController::RemoveAliveTeamsChangedHandler(const Engine::EventKey& key) {
@@ -237,10 +237,10 @@ void BattleRoyaleGameModeController::SubscribePlayerEvents() {
     brSubscribed_ = true;
     Match::PlayerBaseEntity::S().AnyPlayerRespawned.Add(
         Engine::EventKey::Of(this, &BattleRoyaleGameModeController::OnPlayerRespawned),
-        [this](PlayerBaseEntity* p) { OnPlayerRespawned(p); });
+        [this](PlayerBaseEntity* p) { OnPlayerRespawned(p); }).Detach();
     Match::PhotonEventsHandler::Of(*world()).playerLeft.Add(
         Engine::EventKey::Of(this, &BattleRoyaleGameModeController::OnRoomPlayerLeft),
-        [this](const Realtime::RealtimePlayer& p) { OnRoomPlayerLeft(p); });
+        [this](const Realtime::RealtimePlayer& p) { OnRoomPlayerLeft(p); }).Detach();
 }
 
 void BattleRoyaleGameModeController::UnsubscribePlayerEvents() {

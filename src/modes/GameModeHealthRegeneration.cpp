@@ -11,7 +11,7 @@ using Match::PlayerEffectType;
 void GameModeHealthRegeneration::Awake() {
     PlayerBaseEntity::S().AnyPlayerDamaged.Add(
         Engine::EventKey::Of(this, &GameModeHealthRegeneration::OnPlayerDamaged),
-        [this](PlayerBaseEntity* p, float amount, CombatConstructionSystem::IDamageDealer* d) { OnPlayerDamaged(p, amount, d); });
+        [this](PlayerBaseEntity* p, float amount, CombatConstructionSystem::IDamageDealer* d) { OnPlayerDamaged(p, amount, d); }).Detach();
 }
 
 void GameModeHealthRegeneration::OnDestroy() {

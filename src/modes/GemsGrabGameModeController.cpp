@@ -133,8 +133,8 @@ void GemsGrabGameModeController::SubscribePlayerEvents() {
     if (ggSubscribed_) return;
     ggSubscribed_ = true;
     // Every pickable of this world reaches the mode, whenever the manager came up.
-    Match::PickableManager::S().AnyPicked.Add(this, &GemsGrabGameModeController::OnPickableCollected);
-    Match::PlayerBaseEntity::S().AnyPlayerDamaged.Add(this, &GemsGrabGameModeController::OnAnyPlayerDamaged);
+    Match::PickableManager::S().AnyPicked.Add(this, &GemsGrabGameModeController::OnPickableCollected).Detach();
+    Match::PlayerBaseEntity::S().AnyPlayerDamaged.Add(this, &GemsGrabGameModeController::OnAnyPlayerDamaged).Detach();
 }
 
 void GemsGrabGameModeController::UnsubscribePlayerEvents() {

@@ -12,8 +12,8 @@ void LogicGMCondition::SetMetCount(int32_t n) {
 }
 
 void LogicGMCondition::Follow(BaseGameModeCondition& child) {
-    child.Met.Add(Engine::EventKey::Of(this, &LogicGMCondition::OnChildMet), [this] { OnChildMet(); });
-    child.Unmet.Add(Engine::EventKey::Of(this, &LogicGMCondition::OnChildUnmet), [this] { OnChildUnmet(); });
+    child.Met.Add(Engine::EventKey::Of(this, &LogicGMCondition::OnChildMet), [this] { OnChildMet(); }).Detach();
+    child.Unmet.Add(Engine::EventKey::Of(this, &LogicGMCondition::OnChildUnmet), [this] { OnChildUnmet(); }).Detach();
 }
 
 void LogicGMCondition::Unfollow(BaseGameModeCondition& child) {

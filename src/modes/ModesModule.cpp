@@ -213,7 +213,7 @@ void WireGameModes() {
     Core::SceneLoader::Hooks().selections = &GlobalGameModeInfo::Current();
     // The lobby's own choice applies again in the lobby (the lobby controller's creation clears
     // the common selection; the lobby has no controller object yet, so its loading does).
-    Core::SceneLoader::Hooks().lobbyLoading.Add([] { GlobalGameModeInfo::SetCommonSelection(nullptr); });
+    Core::SceneLoader::Hooks().lobbyLoading.Add([] { GlobalGameModeInfo::SetCommonSelection(nullptr); }).Detach();
     Quillory::RemoteConfigs::SetValueType<Quillory::Modes::ModeTokensRewardsConfig>(
         Quillory::RemoteConfigs::Row::BattleRewardTokens);
 
@@ -372,11 +372,11 @@ void WireAnimation(PlayerBaseEntity& e, PlayerAbilitiesController& c) {
     c.AbilityActivated.Add(key, [ctrl, anim](const std::string& name) {
         const PlayerAbility* a = ctrl ? ctrl->Find(name) : nullptr;
         if (anim && a) anim->OnAbilityActivated(FlagsOf(*a));
-    });
+    }).Detach();
     c.AbilityDeactivated.Add(key, [ctrl, anim](const std::string& name) {
         const PlayerAbility* a = ctrl ? ctrl->Find(name) : nullptr;
         if (anim && a) anim->OnAbilityDeactivated(FlagsOf(*a));
-    });
+    }).Detach();
 }
 
 void WireAbilities(PlayerBaseEntity& e) {
@@ -422,19 +422,19 @@ void WireAbilities(PlayerBaseEntity& e) {
     const auto key = Engine::EventKey::Of(c);
     e.Killed.Add(key, [ctrl](const std::string& killer) {
         if (ctrl) ctrl->NotifyOwnerKilled(killer);
-    });
+    }).Detach();
     if (Quillory::Match::PlayerNetworkController* net = e.networkController.Get()) {
         net->AbilityActivationReceived.Add(key, [ctrl](const std::string& name, bool on) {
             if (ctrl) ctrl->SetAbilityState(name, on);
-        });
+        }).Detach();
         if (e.IsMine()) {
             Engine::Ref<Quillory::Match::PlayerNetworkController> sender(net);
             c->AbilityActivated.Add(key, [sender](const std::string& name) {
                 if (sender) sender->OnAbilityToggled(name, true);
-            });
+            }).Detach();
             c->AbilityDeactivated.Add(key, [sender](const std::string& name) {
                 if (sender) sender->OnAbilityToggled(name, false);
-            });
+            }).Detach();
         }
     }
     WireAnimation(e, *c);
@@ -501,23 +501,23 @@ void WireAbilityInterface() {
     const auto key = Engine::EventKey::Of(&r);
     entities.AnyPlayerDamaged.Add(key, [&r](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* dealer) {
         r.AnyPlayerDamagedBy.Raise(dealer);
-    });
+    }).Detach();
     entities.AnyPlayerKilled.Add(key, [&r](PlayerBaseEntity* e, CombatConstructionSystem::IDamageDealer*) {
         r.AnyPlayerKilled.Raise(e);
-    });
-    entities.AnyPlayerRespawned.Add(key, [&r](PlayerBaseEntity* e) { r.AnyPlayerRespawned.Raise(e); });
+    }).Detach();
+    entities.AnyPlayerRespawned.Add(key, [&r](PlayerBaseEntity* e) { r.AnyPlayerRespawned.Raise(e); }).Detach();
     // The match interface sounds follow the local player's charge.
     OneAbillityBRInGameAbiltiesReceiving::S().ChargeChanged.Add(
         key, [](int32_t charge, int32_t maxCharge, Quillory::AbilitySystem::ChargeReason reason) {
             Core::SoundTriggers::Get().ultimatePointsChanged.Raise(
                 static_cast<float>(charge), static_cast<float>(maxCharge),
                 static_cast<Core::UltimatePointsReason>(static_cast<int32_t>(reason)));
-        });
+        }).Detach();
 
     auto& ui = BaseInGameAbilitiesUI::S();
     entities.AnyPlayerSpawned.Add(key, [&ui](PlayerBaseEntity* e) {
         if (e) ui.AnyPlayerSpawned.Raise(ControllerOf(e), e->IsLocalPlayer());
-    });
+    }).Detach();
     ui.localPlayerCombatBanned = [] {
         auto* gc = GameController::Instance();
         PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
@@ -553,10 +553,10 @@ void WireAbilityInterface() {
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
         Engine::EventKey::Of(&one), [&one](Quillory::Match::MatchResult) {
             if (OneAbillityBRInGameAbilitiesUI* ui = one.instance.Get()) ui->OnMatchFinished();
-        });
+        }).Detach();
     entities.AnyTargetChanged.Add(key, [&one](Quillory::Match::ITargetable* target) {
         one.AnyLocalTargetChanged.Raise(dynamic_cast<PlayerBaseEntity*>(target) != nullptr);
-    });
+    }).Detach();
 
     auto& button = InGameActivateAbilityButton::S();
     button.matchReady = [] {

@@ -101,9 +101,9 @@ AuthorizationManager::AuthorizationManager() : alive_(std::make_shared<Authoriza
     WebSocketCallbacks::AddCallback(std::string(ServerEvents::Auth), authCallback_);
     WebSocketCallbacks::AddCallback(std::string(ServerEvents::ExpiredSession), expiredCallback_);
     auto& notices = AuthorizationState::Current();
-    disconnectToken_ = notices.SocketDisconnected.Add([this](const std::string&) { OnSocketDisconnect(); });
-    reconnectingToken_ = notices.SocketReconnecting.Add([this](int32_t) { OnSocketReconnecting(); });
-    errorToken_ = notices.SocketError.Add([this](const std::string&) { OnSocketError(); });
+    disconnectToken_ = notices.SocketDisconnected.Add([this](const std::string&) { OnSocketDisconnect(); }).Detach();
+    reconnectingToken_ = notices.SocketReconnecting.Add([this](int32_t) { OnSocketReconnecting(); }).Detach();
+    errorToken_ = notices.SocketError.Add([this](const std::string&) { OnSocketError(); }).Detach();
 }
 
 AuthorizationManager::~AuthorizationManager() {

@@ -9,7 +9,7 @@
 namespace Quillory {
 
 KeepAliveSender::KeepAliveSender() {
-    token_ = AuthorizationState::Current().Authorized.Add([this] { OnAuthorized(); });
+    token_ = AuthorizationState::Current().Authorized.Add([this] { OnAuthorized(); }).Detach();
 }
 
 KeepAliveSender::~KeepAliveSender() {

@@ -33,9 +33,9 @@ void QuietAuthorization::Start() {
 }
 
 void QuietAuthorization::SingletonAwake() {
-    succeeded_ = AuthorizationManager::QuietAuthorizationSucceeded().Add([this] { StartFollowUp(); });
-    failed_ = AuthorizationManager::QuietAuthorizationFailed().Add([this] { StopFollowUp(); });
-    deauthorized_ = AuthorizationManager::Deauthorized().Add([this] { StopFollowUp(); });
+    succeeded_ = AuthorizationManager::QuietAuthorizationSucceeded().Add([this] { StartFollowUp(); }).Detach();
+    failed_ = AuthorizationManager::QuietAuthorizationFailed().Add([this] { StopFollowUp(); }).Detach();
+    deauthorized_ = AuthorizationManager::Deauthorized().Add([this] { StopFollowUp(); }).Detach();
     subscribed_ = true;
 }
 

@@ -30,9 +30,9 @@ void SocketRequestCallback::Send() {
     deauthorizedToken_ = auth.Deauthorized.Add([self] {
         self->requestId_ = -1;
         self->SendWhenAuthorized();
-    });
-    accountToken_ = auth.AccountChanged.Add([self] { self->Stop(); });
-    timedOutToken_ = SocketTimedEvents::TimedOut().Add([self](const TimedEvent& e) { self->OnTimedOut(e); });
+    }).Detach();
+    accountToken_ = auth.AccountChanged.Add([self] { self->Stop(); }).Detach();
+    timedOutToken_ = SocketTimedEvents::TimedOut().Add([self](const TimedEvent& e) { self->OnTimedOut(e); }).Detach();
     SendWhenAuthorized();
 }
 
@@ -53,7 +53,7 @@ void SocketRequestCallback::SendWhenAuthorized() {
         AuthorizationState::Current().Authorized.Remove(self->authorizedToken_);
         self->authorizedToken_ = 0;
         self->Emit();
-    });
+    }).Detach();
 }
 
 void SocketRequestCallback::Emit() {

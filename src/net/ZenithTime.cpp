@@ -98,7 +98,7 @@ void ZenithTime::Awake() {
     serverTimeToken_ = AuthorizationManager::ServerTimeReceived().Add([this](const std::string& t) {
         ApplyServerTime(t);
         waiting_ = false;
-    });
+    }).Detach();
     Resync();
 }
 

@@ -82,17 +82,17 @@ void AuthSceneController::Awake() {
     ProgressSyncSwitch::EnsureInitialized();
     s.isProgressSynchronized = false;
 
-    authorizedToken_ = AuthorizationManager::Authorized().Add([this] { OnAuthorized(); });
-    blockedToken_ = AuthorizationManager::AccountBlocked().Add([this] { OnAccountBlocked(); });
+    authorizedToken_ = AuthorizationManager::Authorized().Add([this] { OnAuthorized(); }).Detach();
+    blockedToken_ = AuthorizationManager::AccountBlocked().Add([this] { OnAccountBlocked(); }).Detach();
     if (OfflineModController::IsOfflineAvailable()) {
-        offlineToken_ = UI::AuthInterfaceController::GoOfflineRequested().Add([this] { U_GoOffline(); });
+        offlineToken_ = UI::AuthInterfaceController::GoOfflineRequested().Add([this] { U_GoOffline(); }).Detach();
     }
-    reconnectToken_ = UI::AuthInterfaceController::ReconnectRequested().Add([this] { U_Reconnect(); });
-    newPlayerToken_ = UI::AuthInterfaceController::StartAsNewPlayerRequested().Add([this] { U_StartAsNewPlayer(); });
-    supportToken_ = UI::AuthInterfaceController::CallSupportRequested().Add([this] { U_CallSupport(); });
-    emptiedToken_ = ProgressSyncManager::Instance().PendingCommandsEmptied.Add([this] { OnPendingCommandsEmptied(); });
-    versionListToken_ = VersionListCheck::Changed().Add([] { SessionRestart::Restart(true, true); });
-    timedOutToken_ = SocketTimedEvents::TimedOut().Add([this](const TimedEvent&) { OnTimedOut(); });
+    reconnectToken_ = UI::AuthInterfaceController::ReconnectRequested().Add([this] { U_Reconnect(); }).Detach();
+    newPlayerToken_ = UI::AuthInterfaceController::StartAsNewPlayerRequested().Add([this] { U_StartAsNewPlayer(); }).Detach();
+    supportToken_ = UI::AuthInterfaceController::CallSupportRequested().Add([this] { U_CallSupport(); }).Detach();
+    emptiedToken_ = ProgressSyncManager::Instance().PendingCommandsEmptied.Add([this] { OnPendingCommandsEmptied(); }).Detach();
+    versionListToken_ = VersionListCheck::Changed().Add([] { SessionRestart::Restart(true, true); }).Detach();
+    timedOutToken_ = SocketTimedEvents::TimedOut().Add([this](const TimedEvent&) { OnTimedOut(); }).Detach();
     subscribed_ = true;
     s.wasCreated = true;
 }

@@ -27,13 +27,13 @@ Engine::Task<SlotLoadResult> ServerSlotExchange::LoadSlots(const std::set<std::s
         }
     };
     auto wait = std::make_shared<Wait>();
-    wait->loaded = FullSlotSync::Loaded().Add([wait] { wait->Finish(SlotLoadResult{}); });
+    wait->loaded = FullSlotSync::Loaded().Add([wait] { wait->Finish(SlotLoadResult{}); }).Detach();
     wait->failed = FullSlotSync::LoadFailed().Add([wait](ProgressVersionConflict reason, int32_t code) {
         const auto why = reason == ProgressVersionConflict::ServerVersionIsGreater
                              ? SlotLoadFailReason::ServerVersionIsGreater
                              : SlotLoadFailReason::None;
         wait->Finish(SlotLoadResult{false, why, code});
-    });
+    }).Detach();
     FullSlotSync::Request(names);
     return wait->done.GetTask();
 }

@@ -184,9 +184,9 @@ public:
         return out;
     }
 
-    Engine::Event<>::Token AddItemInitializedHandler(std::function<void()> h) { return ItemInitialized.Add(std::move(h)); }
+    Engine::Event<>::Token AddItemInitializedHandler(std::function<void()> h) { return ItemInitialized.Add(std::move(h)).Detach(); }
     void RemoveItemInitializedHandler(Engine::Event<>::Token t) { ItemInitialized.Remove(t); }
-    Engine::Event<>::Token AddContentSetHandler(std::function<void()> h) { return ContentSet.Add(std::move(h)); }
+    Engine::Event<>::Token AddContentSetHandler(std::function<void()> h) { return ContentSet.Add(std::move(h)).Detach(); }
     void RemoveContentSetHandler(Engine::Event<>::Token t) { ContentSet.Remove(t); }
 
     // Development commands.

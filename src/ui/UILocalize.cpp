@@ -17,11 +17,7 @@ void UILocalize::Refresh() {
 
 void UILocalize::Start() {
     Refresh();
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { Refresh(); });
-}
-
-void UILocalize::OnDestroy() {
-    if (languageToken_) Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { Refresh(); }));
 }
 
 }  // namespace Quillory::UI

@@ -19,10 +19,6 @@ public:
     void Refresh();
 
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Event<>::Token languageToken_ = 0;
 };
 
 }  // namespace Quillory::UI

@@ -50,13 +50,13 @@ public:
     int32_t GetSize(const Gui::Widget* widget) const;
     int32_t GetCount() const;
 
-    Engine::Event<Gui::Widget*>::Token AddOnAddElementHandler(WidgetHandler h) { return onAddElement.Add(std::move(h)); }
+    Engine::Event<Gui::Widget*>::Token AddOnAddElementHandler(WidgetHandler h) { return onAddElement.Add(std::move(h)).Detach(); }
     void RemoveOnAddElementHandler(Engine::Event<Gui::Widget*>::Token t) { onAddElement.Remove(t); }
     Engine::Event<Gui::Widget*>::Token AddOnRemoveElementHandler(WidgetHandler h) {
-        return onRemoveElement.Add(std::move(h));
+        return onRemoveElement.Add(std::move(h)).Detach();
     }
     void RemoveOnRemoveElementHandler(Engine::Event<Gui::Widget*>::Token t) { onRemoveElement.Remove(t); }
-    Engine::Event<Gui::Widget*>::Token AddOnRepositionHandler(WidgetHandler h) { return onReposition.Add(std::move(h)); }
+    Engine::Event<Gui::Widget*>::Token AddOnRepositionHandler(WidgetHandler h) { return onReposition.Add(std::move(h)).Detach(); }
     void RemoveOnRepositionHandler(Engine::Event<Gui::Widget*>::Token t) { onReposition.Remove(t); }
 
 private:

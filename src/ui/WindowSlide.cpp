@@ -6,16 +6,12 @@ namespace Quillory::UI {
 
 void WindowSlide::Created() {
     WindowBase::Created();
-    if (slideContent) {
-        setUpToken_ = slideContent->ContentSetUpForSlide.Add([this](Gui::Widget* w) { OnSlideSetUp(w); });
-        setUpSubscribed_ = true;
-    }
+    if (slideContent) setUp_ = slideContent->ContentSetUpForSlide.Add([this](Gui::Widget* w) { OnSlideSetUp(w); });
     RefreshPushed();
 }
 
 void WindowSlide::OnSlideSetUp(Gui::Widget* slide) {
-    if (slideContent && setUpSubscribed_) slideContent->ContentSetUpForSlide.Remove(setUpToken_);
-    setUpSubscribed_ = false;
+    setUp_.Disconnect();
     slideWidget = slide;
 }
 
@@ -33,24 +29,19 @@ void WindowSlide::RefreshPushed() {
 
 void WindowSlide::Activated() {
     WindowBase::Activated();
-    if (centerOnWidget && !selectSubscribed_) {
-        selectToken_ = centerOnWidget->onSelect.Add([this] { RefreshPushed(); });
-        selectSubscribed_ = true;
-    }
+    if (centerOnWidget && !select_.Connected()) select_ = centerOnWidget->onSelect.Add([this] { RefreshPushed(); });
     RefreshPushed();
 }
 
 void WindowSlide::Deactivated() {
     WindowBase::Deactivated();
-    if (centerOnWidget && selectSubscribed_) centerOnWidget->onSelect.Remove(selectToken_);
-    selectSubscribed_ = false;
+    select_.Disconnect();
     Stack().Remove(this);
     isPushed = false;
 }
 
 void WindowSlide::Destroyed() {
-    if (slideContent && setUpSubscribed_) slideContent->ContentSetUpForSlide.Remove(setUpToken_);
-    setUpSubscribed_ = false;
+    setUp_.Disconnect();
     WindowBase::Destroyed();
 }
 

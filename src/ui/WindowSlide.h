@@ -4,6 +4,8 @@
 #include "ui/SlideContentSource.h"
 #include "ui/SlideSelector.h"
 #include "ui/WindowBase.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -16,9 +18,9 @@ class WindowSlide : public WindowBase {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
-    // Non-owning; the carousel components outlive their pages' subscriptions.
-    SlideSelector* centerOnWidget = nullptr;
-    SlideContentSource* slideContent = nullptr;
+    // The carousel components that select and fill this page.
+    Engine::RefTo<SlideSelector> centerOnWidget;
+    Engine::RefTo<SlideContentSource> slideContent;
     Engine::Ref<Gui::Widget> slideWidget;
 
     bool HardwareBackByDefault() const override { return false; }
@@ -34,10 +36,8 @@ protected:
 private:
     void OnSlideSetUp(Gui::Widget* slide);
     bool isPushed = false;
-    Engine::Event<Gui::Widget*>::Token setUpToken_ = 0;
-    Engine::Event<>::Token selectToken_ = 0;
-    bool setUpSubscribed_ = false;
-    bool selectSubscribed_ = false;
+    Engine::Connection setUp_;
+    Engine::Connection select_;
 };
 
 }  // namespace Quillory::UI

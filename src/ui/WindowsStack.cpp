@@ -93,18 +93,18 @@ WindowBase* WindowsStack::GetWindowByTag(const std::string& tag) {
     return it == m.end() ? nullptr : it->second.Get();
 }
 
-WindowsStack::Token WindowsStack::AddStackChangedHandler(Handler h) { return S().StackChanged.Add(std::move(h)); }
+WindowsStack::Token WindowsStack::AddStackChangedHandler(Handler h) { return S().StackChanged.Add(std::move(h)).Detach(); }
 void WindowsStack::AddStackChangedHandler(const Engine::EventKey& key, Handler h) {
-    S().StackChanged.Add(key, std::move(h));
+    S().StackChanged.Add(key, std::move(h)).Detach();
 }
 void WindowsStack::RemoveStackChangedHandler(Token t) { S().StackChanged.Remove(t); }
 void WindowsStack::RemoveStackChangedHandler(const Engine::EventKey& key) { S().StackChanged.Remove(key); }
-WindowsStack::Token WindowsStack::AddWindowPushedHandler(Handler h) { return S().WindowPushed.Add(std::move(h)); }
+WindowsStack::Token WindowsStack::AddWindowPushedHandler(Handler h) { return S().WindowPushed.Add(std::move(h)).Detach(); }
 void WindowsStack::RemoveWindowPushedHandler(Token t) { S().WindowPushed.Remove(t); }
-WindowsStack::Token WindowsStack::AddWindowRemovedHandler(Handler h) { return S().WindowRemoved.Add(std::move(h)); }
+WindowsStack::Token WindowsStack::AddWindowRemovedHandler(Handler h) { return S().WindowRemoved.Add(std::move(h)).Detach(); }
 void WindowsStack::RemoveWindowRemovedHandler(Token t) { S().WindowRemoved.Remove(t); }
 WindowsStack::Token WindowsStack::AddManagerStackChangedHandler(Handler h) {
-    return S().ManagerStackChanged.Add(std::move(h));
+    return S().ManagerStackChanged.Add(std::move(h)).Detach();
 }
 void WindowsStack::RemoveManagerStackChangedHandler(Token t) { S().ManagerStackChanged.Remove(t); }
 

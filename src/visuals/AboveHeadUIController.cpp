@@ -133,14 +133,14 @@ void AboveHeadUIController::BindPlayer(Match::AboveHeadUIContainer& container, M
     Engine::Ref<Match::PlayerBaseEntity> owner(&player);
     player.Killed.Add(key, [ref](const std::string&) {
         if (ref) ref->gameObject()->SetActive(false);
-    });
+    }).Detach();
     player.Respawned.Add(key, [ref] {
         if (ref) ref->gameObject()->SetActive(true);
-    });
+    }).Detach();
     if (Match::PlayerCharacterView* v = player.characterView.Get()) {
         v->InvisibilityChanged.Add(key, [ref](bool invisible, bool forced) {
             if (ref && forced) ref->gameObject()->SetActive(!invisible);
-        });
+        }).Detach();
     }
 }
 

@@ -34,14 +34,14 @@ void CharacterTargetCircle::Bind(Match::PlayerBaseEntity& player, Match::GameMod
     const auto key = Engine::EventKey::Of(this);
     player.Killed.Add(key, [this](const std::string&) {
         if (Engine::Transform* c = circle.Get()) c->gameObject()->SetActive(false);
-    });
+    }).Detach();
     player.Respawned.Add(key, [this] {
         ApplyDistanceSqr(lastSqr_);
         ApplyFromFinder();
-    });
+    }).Detach();
     Match::PlayerBaseEntity::S().AnyPlayerSpawned.Add(key, [this](Match::PlayerBaseEntity* e) {
         if (e && e == player_.Get()) ApplyFromFinder();
-    });
+    }).Detach();
     if (Render::Renderer* r = circleRenderer.Get(); r && r->material())
         r->material()->SetColor(mode == Match::GameMode::FirstStepsTutorial ? tutorialColor : defaultColor);
 }
@@ -66,7 +66,7 @@ void CharacterTargetCircle::Follow(Match::PlayerTargetFindController* finder) {
     if (!finder) return;
     finder->TargetingDistanceChanged.Add(key, [this] {
         if (Match::PlayerTargetFindController* f = finder_.Get()) ApplyDistanceSqr(f->TargetFindDistanceSqr());
-    });
+    }).Detach();
 }
 
 void CharacterTargetCircle::ApplyFromFinder() {

@@ -72,7 +72,7 @@ void DamagePopupController::Awake() {
     Match::PlayerBaseEntity::S().AnyPlayerHit.Add(
         Engine::EventKey::Of(this),
         [this](Match::PlayerBaseEntity* victim, CombatConstructionSystem::IDamageDealer* dealer, float amount,
-               const CombatConstructionSystem::DamageParams& p) { OnDamage(victim, dealer, amount, &p); });
+               const CombatConstructionSystem::DamageParams& p) { OnDamage(victim, dealer, amount, &p); }).Detach();
 }
 
 void DamagePopupController::OnDestroy() {
@@ -86,7 +86,7 @@ DamagePopupController::PendingPopup& DamagePopupController::Record(CombatConstru
                                                                    CombatConstructionSystem::IDamageable* target,
                                                                    Engine::Component* targetObject, bool& created) {
     for (Entry& e : pending_) {
-        if (e.dealer == dealer && e.target == target && e.dealerRef && e.targetRef) {
+        if (e.dealerRef && e.targetRef && e.dealer.Get() == dealer && e.target.Get() == target) {
             created = false;
             return e.record;
         }
@@ -169,7 +169,7 @@ void DamagePopupController::ShowPopup(Entry& entry) {
     PendingPopup record = entry.record;
     Engine::Component* targetObject = entry.targetRef.Get();
     Match::AboveHeadUIContainer* container = nullptr;
-    if (auto* player = dynamic_cast<Match::PlayerBaseEntity*>(entry.target)) {
+    if (auto* player = dynamic_cast<Match::PlayerBaseEntity*>(entry.target.Get())) {
         auto* presentation = player->GetComponent<Match::PlayerPresentation>();
         container = presentation ? presentation->Container() : nullptr;
         // Hidden in grass (its panel faded out): the number is dropped.

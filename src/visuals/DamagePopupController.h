@@ -9,6 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Color.h"
 #include "visuals/DamagePopup.h"
+#include "platform/engine/RefTo.h"
 
 namespace CombatConstructionSystem {
 class IDamageDealer;
@@ -75,8 +76,8 @@ public:
 private:
     struct Entry {
         Engine::Ref<Engine::Component> dealerRef, targetRef;
-        CombatConstructionSystem::IDamageDealer* dealer = nullptr;
-        CombatConstructionSystem::IDamageable* target = nullptr;
+        Engine::RefTo<CombatConstructionSystem::IDamageDealer> dealer;
+        Engine::RefTo<CombatConstructionSystem::IDamageable> target;
         PendingPopup record;
     };
     PendingPopup& Record(CombatConstructionSystem::IDamageDealer* dealer, Engine::Component* dealerObject,

@@ -29,7 +29,7 @@ void InGameSwfEffect::Play() {
         if (auto* game = Match::GameController::Instance()) clip->sortingOrder = game->NextMuzzleSortingOrder();
     }
     clip->Play(true);
-    clip->OnPlayStoppedEvent.Add(Engine::EventKey::Of(this), [this] { OnClipStopped(); });
+    clip->OnPlayStoppedEvent.Add(Engine::EventKey::Of(this), [this] { OnClipStopped(); }).Detach();
 }
 
 void InGameSwfEffect::OnDisable() { RemoveStopHandler(); }

@@ -45,7 +45,7 @@ void PlayerCommonView::Awake() {
     if (!spawnSubscribed_) {
         spawnSubscribed_ = true;
         PlayerBaseEntity::S().AnyPlayerSpawned.Add(Engine::EventKey::Of(this),
-                                                   [this](PlayerBaseEntity* p) { OnPlayerSpawned(p); });
+                                                   [this](PlayerBaseEntity* p) { OnPlayerSpawned(p); }).Detach();
     }
     const auto& modeOf = PlayerBaseEntity::S().defaults.currentMode;
     if (modeOf && modeOf() == Match::GameMode::BattleRoyaleTraining && !zonePointer_) {
@@ -85,8 +85,8 @@ void PlayerCommonView::OnPlayerSpawned(PlayerBaseEntity* player) {
         spawnSubscribed_ = false;
     }
     const auto key = Engine::EventKey::Of(this);
-    player->Killed.Add(key, [this](const std::string&) { OnKilled(); });
-    player->Respawned.Add(key, [this] { OnRespawned(); });
+    player->Killed.Add(key, [this](const std::string&) { OnKilled(); }).Detach();
+    player->Respawned.Add(key, [this] { OnRespawned(); }).Detach();
     MarkerMaterial();
     SetMarkerShown(true);
     ShowTargetMark(false);

@@ -58,7 +58,7 @@ void PlayerEffectsShower::Init(PlayerSpecificEffects* specific, Match::PlayerBas
     player_ = player;
     dealersByType_.clear();
     dealers_.clear();
-    if (player) player->Notified.Add(Engine::EventKey::Of(this), [this] { HideAll(); });
+    if (player) player->Notified.Add(Engine::EventKey::Of(this), [this] { HideAll(); }).Detach();
     auto add = [this](const PlayerEffectPoolItem& item) {
         if (!item.poolItemDealer || dealersByType_.count(item.effetType)) return;
         dealers_.push_back(CopyDealer(*item.poolItemDealer));

@@ -57,12 +57,12 @@ void PlayerGrassVisualController::Init() {
     const auto key = Engine::EventKey::Of(this);
     if (p->IsMine()) {
         if (Match::PlayerCharacterView* v = PlayerCharacterView.Get(); v && v->weapon)
-            v->weapon->Attacked.Add(key, [this](Match::ITargetable*) { RestartReveal(); });
+            v->weapon->Attacked.Add(key, [this](Match::ITargetable*) { RestartReveal(); }).Detach();
     } else if (Match::PlayerNetworkController* net = p->networkController.Get()) {
-        net->ShootReceived.Add(key, [this](int32_t) { RestartReveal(); });
+        net->ShootReceived.Add(key, [this](int32_t) { RestartReveal(); }).Detach();
     }
     if (Match::PlayerNetworkController* net = p->networkController.Get())
-        net->GrassFadeRestarted.Add(key, [this] { RestartReveal(); });
+        net->GrassFadeRestarted.Add(key, [this] { RestartReveal(); }).Detach();
     if (Match::PlayerCharacterView* v = PlayerCharacterView.Get()) {
         Engine::Ref<PlayerGrassVisualController> self(this);
         v->links.isInGrass = [self](const Match::PlayerCharacterView&) { return self && self->IsInGrass(); };

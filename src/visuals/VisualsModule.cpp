@@ -137,7 +137,7 @@ void WireMobVisuals() {
                               float damage, const CombatConstructionSystem::DamageParams* params) {
                                if (auto* popups = Quillory::DamagePopupController::EnsureInstance())
                                    popups->OnDamage(mob, dealer, damage, params);
-                           });
+                           }).Detach();
 }
 
 }  // namespace
@@ -281,7 +281,7 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         entity.Healed.Add(Engine::EventKey::Of(&view), [owner](float heal) {
             auto* popups = Quillory::DamagePopupController::Instance();
             if (popups && owner) popups->AddHeal(*owner, heal);
-        });
+        }).Detach();
     }
     // Outlined models draw in order of their distance to the player camera.
     auto* sort = view.gameObject()->AddComponent<Quillory::CharacterViewSortController>();
@@ -420,17 +420,17 @@ void WireNetwork(PlayerBaseEntity& e, PlayerEffectsShower& shower) {
         } else {
             ref->HideRecord(*record);
         }
-    });
+    }).Detach();
     nc->EffectTimedReceived.Add(key, [ref](const std::string& json, float seconds) {
         auto record = RemoteRecord(ref.Get(), json);
         if (record) ref->ShowTimed(*record, std::clamp(seconds, 0.0f, kMaxRemoteEffectSeconds));
-    });
+    }).Detach();
     shower.EffectToggled.Add(key, [net](const std::string& json, bool on) {
         if (net) net->OnEffectToggled(json, on);
-    });
+    }).Detach();
     shower.EffectTimed.Add(key, [net](const std::string& json, float seconds) {
         if (net) net->OnEffectTimed(json, seconds);
-    });
+    }).Detach();
 }
 
 void AttachPlayerEffects(PlayerBaseEntity& e, PlayerCharacterView& view) {
@@ -519,7 +519,7 @@ void WirePlayerEffects() {
                          auto* c = dynamic_cast<Engine::Component*>(mob);
                          if (auto* shower = c ? c->GetComponentInChildren<Quillory::EffectsShower>(true) : nullptr)
                              shower->HideAll();
-                     });
+                     }).Detach();
     // Bots wear the skins of the skins data.
     BotAI::InGameBotsManager::S().defaults.skinsOf = [](const std::string& character) {
         std::vector<std::string> names;

@@ -12,7 +12,7 @@ TestWorld::TestWorld(double step) {
     world_ = std::make_unique<Engine::World>(std::move(clock));
     scope_ = std::make_unique<Engine::World::Scope>(*world_);
     world_->Log().console = false;
-    world_->Log().lineWritten.Add([this](const Engine::LogEntry& e) { logs_.push_back(e); });
+    world_->Log().lineWritten.Add([this](const Engine::LogEntry& e) { logs_.push_back(e); }).Detach();
 #ifdef QUIL_SOURCE_DIR
     world_->resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
 #endif

@@ -25,7 +25,7 @@ void BattleRoyaleAbilityAIBotSubBehavior::Bind(BotBrain& brain) {
     if (!abilities) return;
     abilities_ = abilities;
     abilities->AbilityDeactivated.Add(Engine::EventKey::Of(this),
-                                      [this](const std::string& name) { OnAbilityDeactivated(name); });
+                                      [this](const std::string& name) { OnAbilityDeactivated(name); }).Detach();
 }
 
 void BattleRoyaleAbilityAIBotSubBehavior::AddStep(AbilityBehaviorPhase phase,

@@ -15,14 +15,12 @@ using CState = BaseBotAIController::ControllerState;
 
 BattleRoyaleAIBotSubBehavior::ITargetable* FollowTargetAbilityStep::FallbackTarget() const {
     // A target object that went is no target.
-    if (fallback_ && dynamic_cast<Engine::Component*>(fallback_) && !fallbackObject_) return nullptr;
-    return fallback_;
+    return fallback_.Get();
 }
 
 void FollowTargetAbilityStep::Activate() {
     AbilityStepBotSubBehavior::Activate();
     fallback_ = nullptr;
-    fallbackObject_ = nullptr;
     BattleRoyaleBotAIController* c = Controller();
     if (!c) return;
     c->SetState(CState::Walking, 0.0f);
@@ -42,7 +40,6 @@ void FollowTargetAbilityStep::Tick() {
         auto* finder = c->BotLocalPlayer() ? c->BotLocalPlayer()->TargetFinder() : nullptr;
         auto* targets = Quillory::Match::InGameTargets::Of(*c->world());
         fallback_ = finder && targets ? finder->FindNearestTarget(targets->TargetRecords()) : nullptr;
-        fallbackObject_ = dynamic_cast<Engine::Component*>(fallback_);
         return;
     }
     destination = PositionOf(target);

@@ -3,6 +3,7 @@
 
 #include "bots/abilities/AbilityStepBotSubBehavior.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class Component;
@@ -22,8 +23,7 @@ class FollowTargetAbilityStep : public AbilityStepBotSubBehavior {
     ITargetable* FallbackTarget() const;
 
   private:
-    ITargetable* fallback_ = nullptr;
-    Engine::Ref<Engine::Component> fallbackObject_;
+    Engine::RefTo<ITargetable> fallback_;
 };
 
 }  // namespace BotAI

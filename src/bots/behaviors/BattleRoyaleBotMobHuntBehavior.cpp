@@ -29,9 +29,9 @@ BattleRoyaleBotMobHuntBehavior::BattleRoyaleBotMobHuntBehavior(BotBrain& brain) 
     const Engine::EventKey key = Engine::EventKey::Of(this);
     if (BattleRoyaleBotAIController* c = Controller()) {
         subscribed_ = c;
-        c->MobSpawnPointCleared.Add(key, [this](Engine::Component* p) { OnMobSpawnPointCleared(p); });
+        c->MobSpawnPointCleared.Add(key, [this](Engine::Component* p) { OnMobSpawnPointCleared(p); }).Detach();
     }
-    brain_->ZoneEscapeStarted.Add(key, [this] { OnZoneEscapeStarted(); });
+    brain_->ZoneEscapeStarted.Add(key, [this] { OnZoneEscapeStarted(); }).Detach();
 }
 
 BattleRoyaleBotMobHuntBehavior::~BattleRoyaleBotMobHuntBehavior() {

@@ -45,13 +45,13 @@ void BattleRoyaleBotSkirmishBehavior::Subscribe() {
     if (!c) return;
     const Engine::EventKey key = Engine::EventKey::Of(this);
     subscribedController_ = c;
-    c->SecondaryTargetKilled.Add(key, [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); });
-    c->ShotAt.Add(key, [this](IDamageDealer* d) { OnShotAt(d); });
-    c->AboutToBeShotAt.Add(key, [this](IDamageDealer* d) { OnAboutToBeShot(d); });
+    c->SecondaryTargetKilled.Add(key, [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); }).Detach();
+    c->ShotAt.Add(key, [this](IDamageDealer* d) { OnShotAt(d); }).Detach();
+    c->AboutToBeShotAt.Add(key, [this](IDamageDealer* d) { OnAboutToBeShot(d); }).Detach();
     PlayerBaseEntity* e = c->Entity();
     if (Quillory::Match::BaseWeapon* w = e ? e->Weapon() : nullptr) {
         subscribedWeapon_ = w;
-        w->Attacked.Add(key, [this](ITargetable* t) { OnWeaponHit(t); });
+        w->Attacked.Add(key, [this](ITargetable* t) { OnWeaponHit(t); }).Detach();
     }
 }
 

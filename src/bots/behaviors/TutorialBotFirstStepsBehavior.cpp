@@ -27,7 +27,7 @@ void TutorialBotFirstStepsBehavior::Bind(BotBrain& brain) {
     PlayerBaseEntity* e = BotEntity();
     if (!e) return;
     subscribed_ = e;
-    e->ShootAtTarget.Add(Engine::EventKey::Of(this), [this](auto&&...) { OnOwnShot(); });
+    e->ShootAtTarget.Add(Engine::EventKey::Of(this), [this](auto&&...) { OnOwnShot(); }).Detach();
 }
 
 void TutorialBotFirstStepsBehavior::Unsubscribe() {

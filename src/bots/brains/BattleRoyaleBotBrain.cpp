@@ -509,7 +509,7 @@ void BattleRoyaleBotBrain::BindTeammate(bool enable) {
         if (PlayerBaseEntity* old = teammate_.Get()) old->DamageTaken.Remove(Engine::EventKey::Of(this));
         teammate_ = mate;
         mate->DamageTaken.Add(Engine::EventKey::Of(this),
-                              [this](float amount, IDamageDealer* dealer) { OnTeammateDamaged(amount, dealer); });
+                              [this](float amount, IDamageDealer* dealer) { OnTeammateDamaged(amount, dealer); }).Detach();
         return;
     }
 }

@@ -27,7 +27,7 @@ void GemsGrabFightBotBrain::SubscribeKills() {
     if (!c || killsSource_) return;
     killsSource_ = c;
     c->SecondaryTargetKilled.Add(Engine::EventKey::Of(this),
-                                 [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); });
+                                 [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); }).Detach();
 }
 
 bool GemsGrabFightBotBrain::WeaponCanShoot() const {
@@ -50,7 +50,7 @@ void GemsGrabFightBotBrain::Activate(BaseBotAIController& controller) {
     PlayerBaseEntity* e = BotEntity();
     if (Quillory::Match::BaseWeapon* w = e ? e->Weapon() : nullptr) {
         weapon_ = w;
-        w->Attacked.Add(Engine::EventKey::Of(this), [this](ITargetable* t) { OnWeaponShot(t); });
+        w->Attacked.Add(Engine::EventKey::Of(this), [this](ITargetable* t) { OnWeaponShot(t); }).Detach();
     }
 }
 

@@ -20,9 +20,9 @@ void CombatBulletHitMediatorAbilityComponent::Register(Engine::ComponentRegistry
 void CombatBulletHitMediatorAbilityComponent::Activate() {
     Quillory::Abilities::PlayerAbility* a = Ability();
     if (!a || !a->ownerIsLocalPlayer || subscribed) return;
-    CombatBulletEvents::BulletHit().Add(Engine::EventKey::Of(this), [this](const CombatBulletHitInfo& h) { OnBulletHit(h); });
+    CombatBulletEvents::BulletHit().Add(Engine::EventKey::Of(this), [this](const CombatBulletHitInfo& h) { OnBulletHit(h); }).Detach();
     subscribed = true;
-    auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner);
+    auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner.Get());
     Engine::Component* weapon = holder ? holder->HeldWeapon() : nullptr;
     if (auto* zone = dynamic_cast<ICombatZoneWeaponHits*>(weapon)) {
         zone->AddHit(Engine::EventKey::Of(this), [this](Quillory::Match::ITargetable* t) { OnZoneHit(t); });
@@ -46,13 +46,13 @@ bool CombatBulletHitMediatorAbilityComponent::Accepts(IDamageable* d) const {
 void CombatBulletHitMediatorAbilityComponent::OnBulletHit(const CombatBulletHitInfo& hit) {
     Quillory::Abilities::PlayerAbility* a = Ability();
     if (!a || !hit.owner || !hit.owner->IsMine()) return;
-    auto* holder = dynamic_cast<const ICombatWeaponHolder*>(a->owner);
+    auto* holder = dynamic_cast<const ICombatWeaponHolder*>(a->owner.Get());
     if (!holder || hit.weapon != holder->HeldWeapon()) return;
     // Bullets fired before the ability was switched on never count.
     if (hit.launchTime < a->startTime) return;
     hitPosition = hit.position;
     hitDamageable = DamageableRef(hit.damageable);
-    if (Accepts(hit.damageable)) Execute.Invoke(nullptr, nullptr);
+    if (Accepts(hit.damageable.Get())) Execute.Invoke(nullptr, nullptr);
 }
 
 void CombatBulletHitMediatorAbilityComponent::OnZoneHit(Quillory::Match::ITargetable* target) {

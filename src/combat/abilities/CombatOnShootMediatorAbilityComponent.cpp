@@ -16,7 +16,7 @@ void CombatOnShootMediatorAbilityComponent::Register(Engine::ComponentRegistry& 
 void CombatOnShootMediatorAbilityComponent::Activate() {
     Quillory::Abilities::PlayerAbility* a = Ability();
     if (!a || subscribed || (useOnlyOwner && !a->ownerIsLocalPlayer)) return;
-    auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner);
+    auto* holder = dynamic_cast<ICombatWeaponHolder*>(a->owner.Get());
     Engine::Component* weapon = holder ? holder->HeldWeapon() : nullptr;
     auto* attacks = dynamic_cast<ICombatWeaponAttacks*>(weapon);
     if (!attacks) return;

@@ -15,7 +15,7 @@ public:
 
     IDamageDealer* Get() override {
         Quillory::Abilities::PlayerAbility* a = playerAbility.Get();
-        return a ? a->owner : nullptr;
+        return a ? a->owner.Get() : nullptr;
     }
 
     static void Register(Engine::ComponentRegistry& registry);

@@ -21,7 +21,7 @@ CombatEntity* CombatActivatedByDamageableContainer::GetEntity() {
     IDamageable* d = Current();
     if (!d) return nullptr;
     for (const auto& e : entries) {
-        if (e.key == d && e.damageable) return e.entity.Get();
+        if (d && e.damageable.Get() == d) return e.entity.Get();
     }
     return nullptr;
 }
@@ -37,12 +37,12 @@ bool CombatActivatedByDamageableContainer::Add(CombatEntity* entity) {
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.damageable; }),
                   entries.end());
     for (const auto& e : entries) {
-        if (e.key == d) {
+        if (e.damageable.Identity() == d) {
             SubLogger().LogError("An entity is already stored for this damageable; the existing entry is kept");
             return false;
         }
     }
-    entries.push_back({DamageableRef(d), d, entity});
+    entries.push_back({DamageableRef(d), entity});
     return true;
 }
 
@@ -52,7 +52,7 @@ void CombatActivatedByDamageableContainer::Remove() {
         return;
     }
     IDamageable* d = Current();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [d](const Entry& e) { return e.key == d; }),
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [d](const Entry& e) { return e.damageable.Identity() == d; }),
                   entries.end());
 }
 

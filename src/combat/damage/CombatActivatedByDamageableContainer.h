@@ -28,7 +28,6 @@ public:
 private:
     struct Entry {
         DamageableRef damageable;
-        IDamageable* key = nullptr;
         Engine::Ref<CombatEntity> entity;
     };
     IDamageable* Current();

@@ -14,12 +14,12 @@ public:
     Engine::Event<const std::vector<CombatCollisionHit>&, int32_t> HitsDetected;
 
     void AddHitDetected(const Engine::EventKey& k, std::function<void(const CombatCollisionHit&)> h) {
-        HitDetected.Add(k, std::move(h));
+        HitDetected.Add(k, std::move(h)).Detach();
     }
     void RemoveHitDetected(const Engine::EventKey& k) { HitDetected.Remove(k); }
     void AddHitsDetected(const Engine::EventKey& k,
                          std::function<void(const std::vector<CombatCollisionHit>&, int32_t)> h) {
-        HitsDetected.Add(k, std::move(h));
+        HitsDetected.Add(k, std::move(h)).Detach();
     }
     void RemoveHitsDetected(const Engine::EventKey& k) { HitsDetected.Remove(k); }
 };

@@ -37,7 +37,7 @@ public:
     const CombatCollisionHit& LastHit() const { return lastHit; }
     IDamageable* LastHitDamageable() const;
     void AddHitAccepted(const Engine::EventKey& k, std::function<void(const CombatCollisionHit&)> h) {
-        HitAccepted.Add(k, std::move(h));
+        HitAccepted.Add(k, std::move(h)).Detach();
     }
     void RemoveHitAccepted(const Engine::EventKey& k) { HitAccepted.Remove(k); }
 

@@ -8,7 +8,15 @@
 namespace CombatConstructionSystem {
 
 IDamageable* CombatDamageableListGetter::Get() {
-    return cursor < list.size() ? list[cursor] : nullptr;
+    return cursor < list.size() ? list[cursor].Get() : nullptr;
+}
+
+std::vector<IDamageable*> CombatDamageableListGetter::Items() const {
+    std::vector<IDamageable*> out;
+    for (const auto& d : list) {
+        if (IDamageable* live = d.Get()) out.push_back(live);
+    }
+    return out;
 }
 
 bool CombatDamageableListGetter::GetCombatParameterValue(const std::string& name, float& value) {
@@ -28,7 +36,7 @@ bool CombatDamageableListGetter::Passes(IDamageable* d) {
 int32_t CombatDamageableListGetter::Refresh() {
     Collect();
     if (!list.empty()) {
-        excluded.clear();
+        std::vector<IDamageable*> excluded;
         for (const auto& g : exceptedDamageables) {
             if (CombatDamageableGetter* p = g.Get()) excluded.push_back(p->Get());
         }
@@ -42,8 +50,8 @@ int32_t CombatDamageableListGetter::Refresh() {
         CombatUnit* unit = GetCombatUnit();
         IDamageDealer* owner = unit ? unit->NetworkOwner() : nullptr;
         for (size_t i = list.size(); i-- > 0;) {
-            IDamageable* d = list[i];
-            const bool drop = (damageableFilter && !Passes(d)) ||
+            IDamageable* d = list[i].Get();
+            const bool drop = !d || (damageableFilter && !Passes(d)) ||
                               std::find(excluded.begin(), excluded.end(), d) != excluded.end() ||
                               (filterCanBeDamaged && !d->IsCanBeDamaged(owner));
             if (drop) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

@@ -5,6 +5,7 @@
 
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatFields.h"
+#include "combat/DamageableRef.h"
 #include "combat/ICombatParametersHolder.h"
 #include "combat/damage/CombatDamageableTypeFilter.h"
 
@@ -43,16 +44,16 @@ public:
         if (iterating) ++cursor;
     }
     bool IsIterating() const { return iterating; }
-    const std::vector<IDamageable*>& Items() const { return list; }
+    // The listed damageables that still live.
+    std::vector<IDamageable*> Items() const;
 
 protected:
     virtual void Collect() = 0;
     // The candidate passes the filter, when there is one.
     bool Passes(IDamageable* d);
-    std::vector<IDamageable*> list;
+    std::vector<DamageableRef> list;
 
 private:
-    std::vector<IDamageable*> excluded;
     bool iterating = false;
     size_t cursor = 0;
 };

@@ -27,7 +27,7 @@ void CombatEffectMarkHandler::Handle(IDamageable* d, IDamageDealer* dealer, int3
         auto* unit = dynamic_cast<CombatUnit*>(dealer);
         if (!unit || !unit->IsLocalPlayer()) return;
     }
-    auto it = std::find_if(counts.begin(), counts.end(), [d](const auto& p) { return p.first == d; });
+    auto it = std::find_if(counts.begin(), counts.end(), [d](const auto& p) { return p.first.Identity() == d; });
     const int32_t previous = it == counts.end() ? 0 : it->second;
     combatEventExecution.Invoke(this, nullptr);
     if (count > 0 && previous == 0) onFirstAddedEventExecution.Invoke(this, nullptr);

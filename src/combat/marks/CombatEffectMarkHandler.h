@@ -38,7 +38,7 @@ public:
 
 private:
     DamageableRef last;
-    std::vector<std::pair<IDamageable*, int32_t>> counts;
+    std::vector<std::pair<DamageableRef, int32_t>> counts;
     std::vector<EffectMark> lastMarks;
     bool updated = false;
 };

@@ -43,7 +43,7 @@ CombatEffectMarksController::Statics& CombatEffectMarksController::S() {
 void CombatEffectMarksController::Awake() {
     S().instance = this;
     S().MarksChanged.Add(Engine::EventKey::Of(this),
-                         [this](IDamageable* d, IDamageDealer*, const std::string& n) { OnMarksChanged(d, n); });
+                         [this](IDamageable* d, IDamageDealer*, const std::string& n) { OnMarksChanged(d, n); }).Detach();
     CombatLinks::Hooks().isEffectTypeActive = [this](IDamageable& d, CombatEffectType t) {
         return IsEffectActive(&d, t);
     };
@@ -59,7 +59,7 @@ void CombatEffectMarksController::Awake() {
         };
     // Every client clears the marks of a damageable that dies.
     if (InGameTargets* t = InGameTargets::Instance()) {
-        t->DamageableKilled.Add(Engine::EventKey::Of(this), [this](IDamageable* d) { ClearMarks(d); });
+        t->DamageableKilled.Add(Engine::EventKey::Of(this), [this](IDamageable* d) { ClearMarks(d); }).Detach();
     }
 }
 
@@ -77,7 +77,7 @@ void CombatEffectMarksController::OnDestroy() {
 
 CombatEffectMarksController::TargetMarks* CombatEffectMarksController::Find(IDamageable* d) {
     for (auto& t : table) {
-        if (t.damageable == d && t.ref) return &t;
+        if (d && t.ref.Get() == d) return &t;
     }
     return nullptr;
 }
@@ -116,13 +116,13 @@ void CombatEffectMarksController::AddMarkLocal(IDamageable* d, IDamageDealer* de
     TargetMarks* target = Find(d);
     if (!target) {
         // A stale entry of a destroyed damageable at the same address goes first.
-        table.erase(std::remove_if(table.begin(), table.end(), [d](const TargetMarks& t) { return t.damageable == d; }),
+        table.erase(std::remove_if(table.begin(), table.end(), [d](const TargetMarks& t) { return t.ref.Identity() == d; }),
                     table.end());
-        table.push_back({DamageableRef(d), d, {}});
+        table.push_back({DamageableRef(d), {}});
         target = &table.back();
     }
     auto it = std::find_if(target->dealers.begin(), target->dealers.end(),
-                           [dealer](const DealerMarks& m) { return m.dealer == dealer; });
+                           [dealer](const DealerMarks& m) { return m.dealer.Identity() == dealer; });
     if (it == target->dealers.end()) {
         target->dealers.push_back({dealer, {}});
         it = target->dealers.end() - 1;
@@ -172,7 +172,7 @@ void CombatEffectMarksController::RemoveMarkLocal(IDamageable* d, IDamageDealer*
     TargetMarks* target = Find(d);
     if (!target) return;
     for (auto& dm : target->dealers) {
-        if (dealer && dm.dealer != dealer) continue;
+        if (dealer && dm.dealer.Identity() != dealer) continue;
         for (size_t i = dm.marks.size(); i-- > 0;) {
             if (dm.marks[i].markType == name) dm.marks.erase(dm.marks.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -197,7 +197,7 @@ const std::vector<EffectMark>* CombatEffectMarksController::MarksOf(IDamageable*
     const TargetMarks* t = Find(d);
     if (!t) return nullptr;
     for (const auto& dm : t->dealers) {
-        if (dm.dealer == dealer) return &dm.marks;
+        if (dm.dealer.Identity() == dealer) return &dm.marks;
     }
     return nullptr;
 }
@@ -215,7 +215,7 @@ bool CombatEffectMarksController::HasMark(IDamageable* d, const std::string& nam
 
 CombatEffectMarksController::EffectState* CombatEffectMarksController::FindState(IDamageable* d) {
     for (auto& s : effectStates) {
-        if (s.damageable == d && s.ref) return &s;
+        if (d && s.ref.Get() == d) return &s;
     }
     return nullptr;
 }
@@ -225,9 +225,9 @@ void CombatEffectMarksController::RegisterEffectType(IDamageable* d, CombatEffec
     EffectState* s = FindState(d);
     if (!s) {
         effectStates.erase(std::remove_if(effectStates.begin(), effectStates.end(),
-                                          [d](const EffectState& e) { return e.damageable == d; }),
+                                          [d](const EffectState& e) { return e.ref.Identity() == d; }),
                            effectStates.end());
-        effectStates.push_back({DamageableRef(d), d, {}, {}});
+        effectStates.push_back({DamageableRef(d), {}, {}});
         s = &effectStates.back();
     }
     // The new entry is computed on its first query, so marks placed before the registration count.
@@ -274,7 +274,7 @@ bool CombatEffectMarksController::IsEffectActive(IDamageable* d, CombatEffectTyp
 }
 
 void CombatEffectMarksController::ForgetTarget(IDamageable* d) {
-    table.erase(std::remove_if(table.begin(), table.end(), [d](const TargetMarks& t) { return t.damageable == d; }),
+    table.erase(std::remove_if(table.begin(), table.end(), [d](const TargetMarks& t) { return t.ref.Identity() == d; }),
                 table.end());
 }
 
@@ -337,8 +337,7 @@ void CombatEffectMarksController::Update() {
 void CombatEffectMarksController::Expire(double dt) {
     struct Expired {
         DamageableRef ref;
-        IDamageable* d;
-        IDamageDealer* dealer;
+        Engine::RefTo<IDamageDealer> dealer;
         std::string name;
     };
     std::vector<Expired> expired;
@@ -350,16 +349,17 @@ void CombatEffectMarksController::Expire(double dt) {
                 if (m.time <= 0) continue;
                 m.time -= dt;
                 if (m.time > 0) continue;
-                expired.push_back({t.ref, t.damageable, dm.dealer, m.markType});
+                expired.push_back({t.ref, dm.dealer, m.markType});
                 dm.marks.erase(dm.marks.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
     }
     // Raised after the walk, so handlers may change the table.
     for (const auto& e : expired) {
-        if (!e.ref) continue;
-        S().MarkRemoved.Raise(e.d, e.dealer, e.name);
-        S().MarksChanged.Raise(e.d, e.dealer, e.name);
+        IDamageable* d = e.ref.Get();
+        if (!d) continue;
+        S().MarkRemoved.Raise(d, e.dealer.Get(), e.name);
+        S().MarksChanged.Raise(d, e.dealer.Get(), e.name);
     }
 }
 

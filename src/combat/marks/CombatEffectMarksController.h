@@ -12,6 +12,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -38,13 +39,13 @@ public:
         MarkEvent MarkAdded;
         MarkEvent MarkRemoved;
     };
+    // The dealer is found by its identity; it may be gone while its marks last.
     struct DealerMarks {
-        IDamageDealer* dealer = nullptr;
+        Engine::RefTo<IDamageDealer> dealer;
         std::vector<EffectMark> marks;
     };
     struct TargetMarks {
         DamageableRef ref;
-        IDamageable* damageable = nullptr;
         std::vector<DealerMarks> dealers;
     };
     // The controlling client of a dealer (its view's owner actor); none when unknown.
@@ -91,7 +92,6 @@ public:
 private:
     struct EffectState {
         DamageableRef ref;
-        IDamageable* damageable = nullptr;
         std::vector<std::pair<CombatEffectType, bool>> states;
         std::vector<std::pair<CombatEffectType, bool>> dirty;
     };

@@ -23,7 +23,7 @@ void CombatEffectMarksExcecutionController::Awake() {
     for (CombatComponent* c : GetComponentsInChildren<CombatComponent>(true)) c->Bind(nullptr, nullptr);
     CombatEffectMarksController::S().MarksChanged.Add(
         Engine::EventKey::Of(this),
-        [this](IDamageable* d, IDamageDealer* dealer, const std::string& n) { Changed(d, dealer, n); });
+        [this](IDamageable* d, IDamageDealer* dealer, const std::string& n) { Changed(d, dealer, n); }).Detach();
 }
 
 void CombatEffectMarksExcecutionController::OnDestroy() {

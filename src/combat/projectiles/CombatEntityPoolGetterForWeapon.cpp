@@ -41,7 +41,7 @@ CombatEntity* CombatEntityPoolGetterForWeapon::GetEntity() {
                 return;
             }
             m->ReturnToPool(type, record, e->gameObject());
-        });
+        }).Detach();
     return entity;
 }
 

@@ -72,7 +72,7 @@ void CombatProjectileExecution::OnExecute() {
     CombatTransformPointGetter* p = pointGetter.Get();
     if (!p) SubLogger().LogError("Missed pointGetter reference!");
     if (h) {
-        ActivateEntity(h->position, h->rotation, h->target, pendingEntityId, p ? p->PointNode() : nullptr);
+        ActivateEntity(h->position, h->rotation, h->target.Get(), pendingEntityId, p ? p->PointNode() : nullptr);
     } else {
         ActivateEntity(PointPosition(), PointRotation(), TargetDamageable(), pendingEntityId, p ? p->PointNode() : nullptr);
     }

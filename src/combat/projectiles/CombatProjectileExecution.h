@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "combat/CombatEntityActivationExecution.h"
+#include "combat/DamageableRef.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -41,7 +42,7 @@ private:
     struct Held {
         glm::vec3 position;
         glm::quat rotation;
-        IDamageable* target;
+        DamageableRef target;
         glm::vec3 targetPoint;
     };
     std::optional<Held> held;

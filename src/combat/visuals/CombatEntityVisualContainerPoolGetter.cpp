@@ -35,7 +35,7 @@ CombatEntity* CombatEntityVisualContainerPoolGetter::GetEntity() {
         e->onDeactivatedHandlers.Remove(key);
         // The side is chosen again on return, as it was on taking.
         if (auto* getter = self.Get()) getter->PoolForSide().Return(e->gameObject());
-    });
+    }).Detach();
     return entity;
 }
 

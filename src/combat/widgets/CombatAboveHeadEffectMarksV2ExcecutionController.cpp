@@ -32,10 +32,10 @@ void CombatAboveHeadEffectMarksV2ExcecutionController::Awake() {
     const Engine::EventKey key = Engine::EventKey::Of(this);
     marks.MarkAdded.Add(key, [this](IDamageable* d, IDamageDealer* dealer, const std::string& name) {
         UpdateWidgets(d, dealer, name, false);
-    });
+    }).Detach();
     marks.MarkRemoved.Add(key, [this](IDamageable* d, IDamageDealer* dealer, const std::string& name) {
         UpdateWidgets(d, dealer, name, true);
-    });
+    }).Detach();
     for (CombatComponent* c : GetComponentsInChildren<CombatComponent>(true)) c->Bind(nullptr, nullptr);
 }
 
@@ -54,7 +54,7 @@ void CombatAboveHeadEffectMarksV2ExcecutionController::OnEnable() {
 
 void CombatAboveHeadEffectMarksV2ExcecutionController::UpdateWidgets(IDamageable* d, IDamageDealer* dealer,
                                                                       const std::string& markName, bool removed) {
-    IAboveHeadContainer* container = aboveHeadUiContainer;
+    IAboveHeadContainer* container = aboveHeadUiContainer.Get();
     if (!d || !container || container->Damageable() != d) return;
     std::vector<EffectMark> named;
     if (CombatEffectMarksController* marks = CombatEffectMarksController::Instance()) {

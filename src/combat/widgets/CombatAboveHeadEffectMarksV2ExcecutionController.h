@@ -5,6 +5,7 @@
 #include "combat/widgets/EffectMarkUIEvents.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -23,7 +24,7 @@ class IDamageDealer;
 // Shows the effect marks on an above-head container's owner through its mark widgets.
 class CombatAboveHeadEffectMarksV2ExcecutionController : public Engine::Behaviour {
 public:
-    IAboveHeadContainer* aboveHeadUiContainer = nullptr;
+    Engine::RefTo<IAboveHeadContainer> aboveHeadUiContainer;
     bool needUpdateTableAfterEvent = false;
     Engine::Ref<Quillory::UI::WidgetLayout> widgetLayout;
     std::vector<EffectMarkUIEvents> effectMarkEvents;

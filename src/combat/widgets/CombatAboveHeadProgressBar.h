@@ -2,6 +2,7 @@
 #include <string>
 
 #include "combat/widgets/CombatProgressBar.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -19,13 +20,13 @@ public:
     void Bind(CombatUnit* unit, CombatEntity* entity) override;
     void SetVisible(bool visible) override;
     void SetValue(float value, float maximum) override;
-    IAboveHeadProgressBar* Widget() const { return widget; }
+    IAboveHeadProgressBar* Widget() const { return widget.Get(); }
 
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
     // Owned by the container, which lives as long as the unit's player.
-    IAboveHeadProgressBar* widget = nullptr;
+    Engine::RefTo<IAboveHeadProgressBar> widget;
 };
 
 }  // namespace CombatConstructionSystem

@@ -2,6 +2,7 @@
 #include "combat/CombatEventExecution.h"
 #include "combat/CombatExecution.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
@@ -46,7 +47,7 @@ private:
 
     bool active = false;
     bool caretStopped = false;
-    Quillory::Match::ITargetable* target = nullptr;
+    Engine::RefTo<Quillory::Match::ITargetable> target;
     Engine::RoutineHandle caretRoutine;
 };
 

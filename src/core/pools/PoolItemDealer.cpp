@@ -26,7 +26,7 @@ PoolItemDealer::PoolItemDealer() {
         Prepare();
     } else {
         // Filled in later (by a template or by code): the next preparation pass prepares it.
-        ev.Add(this, &PoolItemDealer::Prepare);
+        ev.Add(this, &PoolItemDealer::Prepare).Detach();
     }
 }
 

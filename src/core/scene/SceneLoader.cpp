@@ -20,13 +20,12 @@ constexpr const char* kAuthorizationScene = "AuthorizationScene";
 SceneLoader::Statics& SceneLoader::Hooks() { return Engine::World::Current().Statics<SceneLoader>(); }
 
 void SceneLoader::SingletonAwake() {
-    sceneLoadedToken_ = world()->Scenes().sceneLoaded.Add(
+    sceneLoaded_ = world()->Scenes().sceneLoaded.Add(
         [this](Engine::Scene s, Engine::LoadSceneMode m) { OnSceneLoaded(s, m); });
 }
 
 void SceneLoader::OnDestroy() {
-    if (sceneLoadedToken_) world()->Scenes().sceneLoaded.Remove(sceneLoadedToken_);
-    sceneLoadedToken_ = 0;
+    sceneLoaded_.Disconnect();
 }
 
 void SceneLoader::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode) {
@@ -205,11 +204,11 @@ Engine::Routine SceneLoader::Fade(bool into) {
 }
 
 Engine::Event<>::Token SceneLoader::AddLobbyLoadingHandler(std::function<void()> h) {
-    return Hooks().lobbyLoading.Add(std::move(h));
+    return Hooks().lobbyLoading.Add(std::move(h)).Detach();
 }
 void SceneLoader::RemoveLobbyLoadingHandler(Engine::Event<>::Token t) { Hooks().lobbyLoading.Remove(t); }
 Engine::Event<>::Token SceneLoader::AddMatchLoadingHandler(std::function<void()> h) {
-    return Hooks().matchLoading.Add(std::move(h));
+    return Hooks().matchLoading.Add(std::move(h)).Detach();
 }
 void SceneLoader::RemoveMatchLoadingHandler(Engine::Event<>::Token t) { Hooks().matchLoading.Remove(t); }
 

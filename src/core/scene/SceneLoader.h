@@ -92,7 +92,7 @@ private:
     bool loading_ = false;
     bool fading_ = false;
     float coverAlpha_ = 0.0f;
-    Engine::Event<Engine::Scene, Engine::LoadSceneMode>::Token sceneLoadedToken_ = 0;
+    Engine::Connection sceneLoaded_;
     void SetCover(float alpha);
     std::string mapNameTitle_;
 };

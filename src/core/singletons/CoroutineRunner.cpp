@@ -120,20 +120,20 @@ void CoroutineRunner::Update() {
 void CoroutineRunner::OnApplicationPause(bool paused) { S().pause.Raise(paused); }
 void CoroutineRunner::OnApplicationQuit() { S().quit.Raise(); }
 
-Engine::Event<>::Token CoroutineRunner::AddFrameHandler(Action h) { return S().frame.Add(std::move(h)); }
-void CoroutineRunner::AddFrameHandler(const Engine::EventKey& k, Action h) { S().frame.Add(k, std::move(h)); }
+Engine::Event<>::Token CoroutineRunner::AddFrameHandler(Action h) { return S().frame.Add(std::move(h)).Detach(); }
+void CoroutineRunner::AddFrameHandler(const Engine::EventKey& k, Action h) { S().frame.Add(k, std::move(h)).Detach(); }
 void CoroutineRunner::RemoveFrameHandler(Engine::Event<>::Token t) { S().frame.Remove(t); }
 void CoroutineRunner::RemoveFrameHandler(const Engine::EventKey& k) { S().frame.Remove(k); }
 Engine::Event<bool>::Token CoroutineRunner::AddPauseHandler(std::function<void(bool)> h) {
-    return S().pause.Add(std::move(h));
+    return S().pause.Add(std::move(h)).Detach();
 }
 void CoroutineRunner::AddPauseHandler(const Engine::EventKey& k, std::function<void(bool)> h) {
-    S().pause.Add(k, std::move(h));
+    S().pause.Add(k, std::move(h)).Detach();
 }
 void CoroutineRunner::RemovePauseHandler(Engine::Event<bool>::Token t) { S().pause.Remove(t); }
 void CoroutineRunner::RemovePauseHandler(const Engine::EventKey& k) { S().pause.Remove(k); }
-Engine::Event<>::Token CoroutineRunner::AddQuitHandler(Action h) { return S().quit.Add(std::move(h)); }
-void CoroutineRunner::AddQuitHandler(const Engine::EventKey& k, Action h) { S().quit.Add(k, std::move(h)); }
+Engine::Event<>::Token CoroutineRunner::AddQuitHandler(Action h) { return S().quit.Add(std::move(h)).Detach(); }
+void CoroutineRunner::AddQuitHandler(const Engine::EventKey& k, Action h) { S().quit.Add(k, std::move(h)).Detach(); }
 void CoroutineRunner::RemoveQuitHandler(Engine::Event<>::Token t) { S().quit.Remove(t); }
 void CoroutineRunner::RemoveQuitHandler(const Engine::EventKey& k) { S().quit.Remove(k); }
 

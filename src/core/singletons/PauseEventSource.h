@@ -9,9 +9,9 @@ namespace Core {
 // application goes to the background).
 class PauseEventSource {
 public:
-    Engine::Event<bool>::Token AddPauseHandler(std::function<void(bool)> handler) { return pause_.Add(std::move(handler)); }
+    Engine::Event<bool>::Token AddPauseHandler(std::function<void(bool)> handler) { return pause_.Add(std::move(handler)).Detach(); }
     void AddPauseHandler(const Engine::EventKey& key, std::function<void(bool)> handler) {
-        pause_.Add(key, std::move(handler));
+        pause_.Add(key, std::move(handler)).Detach();
     }
     void RemovePauseHandler(Engine::Event<bool>::Token token) { pause_.Remove(token); }
     void RemovePauseHandler(const Engine::EventKey& key) { pause_.Remove(key); }

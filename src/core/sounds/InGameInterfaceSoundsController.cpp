@@ -28,12 +28,12 @@ void InGameInterfaceSoundsController::Awake() {
     music_ = audio.CreateInstance(inGameMusicEventPath);
     auto& triggers = SoundTriggers::Get();
     ultimateToken_ = triggers.ultimatePointsChanged.Add(
-        [this](float p, float m, UltimatePointsReason r) { OnUltimatePoints(p, m, r); });
+        [this](float p, float m, UltimatePointsReason r) { OnUltimatePoints(p, m, r); }).Detach();
     audio.StopAll();
     if (!Settings::MusicEnabled().Value()) audio.SetMusicMuted(true);
     if (!Settings::SoundsEnabled().Value()) audio.SetSoundsMuted(true);
     if (!SoundTriggers::LocalPlayer()) {
-        spawnToken_ = triggers.anyPlayerSpawned.Add([this](ISoundEntity* e) { OnAnyPlayerSpawned(e); });
+        spawnToken_ = triggers.anyPlayerSpawned.Add([this](ISoundEntity* e) { OnAnyPlayerSpawned(e); }).Detach();
     }
 }
 
@@ -43,7 +43,7 @@ void InGameInterfaceSoundsController::OnAnyPlayerSpawned(ISoundEntity* entity) {
     spawnToken_ = 0;
     player_ = entity;
     playerRef_ = dynamic_cast<Engine::Component*>(entity);
-    ammoToken_ = entity->SoundEvents().ammoDepleted.Add([this] { PlayNoAmmo(); });
+    ammoToken_ = entity->SoundEvents().ammoDepleted.Add([this] { PlayNoAmmo(); }).Detach();
 }
 
 ISoundEntity* InGameInterfaceSoundsController::LivePlayer() const { return playerRef_ ? player_ : nullptr; }

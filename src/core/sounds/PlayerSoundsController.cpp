@@ -83,7 +83,7 @@ void PlayerSoundsController::Init(const std::string& characterName, ISoundEntity
             if (ISoundEntity* e = Entity()) e->SoundEvents().initialized.Remove(initializedToken_);
             initializedToken_ = 0;
             OnInitialized();
-        });
+        }).Detach();
     }
 }
 

@@ -27,7 +27,7 @@ void SeededRandom::StartScene(const std::string& name) {
 void SeededRandom::FollowScenes(Engine::World& world) {
     world.Scenes().sceneStarting.Add([](Engine::Scene scene, Engine::LoadSceneMode mode) {
         if (mode == Engine::LoadSceneMode::Single) Engine::World::Current().Get<SeededRandom>().StartScene(scene.name);
-    });
+    }).Detach();
 }
 
 }  // namespace Core

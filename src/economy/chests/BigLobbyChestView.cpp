@@ -39,15 +39,12 @@ void BigLobbyChestView::UpdateView() {
 }
 
 void BigLobbyChestView::OnEnable() {
-    if (languageSubscribed_) return;
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { UpdateView(); });
-    languageSubscribed_ = true;
+    if (languageChanged_.Connected()) return;
+    languageChanged_ = Localisation::Localization::AddLanguageChangedHandler([this] { UpdateView(); });
 }
 
 void BigLobbyChestView::OnDisable() {
-    if (!languageSubscribed_) return;
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
-    languageSubscribed_ = false;
+    languageChanged_.Disconnect();
 }
 
 void BigLobbyChestView::Register(Engine::ComponentRegistry& registry) {

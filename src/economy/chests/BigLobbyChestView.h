@@ -27,8 +27,7 @@ public:
 
 private:
     uint64_t tankToken_ = 0;
-    uint64_t languageToken_ = 0;
-    bool languageSubscribed_ = false;
+    Engine::Connection languageChanged_;
 };
 
 }  // namespace Quillory

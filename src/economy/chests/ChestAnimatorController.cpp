@@ -30,7 +30,7 @@ void ChestAnimatorController::Setup(int32_t chestId) {
     }
     cardToken_ = chosen->CardAppear.Add([this] {
         if (auto* count = indicationCount.Get()) count->Play();
-    });
+    }).Detach();
     if (group) group->ResetState();
 }
 

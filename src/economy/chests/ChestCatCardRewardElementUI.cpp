@@ -41,7 +41,7 @@ void ChestCatCardRewardElementUI::Show(const ItemParamsPtr& item) {
         SetUpgradeLook(true);
         upgradeReached = true;
     } else if (p.after >= p.needed) {
-        if (auto* bar = indicationProgressBar.Get()) filledToken_ = bar->Filled.Add([this] { SetUpgradeLook(true); });
+        if (auto* bar = indicationProgressBar.Get()) filledToken_ = bar->Filled.Add([this] { SetUpgradeLook(true); }).Detach();
         if (group) {
             if (auto* info = indicationInfoTweener.Get()) group->AddStep(info);
         }
@@ -50,7 +50,7 @@ void ChestCatCardRewardElementUI::Show(const ItemParamsPtr& item) {
     if (upgradeReached && group) {
         completedToken_ = group->Completed.Add([this] {
             if (auto* t = indicationUpgradeAvailableTweener.Get()) t->Play();
-        });
+        }).Detach();
     }
     PlayAppearance(false);
 }

@@ -72,7 +72,7 @@ void ChestRewardElementUI::StartCard(const ItemParamsPtr& item, int32_t remainin
     UI::IndicationStepGroup* group = card->RewardGroup();
     if (group) {
         listened_ = Engine::Ref<UI::IndicationStepGroup>(group);
-        completedToken_ = group->Completed.Add([this] { Finish(); });
+        completedToken_ = group->Completed.Add([this] { Finish(); }).Detach();
     }
     card->Show(item);
     if (!group) Finish();

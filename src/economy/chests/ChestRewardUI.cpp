@@ -56,8 +56,8 @@ void ChestRewardUI::Open(int32_t chestId) {
 
 void ChestRewardUI::Subscribe() {
     Unsubscribe();
-    appearedToken_ = ChestRewardView::ChestAppearedEvent().Add([this] { OnChestAppeared(); });
-    issueToken_ = ChestRewardView::IssueRewardEvent().Add([this] { OnIssueReward(); });
+    appearedToken_ = ChestRewardView::ChestAppearedEvent().Add([this] { OnChestAppeared(); }).Detach();
+    issueToken_ = ChestRewardView::IssueRewardEvent().Add([this] { OnIssueReward(); }).Detach();
 }
 
 void ChestRewardUI::Unsubscribe() {

@@ -55,16 +55,16 @@ ChestsManager::Links& ChestsManager::GetLinks() { return S().links; }
 ChestsManager* ChestsManager::Instance() { return S().instance.Get(); }
 
 Engine::Event<>::Token ChestsManager::OnChestsChanged(std::function<void()> handler) {
-    return S().chestsChanged.Add(std::move(handler));
+    return S().chestsChanged.Add(std::move(handler)).Detach();
 }
 void ChestsManager::RemoveChestsChangedHandler(Engine::Event<>::Token token) { S().chestsChanged.Remove(token); }
 Engine::Event<int32_t>::Token ChestsManager::OnChestOpened(std::function<void(int32_t)> handler) {
-    return S().chestOpened.Add(std::move(handler));
+    return S().chestOpened.Add(std::move(handler)).Detach();
 }
 void ChestsManager::RemoveChestOpenedHandler(Engine::Event<int32_t>::Token token) { S().chestOpened.Remove(token); }
 Engine::Event<const ChestsManager::Items&>::Token ChestsManager::OnChestRewardsObtained(
     std::function<void(const Items&)> handler) {
-    return S().chestRewardsObtained.Add(std::move(handler));
+    return S().chestRewardsObtained.Add(std::move(handler)).Detach();
 }
 void ChestsManager::RemoveChestRewardsObtainedHandler(Engine::Event<const Items&>::Token token) {
     S().chestRewardsObtained.Remove(token);
@@ -182,9 +182,9 @@ void ChestsManager::Awake() {
         if (!item) return;
         if (item->Id() == kTokens) TradeTokensForChests(kTokens);
         if (item->Id() == kDivTokens) TradeTokensForChests(kDivTokens);
-    });
+    }).Detach();
     if (!IsChestAvailable(kBigLobbyChest)) {
-        statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] { OnStatisticsChanged(); });
+        statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] { OnStatisticsChanged(); }).Detach();
         statisticsSubscribed_ = true;
     }
 }

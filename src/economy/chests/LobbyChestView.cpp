@@ -23,10 +23,10 @@ void LobbyChestView::Start() {
     wasAvailable_ = std::make_unique<StoredBool>(std::string(ClassName()) + "_Chest_WasAvailable", false);
     itemToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
         if (item && (item->Id() == ChestItemId() || item->Id() == TokenItemId())) UpdateView();
-    });
+    }).Detach();
     chestsToken_ = ChestsManager::OnChestsChanged([this] { UpdateView(); });
     SubscribeTank();
-    if (auto* button = ChestButton.Get()) clickToken_ = button->onClick.Add([this] { OnChestClick(); });
+    if (auto* button = ChestButton.Get()) clickToken_ = button->onClick.Add([this] { OnChestClick(); }).Detach();
     subscribed_ = true;
     UpdateView();
 }

@@ -23,9 +23,9 @@ void LobbyPopupsSequencer::Prepare() {
     auto& s = S();
     if (s.prepared) return;
     s.prepared = true;
-    InventoryManager::Instance().ItemChanged.Add([](const ItemParamsPtr&) { RequestSequence(); });
+    InventoryManager::Instance().ItemChanged.Add([](const ItemParamsPtr&) { RequestSequence(); }).Detach();
     PlayerLevelUpWindow::AddClosedHandler([] { RequestSequence(); });
-    Lobby::LobbyController::Shown().Add([] { RequestSequence(); });
+    Lobby::LobbyController::Shown().Add([] { RequestSequence(); }).Detach();
 }
 
 bool LobbyPopupsSequencer::CanShowPopups() {

@@ -8,7 +8,7 @@ namespace Quillory {
 int32_t SmallLobbyChestView::TokensPerChest() const { return ChestsManager::TokensPerSmallChest(); }
 int32_t SmallLobbyChestView::TankCapacity() const { return TokensManager::Limit(); }
 int32_t SmallLobbyChestView::TankCount() const { return TokensManager::Count(); }
-void SmallLobbyChestView::SubscribeTank() { tankToken_ = TokensManager::Changed().Add([this] { UpdateTank(); }); }
+void SmallLobbyChestView::SubscribeTank() { tankToken_ = TokensManager::Changed().Add([this] { UpdateTank(); }).Detach(); }
 void SmallLobbyChestView::UnsubscribeTank() { TokensManager::Changed().Remove(tankToken_); }
 
 void SmallLobbyChestView::Register(Engine::ComponentRegistry& registry) {

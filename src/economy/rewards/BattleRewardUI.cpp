@@ -122,11 +122,11 @@ void BattleRewardUI::Awake() {
     auto& links = S().links;
     if (links.addSquadUpdated) squadToken_ = links.addSquadUpdated([this] { OnSquadUpdated(); });
     matchmakingToken_ = MatchmakingController::S().OnMatchmakingEvent.Add(
-        [this](const std::string&, int32_t, int32_t, const Engine::Json&) { OnMatchmakingEvent(); });
+        [this](const std::string&, int32_t, int32_t, const Engine::Json&) { OnMatchmakingEvent(); }).Detach();
     if (auto* bar = trophiesBarIndicationStep.Get()) {
         barToken_ = bar->Filled.Add([this] {
             if (const auto cat = Player::MyPlayerInfo::SelectedCatItem()) SetText(rankLabel, std::to_string(cat->Rank()));
-        });
+        }).Detach();
     }
 }
 

@@ -180,7 +180,7 @@ void WireMatchEnd() {
     BattleReward::Rewarded().Add([](Quillory::Match::MatchResult result, int32_t, const std::string&, bool, bool) {
         Quillory::Match::PlayerStatistics::OnMatchReward(result, Quillory::Modes::GlobalGameModeInfo::CurrentGameMode(),
                                                          Engine::World::Current().Scenes().GetActiveScene().name);
-    });
+    }).Detach();
 
     // The players' public records: one service per world from the start, its watches dropped when
     // the lobby goes.

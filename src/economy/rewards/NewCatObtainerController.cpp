@@ -26,7 +26,7 @@ void NewCatObtainerController::Register(Engine::ComponentRegistry& registry) {
 }
 
 void NewCatObtainerController::SingletonAwake() {
-    token_ = InventoryManager::Instance().ItemObtained.Add(&NewCatObtainerController::OnItemObtained);
+    token_ = InventoryManager::Instance().ItemObtained.Add(&NewCatObtainerController::OnItemObtained).Detach();
 }
 
 void NewCatObtainerController::OnDestroy() {

@@ -101,7 +101,7 @@ void RewardElementUI::PlayAppearance(bool bigReward) {
 
 void RewardElementUI::Subscribe() {
     Unsubscribe();
-    if (auto* trigger = animTrigger.Get()) endToken_ = trigger->EndAnim.Add([this] { OnShowAnimationEnd(); });
+    if (auto* trigger = animTrigger.Get()) endToken_ = trigger->EndAnim.Add([this] { OnShowAnimationEnd(); }).Detach();
 }
 
 void RewardElementUI::Unsubscribe() {

@@ -11,7 +11,7 @@ namespace Quillory {
 
 void RewardsView::Awake() {
     if (auto* grid = wrapGrid.Get()) {
-        cellClickedToken_ = grid->CellClicked.Add([this](RewardCell* cell) { OnCellClicked(cell); });
+        cellClickedToken_ = grid->CellClicked.Add([this](RewardCell* cell) { OnCellClicked(cell); }).Detach();
     }
 }
 

@@ -33,7 +33,7 @@ public:
 
     using ClaimedEvent = Engine::Event<const RewardViewEntryPtr&>;
     ClaimedEvent::Token AddRewardClaimedHandler(std::function<void(const RewardViewEntryPtr&)> handler) {
-        return rewardClaimed_.Add(std::move(handler));
+        return rewardClaimed_.Add(std::move(handler)).Detach();
     }
     void RemoveRewardClaimedHandler(ClaimedEvent::Token token) { rewardClaimed_.Remove(token); }
 

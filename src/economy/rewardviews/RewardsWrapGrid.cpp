@@ -22,7 +22,7 @@ void RewardsWrapGrid::OnRowCreated(Engine::GameObject* row) {
         Engine::Debug::LogError("ItemsWrapGridRow == null", this);
         return;
     }
-    component->CellClicked.Add([this](RewardCell* cell) { CellClicked.Raise(cell); });
+    component->CellClicked.Add([this](RewardCell* cell) { CellClicked.Raise(cell); }).Detach();
 }
 
 void RewardsWrapGrid::MarkAllReadOnly() {

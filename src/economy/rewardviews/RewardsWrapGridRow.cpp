@@ -18,7 +18,7 @@ void RewardsWrapGridRow::Awake() {
 
 void RewardsWrapGridRow::RegisterCell(RewardCell* cell) {
     if (!cell) return;
-    cell->Clicked.Add([this](RewardCell* clicked) { CellClicked.Raise(clicked); });
+    cell->Clicked.Add([this](RewardCell* clicked) { CellClicked.Raise(clicked); }).Detach();
 }
 
 void RewardsWrapGridRow::Register(Engine::ComponentRegistry& registry) {

@@ -14,9 +14,9 @@ void InAppBlocker::Register(Engine::ComponentRegistry& registry) {
 
 void InAppBlocker::SingletonAwake() {
     Engine::Ref<InAppBlocker> self(this);
-    InAppController::S().OnPurchaseProcessStateChangedUI.Add(Engine::EventKey::Of(this), [self](bool on) {
+    Keep(InAppController::S().OnPurchaseProcessStateChangedUI.Add([self](bool on) {
         if (auto* b = self.Get()) b->OnStateChanged(on);
-    });
+    }));
     // Hidden at creation, even while a transaction runs.
     if (auto* c = container.Get()) c->SetActive(false);
 }
@@ -24,10 +24,6 @@ void InAppBlocker::SingletonAwake() {
 void InAppBlocker::OnStateChanged(bool inTransaction) {
     if (auto* label = transactionLabel.Get()) label->SetText(Localisation::Localization::Get(kTransactionKey));
     if (auto* c = container.Get()) c->SetActive(inTransaction);
-}
-
-void InAppBlocker::OnDestroy() {
-    if (!IsDuplicate()) InAppController::S().OnPurchaseProcessStateChangedUI.Remove(Engine::EventKey::Of(this));
 }
 
 }  // namespace Quillory

@@ -20,7 +20,6 @@ public:
     Engine::Ref<Gui::Label> transactionLabel;
 
     void OnStateChanged(bool inTransaction);
-    void OnDestroy() override;
 
 protected:
     void SingletonAwake() override;

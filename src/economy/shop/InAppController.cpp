@@ -67,7 +67,7 @@ void InAppController::Init() {
     l.transactionStateChanged = [](bool on) { S().OnPurchaseProcessStateChangedUI.Raise(on); };
     AuthSceneController::ProgressSynchronized().Add(Engine::EventKey::Of(this), [self] {
         if (auto* c = self.Get()) c->OnProgressSynchronized();
-    });
+    }).Detach();
     store.Launch(InAppProductCatalog::Instance().AllIds(), Core::Defs::IsVerboseLogging);
 }
 

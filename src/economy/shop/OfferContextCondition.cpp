@@ -34,8 +34,7 @@ void OfferContextCondition::Complete() {
 void ItemContextCondition::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
-    InventoryManager::Instance().ItemObtained.Add(
-        Engine::EventKey::Of(this),
+    subscription_ = InventoryManager::Instance().ItemObtained.Add(
         [this, alive = alive_](const std::shared_ptr<InventoryItem>& before, const ItemParamsPtr& changed) {
             if (*alive) OnItemChanged(before ? before->Count() : 0, changed);
         });
@@ -44,7 +43,7 @@ void ItemContextCondition::Subscribe() {
 void ItemContextCondition::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    InventoryManager::Instance().ItemObtained.Remove(Engine::EventKey::Of(this));
+    subscription_.Disconnect();
 }
 
 void ItemContextCondition::OnItemChanged(int32_t before, const ItemParamsPtr& changed) {
@@ -67,8 +66,7 @@ void ItemContextCondition::OnItemChanged(int32_t before, const ItemParamsPtr& ch
 void StatContextCondition::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
-    PlayerStatisticsSlot::StatisticChanged().Add(
-        Engine::EventKey::Of(this),
+    subscription_ = PlayerStatisticsSlot::StatisticChanged().Add(
         [this, alive = alive_](const std::string& key, const Engine::Json& value) {
             if (*alive) OnStatisticChanged(key, value);
         });
@@ -77,7 +75,7 @@ void StatContextCondition::Subscribe() {
 void StatContextCondition::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    PlayerStatisticsSlot::StatisticChanged().Remove(Engine::EventKey::Of(this));
+    subscription_.Disconnect();
 }
 
 void StatContextCondition::OnStatisticChanged(const std::string& key, const Engine::Json& value) {

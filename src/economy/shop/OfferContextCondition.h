@@ -46,6 +46,7 @@ public:
 private:
     ItemConditionData config_;
     bool subscribed_ = false;
+    Engine::Connection subscription_;
     // The destructor runs when the world may be tearing down: the handler checks this instead.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
@@ -64,6 +65,7 @@ public:
 private:
     StatConditionConfig config_;
     bool subscribed_ = false;
+    Engine::Connection subscription_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

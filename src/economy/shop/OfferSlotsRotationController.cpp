@@ -25,9 +25,9 @@ Engine::TimeSpan UpdateTime() {
 void OfferSlotsRotationController::CreateConfig() {
     config_ = std::make_unique<RemoteConfig<OffersConfig>>(ConfigId::ShopCalendaryOffers, false);
     config_->AddChanged([this] { OnConfigChanged(); });
-    OfferContextCondition::S().Completed.Add([this, alive = Alive()](OfferContextCondition* c) {
+    Keep(OfferContextCondition::S().Completed.Add([this, alive = Alive()](OfferContextCondition* c) {
         if (*alive) OnConditionCompleted(c);
-    });
+    }));
 }
 
 void OfferSlotsRotationController::SyncSeason() {

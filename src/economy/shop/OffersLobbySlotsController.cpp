@@ -29,10 +29,10 @@ void OffersLobbySlotsController::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     auto& s = OffersController::S();
-    recordToken_ = s.AnyRecordChanged.Add([this, alive = alive_](const RecordPtr& record) {
+    recordChanged_ = s.AnyRecordChanged.Add([this, alive = alive_](const RecordPtr& record) {
         if (*alive) Place(record);
     });
-    offersToken_ = s.OffersChanged.Add([this, alive = alive_](const OffersController::Records& records) {
+    offersChanged_ = s.OffersChanged.Add([this, alive = alive_](const OffersController::Records& records) {
         if (!*alive) return;
         for (const auto& r : records) Place(r);
     });
@@ -41,8 +41,8 @@ void OffersLobbySlotsController::Subscribe() {
 void OffersLobbySlotsController::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    OffersController::S().AnyRecordChanged.Remove(recordToken_);
-    OffersController::S().OffersChanged.Remove(offersToken_);
+    recordChanged_.Disconnect();
+    offersChanged_.Disconnect();
 }
 
 void OffersLobbySlotsController::PlaceAll() {

@@ -40,7 +40,7 @@ private:
     std::unique_ptr<RemoteConfig<OffersLobbySlotsConfig>> config_;
     std::map<int32_t, RecordPtr> byPosition_;
     std::unordered_map<const ShopOfferRecord*, int32_t> positionOf_;
-    uint64_t recordToken_ = 0, offersToken_ = 0;
+    Engine::Connection recordChanged_, offersChanged_;
     bool subscribed_ = false;
 };
 

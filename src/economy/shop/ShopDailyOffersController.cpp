@@ -67,22 +67,22 @@ void ShopDailyOffersController::Init() {
     initialized_ = true;
     config_ = std::make_unique<RemoteConfig<ShopDailyConfig>>(ConfigId::ShopDailyOffers, false);
     auto alive = alive_;
-    ShopOffersManager::S().LobbyAwakened.Add([this, alive] {
+    connections_.push_back(ShopOffersManager::S().LobbyAwakened.Add([this, alive] {
         if (!*alive) return;
         UnsubscribeUnlock();
         if (!IsUnlocked()) SubscribeUnlock();
         Load();
-    });
+    }));
     config_->AddChanged([this] { Load(); });
     ConfigSystem::AddConfigReceived([this, alive](const ConfigDescriptor& d) {
         if (*alive && (d.ConfigId() == ConfigId::ShopProducts || d.ConfigId() == ConfigId::ShopOffersCommon)) Load();
     });
-    ShopOffersManager::S().OfferPurchased.Add([this, alive](const OfferPtr& offer) {
+    connections_.push_back(ShopOffersManager::S().OfferPurchased.Add([this, alive](const OfferPtr& offer) {
         if (*alive) OnOfferPurchased(offer);
-    });
-    ShopOffersManager::S().OfferInvalidated.Add([this, alive](const OfferPtr& offer) {
+    }));
+    connections_.push_back(ShopOffersManager::S().OfferInvalidated.Add([this, alive](const OfferPtr& offer) {
         if (*alive) OnOfferInvalidated(offer);
-    });
+    }));
     routine_ = Core::CoroutineRunner::Start(DailyRoutine(this, alive_));
     // The lobby may have woken before the shop started.
     if (ShopOffersManager::IsLobbyAwakened()) {
@@ -106,17 +106,17 @@ std::optional<Engine::DateTime> ShopDailyOffersController::NextUpdateTime() {
 void ShopDailyOffersController::SubscribeUnlock() {
     if (unlockSubscribed_) return;
     unlockSubscribed_ = true;
-    itemToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
+    itemChanged_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
         if (item && item->ItemType() == ItemType::Cat) TryUnlock();
     });
-    statsToken_ = Match::PlayerStatistics::Changed().Add([this] { TryUnlock(); });
+    statisticsChanged_ = Match::PlayerStatistics::Changed().Add([this] { TryUnlock(); });
 }
 
 void ShopDailyOffersController::UnsubscribeUnlock() {
     if (!unlockSubscribed_) return;
     unlockSubscribed_ = false;
-    InventoryManager::Instance().ItemChanged.Remove(itemToken_);
-    Match::PlayerStatistics::Changed().Remove(statsToken_);
+    itemChanged_.Disconnect();
+    statisticsChanged_.Disconnect();
 }
 
 void ShopDailyOffersController::TryUnlock() {

@@ -14,6 +14,7 @@
 #include "platform/engine/Routine.h"
 #include "progress/items/ShopOfferRecord.h"
 #include "progress/slots/ProgressIntValue.h"
+#include "platform/engine/Connection.h"
 
 namespace Quillory {
 
@@ -86,12 +87,13 @@ private:
     static Engine::Routine DailyRoutine(ShopDailyOffersController* self, std::shared_ptr<bool> alive);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<Engine::Connection> connections_;  // handlers on the shop's events, gone with this
     std::unique_ptr<RemoteConfig<ShopDailyConfig>> config_;
     std::unique_ptr<ProgressIntValue> takenGifts_;
     Core::SeededRandom random_;
     Records all_, gifts_, offers_, cards_;
     Engine::RoutineHandle routine_;
-    uint64_t itemToken_ = 0, statsToken_ = 0;
+    Engine::Connection itemChanged_, statisticsChanged_;
     bool unlockSubscribed_ = false, initialized_ = false, loaded_ = false;
 };
 

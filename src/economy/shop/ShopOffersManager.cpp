@@ -116,13 +116,13 @@ void ShopOffersManager::Init() {
     s.controllersByType.insert_or_assign(OfferType::Calendary, s.calendar.get());
     s.controllersByType.insert_or_assign(OfferType::Fast, s.fast.get());
     auto& inventory = InventoryManager::Instance();
-    inventory.ItemObtained.Add([](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& changed) { CheckWatch(changed); });
-    inventory.ItemSpent.Add([](const ItemParamsPtr& changed) { CheckWatch(changed); });
+    inventory.ItemObtained.Add([](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& changed) { CheckWatch(changed); }).Detach();
+    inventory.ItemSpent.Add([](const ItemParamsPtr& changed) { CheckWatch(changed); }).Detach();
     Core::CoroutineRunner::RunWhen(&IsReady, &StartControllers);
     auto& inApp = InAppController::S();
     inApp.OnPurchaseSuccesfullUI.Add(
-        [](const std::string& id, const std::vector<ItemParamsPtr>&) { OnStorePurchaseSucceeded(id); });
-    inApp.OnPurchaseFailedUI.Add([] { OnStorePurchaseFailed(); });
+        [](const std::string& id, const std::vector<ItemParamsPtr>&) { OnStorePurchaseSucceeded(id); }).Detach();
+    inApp.OnPurchaseFailedUI.Add([] { OnStorePurchaseFailed(); }).Detach();
 }
 
 void ShopOffersManager::StartControllers() {

@@ -35,9 +35,9 @@ void TimedOfferSlotsController::Init() {
     initialized_ = true;
     CreateConfig();
     auto& m = ShopOffersManager::S();
-    m.LobbyAwakened.Add(Engine::EventKey::Of(this), [this] { Refresh(); });
-    m.OfferInvalidated.Add(Engine::EventKey::Of(this), [this](const std::shared_ptr<ShopOffer>& o) { OnOfferInvalidated(o); });
-    m.OfferPurchased.Add(Engine::EventKey::Of(this), [this](const std::shared_ptr<ShopOffer>& o) { OnOfferPurchased(o); });
+    Keep(m.LobbyAwakened.Add([this] { Refresh(); }));
+    Keep(m.OfferInvalidated.Add([this](const std::shared_ptr<ShopOffer>& o) { OnOfferInvalidated(o); }));
+    Keep(m.OfferPurchased.Add([this](const std::shared_ptr<ShopOffer>& o) { OnOfferPurchased(o); }));
     ConfigSystem::AddConfigReceived([this, alive = alive_](const ConfigDescriptor& d) {
         if (*alive && (d.ConfigId() == ConfigId::ShopProducts || d.ConfigId() == ConfigId::ShopOffersCommon)) Refresh();
     });

@@ -11,6 +11,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TimeSpan.h"
+#include "platform/engine/Connection.h"
 
 namespace Quillory {
 
@@ -55,6 +56,8 @@ public:
 protected:
     // False once this controller is gone, for handlers registered on longer-lived events.
     const std::shared_ptr<bool>& Alive() const { return alive_; }
+    // A handler on a longer-lived event that goes with this controller.
+    void Keep(Engine::Connection connection) { connections_.push_back(std::move(connection)); }
     // The configuration's changed event calls this.
     void OnConfigChanged() { Refresh(); }
 
@@ -65,6 +68,7 @@ private:
     static Engine::Routine ExpiryRoutine(TimedOfferSlotsController* self, std::shared_ptr<bool> alive);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<Engine::Connection> connections_;
     Engine::RoutineHandle expiry_;
     bool initialized_ = false;
 };

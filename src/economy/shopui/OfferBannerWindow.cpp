@@ -11,7 +11,7 @@ void OfferBannerWindow::Awake() {
     if (UI::SpendCurrencyButton* button = buyButton.Get()) {
         button->AddNotEnoughHandler([self = Engine::Ref<OfferBannerWindow>(this)] {
             if (auto* w = self.Get()) w->Hide();
-        });
+        }).Detach();
     }
 }
 

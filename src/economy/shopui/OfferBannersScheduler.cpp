@@ -64,12 +64,12 @@ void OfferBannersScheduler::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     auto& s = OffersController::S();
-    recordToken_ = s.AnyRecordChanged.Add([this, alive = alive_](const RecordPtr& record) {
+    recordChanged_ = s.AnyRecordChanged.Add([this, alive = alive_](const RecordPtr& record) {
         if (!*alive) return;
         UpdateRecord(record, nullptr);
         Save();
     });
-    offersToken_ = s.OffersChanged.Add([this, alive = alive_](const OffersController::Records& records) {
+    offersChanged_ = s.OffersChanged.Add([this, alive = alive_](const OffersController::Records& records) {
         if (*alive) UpdateAll(records);
     });
 }
@@ -77,8 +77,8 @@ void OfferBannersScheduler::Subscribe() {
 void OfferBannersScheduler::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    OffersController::S().AnyRecordChanged.Remove(recordToken_);
-    OffersController::S().OffersChanged.Remove(offersToken_);
+    recordChanged_.Disconnect();
+    offersChanged_.Disconnect();
 }
 
 void OfferBannersScheduler::UpdateAll(const std::vector<RecordPtr>& records) {
@@ -167,7 +167,7 @@ void OfferBannersScheduler::Show(OfferBannerEntry& entry) {
             if (!*alive || !e) return;
             if (const auto now = ShopOffersManager::ServerNow()) e->lastShowTime = *now;
             Save();
-        });
+        }).Detach();
     }
     if (const auto now = ShopOffersManager::ServerNow()) entry.lastShowTime = *now;
     entry.window->Show(&entry, entry.record);

@@ -8,6 +8,7 @@
 #include "economy/shopui/BannerSaveData.h"
 #include "economy/shopui/OfferBannerEntry.h"
 #include "net/config/RemoteConfig.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Routine.h"
 #include "progress/items/ShopOfferRecord.h"
 
@@ -62,7 +63,7 @@ private:
     std::vector<std::shared_ptr<OfferBannerEntry>> waiting_;
     std::vector<BannerSaveData> saved_;
     Engine::RoutineHandle routine_;
-    uint64_t recordToken_ = 0, offersToken_ = 0;
+    Engine::Connection recordChanged_, offersChanged_;
     bool subscribed_ = false, initialized_ = false;
     float visibleSince_ = -1.0f;
 };

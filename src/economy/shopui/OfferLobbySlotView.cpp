@@ -20,7 +20,7 @@ const UIStyleSystem::UIStyle* OfferLobbySlotView::Style() const {
 
 void OfferLobbySlotView::Awake() {
     OfferView::Awake();
-    if (Gui::Button* button = tapButton.Get()) button->onClick.Add([this] { OnTap(); });
+    if (Gui::Button* button = tapButton.Get()) button->onClick.Add([this] { OnTap(); }).Detach();
 }
 
 void OfferLobbySlotView::OnTap() {

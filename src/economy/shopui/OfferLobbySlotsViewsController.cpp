@@ -12,11 +12,8 @@ namespace Quillory {
 
 void OfferLobbySlotsViewsController::Awake() {
     if (auto* slots = ShopOffersManager::LobbySlots()) {
-        // The slots controller lives with the world's shop; the handler checks this view first, so
-        // a destroyed lobby leaves nothing behind that acts.
-        slots->SlotsChanged.Add([self = Engine::Ref<OfferLobbySlotsViewsController>(this)] {
-            if (auto* views = self.Get()) views->Refresh();
-        });
+        // The slots controller lives with the world's shop: the handler goes with this view.
+        Keep(slots->SlotsChanged.Add([this] { Refresh(); }));
     }
     Refresh();
 }

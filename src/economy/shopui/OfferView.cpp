@@ -26,17 +26,7 @@ std::string Number(float value) {
 }  // namespace
 
 void OfferView::Awake() {
-    if (UI::SpendCurrencyButton* button = buyButton.Get()) {
-        clickToken_ = button->AddClickedHandler([this] { Buy(); });
-        clickSubscribed_ = true;
-    }
-}
-
-void OfferView::OnDestroy() {
-    if (clickSubscribed_) {
-        if (UI::SpendCurrencyButton* button = buyButton.Get()) button->RemoveClickedHandler(clickToken_);
-    }
-    clickSubscribed_ = false;
+    if (UI::SpendCurrencyButton* button = buyButton.Get()) Keep(button->AddClickedHandler([this] { Buy(); }));
 }
 
 const UIStyleSystem::UIStyle* OfferView::Style() const {

@@ -62,7 +62,6 @@ public:
     void Buy();
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 protected:
@@ -77,8 +76,6 @@ private:
     std::unique_ptr<ZAZozidur::TagSet> tags_;
     std::string tagsName_;
     bool shown_ = false;
-    uint64_t clickToken_ = 0;
-    bool clickSubscribed_ = false;
 };
 
 }  // namespace Quillory

@@ -93,22 +93,22 @@ void ShopUI::Awake() {
                 shop->RunLayout(false);
             }
         };
-        timed->RecordChanged.Add([refresh](const auto&) { refresh(); });
-        timed->OfferReplaced.Add(refresh);
+        Keep(timed->RecordChanged.Add([refresh](const auto&) { refresh(); }));
+        Keep(timed->OfferReplaced.Add(refresh));
     }
-    ShopDailyOffersController::OffersUpdated().Add([active] {
+    Keep(ShopDailyOffersController::OffersUpdated().Add([active] {
         if (ShopUI* shop = active()) {
             shop->RefreshDaily();
             shop->RunLayout(false);
         }
-    });
+    }));
     if (auto* resources = ShopOffersManager::Resources()) {
-        resources->OffersUpdated.Add([active] {
+        Keep(resources->OffersUpdated.Add([active] {
             if (ShopUI* shop = active()) {
                 shop->RefreshResources();
                 shop->RunLayout(false);
             }
-        });
+        }));
     }
 }
 

@@ -126,7 +126,7 @@ void RegisterShop() {
     // The calendar and fast slots wait for the lobby.
     links.lobbyAwakened = [] { return Quillory::Lobby::LobbyController::IsLobbyAwake(); };
     links.startBannersScheduler = [] { Quillory::OfferBannersScheduler::Instance().Init(); };
-    Quillory::Lobby::LobbyController::Awakened().Add([] { Quillory::ShopOffersManager::NotifyLobbyAwakened(); });
+    Quillory::Lobby::LobbyController::Awakened().Add([] { Quillory::ShopOffersManager::NotifyLobbyAwakened(); }).Detach();
     // The currency buttons' way to the offers names what is on sale in the log too.
     auto& spend = Quillory::UI::SpendCurrencyButton::Shop();
     auto show = [](const char* group) {
@@ -157,7 +157,7 @@ void RegisterShop() {
             if (*unlocked || !Quillory::ShopOffersManager::OffersUnlocked()) return;
             *unlocked = true;
             Quillory::ShopOffersManager::NotifyOffersUnlocked();
-        });
+        }).Detach();
     });
 }
 

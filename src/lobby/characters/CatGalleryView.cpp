@@ -34,7 +34,7 @@ std::string Text(const Engine::Ref<Gui::Label>& l) { return l ? l->text() : std:
 bool Shown(const Engine::Ref<Engine::GameObject>& g) { return g && g->activeSelf(); }
 }  // namespace
 
-Engine::Event<const std::shared_ptr<CatItem>&>::Token CatGalleryView::AddCatSelectedHandler(
+Engine::Connection CatGalleryView::AddCatSelectedHandler(
     std::function<void(const std::shared_ptr<CatItem>&)> h) {
     return Engine::World::Current().Statics<CatGalleryView>().catSelected.Add(std::move(h));
 }
@@ -53,17 +53,11 @@ void CatGalleryView::Awake() {
     if (auto* r = rotator.Get()) {
         if (auto* preview = GalleryPreview()) r->SetLobbyCharacter(preview->characterPoint.Get());
     }
-    if (auto* b = upgradeButton.Get()) payToken_ = b->AddClickedHandler([this] { Upgrade(); });
-    obtainedToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
+    if (auto* b = upgradeButton.Get()) Keep(b->AddClickedHandler([this] { Upgrade(); }));
+    Keep(InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) {
         if (cat_ && item && item->Owner() == cat_->Id()) Refresh();
-    });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RefreshNames(); });
-}
-
-void CatGalleryView::OnDestroy() {
-    if (auto* b = upgradeButton.Get()) b->RemoveClickedHandler(payToken_);
-    InventoryManager::Instance().ItemChanged.Remove(obtainedToken_);
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
+    }));
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { RefreshNames(); }));
 }
 
 CharacterPreview* CatGalleryView::GalleryPreview() const {

@@ -44,7 +44,7 @@ public:
     };
     // The skin the panel last showed on the character (empty at first); the upgrade window reads it.
     static std::string GallerySkin(int32_t catId);
-    static Engine::Event<const std::shared_ptr<CatItem>&>::Token AddCatSelectedHandler(
+    static Engine::Connection AddCatSelectedHandler(
         std::function<void(const std::shared_ptr<CatItem>&)> h);
     static void RemoveCatSelectedHandler(Engine::Event<const std::shared_ptr<CatItem>&>::Token t);
 
@@ -92,7 +92,6 @@ public:
     std::string Describe() const;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Arrow(int32_t step);
@@ -103,7 +102,6 @@ private:
     std::shared_ptr<CatItem> cat_;
     std::vector<std::shared_ptr<InventoryItem>> skins_;
     int32_t skinIndex_ = 0;
-    uint64_t payToken_ = 0, obtainedToken_ = 0, languageToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

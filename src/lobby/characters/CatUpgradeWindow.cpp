@@ -40,22 +40,18 @@ std::string OneDecimal(double v) {
 CatUpgradeWindow::Statics& S() { return Engine::World::Current().Statics<CatUpgradeWindow>(); }
 }  // namespace
 
-CatUpgradeWindow::CatEvent::Token CatUpgradeWindow::AddOpenedHandler(std::function<void(int32_t)> h) { return S().opened.Add(std::move(h)); }
+Engine::Connection CatUpgradeWindow::AddOpenedHandler(std::function<void(int32_t)> h) { return S().opened.Add(std::move(h)); }
 void CatUpgradeWindow::RemoveOpenedHandler(CatEvent::Token t) { S().opened.Remove(t); }
-CatUpgradeWindow::CatEvent::Token CatUpgradeWindow::AddClosedHandler(std::function<void(int32_t)> h) { return S().closed.Add(std::move(h)); }
+Engine::Connection CatUpgradeWindow::AddClosedHandler(std::function<void(int32_t)> h) { return S().closed.Add(std::move(h)); }
 void CatUpgradeWindow::RemoveClosedHandler(CatEvent::Token t) { S().closed.Remove(t); }
-CatUpgradeWindow::CatEvent::Token CatUpgradeWindow::AddCatSelectedHandler(std::function<void(int32_t)> h) {
+Engine::Connection CatUpgradeWindow::AddCatSelectedHandler(std::function<void(int32_t)> h) {
     return S().catSelected.Add(std::move(h));
 }
 void CatUpgradeWindow::RemoveCatSelectedHandler(CatEvent::Token t) { S().catSelected.Remove(t); }
 bool CatUpgradeWindow::ShownCatWasNew() { return S().shownCatWasNew; }
 
 void CatUpgradeWindow::Awake() {
-    if (auto* b = upgradeButton.Get()) payToken_ = b->AddClickedHandler([this] { Upgrade(); });
-}
-
-void CatUpgradeWindow::OnDestroy() {
-    if (auto* b = upgradeButton.Get()) b->RemoveClickedHandler(payToken_);
+    if (auto* b = upgradeButton.Get()) Keep(b->AddClickedHandler([this] { Upgrade(); }));
 }
 
 void CatUpgradeWindow::OnEnable() {
@@ -63,14 +59,13 @@ void CatUpgradeWindow::OnEnable() {
     auto filter = [this](const ItemParamsPtr& item) {
         if (cat_ && item && item->Owner() == cat_->Id()) Refresh();
     };
-    changedToken_ = inv.ItemChanged.Add(filter);
-    spentToken_ = inv.ItemSpent.Add(filter);
+    itemChanged_ = inv.ItemChanged.Add(filter);
+    itemSpent_ = inv.ItemSpent.Add(filter);
 }
 
 void CatUpgradeWindow::OnDisable() {
-    auto& inv = InventoryManager::Instance();
-    inv.ItemChanged.Remove(changedToken_);
-    inv.ItemSpent.Remove(spentToken_);
+    itemChanged_.Disconnect();
+    itemSpent_.Disconnect();
 }
 
 void CatUpgradeWindow::Update() {

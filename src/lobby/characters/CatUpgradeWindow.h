@@ -42,11 +42,11 @@ public:
         CatEvent catSelected;
         bool shownCatWasNew = false;
     };
-    static CatEvent::Token AddOpenedHandler(std::function<void(int32_t)> h);
+    static Engine::Connection AddOpenedHandler(std::function<void(int32_t)> h);
     static void RemoveOpenedHandler(CatEvent::Token t);
-    static CatEvent::Token AddClosedHandler(std::function<void(int32_t)> h);
+    static Engine::Connection AddClosedHandler(std::function<void(int32_t)> h);
     static void RemoveClosedHandler(CatEvent::Token t);
-    static CatEvent::Token AddCatSelectedHandler(std::function<void(int32_t)> h);
+    static Engine::Connection AddCatSelectedHandler(std::function<void(int32_t)> h);
     static void RemoveCatSelectedHandler(CatEvent::Token t);
     static bool ShownCatWasNew();
 
@@ -86,12 +86,11 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<CatItem> cat_;
     CatInfoRow info_;
-    uint64_t payToken_ = 0, changedToken_ = 0, spentToken_ = 0;
+    Engine::Connection itemChanged_, itemSpent_;
 };
 
 }  // namespace Quillory::Lobby

@@ -61,25 +61,25 @@ std::vector<CatItemPtr> CatsGalleryUI::OrderedCats() {
 
 void CatsGalleryUI::Awake() {
     currentCat_ = Player::MyPlayerInfo::SelectedCatItem();
-    if (auto* grid = wrapGrid.Get()) clickToken_ = grid->CellClicked.Add([this](const CatItemPtr& cat) { SelectCat(cat); });
-    slideToken_ = LobbyController::SlideChanged().Add([this](UI::Slide* s) { OnSlideChanged(s); });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RebuildList(); });
+    if (auto* grid = wrapGrid.Get()) Keep(grid->CellClicked.Add([this](const CatItemPtr& cat) { SelectCat(cat); }));
+    Keep(LobbyController::SlideChanged().Add([this](UI::Slide* s) { OnSlideChanged(s); }));
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { RebuildList(); }));
 }
 
 void CatsGalleryUI::Start() {
     Engine::World::Current().Statics<CatsGalleryUI>().instance = this;
     if (auto* content = slideContent.Get()) {
-        contentToken_ = content->ContentSelected.Add([] {
+        Keep(content->ContentSelected.Add([] {
             if (const auto& set = CharactersLinks::Current().setChoosingCat) set();
-        });
+        }));
     }
     auto& inv = InventoryManager::Instance();
-    itemToken_ = inv.ItemChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(inv.ItemChanged.Add([this](const ItemParamsPtr& item) {
         if (IsCatItem(item)) RebuildList();
-    });
-    spentToken_ = inv.ItemSpent.Add([this](const ItemParamsPtr& item) {
+    }));
+    Keep(inv.ItemSpent.Add([this](const ItemParamsPtr& item) {
         if (IsCatItem(item)) RebuildList();
-    });
+    }));
     Player::MyPlayerInfo::SetSelectedSkin(CharacterTexts::StoredSkin());
     if (auto* view = catView.Get()) view->ShowCat(currentCat_);
     RebuildList();
@@ -95,12 +95,6 @@ void CatsGalleryUI::OnEnable() {
 }
 
 void CatsGalleryUI::OnDestroy() {
-    LobbyController::SlideChanged().Remove(slideToken_);
-    if (auto* content = slideContent.Get()) content->ContentSelected.Remove(contentToken_);
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
-    auto& inv = InventoryManager::Instance();
-    inv.ItemChanged.Remove(itemToken_);
-    inv.ItemSpent.Remove(spentToken_);
     Core::CoroutineRunner::StopAndClear(scrollRoutine_);
     auto& s = Engine::World::Current().Statics<CatsGalleryUI>();
     if (s.instance.Get() == this) s.instance = nullptr;

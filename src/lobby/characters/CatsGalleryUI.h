@@ -63,7 +63,6 @@ private:
     CatItemPtr currentCat_;
     bool started_ = false;
     std::vector<CatItemPtr> list_;
-    uint64_t clickToken_ = 0, slideToken_ = 0, languageToken_ = 0, itemToken_ = 0, spentToken_ = 0, contentToken_ = 0;
     Engine::RoutineHandle scrollRoutine_;
 };
 

@@ -32,7 +32,7 @@ void CatsGalleryWrapGrid::OnViewCreated(Engine::GameObject* go) {
         Engine::GameObject* first = Make(path, cellParent);
         if (first) row->firstCell = first->GetComponent<CatsGalleryWrapGridCell>();
     }
-    row->CellClicked.Add([this](const CatItemPtr& cat) { CellClicked.Raise(cat); });
+    Keep(row->CellClicked.Add([this](const CatItemPtr& cat) { CellClicked.Raise(cat); }));
 }
 
 std::vector<CatsGalleryWrapGridCell*> CatsGalleryWrapGrid::Cells() const {

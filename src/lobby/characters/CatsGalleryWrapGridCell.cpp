@@ -37,36 +37,29 @@ bool IsCatRelated(const ItemParamsPtr& item, const CatItemPtr& cat) {
 
 void CatsGalleryWrapGridCell::Awake() {
     if (inGallery) {
-        selectedToken_ = CatsGalleryUI::OnCatSelected().Add([this](const CatItemPtr&) { UpdateSelection(); });
+        Keep(CatsGalleryUI::OnCatSelected().Add([this](const CatItemPtr&) { UpdateSelection(); }));
     }
     auto& inv = InventoryManager::Instance();
-    itemToken_ = inv.ItemChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(inv.ItemChanged.Add([this](const ItemParamsPtr& item) {
         if (IsCatRelated(item, cat_)) Refresh();
-    });
-    spentToken_ = inv.ItemSpent.Add([this](const ItemParamsPtr& item) {
+    }));
+    Keep(inv.ItemSpent.Add([this](const ItemParamsPtr& item) {
         if (IsCatRelated(item, cat_)) Refresh();
-    });
-    playerToken_ = Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { Refresh(); });
-    markerToken_ = Markers::CatNewMarkers::Changed().Add([this](int32_t id) {
+    }));
+    Keep(Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { Refresh(); }));
+    Keep(Markers::CatNewMarkers::Changed().Add([this](int32_t id) {
         if (cat_ && cat_->Id() == id) UpdateNewMark();
-    });
+    }));
     auto& links = LobbyLinks::Current();
     if (links.addChestsChanged) chestsToken_ = links.addChestsChanged([this] { Refresh(); });
     if (links.addRewardsChanged) rewardsToken_ = links.addRewardsChanged([this] { Refresh(); });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { Refresh(); });
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { Refresh(); }));
 }
 
 void CatsGalleryWrapGridCell::OnDestroy() {
-    if (selectedToken_) CatsGalleryUI::OnCatSelected().Remove(selectedToken_);
-    auto& inv = InventoryManager::Instance();
-    inv.ItemChanged.Remove(itemToken_);
-    inv.ItemSpent.Remove(spentToken_);
-    Player::MyPlayerInfo::SelectedCharacterChanged().Remove(playerToken_);
-    Markers::CatNewMarkers::Changed().Remove(markerToken_);
     auto& links = LobbyLinks::Current();
     if (chestsToken_ && links.removeChestsChanged) links.removeChestsChanged(chestsToken_);
     if (rewardsToken_ && links.removeRewardsChanged) links.removeRewardsChanged(rewardsToken_);
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
 }
 
 void CatsGalleryWrapGridCell::UpdateContent(const CatItemPtr& cat) {

@@ -74,8 +74,7 @@ private:
     }
 
     CatItemPtr cat_;
-    uint64_t selectedToken_ = 0, itemToken_ = 0, spentToken_ = 0, playerToken_ = 0, markerToken_ = 0,
-             chestsToken_ = 0, rewardsToken_ = 0, languageToken_ = 0;
+    uint64_t chestsToken_ = 0, rewardsToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

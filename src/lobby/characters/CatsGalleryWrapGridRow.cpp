@@ -5,7 +5,7 @@
 namespace Quillory::Lobby {
 
 void CatsGalleryWrapGridRow::OnCellCreated(CatsGalleryWrapGridCell* cell) {
-    cell->CellClicked.Add([this](const CatItemPtr& cat) { CellClicked.Raise(cat); });
+    Keep(cell->CellClicked.Add([this](const CatItemPtr& cat) { CellClicked.Raise(cat); }));
 }
 
 void CatsGalleryWrapGridRow::Register(Engine::ComponentRegistry& registry) {

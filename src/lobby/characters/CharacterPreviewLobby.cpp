@@ -9,11 +9,9 @@
 namespace Quillory::Lobby {
 
 void CharacterPreviewLobby::Awake() {
-    token_ = Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { ShowSelected(); });
+    Keep(Player::MyPlayerInfo::SelectedCharacterChanged().Add([this] { ShowSelected(); }));
     ShowSelected();
 }
-
-void CharacterPreviewLobby::OnDestroy() { Player::MyPlayerInfo::SelectedCharacterChanged().Remove(token_); }
 
 void CharacterPreviewLobby::ShowSelected() {
     // Before the progress is loaded the player owns no character yet: nothing to show.

@@ -12,11 +12,9 @@ class CharacterPreviewLobby : public CharacterPreview {
 public:
     static void Register(Engine::ComponentRegistry& registry);
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ShowSelected();
-    uint64_t token_ = 0;
 };
 
 }  // namespace Quillory::Lobby

@@ -45,14 +45,8 @@ void CharacterPreviewPool::Awake() {
     }
     if (!subscribed_) {
         subscribed_ = true;
-        world()->Scenes().sceneLoaded.Add(Engine::EventKey::Of(this),
-                                          [this](Engine::Scene, Engine::LoadSceneMode) { SwitchAllOff(); });
+        Keep(world()->Scenes().sceneLoaded.Add([this](Engine::Scene, Engine::LoadSceneMode) { SwitchAllOff(); }));
     }
-}
-
-void CharacterPreviewPool::OnDestroy() {
-    if (subscribed_) world()->Scenes().sceneLoaded.Remove(Engine::EventKey::Of(this));
-    subscribed_ = false;
 }
 
 void CharacterPreviewPool::SwitchAllOff() {

@@ -57,7 +57,6 @@ public:
     static void Release(PreviewUsageSource source);
 
     void Awake() override;
-    void OnDestroy() override;
 
     float NextOffset() const { return nextOffset_; }
 

@@ -17,17 +17,12 @@ void ShowCount(const Engine::Ref<Gui::Label>& label, int32_t value) {
 }  // namespace
 
 void CharactersSlideDotController::Awake() {
-    deferredToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
+    Keep(DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
         if (item && item->Id() == kCatCards) RecountUpgradable();
-    });
-    markersToken_ = Markers::CatNewMarkers::Changed().Add([this](int32_t) { RecountNew(); });
+    }));
+    Keep(Markers::CatNewMarkers::Changed().Add([this](int32_t) { RecountNew(); }));
     RecountUpgradable();
     RecountNew();
-}
-
-void CharactersSlideDotController::OnDestroy() {
-    DeferredItemsChangingManager::Instance().OnChanged.Remove(deferredToken_);
-    Markers::CatNewMarkers::Changed().Remove(markersToken_);
 }
 
 void CharactersSlideDotController::RecountUpgradable() {

@@ -27,13 +27,11 @@ public:
     void RecountNew();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Show();
     int32_t upgradable_ = 0;
     int32_t new_ = 0;
-    uint64_t deferredToken_ = 0, markersToken_ = 0;
 };
 
 }  // namespace Quillory::Lobby

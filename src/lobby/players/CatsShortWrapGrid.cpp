@@ -31,7 +31,7 @@ void CatsShortWrapGrid::OnViewCreated(Engine::GameObject* go) {
     if (!row->firstCell) {
         if (Engine::GameObject* first = Make(path, cellParent)) row->firstCell = first->GetComponent<CatsShortWrapGridCell>();
     }
-    row->Clicked.Add([this](const Lobby::CatShortInfo& record) { Clicked.Raise(record); });
+    Keep(row->Clicked.Add([this](const Lobby::CatShortInfo& record) { Clicked.Raise(record); }));
 }
 
 std::vector<CatsShortWrapGridCell*> CatsShortWrapGrid::Cells() const {

@@ -5,7 +5,7 @@
 namespace Quillory::PlayerProfile {
 
 void CatsShortWrapGridRow::OnCellCreated(CatsShortWrapGridCell* cell) {
-    cell->Clicked.Add([this](const Lobby::CatShortInfo& record) { Clicked.Raise(record); });
+    Keep(cell->Clicked.Add([this](const Lobby::CatShortInfo& record) { Clicked.Raise(record); }));
 }
 
 void CatsShortWrapGridRow::Register(Engine::ComponentRegistry& registry) {

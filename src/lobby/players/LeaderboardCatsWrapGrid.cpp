@@ -20,7 +20,7 @@ void LeaderboardCatsWrapGrid::Awake() {
 
 void LeaderboardCatsWrapGrid::OnViewCreated(Engine::GameObject* go) {
     auto* item = go ? go->GetComponent<LeaderboardCatsWrapGridItem>() : nullptr;
-    if (item) item->Clicked.Add([this](const std::shared_ptr<CatItem>& cat) { Clicked.Raise(cat); });
+    if (item) item->Clicked.Add([this](const std::shared_ptr<CatItem>& cat) { Clicked.Raise(cat); }).Detach();
 }
 
 void LeaderboardCatsWrapGrid::Register(Engine::ComponentRegistry& registry) {

@@ -64,9 +64,9 @@ void LeaderboardsController::Init() {
         if (!item || (item->Id() != kTrophiesId && item->Id() != kCatTrophiesId)) return;
         OnItemChanged(item->Id(), item->Owner(), InventoryManager::Instance().GetCount(*item));
     };
-    inventory.ItemChanged.Add(changed);
-    inventory.ItemSpent.Add(changed);
-    AuthorizationState::Current().Authorized.Add([] { SyncTrophies(); });
+    inventory.ItemChanged.Add(changed).Detach();
+    inventory.ItemSpent.Add(changed).Detach();
+    AuthorizationState::Current().Authorized.Add([] { SyncTrophies(); }).Detach();
     auto add = [&s](std::string_view event, void (*handler)(const Json*)) {
         WebSocketCallback cb([handler](const Json* data, const SocketPayload&, const SocketAttachments&) { handler(data); });
         WebSocketCallbacks::AddCallback(std::string(event), cb);
@@ -187,13 +187,13 @@ void LeaderboardsController::OnClansLeaderboard(const Json* message) {
     s.clansReceived.Raise(region, parser.clans);
 }
 
-Engine::Event<>::Token LeaderboardsController::AddTrophiesLeaderboardReceived(TrophiesHandler h) {
+Engine::Connection LeaderboardsController::AddTrophiesLeaderboardReceived(TrophiesHandler h) {
     return S().trophiesReceived.Add(std::move(h));
 }
 void LeaderboardsController::RemoveTrophiesLeaderboardReceived(Engine::Event<>::Token token) {
     S().trophiesReceived.Remove(token);
 }
-Engine::Event<>::Token LeaderboardsController::AddClansLeaderboardReceived(ClansHandler h) {
+Engine::Connection LeaderboardsController::AddClansLeaderboardReceived(ClansHandler h) {
     return S().clansReceived.Add(std::move(h));
 }
 void LeaderboardsController::RemoveClansLeaderboardReceived(Engine::Event<>::Token token) {

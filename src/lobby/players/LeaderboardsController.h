@@ -49,9 +49,9 @@ public:
     static void RequestTrophiesLeaderboard(const std::string& region, int32_t catId);
     static void RequestClansLeaderboard(const std::string& region);
 
-    static Engine::Event<>::Token AddTrophiesLeaderboardReceived(TrophiesHandler h);
+    static Engine::Connection AddTrophiesLeaderboardReceived(TrophiesHandler h);
     static void RemoveTrophiesLeaderboardReceived(Engine::Event<>::Token token);
-    static Engine::Event<>::Token AddClansLeaderboardReceived(ClansHandler h);
+    static Engine::Connection AddClansLeaderboardReceived(ClansHandler h);
     static void RemoveClansLeaderboardReceived(Engine::Event<>::Token token);
 
     static void OnTrophiesLeaderboard(const Engine::Json* message);

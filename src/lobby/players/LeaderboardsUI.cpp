@@ -130,7 +130,7 @@ void LeaderboardsUI::Awake() {
 }
 
 void LeaderboardsUI::OnEnable() {
-    trophiesToken_ = LeaderboardsController::AddTrophiesLeaderboardReceived(
+    trophiesReceived_ = LeaderboardsController::AddTrophiesLeaderboardReceived(
         [this](const std::string& region, int32_t catId, const LeaderboardData& board) {
             auto& byCat = trophiesBoards_[region];
             if (byCat.contains(catId)) return;
@@ -140,19 +140,19 @@ void LeaderboardsUI::OnEnable() {
                 DisplayPlayers(byCat.at(catId), catId);
             }
         });
-    clansToken_ = LeaderboardsController::AddClansLeaderboardReceived(
+    clansReceived_ = LeaderboardsController::AddClansLeaderboardReceived(
         [this](const std::string& region, const std::vector<ClansLeaderboardClan>& clans) {
             if (clansBoards_.contains(region)) return;
             clansBoards_.emplace(region, clans);
             if (region == Region() && tab_ == LeaderboardTab::Clans) DisplayClans(clans);
         });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { UpdateRegionLabel(); });
+    languageChanged_ = Localisation::Localization::AddLanguageChangedHandler([this] { UpdateRegionLabel(); });
 }
 
 void LeaderboardsUI::OnDisable() {
-    LeaderboardsController::RemoveTrophiesLeaderboardReceived(trophiesToken_);
-    LeaderboardsController::RemoveClansLeaderboardReceived(clansToken_);
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
+    trophiesReceived_.Disconnect();
+    clansReceived_.Disconnect();
+    languageChanged_.Disconnect();
 }
 
 std::string LeaderboardsUI::Region() const {
@@ -234,7 +234,7 @@ void LeaderboardsUI::ShowCatsPage() {
     if (auto* grid = catsWrapGrid.Get()) {
         if (!catsClickBound_) {
             catsClickBound_ = true;
-            grid->Clicked.Add([this](const std::shared_ptr<CatItem>& cat) { SelectCat(cat); });
+            Keep(grid->Clicked.Add([this](const std::shared_ptr<CatItem>& cat) { SelectCat(cat); }));
         }
         if (grid->gameObject()->activeInHierarchy()) {
             grid->SetContent(*cats_);

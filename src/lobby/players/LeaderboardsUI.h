@@ -156,9 +156,9 @@ private:
     int32_t selectedCatId_ = 0;
     Composition<PlayerRow> players_;
     Composition<ClanRow> clans_;
-    uint64_t trophiesToken_ = 0;
-    uint64_t clansToken_ = 0;
-    uint64_t languageToken_ = 0;
+    Engine::Connection trophiesReceived_;
+    Engine::Connection clansReceived_;
+    Engine::Connection languageChanged_;
     bool catsClickBound_ = false;
 };
 

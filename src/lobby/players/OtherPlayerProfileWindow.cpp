@@ -70,7 +70,7 @@ void OtherPlayerProfileWindow::Show(std::shared_ptr<Lobby::PlayerPublicInfo> rec
 }
 
 void OtherPlayerProfileWindow::Awake() {
-    infoToken_ = Lobby::PlayersInfoService::InfoUpdated().Add([this] {
+    Keep(Lobby::PlayersInfoService::InfoUpdated().Add([this] {
         if (shownId_.empty() || !Lobby::PlayersInfoService::Exists()) return;
         auto& service = Lobby::PlayersInfoService::Instance();
         for (const auto* cache : {&service.FriendInfos, &service.OtherInfos, &service.Infos}) {
@@ -79,13 +79,7 @@ void OtherPlayerProfileWindow::Awake() {
                 return;
             }
         }
-    });
-    subscribed_ = true;
-}
-
-void OtherPlayerProfileWindow::OnDestroy() {
-    if (subscribed_) Lobby::PlayersInfoService::InfoUpdated().Remove(infoToken_);
-    subscribed_ = false;
+    }));
 }
 
 void OtherPlayerProfileWindow::ShowInternal(const OtherPlayerProfileArgs& args) {

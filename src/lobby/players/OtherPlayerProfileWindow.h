@@ -100,7 +100,6 @@ public:
     std::string Describe() const;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void DrawClan(const std::optional<Clan>& clan);
@@ -109,8 +108,6 @@ private:
     std::shared_ptr<Lobby::PlayerPublicInfo> shown_;
     // The clan request in flight: a late answer for another clan or player is dropped.
     std::string awaitedClanId_;
-    uint64_t infoToken_ = 0;
-    bool subscribed_ = false;
 };
 
 }  // namespace Quillory::PlayerProfile

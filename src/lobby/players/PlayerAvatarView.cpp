@@ -9,13 +9,12 @@
 namespace Quillory::PlayerProfile {
 
 void PlayerAvatarView::OnEnable() {
-    avatarToken_ = Player::MyPlayerInfo::AvatarChanged().Add([this](int32_t) { Refresh(); });
+    avatarChanged_ = Player::MyPlayerInfo::AvatarChanged().Add([this](int32_t) { Refresh(); });
     Refresh();
 }
 
 void PlayerAvatarView::OnDisable() {
-    Player::MyPlayerInfo::AvatarChanged().Remove(avatarToken_);
-    avatarToken_ = 0;
+    avatarChanged_.Disconnect();
 }
 
 void PlayerAvatarView::Refresh() {

@@ -23,7 +23,7 @@ public:
 
 private:
     void Refresh();
-    uint64_t avatarToken_ = 0;
+    Engine::Connection avatarChanged_;
 };
 
 }  // namespace Quillory::PlayerProfile

@@ -70,7 +70,7 @@ PlayersInfoService::PlayersInfoService() {
     add(kOneEvent, &PlayersInfoService::OnOne);
     add(kOnePushEvent, &PlayersInfoService::OnOnePush);
     add(kFriendRemovedEvent, &PlayersInfoService::OnFriendRemoved);
-    authorizedToken_ = AuthorizationState::Current().Authorized.Add([this] { Resubscribe(); });
+    authorized_ = AuthorizationState::Current().Authorized.Add([this] { Resubscribe(); });
 }
 
 // The service lives as long as its world, and with it the world's handler tables: nothing to remove.

@@ -96,7 +96,7 @@ private:
     tsl::ordered_set<std::string> single_;
     tsl::ordered_set<std::string> many_;
     std::vector<std::pair<std::string, WebSocketCallback>> callbacks_;
-    Engine::Event<>::Token authorizedToken_ = 0;
+    Engine::Connection authorized_;  // goes with the service
 };
 
 }  // namespace Quillory::Lobby

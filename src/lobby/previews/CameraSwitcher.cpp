@@ -25,16 +25,8 @@ void CameraSwitcher::Register(Engine::ComponentRegistry& registry) {
 }
 
 void CameraSwitcher::Start() {
-    movingToken_ = Lobby::LobbyController::SlidesScrolling().Add([this] { OnSlidesMoving(); });
-    settledToken_ = Lobby::LobbyController::CurrentSlideChanged().Add([this](UI::Slide* slide) { OnSlideSettled(slide); });
-    subscribed_ = true;
-}
-
-void CameraSwitcher::OnDestroy() {
-    if (!subscribed_) return;
-    Lobby::LobbyController::SlidesScrolling().Remove(movingToken_);
-    Lobby::LobbyController::CurrentSlideChanged().Remove(settledToken_);
-    subscribed_ = false;
+    Keep(Lobby::LobbyController::SlidesScrolling().Add([this] { OnSlidesMoving(); }));
+    Keep(Lobby::LobbyController::CurrentSlideChanged().Add([this](UI::Slide* slide) { OnSlideSettled(slide); }));
 }
 
 void CameraSwitcher::OnSlidesMoving() {

@@ -26,15 +26,8 @@ public:
 
     static void Register(Engine::ComponentRegistry& registry);
     void Start() override;
-    void OnDestroy() override;
-
     void OnSlidesMoving();
     void OnSlideSettled(UI::Slide* slide);
-
-private:
-    bool subscribed_ = false;
-    Engine::Event<>::Token movingToken_{};
-    Engine::Event<UI::Slide*>::Token settledToken_{};
 };
 
 }  // namespace Quillory

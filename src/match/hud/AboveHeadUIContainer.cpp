@@ -16,6 +16,8 @@
 
 namespace Quillory::Match {
 
+void AboveHeadUIContainer::SetDamageable(CombatConstructionSystem::IDamageable* d) { explicit_ = d; }
+
 void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
     CombatConstructionSystem::Fields<AboveHeadUIContainer>(registry, "AboveHeadUIContainer")
         .Ref("hpBar", &AboveHeadUIContainer::hpBar)
@@ -55,7 +57,7 @@ void AboveHeadUIContainer::RefreshGemCounter() {
 }
 
 CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const {
-    return explicit_ ? explicit_ : attached_;
+    return explicit_ ? explicit_.Get() : attached_.Get();
 }
 
 CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(

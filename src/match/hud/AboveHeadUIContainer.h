@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace CombatConstructionSystem {
 class CombatUnit;
@@ -51,7 +52,7 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     // Shows the badge's count again when the container becomes visible.
     void RefreshGemCounter();
     // An explicitly set damageable wins over the attached one.
-    void SetDamageable(CombatConstructionSystem::IDamageable* d) { explicit_ = d; }
+    void SetDamageable(CombatConstructionSystem::IDamageable* d);
 
     CombatConstructionSystem::IDamageable* Damageable() const override;
     CombatConstructionSystem::IAboveHeadProgressBar* GetProgressBar(const std::string& barId) override;
@@ -90,8 +91,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
 
   private:
     Engine::Ref<CombatConstructionSystem::CombatUnit> unit_;
-    CombatConstructionSystem::IDamageable* attached_ = nullptr;
-    CombatConstructionSystem::IDamageable* explicit_ = nullptr;
+    Engine::RefTo<CombatConstructionSystem::IDamageable> attached_;
+    Engine::RefTo<CombatConstructionSystem::IDamageable> explicit_;
     bool initialized_ = false;
     std::string startArrowTween_;
     float panelAlpha_ = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/ui/Color.h"
 
 namespace CombatConstructionSystem {
@@ -71,7 +72,7 @@ public:
     void Update() override;
 
 private:
-    CombatConstructionSystem::IDamageable* target_ = nullptr;
+    Engine::RefTo<CombatConstructionSystem::IDamageable> target_;
     Owner owner_;
     bool bound_ = false;
     float shown_ = 0;

@@ -28,19 +28,14 @@ void ReloadBarUI::Register(Engine::ComponentRegistry& registry) {
 }
 
 void ReloadBarUI::Bind(IAmmoSlots* ammo) {
-    if (IAmmoSlots* old = Bound()) {
-        old->SlotsChangedEvent().Remove(Engine::EventKey::Of(this));
-        old->OutOfAmmoEvent().Remove(Engine::EventKey::Of(this));
-    }
+    slotsChanged_.Disconnect();
+    outOfAmmo_.Disconnect();
     ammo_ = ammo;
-    ammoObject_ = dynamic_cast<Engine::Object*>(ammo);
-    plainAmmo_ = ammo && !ammoObject_;
     if (!ammo) return;
-    ammo->SlotsChangedEvent().Add(Engine::EventKey::Of(this),
-                                  [this](const std::vector<float>& fills, float cost, bool blocked) {
-                                      OnSlotsChanged(fills, cost, blocked);
-                                  });
-    ammo->OutOfAmmoEvent().Add(Engine::EventKey::Of(this), [this] { OnOutOfAmmo(); });
+    slotsChanged_ = ammo->SlotsChangedEvent().Add([this](const std::vector<float>& fills, float cost, bool blocked) {
+        OnSlotsChanged(fills, cost, blocked);
+    });
+    outOfAmmo_ = ammo->OutOfAmmoEvent().Add([this] { OnOutOfAmmo(); });
     OnSlotsChanged(ammo->Slots(), ammo->ShotCost(), ammo->IsBlocked());
 }
 

@@ -5,6 +5,7 @@
 #include "match/hud/IAmmoSlots.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/tween/UITweener.h"
 #include "platform/ui/Color.h"
 
@@ -33,7 +34,7 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
 
     // Follows the ammunition (none: stops following); the slots are rebuilt on its next update.
     void Bind(IAmmoSlots* ammo);
-    IAmmoSlots* Bound() const { return (plainAmmo_ || ammoObject_) ? ammo_ : nullptr; }
+    IAmmoSlots* Bound() const { return ammo_.Get(); }
     void Start() override;
     void OnDestroy() override;
     // The end of the low-ammunition animation.
@@ -54,9 +55,9 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     void Rebuild(size_t count);
 
     // Ammunition that a scene object provides is read only while that object lives.
-    Engine::Ref<Engine::Object> ammoObject_;
-    IAmmoSlots* ammo_ = nullptr;
-    bool plainAmmo_ = false;
+    Engine::RefTo<IAmmoSlots> ammo_;
+    Engine::Connection slotsChanged_;
+    Engine::Connection outOfAmmo_;
     std::vector<Engine::Ref<AmmoSlotUI>> slots_;
     int32_t blinks_ = 0;
     // The animation plays at most once between two moments the first slot can shoot.

@@ -42,7 +42,7 @@ void InGameKillNotificationsController::Awake() {
     PlayerBaseEntity::S().AnyPlayerKilled.Add(
         Engine::EventKey::Of(this), [self](PlayerBaseEntity* victim, CombatConstructionSystem::IDamageDealer* killer) {
             if (self) self->OnAnyPlayerKilled(victim, killer);
-        });
+        }).Detach();
 }
 
 void InGameKillNotificationsController::OnEnable() {

@@ -42,7 +42,7 @@ void NotificationManager::Awake() {
     Engine::Ref<NotificationManager> self(this);
     PlayerBaseEntity::S().AnyPlayerSpawned.Add(Engine::EventKey::Of(this), [self](PlayerBaseEntity* e) {
         if (self) self->OnAnyPlayerSpawned(e);
-    });
+    }).Detach();
     spawnSubscribed_ = true;
 }
 

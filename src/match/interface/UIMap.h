@@ -67,7 +67,7 @@ class UIMap : public Engine::Behaviour {
     void Show();
     bool IsFinished() const { return isFinished_; }
     void AddFinishedHandler(const Engine::EventKey& key, std::function<void()> handler) {
-        finished_.Add(key, std::move(handler));
+        finished_.Add(key, std::move(handler)).Detach();
     }
     void RemoveFinishedHandler(const Engine::EventKey& key) { finished_.Remove(key); }
 

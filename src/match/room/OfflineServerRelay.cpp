@@ -41,7 +41,7 @@ OfflineServerRelay::~OfflineServerRelay() { Stop(); }
 
 void OfflineServerRelay::Begin() {
     if (token_ != 0) return;
-    token_ = client_.outgoingCall.Add(this, &OfflineServerRelay::OnRpcSending);
+    token_ = client_.outgoingCall.Add(this, &OfflineServerRelay::OnRpcSending).Detach();
     // Calls to the plugin are answered from the outgoing-call hook, which sees them all.
     client_.SetOfflinePlugin([](uint8_t, const RealtimeArgs&) {});
 }

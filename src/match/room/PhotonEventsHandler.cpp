@@ -16,7 +16,7 @@ template <class... A>
 void PhotonEventsHandler::Forward(Engine::Event<A...> Events::*slot) {
     Engine::World* w = world();
     auto& source = Realtime::RealtimeClient::Of(*w).callbacks.*slot;
-    auto token = source.Add([w, slot](A... args) { (Of(*w).*slot).Raise(args...); });
+    auto token = source.Add([w, slot](A... args) { (Of(*w).*slot).Raise(args...); }).Detach();
     w->Statics<PhotonEventsHandler>().unsubscribe.push_back([w, slot, token] {
         if (auto* c = w->Find<Realtime::RealtimeClient>()) (c->callbacks.*slot).Remove(token);
     });

@@ -36,7 +36,7 @@ public:
     // A handler added twice is called twice; removing by key takes away the last one.
     template <class... A, class Fn>
     static void AddHandler(Engine::Event<A...> Events::*slot, const Engine::EventKey& key, Fn fn) {
-        (Get().*slot).Add(key, std::move(fn));
+        (Get().*slot).Add(key, std::move(fn)).Detach();
     }
     template <class... A>
     static bool RemoveHandler(Engine::Event<A...> Events::*slot, const Engine::EventKey& key) {

@@ -56,8 +56,8 @@ void PlayerStatistics::Init() {
     InventoryManager::Instance().ItemChanged.Add([](const ItemParamsPtr& item) {
         if (!item || item->Id() != PlayerStatisticsTrophyItem) return;
         OnTrophiesChanged(GetLinks().currentTrophies());
-    });
-    PlayerStatisticsSlot::StatisticsChanged().Add([] { Changed().Raise(); });
+    }).Detach();
+    PlayerStatisticsSlot::StatisticsChanged().Add([] { Changed().Raise(); }).Detach();
 }
 
 int32_t PlayerStatistics::Default(const char* key) {

@@ -18,7 +18,7 @@ void PropsVFXController::Awake() {
         Engine::EventKey::Of(this),
         [this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit* h) {
             OnBulletHit(b, d, h);
-        });
+        }).Detach();
     Init();
 }
 

@@ -40,10 +40,10 @@ void WorldController::Awake() {
     if (!links.modeCreatedEvent) links.modeCreatedEvent = s.defaults.modeCreatedEvent;
     s.instance = this;
     auto& cam = PlayerCameraController::S();
-    cam.Created.Add(Engine::EventKey::Of(this, &WorldController::OnCameraCreated), [this] { OnCameraCreated(); });
-    cam.ProjectionChanged.Add(Engine::EventKey::Of(this, &WorldController::UpdateWorldScale), [this] { UpdateWorldScale(); });
+    cam.Created.Add(Engine::EventKey::Of(this, &WorldController::OnCameraCreated), [this] { OnCameraCreated(); }).Detach();
+    cam.ProjectionChanged.Add(Engine::EventKey::Of(this, &WorldController::UpdateWorldScale), [this] { UpdateWorldScale(); }).Detach();
     modeCreated_ = links.modeCreatedEvent ? links.modeCreatedEvent() : nullptr;
-    if (modeCreated_) modeCreated_->Add(Engine::EventKey::Of(this, &WorldController::RotateWorld), [this] { RotateWorld(); });
+    if (modeCreated_) modeCreated_->Add(Engine::EventKey::Of(this, &WorldController::RotateWorld), [this] { RotateWorld(); }).Detach();
 }
 
 void WorldController::Start() { world()->Statics<WorldController>().Started.Raise(); }

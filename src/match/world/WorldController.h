@@ -56,7 +56,7 @@ public:
     Bounds2D CameraBounds();
     glm::vec3 ScaleForWorldAspect(glm::vec3 direction) const;
     bool RotateWorldForOtherSide() const { return rotateWorldForOtherSide; }
-    Engine::Event<>::Token AddScaleChangedHandler(std::function<void()> handler) { return ScaleChanged.Add(std::move(handler)); }
+    Engine::Event<>::Token AddScaleChangedHandler(std::function<void()> handler) { return ScaleChanged.Add(std::move(handler)).Detach(); }
     void RemoveScaleChangedHandler(Engine::Event<>::Token token) { ScaleChanged.Remove(token); }
 
     void UpdateWorldScale();

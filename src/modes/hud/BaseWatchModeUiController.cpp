@@ -97,9 +97,9 @@ void BaseSpectatorUiController::Init(PlayerBaseEntity* localPlayer) {
     subscribed_ = true;
     auto& s = PlayerBaseEntity::S();
     s.AnyPlayerKilled.Add(Engine::EventKey::Of(this, &BaseSpectatorUiController::OnAnyPlayerKilled),
-                          [this](PlayerBaseEntity* e, CombatConstructionSystem::IDamageDealer* k) { OnAnyPlayerKilled(e, k); });
+                          [this](PlayerBaseEntity* e, CombatConstructionSystem::IDamageDealer* k) { OnAnyPlayerKilled(e, k); }).Detach();
     s.AnyPlayerRespawned.Add(Engine::EventKey::Of(this, &BaseSpectatorUiController::OnAnyPlayerRespawned),
-                             [this](PlayerBaseEntity* e) { OnAnyPlayerRespawned(e); });
+                             [this](PlayerBaseEntity* e) { OnAnyPlayerRespawned(e); }).Detach();
 }
 
 void BaseSpectatorUiController::OnAnyPlayerKilled(PlayerBaseEntity* entity,

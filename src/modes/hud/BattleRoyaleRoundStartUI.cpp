@@ -61,7 +61,7 @@ void BattleRoyaleRoundStartUI::Show() {
         Unsubscribe();
         zoomSubscribed_ = true;
         zoomFinished_ = false;
-        mover->ZoomFinished.Add(Engine::EventKey::Of(this, &BattleRoyaleRoundStartUI::Finish), [this] { OnZoomFinished(); });
+        mover->ZoomFinished.Add(Engine::EventKey::Of(this, &BattleRoyaleRoundStartUI::Finish), [this] { OnZoomFinished(); }).Detach();
     }
     if (!presenting) {
         // Without the map's presentation nothing would ever go on: it ends at once, and the

@@ -55,9 +55,9 @@ void BattleRoyaleUI::Awake() {
     auto& s = PlayerBaseEntity::S();
     spawnedSubscribed_ = true;
     s.AnyPlayerSpawned.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::OnAnyPlayerSpawned),
-                           [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); });
+                           [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); }).Detach();
     s.AnyCombatBanChanged.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::OnAnyCombatBanChanged),
-                              [this](PlayerBaseEntity* e) { OnAnyCombatBanChanged(e); });
+                              [this](PlayerBaseEntity* e) { OnAnyCombatBanChanged(e); }).Detach();
     SetActive(myKillsCountContainer.Get(), false);
     if (auto* screen = roundStartUI.Get()) screen->hud = this;
 }
@@ -86,11 +86,11 @@ void BattleRoyaleUI::OnDestroy() {
 void BattleRoyaleUI::BindModeController(BattleRoyaleGameModeController& mode) {
     mode_ = &mode;
     mode.AlivePlayersChanged.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::SetAlivePlayersCount),
-                                 [this](int32_t n) { SetAlivePlayersCount(n); });
+                                 [this](int32_t n) { SetAlivePlayersCount(n); }).Detach();
     mode.AliveTeamsChanged.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::SetAliveTeamsCount),
-                               [this](int32_t n) { SetAliveTeamsCount(n); });
+                               [this](int32_t n) { SetAliveTeamsCount(n); }).Detach();
     mode.ScoreChanged.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::OnScoreChanged),
-                          [this](const std::string& id, ScoreType t, int32_t n) { OnScoreChanged(id, t, n); });
+                          [this](const std::string& id, ScoreType t, int32_t n) { OnScoreChanged(id, t, n); }).Detach();
 }
 
 void BattleRoyaleUI::OnAnyPlayerSpawned(PlayerBaseEntity* entity) {
@@ -100,8 +100,8 @@ void BattleRoyaleUI::OnAnyPlayerSpawned(PlayerBaseEntity* entity) {
         PlayerBaseEntity::S().AnyPlayerSpawned.Remove(Engine::EventKey::Of(this, &BattleRoyaleUI::OnAnyPlayerSpawned));
     }
     local_ = entity;
-    entity->Notified.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::ShowDeadState), [this] { ShowDeadState(); });
-    entity->Respawned.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::ShowAliveControls), [this] { ShowAliveControls(); });
+    entity->Notified.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::ShowDeadState), [this] { ShowDeadState(); }).Detach();
+    entity->Respawned.Add(Engine::EventKey::Of(this, &BattleRoyaleUI::ShowAliveControls), [this] { ShowAliveControls(); }).Detach();
     if (auto* spectator = _battleRoyaleSpectatorUiController.Get()) spectator->Init(entity);
 }
 

@@ -20,7 +20,7 @@ void GemCounterUI::Init(const std::string& playerId) {
     playerId_ = playerId;
     Show(0);
     if (auto* mode = Modes::BaseGameModeController::Instance()) {
-        mode->ScoreChanged.Add(this, &GemCounterUI::OnScoreChanged);
+        mode->ScoreChanged.Add(this, &GemCounterUI::OnScoreChanged).Detach();
         subscribed_ = true;
     }
 }

@@ -46,7 +46,7 @@ void GemsGrabInGameAbilitiesUI::BuildButtons() {
     maxPoints = kMaxPoints;
     if (!pointsSubscribed_) {
         if (auto* mode = Modes::BaseGameModeController::Instance()) {
-            mode->AbilitiesPointsChanged.Add(this, &GemsGrabInGameAbilitiesUI::OnAbilitiesPointsChanged);
+            mode->AbilitiesPointsChanged.Add(this, &GemsGrabInGameAbilitiesUI::OnAbilitiesPointsChanged).Detach();
             pointsSubscribed_ = true;
         }
     }

@@ -112,7 +112,7 @@ void GemsGrabRoundStartUI::Show() {
     if (auto* mover = Mover()) {
         Unsubscribe();
         moveSubscribed_ = true;
-        mover->ZoomFinished.Add(this, &GemsGrabRoundStartUI::OnCameraMoveFinished);
+        mover->ZoomFinished.Add(this, &GemsGrabRoundStartUI::OnCameraMoveFinished).Detach();
         mover->Move(nullptr, sweepStart_, sweepEnd_, cameraFov, changeFovSpeed, cameraMoveSpeed, cameraMoveTime);
     } else {
         OnCameraMoveFinished();

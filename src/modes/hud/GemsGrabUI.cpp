@@ -41,13 +41,13 @@ void GemsGrabUI::Awake() {
     s.MyTeamGems = 0;
     s.EnemyTeamGems = 0;
     if (auto* mode = Modes::BaseGameModeController::Instance()) {
-        mode->ScoreChanged.Add(this, &GemsGrabUI::OnScoreChanged);
+        mode->ScoreChanged.Add(this, &GemsGrabUI::OnScoreChanged).Detach();
         scoreSubscribed_ = true;
     }
     auto& entity = Match::PlayerBaseEntity::S();
-    entity.AnyPlayerKilled.Add(this, &GemsGrabUI::OnAnyPlayerKilled);
-    entity.AnyPlayerRespawned.Add(this, &GemsGrabUI::OnAnyPlayerRespawned);
-    entity.AnyPlayerSpawned.Add(this, &GemsGrabUI::OnAnyPlayerSpawned);
+    entity.AnyPlayerKilled.Add(this, &GemsGrabUI::OnAnyPlayerKilled).Detach();
+    entity.AnyPlayerRespawned.Add(this, &GemsGrabUI::OnAnyPlayerRespawned).Detach();
+    entity.AnyPlayerSpawned.Add(this, &GemsGrabUI::OnAnyPlayerSpawned).Detach();
     subscribed_ = true;
     spawnedSubscribed_ = true;
     if (myNickName) myNickName->SetText(Realtime::RealtimeClient::Of(*world()).NickName());

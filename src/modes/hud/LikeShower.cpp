@@ -32,7 +32,7 @@ LikeShower* LikeShower::Instance() {
 void LikeShower::Awake() {
     world()->Statics<LikeShower>().instance = this;
     BaseSpectatorUiController::S().TargetChanged.Add(Engine::EventKey::Of(this, &LikeShower::ClearLikes),
-                                                     [this] { ClearLikes(); });
+                                                     [this] { ClearLikes(); }).Detach();
 }
 
 void LikeShower::Start() {

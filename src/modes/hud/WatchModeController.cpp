@@ -36,7 +36,7 @@ void SpectatorController::Awake() {
         client->callbacks.playerLeft.Add(Engine::EventKey::Of(this), [self = Engine::Ref<SpectatorController>(this)](
                                                                          const Realtime::RealtimePlayer& p) {
             if (self) self->ApplySpectateChange(p.actorNumber, std::string());
-        });
+        }).Detach();
     }
 }
 
@@ -119,12 +119,12 @@ bool SpectatorController::OnEventFired(uint8_t code, const Realtime::RealtimeArg
 }
 
 void SpectatorController::AddLikeReceivedHandler(const Engine::EventKey& key, std::function<void(const std::string&)> fn) {
-    likeReceived_.Add(key, std::move(fn));
+    likeReceived_.Add(key, std::move(fn)).Detach();
 }
 void SpectatorController::RemoveLikeReceivedHandler(const Engine::EventKey& key) { likeReceived_.Remove(key); }
 void SpectatorController::AddSpectatorsCountChangedHandler(const Engine::EventKey& key,
                                                            std::function<void(const std::string&, int32_t)> fn) {
-    countChanged_.Add(key, std::move(fn));
+    countChanged_.Add(key, std::move(fn)).Detach();
 }
 void SpectatorController::RemoveSpectatorsCountChangedHandler(const Engine::EventKey& key) { countChanged_.Remove(key); }
 

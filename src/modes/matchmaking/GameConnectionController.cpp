@@ -33,12 +33,12 @@ void GameConnectionController::Register(Engine::ComponentRegistry& registry) {
 void GameConnectionController::Awake() {
     auto& s = S();
     s.instance = this;
-    matchToken_ = MatchmakingController::OnMatchmakingEvent().Add(&GameConnectionController::OnMatchFound);
+    matchToken_ = MatchmakingController::OnMatchmakingEvent().Add(&GameConnectionController::OnMatchFound).Detach();
     errorToken_ = MatchmakingController::OnMatchmakingError().Add(
-        [this](MatchmakingError kind, const std::string& code) { OnMatchmakingError(kind, code); });
+        [this](MatchmakingError kind, const std::string& code) { OnMatchmakingError(kind, code); }).Detach();
     if (s.links.connectionFailed) {
         failedEvent_ = s.links.connectionFailed();
-        if (failedEvent_) failedToken_ = failedEvent_->Add([this] { OnConnectionFailed(); });
+        if (failedEvent_) failedToken_ = failedEvent_->Add([this] { OnConnectionFailed(); }).Detach();
     }
     if (s.links.resumeMessageQueue) s.links.resumeMessageQueue();
 }

@@ -71,7 +71,7 @@ void MatchmakingController::Init() {
     if (s.initialised) return;
     s.initialised = true;
     EnsureCallbacks();
-    s.quietToken = AuthorizationManager::QuietAuthorizationSucceeded().Add(&OnQuietReauthorized);
+    s.quietToken = AuthorizationManager::QuietAuthorizationSucceeded().Add(&OnQuietReauthorized).Detach();
 }
 
 int32_t MatchmakingController::RoundedClock() {

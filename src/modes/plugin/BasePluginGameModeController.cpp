@@ -24,7 +24,7 @@ using Realtime::RealtimeList;
 using Realtime::ValueType;
 
 BasePluginGameModeController::BasePluginGameModeController()
-    : pickableManager_(std::make_unique<PickableRegistry>(*this)) {}
+    : pickableManager_(std::make_unique<PickableRegistry>()) {}
 BasePluginGameModeController::~BasePluginGameModeController() = default;
 
 BasePluginGameModeController::Statics& BasePluginGameModeController::S() {
@@ -90,12 +90,12 @@ void BasePluginGameModeController::HandleRemoteCall(uint8_t code, const Realtime
                 const auto type = static_cast<PickableType>(args.Int32(0));
                 const glm::vec3 start = args.FiniteVector3(1);
                 const glm::vec3 landing = args.FiniteVector3(2);
-                pickableManager_->ThrowFromPlayer(type, start, landing);
+                pickableManager_->ThrowFromPlayer(*this, type, start, landing);
                 break;
             }
             case RealtimeRpcCode::CollectPickableRPC: {
                 const int32_t id = AnyInt(args, 0);
-                pickableManager_->CollectPickable(id, args.String(1));
+                pickableManager_->CollectPickable(*this, id, args.String(1));
                 break;
             }
             case RealtimeRpcCode::PickableGeneratorInfoRPC: {
@@ -158,7 +158,7 @@ void BasePluginGameModeController::SetPlayerReadyState(const std::string& player
     ChangeGameState(CurrentGameState::RoundInProgress, 0, {});
 }
 
-void BasePluginGameModeController::StartPickableGenerators() { pickableManager_->StartGenerators(); }
+void BasePluginGameModeController::StartPickableGenerators() { pickableManager_->StartGenerators(*this); }
 
 Engine::Routine BasePluginGameModeController::StartGeneratorsAfterDelay() {
     co_await Engine::WaitForSeconds(kGeneratorsStartDelay);

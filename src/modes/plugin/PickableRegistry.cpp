@@ -17,63 +17,63 @@ void PickableRegistry::Register(int32_t id, PickableType type, glm::vec3 positio
     pickables_[id] = PickableSpawnInfo{id, type, position, source, generatorId};
 }
 
-void PickableRegistry::ThrowFromPlayer(PickableType type, glm::vec3 start, glm::vec3 landing) {
+void PickableRegistry::ThrowFromPlayer(Owner& owner, PickableType type, glm::vec3 start, glm::vec3 landing) {
     const int32_t id = ++lastPickableId_;
     Register(id, type, landing, PickableSpawnSource::Player, 0);
-    owner_.SendToAllOnView(owner_.PickableManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
-                           {id, static_cast<int32_t>(type), start, landing});
+    owner.SendToAllOnView(owner.PickableManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
+                          {id, static_cast<int32_t>(type), start, landing});
 }
 
-void PickableRegistry::CollectPickable(int32_t id, const std::string& collector) {
+void PickableRegistry::CollectPickable(Owner& owner, int32_t id, const std::string& collector) {
     auto it = pickables_.find(id);
     if (it == pickables_.end()) return;  // the first collector won
     const PickableType type = it->second.pickableType;
-    ScheduleRegeneration(id);
+    ScheduleRegeneration(owner, id);
     pickables_.erase(id);
-    owner_.SendToAllOnView(owner_.PickableManagerViewID, Code(RealtimeRpcCode::CollectPickableRPC), {id, collector});
-    owner_.ReactOnPickUpPickable(type, collector);
+    owner.SendToAllOnView(owner.PickableManagerViewID, Code(RealtimeRpcCode::CollectPickableRPC), {id, collector});
+    owner.ReactOnPickUpPickable(type, collector);
 }
 
-void PickableRegistry::StartGenerators() {
-    const int64_t now = owner_.NowMs();
+void PickableRegistry::StartGenerators(Owner& owner) {
+    const int64_t now = owner.NowMs();
     // A copy: sending may reach code that reports further generators.
-    const auto infos = owner_.pickableGeneratorsInfo_;
+    const auto infos = owner.pickableGeneratorsInfo_;
     for (const auto& [type, list] : infos) {
         if (!Regenerates(type)) continue;
-        for (const auto& info : list) GenerateFromGenerator(info, now + info.delayOnSpawnPickable);
+        for (const auto& info : list) GenerateFromGenerator(owner, info, now + info.delayOnSpawnPickable);
     }
 }
 
-void PickableRegistry::GenerateFromGenerator(const PickableGeneratorInfo& info, int64_t timeMs) {
+void PickableRegistry::GenerateFromGenerator(Owner& owner, const PickableGeneratorInfo& info, int64_t timeMs) {
     const int32_t id = ++lastPickableId_;
     Register(id, info.pickableType, info.startPos, PickableSpawnSource::Generator, info.generatorViewID);
-    owner_.SendToAllOnView(owner_.PickableGeneratorsManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
-                           {info.generatorViewID, id, ServerClock::Stamp(timeMs)});
+    owner.SendToAllOnView(owner.PickableGeneratorsManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
+                          {info.generatorViewID, id, ServerClock::Stamp(timeMs)});
 }
 
-void PickableRegistry::ScheduleRegeneration(int32_t id) {
+void PickableRegistry::ScheduleRegeneration(Owner& owner, int32_t id) {
     auto it = pickables_.find(id);
     if (it == pickables_.end()) return;
     const PickableSpawnInfo entry = it->second;
     if (entry.spawnSource != PickableSpawnSource::Generator || !Regenerates(entry.pickableType)) return;
-    const int64_t now = owner_.NowMs();
-    auto list = owner_.pickableGeneratorsInfo_.find(entry.pickableType);
-    if (list != owner_.pickableGeneratorsInfo_.end()) {
+    const int64_t now = owner.NowMs();
+    auto list = owner.pickableGeneratorsInfo_.find(entry.pickableType);
+    if (list != owner.pickableGeneratorsInfo_.end()) {
         for (const auto& info : list->second) {
             if (info.generatorViewID == entry.sourceGeneratorID) {
-                Regenerate(entry, now + info.delayOnSpawnPickable);
+                Regenerate(owner, entry, now + info.delayOnSpawnPickable);
                 return;
             }
         }
     }
-    Regenerate(entry, now + kDefaultGeneratorDelayMs);
+    Regenerate(owner, entry, now + kDefaultGeneratorDelayMs);
 }
 
-void PickableRegistry::Regenerate(const PickableSpawnInfo& entry, int64_t timeMs) {
+void PickableRegistry::Regenerate(Owner& owner, const PickableSpawnInfo& entry, int64_t timeMs) {
     const int32_t id = ++lastPickableId_;
     Register(id, entry.pickableType, entry.position, PickableSpawnSource::Generator, entry.sourceGeneratorID);
-    owner_.SendToAllOnView(owner_.PickableGeneratorsManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
-                           {entry.sourceGeneratorID, id, ServerClock::Stamp(timeMs)});
+    owner.SendToAllOnView(owner.PickableGeneratorsManagerViewID, Code(RealtimeRpcCode::ThrowPickableRPC),
+                          {entry.sourceGeneratorID, id, ServerClock::Stamp(timeMs)});
 }
 
 }  // namespace PluginGameMode

@@ -35,16 +35,16 @@ struct PickableGeneratorInfo {
 
 // What the room plugin does for pickables, on the device in an offline match: hands out ids,
 // confirms collections (the first collector wins) and lets the health-pack and damage-pack
-// generators produce and regenerate their items.
+// generators produce and regenerate their items. Its owning controller comes with each call, so the
+// registry keeps no reference to it.
 class PickableRegistry {
 public:
+    using Owner = BasePluginGameModeController;
     static constexpr int32_t kDefaultGeneratorDelayMs = 15100;
 
-    explicit PickableRegistry(BasePluginGameModeController& owner) : owner_(owner) {}
-
-    void ThrowFromPlayer(PickableType type, glm::vec3 start, glm::vec3 landing);
-    void CollectPickable(int32_t id, const std::string& collector);
-    void StartGenerators();
+    void ThrowFromPlayer(Owner& owner, PickableType type, glm::vec3 start, glm::vec3 landing);
+    void CollectPickable(Owner& owner, int32_t id, const std::string& collector);
+    void StartGenerators(Owner& owner);
     void Register(int32_t id, PickableType type, glm::vec3 position, PickableSpawnSource source, int32_t generatorId);
 
     int32_t LastPickableId() const { return lastPickableId_; }
@@ -54,11 +54,10 @@ private:
     static bool Regenerates(PickableType type) {
         return type == PickableType::HealthPack || type == PickableType::DamagePack;
     }
-    void GenerateFromGenerator(const PickableGeneratorInfo& info, int64_t timeMs);
-    void ScheduleRegeneration(int32_t id);
-    void Regenerate(const PickableSpawnInfo& entry, int64_t timeMs);
+    void GenerateFromGenerator(Owner& owner, const PickableGeneratorInfo& info, int64_t timeMs);
+    void ScheduleRegeneration(Owner& owner, int32_t id);
+    void Regenerate(Owner& owner, const PickableSpawnInfo& entry, int64_t timeMs);
 
-    BasePluginGameModeController& owner_;
     int32_t lastPickableId_ = 0;
     tsl::ordered_map<int32_t, PickableSpawnInfo> pickables_;
 };

@@ -84,9 +84,9 @@ GameModeSlotsController::GameModeSlotsController() {
     init_ = Core::CoroutineRunner::Start(InitRoutine());
     if (auto& n = ModesNeighbours::Current(); n.squadLobbyUpdated) {
         squadEvent_ = n.squadLobbyUpdated();
-        if (squadEvent_) squadToken_ = squadEvent_->Add([this] { OnLobbyUpdated(); });
+        if (squadEvent_) squadToken_ = squadEvent_->Add([this] { OnLobbyUpdated(); }).Detach();
     }
-    itemToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) { OnItemChanged(item); });
+    itemToken_ = InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& item) { OnItemChanged(item); }).Detach();
 }
 
 GameModeSlotsController::~GameModeSlotsController() { Dispose(); }

@@ -164,7 +164,7 @@ void GameModeCellUI::OnEnable() {
             SetSlot(GameModeSlotsController::Instance().GetSlot(position));
             Refresh();
         }
-    });
+    }).Detach();
     subscribed_ = true;
     countdown_ = 0.0f;
 }

@@ -56,7 +56,7 @@ std::optional<GameModesUI::SelectedModeRecord> GameModesUI::StoredSelection() {
 
 void GameModesUI::Awake() {
     S().instance = this;
-    newModesToken_ = GameModeSlotsController::NewModesChanged().Add([this] { OnNewModesChanged(); });
+    newModesToken_ = GameModeSlotsController::NewModesChanged().Add([this] { OnNewModesChanged(); }).Detach();
     if (auto* dummy = cellDummy.Get()) dummy->SetActive(false);
 }
 
@@ -65,7 +65,7 @@ void GameModesUI::Start() {
 }
 
 void GameModesUI::OnEnable() {
-    slotToken_ = GameModeSlotsController::SlotUpdated().Add([this](int32_t p) { OnSlotUpdated(p); });
+    slotToken_ = GameModeSlotsController::SlotUpdated().Add([this](int32_t p) { OnSlotUpdated(p); }).Detach();
     slotSubscribed_ = true;
     ApplySquadFilter();
 }

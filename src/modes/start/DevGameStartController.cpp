@@ -71,7 +71,7 @@ void DevGameStartController::Awake() {
     H::AddHandler(&Events::playerPropertiesChanged, key_,
                   [this](const Realtime::RealtimePlayer&, const Realtime::RealtimeTable&) { RefreshTeamTables(); });
     if (auto* toggle = spectatorButton.Get()) {
-        spectatorToken_ = toggle->onChange.Add([this](bool on) { OnSpectatorToggled(on); });
+        spectatorToken_ = toggle->onChange.Add([this](bool on) { OnSpectatorToggled(on); }).Detach();
         spectatorSubscribed_ = true;
         toggle->Set(S().SpectatorMode, false);
     }

@@ -21,7 +21,7 @@ void BaseRemoteConfig::Listen() {
 }
 
 BaseRemoteConfig::Token BaseRemoteConfig::AddConfigChanged(std::function<void(ConfigId)> handler) {
-    return Engine::World::Current().Statics<BaseRemoteConfig>().configChanged.Add(std::move(handler));
+    return Engine::World::Current().Statics<BaseRemoteConfig>().configChanged.Add(std::move(handler)).Detach();
 }
 
 void BaseRemoteConfig::RemoveConfigChanged(Token token) {

@@ -61,10 +61,10 @@ ConfigSystem::ConfigSystem() {
             cs->isReceived_ = false;
             cs->SetSubscribed(false);
         }
-    });
+    }).Detach();
     auth.Authorized.Add([] {
         if (auto* cs = Existing()) cs->SetSubscribed(true);
-    });
+    }).Detach();
     Core::SceneLoader::AddLobbyLoadingHandler([] {
         if (auto* cs = Existing()) cs->SetSubscribed(true);
     });
@@ -93,7 +93,7 @@ ConfigSystem::Token ConfigSystem::AddConfigReceived(Handler handler) {
             self.socketLogger_.LogError(
                 Engine::Format("Failed to invoke handler for {0}: {1}", "ConfigId", ToString(d.ConfigId())));
         }
-    });
+    }).Detach();
 }
 
 void ConfigSystem::RemoveConfigReceived(Token token) {

@@ -29,7 +29,7 @@ public:
     const T* Value() const { return value_.get(); }
     std::shared_ptr<const T> SharedValue() const { return value_; }
 
-    Engine::Event<>::Token AddChanged(std::function<void()> handler) { return changed_.Add(std::move(handler)); }
+    Engine::Event<>::Token AddChanged(std::function<void()> handler) { return changed_.Add(std::move(handler)).Detach(); }
     void RemoveChanged(Engine::Event<>::Token token) { changed_.Remove(token); }
 
 protected:

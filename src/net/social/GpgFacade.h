@@ -23,7 +23,7 @@ public:
     void SignOut();
 
     Engine::Event<GpgFacade&>::Token AddSignedOut(std::function<void(GpgFacade&)> handler) {
-        return signedOut_.Add(std::move(handler));
+        return signedOut_.Add(std::move(handler)).Detach();
     }
     void RemoveSignedOut(Engine::Event<GpgFacade&>::Token token) { signedOut_.Remove(token); }
 

@@ -75,7 +75,7 @@ void SocialAccountBinding::Create() {
     socialWatcher_ = Core::CoroutineRunner::Start(SocialWatcher());
     AuthorizationState::Current().Deauthorized.Add([] {
         if (auto* b = InstanceOrNull()) b->Reset();
-    });
+    }).Detach();
     auto* events = RuntimeEventManager::Instance();
     if (!events) events = Engine::GameObject::Create("RuntimeEventManager")->AddComponent<RuntimeEventManager>();
     events->AddPauseHandler([](bool) {

@@ -94,15 +94,15 @@ std::string SocialAuthenticator::IdentityToken() {
 }
 
 Engine::Event<>::Token SocialAuthenticator::AddAuthenticated(std::function<void()> handler) {
-    return S().authenticated.Add(std::move(handler));
+    return S().authenticated.Add(std::move(handler)).Detach();
 }
 void SocialAuthenticator::AddAuthenticated(const Engine::EventKey& key, std::function<void()> handler) {
-    S().authenticated.Add(key, std::move(handler));
+    S().authenticated.Add(key, std::move(handler)).Detach();
 }
 void SocialAuthenticator::RemoveAuthenticated(Engine::Event<>::Token token) { S().authenticated.Remove(token); }
 void SocialAuthenticator::RemoveAuthenticated(const Engine::EventKey& key) { S().authenticated.Remove(key); }
 Engine::Event<>::Token SocialAuthenticator::AddAuthenticationFailed(std::function<void()> handler) {
-    return S().authenticationFailed.Add(std::move(handler));
+    return S().authenticationFailed.Add(std::move(handler)).Detach();
 }
 void SocialAuthenticator::RemoveAuthenticationFailed(Engine::Event<>::Token token) {
     S().authenticationFailed.Remove(token);

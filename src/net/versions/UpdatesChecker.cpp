@@ -79,7 +79,7 @@ void UpdatesChecker::Start() {
     }
     Request();
     if (authorizedToken_) AuthorizationManager::Authorized().Remove(authorizedToken_);
-    authorizedToken_ = AuthorizationManager::Authorized().Add([this] { Request(); });
+    authorizedToken_ = AuthorizationManager::Authorized().Add([this] { Request(); }).Detach();
 }
 
 void UpdatesChecker::OnApplicationPause(bool paused) {

@@ -19,7 +19,7 @@ void VersionBlocker::SingletonAwake() {
     awoken_ = true;
     auto& prefs = PrefsStorage::Instance();
     if (IsStale(prefs.GetStringOrEmpty(kBlockedKey))) prefs.SetString(kBlockedKey, "");
-    infoToken_ = UpdatesChecker::VersionInfoReceived().Add([this] { OnVersionInfo(); });
+    infoToken_ = UpdatesChecker::VersionInfoReceived().Add([this] { OnVersionInfo(); }).Detach();
 }
 
 void VersionBlocker::OnDestroy() {

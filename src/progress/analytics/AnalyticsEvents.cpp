@@ -6,6 +6,7 @@
 #include "core/collections/CountingObjectPool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "progress/analytics/AnalyticsEventCatalog.h"
 #include "progress/analytics/InhouseEventFields.h"
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/catalog/ItemIds.h"
@@ -81,7 +82,17 @@ void AnalyticsEvents::ReturnParameters(std::unique_ptr<Parameters> parameters) {
     Pool::Instance().Return(std::move(parameters));
 }
 
-void AnalyticsEvents::Finish(InhouseAnalytics& a, int32_t eventId, std::unique_ptr<Parameters> p) {
+void AnalyticsEvents::Send(InhouseAnalytics& a, int32_t eventId, std::initializer_list<Json> values) {
+    if (!a.IsEnabled()) return;
+    const auto* spec = AnalyticsEventCatalog::Find(eventId);
+    if (!spec || spec->SlotCount() != values.size()) {
+        Engine::Debug::LogError("[AnalyticsEvents] event " + std::to_string(eventId) + " is not in the catalogue with " +
+                                std::to_string(values.size()) + " slots; not sent");
+        return;
+    }
+    auto p = RentParameters(static_cast<int32_t>(values.size()));
+    size_t slot = 0;
+    for (const auto& value : values) (*p)[std::string(spec->slots[slot++])] = value;
     a.Send(eventId, *p);
     ReturnParameters(std::move(p));
 }
@@ -162,57 +173,31 @@ const char* AnalyticsEvents::OfferKindName(int32_t kind) {
 void AnalyticsEvents::SendOfferPurchase(InhouseAnalytics& a, const Offer& offer, int32_t stage) {
     if (!a.IsEnabled()) return;
     const auto& hooks = GetHooks();
-    auto p = RentParameters(9);
-    auto& m = *p;
     const auto currency = hooks.productCurrency ? hooks.productCurrency(offer.storeProductId) : std::nullopt;
-    m[F::ip1] = PriceValue(offer);
-    m[F::ip2] = hooks.hasStorePurchases && hooks.hasStorePurchases() ? 1 : 0;
-    m[F::ip3] = offer.storeProductId.empty() ? 1 : 0;
-    m[F::ip5] = stage;
-    m[F::sp1] = offer.storeProductId;
-    m[F::sp2] = currency && !currency->empty() ? *currency : std::string("Real");
-    m[F::sp3] = OfferKindName(offer.kind);
-    m[F::sp4] = offer.id;
-    m[F::jp1] = ContentsMap(offer);
-    Finish(a, kOfferPurchase, std::move(p));
-}
-
-void AnalyticsEvents::SendCountsAndNames(InhouseAnalytics& a, int32_t eventId, int32_t ip1, int32_t ip2,
-                                         const std::string& sp1, const std::string& sp2) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(4);
-    (*p)[F::ip1] = ip1;
-    (*p)[F::ip2] = ip2;
-    (*p)[F::sp1] = sp1;
-    (*p)[F::sp2] = sp2;
-    Finish(a, eventId, std::move(p));
+    Send(a, kOfferPurchase,
+         {PriceValue(offer), hooks.hasStorePurchases && hooks.hasStorePurchases() ? 1 : 0,
+          offer.storeProductId.empty() ? 1 : 0, stage, offer.storeProductId,
+          currency && !currency->empty() ? *currency : std::string("Real"), OfferKindName(offer.kind), offer.id,
+          ContentsMap(offer)});
 }
 
 void AnalyticsEvents::SendCurrencyObtained(InhouseAnalytics& a, int32_t count, int32_t balance,
                                            const std::string& currency, const std::string& source) {
-    SendCountsAndNames(a, kCurrencyObtained, count, balance, currency, source);
+    Send(a, kCurrencyObtained, {count, balance, currency, source});
 }
 
 void AnalyticsEvents::SendCurrencySpent(InhouseAnalytics& a, int32_t count, int32_t balance,
                                         const std::string& currency, const std::string& reason) {
-    SendCountsAndNames(a, kCurrencySpent, count, balance, currency, reason);
+    Send(a, kCurrencySpent, {count, balance, currency, reason});
 }
 
 void AnalyticsEvents::SendMatchStart(InhouseAnalytics& a, const MatchStart& match) {
     if (!a.IsEnabled()) return;
     const auto& hooks = GetHooks();
     const auto cat = hooks.selectedCat ? hooks.selectedCat() : nullptr;
-    auto p = RentParameters(8);
-    auto& m = *p;
-    m[F::ip1] = cat ? cat->Id() : 0;
-    m[F::ip2] = match.inParty ? 1 : 0;
-    m[F::ip3] = match.inParty && match.partyInClan ? 1 : 0;
-    m[F::ip4] = match.bots;
-    m[F::ip5] = match.participants - match.bots;
-    m[F::ip6] = match.searchSeconds;
-    m[F::sp1] = CatText();
-    m[F::sp2] = ModeText();
-    Finish(a, kMatchStart, std::move(p));
+    Send(a, kMatchStart,
+         {cat ? cat->Id() : 0, match.inParty ? 1 : 0, match.inParty && match.partyInClan ? 1 : 0, match.bots,
+          match.participants - match.bots, match.searchSeconds, CatText(), ModeText()});
 }
 
 void AnalyticsEvents::SendMatchReward(InhouseAnalytics& a, int32_t result, int32_t duration, int32_t place,
@@ -220,18 +205,11 @@ void AnalyticsEvents::SendMatchReward(InhouseAnalytics& a, int32_t result, int32
     if (!a.IsEnabled()) return;
     const auto& hooks = GetHooks();
     const auto counters = hooks.matchCounters ? hooks.matchCounters() : std::nullopt;
-    auto p = RentParameters(9);
-    auto& m = *p;
-    m[F::ip1] = result;
-    m[F::ip2] = duration;
-    m[F::ip3] = place;
-    m[F::ip5] = counters ? Rounded(counters->averagePing) : -1;
-    m[F::ip6] = counters ? Rounded(counters->averageFps) : -1;
-    m[F::sp1] = CatText();
-    m[F::sp2] = ModeText();
-    m[F::jo] = rewards.is_object() ? rewards : Json::object();
-    m[F::jp2] = hooks.inBattleSnapshot ? hooks.inBattleSnapshot() : Json::object();
-    Finish(a, kMatchReward, std::move(p));
+    Send(a, kMatchReward,
+         {result, duration, place, counters ? Rounded(counters->averagePing) : -1,
+          counters ? Rounded(counters->averageFps) : -1, CatText(), ModeText(),
+          rewards.is_object() ? rewards : Json::object(),
+          hooks.inBattleSnapshot ? hooks.inBattleSnapshot() : Json::object()});
 }
 
 void AnalyticsEvents::SendMatchEnd(InhouseAnalytics& a, int32_t duration) {
@@ -239,27 +217,15 @@ void AnalyticsEvents::SendMatchEnd(InhouseAnalytics& a, int32_t duration) {
     const auto& hooks = GetHooks();
     const auto counters = hooks.matchCounters ? hooks.matchCounters() : std::nullopt;
     const auto cat = hooks.selectedCat ? hooks.selectedCat() : nullptr;
-    auto p = RentParameters(8);
-    auto& m = *p;
-    m[F::ip1] = duration;
-    m[F::ip2] = cat ? cat->Id() : 0;
-    m[F::ip3] = counters ? Rounded(counters->minFps) : -1;
-    m[F::ip4] = counters ? Rounded(counters->maxPing) : -1;
-    m[F::ip5] = counters ? Rounded(counters->averagePing) : -1;
-    m[F::ip6] = counters ? Rounded(counters->averageFps) : -1;
-    m[F::sp1] = CatText();
-    m[F::sp2] = ModeText();
-    Finish(a, kMatchEnd, std::move(p));
+    Send(a, kMatchEnd,
+         {duration, cat ? cat->Id() : 0, counters ? Rounded(counters->minFps) : -1,
+          counters ? Rounded(counters->maxPing) : -1, counters ? Rounded(counters->averagePing) : -1,
+          counters ? Rounded(counters->averageFps) : -1, CatText(), ModeText()});
 }
 
 void AnalyticsEvents::SendEvent10(InhouseAnalytics& a, int32_t number, const std::optional<std::string>& text1,
                                   const std::optional<std::string>& text2) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(3);
-    (*p)[F::ip1] = number;
-    (*p)[F::sp1] = TextOrNull(text1);
-    (*p)[F::sp2] = TextOrNull(text2);
-    Finish(a, kFunnel, std::move(p));
+    Send(a, kFunnel, {number, TextOrNull(text1), TextOrNull(text2)});
 }
 
 void AnalyticsEvents::SendFunnelStep(InhouseAnalytics& a, const std::string& format, int32_t matchesPlayed,
@@ -280,31 +246,19 @@ void AnalyticsEvents::SendTutorialStep(InhouseAnalytics& a, int32_t stepIndex, c
 
 void AnalyticsEvents::SendOffersCreated(InhouseAnalytics& a, const Offer& offer, double durationSeconds) {
     if (!a.IsEnabled() || offer.TotalCount() == 0) return;
-    auto p = RentParameters(7);
-    auto& m = *p;
-    m[F::ip1] = PriceValue(offer);
-    m[F::ip2] = (offer.lobbyBannerId.empty() ? 0 : 1) | (offer.lobbySlotId.empty() ? 0 : 2);
-    m[F::ip3] = Rounded(static_cast<float>(durationSeconds));
-    m[F::sp1] = offer.id;
-    m[F::sp2] = OfferKindName(offer.kind);
-    m[F::sp3] = NameOf(offer.price);
-    m[F::jp1] = ContentsMap(offer);
-    Finish(a, kOffersCreated, std::move(p));
+    Send(a, kOffersCreated,
+         {PriceValue(offer), (offer.lobbyBannerId.empty() ? 0 : 1) | (offer.lobbySlotId.empty() ? 0 : 2),
+          Rounded(static_cast<float>(durationSeconds)), offer.id, OfferKindName(offer.kind), NameOf(offer.price),
+          ContentsMap(offer)});
 }
 
 void AnalyticsEvents::SendShopVisit(InhouseAnalytics& a, int32_t kind, int32_t offerKind, int32_t seconds,
                                     const std::optional<std::string>& offerId,
                                     const std::optional<std::string>& fromTag, const std::vector<Offer>& offers) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(6);
-    auto& m = *p;
-    m[F::ip1] = kind;
-    if (kind == 1) m[F::ip2] = offerKind;
-    m[F::ip3] = seconds;
-    if (kind == 1) m[F::sp1] = TextOrNull(offerId);
-    m[F::sp2] = TextOrNull(fromTag);
+    Json listed;  // null without offers: the slot is left out
     if (!offers.empty()) {
-        Json listed = Json::object();
+        listed = Json::object();
         for (const auto& offer : offers) {
             if (offer.TotalCount() == 0 || !offer.price || offer.id.empty()) continue;
             if (listed.contains(offer.id)) Engine::Debug::LogError("Duplicated offer name in analytics");
@@ -316,43 +270,30 @@ void AnalyticsEvents::SendShopVisit(InhouseAnalytics& a, int32_t kind, int32_t o
                                     {"currency", offer.price->Name()},
                                     {"contents", std::move(contents)}};
         }
-        m[F::jp1] = std::move(listed);
     }
-    Finish(a, kShopVisit, std::move(p));
+    // The offer's kind and id only for an offer click (kind 1).
+    Send(a, kShopVisit,
+         {kind, kind == 1 ? Json(offerKind) : Json(), seconds, kind == 1 ? TextOrNull(offerId) : Json(),
+          TextOrNull(fromTag), std::move(listed)});
 }
 
 void AnalyticsEvents::SendOfferBuyAttempt(InhouseAnalytics& a, const Offer& offer) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(5);
-    auto& m = *p;
-    m[F::ip1] = PriceValue(offer);
-    m[F::ip2] = offer.kind;
-    m[F::sp2] = NameOf(offer.price);
-    m[F::sp3] = offer.id;
-    m[F::jp1] = ContentsMap(offer);
-    Finish(a, kOfferBuyAttempt, std::move(p));
+    Send(a, kOfferBuyAttempt, {PriceValue(offer), offer.kind, NameOf(offer.price), offer.id, ContentsMap(offer)});
 }
 
 void AnalyticsEvents::SendDailyGiftItem(InhouseAnalytics& a, int32_t count, int32_t questTokens,
                                         const std::string& type, const std::string& name) {
-    SendCountsAndNames(a, kDailyGiftItem, count, questTokens, type, name);
+    Send(a, kDailyGiftItem, {count, questTokens, type, name});
 }
 
 void AnalyticsEvents::SendChestObtained(InhouseAnalytics& a, int32_t chestId, const ItemParamsPtr& price,
                                         const std::string& source, const std::string& productId) {
     if (!a.IsEnabled()) return;
     const auto& hooks = GetHooks();
-    auto p = RentParameters(4);
-    auto& m = *p;
-    m[F::ip1] = chestId;
-    if (!productId.empty()) {
-        m[F::ip2] = hooks.productIndex ? hooks.productIndex(productId) : -1;
-    } else {
-        m[F::ip2] = price ? price->Count() : 0;
-    }
-    m[F::sp1] = source;
-    m[F::sp2] = !productId.empty() ? std::string("Real") : NameOf(price);
-    Finish(a, kChestObtained, std::move(p));
+    int32_t paid = price ? price->Count() : 0;
+    if (!productId.empty()) paid = hooks.productIndex ? hooks.productIndex(productId) : -1;
+    Send(a, kChestObtained, {chestId, paid, source, !productId.empty() ? std::string("Real") : NameOf(price)});
 }
 
 void AnalyticsEvents::SendChestOpened(InhouseAnalytics& a, int32_t chestId, int32_t playerLevel,
@@ -393,90 +334,43 @@ void AnalyticsEvents::SendChestOpened(InhouseAnalytics& a, int32_t chestId, int3
         keys[key] = keys.value(key, int64_t{0}) + reward->Count();
     }
     const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    auto p = RentParameters(9);
-    auto& m = *p;
-    m[F::ip1] = chestId;
-    m[F::ip2] = playerLevel;
-    m[F::ip3] = clamp(coins);
-    m[F::ip4] = clamp(cards);
-    m[F::ip5] = clamp(gems);
-    m[F::ip6] = clamp(doublers);
-    m[F::sp1] = TextOrNull(cat);
-    m[F::sp2] = ability;
-    m[F::jp1] = std::move(keys);
-    Finish(a, kChestOpened, std::move(p));
+    Send(a, kChestOpened,
+         {chestId, playerLevel, clamp(coins), clamp(cards), clamp(gems), clamp(doublers), TextOrNull(cat), ability,
+          std::move(keys)});
 }
 
 void AnalyticsEvents::SendItemObtained(InhouseAnalytics& a, const std::shared_ptr<InventoryItem>& item,
                                        const ItemParamsPtr& price, ItemObtainSource source) {
     if (!a.IsEnabled() || !item) return;
     const bool isCat = dynamic_cast<const CatItem*>(item.get()) != nullptr;
-    auto p = RentParameters(8);
-    auto& m = *p;
-    m[F::ip1] = isCat ? item->Id() : 0;
-    m[F::ip2] = item->Id();
-    m[F::ip3] = price ? price->Count() : 0;
-    m[F::ip4] = isCat ? static_cast<int32_t>(item->Rarity()) : 0;
-    m[F::sp1] = item->Name();
-    m[F::sp2] = EnumText::Name(item->Type());
-    m[F::sp3] = EnumText::Name(source);
-    m[F::sp4] = NameOf(price);
-    Finish(a, kItemObtained, std::move(p));
+    Send(a, kItemObtained,
+         {isCat ? item->Id() : 0, item->Id(), price ? price->Count() : 0,
+          isCat ? static_cast<int32_t>(item->Rarity()) : 0, item->Name(), EnumText::Name(item->Type()),
+          EnumText::Name(source), NameOf(price)});
 }
 
 void AnalyticsEvents::SendCatCardsObtained(InhouseAnalytics& a, int32_t catId, int32_t cards, int32_t rarity,
                                            int32_t level, int32_t rank, bool fromDistribution,
                                            const std::string& catTextId, const std::string& role,
                                            const std::string& source) {
-    if (!a.IsEnabled()) return;
     const bool known = catId != -1;
-    auto p = RentParameters(9);
-    auto& m = *p;
-    m[F::ip1] = catId;
-    m[F::ip2] = cards;
-    m[F::ip3] = known ? rarity : 0;
-    m[F::ip4] = known ? level : 0;
-    m[F::ip5] = known ? rank : 0;
-    m[F::ip6] = fromDistribution ? 1 : 0;
-    m[F::sp1] = catTextId;
-    m[F::sp2] = role;
-    m[F::sp3] = source;
-    Finish(a, kCatCardsObtained, std::move(p));
+    Send(a, kCatCardsObtained,
+         {catId, cards, known ? rarity : 0, known ? level : 0, known ? rank : 0, fromDistribution ? 1 : 0, catTextId,
+          role, source});
 }
 
 void AnalyticsEvents::SendEvent20(InhouseAnalytics& a, int32_t catId, int32_t level, int32_t cards, int32_t coins,
                                   int32_t experience, const std::string& catTextId, const std::string& role) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(7);
-    auto& m = *p;
-    m[F::ip1] = catId;
-    m[F::ip2] = level;
-    m[F::ip3] = cards;
-    m[F::ip4] = coins;
-    m[F::ip5] = experience;
-    m[F::sp1] = catTextId;
-    m[F::sp2] = role;
-    Finish(a, kCatUpgraded, std::move(p));
+    Send(a, kCatUpgraded, {catId, level, cards, coins, experience, catTextId, role});
 }
 
 void AnalyticsEvents::SendCatRankUp(InhouseAnalytics& a, int32_t catId, int32_t rank, const std::string& catTextId,
                                     const std::string& role) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(4);
-    (*p)[F::ip1] = catId;
-    (*p)[F::ip2] = rank;
-    (*p)[F::sp1] = catTextId;
-    (*p)[F::sp2] = role;
-    Finish(a, kCatRankUp, std::move(p));
+    Send(a, kCatRankUp, {catId, rank, catTextId, role});
 }
 
 void AnalyticsEvents::SendLevelUp(InhouseAnalytics& a, int32_t gems, int32_t cards, int32_t level) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(3);
-    (*p)[F::ip1] = gems;
-    (*p)[F::ip2] = cards;
-    (*p)[F::ip3] = level;
-    Finish(a, kLevelUp, std::move(p));
+    Send(a, kLevelUp, {gems, cards, level});
 }
 
 void AnalyticsEvents::SendTrophyRoadReward(InhouseAnalytics& a, int32_t count, const std::string& itemName,
@@ -487,21 +381,21 @@ void AnalyticsEvents::SendTrophyRoadReward(InhouseAnalytics& a, int32_t count, c
     if (auto* trophy = ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy)) {
         if (auto entry = trophy->GetTrophies(*ItemParams::Create(TrophySlot::kPlayerTrophies))) trophies = entry->Count();
     }
-    auto p = RentParameters(6);
-    auto& m = *p;
-    m[F::ip1] = trophies;
-    m[F::ip2] = hooks.trophyRoadSeasonDays ? hooks.trophyRoadSeasonDays() : -1;
-    m[F::ip3] = count;
-    m[F::sp1] = itemName;
-    m[F::sp2] = std::to_string(mark);
-    m[F::sp3] = seasonal ? "Seasonal" : "Constant";
-    Finish(a, kTrophyRoadReward, std::move(p));
+    Send(a, kTrophyRoadReward,
+         {trophies, hooks.trophyRoadSeasonDays ? hooks.trophyRoadSeasonDays() : -1, count, itemName,
+          std::to_string(mark), seasonal ? "Seasonal" : "Constant"});
 }
 
 namespace {
 
 // ip4: QuestTokens; ip5: every other item; sp4: the last currency, statistic or cat-card name.
-void RewardSummary(AnalyticsEvents::Parameters& m, const AnalyticsEvents::Rewards& rewards) {
+struct RewardSummary {
+    int32_t questTokens = 0;
+    int32_t others = 0;
+    std::string name;
+};
+
+RewardSummary Summarise(const AnalyticsEvents::Rewards& rewards) {
     int64_t quest = 0, other = 0;
     std::string name;
     for (const auto& reward : rewards) {
@@ -514,9 +408,8 @@ void RewardSummary(AnalyticsEvents::Parameters& m, const AnalyticsEvents::Reward
         const auto type = reward->ItemType();
         if (type == ItemType::Currency || type == ItemType::Stats || type == ItemType::CatCard) name = reward->Name();
     }
-    m[F::ip4] = static_cast<int32_t>(std::clamp<int64_t>(quest, INT32_MIN, INT32_MAX));
-    m[F::ip5] = static_cast<int32_t>(std::clamp<int64_t>(other, INT32_MIN, INT32_MAX));
-    m[F::sp4] = name;
+    return {static_cast<int32_t>(std::clamp<int64_t>(quest, INT32_MIN, INT32_MAX)),
+            static_cast<int32_t>(std::clamp<int64_t>(other, INT32_MIN, INT32_MAX)), name};
 }
 
 }  // namespace
@@ -525,83 +418,41 @@ void AnalyticsEvents::SendItemsEvent(InhouseAnalytics& a, int32_t taskId, int32_
                                      int32_t needed, const std::string& type, const std::string& seasonName,
                                      const Rewards& rewards) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(8);
-    auto& m = *p;
-    m[F::ip1] = taskId;
-    m[F::ip2] = complexity;
-    m[F::ip3] = seasonNumber;
-    RewardSummary(m, rewards);
-    m[F::ip6] = needed;
-    m[F::sp1] = type;
-    m[F::sp3] = seasonName;
-    Finish(a, kTaskIssued, std::move(p));
+    const auto summary = Summarise(rewards);
+    Send(a, kTaskIssued,
+         {taskId, complexity, seasonNumber, summary.questTokens, summary.others, summary.name, needed, type,
+          seasonName});
 }
 
 void AnalyticsEvents::SendBattlePassTaskEvent(InhouseAnalytics& a, int32_t taskId, int32_t complexity,
                                               int32_t seasonNumber, const Rewards& rewards, const std::string& type,
                                               const std::string& seasonName) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(8);
-    auto& m = *p;
-    m[F::ip1] = taskId;
-    m[F::ip2] = complexity;
-    m[F::ip3] = seasonNumber;
-    RewardSummary(m, rewards);
-    m[F::sp1] = type;
-    m[F::sp3] = seasonName;
-    Finish(a, kTaskChanged, std::move(p));
+    const auto summary = Summarise(rewards);
+    Send(a, kTaskChanged,
+         {taskId, complexity, seasonNumber, summary.questTokens, summary.others, summary.name, type, seasonName});
 }
 
 void AnalyticsEvents::SendTaskProgress(InhouseAnalytics& a, int32_t taskId, int32_t complexity, int32_t price,
                                        int32_t questTokens, int32_t coins, int32_t progress) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(6);
-    auto& m = *p;
-    m[F::ip1] = taskId;
-    m[F::ip2] = complexity;
-    m[F::ip3] = price;
-    m[F::ip4] = questTokens;
-    m[F::ip5] = coins;
-    m[F::ip6] = progress;
-    Finish(a, kTaskRefreshed, std::move(p));
+    Send(a, kTaskRefreshed, {taskId, complexity, price, questTokens, coins, progress});
 }
 
 void AnalyticsEvents::SendBattlePassLevelUp(InhouseAnalytics& a, bool premium, int32_t level, int32_t season,
                                             int32_t tokens, int32_t freeCount, int32_t paidCount,
                                             const std::string& seasonName, const std::string& freeItem,
                                             const std::string& paidItem) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(9);
-    auto& m = *p;
-    m[F::ip1] = premium ? 1 : 0;
-    m[F::ip2] = level;
-    m[F::ip3] = season;
-    m[F::ip4] = tokens;
-    m[F::ip5] = freeCount;
-    m[F::ip6] = paidCount;
-    m[F::sp1] = seasonName;
-    m[F::sp2] = freeItem;
-    m[F::sp3] = paidItem;
-    Finish(a, kBattlePassLevelUp, std::move(p));
+    Send(a, kBattlePassLevelUp,
+         {premium ? 1 : 0, level, season, tokens, freeCount, paidCount, seasonName, freeItem, paidItem});
 }
 
 void AnalyticsEvents::SendBattlePassBought(InhouseAnalytics& a, int32_t price, int32_t level, int32_t season,
                                            const std::string& seasonName) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(4);
-    (*p)[F::ip1] = price;
-    (*p)[F::ip2] = level;
-    (*p)[F::ip3] = season;
-    (*p)[F::sp1] = seasonName;
-    Finish(a, kBattlePassBought, std::move(p));
+    Send(a, kBattlePassBought, {price, level, season, seasonName});
 }
 
 void AnalyticsEvents::SendEvent31(InhouseAnalytics& a, const std::string& playerId, const std::string& action) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(2);
-    (*p)[F::sp1] = playerId;
-    (*p)[F::sp2] = action;
-    Finish(a, kFriendAction, std::move(p));
+    Send(a, kFriendAction, {playerId, action});
 }
 
 void AnalyticsEvents::SendEvent32(InhouseAnalytics& a, int32_t members, int32_t trophies, const std::string& action,
@@ -609,55 +460,34 @@ void AnalyticsEvents::SendEvent32(InhouseAnalytics& a, int32_t members, int32_t 
     if (!a.IsEnabled()) return;
     const bool ask = action == "ask to join";
     const bool joinOrLeave = action == "clan join" || action == "clan leave";
-    auto p = RentParameters(6);
-    auto& m = *p;
-    m[F::ip1] = ask ? 0 : members;
-    m[F::ip2] = ask ? 0 : trophies;
-    m[F::sp1] = action;
-    m[F::sp2] = ask ? std::string() : role;
-    m[F::sp3] = ask || joinOrLeave ? std::string() : memberId;
-    m[F::sp4] = ask ? std::string() : leader;
-    Finish(a, kClanAction, std::move(p));
+    Send(a, kClanAction,
+         {ask ? 0 : members, ask ? 0 : trophies, action, ask ? std::string() : role,
+          ask || joinOrLeave ? std::string() : memberId, ask ? std::string() : leader});
 }
 
 void AnalyticsEvents::SendMatchSearchStopped(InhouseAnalytics& a, int32_t seconds) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(3);
-    (*p)[F::ip1] = seconds;
-    (*p)[F::sp1] = CatText();
-    (*p)[F::sp2] = ModeText();
-    Finish(a, kSearchStopped, std::move(p));
+    Send(a, kSearchStopped, {seconds, CatText(), ModeText()});
 }
 
 void AnalyticsEvents::SendModeChosen(InhouseAnalytics& a, int32_t slot, const std::string& modeName,
                                      const std::optional<std::vector<std::string>>& modeNames) {
     if (!a.IsEnabled()) return;
-    auto p = RentParameters(3);
-    (*p)[F::ip1] = slot;
-    (*p)[F::sp1] = modeName;
     Json names = Json::array();
     if (modeNames) {
         for (const auto& name : *modeNames) names.push_back(name);
     }
-    (*p)[F::jp1] = Json{{"m", std::move(names)}};
-    Finish(a, kModeChosen, std::move(p));
+    Send(a, kModeChosen, {slot, modeName, Json{{"m", std::move(names)}}});
 }
 
 void AnalyticsEvents::SendEvent40(InhouseAnalytics& a, int32_t count, int32_t kind,
                                   const std::vector<std::string>* tutorials) {
     if (!a.IsEnabled() || !tutorials || tutorials->empty()) return;
-    auto p = RentParameters(3);
-    (*p)[F::ip1] = count;
-    (*p)[F::ip2] = kind;
-    (*p)[F::sp1] = tutorials->front();
-    Finish(a, kTutorialHint, std::move(p));
+    Send(a, kTutorialHint, {count, kind, tutorials->front()});
 }
 
 void AnalyticsEvents::SendBadConnection(InhouseAnalytics& a, int32_t level) {
-    if (!a.IsEnabled()) return;
-    auto p = RentParameters(1);
-    (*p)[F::ip1] = level;
-    Finish(a, kBadConnection, std::move(p));
+    Send(a, kBadConnection, {level});
 }
 
 void AnalyticsEvents::SendWindowTime(InhouseAnalytics&, int32_t, const std::string&, const std::string&) {}

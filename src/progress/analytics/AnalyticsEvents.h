@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,8 @@ class InventoryItem;
 
 namespace Quillory::Analytics {
 
-// The in-house analytics event catalogue: one operation per event kind, each filling the slots of
-// its event and sending it through the world's InhouseAnalytics. Values that live in later
+// The in-house analytics event catalogue: one operation per event kind, each working out the values
+// of its event's slots (AnalyticsEventCatalog) and handing them to Send. Values that live in later
 // subsystems (the shop, the battle pass manager, the mode selection, the match counters) come
 // through the hooks, which the composition root fills; unfilled hooks give the neutral answer.
 class AnalyticsEvents {
@@ -170,11 +171,9 @@ class AnalyticsEvents {
 
     static const char* OfferKindName(int32_t kind);
 
-  private:
-    static void Finish(InhouseAnalytics& a, int32_t eventId, std::unique_ptr<Parameters> p);
-    // The events whose slots are two counts and two names.
-    static void SendCountsAndNames(InhouseAnalytics& a, int32_t eventId, int32_t ip1, int32_t ip2,
-                                   const std::string& sp1, const std::string& sp2);
+    // The one sender: the catalogue's event `eventId` with one value per slot, in slot order (a null
+    // value leaves its slot out). An unknown id or a wrong count of values is logged and sends nothing.
+    static void Send(InhouseAnalytics& a, int32_t eventId, std::initializer_list<Engine::Json> values);
 };
 
 }  // namespace Quillory::Analytics

@@ -11,7 +11,7 @@ namespace Quillory {
 
 DeferredItemsChangingManager::DeferredItemsChangingManager() {
     changedToken_ =
-        InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& p) { MarkChanged(p); });
+        InventoryManager::Instance().ItemChanged.Add([this](const ItemParamsPtr& p) { MarkChanged(p); }).Detach();
     if (Core::CoroutineRunner::Instance()) Core::CoroutineRunner::Start(NotificationRoutine());
 }
 

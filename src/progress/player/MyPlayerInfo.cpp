@@ -112,11 +112,11 @@ void MyPlayerInfo::SetUp() {
     auto& inventory = InventoryManager::Instance();
     inventory.ItemObtained.Add([](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& item) {
         if (item && item->Id() == kCatTrophiesId) RecalculateTrophies();
-    });
+    }).Detach();
     inventory.ItemSpent.Add([](const ItemParamsPtr& item) {
         if (item && item->Id() == kCatTrophiesId) RecalculateTrophies();
-    });
-    AuthorizationState::Current().Authorized.Add([] { OnAuthorized(); });
+    }).Detach();
+    AuthorizationState::Current().Authorized.Add([] { OnAuthorized(); }).Detach();
     RecalculateTrophies();
 }
 
@@ -127,7 +127,7 @@ void MyPlayerInfo::Init() {
     s.initialized = true;
     DeferredItemsChangingManager::Instance().OnReleased.Add([](const ItemParamsPtr& item) {
         if (item && item->Id() == kExperienceId && item->Owner() == 0) TryLevelUp();
-    });
+    }).Detach();
 }
 
 void MyPlayerInfo::OnLobbyShown() { TryLevelUp(); }

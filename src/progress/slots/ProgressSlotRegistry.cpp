@@ -19,7 +19,7 @@ ProgressSlotRegistry::Statics& ProgressSlotRegistry::S() {
     auto& s = Engine::World::Current().Statics<ProgressSlotRegistry>();
     if (!s.initialized) {
         s.initialized = true;
-        MyPlayerInfo::AccountChanged().Add([] { ClearAllSlots(); });
+        MyPlayerInfo::AccountChanged().Add([] { ClearAllSlots(); }).Detach();
         for (ProgressSlotId id : kSlotRegistrationOrder) {
             auto slot = CreateSlot(id);
             s.byId[id] = slot.get();

@@ -114,10 +114,10 @@ ProgressSyncManager::ProgressSyncManager() {
     WebSocketCallbacks::AddCallback("update_progress", updateHandler_);
     WebSocketCallbacks::AddCallback("get_last_command", lastCommandHandler_);
     auto& auth = AuthorizationState::Current();
-    authorizedToken_ = auth.Authorized.Add([this] { OnAuthorized(); });
+    authorizedToken_ = auth.Authorized.Add([this] { OnAuthorized(); }).Detach();
     if (auth.IsAuthorized()) OnAuthorized();
-    switchedOffToken_ = ProgressSyncSwitch::SwitchedOff().Add([this] { ClearPendingCommands(); });
-    synchronizedToken_ = SlotsSync::Instance().Synchronized.Add([this] { FlushHeldCommands(); });
+    switchedOffToken_ = ProgressSyncSwitch::SwitchedOff().Add([this] { ClearPendingCommands(); }).Detach();
+    synchronizedToken_ = SlotsSync::Instance().Synchronized.Add([this] { FlushHeldCommands(); }).Detach();
     const auto& hooks = S().hooks;
     ParseFullSlotConfig(hooks.fullSlotConfigText ? hooks.fullSlotConfigText() : std::string());
 }

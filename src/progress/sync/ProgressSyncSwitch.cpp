@@ -28,8 +28,8 @@ ProgressSyncSwitch::Statics& ProgressSyncSwitch::S() {
     if (!s.initialized) {
         s.initialized = true;
         auto& auth = AuthorizationState::Current();
-        auth.Authorized.Add([] { RequestStatus(); });
-        auth.Deauthorized.Add([] { Reset(); });
+        auth.Authorized.Add([] { RequestStatus(); }).Detach();
+        auth.Deauthorized.Add([] { Reset(); }).Detach();
         WebSocketCallbacks::AddCallback(
             "progress_status",
             WebSocketCallback([](const Engine::Json* d, const SocketPayload&, const SocketAttachments&) { OnStatusReply(d); }));

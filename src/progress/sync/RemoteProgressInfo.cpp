@@ -33,7 +33,7 @@ void RemoteProgressInfo::EnsureInitialized() {
         WebSocketCallback([](const Json* d, const SocketPayload&, const SocketAttachments&) { OnSlotIdsReply(d); });
     WebSocketCallbacks::AddCallback("get_progress", s.progressHandler);
     WebSocketCallbacks::AddCallback("get_progress_slots", s.slotIdsHandler);
-    AuthorizationState::Current().Deauthorized.Add([] { CancelPending(); });
+    AuthorizationState::Current().Deauthorized.Add([] { CancelPending(); }).Detach();
 }
 
 Engine::Task<RemoteProgressInfo::SlotIds> RemoteProgressInfo::RequestSlotIds(const std::string& playerId) {

@@ -25,7 +25,7 @@ SlotsSync::SlotsSync() {
     handler_ = WebSocketCallback([this](const Json* d, const SocketPayload&, const SocketAttachments&) { OnReply(d); });
     WebSocketCallbacks::AddCallback("replace_progress", handler_);
     ProgressSyncSwitch::EnsureInitialized();
-    switchedOnToken_ = ProgressSyncSwitch::SwitchedOn().Add([this] { OnSyncSwitchedOn(); });
+    switchedOnToken_ = ProgressSyncSwitch::SwitchedOn().Add([this] { OnSyncSwitchedOn(); }).Detach();
 }
 
 SlotsSync::~SlotsSync() {

@@ -73,7 +73,7 @@ void GameTask::SetActive(bool active) {
     } else if (action_->IsAlreadyMet()) {
         Complete(true);
     } else {
-        progressToken_ = action_->Progress().Add([this](int32_t points) { AddProgress(points, false); });
+        progressToken_ = action_->Progress().Add([this](int32_t points) { AddProgress(points, false); }).Detach();
         action_->Subscribe();
         StartListening();
         listening_ = true;
@@ -130,15 +130,15 @@ void GameTask::StartListening() {
     const auto& s = data_.actionSettings;
     if (s.PerLife()) {
         auto& killed = GameTaskEventsRelay::LocalPlayerKilled();
-        const auto token = killed.Add([this] { ResetIfNotCompleted(); });
+        const auto token = killed.Add([this] { ResetIfNotCompleted(); }).Detach();
         unlisten_.push_back([&killed, token] { killed.Remove(token); });
     }
     if (s.PerMatch()) {
         auto& started = Match::GameController::S().matchStarted;
-        const auto a = started.Add([this] { ResetIfNotCompleted(); });
+        const auto a = started.Add([this] { ResetIfNotCompleted(); }).Detach();
         unlisten_.push_back([&started, a] { started.Remove(a); });
         auto& rewarded = BattleReward::Rewarded();
-        const auto b = rewarded.Add([this](Match::MatchResult, int32_t, const std::string&, bool, bool) { ResetIfNotCompleted(); });
+        const auto b = rewarded.Add([this](Match::MatchResult, int32_t, const std::string&, bool, bool) { ResetIfNotCompleted(); }).Detach();
         unlisten_.push_back([&rewarded, b] { rewarded.Remove(b); });
     }
 }

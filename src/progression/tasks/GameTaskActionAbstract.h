@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/World.h"
@@ -52,17 +53,20 @@ protected:
     // Adds a handler that Unlisten removes again; an action subscribes only through this.
     template <class... A, class F>
     void Listen(Engine::Event<A...>& event, F&& handler) {
-        const auto token = event.Add(std::function<void(A...)>(std::forward<F>(handler)));
-        listening_.push_back([&event, token] { event.Remove(token); });
+        connections_.push_back(event.Add(std::function<void(A...)>(std::forward<F>(handler))));
     }
     // A source that hands out its own tokens: the remover runs at Unlisten.
     void Keep(std::function<void()> remover) { listening_.push_back(std::move(remover)); }
+    // A source that hands out connections: the handler goes at Unlisten.
+    void Keep(Engine::Connection connection) { connections_.push_back(std::move(connection)); }
     // Each counted value differs from those stored under the key before: a new one is stored
     // and holds, a known one fails. Values are compared as text; the rule holds when not asked for.
     bool DifferentValuesHold(const Engine::Json& value);
     void Unlisten() {
-        for (auto& remove : listening_) remove();
+        connections_.clear();
+        auto removers = std::move(listening_);
         listening_.clear();
+        for (auto& remove : removers) remove();
     }
 
     GameTaskActionSettings settings_;
@@ -72,6 +76,7 @@ private:
     Engine::Event<> completed_;
     std::string key_;
     int32_t count_ = 0;
+    std::vector<Engine::Connection> connections_;
     std::vector<std::function<void()>> listening_;
 };
 

@@ -5,8 +5,7 @@
 namespace Quillory {
 
 void GameTaskActionSelectAnotherCat::Subscribe() {
-    const auto token = Lobby::CatGalleryView::AddCatSelectedHandler([this](const std::shared_ptr<CatItem>&) { AddProgress(1); });
-    Keep([token] { Lobby::CatGalleryView::RemoveCatSelectedHandler(token); });
+    Keep(Lobby::CatGalleryView::AddCatSelectedHandler([this](const std::shared_ptr<CatItem>&) { AddProgress(1); }));
 }
 
 }  // namespace Quillory

@@ -8,12 +8,8 @@ void GameTaskActionTrySelectNewCat::Subscribe() {
     auto count = [this](int32_t) {
         if (Lobby::CatUpgradeWindow::ShownCatWasNew()) AddProgress(1);
     };
-    const auto selected = Lobby::CatUpgradeWindow::AddCatSelectedHandler(count);
-    const auto closed = Lobby::CatUpgradeWindow::AddClosedHandler(count);
-    Keep([selected, closed] {
-        Lobby::CatUpgradeWindow::RemoveCatSelectedHandler(selected);
-        Lobby::CatUpgradeWindow::RemoveClosedHandler(closed);
-    });
+    Keep(Lobby::CatUpgradeWindow::AddCatSelectedHandler(count));
+    Keep(Lobby::CatUpgradeWindow::AddClosedHandler(count));
 }
 
 }  // namespace Quillory

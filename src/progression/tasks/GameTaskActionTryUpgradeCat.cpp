@@ -10,11 +10,10 @@ void GameTaskActionTryUpgradeCat::Subscribe() {
     Listen(InventoryManager::Instance().ItemChanged, [this](const ItemParamsPtr& changed) {
         if (changed && changed->Id() == 6003) AddProgress(changed->Count());
     });
-    const auto token = Lobby::CatUpgradeWindow::AddClosedHandler([this](int32_t catId) {
+    Keep(Lobby::CatUpgradeWindow::AddClosedHandler([this](int32_t catId) {
         const auto cat = InventoryManager::Instance().Find<CatItem>(ItemParams::Create(catId));
         if (cat && cat->CanUpgrade()) AddProgress(1);
-    });
-    Keep([token] { Lobby::CatUpgradeWindow::RemoveClosedHandler(token); });
+    }));
 }
 
 }  // namespace Quillory

@@ -35,7 +35,7 @@ void GameTaskEventsRelay::Init() {
         } else if (by != me && victim == me) {
             S().LocalPlayerKilled.Raise();
         }
-    });
+    }).Detach();
     players.AnyPlayerDamaged.Add([](PlayerBaseEntity* victim, float amount, IDamageDealer* dealer) {
         auto* by = dynamic_cast<PlayerBaseEntity*>(dealer);
         if (!by) return;
@@ -46,16 +46,16 @@ void GameTaskEventsRelay::Init() {
         } else if (by != me && victim == me) {
             S().LocalPlayerDamaged.Raise(by, amount);
         }
-    });
+    }).Detach();
     Match::PickableManager::S().AnyPicked.Add([](Match::PickableItem* pickable, PlayerBaseEntity* collector) {
         auto* me = LocalPlayer();
         if (me && collector == me) S().PickableCollected.Raise(pickable);
-    });
+    }).Detach();
     Abilities::PlayerAbilitiesController::S().AnyAbilityActivated.Add([](IDamageDealer* owner, const std::string& name) {
         auto* me = LocalPlayer();
         if (!me || dynamic_cast<PlayerBaseEntity*>(owner) != me) return;
         S().AbilityUsed.Raise(ItemCatalog::Instance().GetId(ItemType::Ability, name));
-    });
+    }).Detach();
 }
 
 }  // namespace Quillory

@@ -141,20 +141,20 @@ void WireCharacters() {
     links.showObtained = [](const std::vector<Quillory::ItemParamsPtr>& items, Engine::Transform* parent, Engine::Transform* start) {
         if (auto* indications = Quillory::ItemsObtainingIndicationsController::Instance()) indications->Show(parent, items, start);
     };
-    links.addSquadUpdated = [](std::function<void()> h) { return Quillory::SquadController::OnLobbyUpdated().Add(std::move(h)); };
+    links.addSquadUpdated = [](std::function<void()> h) { return Quillory::SquadController::OnLobbyUpdated().Add(std::move(h)).Detach(); };
     links.removeSquadUpdated = [](uint64_t t) { Quillory::SquadController::OnLobbyUpdated().Remove(t); };
     links.squadMembers = [] { return static_cast<int32_t>(Quillory::SquadController::MemberIds().size()); };
     links.setChoosingCat = [] { Quillory::SquadController::SetMyStatus(Quillory::SquadMemberStatus::ChoosingCat); };
 
     // A character looked at is no longer new.
-    Quillory::Lobby::CatUpgradeWindow::AddOpenedHandler([](int32_t catId) { Quillory::Markers::CatNewMarkers::ClearNewMarker(catId); });
+    Quillory::Lobby::CatUpgradeWindow::AddOpenedHandler([](int32_t catId) { Quillory::Markers::CatNewMarkers::ClearNewMarker(catId); }).Detach();
     Quillory::Lobby::CatsGalleryUI::OnCatSelected().Add([](const Quillory::Lobby::CatItemPtr& cat) {
         if (cat) Quillory::Markers::CatNewMarkers::ClearNewMarker(cat->Id());
         if (auto* s = Sounds()) s->PlayGalleryPlayerSwipe();
-    });
+    }).Detach();
     Quillory::Lobby::CatGalleryView::AddCatSelectedHandler([](const std::shared_ptr<Quillory::CatItem>&) {
         if (auto* s = Sounds()) s->PlaySelectNewPlayer();
-    });
+    }).Detach();
     // The main slide's character may not be turned for a moment after the slide is selected.
     LobbyController::CurrentSlideTypeChanged().Add([](Quillory::UI::SlideType type) {
         auto* lobby = LobbyController::Instance();
@@ -162,7 +162,7 @@ void WireCharacters() {
         auto* main = lobby->_mainSlideController.Get();
         Engine::GameObject* go = main ? main->characterRotator.Get() : nullptr;
         if (auto* rotator = go ? go->GetComponent<Quillory::Lobby::LobbyCharacterRotator>() : nullptr) rotator->PauseRotation();
-    });
+    }).Detach();
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void WirePartyResults() {
     result.isSquadMaster = [] { return Quillory::SquadController::IsSquadMaster(); };
     result.squadId = [] { return Quillory::SquadController::S().lobbyId.value_or(std::string()); };
     result.addSquadUpdated = [](std::function<void()> handler) {
-        return Quillory::SquadController::OnLobbyUpdated().Add(std::move(handler));
+        return Quillory::SquadController::OnLobbyUpdated().Add(std::move(handler)).Detach();
     };
     result.removeSquadUpdated = [](uint64_t token) { Quillory::SquadController::OnLobbyUpdated().Remove(token); };
     result.leaveSquad = [] {
@@ -247,7 +247,7 @@ void WireNeighbours() {
     // Until the lobby controller exists: the lobby has woken once its scene has been loaded.
     Engine::SceneManager::Current().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
         if (scene.name == "Lobby") Engine::World::Current().Get<LobbySeen>().seen = true;
-    });
+    }).Detach();
     n.isLobbyAwake = [] { return Engine::World::Current().Get<LobbySeen>().seen; };
 }
 
@@ -298,8 +298,8 @@ void WireMatchmaking() {
         if (auto* window = GameConnectionController::Instance()) window->StartMatchmakingGame();
     };
     // The configuration stops its subscription while a search runs.
-    GameConnectionController::S().SearchStarted.Add(&Quillory::ConfigSystem::OnMatchmakingStarted);
-    GameConnectionController::S().SearchEnded.Add(&Quillory::ConfigSystem::OnMatchmakingAborted);
+    GameConnectionController::S().SearchStarted.Add(&Quillory::ConfigSystem::OnMatchmakingStarted).Detach();
+    GameConnectionController::S().SearchEnded.Add(&Quillory::ConfigSystem::OnMatchmakingAborted).Detach();
 }
 
 // The match start window's bot count is the developer bot settings'; the character choice is the
@@ -314,7 +314,7 @@ void WireMatchStart() {
         const bool owner = restart->AsOwner();
         restart->ClearRestart();
         if (auto* lobby = Quillory::Lobby::LobbyController::Instance()) lobby->ShowDevGameStart(owner);
-    });
+    }).Detach();
 }
 
 // The mode window's token marks are the game-slot rewards; a squad member's choice is a proposal.

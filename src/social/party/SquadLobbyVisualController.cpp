@@ -19,8 +19,8 @@ void SquadLobbyVisualController::Start() {
         if (SquadMemberLobbyElement* e = element.Get()) e->Hide();
     }
     Refresh(SquadController::Current());
-    squadToken_ = SquadController::OnLobbyUpdated().Add([this] { Refresh(SquadController::Current()); });
-    rotatedToken_ = Lobby::LobbyCharacterRotator::OnVisualUpdated().Add([this] { OnCharacterRotated(); });
+    squadToken_ = SquadController::OnLobbyUpdated().Add([this] { Refresh(SquadController::Current()); }).Detach();
+    rotatedToken_ = Lobby::LobbyCharacterRotator::OnVisualUpdated().Add([this] { OnCharacterRotated(); }).Detach();
     subscribed_ = true;
 }
 

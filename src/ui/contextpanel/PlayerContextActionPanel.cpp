@@ -101,8 +101,8 @@ void PlayerContextActionPanel::Setup(Engine::Transform* followed, const std::vec
         button->onClick.Clear();
         const auto& action = actions[i];
         if (action.callback) {
-            button->onClick.Add(action.callback);
-            button->onClick.Add([] { Hide(); });
+            button->onClick.Add(action.callback).Detach();
+            button->onClick.Add([] { Hide(); }).Detach();
         }
         button->SetIsEnabled(static_cast<bool>(action.callback));
         if (i < labels.size()) Quillory::UI::WidgetExtensions::SetText(labels[i].Get(), action.text);
@@ -114,7 +114,7 @@ void PlayerContextActionPanel::Setup(Engine::Transform* followed, const std::vec
         b->bottomAnchor.target = last->transform();
     }
     offset_ = offset;
-    if (auto* close = closeButton.Get()) close->onClick.Add([this] { HideAnimated(); });
+    if (auto* close = closeButton.Get()) close->onClick.Add([this] { HideAnimated(); }).Detach();
     SetActive(gameObject(), true);
     for (const auto& r : rectsPreTableReposition) {
         if (auto* w = r.Get()) w->UpdateAnchors();

@@ -44,8 +44,8 @@ void BaseGesture::CancelGesture() {
 void BaseGesture::OnEnable() {
     Core::TouchManager* dispatcher = Core::TouchManager::Instance();
     dispatcher_ = dispatcher;
-    beganToken_ = dispatcher->onTouchBegan.Add([this](const Platform::Touch& t) { HandleTouchBegan(t); });
-    endedToken_ = dispatcher->onTouchEndedOrCanceled.Add([this](const Platform::Touch& t) { HandleTouchEnded(t); });
+    beganToken_ = dispatcher->onTouchBegan.Add([this](const Platform::Touch& t) { HandleTouchBegan(t); }).Detach();
+    endedToken_ = dispatcher->onTouchEndedOrCanceled.Add([this](const Platform::Touch& t) { HandleTouchEnded(t); }).Detach();
 }
 
 void BaseGesture::OnDisable() {

@@ -101,8 +101,8 @@ void CenterOnWidget::ResetPosition() {
 void CenterOnWidget::OnEnable() {
     isFollowingDrag_ = false;
     if (ScrollDetector* d = scrollDetector.Get()) {
-        startToken_ = d->onDragStart.Add([this] { OnDetectorDragStart(); });
-        endToken_ = d->onDragEnd.Add([this] { OnDetectorDragEnd(); });
+        startToken_ = d->onDragStart.Add([this] { OnDetectorDragStart(); }).Detach();
+        endToken_ = d->onDragEnd.Add([this] { OnDetectorDragEnd(); }).Detach();
         subscribed_ = d;
     }
 }

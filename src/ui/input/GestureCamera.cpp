@@ -127,12 +127,12 @@ void GestureCamera::OnEnable() {
     if (camera) zoom_ = camera->transform()->localPosition().y;
     Unsubscribe();
     if (DragGesture* d = dragGesture.Get()) {
-        dragStartToken_ = d->onStart.Add([this] { lastDragPoint = glm::vec3(0.0f); });
-        dragEndToken_ = d->onEnd.Add([this] { lastDragPoint = glm::vec3(0.0f); });
+        dragStartToken_ = d->onStart.Add([this] { lastDragPoint = glm::vec3(0.0f); }).Detach();
+        dragEndToken_ = d->onEnd.Add([this] { lastDragPoint = glm::vec3(0.0f); }).Detach();
         subDrag_ = d;
     }
     if (PinchGesture* p = pinchGesture.Get()) {
-        pinchToken_ = p->onStart.Add([this] { pinchStartZoom = zoom_; });
+        pinchToken_ = p->onStart.Add([this] { pinchStartZoom = zoom_; }).Detach();
         subPinch_ = p;
     }
 }

@@ -42,18 +42,18 @@ void ScrollDetector::OnDestroy() {
 void ScrollDetector::Subscribe() {
     Unsubscribe();
     if (DragGesture* g = dragGesture.Get()) {
-        startToken_ = g->onStart.Add([this] { ResetDirection(); });
-        endToken_ = g->onEnd.Add([this] { EndScroll(); });
+        startToken_ = g->onStart.Add([this] { ResetDirection(); }).Detach();
+        endToken_ = g->onEnd.Add([this] { EndScroll(); }).Detach();
         subscribedGesture_ = g;
     }
-    disableToken_ = ScrollDetectorBlocker::disableScrolling().Add([this] { EndScroll(); });
-    enableToken_ = ScrollDetectorBlocker::enableScrolling().Add([] {});
+    disableToken_ = ScrollDetectorBlocker::disableScrolling().Add([this] { EndScroll(); }).Detach();
+    enableToken_ = ScrollDetectorBlocker::enableScrolling().Add([] {}).Detach();
     zoneOnToken_ = ScrollDetectorIgnoreZone::onEnableIgnoreZone().Add([this](ScrollDetectorIgnoreZone* z) {
         OnIgnoreZoneEnabled(z);
-    });
+    }).Detach();
     zoneOffToken_ = ScrollDetectorIgnoreZone::onDisableIgnoreZone().Add([this](ScrollDetectorIgnoreZone* z) {
         OnIgnoreZoneDisabled(z);
-    });
+    }).Detach();
     subscribed_ = true;
 }
 

@@ -17,7 +17,7 @@ void SlidesDotsController::BindScrollController(SlidesScrollController* controll
     if (controller_.Get() == controller) return;
     if (SlidesScrollController* old = controller_.Get()) old->SlideChanged.Remove(changedToken_);
     controller_ = controller;
-    if (controller) changedToken_ = controller->SlideChanged.Add([this](int32_t i) { HighlightDot(i); });
+    if (controller) changedToken_ = controller->SlideChanged.Add([this](int32_t i) { HighlightDot(i); }).Detach();
 }
 
 void SlidesDotsController::ShowDots(const std::vector<const SlideDotData*>* list) {
@@ -58,7 +58,7 @@ void SlidesDotsController::EnsureDotCount(size_t n) {
         dot->transform()->SetParent(parent, false);
         dot->transform()->SetLocalPosition(glm::vec3(0.0f));
         dot->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
-        dot->Clicked.Add([this](SlideDotItem* d) { OnDotClicked(d); });
+        dot->Clicked.Add([this](SlideDotItem* d) { OnDotClicked(d); }).Detach();
         dot->gameObject()->SetActive(true);
         dots.emplace_back(dot);
         if (_widgetLayout) _widgetLayout->AddElement(dot->widget());

@@ -9,14 +9,14 @@ namespace Quillory::UI {
 
 void SlidesScrollController::Awake() {
     if (CenterOnWidget* c = _centerOnWidget.Get()) {
-        centerToken_ = c->onCenter.Add([this] { OnCentered(); });
-        selectToken_ = c->onSelect.Add([this] { SlideChanged.Raise(SelectedIndex()); });
-        movedToken_ = c->onMoved.Add([this] { SlidesMoved.Raise(); });
+        centerToken_ = c->onCenter.Add([this] { OnCentered(); }).Detach();
+        selectToken_ = c->onSelect.Add([this] { SlideChanged.Raise(SelectedIndex()); }).Detach();
+        movedToken_ = c->onMoved.Add([this] { SlidesMoved.Raise(); }).Detach();
         subCenter_ = c;
     }
     if (Gui::ScrollView* v = _scrollView.Get()) {
-        dragToken_ = v->onDragStarted.Add([this] { isDragging = true; });
-        stopToken_ = v->onStoppedMoving.Add([this] { isDragging = false; });
+        dragToken_ = v->onDragStarted.Add([this] { isDragging = true; }).Detach();
+        stopToken_ = v->onStoppedMoving.Add([this] { isDragging = false; }).Detach();
         subView_ = v;
     }
     if (_autoInit) InitSlides(0);

@@ -147,11 +147,11 @@ void UISlides::OnCentringSelect() {
 
 void UISlides::OnEnable() {
     if (CenterOnWidget* c = _centerOnWidget.Get()) {
-        selectToken_ = c->onSelect.Add([this] { OnCentringSelect(); });
+        selectToken_ = c->onSelect.Add([this] { OnCentringSelect(); }).Detach();
         subCenter_ = c;
     }
     if (SafeAreaApplyer* s = safeAreaApplyer.Get()) {
-        safeToken_ = s->onSafeAreaApply.Add([this] { OnSafeAreaApply(); });
+        safeToken_ = s->onSafeAreaApply.Add([this] { OnSafeAreaApply(); }).Detach();
         subSafeArea_ = s;
     }
     OnSafeAreaApply();

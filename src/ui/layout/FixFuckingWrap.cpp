@@ -10,7 +10,7 @@ void FixFuckingWrap::Awake() {
     subscribed_ = content;
     token_ = content->ContentSetUp.Add([this] {
         if (auto* view = ScrollView.Get()) view->ResetPosition();
-    });
+    }).Detach();
 }
 
 void FixFuckingWrap::OnDestroy() {

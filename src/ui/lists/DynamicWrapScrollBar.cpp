@@ -51,8 +51,8 @@ void DynamicWrapScrollBar::OnScroll(const glm::vec3& thumbPosition) {
 void DynamicWrapScrollBar::OnEnable() {
     SetLimits();
     if (DynamicMoverHandler* h = moverHandler.Get()) {
-        moveToken_ = h->OnDragMove.Add([this](glm::vec2 d) { OnMoverDrag(d); });
-        endToken_ = h->OnDragEnd.Add([this] { isDragging = false; });
+        moveToken_ = h->OnDragMove.Add([this](glm::vec2 d) { OnMoverDrag(d); }).Detach();
+        endToken_ = h->OnDragEnd.Add([this] { isDragging = false; }).Detach();
         subscribed_ = h;
     }
 }

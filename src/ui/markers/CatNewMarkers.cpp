@@ -27,7 +27,7 @@ void CatNewMarkers::Init() {
     auto& s = S();
     if (s.initialised) return;
     s.initialised = true;
-    s.deferredToken = DeferredItemsChangingManager::Instance().OnChanged.Add(&CatNewMarkers::OnItemVisible);
+    s.deferredToken = DeferredItemsChangingManager::Instance().OnChanged.Add(&CatNewMarkers::OnItemVisible).Detach();
 }
 
 std::string CatNewMarkers::MarkerKey(int32_t catId) { return std::string(kPrefix) + "." + std::to_string(catId); }

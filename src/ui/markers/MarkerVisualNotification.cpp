@@ -16,7 +16,7 @@ void SetShown(Engine::GameObject* go, bool on) {
 void MarkerVisualNotification::OnEnable() {
     SetShown(container.Get(), false);
     if (auto* label = countLabel.Get()) label->SetText("0");
-    token_ = MarkersController::Instance().Changed.Add([this](const MarkerChangedArgs&) { Refresh(); });
+    token_ = MarkersController::Instance().Changed.Add([this](const MarkerChangedArgs&) { Refresh(); }).Detach();
 }
 
 void MarkerVisualNotification::OnDisable() {

@@ -22,7 +22,7 @@ bool PlayerLevelUpWindow::IsShown() {
     return w && w->gameObject()->activeSelf();
 }
 
-Engine::Event<>::Token PlayerLevelUpWindow::AddClosedHandler(Engine::Event<>::Fn fn) { return S().closed.Add(std::move(fn)); }
+Engine::Event<>::Token PlayerLevelUpWindow::AddClosedHandler(Engine::Event<>::Fn fn) { return S().closed.Add(std::move(fn)).Detach(); }
 
 void PlayerLevelUpWindow::RemoveClosedHandler(Engine::Event<>::Token token) { S().closed.Remove(token); }
 

@@ -6,8 +6,8 @@
 namespace Quillory::UI {
 
 void ProgressGemIndicatorListener::Awake() {
-    startToken_ = ProgressIndicationGemsGenerator::StartReached().Add([this](const std::string& t) { OnReached(t); });
-    endToken_ = ProgressIndicationGemsGenerator::EndReached().Add([this](const std::string& t) { OnReached(t); });
+    startToken_ = ProgressIndicationGemsGenerator::StartReached().Add([this](const std::string& t) { OnReached(t); }).Detach();
+    endToken_ = ProgressIndicationGemsGenerator::EndReached().Add([this](const std::string& t) { OnReached(t); }).Detach();
 }
 
 void ProgressGemIndicatorListener::OnDestroy() {

@@ -20,9 +20,9 @@ public:
 
     bool isEnable = true;
 
-    Handler::Token AddClickedHandler(Handler::Fn fn) { return clicked_.Add(std::move(fn)); }
+    Engine::Connection AddClickedHandler(Handler::Fn fn) { return clicked_.Add(std::move(fn)); }
     void RemoveClickedHandler(Handler::Token t) { clicked_.Remove(t); }
-    Handler::Token AddOutUnPressHandler(Handler::Fn fn) { return outUnPress_.Add(std::move(fn)); }
+    Handler::Token AddOutUnPressHandler(Handler::Fn fn) { return outUnPress_.Add(std::move(fn)).Detach(); }
     void RemoveOutUnPressHandler(Handler::Token t) { outUnPress_.Remove(t); }
     bool HasClickedHandlers() const { return clicked_.Count() > 0; }
 

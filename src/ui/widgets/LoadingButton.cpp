@@ -27,13 +27,8 @@ void LoadingButton::Awake() {
     Show(hideObject.Get(), true);
     if (!autoLock) return;
     if (auto* handler = GetComponent<Hollwyke::ButtonHandler>()) {
-        clickToken_ = handler->AddClickedHandler([this](Hollwyke::ButtonHandler*) { SetPressed(true); });
+        Keep(handler->AddClickedHandler([this](Hollwyke::ButtonHandler*) { SetPressed(true); }));
     }
-}
-
-void LoadingButton::OnDestroy() {
-    if (clickToken_ == 0) return;
-    if (auto* handler = GetComponent<Hollwyke::ButtonHandler>()) handler->RemoveClickedHandler(clickToken_);
 }
 
 void LoadingButton::SetPressed(bool pressed) {

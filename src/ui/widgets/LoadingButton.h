@@ -27,13 +27,11 @@ public:
     Gui::Button* button();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool pressed_ = false;
     Engine::Ref<Gui::Button> button_;
     bool looked_ = false;
-    Engine::Event<>::Token clickToken_ = 0;
 };
 
 }  // namespace Quillory::UI

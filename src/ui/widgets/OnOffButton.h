@@ -22,7 +22,7 @@ public:
 
     bool Value();
     void SetValue(bool value);
-    Engine::Event<bool>::Token AddChangedHandler(Engine::Event<bool>::Fn fn) { return changed_.Add(std::move(fn)); }
+    Engine::Event<bool>::Token AddChangedHandler(Engine::Event<bool>::Fn fn) { return changed_.Add(std::move(fn)).Detach(); }
     void RemoveChangedHandler(Engine::Event<bool>::Token t) { changed_.Remove(t); }
 
     void Click();

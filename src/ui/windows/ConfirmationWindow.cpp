@@ -16,8 +16,8 @@ void SetLabel(Gui::Label* label, const std::string& text) {
 }  // namespace
 
 void ConfirmationWindow::Awake() {
-    if (auto* b = buttonConfirm.Get()) confirmToken_ = b->onClick.Add([this] { Confirm(); });
-    if (auto* b = buttonCancel.Get()) cancelToken_ = b->onClick.Add([this] { Hide(); });
+    if (auto* b = buttonConfirm.Get()) confirmToken_ = b->onClick.Add([this] { Confirm(); }).Detach();
+    if (auto* b = buttonCancel.Get()) cancelToken_ = b->onClick.Add([this] { Hide(); }).Detach();
     if (!isShown_) gameObject()->SetActive(false);
 }
 

@@ -8,12 +8,11 @@
 namespace Quillory {
 
 void InfoWindow::OnEnable() {
-    if (auto* b = button.Get()) token_ = b->AddClickedHandler([this](Hollwyke::ButtonHandler*) { Hide(); });
+    if (auto* b = button.Get()) clicked_ = b->AddClickedHandler([this](Hollwyke::ButtonHandler*) { Hide(); });
 }
 
 void InfoWindow::OnDisable() {
-    if (auto* b = button.Get()) b->RemoveClickedHandler(token_);
-    token_ = 0;
+    clicked_.Disconnect();
 }
 
 void InfoWindow::Show(const std::string& key) {

@@ -27,7 +27,7 @@ public:
     void OnDisable() override;
 
 private:
-    Hollwyke::ButtonHandler::Handler::Token token_ = 0;
+    Engine::Connection clicked_;
 };
 
 }  // namespace Quillory

@@ -74,32 +74,26 @@ SpendCurrencyButton::PriceText SpendCurrencyButton::PaidPriceText(int32_t curren
 }
 
 void SpendCurrencyButton::Awake() {
-    if (auto* b = button.Get()) clickToken_ = b->onClick.Add([this] { Tap(); });
+    if (auto* b = button.Get()) Keep(b->onClick.Add([this] { Tap(); }));
     if (auto* label = priceLabel.Get()) priceColor_ = label->color();
     isInitialized_ = true;
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { Redraw(); });
-}
-
-void SpendCurrencyButton::OnDestroy() {
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
-    if (auto* b = button.Get()) b->onClick.Remove(clickToken_);
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] { Redraw(); }));
 }
 
 void SpendCurrencyButton::OnEnable() {
     auto& inventory = InventoryManager::Instance();
-    obtainedToken_ = inventory.ItemObtained.Add([this](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& r) {
+    itemObtained_ = inventory.ItemObtained.Add([this](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& r) {
         if (r && currencyItem_ && r->Id() == currencyItem_->Id()) RefreshAffordability();
     });
-    spentToken_ = inventory.ItemSpent.Add([this](const ItemParamsPtr& r) {
+    itemSpent_ = inventory.ItemSpent.Add([this](const ItemParamsPtr& r) {
         if (r && currencyItem_ && r->Id() == currencyItem_->Id()) RefreshAffordability();
     });
     Redraw();
 }
 
 void SpendCurrencyButton::OnDisable() {
-    auto& inventory = InventoryManager::Instance();
-    inventory.ItemObtained.Remove(obtainedToken_);
-    inventory.ItemSpent.Remove(spentToken_);
+    itemObtained_.Disconnect();
+    itemSpent_.Disconnect();
 }
 
 void SpendCurrencyButton::SetPrice(const ItemParamsPtr& price, float discountPercent) {

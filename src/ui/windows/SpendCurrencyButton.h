@@ -74,9 +74,9 @@ public:
     static PriceText PaidPriceText(int32_t currencyId, int32_t amount, const std::string& storePriceText,
                                    float discountPercent);
 
-    Engine::Event<>::Token AddNotEnoughHandler(Engine::Event<>::Fn fn) { return notEnough_.Add(std::move(fn)); }
+    Engine::Connection AddNotEnoughHandler(Engine::Event<>::Fn fn) { return notEnough_.Add(std::move(fn)); }
     void RemoveNotEnoughHandler(Engine::Event<>::Token t) { notEnough_.Remove(t); }
-    Engine::Event<>::Token AddClickedHandler(Engine::Event<>::Fn fn) { return clicked_.Add(std::move(fn)); }
+    Engine::Connection AddClickedHandler(Engine::Event<>::Fn fn) { return clicked_.Add(std::move(fn)); }
     void RemoveClickedHandler(Engine::Event<>::Token t) { clicked_.Remove(t); }
 
     void SetPrice(const ItemParamsPtr& price, float discountPercent);
@@ -97,7 +97,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Redraw();
@@ -116,10 +115,7 @@ private:
     Gui::Color priceColor_ = Gui::Color::White();
     float discountPercent_ = 0.0f;
     bool isFree_ = false;
-    uint64_t clickToken_ = 0;
-    uint64_t languageToken_ = 0;
-    uint64_t obtainedToken_ = 0;
-    uint64_t spentToken_ = 0;
+    Engine::Connection itemObtained_, itemSpent_;
 };
 
 }  // namespace Quillory::UI

@@ -17,10 +17,10 @@ TEST(Events, RaiseUsesSnapshot) {
     Event<int>::Token second = 0;
     ev.Add([&](int) {
         calls.push_back("first");
-        ev.Add([&](int) { calls.push_back("added"); });
+        ev.Add([&](int) { calls.push_back("added"); }).Detach();
         ev.Remove(second);
-    });
-    second = ev.Add([&](int) { calls.push_back("second"); });
+    }).Detach();
+    second = ev.Add([&](int) { calls.push_back("second"); }).Detach();
     ev.Raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     calls.clear();
@@ -34,9 +34,9 @@ TEST(Events, KeyedHandlersRemoveLastAndAddHandlerReplaces) {
         void On(int v) { hits += v; }
     } a, b;
     Event<int> ev;
-    ev.Add(&a, &Sub::On);
-    ev.Add(&a, &Sub::On);
-    ev.Add(&b, &Sub::On);
+    ev.Add(&a, &Sub::On).Detach();
+    ev.Add(&a, &Sub::On).Detach();
+    ev.Add(&b, &Sub::On).Detach();
     ev.Raise(1);
     EXPECT_EQ(a.hits, 2);
     EXPECT_TRUE(ev.Remove(&a, &Sub::On));
@@ -53,8 +53,8 @@ TEST(Events, KeyedHandlersRemoveLastAndAddHandlerReplaces) {
 TEST(Events, UnguardedRaiseStopsAtThrowingHandler) {
     Event<> ev;
     int after = 0;
-    ev.Add([] { throw std::runtime_error("x"); });
-    ev.Add([&] { ++after; });
+    ev.Add([] { throw std::runtime_error("x"); }).Detach();
+    ev.Add([&] { ++after; }).Detach();
     EXPECT_THROW(ev.Raise(), std::runtime_error);
     EXPECT_EQ(after, 0);
 }
@@ -89,9 +89,9 @@ TEST(Events, ARaiseForItsOwnerTellsTheRaiserWhenAHandlerDestroyedTheOwner) {
             if (victim == Victim::Component) w.DestroyImmediate(r);
             if (victim == Victim::GameObject) w.DestroyImmediate(r->gameObject());
             if (victim == Victim::DeferredGameObject) w.Destroy(r->gameObject());
-        });
+        }).Detach();
         // A later handler of the same raise holds the owner by handle, as the comment of RaiseFor asks.
-        raiser->Fired.Add([&](Raiser*, const std::string&) { calls.push_back(alive ? "second" : "second, owner gone"); });
+        raiser->Fired.Add([&](Raiser*, const std::string&) { calls.push_back(alive ? "second" : "second, owner gone"); }).Detach();
         const bool gone = victim == Victim::Component || victim == Victim::GameObject;
         EXPECT_EQ(raiser->Fire(), !gone);
         EXPECT_EQ(calls, (std::vector<std::string>{"first own text", gone ? "second, owner gone" : "second"}));
@@ -105,7 +105,7 @@ TEST(Events, ARaiseForItsOwnerTellsTheRaiserWhenAHandlerDestroyedTheOwner) {
     auto* raiser = tw.world().CreateGameObject("Raiser")->AddComponent<Raiser>();
     Event<int> about;
     EXPECT_TRUE(RaiseFor(*raiser, about, 1));
-    about.Add([&](int) { tw.world().DestroyImmediate(raiser->gameObject()); });
+    about.Add([&](int) { tw.world().DestroyImmediate(raiser->gameObject()); }).Detach();
     EXPECT_FALSE(RaiseFor(*raiser, about, 1));
 }
 

@@ -143,7 +143,7 @@ TEST_F(SceneFixture, SingleLoadReplacesSceneButKeepsDontDestroyOnLoad) {
     Write("scenes/Two.json", R"({"objects":[{"name":"Fresh"}]})");
     auto& scenes = tw_.world().Scenes();
     std::vector<std::string> loaded;
-    scenes.sceneLoaded.Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name); });
+    scenes.sceneLoaded.Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name); }).Detach();
     scenes.LoadScene("One");
     EXPECT_TRUE(loaded.empty());
     tw_.Step();

@@ -12,7 +12,7 @@ TEST(LocalizationTest, TextsPerLanguageFromTheShippedTables) {
     EXPECT_EQ(Localization::Language(), "English");
     EXPECT_EQ(Localization::Get("key_0100"), "Cancel");
     int changed = 0;
-    Localization::AddLanguageChangedHandler([&] { ++changed; });
+    Localization::AddLanguageChangedHandler([&] { ++changed; }).Detach();
     EXPECT_TRUE(Localization::SetLanguage("rUSSIAN"));
     EXPECT_EQ(Localization::Language(), "Russian");
     EXPECT_EQ(Localization::Get("key_0100"), "Отмена");

@@ -171,7 +171,7 @@ TEST(SwfClipController, PlaysForFrameCountOverRateAndReportsTheStop) {
     clip->clip = std::make_shared<SwfClip>(SwfClip{"muzzle", 6, 8.0f});  // 0.75 s
     EXPECT_FLOAT_EQ(clip->clip->Duration(), 0.75f);
     int stops = 0;
-    clip->OnPlayStoppedEvent.Add([&] { ++stops; });
+    clip->OnPlayStoppedEvent.Add([&] { ++stops; }).Detach();
     clip->Play(true);
     tw.Step(2);
     EXPECT_EQ(clip->currentFrame(), 4);

@@ -13,9 +13,9 @@ TEST(RealtimeOffline, RoomsAtOnceLocalOwnerAndThePluginCounterpart) {
     RealtimeView& view = AddSceneView(tw, 3);
     Recorder& rec = *view.gameObject()->GetComponent<Recorder>();
     std::vector<std::string> seen;
-    client.callbacks.connectedToMaster.Add([&] { seen.push_back("master"); });
-    client.callbacks.roomCreated.Add([&] { seen.push_back("created"); });
-    client.callbacks.joinedRoom.Add([&] { seen.push_back("joined"); });
+    client.callbacks.connectedToMaster.Add([&] { seen.push_back("master"); }).Detach();
+    client.callbacks.roomCreated.Add([&] { seen.push_back("created"); }).Detach();
+    client.callbacks.joinedRoom.Add([&] { seen.push_back("joined"); }).Detach();
 
     client.SetOfflineMode(true);
     ASSERT_TRUE(client.JoinRandomRoom());
@@ -31,7 +31,7 @@ TEST(RealtimeOffline, RoomsAtOnceLocalOwnerAndThePluginCounterpart) {
         EXPECT_EQ(args.Int32(0), 15100);
     });
     std::vector<RealtimeTarget> hooked;
-    client.outgoingCall.Add([&](RealtimeView&, uint8_t, RealtimeTarget t, int32_t, const RealtimeList&) { hooked.push_back(t); });
+    client.outgoingCall.Add([&](RealtimeView&, uint8_t, RealtimeTarget t, int32_t, const RealtimeList&) { hooked.push_back(t); }).Detach();
 
     // Each runs here at once exactly once, or nowhere.
     const std::vector<std::pair<RealtimeTarget, size_t>> cases = {
@@ -53,7 +53,7 @@ TEST(RealtimeOffline, RoomsAtOnceLocalOwnerAndThePluginCounterpart) {
     EXPECT_EQ(hooked.back(), RealtimeTarget::Plugin);
 
     std::vector<RealtimeTable> props;
-    client.callbacks.playerPropertiesChanged.Add([&](const RealtimePlayer&, const RealtimeTable& t) { props.push_back(t); });
+    client.callbacks.playerPropertiesChanged.Add([&](const RealtimePlayer&, const RealtimeTable& t) { props.push_back(t); }).Detach();
     EXPECT_TRUE(client.SetLocalPlayerProperties({{"team", uint8_t(1)}}));
     EXPECT_EQ(props.size(), 1u);
     auto* unit = ViewOn(client.Instantiate("Unit", {}, glm::quat(1, 0, 0, 0)));
@@ -61,7 +61,7 @@ TEST(RealtimeOffline, RoomsAtOnceLocalOwnerAndThePluginCounterpart) {
     EXPECT_TRUE(unit->IsMine());
 
     bool left = false;
-    client.callbacks.leftRoom.Add([&] { left = true; });
+    client.callbacks.leftRoom.Add([&] { left = true; }).Detach();
     EXPECT_TRUE(client.LeaveRoom());
     EXPECT_TRUE(left);
     EXPECT_FALSE(client.InRoom());
@@ -93,7 +93,7 @@ TEST(RealtimeHubLifetime, ClientsOutlivingTheHubAreToldItWentAway) {
     tw.Step(2);
     ASSERT_TRUE(client.InRoom());
     std::vector<DisconnectCause> causes;
-    client.callbacks.connectionFailed.Add([&](DisconnectCause c) { causes.push_back(c); });
+    client.callbacks.connectionFailed.Add([&](DisconnectCause c) { causes.push_back(c); }).Detach();
     hub.reset();
     client.UseHub(nullptr);
     tw.Step(2);

@@ -98,7 +98,7 @@ TEST_P(RealtimeRoomTest, EveryTargetGroupReachesItsReceivers) {
     std::vector<std::pair<RealtimeTarget, int32_t>> hooked;
     C(1).outgoingCall.Add([&](RealtimeView&, uint8_t, RealtimeTarget t, int32_t actor, const RealtimeList&) {
         hooked.emplace_back(t, actor);
-    });
+    }).Detach();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(kRealtimeTargetNames[static_cast<int>(c.target)]));
         ClearRecords();
@@ -192,7 +192,7 @@ TEST_P(RealtimeRoomTest, KeptCallsAndObjectsReplayToALateJoinerInOrder) {
     C(0).callbacks.playerEntered.Add([&](const RealtimePlayer& p) {
         const auto* v = p.properties.Find("character");
         enteredWith.push_back(v ? v->AsString() : "");
-    });
+    }).Detach();
     ASSERT_TRUE(rig.ConnectAndJoin(2, "arena"));
     rig.Step(2);
     // In the order the service took them: client 0's frame first, then client 1's.
@@ -254,8 +254,8 @@ TEST_P(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
     rig.Step(2);
     std::vector<int32_t> left, owners;
     for (size_t i = 1; i < 3; ++i) {
-        C(i).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); });
-        C(i).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); });
+        C(i).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); }).Detach();
+        C(i).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); }).Detach();
     }
 
     rig.RemoveClient(0);
@@ -284,10 +284,10 @@ TEST_P(RealtimeRoomTest, DestroyedWorldLeavesCleanlyAndOwnerPassesOn) {
 TEST_P(RealtimeRoomTest, LostConnectionIsReportedAndTheOthersAreTold) {
     JoinAll();
     std::vector<std::string> seen;
-    C(1).callbacks.connectionFailed.Add([&](DisconnectCause c) { seen.push_back("failed " + std::to_string(int(c))); });
-    C(1).callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
+    C(1).callbacks.connectionFailed.Add([&](DisconnectCause c) { seen.push_back("failed " + std::to_string(int(c))); }).Detach();
+    C(1).callbacks.disconnected.Add([&] { seen.push_back("disconnected"); }).Detach();
     std::vector<int32_t> left;
-    C(2).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); });
+    C(2).callbacks.playerLeft.Add([&](const RealtimePlayer& p) { left.push_back(p.actorNumber); }).Detach();
     rig.DropClient(1, DisconnectCause::ServerTimeout);
     rig.Step(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"failed 2", "disconnected"}));
@@ -302,7 +302,7 @@ TEST_P(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
     std::vector<RealtimeTable> seenBy1;
     C(1).callbacks.playerPropertiesChanged.Add([&](const RealtimePlayer& p, const RealtimeTable& changes) {
         if (p.actorNumber == 1) seenBy1.push_back(changes);
-    });
+    }).Detach();
     EXPECT_TRUE(C(0).SetLocalPlayerProperties({{"team", uint8_t(1)}, {"character", std::string("hero")}}));
     rig.Step(2);
     EXPECT_TRUE(C(0).SetLocalPlayerProperties(
@@ -329,7 +329,7 @@ TEST_P(RealtimeRoomTest, PropertySetsCarryOnlyTheChangedEntries) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(C(i).Player(1)->properties.Find("character")->AsString(), "ghost");
 
     std::vector<RealtimeTable> roomSeen;
-    C(2).callbacks.roomPropertiesChanged.Add([&](const RealtimeTable& t) { roomSeen.push_back(t); });
+    C(2).callbacks.roomPropertiesChanged.Add([&](const RealtimeTable& t) { roomSeen.push_back(t); }).Detach();
     C(0).SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(3)}});
     C(0).SetRoomProperties({{"expectedRealPlayersInRoom", int32_t(3)}});
     rig.Step(2);
@@ -353,7 +353,7 @@ TEST_P(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     std::vector<std::pair<size_t, int32_t>> transferred;
     for (size_t i = 0; i < 3; ++i) {
         C(i).callbacks.ownershipTransferred.Add(
-            [&, i](RealtimeView&, int32_t previous) { transferred.emplace_back(i, previous); });
+            [&, i](RealtimeView&, int32_t previous) { transferred.emplace_back(i, previous); }).Detach();
     }
     EXPECT_FALSE(C(1).TransferOwnership(*copies[1], 2));  // only the owner hands it over
     EXPECT_TRUE(C(0).TransferOwnership(*copies[0], 2));
@@ -371,7 +371,7 @@ TEST_P(RealtimeRoomTest, ViewsCarryTheirOwnerAndOwnershipMoves) {
     rig.Step(2);
     for (auto* v : copies) EXPECT_EQ(v->OwnerActor(), 3);
     std::vector<int32_t> asked;
-    C(2).callbacks.ownershipRequested.Add([&](RealtimeView&, int32_t actor) { asked.push_back(actor); });
+    C(2).callbacks.ownershipRequested.Add([&](RealtimeView&, int32_t actor) { asked.push_back(actor); }).Detach();
     copies[0]->SetOwnership(OwnershipOption::Request);
     EXPECT_TRUE(copies[0]->RequestOwnership());
     copies[1]->SetOwnership(OwnershipOption::Fixed);
@@ -674,9 +674,9 @@ TEST_P(RealtimeJoin, FailuresCarryTheirErrorCodes) {
     ASSERT_TRUE(c.ConnectToRegion("sa", "0.1"));
     rig.Step(3);
     std::vector<std::pair<std::string, int16_t>> failures;
-    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("join", code); });
-    c.callbacks.roomCreationFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("create", code); });
-    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("random", code); });
+    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("join", code); }).Detach();
+    c.callbacks.roomCreationFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("create", code); }).Detach();
+    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.emplace_back("random", code); }).Detach();
 
     struct Case {
         std::function<bool()> request;
@@ -700,7 +700,7 @@ TEST_P(RealtimeJoin, FailuresCarryTheirErrorCodes) {
     }
 
     std::vector<DisconnectCause> refused;
-    rig.Client(4).callbacks.failedToConnect.Add([&](DisconnectCause cause) { refused.push_back(cause); });
+    rig.Client(4).callbacks.failedToConnect.Add([&](DisconnectCause cause) { refused.push_back(cause); }).Detach();
     ASSERT_TRUE(rig.Client(4).ConnectToRegion("sa", "0.2"));
     rig.Step(2);
     EXPECT_EQ(refused, (std::vector<DisconnectCause>{DisconnectCause::InvalidVersion}));
@@ -727,8 +727,8 @@ TEST_P(RealtimeJoin, OptionsOfARoomBindThoseWhoComeLater) {
     ASSERT_TRUE(c.ConnectToRegion("sa", RoomRig::kAppVersion));
     rig.Step(3);
     std::vector<int16_t> failures;
-    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
-    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); });
+    c.callbacks.roomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); }).Detach();
+    c.callbacks.randomJoinFailed.Add([&](int16_t code, const std::string&) { failures.push_back(code); }).Detach();
     ASSERT_TRUE(c.JoinRandomRoom());
     rig.Step(2);
     ASSERT_TRUE(c.JoinRoom("closed"));

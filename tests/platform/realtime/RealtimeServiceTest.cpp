@@ -249,11 +249,11 @@ TEST_F(RealtimeServiceTest, AServiceThatGoesAwayRaisesTheLostConnection) {
     ASSERT_TRUE(rig.ConnectAndJoin(0, "arena"));
     std::vector<std::string> seen;
     auto& c = rig.Client(0);
-    c.callbacks.leftRoom.Add([&] { seen.push_back("left room"); });
+    c.callbacks.leftRoom.Add([&] { seen.push_back("left room"); }).Detach();
     c.callbacks.connectionFailed.Add([&](Realtime::DisconnectCause cause) {
         seen.push_back("failed " + std::to_string(static_cast<int>(cause)));
-    });
-    c.callbacks.disconnected.Add([&] { seen.push_back("disconnected"); });
+    }).Detach();
+    c.callbacks.disconnected.Add([&] { seen.push_back("disconnected"); }).Detach();
     rig.service().Kill();
     // The rig's frames wait for the socket's news; bare world frames could all pass before the
     // closed socket reaches the main thread.
@@ -363,7 +363,7 @@ TEST_F(RealtimeServiceTest, APlayerWhoseProcessDiesLeavesItsSeat) {
     EXPECT_FALSE(bots(0)[0]->IsMine());
 
     std::vector<int32_t> owners;
-    rig.Client(1).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); });
+    rig.Client(1).callbacks.roomOwnerSwitched.Add([&](const RealtimePlayer& p) { owners.push_back(p.actorNumber); }).Detach();
     reap();
     ASSERT_TRUE(rig.service().WaitLine("room \\\"crash\\\": actor 1 left"));
     ASSERT_TRUE(rig.StepUntil([&] { return rig.Client(1).RoomOwnerActor() == 2; }, 20));

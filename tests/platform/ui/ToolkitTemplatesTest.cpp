@@ -74,7 +74,7 @@ TEST_F(ToolkitTemplates, InputFieldCutsByCharactersAndSubmitsWhenItLosesFocus) {
     auto* input = go->GetComponent<Gui::InputField>();
     ASSERT_NE(input, nullptr);
     std::vector<std::string> submitted;
-    input->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); });
+    input->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); }).Detach();
     input->SetValue("Кошка");
     EXPECT_EQ(input->value(), "Кош");  // three characters, never half of one
     EXPECT_EQ(input->label->text(), "Кош");

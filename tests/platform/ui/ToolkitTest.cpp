@@ -132,7 +132,7 @@ TEST_F(ToolkitTest, TouchThatBeginsAndEndsOnAButtonClicksIt) {
     go->AddComponent<Sprite>()->SetDimensions(100, 50);
     auto* b = go->AddComponent<Button>();
     int clicks = 0;
-    b->onClick.Add([&] { ++clicks; });
+    b->onClick.Add([&] { ++clicks; }).Detach();
     // A covering widget without a receiver does not block hits.
     GameObject::Create("Decor")->AddComponent<Sprite>()->SetDepth(5);
 
@@ -204,8 +204,8 @@ TEST_F(ScrollFixture, ResetAlignsTheTopAndMovesKeepTheViewOnScreen) {
 
 TEST_F(ScrollFixture, DragThenMomentumThenStop) {
     int started = 0, stopped = 0;
-    sv->onDragStarted.Add([&] { ++started; });
-    sv->onStoppedMoving.Add([&] { ++stopped; });
+    sv->onDragStarted.Add([&] { ++started; }).Detach();
+    sv->onStoppedMoving.Add([&] { ++stopped; }).Detach();
     sv->Press(true);
     for (int i = 0; i < 5; ++i) {
         sv->Drag({0, 20});

@@ -111,8 +111,8 @@ class ActivateButtonTest : public InterfaceFixture {
         storage->abilities.push_back({"Ult", "", "Blasts everyone", "", ""});
         storage->Initialize();
         tw.world().Statics<AbilitiesInfoStorage>().instance = storage;
-        button->Activated.Add([this](const std::string& id) { events.push_back("activated:" + id); });
-        button->ClickedWhileNotReady.Add([this] { events.push_back("not-ready"); });
+        button->Activated.Add([this](const std::string& id) { events.push_back("activated:" + id); }).Detach();
+        button->ClickedWhileNotReady.Add([this] { events.push_back("not-ready"); }).Detach();
     }
     InGameActivateAbilityButton* button = nullptr;
     std::vector<std::string> events;
@@ -319,8 +319,8 @@ TEST_F(InterfaceFixture, APickedAbilityIsUsableOnceAndLostAtDeath) {
     ASSERT_NE(r, nullptr);
     std::vector<std::pair<std::string, bool>> availability;
     int changes = 0;
-    r->AbilityAvailabilityChanged.Add([&](const std::string& n, bool on) { availability.emplace_back(n, on); });
-    r->AbilitiesChanged.Add([&] { ++changes; });
+    r->AbilityAvailabilityChanged.Add([&](const std::string& n, bool on) { availability.emplace_back(n, on); }).Detach();
+    r->AbilitiesChanged.Add([&] { ++changes; }).Detach();
     Dealer mate, enemy;
     enemy.team = 2;
     auto& picked = BaseInGameAbiltiesReceiving::S().AnyAbilityPicked;
@@ -358,7 +358,7 @@ TEST_F(InterfaceFixture, TheGadgetKeepsTwoChargesAndOutlivesDeath) {
     auto* g = dynamic_cast<GadgetBRInGameAbilitiesReceiving*>(c->Receiver());
     ASSERT_NE(g, nullptr);
     std::vector<std::pair<std::string, bool>> availability;
-    g->AbilityAvailabilityChanged.Add([&](const std::string& n, bool on) { availability.emplace_back(n, on); });
+    g->AbilityAvailabilityChanged.Add([&](const std::string& n, bool on) { availability.emplace_back(n, on); }).Detach();
     auto& picked = BaseInGameAbiltiesReceiving::S().AnyAbilityPicked;
     Dealer mate;
 

@@ -43,7 +43,7 @@ class AbilityChargeTest : public ::testing::Test {
         };
         r.countAbilityUse = [this](const std::string& a) { uses.push_back(a); };
         OneAbillityBRInGameAbiltiesReceiving::S().ChargeChanged.Add(
-            [this](int32_t c, int32_t m, ChargeReason why) { raised.emplace_back(c, m, why); });
+            [this](int32_t c, int32_t m, ChargeReason why) { raised.emplace_back(c, m, why); }).Detach();
         for (auto [k, v] : std::vector<std::pair<std::string, int32_t>>{
                  {"Damage", 100}, {"Price", 75}, {"DamagePointsMultiplier", 50}, {"RSpeed", 10}})
             values[{"Ult", k}] = v;

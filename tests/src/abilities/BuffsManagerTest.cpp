@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         unit = tw.world().CreateGameObject("U")->AddComponent<Unit>();
         M().RegisterReceiver(unit);
-        M().BuffChanged().Add([this](const std::string&, BuffType t, bool added) { changes.push_back({t, added}); });
+        M().BuffChanged().Add([this](const std::string&, BuffType t, bool added) { changes.push_back({t, added}); }).Detach();
     }
     BuffsManager M() { return BuffsManager::Of(tw.world()); }
     static Buff Make(float m, std::string id = "A", bool stack = false, bool temporary = false, float time = 0,

@@ -101,18 +101,18 @@ class PlayerAbilitiesControllerTest : public ::testing::Test {
             return root;
         };
         const auto key = Engine::EventKey::Of(this);
-        c->AbilityActivated.Add(key, [this](const std::string& n) { log.push_back("activated:" + n); });
-        c->AbilityDeactivated.Add(key, [this](const std::string& n) { log.push_back("deactivated:" + n); });
+        c->AbilityActivated.Add(key, [this](const std::string& n) { log.push_back("activated:" + n); }).Detach();
+        c->AbilityDeactivated.Add(key, [this](const std::string& n) { log.push_back("deactivated:" + n); }).Detach();
         c->TimedAbilityActivated.Add(key, [this](const std::string& n, float d) {
             log.push_back("timed:" + n + ":" + std::to_string(static_cast<int>(d)));
-        });
+        }).Detach();
         auto& s = PlayerAbilitiesController::S();
         s.AnyAbilityActivated.Add(key, [this](auto* who, const std::string& n) {
             log.push_back(std::string(who == &owner ? "any" : "any?") + "-activated:" + n);
-        });
+        }).Detach();
         s.AnyAbilityDeactivated.Add(key, [this](auto* who, const std::string& n) {
             log.push_back(std::string(who == &owner ? "any" : "any?") + "-deactivated:" + n);
-        });
+        }).Detach();
         return c;
     }
 

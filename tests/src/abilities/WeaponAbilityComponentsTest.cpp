@@ -40,7 +40,7 @@ namespace {
 class ZoneWeapon : public Engine::Behaviour, public CombatConstructionSystem::ICombatZoneWeaponHits {
   public:
     void AddHit(const Engine::EventKey& key, std::function<void(Quillory::Match::ITargetable*)> h) override {
-        hits.Add(key, std::move(h));
+        hits.Add(key, std::move(h)).Detach();
     }
     void RemoveHit(const Engine::EventKey& key) override { hits.Remove(key); }
     Engine::Event<Quillory::Match::ITargetable*> hits;

@@ -174,7 +174,7 @@ TEST_F(BattleRoyaleBotBehaviorsTest, TheAbilityBehaviourApproachesFiresFollowsAn
     auto* abilities = bot.Entity()->GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
     ASSERT_NE(abilities, nullptr);
     int fired = 0;
-    abilities->AbilityActivated.Add([&](const std::string&) { ++fired; });
+    abilities->AbilityActivated.Add([&](const std::string&) { ++fired; }).Detach();
 
     ability.OnAbilityDeactivated("SelfExplode");
     EXPECT_FALSE(ability.IsActive());
@@ -514,7 +514,7 @@ TEST_F(BattleRoyaleBotBehaviorsTest, BotsHearTheManagersPickablesAndReadTheirKin
     Engine::World::Scope s(W());
     ASSERT_EQ(PickableManager::Of(W()), manager);
     std::vector<Engine::Component*> relayed;
-    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i); });
+    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i); }).Detach();
     pack->Spawn(41, {3, 0, 0}, {3, 0, 0});
     gem->Spawn(42, {0, 0, 3}, {0, 0, 3});
     manager->PickableSpawned.Raise(pack);

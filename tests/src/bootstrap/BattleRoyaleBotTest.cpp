@@ -193,7 +193,7 @@ TEST_F(BattleRoyaleBotTest, APlayerSecondaryTargetStaysUntilItDiesAndItsDeathIsR
     BattleRoyaleBotAIController& enemy = Spawn("bot2", 3, {5, 0, 0});
     Engine::World::Scope s(W());
     std::vector<CombatConstructionSystem::IDamageable*> killed;
-    bot.SecondaryTargetKilled.Add([&](CombatConstructionSystem::IDamageable* d) { killed.push_back(d); });
+    bot.SecondaryTargetKilled.Add([&](CombatConstructionSystem::IDamageable* d) { killed.push_back(d); }).Detach();
     bot.SetSecondaryTarget(enemy.Entity());
     bot.SetTarget(enemy.Entity());
     EXPECT_TRUE(bot.SecondaryIsTarget());
@@ -279,7 +279,7 @@ TEST_F(BattleRoyaleBotTest, AreaStrikesWarnWithinATenthMoreThanTheirRadiusAndPic
     BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
     Engine::World::Scope s(W());
     int warnings = 0;
-    bot.AreaStrikeWarning.Add([&](glm::vec3, float, float) { ++warnings; });
+    bot.AreaStrikeWarning.Add([&](glm::vec3, float, float) { ++warnings; }).Detach();
     struct Strike {
         float sqrDistance;
         bool warns;
@@ -293,7 +293,7 @@ TEST_F(BattleRoyaleBotTest, AreaStrikesWarnWithinATenthMoreThanTheirRadiusAndPic
     // A zone of radius 40 round the bot; the bot reaches 365 (about 19.1 units) around itself.
     Zone({0, 0, 0}, 40);
     std::vector<std::string> relayed;
-    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i->gameObject()->name()); });
+    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i->gameObject()->name()); }).Detach();
     struct Case {
         const char* name;
         float x;
@@ -442,7 +442,7 @@ TEST_F(BattleRoyaleBotTest, ABotAtTheZoneEdgeRunsToTheCentreOrThroughTheNearestD
         Quillory::Match::ClosedSceneDoors::SetClosed(*doorB->AddComponent<DoorActiveSceneTrap>(), true);
     }
     int started = 0;
-    Brain(bot).ZoneEscapeStarted.Add([&] { ++started; });
+    Brain(bot).ZoneEscapeStarted.Add([&] { ++started; }).Detach();
     StartMatch();
     // The zone watch measures once a second until the bot reacts.
     Seconds(1.1f);

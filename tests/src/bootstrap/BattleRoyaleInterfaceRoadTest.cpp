@@ -48,7 +48,7 @@ TEST(BattleRoyaleInterfaceRoad, TheTrainingMatchPresentsTheMapAndFeedsItsDeaths)
 
     using Quillory::Modes::BaseGameModeController;
     std::optional<Quillory::Match::MatchResult> result;
-    const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
+    auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
     bool mapShownBeforeRound = false, mapFinishedBeforeRound = false;
     int32_t kills = 0;
     EXPECT_TRUE(client.test().StepUntil([&] {
@@ -62,7 +62,7 @@ TEST(BattleRoyaleInterfaceRoad, TheTrainingMatchPresentsTheMapAndFeedsItsDeaths)
         if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance()) kills = feed->ShownCount();
         return result.has_value();
     }, 60 * 180));
-    BaseGameModeController::S().MatchFinished.Remove(token);
+    token.Disconnect();
     EXPECT_TRUE(mapShownBeforeRound) << "the round-start map of \"GameModesResources/BattleRoyaleUI\"";
     EXPECT_TRUE(mapFinishedBeforeRound) << "the training round starts only after the map has finished";
     EXPECT_FALSE(client.test().HasLineContaining("the map presentation ends at once")) << "the shipped map data is used";

@@ -199,9 +199,9 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     // clients count the same damage once.
     std::vector<BaseBullet*> fired, replayed;
     Gun(*bot[1]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { fired.push_back(b); }).Detach();
     Gun(*bot[0]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { replayed.push_back(b); }).Detach();
     const auto allEnded = [](const std::vector<BaseBullet*>& v) {
         return std::none_of(v.begin(), v.end(), [](BaseBullet* b) { return b->IsFlying(); });
     };
@@ -219,7 +219,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     // The human shoots the bot: the bot's health agrees on both clients.
     std::vector<BaseBullet*> humanShots;
     Gun(*human[0]).ShotFired.Add(
-        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); });
+        [&](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) { humanShots.push_back(b); }).Detach();
     {
         Engine::World::Scope s(match.World(0).world());
         human[0]->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
@@ -239,7 +239,7 @@ TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMome
     for (size_t i = 0; i < 2; ++i) {
         Engine::World::Scope s(match.World(i).world());
         // A replayed attack has no target: count only the attacks aimed here.
-        Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; });
+        Gun(*bot[i]).Attacked.Add([&aimed, i, this](ITargetable* t) { aimed[i] += t == human[i]; }).Detach();
         controller[i]->SetTarget(human[i]);
         bot[i]->SetShooting(true);
         auto* ammo = bot[i]->GetComponent<AmmoController>();
@@ -263,7 +263,7 @@ TEST_F(BotHandOverTest, HandedBackTheBotAndItsViewReturnToTheFirstOwner) {
     EXPECT_EQ(bot[1]->GetComponent<Realtime::RealtimeView>()->OwnerActor(), match.Client(0).LocalActor());
     // Its volleys reach the other client again.
     size_t replayed = 0;
-    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; });
+    Gun(*bot[1]).ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++replayed; }).Detach();
     {
         Engine::World::Scope s(match.World(0).world());
         bot[0]->Weapon()->Attack(human[0]);

@@ -103,7 +103,8 @@ bool IsRunTimeType(const std::string& type) {
     for (const char* prefix : {"Engine::Event<", "Links", "CombatComponentLinkColor"}) {
         if (type.rfind(prefix, 0) == 0) return true;
     }
-    return type.find("IDamageDealer*") != std::string::npos;
+    // The owner, as a pointer or as a handle.
+    return type.find("IDamageDealer*") != std::string::npos || type.find("RefTo<CombatConstructionSystem::IDamageDealer>") != std::string::npos;
 }
 const std::set<std::string> kRunTimeMembers = {"PlayerAbility.ownerIsLocalPlayer", "PlayerAbility.startTime",
                                                "PlayerAbility.active", "PlayerAbility.controller",

@@ -60,7 +60,7 @@ TEST(FirstRewardedMap, TheFirstAeroshipMapLoadsAndPlaysABattleRoyaleRoundOffline
     int placed = 0;
     {
         Engine::World::Scope scope(tw.world());
-        BattleRoyaleGameModeController::BrS().LocalPlayerPlaced.Add([&] { ++placed; });
+        BattleRoyaleGameModeController::BrS().LocalPlayerPlaced.Add([&] { ++placed; }).Detach();
     }
     ASSERT_TRUE(tw.StepUntil([&] { return placed > 0; }, 1200));
     Engine::World::Scope scope(tw.world());

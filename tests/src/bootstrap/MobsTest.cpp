@@ -275,10 +275,10 @@ TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     FakeUnit* otherMob = Unit(0, "mobX", {8, 0, 2}, kMobTeam);
     std::vector<int32_t> damaged;
     int died = 0, killed = 0, marks = 0;
-    MobBaseController::S().MobDamaged.Add([&](int32_t d, IDamageDealer*, bool, IDamageable*) { damaged.push_back(d); });
-    MobBaseController::S().MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++died; });
-    mob->KilledDamagable.Add([&](IDamageable*) { ++killed; });
-    mob->TargetMarkShown.Add([&] { ++marks; });
+    MobBaseController::S().MobDamaged.Add([&](int32_t d, IDamageDealer*, bool, IDamageable*) { damaged.push_back(d); }).Detach();
+    MobBaseController::S().MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++died; }).Detach();
+    mob->KilledDamagable.Add([&](IDamageable*) { ++killed; }).Detach();
+    mob->TargetMarkShown.Add([&] { ++marks; }).Detach();
     auto& audio = Audio::AudioSystem::Of(W(0));
     const std::string markSound = mob->soundsController->targetMarkAppearEventPath;
 
@@ -311,7 +311,7 @@ TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     // The mark: shown twice raises once and plays its sound once; hidden and shown again, again.
     MobBaseController* ranged = MobAt(W(0), "Range");
     ASSERT_NE(ranged, nullptr);
-    ranged->TargetMarkShown.Add([&] { ++marks; });
+    ranged->TargetMarkShown.Add([&] { ++marks; }).Detach();
     const int32_t before = audio.PlayCount(markSound);
     ranged->EnableTargetMark(true);
     ranged->EnableTargetMark(true);
@@ -330,7 +330,7 @@ TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     ranged->mobSense->CollectConditions(*ranged->mobAiAgent, world);
     ASSERT_EQ(ranged->Target(), prey);
     int shots = 0;
-    ranged->ShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++shots; });
+    ranged->ShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++shots; }).Detach();
     auto* marksController = CombatConstructionSystem::CombatEffectMarksController::Instance();
     ASSERT_NE(marksController, nullptr);
     marksController->AddMarkLocal(ranged, prey,
@@ -477,7 +477,7 @@ TEST_F(MobsTest, ARangedMobAttacksThroughItsClipOnBothClientsAndItsBulletsHurtTh
             ->ShotFired.Add([&shots, i](int32_t, Quillory::Match::BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
                 EXPECT_TRUE(b && b->IsPooled()) << "a mob's bullets come from the pool";
                 ++shots[i];
-            });
+            }).Detach();
     const float health = human->CurrentHealth();
     ASSERT_TRUE(hub.StepUntil([&] { return shots[0] > 0 && shots[1] > 0; }, 240));
     EXPECT_EQ(mob[0]->Target(), dynamic_cast<ITargetable*>(Testing::HubMatchClients::Player(hub, 0, "u2")));
@@ -675,7 +675,7 @@ TEST_F(MobsTest, AMobStreamOutsideThePlayersPoseLimitsReachesNoCopy) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         for (size_t i = 1; i < 3; ++i) hub.World(i).ClearLogs();
-        const auto token = hub.Client(0).callbacks.streamSerialised.Add(
+        auto token = hub.Client(0).callbacks.streamSerialised.Add(
             [&](Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
                 if (info.viewId != viewId) return;
                 Realtime::RealtimeList values = stream.TakeValues();
@@ -692,7 +692,7 @@ TEST_F(MobsTest, AMobStreamOutsideThePlayersPoseLimitsReachesNoCopy) {
                 for (auto& v : values) stream.SendNext(std::move(v));
             });
         hub.Step(20);
-        hub.Client(0).callbacks.streamSerialised.Remove(token);
+        token.Disconnect();
         for (size_t i = 1; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(hub.World(i).HasLineContaining("a mob stream was dropped"));

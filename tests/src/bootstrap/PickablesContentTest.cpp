@@ -117,7 +117,7 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     auto* me = gc->LocalPlayer();
     ASSERT_NE(me, nullptr);
     int picked = 0;
-    manager->Picked.Add([&](PickableItem*, Quillory::Match::PlayerBaseEntity* p) { picked += p == me; });
+    manager->Picked.Add([&](PickableItem*, Quillory::Match::PlayerBaseEntity* p) { picked += p == me; }).Detach();
     PickableItem* pack = nullptr;
     for (const auto& [id, item] : manager->Pickables()) {
         if (item->pickableType == PickableType::HealthPack) pack = item.Get();
@@ -134,7 +134,7 @@ TEST(PickablesContent, AnOfflineTrainingMatchProducesCollectsAndEndsThroughTheCo
     // An ability pickup thrown through the counterpart and picked reaches the abilities receivers.
     std::vector<int32_t> abilityPicks;
     Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyAbilityPicked.Add(
-        [&](int32_t rarity, CombatConstructionSystem::IDamageDealer*) { abilityPicks.push_back(rarity); });
+        [&](int32_t rarity, CombatConstructionSystem::IDamageDealer*) { abilityPicks.push_back(rarity); }).Detach();
     manager->ThrowPickable(PickableType::AbilityRare, glm::vec3(1, 0, 1), glm::vec3(1, 0, 1));
     tw.Step(1);
     PickableItem* pickup = manager->GetById(counterpart->Pickables().LastPickableId());

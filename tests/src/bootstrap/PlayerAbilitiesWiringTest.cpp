@@ -274,8 +274,8 @@ TEST_F(LocalPlayerAbilitiesTest, TheActiveAbilityWidensTheAmmunitionAndMayTakeTh
     auto* gun = dynamic_cast<BaseShootWeapon*>(me->Weapon());
     ASSERT_NE(gun, nullptr);
     int launched = 0, attacks = 0;
-    gun->ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++launched; });
-    gun->Attacked.Add([&](ITargetable*) { ++attacks; });
+    gun->ShotFired.Add([&](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { ++launched; }).Detach();
+    gun->Attacked.Add([&](ITargetable*) { ++attacks; }).Detach();
     handler->takesOver = true;
     gun->Attack(nullptr);
     EXPECT_EQ(handler->asked, 1);
@@ -356,7 +356,7 @@ TEST_F(LocalPlayerChargeTest, HitsChargeTheAbilityTheSoundsHearItAndTheUseIsCoun
     ASSERT_GT(cap, 0);
     std::vector<float> heard;
     Core::SoundTriggers::Get().ultimatePointsChanged.Add(
-        [&](float points, float, Core::UltimatePointsReason) { heard.push_back(points); });
+        [&](float points, float, Core::UltimatePointsReason) { heard.push_back(points); }).Detach();
 
     GameController::S().matchStarted.Raise();
     while (charge->Charge() < cap) PlayerBaseEntity::S().AnyPlayerDamaged.Raise(nullptr, 1.0f, me);

@@ -85,7 +85,7 @@ TEST_F(PlayerEffectsWiringTest, MarkersTargetMarksAndEffectsFollowTheEntity) {
     EXPECT_EQ(mine->ZonePointer(), nullptr) << "only the battle-royale training hangs the zone pointer";
 
     int shownMarks = 0;
-    theirs->TargetMarkShown.Add([&] { ++shownMarks; });
+    theirs->TargetMarkShown.Add([&] { ++shownMarks; }).Detach();
     enemy->EnableTargetMark(true);
     enemy->EnableTargetMark(true);
     EXPECT_TRUE(theirs->targetMarkObj->gameObject()->activeSelf());

@@ -60,7 +60,7 @@ class ShotReplayTest : public ::testing::Test {
                                                                   RealtimeTarget, int32_t,
                                                                   const Realtime::RealtimeList& a) {
                 if (v.ViewID() == shooterView) sent[i].emplace_back(code, a.size());
-            });
+            }).Detach();
         }
         Watch(*shooter, fired);
         Watch(*shooterCopy, replayed);
@@ -68,7 +68,7 @@ class ShotReplayTest : public ::testing::Test {
         BulletEvents::Of(match.World(0).world())
             .BulletHit.Add([this](Engine::Object* b, CombatConstructionSystem::IDamageable* d, const Engine::RaycastHit*) {
                 if (d == targetCopy) hits.push_back(dynamic_cast<BaseBullet*>(b));
-            });
+            }).Detach();
     }
     PlayerBaseEntity* Entity(size_t i, const std::string& id) { return match.Player(i, id); }
     static BaseShootWeapon& Gun(PlayerBaseEntity& e) { return *dynamic_cast<BaseShootWeapon*>(e.Weapon()); }
@@ -76,7 +76,7 @@ class ShotReplayTest : public ::testing::Test {
         Gun(e).ShotFired.Add([&v](int32_t, BaseBullet* b, glm::vec3, glm::vec3 aim, ITargetable*) {
             v.bullets.push_back(b);
             v.aims.push_back(aim);
-        });
+        }).Detach();
     }
     void Fire() {
         Engine::World::Scope s(match.World(0).world());
@@ -101,7 +101,7 @@ class ShotReplayTest : public ::testing::Test {
 TEST_F(ShotReplayTest, TheCopyReplaysTheAttackAndBulletsAndStopsTheHitOnesWithoutDamagingTwice) {
     const int32_t effectsBefore = Gun(*shooterCopy).ShotParticlePlays();
     int copyAttacks = 0;
-    Gun(*shooterCopy).Attacked.Add([&](ITargetable* t) { copyAttacks += t == nullptr; });
+    Gun(*shooterCopy).Attacked.Add([&](ITargetable* t) { copyAttacks += t == nullptr; }).Detach();
     Fire();
     ASSERT_EQ(fired.bullets.size(), 6u);
     // Where each replayed bullet ended, read as it stops (the pool takes it back half a second later).

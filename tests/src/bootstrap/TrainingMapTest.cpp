@@ -171,7 +171,7 @@ TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEndsWithThePlaces) 
     int placed = 0;
     {
         Engine::World::Scope scope(t.tw.world());
-        BattleRoyaleGameModeController::BrS().LocalPlayerPlaced.Add([&] { ++placed; });
+        BattleRoyaleGameModeController::BrS().LocalPlayerPlaced.Add([&] { ++placed; }).Detach();
     }
     ASSERT_TRUE(t.tw.StepUntil([&] { return placed > 0; }, 1200));
     Engine::World::Scope scope(t.tw.world());
@@ -210,7 +210,7 @@ TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEndsWithThePlaces) 
     EXPECT_LT(zone->Radius(), radius);
 
     Quillory::Modes::MatchResult result = Quillory::Modes::MatchResult::None;
-    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add([&](Quillory::Modes::MatchResult r) { result = r; });
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add([&](Quillory::Modes::MatchResult r) { result = r; }).Detach();
     bot->Kill();
     ASSERT_TRUE(t.tw.StepUntil([&] { return mode->currentGameState == Quillory::Modes::CurrentGameState::EndRound; },
                                600));

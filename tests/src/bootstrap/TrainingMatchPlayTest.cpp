@@ -51,16 +51,16 @@ Played PlayTrainingMatch(uint32_t seed) {
     if (!ready || !Testing::Finger::Tap(entry)) return out;
     if (!client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) return out;
     using Quillory::Modes::BaseGameModeController;
-    const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { out.result = r; });
-    const auto killed = Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
+    auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { out.result = r; });
+    auto killed = Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
         [&](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* killer) {
             if (dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer)) ++out.playerKills;
         });
     const int64_t start = Engine::Time::frameCount();
     client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
     out.frames = Engine::Time::frameCount() - start;
-    BaseGameModeController::S().MatchFinished.Remove(token);
-    Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Remove(killed);
+    token.Disconnect();
+    killed.Disconnect();
     if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
         out.participants = targets->PlayersList().size();
         if (const auto* plugin = PluginGameMode::BasePluginGameModeController::Instance()) {

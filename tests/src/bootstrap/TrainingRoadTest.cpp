@@ -122,7 +122,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     // test bots come with it, and the match ends with a result.
     using Quillory::Modes::BaseGameModeController;
     std::optional<Quillory::Match::MatchResult> result;
-    const auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
+    auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { result = r; });
     size_t bots = 0;
     // Where each bot was first seen, how far it got from there, and whether it ever left the mesh.
     std::map<std::string, std::pair<glm::vec3, float>> walked;
@@ -152,7 +152,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
         }
         return result.has_value();
     }, 60 * 180));
-    BaseGameModeController::S().MatchFinished.Remove(token);
+    token.Disconnect();
     EXPECT_EQ(bots, 9u) << "the training match's test bots";
     // The bots walk on the map's mesh, built at its load.
     ASSERT_EQ(walked.size(), 9u);

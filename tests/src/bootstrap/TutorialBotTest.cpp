@@ -391,7 +391,7 @@ TEST_F(TutorialBotTest, PickablesAreSortedByReachAndWishAndTakenOnesAreKept) {
     TutorialBotAIController& bot = Tutor();
     Engine::World::Scope s(W());
     std::vector<Engine::Component*> relayed;
-    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i); });
+    bot.PickableSpawned.Add([&](Engine::Component* i) { relayed.push_back(i); }).Detach();
     struct Case {
         int32_t id;
         float x;  // the bot reaches 365 squared, about 19.1 units

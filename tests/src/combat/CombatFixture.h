@@ -42,10 +42,10 @@ public:
 
     Engine::Event<> spawned;
     Engine::Event<const std::string&> killedEvent;
-    void AddSpawned(const Engine::EventKey& k, std::function<void()> h) override { spawned.Add(k, std::move(h)); }
+    void AddSpawned(const Engine::EventKey& k, std::function<void()> h) override { spawned.Add(k, std::move(h)).Detach(); }
     void RemoveSpawned(const Engine::EventKey& k) override { spawned.Remove(k); }
     void AddKilled(const Engine::EventKey& k, std::function<void(const std::string&)> h) override {
-        killedEvent.Add(k, std::move(h));
+        killedEvent.Add(k, std::move(h)).Detach();
     }
     void RemoveKilled(const Engine::EventKey& k) override { killedEvent.Remove(k); }
 };

@@ -18,7 +18,7 @@ struct Recorder {
     std::vector<std::string> lines;
     explicit Recorder(TouchManager* tm) {
         auto add = [this](TouchManager::TouchEvent& e, std::string name) {
-            e.Add([this, name](const Platform::Touch& t) { lines.push_back(name + ":" + std::to_string(t.fingerId)); });
+            e.Add([this, name](const Platform::Touch& t) { lines.push_back(name + ":" + std::to_string(t.fingerId)); }).Detach();
         };
         add(tm->onTouchBegan, "began");
         add(tm->onTouchEnded, "ended");

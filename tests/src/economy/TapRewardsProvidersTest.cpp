@@ -41,7 +41,7 @@ protected:
         Core::Singleton<RemoteConfigs>::Init();
         auto& links = Lobby::LobbyLinks::Current();
         links.isChestAvailable = [this](int32_t id) { return id != 4006 || open; };
-        links.addChestsChanged = [this](Lobby::LobbyLinks::Handler h) { return chestsChanged.Add(std::move(h)); };
+        links.addChestsChanged = [this](Lobby::LobbyLinks::Handler h) { return chestsChanged.Add(std::move(h)).Detach(); };
         links.removeChestsChanged = [this](uint64_t token) { chestsChanged.Remove(token); };
         auto& hooks = RewardsManager::GetHooks();
         hooks.serverNow = [this] { return now; };
@@ -99,7 +99,7 @@ TEST_F(TapRewardsProviders, FirstUnlockStoresARotationWithTheTimeOutsideAnyBatch
     EXPECT_TRUE(cats.Rewards.empty());
     EXPECT_TRUE(Selected().empty());
     int changed = 0;
-    cats.Changed.Add([&](const std::string&) { ++changed; });
+    cats.Changed.Add([&](const std::string&) { ++changed; }).Detach();
     const size_t mark = M().PendingCommands().size();
     open = true;
     chestsChanged.Raise();

@@ -35,7 +35,7 @@ struct TokensWorld {
         auto& hooks = TokensManager::GetHooks();
         hooks.settings = [this] { return settings; };
         hooks.serverNow = [this] { return now; };
-        TokensManager::Changed().Add([this] { ++changed; });
+        TokensManager::Changed().Add([this] { ++changed; }).Detach();
     }
     void Store(std::optional<int32_t> available, std::optional<int64_t> last) {
         auto& d = Quillory::UtilityValues::Dictionary();

@@ -30,11 +30,11 @@ TEST(BaseBannerTest, ItsLifeIsReportedAndTheButtonRunsABannersOwnHide) {
     auto note = [&seen, banner](const char* what) {
         return [&seen, banner, what](BaseBanner* b) { seen.push_back(b == banner ? what : "other"); };
     };
-    banner->AddShownHandler(note("shown"));
-    banner->AddHiddenHandler(note("hidden"));
-    banner->AddEnabledHandler(note("enabled"));
-    banner->AddDisabledHandler(note("disabled"));
-    banner->AddDestroyedHandler(note("destroyed"));
+    banner->AddShownHandler(note("shown")).Detach();
+    banner->AddHiddenHandler(note("hidden")).Detach();
+    banner->AddEnabledHandler(note("enabled")).Detach();
+    banner->AddDisabledHandler(note("disabled")).Detach();
+    banner->AddDestroyedHandler(note("destroyed")).Detach();
 
     banner->Show();
     EXPECT_TRUE(holder->activeSelf());

@@ -36,12 +36,12 @@ struct LobbySceneTest : ::testing::Test {
         links.isAuthorised = [] { return false; };
         links.subscribeTopic = [this](const std::string& t) { topics.push_back("+" + t); };
         links.unsubscribeTopic = [this](const std::string& t) { topics.push_back("-" + t); };
-        LobbyController::Awakened().Add([this] { events.push_back("Awakened"); });
+        LobbyController::Awakened().Add([this] { events.push_back("Awakened"); }).Detach();
         LobbyController::Shown().Add([this] {
             const auto* lobby = LobbyController::Instance();
             events.push_back("Shown:" + std::to_string(lobby->slidesSystem->Slides.size()));
-        });
-        LobbyController::LobbyStarted().Add([this] { events.push_back("LobbyStarted"); });
+        }).Detach();
+        LobbyController::LobbyStarted().Add([this] { events.push_back("LobbyStarted"); }).Detach();
     }
     bool Load() { return tw.world().Scenes().LoadSceneImmediate("Lobby"); }
     LobbyController& Lobby() { return *LobbyController::Instance(); }
@@ -83,9 +83,9 @@ TEST_F(LobbySceneTest, CurrentSlideIsNoneWhileMovingAndChangesOnlyToANewSlide) {
     std::vector<SlideType> typeEvents;
     std::vector<SlideType> changed;
     int scrolling = 0;
-    LobbyController::CurrentSlideTypeChanged().Add([&](SlideType t) { typeEvents.push_back(t); });
-    LobbyController::CurrentSlideChanged().Add([&](Quillory::UI::Slide* s) { changed.push_back(s->type); });
-    LobbyController::SlidesScrolling().Add([&] { ++scrolling; });
+    LobbyController::CurrentSlideTypeChanged().Add([&](SlideType t) { typeEvents.push_back(t); }).Detach();
+    LobbyController::CurrentSlideChanged().Add([&](Quillory::UI::Slide* s) { changed.push_back(s->type); }).Detach();
+    LobbyController::SlidesScrolling().Add([&] { ++scrolling; }).Detach();
     Lobby().ShowShopSlide();
     bool sawNone = false;
     ASSERT_TRUE(tw.StepUntil([&] {

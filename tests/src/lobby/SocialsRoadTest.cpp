@@ -40,7 +40,7 @@ TEST(SocialsRoad, TheSettingsPanelOpensTheSocialsWindowAndItsLinks) {
         return lobby && lobby->IsStarted() && Shown("LobbyUI/Header/SettingsButton");
     }));
     std::vector<std::string> lines;
-    const auto token = client.world().Log().lineWritten.Add([&](const Engine::LogEntry& e) { lines.push_back(e.message); });
+    auto token = client.world().Log().lineWritten.Add([&](const Engine::LogEntry& e) { lines.push_back(e.message); });
     ASSERT_TRUE(Testing::Finger::Tap(Shown("LobbyUI/Header/SettingsButton")));
     ASSERT_TRUE(client.Until([] { return Shown("LobbyUI/SettingsPanel/SocialsButton") != nullptr; }));
     ASSERT_TRUE(Testing::Finger::Tap(Shown("LobbyUI/SettingsPanel/SocialsButton")));
@@ -65,7 +65,7 @@ TEST(SocialsRoad, TheSettingsPanelOpensTheSocialsWindowAndItsLinks) {
         EXPECT_EQ(Services::SystemBrowser::Opened().back(), p.address) << p.button;
         EXPECT_NE(p.address.find(".invalid/"), std::string::npos) << p.address;
     }
-    client.world().Log().lineWritten.Remove(token);
+    token.Disconnect();
     for (const auto& l : lines) EXPECT_EQ(l.find("[SocialsWindow]"), std::string::npos) << l;
 
     ASSERT_TRUE(Testing::Finger::Tap(Shown("LobbyUI/SocialsWindow/CloseButton")));

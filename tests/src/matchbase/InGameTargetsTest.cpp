@@ -146,7 +146,7 @@ TEST_F(InGameTargetsTest, TargetRecordsFollowTargetables) {
     reg.RemoveTargetable(stranger);
     reg.RemoveTargetable(a);
     ASSERT_EQ(reg.TargetRecords().size(), 1u);
-    EXPECT_EQ(reg.TargetRecords()[0].target, &b);
+    EXPECT_EQ(reg.TargetRecords()[0].target.Get(), &b);
     EXPECT_EQ(reg.DamageablesList(), (std::vector<ITargetable*>{&b}));
 }
 
@@ -157,12 +157,12 @@ TEST_F(InGameTargetsTest, RelaysShotsOncePerDealerIdAndKillsOfAimables) {
     reg.ShootAtTarget.Add([&](IDamageDealer* d, ITargetable*) {
         EXPECT_EQ(d, &first);
         ++shots;
-    });
-    reg.PreShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++pre; });
+    }).Detach();
+    reg.PreShootAtTarget.Add([&](IDamageDealer*, ITargetable*) { ++pre; }).Detach();
     reg.DamageableKilled.Add([&](IDamageable* d) {
         EXPECT_EQ(d, &p.d);
         ++kills;
-    });
+    }).Detach();
     reg.RegisterDealer(first);
     reg.RegisterDealer(first);
     reg.RegisterDealer(second);

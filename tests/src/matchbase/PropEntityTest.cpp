@@ -71,7 +71,7 @@ struct PropsScene {
         for (auto* p : props) controller->allPropsInfo.emplace_back(p);
         view->SetViewID(6);
         root->SetActive(true);
-        PropEntity::S().PropDestroyed.Add([this](const std::string& id) { destroyed.push_back(id); });
+        PropEntity::S().PropDestroyed.Add([this](const std::string& id) { destroyed.push_back(id); }).Detach();
     }
 };
 

@@ -43,22 +43,22 @@ TEST(MobLifetimeTest, AHandlerThatDestroysTheMobAtOnceEndsTheDamageOrTheDeathThe
         tw.Step(2);
         const Engine::Ref<MobBaseController> alive(mob);
         int deaths = 0;  // counted first among the world's death handlers
-        MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++deaths; });
+        MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++deaths; }).Detach();
         auto destroy = [&w, alive] {
             if (alive) w.DestroyImmediate(alive->gameObject());
         };
         switch (handler) {
             case Handler::WorldDamaged:
-                MobBaseController::S(w).MobDamaged.Add([&](int32_t, IDamageDealer*, bool, IDamageable*) { destroy(); });
+                MobBaseController::S(w).MobDamaged.Add([&](int32_t, IDamageDealer*, bool, IDamageable*) { destroy(); }).Detach();
                 break;
             case Handler::WorldDied:
-                MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { destroy(); });
+                MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { destroy(); }).Detach();
                 break;
-            case Handler::OwnDied: mob->Died.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { destroy(); }); break;
-            case Handler::OwnKilled: mob->KilledDamagable.Add([&](IDamageable*) { destroy(); }); break;
+            case Handler::OwnDied: mob->Died.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { destroy(); }).Detach(); break;
+            case Handler::OwnKilled: mob->KilledDamagable.Add([&](IDamageable*) { destroy(); }).Detach(); break;
         }
         std::vector<std::string> mirrored;  // the damage the network controller would send on
-        mob->Damaged.Add([&](float, std::string dealer, const CombatConstructionSystem::DamageParams*) { mirrored.push_back(dealer); });
+        mob->Damaged.Add([&](float, std::string dealer, const CombatConstructionSystem::DamageParams*) { mirrored.push_back(dealer); }).Detach();
         mob->ApplyDamage(1000, hunter, nullptr);
         EXPECT_FALSE(alive);
         EXPECT_EQ(deaths, handler == Handler::WorldDamaged ? 0 : 1);
@@ -77,10 +77,10 @@ TEST(MobLifetimeTest, WithoutSuchAHandlerTheDamageKillsAndIsMirrored) {
     mob->RestoreFullHealth();
     tw.Step(2);
     int deaths = 0, died = 0;
-    MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++deaths; });
-    mob->Died.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++died; });
+    MobBaseController::S(w).MobDied.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++deaths; }).Detach();
+    mob->Died.Add([&](glm::vec3, IDamageDealer*, bool, IDamageable*) { ++died; }).Detach();
     std::vector<std::string> mirrored;
-    mob->Damaged.Add([&](float, std::string dealer, const CombatConstructionSystem::DamageParams*) { mirrored.push_back(dealer); });
+    mob->Damaged.Add([&](float, std::string dealer, const CombatConstructionSystem::DamageParams*) { mirrored.push_back(dealer); }).Detach();
     mob->ApplyDamage(1000, hunter, nullptr);
     EXPECT_TRUE(mob->IsKilled());
     EXPECT_EQ(deaths, 1);

@@ -75,8 +75,8 @@ TEST(BaseGameModeController, ScoreOperationsRaiseTheirEventsInOrderAndOnlyForThe
     std::vector<std::string> events;
     m->ScoreChanged.Add([&](const std::string& id, ScoreType t, int32_t n) {
         events.push_back("score " + id + " " + ScoreTypeName(t) + " " + std::to_string(n));
-    });
-    m->AbilitiesPointsChanged.Add([&](int32_t n) { events.push_back("ability points " + std::to_string(n)); });
+    }).Detach();
+    m->AbilitiesPointsChanged.Add([&](int32_t n) { events.push_back("ability points " + std::to_string(n)); }).Detach();
 
     EXPECT_EQ(m->GetScore("me", ScoreType::Kills), 0);
     m->ReduceScore("me", ScoreType::Kills, 1);  // no cell: nothing made, nothing raised
@@ -99,9 +99,9 @@ TEST(BaseGameModeController, StartAndFinishRunTheirStepsInOrder) {
     ModeRig r;
     int finished = 0;
     MatchResult last = MatchResult::None;
-    BaseGameModeController::S().MatchFinished.Add([&](MatchResult res) { ++finished, last = res; });
-    r.mode->MatchStarted.Add([&] { r.log.push_back("MatchStarted"); });
-    BaseGameModeController::S().AnyMatchStarted.Add([&] { r.log.push_back("AnyMatchStarted"); });
+    BaseGameModeController::S().MatchFinished.Add([&](MatchResult res) { ++finished, last = res; }).Detach();
+    r.mode->MatchStarted.Add([&] { r.log.push_back("MatchStarted"); }).Detach();
+    BaseGameModeController::S().AnyMatchStarted.Add([&] { r.log.push_back("AnyMatchStarted"); }).Detach();
     r.matches = 2;
     r.mode->StartMatch();
     EXPECT_TRUE(r.mode->IsMatchRunning());
@@ -150,8 +150,8 @@ TEST(BaseGameModeController, AveragesFrameRateAndOnlyPositivePings) {
 TEST(BaseGameModeController, StaticEventsKeepTheirSubscribersAcrossMatchesOfOneWorld) {
     ModeRig r;
     int created = 0, started = 0;
-    BaseGameModeController::S().Created.Add([&] { ++created; });
-    BaseGameModeController::S().AnyMatchStarted.Add([&] { ++started; });
+    BaseGameModeController::S().Created.Add([&] { ++created; }).Detach();
+    BaseGameModeController::S().AnyMatchStarted.Add([&] { ++started; }).Detach();
     r.mode->StartMatch();
     r.tw.world().DestroyImmediate(r.mode->gameObject());
     EXPECT_EQ(BaseGameModeController::Instance(), nullptr);

@@ -116,7 +116,7 @@ TEST(BattleRoyaleMode, AliveTeamsCountPlayersOnceAndTeamsOnlyWhenTheirLastPlayer
     auto* m = r.mode;
     std::vector<int32_t> teams, players;
     m->AddAliveTeamsChangedHandler(Engine::EventKey::Of(&teams), [&](int32_t n) { teams.push_back(n); });
-    m->AlivePlayersChanged.Add([&](int32_t n) { players.push_back(n); });
+    m->AlivePlayersChanged.Add([&](int32_t n) { players.push_back(n); }).Detach();
     r.rig.On(0, [&] {
         m->UpdateAliveTeams(1, "a", false);
         m->UpdateAliveTeams(1, "a", false);  // already alive: not counted twice
@@ -239,7 +239,7 @@ TEST(BattleRoyaleMode, TheRoundStartsAfterTheCountdownOnceAndAddsEveryRegistered
     r.Spawn("b", 2);
     auto* m = r.mode;
     int started = 0;
-    m->MatchStarted.Add([&] { ++started; });
+    m->MatchStarted.Add([&] { ++started; }).Detach();
     r.rig.On(0, [&] {
         Quillory::Match::GameController::S().RoundStarted = false;
         m->OnGameStateChanged(Args({int32_t(1), int32_t(0), int32_t(0), std::string()}));
@@ -403,8 +403,8 @@ TEST(BattleRoyaleMode, AReviveCountsDownPicksTheSpotNearestALivingTeammateAndAsk
 
     // The plugin's answer: refused leaves the player dead; granted moves it to the stored point.
     std::vector<glm::vec3> teleported;
-    r.Bot("a").Teleported.Add([&](glm::vec3 at, glm::quat) { teleported.push_back(at); });
-    r.Bot("b").Teleported.Add([&](glm::vec3 at, glm::quat) { teleported.push_back(at); });
+    r.Bot("a").Teleported.Add([&](glm::vec3 at, glm::quat) { teleported.push_back(at); }).Detach();
+    r.Bot("b").Teleported.Add([&](glm::vec3 at, glm::quat) { teleported.push_back(at); }).Detach();
     ASSERT_TRUE(r.Bot("a").IsKilled());
     r.rig.On(0, [&] {
         r.mode->ApplyRevive("b", true);  // alive: ignored

@@ -36,7 +36,7 @@ TEST(TimerGMCondition, IsMetOneSecondAfterItsLength) {
         auto* timer = r.Add<TimerGMCondition>("Timer");
         timer->timer = length;
         int met = 0;
-        timer->Met.Add([&] { ++met; });
+        timer->Met.Add([&] { ++met; }).Detach();
         timer->Activate();
         EXPECT_EQ(timer->Remaining, length);
         const double t = r.SecondsUntilMet(*timer);
@@ -83,7 +83,7 @@ TEST(LogicGMCondition, OneOfIsMetByAnyChild) {
     auto* any = r.Add<LogicGMCondition>("Any");
     any->conditions = {a, b};
     int met = 0;
-    any->Met.Add([&] { ++met; });
+    any->Met.Add([&] { ++met; }).Detach();
     any->Begin();
     b->SetMet();
     a->SetMet();

@@ -158,7 +158,7 @@ TEST(GemsGrabMode, GemsCountPerPickupAndADeathThrowsThemFromTheClientThatRunsThe
         gem.pickableType = PickableType::Gem;
         auto& health = *holder->AddComponent<Quillory::Match::PickableItem>();
         health.pickableType = PickableType::HealthPack;
-        GemsGrabGameModeController::GgS().GemPicked.Add([&](Quillory::Match::PickableItem*, PlayerBaseEntity*) { ++raised; });
+        GemsGrabGameModeController::GgS().GemPicked.Add([&](Quillory::Match::PickableItem*, PlayerBaseEntity*) { ++raised; }).Detach();
         for (int i = 0; i < 3; ++i) r.modes[0]->OnPickableCollected(&gem, &r.E("bot"));
         r.modes[0]->OnPickableCollected(&health, &r.E("bot"));
         r.modes[0]->OnPickableCollected(&gem, &r.E("you"));
@@ -200,7 +200,7 @@ TEST(GemsGrabMode, ARespawnTeleportsToTheReservedPointAndWithoutOneLogs) {
         ASSERT_TRUE(r.spawns[0]->GetAssignedSpawnPoint("bot", 1)) << "the death reserved a point";
         const glm::vec3 at = r.spawns[0]->GetAssignedSpawnPoint("bot", 1)->Position();
         std::vector<glm::vec3> teleports;
-        bot.Teleported.Add([&](glm::vec3 p, glm::quat) { teleports.push_back(p); });
+        bot.Teleported.Add([&](glm::vec3 p, glm::quat) { teleports.push_back(p); }).Detach();
         r.modes[0]->RequestRespawn(&bot);
         EXPECT_FALSE(bot.IsKilled());
         ASSERT_EQ(teleports.size(), 1u);
@@ -248,7 +248,7 @@ TEST(GemsGrabMode, EndRoundSetsTheFinalScoresAndEndsByTheWinningTeam) {
         GemsRig r;
         std::vector<MatchResult> finished;
         r.rig.On(0, [&] {
-            BaseGameModeController::S().MatchFinished.Add([&](MatchResult m) { finished.push_back(m); });
+            BaseGameModeController::S().MatchFinished.Add([&](MatchResult m) { finished.push_back(m); }).Detach();
             r.modes[0]->StartMatch();
             r.modes[0]->AddScore("me", ScoreType::Kills, 5);
             const std::string scores = R"({"me":{"Kills":2,"CommonScore":140},"you":{"4":7}})";

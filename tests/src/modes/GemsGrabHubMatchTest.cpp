@@ -59,7 +59,7 @@ struct HubMatch {
                 auto& g = GemsGrabGameModeController::GgS().defaults;
                 g.random01 = [] { return 0.5f; };
                 g.throwGem = [this, i](glm::vec3, glm::vec3 to) { thrown[i].push_back(to); };
-                BaseGameModeController::S().MatchFinished.Add([this, i](MatchResult r) { finished[i].push_back(r); });
+                BaseGameModeController::S().MatchFinished.Add([this, i](MatchResult r) { finished[i].push_back(r); }).Detach();
                 auto* sgo = w.CreateGameObject("SpawnSystem");
                 sgo->SetActive(false);
                 sgo->AddComponent<Realtime::RealtimeView>()->SetViewID(3);

@@ -21,7 +21,7 @@ class AuthorizationManagerTest : public SignInFixture {};
 TEST_F(AuthorizationManagerTest, FreshInstallSignsInOverHttpThenOverTheSocket) {
     Quillory::LogController::SetDuplicateToConsole(true);
     std::vector<std::string> times;
-    auth().ServerTimeReceived().Add([&](const std::string& t) { times.push_back(t); });
+    auth().ServerTimeReceived().Add([&](const std::string& t) { times.push_back(t); }).Detach();
     ASSERT_TRUE(SignIn());
     EXPECT_EQ(authorizedCount, 1);
     EXPECT_TRUE(Quillory::AuthorizationState::Current().IsAuthorized());
@@ -109,7 +109,7 @@ TEST_F(AuthorizationManagerTest, BlockedAccountPausesAndRaisesAccountBlocked) {
     ASSERT_TRUE(SignIn());
     const std::string id = auth().UniqueId();
     int blocked = 0;
-    auth().AccountBlocked().Add([&] { ++blocked; });
+    auth().AccountBlocked().Add([&] { ++blocked; }).Detach();
     ASSERT_TRUE(server.Command(Json{{"cmd", "block"}, {"id", id}}));
     auth().Pause();
     auth().SetCredentials(id, auth().Secret());  // the next attempt goes over HTTP

@@ -27,7 +27,7 @@ protected:
         auto* go = Engine::GameObject::Create("Watchers");
         checker = go->AddComponent<ConnectionLostChecker>();
         go->AddComponent<QuietAuthorization>();
-        auth().QuietAuthorizationSucceeded().Add([this] { ++quietSucceeded; });
+        auth().QuietAuthorizationSucceeded().Add([this] { ++quietSucceeded; }).Detach();
     }
 
     // Steps until the socket is closed, noting whether a quiet attempt began in that same frame.

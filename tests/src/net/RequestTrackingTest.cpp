@@ -24,7 +24,7 @@ namespace {
 TEST(SocketTimedEventsTest, FiresOncePastTheTimeoutAndReusesSlots) {
     Testing::TestWorld tw(1.0);
     std::vector<int32_t> fired;
-    SocketTimedEvents::TimedOut().Add([&](const TimedEvent& e) { fired.push_back(e.RequestId); });
+    SocketTimedEvents::TimedOut().Add([&](const TimedEvent& e) { fired.push_back(e.RequestId); }).Detach();
     SocketTimedEvents tracker;
     tw.Step();
     tracker.Check();  // now = 1
@@ -99,7 +99,7 @@ protected:
 TEST_F(RequestTrackingTest, AnUnansweredRequestTimesOutOnceAfter120Seconds) {
     AuthorizationState::Current().EnterAuthorized();
     std::vector<TimedEvent> fired;
-    SocketTimedEvents::TimedOut().Add([&](const TimedEvent& e) { fired.push_back(e); });
+    SocketTimedEvents::TimedOut().Add([&](const TimedEvent& e) { fired.push_back(e); }).Detach();
     const int32_t id = manager->Send("get_time", std::make_shared<Json>(Json::object()));
     ASSERT_TRUE(server.WaitEvents("get_time", 1));
     tw.clock().Advance(119.0);
@@ -119,7 +119,7 @@ TEST_F(RequestTrackingTest, AnUnansweredRequestTimesOutOnceAfter120Seconds) {
 TEST_F(RequestTrackingTest, TheTimeOutCheckRunsOnTheSharedRunnersFrameEvent) {
     AuthorizationState::Current().EnterAuthorized();
     int fired = 0;
-    SocketTimedEvents::TimedOut().Add([&](const TimedEvent&) { ++fired; });
+    SocketTimedEvents::TimedOut().Add([&](const TimedEvent&) { ++fired; }).Detach();
     manager->Send("get_time", std::make_shared<Json>(Json::object()));
     ASSERT_TRUE(server.WaitEvents("get_time", 1));
     // Without the runner nothing checks, though the socket client still updates.

@@ -28,8 +28,8 @@ protected:
                                                                   "/auth_v2/");
         Quillory::AuthorizationManager::S().retryLaterSeconds = 0.2f;
         Quillory::AuthorizationManager::S().shortWaitScale = 0.1f;
-        auth().Authorized().Add([this] { ++authorizedCount; });
-        auth().Deauthorized().Add([this] { ++deauthorizedCount; });
+        auth().Authorized().Add([this] { ++authorizedCount; }).Detach();
+        auth().Deauthorized().Add([this] { ++deauthorizedCount; }).Detach();
     }
 
     Quillory::AuthorizationManager& auth() { return Quillory::AuthorizationManager::Instance(); }

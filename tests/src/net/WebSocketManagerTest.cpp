@@ -161,7 +161,7 @@ TEST_F(WebSocketManagerTest, WatchdogReopensADroppedConnectionWithinOnePeriod) {
     Open();
     const auto firstSid = manager->SessionId();
     std::vector<std::string> disconnects;
-    AuthorizationState::Current().SocketDisconnected.Add([&](const std::string& r) { disconnects.push_back(r); });
+    AuthorizationState::Current().SocketDisconnected.Add([&](const std::string& r) { disconnects.push_back(r); }).Detach();
     auto pending = manager->Request("get_time", Payload());
     ASSERT_TRUE(server.Command(Json{{"cmd", "closeMidFrame"}}));
     ASSERT_TRUE(Until([&] { return !disconnects.empty(); }));

@@ -21,9 +21,9 @@ class ZenithTimeTest : public SignInFixture {
 protected:
     void SetUp() override {
         SignInFixture::SetUp();
-        ZenithTime::Lost().Add([this] { events += "L"; });
-        ZenithTime::Restored().Add([this] { events += "R"; });
-        ZenithTime::Synchronized().Add([this] { events += "S"; });
+        ZenithTime::Lost().Add([this] { events += "L"; }).Detach();
+        ZenithTime::Restored().Add([this] { events += "R"; }).Detach();
+        ZenithTime::Synchronized().Add([this] { events += "S"; }).Detach();
     }
     void Create() { Engine::GameObject::Create("Time")->AddComponent<ZenithTime>(); }
     std::string events;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "InventoryFixture.h"
 #include "core/collections/CountingObjectPool.h"
 #include "platform/engine/Json.h"
+#include "progress/analytics/AnalyticsEventCatalog.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/catalog/ItemCatalog.h"
@@ -223,3 +225,75 @@ TEST_F(AnalyticsEventsTest, CommonParametersCountCatsLevelsAndThePass) {
 }
 
 }  // namespace
+
+// The catalogue is the event list of the in-house analytics: every event with its operation and the
+// slots it may fill, and nothing else (the order of the slots is the order they are sent in, which
+// the test above holds).
+TEST(AnalyticsEventCatalog, HoldsTheEventListWithEachEventsSlots) {
+    struct Listed {
+        int32_t id;
+        std::string name;
+        std::set<std::string> slots;
+    };
+    const std::vector<Listed> list{
+        {2, "SendOfferPurchase", {"ip1", "ip2", "ip3", "ip5", "sp1", "sp2", "sp3", "sp4", "jp1"}},
+        {5, "SendCurrencyObtained", {"ip1", "ip2", "sp1", "sp2"}},
+        {6, "SendCurrencySpent", {"ip1", "ip2", "sp1", "sp2"}},
+        {7, "SendMatchStart", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6", "sp1", "sp2"}},
+        {8, "SendMatchReward", {"ip1", "ip2", "ip3", "ip5", "ip6", "sp1", "sp2", "jo", "jp2"}},
+        {9, "SendMatchEnd", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6", "sp1", "sp2"}},
+        {10, "SendEvent10", {"ip1", "sp1", "sp2"}},
+        {11, "SendOffersCreated", {"ip1", "ip2", "ip3", "sp1", "sp2", "sp3", "jp1"}},
+        {12, "SendShopVisit", {"ip1", "ip2", "ip3", "sp1", "sp2", "jp1"}},
+        {13, "SendOfferBuyAttempt", {"ip1", "ip2", "sp2", "sp3", "jp1"}},
+        {14, "SendDailyGiftItem", {"ip1", "ip2", "sp1", "sp2"}},
+        {16, "SendChestObtained", {"ip1", "ip2", "sp1", "sp2"}},
+        {17, "SendChestOpened", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6", "sp1", "sp2", "jp1"}},
+        {18, "SendItemObtained", {"ip1", "ip2", "ip3", "ip4", "sp1", "sp2", "sp3", "sp4"}},
+        {19, "SendCardObtained", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6", "sp1", "sp2", "sp3"}},
+        {20, "SendEvent20", {"ip1", "ip2", "ip3", "ip4", "ip5", "sp1", "sp2"}},
+        {22, "SendCatRankUp", {"ip1", "ip2", "sp1", "sp2"}},
+        {23, "SendLevelUp", {"ip1", "ip2", "ip3"}},
+        {25, "SendTrophyRoadReward", {"ip1", "ip2", "ip3", "sp1", "sp2", "sp3"}},
+        {26, "SendItemsEvent", {"ip1", "ip2", "ip3", "ip6", "sp1", "sp3", "ip4", "ip5", "sp4"}},
+        {27, "SendBattlePassTaskEvent", {"ip1", "ip2", "ip3", "sp1", "sp3", "ip4", "ip5", "sp4"}},
+        {28, "SendTaskProgress", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6"}},
+        {29, "SendBattlePassLevelUp", {"ip1", "ip2", "ip3", "ip4", "ip5", "ip6", "sp1", "sp2", "sp3"}},
+        {30, "SendBattlePassBought", {"ip1", "ip2", "ip3", "sp1"}},
+        {31, "SendEvent31", {"sp1", "sp2"}},
+        {32, "SendEvent32", {"ip1", "ip2", "sp1", "sp2", "sp3", "sp4"}},
+        {33, "SendMatchSearchStopped", {"ip1", "sp1", "sp2"}},
+        {38, "SendModeChosen", {"ip1", "sp1", "jp1"}},
+        {40, "SendEvent40", {"ip1", "ip2", "sp1"}},
+        {41, "SendBadConnection", {"ip1"}},
+    };
+    using Quillory::Analytics::AnalyticsEventCatalog;
+    const auto all = AnalyticsEventCatalog::All();
+    ASSERT_EQ(all.size(), list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& spec = all[i];
+        SCOPED_TRACE(list[i].id);
+        EXPECT_EQ(spec.id, list[i].id);
+        EXPECT_EQ(std::string(spec.name), list[i].name);
+        std::set<std::string> slots;
+        for (size_t k = 0; k < spec.SlotCount(); ++k) slots.emplace(spec.slots[k]);
+        EXPECT_EQ(slots.size(), spec.SlotCount()) << "a slot twice";
+        EXPECT_EQ(slots, list[i].slots);
+        EXPECT_EQ(AnalyticsEventCatalog::Find(list[i].id), &spec);
+    }
+    EXPECT_EQ(AnalyticsEventCatalog::Find(3), nullptr);
+}
+
+// The one sender takes only a catalogue event with a value for each of its slots; anything else is
+// logged and sends nothing.
+TEST_F(AnalyticsEventsTest, TheSenderRefusesAnUnknownEventOrAWrongSlotCount) {
+    AnalyticsEvents::Send(A(), 3, {1});
+    AnalyticsEvents::Send(A(), AnalyticsEvents::kLevelUp, {1, 2});
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "[AnalyticsEvents] event 3 is not in the catalogue"), 1);
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "[AnalyticsEvents] event 23 is not in the catalogue"), 1);
+    AnalyticsEvents::Send(A(), AnalyticsEvents::kLevelUp, {1, nullptr, 3});
+    const auto sent = Commands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["params"], (Json{{"ip1", 1}, {"ip3", 3}}));
+}

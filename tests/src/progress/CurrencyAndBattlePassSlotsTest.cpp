@@ -44,7 +44,7 @@ TEST_F(CurrencyAndBattlePassSlotsTest, CurrencyApplyAcceptsNumericTextsAndStopsA
 TEST_F(CurrencyAndBattlePassSlotsTest, NewPlayerHasOnlyFiftyCoinsAndHearsAboutThem) {
     auto slot = Fresh<CurrencySlot>(Json{{"2001", 3}});
     std::vector<std::pair<int32_t, int32_t>> heard;
-    CurrencySlot::OnCurrencyChanged().Add([&](const std::shared_ptr<CurrencyItem>& c) { heard.emplace_back(c->Id(), c->Count()); });
+    CurrencySlot::OnCurrencyChanged().Add([&](const std::shared_ptr<CurrencyItem>& c) { heard.emplace_back(c->Id(), c->Count()); }).Detach();
     slot->PrepareData();
     EXPECT_EQ(slot->Data(), (Json{{"1001", 50}}));
     EXPECT_EQ(heard, (std::vector<std::pair<int32_t, int32_t>>{{1001, 50}}));

@@ -18,9 +18,9 @@ class Deferred : public InventoryFixture {
     void SetUp() override {
         InventoryFixture::SetUp();
         D().OnChanged.Add(
-            [this](const ItemParamsPtr& p) { events.push_back("changed " + std::to_string(p->Id())); });
+            [this](const ItemParamsPtr& p) { events.push_back("changed " + std::to_string(p->Id())); }).Detach();
         D().OnReleased.Add(
-            [this](const ItemParamsPtr& p) { events.push_back("released " + std::to_string(p->Id())); });
+            [this](const ItemParamsPtr& p) { events.push_back("released " + std::to_string(p->Id())); }).Detach();
     }
     DeferredItemsChangingManager& D() { return DeferredItemsChangingManager::Instance(); }
     std::vector<std::string> events;
@@ -127,7 +127,7 @@ TEST_F(Deferred, GiveRewardsSendsOneBatchAndClosesItOnAnError) {
 
     Inv().ItemObtained.Add([](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr&) {
         throw std::runtime_error("handler failed");
-    });
+    }).Detach();
     EXPECT_THROW(RewardGiver::GiveRewards({Ref(kCoins, 1)}, nullptr, ItemObtainSource::Task,
                                           ProgressOperation::GameTaskReward),
                  std::runtime_error);

@@ -22,14 +22,14 @@ class Inventory : public InventoryFixture {
   protected:
     void Record() {
         M().CurrencyAdded.Add(
-            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencyAdded", c->Id()); });
+            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencyAdded", c->Id()); }).Detach();
         M().CurrencySpent.Add(
-            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencySpent", c->Id()); });
+            [this](const std::shared_ptr<CurrencyItem>& c) { Log("CurrencySpent", c->Id()); }).Detach();
         Inv().ItemObtained.Add([this](const std::shared_ptr<InventoryItem>&, const ItemParamsPtr& p) {
             Log("Obtained", p->Id());
-        });
-        Inv().ItemSpent.Add([this](const ItemParamsPtr& p) { Log("Spent", p->Id()); });
-        Inv().ItemChanged.Add([this](const ItemParamsPtr& p) { Log("Changed", p->Id()); });
+        }).Detach();
+        Inv().ItemSpent.Add([this](const ItemParamsPtr& p) { Log("Spent", p->Id()); }).Detach();
+        Inv().ItemChanged.Add([this](const ItemParamsPtr& p) { Log("Changed", p->Id()); }).Detach();
     }
     void Log(const std::string& what, int32_t id) { events.push_back(what + " " + std::to_string(id)); }
 

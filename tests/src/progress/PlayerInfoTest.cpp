@@ -114,7 +114,7 @@ TEST_F(PlayerInfoTest, SelectionChangesRaiseAndStore) {
     Give(kArcher);
     Give(kSkin);
     int changed = 0;
-    Info::SelectedCharacterChanged().Add([&] { ++changed; });
+    Info::SelectedCharacterChanged().Add([&] { ++changed; }).Detach();
     Info::SetSelectedCharacter("Archer");
     EXPECT_EQ(Info::SelectedCatItem()->Id(), kArcher);
     Info::SetCurrentSkin("ArcherAltSkin01");
@@ -182,7 +182,7 @@ TEST_F(PlayerInfoTest, LevelUp) {
         Give(4003, c.experience);
         if (c.heldVacantCards) Give(1004, c.heldVacantCards);
         std::vector<Player::LevelUpResult> shown;
-        Info::LeveledUp().Add([&](const Player::LevelUpResult& r) { shown.push_back(r); });
+        Info::LeveledUp().Add([&](const Player::LevelUpResult& r) { shown.push_back(r); }).Detach();
         const size_t pendingBefore = M().PendingCommands().size();
 
         EXPECT_EQ(Info::TryLevelUp(), c.leveled);

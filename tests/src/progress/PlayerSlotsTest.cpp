@@ -70,8 +70,8 @@ TEST_F(PlayerSlotsTest, LevelingDefaultsAndTree) {
 TEST_F(PlayerSlotsTest, StatisticValuesRaiseBothEventsInOrder) {
     auto slot = Fresh<PlayerStatisticsSlot>(Json{{"kills", 3}});
     std::vector<std::string> order;
-    PlayerStatisticsSlot::StatisticsChanged().Add([&] { order.push_back("all"); });
-    PlayerStatisticsSlot::StatisticChanged().Add([&](const std::string& k, const Json& v) { order.push_back(k + v.dump()); });
+    PlayerStatisticsSlot::StatisticsChanged().Add([&] { order.push_back("all"); }).Detach();
+    PlayerStatisticsSlot::StatisticChanged().Add([&](const std::string& k, const Json& v) { order.push_back(k + v.dump()); }).Detach();
     slot->SetValue("wins", 2);
     EXPECT_EQ(order, (std::vector<std::string>{"all", "wins2"}));
     EXPECT_EQ(slot->Data(), (Json{{"kills", 3}, {"wins", 2}}));

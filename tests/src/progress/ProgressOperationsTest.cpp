@@ -74,11 +74,11 @@ TEST_F(ProgressOperationsTest, ReplaceUtilityIdReportsWhatEachHalfDid) {
 TEST_F(ProgressOperationsTest, CurrencyAddAndSpendEdges) {
     auto& currency = Slot<CurrencySlot>(ProgressSlotId::Currency);
     int32_t added = 0, spent = 0;
-    M().CurrencyAdded.Add([&](const std::shared_ptr<CurrencyItem>&) { ++added; });
+    M().CurrencyAdded.Add([&](const std::shared_ptr<CurrencyItem>&) { ++added; }).Detach();
     M().CurrencySpent.Add([&](const std::shared_ptr<CurrencyItem>& c) {
         ++spent;
         EXPECT_EQ(c->Count(), currency.CountOf(2001));  // raised with the new balance
-    });
+    }).Detach();
 
     EXPECT_FALSE(ProgressOperations::AddCurrency(Gems(0), CurrencyChangeKind::Regular));
     EXPECT_EQ(added, 0);

@@ -177,8 +177,8 @@ TEST_F(SyncManagerTest, ReplyCodes) {
         Testing::TestWorld world;
         SetUp();
         int failed = 0, rejected = 0, failRuns = 0, successRuns = 0;
-        M().UpdateFailed.Add([&] { ++failed; });
-        M().UpdateRejected.Add([&] { ++rejected; });
+        M().UpdateFailed.Add([&] { ++failed; }).Detach();
+        M().UpdateRejected.Add([&] { ++rejected; }).Detach();
         M().SendEmptyCommand();
         M().BeginChanges(ProgressOperation::Test);
         M().AddCallback([&] { ++failRuns; }, ProgressSyncManager::SnapshotResult::Fail, c.code);

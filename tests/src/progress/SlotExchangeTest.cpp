@@ -26,8 +26,8 @@ protected:
         ProgressFixture::SetUp();
         ProgressSlotRegistry::EnsureInitialized();
         ProgressSlotRegistry::ClearAllSlots();
-        FullSlotSync::Loaded().Add([this] { ++loaded; });
-        FullSlotSync::LoadFailed().Add([this](ProgressVersionConflict c, int32_t code) { failures.push_back({c, code}); });
+        FullSlotSync::Loaded().Add([this] { ++loaded; }).Detach();
+        FullSlotSync::LoadFailed().Add([this](ProgressVersionConflict c, int32_t code) { failures.push_back({c, code}); }).Detach();
     }
     std::string CurrencyHash() { return ProgressSlotRegistry::CurrencySlot().Hash(); }
 
@@ -113,7 +113,7 @@ TEST_F(SlotExchangeTest, RequestsThatCannotBeSentEndAtOnce) {
 
 TEST_F(SlotExchangeTest, ProgressReplyFillsTheCacheAndAnnouncesEvenWithoutAFetch) {
     int received = 0;
-    RemoteProgressInfo::ProgressReceived().Add([&] { ++received; });
+    RemoteProgressInfo::ProgressReceived().Add([&] { ++received; }).Detach();
     const auto request = std::make_shared<Json>(Json{{"player_id", "p9"}, {"req_id", 5}});
     const Json reply{{"req_id", 99}, {"slots", {{"1", {{"n", "Zed"}}}}}};
     RemoteProgressInfo::OnProgressReply(&reply, request);
@@ -148,7 +148,7 @@ TEST_F(SlotExchangeTest, ReplaceReplies) {
         restarts.clear();
         ProgressFixture::SetUp();
         int synchronizedCount = 0;
-        SlotsSync::Instance().Synchronized.Add([&] { ++synchronizedCount; });
+        SlotsSync::Instance().Synchronized.Add([&] { ++synchronizedCount; }).Detach();
         ProgressSyncManager::SetSendingAllowed(false);
         const Json reply = Json::parse(c.reply);
         SlotsSync::Instance().OnReply(&reply);
@@ -275,7 +275,7 @@ TEST_F(SlotExchangeServerTest, ScriptedReplies) {
 
     // a fetch answered without "slots" completes with an empty dictionary and announces
     int received = 0;
-    RemoteProgressInfo::ProgressReceived().Add([&] { ++received; });
+    RemoteProgressInfo::ProgressReceived().Add([&] { ++received; }).Detach();
     Script("get_progress", Json::object());
     auto fetched = RemoteProgressInfo::RequestProgress("p1");
     ASSERT_TRUE(Done(fetched));
@@ -382,7 +382,7 @@ TEST_F(SlotExchangeServerTest, ReplaceUploadsEverySlotWithItsHash) {
         auto token = SlotsSync::Instance().Synchronized.Add([&] { ++synchronizedCount; });
         auto upload = SlotsSync::Instance().Upload();
         ASSERT_TRUE(Done(upload));
-        SlotsSync::Instance().Synchronized.Remove(token);
+        token.Disconnect();
         EXPECT_TRUE(upload.Result());
         EXPECT_EQ(synchronizedCount, 1);
         EXPECT_TRUE(ProgressSyncManager::SendingAllowed());
@@ -412,7 +412,7 @@ TEST_F(SlotExchangeServerTest, ReplaceUploadsEverySlotWithItsHash) {
 
 TEST_F(SlotExchangeServerTest, RefusedReplaceDoesNotSynchronise) {
     int synchronizedCount = 0;
-    SlotsSync::Instance().Synchronized.Add([&] { ++synchronizedCount; });
+    SlotsSync::Instance().Synchronized.Add([&] { ++synchronizedCount; }).Detach();
     ProgressSyncManager::SetSendingAllowed(false);
     for (int32_t code : {1500, 1606}) {
         SCOPED_TRACE(code);

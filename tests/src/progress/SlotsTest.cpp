@@ -114,7 +114,7 @@ TEST_F(SlotsTest, RegistryAppliesOnlyKnownSlotsAndBuildsHashTables) {
 TEST_F(SlotsTest, ClearingAllSlotsSavesThemAndRecordsTheSelfClear) {
     ProgressSlotRegistry::ApplyServerSlots(Json{{"3", {{"10", 50}}}});
     int cleared = 0;
-    ProgressSlotRegistry::SlotsCleared().Add([&] { ++cleared; });
+    ProgressSlotRegistry::SlotsCleared().Add([&] { ++cleared; }).Detach();
     SelfClearedProgress::Add("p1");
     ProgressSlotRegistry::ClearAllSlots();
     EXPECT_EQ(cleared, 1);
@@ -134,7 +134,7 @@ TEST_F(SlotsTest, LocalPlayerIdentity) {
     Testing::TestWorld fresh;  // a second world is current until the end of the test
     ASSERT_TRUE(Storager::TryInitialize(Storing::StorageKeyDerivation::FromInstallTime(8)));
     int changes = 0;
-    MyPlayerInfo::AccountChanged().Add([&] { ++changes; });
+    MyPlayerInfo::AccountChanged().Add([&] { ++changes; }).Detach();
     EXPECT_EQ(MyPlayerInfo::PlayerId(), "");
     EXPECT_TRUE(PrefsStorage::Instance().HasString("AccountCreated"));
     MyPlayerInfo::SetPlayerId("a");
@@ -150,8 +150,8 @@ TEST_F(SlotsTest, LocalPlayerIdentity) {
 
 TEST_F(SlotsTest, SyncSwitchAnnouncesChangesOnly) {
     int on = 0, off = 0;
-    ProgressSyncSwitch::SwitchedOn().Add([&] { ++on; });
-    ProgressSyncSwitch::SwitchedOff().Add([&] { ++off; });
+    ProgressSyncSwitch::SwitchedOn().Add([&] { ++on; }).Detach();
+    ProgressSyncSwitch::SwitchedOff().Add([&] { ++off; }).Detach();
     const Json zero{{"enabled", 0}};
     ProgressSyncSwitch::OnStatusReply(&zero);
     ProgressSyncSwitch::OnStatusReply(&zero);

@@ -49,7 +49,7 @@ TEST_F(UtilitySlotsTest, KeyedValueReadsOnceAndEveryWriteQueuesAndAnnounces) {
     ProgressLongValue restoring(UtilityKey::LastTokensRestoring, -1);
     auto& slot = UtilityValues::Dictionary();
     int changed = 0;
-    restoring.Changed().Add([&] { ++changed; });
+    restoring.Changed().Add([&] { ++changed; }).Detach();
 
     EXPECT_EQ(restoring.Value(), -1);
     slot.Set(2, 77);  // another path changes the entry: the read value stays
@@ -109,7 +109,7 @@ TEST_F(UtilitySlotsTest, ValueKinds) {
 TEST_F(UtilitySlotsTest, NoneKeyIsRefusedButTheValueStillCachesAndAnnounces) {
     ProgressIntValue none(UtilityKey::None, 0);
     int changed = 0;
-    none.Changed().Add([&] { ++changed; });
+    none.Changed().Add([&] { ++changed; }).Detach();
     none.SetValue(3);
     EXPECT_TRUE(tw.HasLine("Tring to Add NONE key"));
     EXPECT_EQ(none.Value(), 3);

@@ -47,7 +47,7 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     AuthSceneController::ProgressSynchronized().Add([&] {
         ++raised;
         batch = Quillory::ProgressSyncManager::Instance().CurrentOperation();
-    });
+    }).Detach();
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(UntilLobby());
     EXPECT_EQ(raised, 1);
@@ -262,7 +262,7 @@ TEST_F(SignInWalkTest, ASessionRestartAfterTheLobbySynchronisesAgain) {
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(UntilLobby());
     int raised = 0;
-    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; });
+    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; }).Detach();
     // The scene loader takes a new load once the lobby's own has ended.
     ASSERT_TRUE(Until([] { return !Core::SceneLoader::Instance()->IsLoadingScreenShown(); }));
     Quillory::SessionRestart::Restart(true, true);
@@ -281,7 +281,7 @@ TEST_F(SignInWalkTest, AChoiceWindowThatOutlivesItsSceneRunsNothingOfTheOldScene
     links.boundPlayerId = [] { return std::string("p-bound-2"); };
     links.boundHash = [] { return std::string("h"); };
     int raised = 0;
-    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; });
+    AuthSceneController::ProgressSynchronized().Add([&] { ++raised; }).Detach();
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(Until([] { return Quillory::ChooseProgressWindow::IsShown(); }));
     // A new controller is told by the scene load that made it: a destroyed object's address may
@@ -300,7 +300,7 @@ TEST_F(SignInWalkTest, AStatusAnswerWithoutEnabledGoesOnThroughTheCachedCommands
     StartRun();
     Engine::World::Scope scope(tw->world());
     bool cached = false;
-    AuthSceneController::StateChanged().Add([&](AuthSceneState s) { cached = cached || s == AuthSceneState::SendCachedCommands; });
+    AuthSceneController::StateChanged().Add([&](AuthSceneState s) { cached = cached || s == AuthSceneState::SendCachedCommands; }).Detach();
     ASSERT_TRUE(LoadFirstScene());
     ASSERT_TRUE(UntilLobby());
     EXPECT_TRUE(cached);

@@ -80,7 +80,7 @@ TEST_F(LabelToolsTest, ClampExtendedGrowsThenShrinksOrClamps) {
         clamp->shrink = shrink;
         clamp->UseEllipsis = true;
         int resized = 0;
-        clamp->onResize.Add([&] { ++resized; });
+        clamp->onResize.Add([&] { ++resized; }).Detach();
         l->SetText("12345678");  // 80 wide
         tw.Step();
         EXPECT_EQ(l->width(), 80);

@@ -125,7 +125,7 @@ TEST_F(WindowsTest, BackKeyPressesTheNewestWindowsCloseButton) {
         GameObject* go = GameObject::Create(name);
         go->SetActive(false);
         auto* button = GameObject::Create("Close", go->transform())->AddComponent<Gui::Button>();
-        button->onClick.Add([&clicks] { ++clicks; });
+        button->onClick.Add([&clicks] { ++clicks; }).Detach();
         auto* d = go->AddComponent<WindowDialog>();
         d->windowTag = name;
         d->closeButton = button;

@@ -99,7 +99,7 @@ TEST_F(CharacterVisualsTest, InvisibilityHidesEnemiesAndForcedCallsAndTintsTheOw
             M(e)->SetColor(std::string_view("_Color"), kDefault);
             M(e)->SetColor(std::string_view("_OutlineColor"), kDefault);
             std::vector<std::pair<bool, bool>> events;
-            v.InvisibilityChanged.Add(Engine::EventKey::Of(this), [&](bool i, bool f) { events.emplace_back(i, f); });
+            v.InvisibilityChanged.Add(Engine::EventKey::Of(this), [&](bool i, bool f) { events.emplace_back(i, f); }).Detach();
             v.SetInvisible(true, c.forced);
             v.SetInvisible(true, c.forced);  // the same value changes nothing
             EXPECT_EQ(R(e)->enabled(), c.drawn) << c.owner << c.forced;
@@ -143,7 +143,7 @@ TEST_F(CharacterVisualsTest, AnEnemyInGrassFadesOutForTheOtherSideAndAShotReveal
     PlayerBaseEntity& enemy = P(0, 1);
     PlayerBaseEntity& own = P(1, 1);
     std::vector<bool> reported;
-    rig.On(0, [&] { enemy.characterView->GrassVisibilityChanged.Add(Engine::EventKey::Of(this), [&](bool v) { reported.push_back(v); }); });
+    rig.On(0, [&] { enemy.characterView->GrassVisibilityChanged.Add(Engine::EventKey::Of(this), [&](bool v) { reported.push_back(v); }).Detach(); });
     for (size_t i : {0u, 1u}) rig.On(i, [&] { G(P(i, 1)).ChangeGrassGroup(true, 0.5f, 4); });
     rig.hub.Step(1);
     EXPECT_EQ(G(enemy).GrassGroupNumber(), 4);

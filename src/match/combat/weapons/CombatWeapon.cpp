@@ -4,12 +4,15 @@
 
 #include "combat/CombatFields.h"
 #include "combat/movers/CombatMoverMath.h"
+#include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace CombatConstructionSystem {
+
+void CombatWeapon::Setup(IDamageDealer* newOwner) { owner = newOwner; }
 
 void CombatWeapon::Register(Engine::ComponentRegistry& registry) {
     Fields<CombatWeapon>(registry, "CombatWeapon")

@@ -7,6 +7,7 @@
 #include "combat/abilities/ICombatWeaponAttacks.h"
 #include "match/player/weapons/WeaponParameters.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -38,11 +39,11 @@ class CombatWeapon : public CombatComponent, public ICombatWeaponAttacks {
     bool ignoreSynchLocalCorrection = false;
 
     void AddAttacked(const Engine::EventKey& key, std::function<void(ITargetable*)> handler) override {
-        Attacked.Add(key, std::move(handler));
+        Attacked.Add(key, std::move(handler)).Detach();
     }
     void RemoveAttacked(const Engine::EventKey& key) override { Attacked.Remove(key); }
     void AddPreShot(const Engine::EventKey& key, std::function<void()> handler) {
-        PreShot.Add(key, std::move(handler));
+        PreShot.Add(key, std::move(handler)).Detach();
     }
     void RemovePreShot(const Engine::EventKey& key) { PreShot.Remove(key); }
 
@@ -50,8 +51,8 @@ class CombatWeapon : public CombatComponent, public ICombatWeaponAttacks {
     const Quillory::Match::WeaponParameters& Parameters() const { return parameters; }
     float Damage() const { return parameters.damage ? parameters.damage() : 0.0f; }
     int32_t WeaponId() const { return weaponId; }
-    IDamageDealer* Owner() const { return owner; }
-    void Setup(IDamageDealer* newOwner) { owner = newOwner; }
+    IDamageDealer* Owner() const { return owner.Get(); }
+    void Setup(IDamageDealer* newOwner);
     void PreShoot();
     void StopPreShoot();
     void Attack(ITargetable* target);
@@ -64,7 +65,7 @@ class CombatWeapon : public CombatComponent, public ICombatWeaponAttacks {
     virtual void PlayShootParticle();
 
   private:
-    IDamageDealer* owner = nullptr;
+    Engine::RefTo<IDamageDealer> owner;
     Quillory::Match::WeaponParameters parameters;
     int32_t weaponId = 0;
 };

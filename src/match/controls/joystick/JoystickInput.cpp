@@ -87,7 +87,7 @@ void JoystickInput::Start() {
     joystick_->Start(JoystickController::Layout::FromSettings(1.0f, substrateWidthUi),
                      mode == GameMode::FirstStepsTutorial, d.battlesCount ? d.battlesCount() : 0);
     const auto key = Engine::EventKey::Of(this);
-    PlayerBaseEntity::S().AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); });
+    PlayerBaseEntity::S().AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { OnAnyPlayerSpawned(e); }).Detach();
     // A local player that spawned before the joystick existed.
     if (const GameController* gc = GameController::Instance()) {
         PlayerBaseEntity* me = gc->LocalPlayer();
@@ -97,7 +97,7 @@ void JoystickInput::Start() {
         const GameController* gc = GameController::Instance();
         PlayerController* pc = gc ? gc->LocalPlayerController() : nullptr;
         if (pc && pc->targetFinder) pc->ChangeTarget(pc->targetFinder->FindTarget(true), false, false);
-    });
+    }).Detach();
 }
 
 void JoystickInput::OnAnyPlayerSpawned(PlayerBaseEntity* e) {
@@ -105,9 +105,9 @@ void JoystickInput::OnAnyPlayerSpawned(PlayerBaseEntity* e) {
     const auto key = Engine::EventKey::Of(this);
     PlayerBaseEntity::S().AnyPlayerSpawned.Remove(key);
     local_ = e;
-    GameController::S().matchStarted.Add(key, [this] { joystick_->OnMatchStarted(); });
-    e->Killed.Add(key, [this](const std::string&) { joystick_->OnKilled(); });
-    e->Respawned.Add(key, [this] { joystick_->OnRespawned(); });
+    GameController::S().matchStarted.Add(key, [this] { joystick_->OnMatchStarted(); }).Detach();
+    e->Killed.Add(key, [this](const std::string&) { joystick_->OnKilled(); }).Detach();
+    e->Respawned.Add(key, [this] { joystick_->OnRespawned(); }).Detach();
     joystick_->OnLocalPlayerSpawned();
     // The match may already be under way (a late joystick, a reconnection).
     const GameController* gc = GameController::Instance();

@@ -66,7 +66,7 @@ void PlayerAnimationController::Start() {
     if (entity)
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] {
             if (animator) animator->SetTrigger("ResetToIdle");
-        });
+        }).Detach();
     // The owner hears its abilities controller (through the activation calls); a copy the state
     // its owner sends.
     if (entity && !entity->IsMine() && entity->networkController && !abilityStateSource_) {
@@ -80,7 +80,7 @@ void PlayerAnimationController::Start() {
                 } else {
                     OnAbilityDeactivated(flags);
                 }
-            });
+            }).Detach();
     }
     if (auto overrides = OverridesOf(animator.Get())) {
         for (const char* name : {kShootClip, kAlternativeShootClip}) {
@@ -258,7 +258,7 @@ void PlayerAnimationController::ApplyAbilityAnimations(
                 return;
             PlayerAnimationController* other = dead->characterView->animationController.Get();
             if (other && other->animator) other->animator->SetBool("BlockUsualShoot", false);
-        });
+        }).Detach();
 }
 
 void PlayerAnimationController::PlayAlternativeDeactivation(bool flag) {

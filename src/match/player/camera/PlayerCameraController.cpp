@@ -56,7 +56,7 @@ void PlayerCameraController::Awake() {
     RecomputeExtents();
     PlayerBaseEntity::S().AnyPlayerSpawned.Add(Engine::EventKey::Of(this), [this](PlayerBaseEntity* e) {
         if (e && e->IsLocalPlayer()) OnPlayerSpawned(*e);
-    });
+    }).Detach();
     S().Created.Raise();
 }
 
@@ -82,7 +82,7 @@ void PlayerCameraController::OnPlayerSpawned(PlayerBaseEntity& entity) {
             PlayerBaseEntity* player = localPlayer_.Get();
             BaseWeapon* weapon = player ? player->Weapon() : nullptr;
             OnCameraShakeEvent(weapon && weapon->IgnoreObstacles());
-        });
+        }).Detach();
     }
     if (shootEffectTweener) {
         if (!kickOffsets_) kickOffsets_ = std::make_pair(shootEffectTweener->from, shootEffectTweener->to);

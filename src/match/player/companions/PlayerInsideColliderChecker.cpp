@@ -17,15 +17,36 @@ PlayerBaseEntity* PlayerOf(Engine::Collider* c) {
 }
 }  // namespace
 
+void PlayerInsideColliderChecker::AddStorage(IInsideColliderPlayersStorage* listener) {
+    if (!listener) return;
+    for (const auto& l : listeners_) {
+        if (l.Get() == listener) return;
+    }
+    listeners_.emplace_back(listener);
+}
+
+void PlayerInsideColliderChecker::RemoveStorage(IInsideColliderPlayersStorage* listener) {
+    std::erase_if(listeners_, [listener](const auto& l) { return l.Identity() == listener; });
+}
+
+std::vector<Engine::RefTo<IInsideColliderPlayersStorage>> PlayerInsideColliderChecker::LiveListeners() {
+    std::erase_if(listeners_, [](const auto& l) { return !l.Get(); });
+    return listeners_;  // a copy: a storage's answer may destroy another
+}
+
 void PlayerInsideColliderChecker::OnTriggerEnter(Engine::Collider* other) {
     if (PlayerBaseEntity* p = PlayerOf(other)) {
-        for (auto* l : listeners_) l->AddPlayer(p);
+        for (const auto& l : LiveListeners()) {
+            if (auto* live = l.Get()) live->AddPlayer(p);
+        }
     }
 }
 
 void PlayerInsideColliderChecker::OnTriggerExit(Engine::Collider* other) {
     if (PlayerBaseEntity* p = PlayerOf(other)) {
-        for (auto* l : listeners_) l->RemovePlayer(p);
+        for (const auto& l : LiveListeners()) {
+            if (auto* live = l.Get()) live->RemovePlayer(p);
+        }
     }
 }
 

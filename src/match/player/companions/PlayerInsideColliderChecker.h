@@ -1,8 +1,9 @@
 #pragma once
-#include <set>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/ITriggerReceiver.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -25,14 +26,16 @@ class PlayerInsideColliderChecker : public Engine::Behaviour, public Engine::ITr
   public:
     static void Register(Engine::ComponentRegistry& registry);
 
-    void AddStorage(IInsideColliderPlayersStorage* listener) { listeners_.insert(listener); }
+    void AddStorage(IInsideColliderPlayersStorage* listener);
     // A listener that goes before the checker takes itself off.
-    void RemoveStorage(IInsideColliderPlayersStorage* listener) { listeners_.erase(listener); }
+    void RemoveStorage(IInsideColliderPlayersStorage* listener);
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;
 
   private:
-    std::set<IInsideColliderPlayersStorage*> listeners_;
+    // Each storage once; a destroyed one is dropped when the list is read.
+    std::vector<Engine::RefTo<IInsideColliderPlayersStorage>> listeners_;
+    std::vector<Engine::RefTo<IInsideColliderPlayersStorage>> LiveListeners();
 };
 
 }  // namespace Quillory::Match

@@ -8,13 +8,13 @@ namespace Quillory::Match {
 PlayerVisibilityState::PlayerVisibilityState(PlayerBaseEntity* entity) : entity_(entity) {
     if (!entity) return;
     const auto key = Engine::EventKey::Of(this);
-    entity->Killed.Add(key, [this](const std::string&) { SetState(VisibilityStateKind::Killed); });
-    entity->Respawned.Add(key, [this] { SetState(VisibilityStateKind::NormalState); });
+    entity->Killed.Add(key, [this](const std::string&) { SetState(VisibilityStateKind::Killed); }).Detach();
+    entity->Respawned.Add(key, [this] { SetState(VisibilityStateKind::NormalState); }).Detach();
     if (entity->characterView) {
         entity->characterView->GrassVisibilityChanged.Add(key, [this](bool visible) {
             if (state_ == VisibilityStateKind::Killed) return;
             SetState(visible ? VisibilityStateKind::NormalState : VisibilityStateKind::InGrass);
-        });
+        }).Detach();
     }
     subscribed_ = true;
 }

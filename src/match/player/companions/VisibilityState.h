@@ -18,7 +18,7 @@ class VisibilityState {
     }
     VisibilityStateKind State() const { return state_; }
     Engine::Event<>::Token AddChangedHandler(std::function<void()> handler) {
-        return Changed.Add(std::move(handler));
+        return Changed.Add(std::move(handler)).Detach();
     }
     void RemoveChangedHandler(Engine::Event<>::Token token) { Changed.Remove(token); }
 

@@ -29,6 +29,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "match/player/control/IJoystickInput.h"
 
 namespace Quillory::Match {
 
@@ -176,10 +177,10 @@ bool PlayerConfigurator::AttachCharacter() {
         // The view's moments are what the entity and its local half listen to.
         PlayerCharacterView* view = view_.Get();
         const auto key = Engine::EventKey::Of(this);
-        animation->PreShootMoment.Add(key, [view] { view->PreShootMoment.Raise(); });
-        animation->ShootMoment.Add(key, [view] { view->ShootMoment.Raise(); });
-        animation->ShootEnded.Add(key, [view] { view->ShootEnded.Raise(); });
-        animation->CameraShake.Add(key, [view] { view->CameraShakeMoment.Raise(); });
+        animation->PreShootMoment.Add(key, [view] { view->PreShootMoment.Raise(); }).Detach();
+        animation->ShootMoment.Add(key, [view] { view->ShootMoment.Raise(); }).Detach();
+        animation->ShootEnded.Add(key, [view] { view->ShootEnded.Raise(); }).Detach();
+        animation->CameraShake.Add(key, [view] { view->CameraShakeMoment.Raise(); }).Detach();
     }
     playerEntity->characterView = view_;
     playerEntity->networkController = networkController;
@@ -215,7 +216,7 @@ PlayerNetworkEntity* PlayerConfigurator::AddNetworkEntity() {
     e.Initialized.Add(key, [bindable, entity, key] {
         if (bindable) bindable->Bind();
         if (entity) entity->Initialized.Remove(key);
-    });
+    }).Detach();
     return follower;
 }
 

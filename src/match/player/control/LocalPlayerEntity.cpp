@@ -15,7 +15,7 @@ void LocalPlayerEntity::Awake() {
     if (!ammo) ammo = GetComponent<AmmoController>();
     if (entity && !entity->IsInitialized()) {
         entity->Initialized.Add(Engine::EventKey::Of(this, &LocalPlayerEntity::SubscribeAnimationEvents),
-                                [this] { SubscribeAnimationEvents(); });
+                                [this] { SubscribeAnimationEvents(); }).Detach();
     }
 }
 
@@ -24,15 +24,15 @@ void LocalPlayerEntity::SubscribeAnimationEvents() {
     subscribed_ = true;
     const auto key = Engine::EventKey::Of(this);
     if (PlayerCharacterView* view = entity->characterView.Get()) {
-        view->PreShootMoment.Add(key, [this] { OnPreShoot(); });
-        view->ShootMoment.Add(key, [this] { OnShootMoment(); });
-        view->ShootEnded.Add(key, [this] { OnShootEnded(); });
+        view->PreShootMoment.Add(key, [this] { OnPreShoot(); }).Detach();
+        view->ShootMoment.Add(key, [this] { OnShootMoment(); }).Detach();
+        view->ShootEnded.Add(key, [this] { OnShootEnded(); }).Detach();
     }
-    entity->Notified.Add(key, [this] { MarkAttackCycleFinished(); });
-    entity->PositionSet.Add(key, [this](glm::vec3 p, glm::quat r) { PlaceAt(p, r); });
-    entity->ResetDone.Add(key, [this] { Reset(); });
+    entity->Notified.Add(key, [this] { MarkAttackCycleFinished(); }).Detach();
+    entity->PositionSet.Add(key, [this](glm::vec3 p, glm::quat r) { PlaceAt(p, r); }).Detach();
+    entity->ResetDone.Add(key, [this] { Reset(); }).Detach();
     Abilities::BuffsManager::Of(*world()).BuffChanged().Add(
-        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); });
+        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); }).Detach();
     entity->Initialized.Remove(Engine::EventKey::Of(this, &LocalPlayerEntity::SubscribeAnimationEvents));
 }
 

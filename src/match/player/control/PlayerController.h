@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
@@ -51,7 +52,7 @@ class PlayerController : public Engine::Behaviour {
     Engine::Ref<MyLocalPlayerEntity> localEntity;
     Engine::Ref<PlayerTargetFindController> targetFinder;
     Engine::Ref<AmmoController> ammo;
-    IJoystickInput* joystick = nullptr;
+    Engine::RefTo<IJoystickInput> joystick;
     Links links;
     float delayOnChangeTarget = 0.5f;
     float delayOnChangeTargetOnKill = 0.3f;

@@ -143,15 +143,15 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     Reset();
     if (characterView) {
         characterView->ShootMoment.Add(Engine::EventKey::Of(this),
-                                       [this] { (void)Engine::RaiseFor(*this, ShootAtTarget, this, CurrentTarget()); });
+                                       [this] { (void)Engine::RaiseFor(*this, ShootAtTarget, this, CurrentTarget()); }).Detach();
         characterView->PreShootMoment.Add(Engine::EventKey::Of(this),
-                                          [this] { (void)Engine::RaiseFor(*this, PreShootAtTarget, this, CurrentTarget()); });
+                                          [this] { (void)Engine::RaiseFor(*this, PreShootAtTarget, this, CurrentTarget()); }).Detach();
     }
     Register();
     initialized_ = true;
     if (IsLocalPlayer()) {
         matchStarted_ = links.matchStartedEvent ? links.matchStartedEvent() : nullptr;
-        if (matchStarted_) matchStarted_->Add(Engine::EventKey::Of(this), [this] { OnMatchStarted(); });
+        if (matchStarted_) matchStarted_->Add(Engine::EventKey::Of(this), [this] { OnMatchStarted(); }).Detach();
         healthFloor_ = IsTraining(Mode());
     }
     if (!Engine::RaiseFor(*this, S().AnyPlayerSpawned, this)) return;
@@ -165,17 +165,17 @@ void PlayerBaseEntity::WireNetworkController() {
     const auto key = Engine::EventKey::Of(this);
     net->DamageReceived.Add(key,
                             [this](float a, const std::string& v, const std::string& d, DamageKind k,
-                                   std::optional<DotType> dot) { ReceiveNetworkDamage(a, v, d, k, dot); });
-    net->RespawnReceived.Add(key, [this](glm::vec3 p, glm::quat r) { RespawnFromNetwork(p, r); });
-    net->HealReceived.Add(key, [this](float a) { AddHealth(a); });
-    net->KillReceived.Add(key, [this](IDamageDealer* k) { DieFromNetwork(k); });
+                                   std::optional<DotType> dot) { ReceiveNetworkDamage(a, v, d, k, dot); }).Detach();
+    net->RespawnReceived.Add(key, [this](glm::vec3 p, glm::quat r) { RespawnFromNetwork(p, r); }).Detach();
+    net->HealReceived.Add(key, [this](float a) { AddHealth(a); }).Detach();
+    net->KillReceived.Add(key, [this](IDamageDealer* k) { DieFromNetwork(k); }).Detach();
     DamageBroadcast.Add(key, [net](float a, const std::string& v, const std::string& d, DamageKind k,
                                    CombatConstructionSystem::DotType dot) {
         net->OnDamageBroadcast(a, v, d, k, static_cast<DotType>(dot));
-    });
-    Healed.Add(key, [net](float a) { net->OnHealed(a); });
-    Killed.Add(key, [net](const std::string& killer) { net->OnKilled(killer); });
-    Teleported.Add(key, [net](glm::vec3 p, glm::quat r) { net->OnTeleported(p, r); });
+    }).Detach();
+    Healed.Add(key, [net](float a) { net->OnHealed(a); }).Detach();
+    Killed.Add(key, [net](const std::string& killer) { net->OnKilled(killer); }).Detach();
+    Teleported.Add(key, [net](glm::vec3 p, glm::quat r) { net->OnTeleported(p, r); }).Detach();
 }
 
 void PlayerBaseEntity::Register() {
@@ -287,15 +287,11 @@ Engine::Transform* PlayerBaseEntity::mainTransform() const {
 // Targeting -------------------------------------------------------------------------------------
 
 ITargetable* PlayerBaseEntity::CurrentTarget() const {
-    if (targetIsObject_ && !targetObject_.Get()) return nullptr;
-    return target_;
+    return target_.Get();
 }
 
 void PlayerBaseEntity::StoreTarget(ITargetable* target) {
     target_ = target;
-    auto* object = dynamic_cast<Engine::Component*>(target);
-    targetObject_ = object;
-    targetIsObject_ = object != nullptr;
 }
 
 void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {

@@ -34,6 +34,7 @@
 #include "matchbase/ITargetable.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 #include "progress/config/CatStatsRow.h"
 
@@ -321,11 +322,11 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
 
     // ICombatPlayerEvents.
     void AddSpawned(const Engine::EventKey& key, std::function<void()> handler) override {
-        Spawned.Add(key, std::move(handler));
+        Spawned.Add(key, std::move(handler)).Detach();
     }
     void RemoveSpawned(const Engine::EventKey& key) override { Spawned.Remove(key); }
     void AddKilled(const Engine::EventKey& key, std::function<void(const std::string&)> handler) override {
-        Killed.Add(key, std::move(handler));
+        Killed.Add(key, std::move(handler)).Detach();
     }
     void RemoveKilled(const Engine::EventKey& key) override { Killed.Remove(key); }
 
@@ -366,9 +367,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool ignoreObstacles_ = false;
     bool healthFloor_ = false;
     bool moving_ = false, shooting_ = false, inAttack_ = false, autoHold_ = false;
-    ITargetable* target_ = nullptr;
-    Engine::Ref<Engine::Component> targetObject_;
-    bool targetIsObject_ = false;
+    Engine::RefTo<ITargetable> target_;
     bool initialized_ = false;
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;

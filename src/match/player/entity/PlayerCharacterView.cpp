@@ -78,15 +78,15 @@ void PlayerCharacterView::Init(PlayerBaseEntity* player, const std::string&, con
     player_ = player;
     if (player) {
         const auto key = Engine::EventKey::Of(this);
-        player->Killed.Add(key, [this](const std::string&) { OnKilled(); });
-        player->Respawned.Add(key, [this] { OnRespawned(); });
+        player->Killed.Add(key, [this](const std::string&) { OnKilled(); }).Detach();
+        player->Respawned.Add(key, [this] { OnRespawned(); }).Detach();
         if (auto* abilities = player->GetComponent<Abilities::PlayerAbilitiesController>()) {
-            abilities->AbilityActivated.Add(key, [this](const std::string& a) { OnAbilityActivated(a); });
-            abilities->AbilityDeactivated.Add(key, [this](const std::string& a) { OnAbilityDeactivated(a); });
+            abilities->AbilityActivated.Add(key, [this](const std::string& a) { OnAbilityActivated(a); }).Detach();
+            abilities->AbilityDeactivated.Add(key, [this](const std::string& a) { OnAbilityDeactivated(a); }).Detach();
         }
         player->DamageTaken.Add(key, [this](float amount, CombatConstructionSystem::IDamageDealer* dealer) {
             OnDamageTaken(amount, dealer);
-        });
+        }).Detach();
     }
     // The last renderer with a material names the outline width.
     for (Render::Renderer* r : MainRenderers()) {

@@ -60,8 +60,8 @@ void PlayerNetworkController::Initialize() {
     if (Engine::World* w = world()) {
         auto& bullets = BulletEvents::Of(*w);
         const auto key = Engine::EventKey::Of(this);
-        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit, const Engine::RaycastHit*) { OnBulletHit(b, hit); });
-        bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); });
+        bullets.BulletHit.Add(key, [this](Bullet b, IDamageable* hit, const Engine::RaycastHit*) { OnBulletHit(b, hit); }).Detach();
+        bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); }).Detach();
         bulletsSubscribed_ = true;
     }
     if (entity && entity->IsLocalPlayer() && links.badConnectionRules && view) {

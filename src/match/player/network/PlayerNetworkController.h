@@ -13,6 +13,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 
 namespace Engine {
@@ -65,7 +66,7 @@ public:
 
     Engine::Ref<Realtime::RealtimeView> view;
     Engine::Ref<PlayerSynchStream> synchStream;
-    INetworkPlayer* entity = nullptr;
+    Engine::RefTo<INetworkPlayer> entity;
     Links links;
 
     Engine::Event<float, const std::string&, const std::string&, DamageKind, std::optional<DotType>> DamageReceived;

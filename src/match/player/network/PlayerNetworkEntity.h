@@ -8,6 +8,8 @@
 #include "match/player/network/PlayerNetworkController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/RefTo.h"
 
 namespace Quillory::Match {
 
@@ -26,7 +28,7 @@ public:
     };
 
     Engine::Ref<PlayerNetworkController> controller;
-    INetworkPlayer* entity = nullptr;
+    Engine::RefTo<INetworkPlayer> entity;
     Apply apply;
 
     void SetApplyRemote(bool on) { applyRemote_ = on; }
@@ -34,13 +36,13 @@ public:
     // Subscribes to the controller's shoot, launch, bullet-hit and health events and to the
     // entity's PositionSet; once.
     void Bind();
-    bool IsBound() const { return !unbind_.empty(); }
+    bool IsBound() const { return !connections_.empty(); }
     void OnPositionSet(glm::vec3 position, glm::quat rotation);
     void OnDestroy() override;
 
 private:
     bool applyRemote_ = true;
-    std::vector<std::function<void()>> unbind_;
+    std::vector<Engine::Connection> connections_;
 };
 
 }  // namespace Quillory::Match

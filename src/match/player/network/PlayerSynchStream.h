@@ -11,6 +11,7 @@
 #include "matchbase/StreamedPoseLimits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/realtime/IStreamObserver.h"
 
 namespace Realtime {
@@ -54,7 +55,7 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
 
     // Set before Awake (the template's references are resolved before the tree wakes).
     std::vector<interpolationTypeValuePair> synchControllersList;
-    IStreamedPlayer* entity = nullptr;
+    Engine::RefTo<IStreamedPlayer> entity;
     Engine::Ref<Realtime::RealtimeView> view;
     Links links;
 
@@ -65,7 +66,7 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
 
     PlayerMovementSynch* ActiveSynchroniser() const;
     PlayerMovementSynch* Synchroniser(MovementSynchType type) const;
-    IStreamedPlayer* Entity() const { return entity; }
+    IStreamedPlayer* Entity() const { return entity.Get(); }
     bool IsLocalView() const;
     ITargetable* FindTargetable(const std::string& id) const;
 

@@ -106,7 +106,7 @@ ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& recor
     const glm::vec3 botPos = BotPosition();
     BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
     for (const TargetRecord& r : records) {
-        ITargetable* t = r.target;
+        ITargetable* t = r.target.Get();
         if (!t || !t->Damageable() || !t->Damageable()->mainTransform()) continue;
         const glm::vec3 tp = PositionOf(t);
         if (!IsValidCandidate(t, botPos, tp, battleRoyale)) continue;
@@ -123,7 +123,9 @@ ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& recor
         clearShot_.push_back(t);
     }
     ITargetable* best = nullptr;
-    for (ITargetable* t : clearShot_) {
+    for (const auto& ref : clearShot_) {
+        ITargetable* t = ref.Get();
+        if (!t) continue;
         if (!best || CompareCandidates(best, t) >= 1) best = t;
     }
     return best;
@@ -147,7 +149,9 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
     if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale)) return t;
     RefreshMuzzle();
     ITargetable* fallback = nullptr;
-    for (ITargetable* t : candidates_) {
+    for (const auto& ref : candidates_) {
+        ITargetable* t = ref.Get();
+        if (!t) continue;
         if (!fallback) fallback = t;
         const glm::vec3 tp = PositionOf(t);
         if (HitsNonDefault(muzzle_, {tp.x, bot_->AimPoint().y, tp.z})) return t;
@@ -166,14 +170,14 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
     if (records.empty()) return nullptr;
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
-        for (auto& r : records) r.sqrDistance = glm::distance2(p, PositionOf(r.target));
+        for (auto& r : records) r.sqrDistance = glm::distance2(p, PositionOf(r.target.Get()));
         std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
             return a.sqrDistance < b.sqrDistance;
         });
     }
     RefreshMuzzle();
     if (ITargetable* t = ChooseFromRecords(records, muzzle_, false)) return t;
-    return records.front().target;
+    return records.front().target.Get();
 }
 
 bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {

@@ -8,6 +8,7 @@
 
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Quillory::Match {
@@ -59,7 +60,7 @@ class BotTargetFinder {
     float distanceSqr_ = 0;
     bool distanceValid_ = false;
     float boxX_ = 0, boxZ_ = 0;
-    std::vector<ITargetable*> candidates_, clearShot_;
+    std::vector<Engine::RefTo<ITargetable>> candidates_, clearShot_;
 };
 
 }  // namespace Quillory::Match

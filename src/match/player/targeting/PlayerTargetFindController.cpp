@@ -72,10 +72,10 @@ void PlayerTargetFindController::Init(PlayerBaseEntity* entity) {
         } else if (auto* p = dynamic_cast<PlayerBaseEntity*>(dealer); p && p->IsLocalPlayer()) {
             MarkDamaged(victim->PlayerId());
         }
-    });
-    s.AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { EnsureRelation(e->PlayerId()); });
+    }).Detach();
+    s.AnyPlayerSpawned.Add(key, [this](PlayerBaseEntity* e) { EnsureRelation(e->PlayerId()); }).Detach();
     Abilities::BuffsManager::Of(*world()).BuffChanged().Add(
-        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); });
+        key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); }).Detach();
     if (!links.isMatchRunning || links.isMatchRunning()) AddEnemyRelations();
     entity_->links.setInMyTarget = [this](const std::string& id, bool on) {
         SetTargetFlag(TargetRelation::InMyTarget, on, id);

@@ -5,6 +5,7 @@
 #include "match/hud/IAmmoSlots.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -56,7 +57,7 @@ class AmmoController : public Engine::Behaviour, public IAmmoSlots {
     float shotCost_ = 0;
     float rechargeSpeed_ = 0;
     float minToShoot_ = 0;
-    IAmmoOwner* owner_ = nullptr;
+    Engine::RefTo<IAmmoOwner> owner_;
     float current_ = 0;
     float capacity_ = 0;
     std::vector<float> slots_;

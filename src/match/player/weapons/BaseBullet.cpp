@@ -90,9 +90,6 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     speed_ = speed;
     range_ = range;
     owner_ = owner;
-    auto* object = dynamic_cast<Engine::Component*>(owner);
-    ownerObject_ = object;
-    ownerIsObject_ = object != nullptr;
     ownerOnly_ = ownerOnly;
     travelled_ = 0;
     stoppedByRemoteHit_ = false;
@@ -111,8 +108,8 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     SetupVisuals();
     if (BaseObjectMover* mover = objectMover.Get()) {
         Unsubscribe();
-        mover->Hit.Add(this, &BaseBullet::OnMoverHit);
-        mover->Finished.Add(this, &BaseBullet::OnMoverFinished);
+        mover->Hit.Add(this, &BaseBullet::OnMoverHit).Detach();
+        mover->Finished.Add(this, &BaseBullet::OnMoverFinished).Detach();
         mover->Launch(start, aim, speed, range);
     }
     (void)Engine::RaiseFor(*this, Launched);
@@ -128,8 +125,7 @@ void BaseBullet::Unsubscribe() {
 }
 
 BaseBullet::IDamageDealer* BaseBullet::Owner() const {
-    if (ownerIsObject_ && !ownerObject_.Get()) return nullptr;
-    return owner_;
+    return owner_.Get();
 }
 
 void BaseBullet::Stop() {
@@ -161,7 +157,6 @@ void BaseBullet::Release() {
         BaseBullet* b = self.Get();
         if (!b || b->flying_ || b->launches_ != launch) return;
         b->weapon_ = nullptr;
-        b->ownerObject_ = nullptr;
         b->owner_ = nullptr;
         if (!Engine::RaiseFor(*b, BulletEvents::Of(*b->world()).BulletReleased, b)) return;
         if (Core::PoolManager* m = Core::PoolManager::Instance())

@@ -16,6 +16,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 #include "platform/engine/Routine.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -162,9 +163,7 @@ class BaseBullet : public Engine::Behaviour {
     // The shooter may leave while its bullet flies: an owner object is held weakly.
     IDamageDealer* Owner() const;
     static bool PassesThrough(IDamageDealer* owner, IDamageable& target);
-    IDamageDealer* owner_ = nullptr;
-    Engine::Ref<Engine::Component> ownerObject_;
-    bool ownerIsObject_ = false;
+    Engine::RefTo<IDamageDealer> owner_;
     Engine::Ref<BaseWeapon> weapon_;
     bool ownerOnly_ = false;
     bool flying_ = false;

@@ -15,7 +15,7 @@ namespace Quillory::Match {
 void BaseShootWeapon::AddShotFired(const Engine::EventKey& key, ShotHandler handler) {
     ShotFired.Add(key, [h = std::move(handler)](int32_t id, BaseBullet* b, glm::vec3 s, glm::vec3 a, ITargetable* t) {
         h(id, b, s, a, t);
-    });
+    }).Detach();
 }
 
 void BaseShootWeapon::ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset) {

@@ -37,7 +37,7 @@ void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage,
 }
 
 IWeaponOwner* BaseWeapon::PlayerOwner() const {
-    return dynamic_cast<IWeaponOwner*>(owner_);
+    return dynamic_cast<IWeaponOwner*>(owner_.Get());
 }
 
 void BaseWeapon::Attack(ITargetable* target) {
@@ -132,7 +132,7 @@ bool BaseWeapon::PointBlank(ITargetable* target, float damage) {
     const glm::vec3 a = td->mainTransform()->position(), b = owner_->mainTransform()->position();
     if (glm::length2(glm::vec2(a.x - b.x, a.z - b.z)) >= 1.0f) return false;
     CombatConstructionSystem::DamageParams params = GetDamageParams();
-    direct->ApplyDamage(damage, owner_, &params);
+    direct->ApplyDamage(damage, owner_.Get(), &params);
     return true;
 }
 

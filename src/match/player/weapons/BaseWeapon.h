@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace CombatConstructionSystem {
 class IDamageDealer;
@@ -60,7 +61,7 @@ class BaseWeapon : public Engine::Behaviour,
 
     // ICombatWeaponAttacks.
     void AddAttacked(const Engine::EventKey& key, std::function<void(ITargetable*)> handler) override {
-        Attacked.Add(key, std::move(handler));
+        Attacked.Add(key, std::move(handler)).Detach();
     }
     void RemoveAttacked(const Engine::EventKey& key) override { Attacked.Remove(key); }
 
@@ -78,7 +79,7 @@ class BaseWeapon : public Engine::Behaviour,
     float Range() const { return parameters_.range(); }
     bool IgnoreObstacles() const { return ignoreObstaclesOnRaycasts; }
     const WeaponParameters& Parameters() const { return parameters_; }
-    IDamageDealer* Owner() const { return owner_; }
+    IDamageDealer* Owner() const { return owner_.Get(); }
     glm::vec3 HomeMuzzle() const { return homeMuzzle_; }
     int32_t ShotParticlePlays() const { return shotParticlePlays_; }
 
@@ -103,7 +104,7 @@ class BaseWeapon : public Engine::Behaviour,
   private:
     void PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition);
 
-    IDamageDealer* owner_ = nullptr;
+    Engine::RefTo<IDamageDealer> owner_;
     WeaponParameters parameters_;
     glm::vec3 homeMuzzle_{0};
     int32_t weaponId_ = 0;

@@ -10,7 +10,7 @@ class BaseZoneDamageWeapon : public BaseWeapon, public CombatConstructionSystem:
     Engine::Event<ITargetable*> HitEvent;
 
     void AddHit(const Engine::EventKey& key, std::function<void(ITargetable*)> handler) override {
-        HitEvent.Add(key, std::move(handler));
+        HitEvent.Add(key, std::move(handler)).Detach();
     }
     void RemoveHit(const Engine::EventKey& key) override { HitEvent.Remove(key); }
 

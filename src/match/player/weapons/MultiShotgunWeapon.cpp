@@ -15,7 +15,7 @@ void MultiShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
 
 void MultiShotgunWeapon::Awake() {
     BaseShootWeapon::Awake();
-    ShotFired.Add([this](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { OnShotFired(); });
+    ShotFired.Add([this](int32_t, BaseBullet*, glm::vec3, glm::vec3, ITargetable*) { OnShotFired(); }).Detach();
 }
 
 void MultiShotgunWeapon::OnShotFired() {

@@ -65,7 +65,7 @@ void RadiusDamageWeapon::PerformAttack(ITargetable* target, glm::vec3 aimPositio
             } else if (c) {
                 // An obstacle: a prop there takes the blow.
                 auto prop = targets->Props().find(c);
-                if (prop != targets->Props().end() && prop->second.object) {
+                if (prop != targets->Props().end() && prop->second.object && prop->second.damageable) {
                     const CombatConstructionSystem::DamageParams params;
                     prop->second.damageable->ApplyDamage(Damage(), Owner(), &params);
                     PlayShootParticle();

@@ -1,8 +1,8 @@
 #pragma once
-#include <map>
 
 #include "match/player/weapons/WeaponComponentRangeTargets.h"
 #include "platform/physics/ITriggerReceiver.h"
+#include "platform/engine/RefTo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -25,8 +25,12 @@ class WeaponComponentColliderRangeTargets : public WeaponComponentRangeTargets,
     std::vector<IDamageable*> GetTargets() override;
 
   private:
-    std::vector<IDamageable*> targets_;
-    std::map<IDamageable*, int32_t> counts_;
+    // In order of entry, with the count of its colliders inside.
+    struct Inside {
+        Engine::RefTo<IDamageable> target;
+        int32_t colliders = 0;
+    };
+    std::vector<Inside> inside_;
 };
 
 }  // namespace Quillory::Match

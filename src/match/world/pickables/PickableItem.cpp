@@ -35,12 +35,12 @@ void PickableItem::Awake() {
     cachedTransform_ = transform();
     if (!links.blinkMarker) links.blinkMarker = world()->Statics<PickableItem>().defaults.blinkMarker;
     if (auto* m = trowMover.Get(); m && subscribedThrow_ != m) {
-        m->Hit.Add(this, &PickableItem::OnThrowHit);
-        m->Finished.Add(this, &PickableItem::OnThrowFinished);
+        m->Hit.Add(this, &PickableItem::OnThrowHit).Detach();
+        m->Finished.Add(this, &PickableItem::OnThrowFinished).Detach();
         subscribedThrow_ = m;
     }
     if (auto* m = pickupMover.Get(); m && subscribedPickup_ != m) {
-        m->Finished.Add(this, &PickableItem::OnPickupArrived);
+        m->Finished.Add(this, &PickableItem::OnPickupArrived).Detach();
         subscribedPickup_ = m;
     }
 }

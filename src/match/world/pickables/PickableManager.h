@@ -61,7 +61,7 @@ public:
 
     template <class C>
     void AddPicked(C* obj, void (C::*member)(PickableItem*, PlayerBaseEntity*)) {
-        Picked.Add(obj, member);
+        Picked.Add(obj, member).Detach();
     }
     template <class C>
     void RemovePicked(C* obj, void (C::*member)(PickableItem*, PlayerBaseEntity*)) {

@@ -15,6 +15,13 @@ private:
     T* target_ = nullptr;  // a template parameter, not an engine type
 };
 
+// The interface handle keeps a pointer too, which the check knows to be checked before use.
+template <class I>
+class RefTo {
+private:
+    I* target_ = nullptr;
+};
+
 template <class... Args>
 class Event {};
 }  // namespace Engine

@@ -6,7 +6,8 @@
 
 namespace Probe {
 
-class Foo : public Engine::Component {};
+class IFoo {};
+class Foo : public Engine::Component, public IFoo {};
 struct Plain {
     int value = 0;
 };
@@ -29,6 +30,9 @@ public:
     Engine::Event<Foo*> changed_;                   // a signature
     std::function<void(Engine::GameObject*)> onTarget_;
     Plain* plain_ = nullptr;                        // not an engine object
+    const Plain& plainRef_;                         // nor is this
+    Engine::RefTo<IFoo> aimed_;                     // the way to hold an interface
+    std::function<void(IFoo&)> onAimed_;            // a signature
 
 private:
     Engine::GameObject* target_;

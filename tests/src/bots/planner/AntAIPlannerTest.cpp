@@ -81,7 +81,7 @@ TEST(AntAIPlannerTest, PlansFollowTheCheapestPathAndKeepTheFirstOfEqualOnes) {
         Fixture f(c.steps);
         AntAIPlan plan;
         int raised = 0;
-        f.planner.EventPlanUpdated.Add([&raised](const AntAIPlan&) { ++raised; });
+        f.planner.EventPlanUpdated.Add([&raised](const AntAIPlan&) { ++raised; }).Detach();
         f.planner.MakePlan(plan, f.State(c.world), f.State(c.goal));
         EXPECT_EQ(plan.isSuccess, c.success) << c.name;
         EXPECT_EQ(plan.actions, c.plan) << c.name;

@@ -177,11 +177,11 @@ class Weapon : public Engine::Behaviour, public ICombatWeaponAttacks, public ICo
 public:
     Engine::Event<Quillory::Match::ITargetable*> attacked, hit;
     void AddAttacked(const Engine::EventKey& k, std::function<void(Quillory::Match::ITargetable*)> h) override {
-        attacked.Add(k, std::move(h));
+        attacked.Add(k, std::move(h)).Detach();
     }
     void RemoveAttacked(const Engine::EventKey& k) override { attacked.Remove(k); }
     void AddHit(const Engine::EventKey& k, std::function<void(Quillory::Match::ITargetable*)> h) override {
-        hit.Add(k, std::move(h));
+        hit.Add(k, std::move(h)).Detach();
     }
     void RemoveHit(const Engine::EventKey& k) override { hit.Remove(k); }
 };

@@ -217,8 +217,11 @@ TEST_F(DamageExecutionTest, DamageablePartIdOwnerAndSingleDeath) {
     part->myOwner = self;
     EXPECT_EQ(part->DamagableId(), "owner-d-7");
     part->Execute(nullptr, nullptr);
-    EXPECT_NE(std::find(targets->DamageablesList().begin(), targets->DamageablesList().end(), part),
-              targets->DamageablesList().end());
+    const auto listed = [&] {
+        const auto list = targets->DamageablesList();
+        return std::find(list.begin(), list.end(), part) != list.end();
+    };
+    EXPECT_TRUE(listed());
     EXPECT_FALSE(part->IsCanBeDamaged(owner));
     EXPECT_TRUE(part->IsCanBeDamaged(enemy));
     for (int i = 0; i < 3; ++i) part->ApplyDamage(15, enemy, nullptr);
@@ -226,8 +229,7 @@ TEST_F(DamageExecutionTest, DamageablePartIdOwnerAndSingleDeath) {
     EXPECT_FLOAT_EQ(part->currentHealth, -25);
     EXPECT_EQ(part->LastDealerId(), "enemy");
     part->Stop();
-    EXPECT_EQ(std::find(targets->DamageablesList().begin(), targets->DamageablesList().end(), part),
-              targets->DamageablesList().end());
+    EXPECT_FALSE(listed());
 }
 
 TEST_F(DamageExecutionTest, ActivatedByDamageableKeepsTheFirstEntityForADamageable) {

@@ -38,11 +38,11 @@ protected:
         a = MakeActor(tw.world(), *targets, "a");
         b = MakeActor(tw.world(), *targets, "b");
         marks->S().MarksChanged.Add(
-            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("changed " + n); });
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("changed " + n); }).Detach();
         marks->S().MarkAdded.Add(
-            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("added " + n); });
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("added " + n); }).Detach();
         marks->S().MarkRemoved.Add(
-            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("removed " + n); });
+            [this](IDamageable*, IDamageDealer*, const std::string& n) { log.push_back("removed " + n); }).Detach();
     }
     EffectMark Mark(const std::string& name, double time) {
         const MarkInfo* info = CombactEffectMarksListSO::Instance()->GetMark(name);
@@ -137,7 +137,7 @@ TEST_F(MarksTest, HandlersMayAddMarksWhileExpiryRuns) {
     marks->S().MarkRemoved.Add([&](IDamageable*, IDamageDealer*, const std::string&) {
         Actor* fresh = MakeActor(tw.world(), *targets, "fresh" + std::to_string(added++));
         marks->AddMarkLocal(fresh, b, Mark("Burn", 5));
-    });
+    }).Detach();
     marks->Expire(2);
     EXPECT_EQ(added, 2);
     EXPECT_EQ(marks->AllMarks().size(), 4u);

@@ -174,7 +174,7 @@ TEST_F(ProjectileDeactivationTest, DelayedDeactivationTakesTwoFramesAndStopsMove
 TEST_F(ProjectileDeactivationTest, AnInactiveButActivatedProjectileDeactivatesAtOnce) {
     Activate();
     int returned = 0;
-    bullet->onDeactivatedHandlers.Add(Engine::EventKey::Of(this), [&](CombatEntity*) { ++returned; });
+    bullet->onDeactivatedHandlers.Add(Engine::EventKey::Of(this), [&](CombatEntity*) { ++returned; }).Detach();
     bullet->gameObject()->SetActive(false);
     bullet->Deactivate();
     EXPECT_FALSE(bullet->IsActivated());

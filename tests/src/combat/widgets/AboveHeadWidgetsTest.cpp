@@ -137,7 +137,7 @@ TEST_F(AboveHeadTest, MarkWidgetsFollowOnlyTheirOwnerAndTheirMarkOwner) {
     MarkWidget stun = make("Stun", true);
     auto* layout = Under<Quillory::UI::WidgetLayout>(root, "Table");
     int repositions = 0;
-    layout->onReposition.Add([&repositions](Gui::Widget*) { ++repositions; });
+    layout->onReposition.Add([&repositions](Gui::Widget*) { ++repositions; }).Detach();
     ctl->widgetLayout = layout;
     ctl->needUpdateTableAfterEvent = true;
     root->SetActive(true);  // wakes: binds, subscribes, and resets every widget to removed

@@ -58,7 +58,7 @@ TEST_P(BattleRewardCases, PaysByTheTables) {
     BattleReward::Rewarded().Add([&](Match::MatchResult, int32_t, const std::string& key, bool, bool) {
         ++rewarded;
         setup = key;
-    });
+    }).Detach();
     const size_t before = M().PendingCommands().size();
 
     const auto rewards = BattleReward::Calculate(Match::MatchResult::Victory, c.teamSize, c.place);
@@ -113,7 +113,7 @@ TEST_F(BattleRewardTest, DemoAndTrainingPayNothingAndStillReport) {
         setups.push_back(key);
         EXPECT_FALSE(squad);
         EXPECT_FALSE(mvp);
-    });
+    }).Detach();
     const size_t before = M().PendingCommands().size();
     EXPECT_TRUE(BattleReward::Calculate(Match::MatchResult::Victory, 2, 1).empty());
     EXPECT_EQ(setups, std::vector<std::string>{"solo"});

@@ -174,7 +174,7 @@ protected:
         element->upgradeAvailable = Engine::Ref<GameObject>(Child(root, "Upgrade"));
         element->upgradeCurrentlyAvailable = Engine::Ref<GameObject>(Child(root, "UpgradeNow"));
         element->newCatAvailable = Engine::Ref<GameObject>(Child(root, "NewCat"));
-        group->Completed.Add([this] { ++completed; });
+        group->Completed.Add([this] { ++completed; }).Detach();
     }
     // The cat owns `held` cards after a reward of `count` of them.
     ItemParamsPtr Cards(int32_t held, int32_t count) {

@@ -142,7 +142,7 @@ TEST_F(DailyOffers, OneCharacterGetsOneOfferAndABoughtGiftEndsTheFirstGiftRule) 
     EXPECT_EQ(Daily().DailyOffers().size(), 1u);
     const auto gift = Daily().Gifts().at(0)->offer;
     int updates = 0;
-    ShopDailyOffersController::OffersUpdated().Add([&] { ++updates; });
+    ShopDailyOffersController::OffersUpdated().Add([&] { ++updates; }).Detach();
     ShopOffersManager::BuyOffer(gift, nullptr);
     tw.Step(2);
     EXPECT_TRUE(Daily().Gifts()[0]->done);

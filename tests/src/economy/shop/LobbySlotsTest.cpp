@@ -23,7 +23,7 @@ protected:
         const Json payload{{"ShopOffersLobbySlotsConfig_v_1", {{"val", doc.dump()}, {"hash", "l"}}}};
         ConfigSystem::Instance().OnConfigInfo(&payload);
         slots.Init();
-        slots.SlotsChanged.Add([this] { ++changes; });
+        slots.SlotsChanged.Add([this] { ++changes; }).Detach();
     }
     static std::shared_ptr<ShopOfferRecord> Record(const std::string& id, const std::string& slot) {
         OfferDefinition definition;

@@ -86,7 +86,7 @@ TEST_F(ShopFlow, InAppControllerStartsOnceAndReportsFailure) {
     InAppController::S().OnInitSuccessUI.Add([&](const auto& products) {
         ++successes;
         EXPECT_EQ(products.size(), 26u);
-    });
+    }).Detach();
     InAppController::Instance()->Init();
     InAppController::Instance()->Init();
     tw.Step();
@@ -101,7 +101,7 @@ TEST_F(ShopFlow, InAppControllerStartsOnceAndReportsFailure) {
 TEST_F(ShopFlow, LaunchFailureLeavesTheShopStopped) {
     Store().failLaunch = true;
     int failures = 0;
-    InAppController::S().OnInitFailedUI.Add([&] { ++failures; });
+    InAppController::S().OnInitFailedUI.Add([&] { ++failures; }).Detach();
     InAppController::Instance()->Init();
     ShopOffersManager::Init();
     tw.Step(5);
@@ -117,7 +117,7 @@ TEST_F(ShopFlow, MoneyOfferIsBoughtThroughTheStore) {
     ASSERT_TRUE(gems->Price());
     EXPECT_EQ(gems->Price()->ToSaveString(), "8001:119");  // the store's price of gemspack_2
     std::vector<std::string> bought;
-    InAppController::S().OnPurchaseSuccesfullUI.Add([&](const std::string& id, const auto&) { bought.push_back(id); });
+    InAppController::S().OnPurchaseSuccesfullUI.Add([&](const std::string& id, const auto&) { bought.push_back(id); }).Detach();
     int callbacks = 0;
     ShopOffersManager::BuyOffer(gems, [&] { ++callbacks; });
     EXPECT_EQ(ShopOffersManager::PendingOffer(), gems);
@@ -133,7 +133,7 @@ TEST_F(ShopFlow, MoneyOfferIsBoughtThroughTheStore) {
     // A refusal gives nothing and forgets the pending offer.
     Store().refusePurchases = true;
     int failed = 0;
-    InAppController::S().OnPurchaseFailedUI.Add([&] { ++failed; });
+    InAppController::S().OnPurchaseFailedUI.Add([&] { ++failed; }).Detach();
     ShopOffersManager::BuyOffer(gems, nullptr);
     tw.Step(2);
     EXPECT_EQ(failed, 1);
@@ -169,7 +169,7 @@ TEST_F(ShopFlow, CurrencyOfferIsExchangedAndFreeOfferGiven) {
     auto coins = Resource("coins_for_gems");
     ASSERT_TRUE(coins);
     std::vector<std::string> purchased;
-    ShopOffersManager::S().OfferPurchased.Add([&](const auto& o) { purchased.push_back(o->Id()); });
+    ShopOffersManager::S().OfferPurchased.Add([&](const auto& o) { purchased.push_back(o->Id()); }).Detach();
     int callbacks = 0;
     ShopOffersManager::BuyOffer(coins, [&] { ++callbacks; });  // 20 gems not covered
     EXPECT_EQ(callbacks, 0);
@@ -257,7 +257,7 @@ TEST_F(ShopFlow, WatchWithdrawsOffersThatCanNoLongerBeReceived) {
     auto offer = OfferFactory::CreateBare(
         "cat", OfferLifetime::Constant, std::make_shared<ItemProduct>("cat", ProductType::Created, Ref(kCat, 1), 1));
     std::vector<std::string> invalidated;
-    ShopOffersManager::S().OfferInvalidated.Add([&](const auto& o) { invalidated.push_back(o->Id()); });
+    ShopOffersManager::S().OfferInvalidated.Add([&](const auto& o) { invalidated.push_back(o->Id()); }).Detach();
     ShopOffersManager::RegisterWatch(offer);
     ShopOffersManager::RegisterWatch(offer);
     EXPECT_TRUE(tw.HasLineContaining("already registered in validation watch"));

@@ -156,7 +156,7 @@ TEST_F(CharactersSlide, PanelShowsStatsWithTheNextLevelsGainAndCyclesSkinsByAbso
     view->levelLabel = AddLabel(go, "level");
     go->SetActive(true);
     int selected = 0;
-    CatGalleryView::AddCatSelectedHandler([&](const std::shared_ptr<CatItem>&) { ++selected; });
+    CatGalleryView::AddCatSelectedHandler([&](const std::shared_ptr<CatItem>&) { ++selected; }).Detach();
 
     view->ShowCat(damager);
     // Damager: damage 24 then 25.2 (level 2), health 95 then 99.75, move speed 4.2 both (x30).

@@ -43,7 +43,7 @@ struct Client {
         LeaderboardsController::AddTrophiesLeaderboardReceived(
             [this](const std::string& region, int32_t cat, const LeaderboardData& board) {
                 if (region == "ALL" && cat == 0) received = board;
-            });
+            }).Detach();
         return true;
     }
     // Requests the total board of every region and waits for its answer.

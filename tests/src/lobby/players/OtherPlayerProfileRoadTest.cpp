@@ -103,7 +103,7 @@ TEST(OtherPlayerProfileRoad, TheCharactersTabListsTheKnownCharacters) {
     EXPECT_NE(cells[0]->Describe().find("Level 3, rank 2, trophies 20, bar 0.67"), std::string::npos) << cells[0]->Describe();
     EXPECT_NE(cells[1]->Describe().find("Level 1, rank 1, trophies 5, bar 0.50"), std::string::npos) << cells[1]->Describe();
     int32_t clicked = 0;
-    grid->Clicked.Add([&](const Quillory::Lobby::CatShortInfo& c) { clicked = c.Index; });
+    grid->Clicked.Add([&](const Quillory::Lobby::CatShortInfo& c) { clicked = c.Index; }).Detach();
     ASSERT_TRUE(cells[1]->InvokeClick("OnClick"));
     EXPECT_EQ(clicked, 10002);
 

@@ -72,8 +72,8 @@ TEST_F(PublicInfo, CachesFullRecordsDeltasAndErrors) {
     service.GetLinks().isFriend = [](const std::string& id) { return id == "f1"; };
     int updated = 0;
     std::vector<std::string> listed;
-    PlayersInfoService::InfoUpdated().Add([&] { ++updated; });
-    PlayersInfoService::PlayersUpdated().Add([&](const std::vector<std::string>& ids) { listed = ids; });
+    PlayersInfoService::InfoUpdated().Add([&] { ++updated; }).Detach();
+    PlayersInfoService::PlayersUpdated().Add([&](const std::vector<std::string>& ids) { listed = ids; }).Detach();
 
     const Json full{{"info", {{"f1", {{"player", {{"nick", "Fay"}}}}}, {"o1", {{"player", {{"nick", "Oz"}}}}}, {"x", 3}}}};
     service.OnFullList(&full);

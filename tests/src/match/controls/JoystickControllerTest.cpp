@@ -28,7 +28,7 @@ protected:
         h.markAutoRunUsed = [this] { ++autoRunMarks; };
         joy = std::make_unique<JoystickController>(h);
         joy->Start(JoystickController::Layout{}, false, 0);
-        joy->Swiped.Add([this](float sq) { swipes.push_back(sq); });
+        joy->Swiped.Add([this](float sq) { swipes.push_back(sq); }).Detach();
         home = joy->BaseCentrePx();
         r = joy->StickRadiusPx();
     }

@@ -26,11 +26,11 @@ struct MoverRig {
         mover->listHitLayerMask = {"Default"};
         go->SetActive(true);
         mover->velocity = velocity;
-        mover->Finished.Add([this] { ++finished; });
+        mover->Finished.Add([this] { ++finished; }).Detach();
         mover->Hit.Add([this](const Engine::RaycastHit& h) {
             ++hits;
             lastHit = h.point;
-        });
+        }).Detach();
     }
     float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 };

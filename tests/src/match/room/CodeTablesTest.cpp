@@ -32,7 +32,7 @@ TEST(CodeTables, SettingAViewIdRaisesItsEvent) {
     auto* view = go->AddComponent<Realtime::RealtimeView>();
     auto* b = go->AddComponent<ViewIDSetUpBehaviour>();
     int32_t got = 0;
-    b->ViewIdAssigned.Add([&](int32_t id) { got = id; });
+    b->ViewIdAssigned.Add([&](int32_t id) { got = id; }).Detach();
     b->SetViewId(44);
     EXPECT_EQ(view->ViewID(), 44);
     EXPECT_EQ(got, 44);

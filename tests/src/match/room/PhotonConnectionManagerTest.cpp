@@ -39,8 +39,8 @@ protected:
         l.modeSelection = [this] { return CM::ModeSelection{mode, "map1", 0, 3}; };
         l.currentModeInfo = [] { return std::optional<std::string>(R"({"GameMode":3})"); };
         l.localPlayer = [playerId] { return CM::LocalPlayerInfo{playerId, "nick", "cat1", "skin1", 4, {7}}; };
-        CM::S().connectionLost.Add([&seen] { ++seen.lost; });
-        PhotonEventsHandler::Get().roomJoinFailed.Add([&seen](int16_t, const std::string&) { ++seen.failedJoins; });
+        CM::S().connectionLost.Add([&seen] { ++seen.lost; }).Detach();
+        PhotonEventsHandler::Get().roomJoinFailed.Add([&seen](int16_t, const std::string&) { ++seen.failedJoins; }).Detach();
         return *cm;
     }
     template <class F>

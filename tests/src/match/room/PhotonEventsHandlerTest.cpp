@@ -48,12 +48,12 @@ TEST(PhotonEventsHandler, EventsArePerWorld) {
     {
         Engine::World::Scope s(a.world());
         a.world().CreateGameObject("Hub")->AddComponent<PhotonEventsHandler>();
-        PhotonEventsHandler::Get().joinedRoom.Add([&] { ++inA; });
+        PhotonEventsHandler::Get().joinedRoom.Add([&] { ++inA; }).Detach();
     }
     {
         Engine::World::Scope s(b.world());
         b.world().CreateGameObject("Hub")->AddComponent<PhotonEventsHandler>();
-        PhotonEventsHandler::Get().joinedRoom.Add([&] { ++inB; });
+        PhotonEventsHandler::Get().joinedRoom.Add([&] { ++inB; }).Detach();
     }
     ASSERT_TRUE(rig.ConnectAndJoin(1, "r"));
     EXPECT_EQ(inA, 0);

@@ -29,7 +29,7 @@ protected:
         }
         Engine::World::Scope s(rig.World(1).world());
         rig.Client(1).callbacks.playerPropertiesChanged.Add(
-            [this](const Realtime::RealtimePlayer&, const Realtime::RealtimeTable&) { ++seenByPeer; });
+            [this](const Realtime::RealtimePlayer&, const Realtime::RealtimeTable&) { ++seenByPeer; }).Detach();
     }
     const Realtime::RealtimePlayer* AsPeerSees() { return rig.Client(1).Player(1); }
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(RemoteCallTargetsTest, AllRunsAtOnceRelayedOnEchoLocalOnlyByTheHookKeptReplayedToLateJoiner) {
     int hooked = 0;
     rig.Client(1).outgoingCall.Add(
-        [&](Realtime::RealtimeView&, uint8_t, RealtimeTarget, int32_t, const Realtime::RealtimeList&) { ++hooked; });
+        [&](Realtime::RealtimeView&, uint8_t, RealtimeTarget, int32_t, const Realtime::RealtimeList&) { ++hooked; }).Detach();
 
     Send(1, RealtimeTarget::All);
     EXPECT_EQ(Got(1), 1u);

@@ -127,7 +127,7 @@ class SpawnPlacementTest : public ::testing::Test {
             services.Bind<IRandomDraw>(std::make_shared<Draw>(draw));
             auto* gc = go->AddComponent<GameController>();
             auto* player = tw.world().CreateGameObject("Player")->AddComponent<PlayerBaseEntity>();
-            player->Spawned.Add([this, i] { ++spawned[i]; });
+            player->Spawned.Add([this, i] { ++spawned[i]; }).Detach();
             gc->SetLocalPlayer(player);
             gcs.push_back(gc);
         }

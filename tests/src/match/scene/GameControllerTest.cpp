@@ -187,7 +187,7 @@ TEST(GameControllerReconnect, TheReconnectRoutineWaitsForEveryPlayerThenAnnounce
     rig.Client().outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget, int32_t,
                                       const Realtime::RealtimeList& a) {
         if (code == Code(RealtimeRpcCode::PlayerReconnectInfoRPC)) sent.emplace_back(code, a.at(0).AsString());
-    });
+    }).Detach();
     rig.log.clear();
     rig.spawnPoints = true;
     rig.playerReady = true;

@@ -78,7 +78,7 @@ TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
             if (i == kClients - 1) {
                 ctrl->HealthReceived.Add([&healthAtReconnector, ctrl](float h) {
                     healthAtReconnector[ctrl->view->OwnerActor()].push_back(h);
-                });
+                }).Detach();
             }
             return go;
         });
@@ -96,8 +96,8 @@ TEST(ReconnectHealth, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
         Engine::World::Scope s(rig.World(i).world());
         Engine::GameObject* go = rig.Client(i).Instantiate("Player", {}, glm::quat(1, 0, 0, 0));
         own[i] = go->GetComponent<PlayerNetworkController>();
-        static_cast<Player*>(own[i]->entity)->id = "p" + std::to_string(i + 1);
-        static_cast<Player*>(own[i]->entity)->health = 10.0f * float(i + 1);
+        static_cast<Player*>(own[i]->entity.Get())->id = "p" + std::to_string(i + 1);
+        static_cast<Player*>(own[i]->entity.Get())->health = 10.0f * float(i + 1);
     }
     rig.Step(4);
     {

@@ -121,7 +121,7 @@ namespace {
 
 TEST_F(PlayerStatisticsTest, InitFollowsTrophyItemChangesAndTheSlotsChangeReportOnce) {
     int changed = 0;
-    S::Changed().Add([&] { ++changed; });
+    S::Changed().Add([&] { ++changed; }).Detach();
     S::Init();
     S::Init();  // a second call subscribes nothing more
     trophies = 150;

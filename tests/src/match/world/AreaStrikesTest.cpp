@@ -110,7 +110,7 @@ protected:
         rig.Step(2);
         for (size_t i = 0; i < 2; ++i) {
             Engine::World::Scope s(rig.World(i).world());
-            scenes[i].strikes->StrikeIncoming.Add([this](glm::vec3 p, float, float) { incoming.push_back(p); });
+            scenes[i].strikes->StrikeIncoming.Add([this](glm::vec3 p, float, float) { incoming.push_back(p); }).Detach();
         }
     }
     template <class F>

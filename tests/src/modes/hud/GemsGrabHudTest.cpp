@@ -559,7 +559,7 @@ TEST(GemsGrabHud, TheResultsButtonsRestartForEveryoneOrLeaveTheRoomForTheLobby) 
             .outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, Realtime::RealtimeTarget target, int32_t,
                                   const Realtime::RealtimeList&) {
                 if (target == Realtime::RealtimeTarget::AllViaServer) codes.push_back(code);
-            });
+            }).Detach();
         results->links.disconnect = [&] { ++disconnects; };
         EXPECT_TRUE(results->InvokeClick("RestartButtonClick"));
         EXPECT_TRUE(results->InvokeClick("ExitToLobbyButtonClick"));

@@ -61,7 +61,7 @@ TEST(RoundStart, ThePresentationRunsUntilTheCameraZoomEndsThenTheDisplayTakesOve
     auto* hud = r.huds[0];
     auto* screen = hud->roundStartUI.Get();
     int finished = 0;
-    screen->RoundStartFinished.Add([&] { ++finished; });
+    screen->RoundStartFinished.Add([&] { ++finished; }).Detach();
     r.rig.On(0, [&] { screen->Show(); });
     EXPECT_TRUE(mapShown) << "the screen's map presents itself";
     EXPECT_FALSE(hud->commonInfoContainer->activeSelf());
@@ -99,7 +99,7 @@ TEST(RoundStart, WithoutAMapPresentationTheScreenFinishesAtOnceAndSkipRaisesNoEv
     auto* hud = r.huds[0];
     auto* screen = hud->roundStartUI.Get();
     int finished = 0;
-    screen->RoundStartFinished.Add([&] { ++finished; });
+    screen->RoundStartFinished.Add([&] { ++finished; }).Detach();
     r.rig.On(0, [&] { screen->Show(); });
     EXPECT_TRUE(screen->IsMapFinished()) << "the training start must not wait for ever";
     EXPECT_EQ(finished, 1);

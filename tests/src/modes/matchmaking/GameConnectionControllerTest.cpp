@@ -62,8 +62,8 @@ protected:
         l.realtimeConnected = [this] { return connected; };
         l.disconnectRealtime = [this] { ++disconnects; };
         l.connectionFailed = [this]() -> Engine::Event<>* { return &connectionFailed; };
-        Window::S().SearchStarted.Add([this] { ++started; });
-        Window::S().SearchEnded.Add([this] { ++ended; });
+        Window::S().SearchStarted.Add([this] { ++started; }).Detach();
+        Window::S().SearchEnded.Add([this] { ++ended; }).Detach();
         auto* go = tw.world().CreateGameObject("matchmaking");
         panel = go->AddComponent<FakePanel>();
         window = go->AddComponent<Window>();

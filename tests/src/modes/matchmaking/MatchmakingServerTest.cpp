@@ -40,9 +40,9 @@ protected:
         MM::Init();
         MM::OnMatchmakingEvent().Add([this](const std::string& room, int32_t team, int32_t rn, const Json& players) {
             found.push_back(Json{{"room", room}, {"team", team}, {"rn", rn}, {"players", players}});
-        });
+        }).Detach();
         MM::OnMatchmakingError().Add(
-            [this](MatchmakingError kind, const std::string& code) { errors.push_back(MM::ErrorName(kind) + (":" + code)); });
+            [this](MatchmakingError kind, const std::string& code) { errors.push_back(MM::ErrorName(kind) + (":" + code)); }).Detach();
         ASSERT_TRUE(SignIn());
     }
     bool Mm(Json command) {

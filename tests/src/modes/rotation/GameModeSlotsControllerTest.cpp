@@ -90,8 +90,8 @@ protected:
         l.nowSeconds = [this] { return now; };
         l.serverTimeKnown = [this] { return now > 0; };
         l.matchmakingWindowIdle = [] { return true; };
-        Controller::SlotUpdated().Add([this](int32_t p) { updated.push_back(p); });
-        Controller::NewModesChanged().Add([this] { ++newModesChanged; });
+        Controller::SlotUpdated().Add([this](int32_t p) { updated.push_back(p); }).Detach();
+        Controller::NewModesChanged().Add([this] { ++newModesChanged; }).Detach();
     }
     Controller& C() { return Controller::Instance(); }
     // The rotation commands (29) inside the pending batches (63); the progress storage's markers

@@ -82,7 +82,7 @@ TEST_F(StoredValuesTest, LoadsOnceAndNotifiesAfterTheStoreWasWritten) {
     PrefsStorage::Instance().SetInt32("i", 8);
     EXPECT_EQ(v.Value(), 3);  // loaded values do not see later changes
     int32_t seen = -1;
-    v.changed.Add([&] { seen = PrefsStorage::Instance().GetInt32OrDefault("i", -1); });
+    v.changed.Add([&] { seen = PrefsStorage::Instance().GetInt32OrDefault("i", -1); }).Detach();
     v.SetValue(10);
     EXPECT_EQ(seen, 10);
     v.ResetToDefault();

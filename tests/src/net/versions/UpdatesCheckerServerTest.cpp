@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         SignInFixture::SetUp();
         Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
-        UpdatesChecker::VersionInfoReceived().Add([this] { ++received; });
+        UpdatesChecker::VersionInfoReceived().Add([this] { ++received; }).Detach();
         UpdatesChecker::S().retrySeconds = 0.2f;
         auto* go = Engine::GameObject::Create("Versions");
         go->AddComponent<UpdatesChecker>();

@@ -25,7 +25,7 @@ class UpdatesCheckerTest : public VersionsFixture {
 protected:
     void SetUp() override {
         VersionsFixture::SetUp();
-        UpdatesChecker::VersionInfoReceived().Add([this] { ++received; });
+        UpdatesChecker::VersionInfoReceived().Add([this] { ++received; }).Detach();
     }
     UpdatesChecker* Create() {
         auto* c = Engine::GameObject::Create("Updates")->AddComponent<UpdatesChecker>();

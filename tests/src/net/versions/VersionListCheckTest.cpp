@@ -18,7 +18,7 @@ protected:
         VersionListCheck::SetHost("http://127.0.0.1:" + std::to_string(server.Port()));
         VersionListCheck::S().retrySeconds = 0.1f;
         VersionListCheck::S().repeatSeconds = 0.3f;
-        VersionListCheck::Changed().Add([this] { ++changed; });
+        VersionListCheck::Changed().Add([this] { ++changed; }).Detach();
     }
     void TearDown() override { VersionListCheck::Stop(); }
     bool Until(const std::function<bool()>& pred) { return Testing::StepRealtimeUntil(tw, pred); }

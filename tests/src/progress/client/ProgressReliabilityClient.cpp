@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     Testing::TestWorld tw;
     tw.world().Log().lineWritten.Add([](const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) std::fprintf(stderr, "client: %s\n", e.message.c_str());
-    });
+    }).Detach();
     if (!crashPoint.empty()) {
         tw.world().crashHook = [crashPoint, left = crashCount](std::string_view point) mutable {
             if (point == crashPoint && --left == 0) ::kill(::getpid(), SIGKILL);

@@ -338,18 +338,18 @@ TEST_F(GameTaskActionCatalogueTest, TheRelayRaisesOnlyTheLocalPlayersEvents) {
     int32_t enemyKilled = 0, killed = 0, picked = 0;
     std::vector<float> dealt, taken;
     std::vector<int32_t> abilities;
-    GameTaskEventsRelay::EnemyKilled().Add([&] { ++enemyKilled; });
-    GameTaskEventsRelay::LocalPlayerKilled().Add([&] { ++killed; });
+    GameTaskEventsRelay::EnemyKilled().Add([&] { ++enemyKilled; }).Detach();
+    GameTaskEventsRelay::LocalPlayerKilled().Add([&] { ++killed; }).Detach();
     GameTaskEventsRelay::EnemyDamaged().Add([&](PlayerBaseEntity* victim, float a) {
         EXPECT_EQ(victim, other);
         dealt.push_back(a);
-    });
+    }).Detach();
     GameTaskEventsRelay::LocalPlayerDamaged().Add([&](PlayerBaseEntity* by, float a) {
         EXPECT_EQ(by, bot);
         taken.push_back(a);
-    });
-    GameTaskEventsRelay::PickableCollected().Add([&](Match::PickableItem*) { ++picked; });
-    GameTaskEventsRelay::AbilityUsed().Add([&](int32_t id) { abilities.push_back(id); });
+    }).Detach();
+    GameTaskEventsRelay::PickableCollected().Add([&](Match::PickableItem*) { ++picked; }).Detach();
+    GameTaskEventsRelay::AbilityUsed().Add([&](int32_t id) { abilities.push_back(id); }).Detach();
     Killed(other, me);
     Killed(me, bot);
     Killed(bot, other);

@@ -40,9 +40,9 @@ protected:
             a->alreadyMet = alreadyMet;
             return a;
         });
-        GameTask::ProgressChanged().Add([this](GameTask* t) { events.push_back("progress " + std::to_string(t->Points())); });
-        GameTask::Completed().Add([this](GameTask*, bool flag) { events.push_back(flag ? "completed true" : "completed false"); });
-        GameTask::Rewarded().Add([this](GameTask*) { events.push_back("rewarded"); });
+        GameTask::ProgressChanged().Add([this](GameTask* t) { events.push_back("progress " + std::to_string(t->Points())); }).Detach();
+        GameTask::Completed().Add([this](GameTask*, bool flag) { events.push_back(flag ? "completed true" : "completed false"); }).Detach();
+        GameTask::Rewarded().Add([this](GameTask*) { events.push_back("rewarded"); }).Detach();
     }
     std::unique_ptr<GameTask> Make(int32_t needed, int32_t perMatch = 0, int32_t perLife = 0,
                                    GameTaskProgressType kind = GameTaskProgressType::ServerSlot, int32_t id = 1) {

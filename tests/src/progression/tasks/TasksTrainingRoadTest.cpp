@@ -80,9 +80,9 @@ TEST(TasksTrainingRoad, TheTrainingMatchReachesTheActionsButCountsForNoTask) {
     // What the relay raises, beside what it hears: every damage event, judged here on its own.
     int32_t dealt = 0, taken = 0, picked = 0;
     int32_t byMe = 0, onMe = 0, pickedByMe = 0;
-    GameTaskEventsRelay::EnemyDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++dealt; });
-    GameTaskEventsRelay::LocalPlayerDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++taken; });
-    GameTaskEventsRelay::PickableCollected().Add([&](Match::PickableItem*) { ++picked; });
+    GameTaskEventsRelay::EnemyDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++dealt; }).Detach();
+    GameTaskEventsRelay::LocalPlayerDamaged().Add([&](Match::PlayerBaseEntity*, float) { ++taken; }).Detach();
+    GameTaskEventsRelay::PickableCollected().Add([&](Match::PickableItem*) { ++picked; }).Detach();
     Match::PlayerBaseEntity::S().AnyPlayerDamaged.Add([&](Match::PlayerBaseEntity* victim, float,
                                                           CombatConstructionSystem::IDamageDealer* dealer) {
         auto* by = dynamic_cast<Match::PlayerBaseEntity*>(dealer);
@@ -90,18 +90,18 @@ TEST(TasksTrainingRoad, TheTrainingMatchReachesTheActionsButCountsForNoTask) {
         if (!by || !me) return;
         if (by == me && victim != me) ++byMe;
         if (by != me && victim == me) ++onMe;
-    });
+    }).Detach();
     Match::PickableManager::S().AnyPicked.Add([&](Match::PickableItem*, Match::PlayerBaseEntity* by) {
         if (by && by == GameTaskEventsRelay::LocalPlayer()) ++pickedByMe;
-    });
+    }).Detach();
 
     ASSERT_TRUE(Testing::Finger::Tap(entry));
     ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(30)));
     EXPECT_TRUE(Modes::GlobalGameModeInfo::IsTraining());
     std::optional<Match::MatchResult> result;
-    const auto token = Modes::BaseGameModeController::S().MatchFinished.Add([&](Match::MatchResult r) { result = r; });
+    auto token = Modes::BaseGameModeController::S().MatchFinished.Add([&](Match::MatchResult r) { result = r; });
     EXPECT_TRUE(client.test().StepUntil([&] { return result.has_value(); }, 60 * 180));
-    Modes::BaseGameModeController::S().MatchFinished.Remove(token);
+    token.Disconnect();
     ASSERT_TRUE(client.test().StepUntil([] { return BattleRewardUI::Instance() && BattleRewardUI::IsShown(); }, 60 * 30));
 
     auto* damage = ByType(tasks, GameTaskActionType::DamagePlayer);

@@ -47,7 +47,7 @@ struct Steps : ::testing::Test {
         auto* g = Make<IndicationStepGroup>("Group");
         g->playType = type;
         g->AddSteps(steps);
-        g->Completed.Add([this] { ++completions; });
+        g->Completed.Add([this] { ++completions; }).Detach();
         return g;
     }
     int completions = 0;
@@ -123,7 +123,7 @@ TEST_F(Steps, CounterShortensItsDurationByTicks) {
     auto* c = Counter(0, 5, 0.3f);
     c->secondsForTick = 0.02f;
     int done = 0;
-    c->Completed.Add([&] { ++done; });
+    c->Completed.Add([&] { ++done; }).Detach();
     c->Play();
     EXPECT_FLOAT_EQ(c->duration, 0.1f);
     tw.Step(8);
@@ -162,8 +162,8 @@ TEST_F(Steps, BarSwitchesMaximumAndRaisesFilled) {
         step->duration = k.duration;
         step->Setup(k.from, k.to, k.fromMax, k.toMax);
         int filled = 0, done = 0;
-        step->Filled.Add([&] { ++filled; });
-        step->Completed.Add([&] { ++done; });
+        step->Filled.Add([&] { ++filled; }).Detach();
+        step->Completed.Add([&] { ++done; }).Detach();
         step->Play();
         ASSERT_TRUE(tw.StepUntil([&] { return done == 1; }, 100)) << k.from << "->" << k.to;
         EXPECT_EQ(filled, k.filledWhilePlaying) << k.from << "->" << k.to;
@@ -185,8 +185,8 @@ TEST_F(Steps, CompletingABarBelowItsMaximumRaisesOnlyCompleted) {
     step->progressBar = bar;
     step->Setup(10, 40, 100, 100);
     int filled = 0, done = 0;
-    step->Filled.Add([&] { ++filled; });
-    step->Completed.Add([&] { ++done; });
+    step->Filled.Add([&] { ++filled; }).Detach();
+    step->Completed.Add([&] { ++done; }).Detach();
     step->Play();
     EXPECT_TRUE(step->IsPlaying());
     step->Complete();

@@ -67,7 +67,7 @@ struct CarouselTest : ::testing::Test {
             d->_highlighted = GameObject::Create("Glow", go->transform());
             return d;
         };
-        UISlides::SlideTypeChanged().Add([this](SlideType t) { types.push_back(t); });
+        UISlides::SlideTypeChanged().Add([this](SlideType t) { types.push_back(t); }).Detach();
         root->SetActive(true);
     }
     SlideContent* Content(const std::string& name, int height, bool active = false) {
@@ -142,9 +142,9 @@ TEST_F(CarouselTest, AllPagesFittingGiveNoPosition) {
 TEST_F(CarouselTest, SelectionEventsAndContentPlacement) {
     auto* content = Content("Shop", 600);
     std::vector<Gui::Widget*> setUpFor;
-    content->ContentSetUpForSlide.Add([&](Gui::Widget* w) { setUpFor.push_back(w); });
+    content->ContentSetUpForSlide.Add([&](Gui::Widget* w) { setUpFor.push_back(w); }).Detach();
     int selected = 0;
-    content->ContentSelected.Add([&] { ++selected; });
+    content->ContentSelected.Add([&] { ++selected; }).Detach();
     Slide* shop = slides->AddSlide(content, nullptr, SlideType::Shop);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(content->gameObject()->activeSelf());
@@ -154,7 +154,7 @@ TEST_F(CarouselTest, SelectionEventsAndContentPlacement) {
     EXPECT_EQ(setUpFor.back(), shop->widget.Get());
 
     std::vector<Slide*> changed;
-    slides->SlideChanged.Add([&](Slide* s) { changed.push_back(s); });
+    slides->SlideChanged.Add([&](Slide* s) { changed.push_back(s); }).Detach();
     types.clear();
     EXPECT_FALSE(slides->SelectSlide(nullptr, true));
     EXPECT_TRUE(types.empty());
@@ -191,7 +191,7 @@ TEST_F(CarouselTest, RemovingTheSelectedSlideRecentresSmoothly) {
 TEST(SlidesBlockWindow, CarouselStaysFrozenUntilTheLastBlockCloses) {
     Testing::TestWorld tw;
     std::vector<bool> allowed;
-    SlidesBlockWindow::scrollAllowedChanged().Add([&](bool a) { allowed.push_back(a); });
+    SlidesBlockWindow::scrollAllowedChanged().Add([&](bool a) { allowed.push_back(a); }).Detach();
     auto* a = GameObject::Create("A")->AddComponent<SlidesBlockWindow>();
     auto* b = GameObject::Create("B")->AddComponent<SlidesBlockWindow>();
     a->gameObject()->SetActive(false);

@@ -52,9 +52,9 @@ struct CenterOnWidgetTest : ::testing::Test {
         pager->widgetLayout = layout;
         pager->scrollDetector = detector;
         pager->scrollDirection = Dir::Horizontal;
-        pager->onCenter.Add([this] { events.push_back("center"); });
-        pager->onSelect.Add([this] { events.push_back("select"); });
-        pager->onMoved.Add([this] { events.push_back("moved"); });
+        pager->onCenter.Add([this] { events.push_back("center"); }).Detach();
+        pager->onSelect.Add([this] { events.push_back("select"); }).Detach();
+        pager->onMoved.Add([this] { events.push_back("moved"); }).Detach();
         root->SetActive(true);
     }
     Platform::Input& In() { return Platform::Input::Of(tw.world()); }

@@ -178,8 +178,8 @@ TEST(DynamicMoverHandler, ReportsInsteadOfMovingAndClamps) {
     h->SetBounds(lo, hi);
     glm::vec2 reported{0.0f};
     int ends = 0;
-    h->OnDragMove.Add([&](glm::vec2 d) { reported += d; });
-    h->OnDragEnd.Add([&] { ++ends; });
+    h->OnDragMove.Add([&](glm::vec2 d) { reported += d; }).Detach();
+    h->OnDragEnd.Add([&] { ++ends; }).Detach();
     h->OnDrag({0, 20});
     h->OnDrag({0, 5});
     EXPECT_EQ(reported, glm::vec2(0, 25));

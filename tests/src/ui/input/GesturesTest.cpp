@@ -50,8 +50,8 @@ struct GesturesTest : ::testing::Test {
     }
     void Watch(BaseGesture* g) {
         counts = {};
-        g->onStart.Add([this] { ++counts.start; });
-        g->onEnd.Add([this] { ++counts.end; });
+        g->onStart.Add([this] { ++counts.start; }).Detach();
+        g->onEnd.Add([this] { ++counts.end; }).Detach();
     }
 };
 

@@ -45,8 +45,8 @@ struct ScrollDetectionTest : ::testing::Test {
         auto* d = go->AddComponent<ScrollDetector>();
         d->dragGesture = drag;
         d->scrollView = view;
-        d->onDragStart.Add([this, name] { events.push_back(name + " start"); });
-        d->onDragEnd.Add([this, name] { events.push_back(name + " end"); });
+        d->onDragStart.Add([this, name] { events.push_back(name + " start"); }).Detach();
+        d->onDragEnd.Add([this, name] { events.push_back(name + " end"); }).Detach();
         go->SetActive(true);
         return d;
     }
@@ -103,7 +103,7 @@ TEST_F(ScrollDetectionTest, ALoneDetectorTakesItsOwnAxis) {
 
 TEST_F(ScrollDetectionTest, BlockingEndsTheScrollUntilTheLastEntryGoes) {
     int enabled = 0;
-    ScrollDetectorBlocker::enableScrolling().Add([&] { ++enabled; });
+    ScrollDetectorBlocker::enableScrolling().Add([&] { ++enabled; }).Detach();
     auto* pager = Detector("pager", Movement::Horizontal);
     Drag({10, 0}, 3);
     ASSERT_TRUE(pager->isScrolling());
@@ -210,7 +210,7 @@ TEST_F(ScrollViewHelperTest, ShortContentAlwaysScrollsToStart) {
 TEST_F(ScrollViewHelperTest, SmoothScrollArrivesOrStopsOnAFingerWithTheEvent) {
     Build(6);
     int finished = 0;
-    helper->SmoothScrollFinished.Add([&] { ++finished; });
+    helper->SmoothScrollFinished.Add([&] { ++finished; }).Detach();
     for (bool newMode : {false, true}) {
         helper->useNewScrolling = newMode;
         helper->smoothScrollParam = newMode ? 0.5f : 5.0f;

@@ -66,7 +66,7 @@ struct SlidesTest : ::testing::Test {
 TEST_F(SlidesTest, ButtonsFollowThePageAndSteppingPastTheEndCloses) {
     Build(3);
     std::vector<int32_t> centred;
-    slides->SlideCentered.Add([&](int32_t i) { centred.push_back(i); });
+    slides->SlideCentered.Add([&](int32_t i) { centred.push_back(i); }).Detach();
     const std::string expected[] = {"Back Next", "Prev Next", "Prev Ok"};
     for (int i = 0; i < 3; ++i) {
         slides->CenterOnByIndex(i, true);

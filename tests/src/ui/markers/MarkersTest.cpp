@@ -43,7 +43,7 @@ class MarkersTest : public ::testing::Test {
         return ProgressSyncManager::Instance().PendingCommands();
     }
     void Record() {
-        C().Changed.Add([this](const MarkerChangedArgs& a) { changed.push_back(a.Key); });
+        C().Changed.Add([this](const MarkerChangedArgs& a) { changed.push_back(a.Key); }).Detach();
     }
 
     Testing::TestWorld tw;

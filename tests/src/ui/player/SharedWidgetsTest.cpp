@@ -41,8 +41,8 @@ class SharedWidgets : public ProgressScreensFixture {
         b->notAvailableObj = tw.world().CreateGameObject("notAvailable");
         b->freeObj = tw.world().CreateGameObject("free");
         go->SetActive(true);
-        b->AddClickedHandler([this] { ++paid; });
-        b->AddNotEnoughHandler([this] { ++notEnough; });
+        b->AddClickedHandler([this] { ++paid; }).Detach();
+        b->AddNotEnoughHandler([this] { ++notEnough; }).Detach();
         return b;
     }
     static constexpr Gui::Color kOwnColour{1.0f, 0.8f, 0.0f, 1.0f};
@@ -161,7 +161,7 @@ TEST_F(SharedWidgets, NotifierCountsWithTheirCap) {
 TEST_F(SharedWidgets, NewCatMarkersAndTheirBadge) {
     CatNewMarkers::Init();
     std::vector<int32_t> changed;
-    CatNewMarkers::Changed().Add([&](int32_t id) { changed.push_back(id); });
+    CatNewMarkers::Changed().Add([&](int32_t id) { changed.push_back(id); }).Detach();
     auto* go = tw.world().CreateGameObject("badge");
     go->SetActive(false);
     auto* badge = go->AddComponent<Markers::MarkerVisualNotification>();

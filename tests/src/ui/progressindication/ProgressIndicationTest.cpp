@@ -114,8 +114,8 @@ TEST(ProgressIndication, GemGeneratorAnnouncesStartAndEndOncePerCycle) {
     EXPECT_EQ(events, (std::vector<std::string>{"Charge", "Burst", "Charge", "Burst"}));
     gen->SetProgress(0.5f);
     EXPECT_FALSE(ps->isPlaying());
-    ProgressIndicationGemsGenerator::StartReached().Remove(a);
-    ProgressIndicationGemsGenerator::EndReached().Remove(b);
+    a.Disconnect();
+    b.Disconnect();
 
     // The modular indicator passes the fraction on, in order.
     auto* modular = Engine::GameObject::Create("Modular")->AddComponent<ProgressIndicationModular>();

@@ -46,7 +46,7 @@ struct AspectRatioSettingsTest : ::testing::Test {
         auto* s = go->AddComponent<AspectRatioSettings>();
         s->settingsList = std::move(list);
         s->cameraList = {camera, nullptr};
-        s->onAspectRatioUpdate.Add([this] { ++updates; });
+        s->onAspectRatioUpdate.Add([this] { ++updates; }).Detach();
         go->SetActive(true);
         return s;
     }
@@ -97,7 +97,7 @@ struct SafeAreaTest : ::testing::Test {
         go->SetActive(false);
         applyer = go->AddComponent<SafeAreaApplyer>();
         applyer->rectToApply = rect;
-        applyer->onSafeAreaApply.Add([this] { ++applied; });
+        applyer->onSafeAreaApply.Add([this] { ++applied; }).Detach();
         go->SetActive(true);
     }
 };

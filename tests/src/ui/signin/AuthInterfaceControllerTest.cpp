@@ -100,10 +100,10 @@ TEST_F(AuthInterfaceControllerTest, OfflineButtonsAreGreyedOutUntilOfflinePlayIs
 TEST_F(AuthInterfaceControllerTest, PressesBecomeEventsOnlyWhenSomeoneListens) {
     ui->OnGoOfflineClick();  // no handler: nothing
     std::string got;
-    AuthInterfaceController::GoOfflineRequested().Add([&] { got += "O"; });
-    AuthInterfaceController::ReconnectRequested().Add([&] { got += "R"; });
-    AuthInterfaceController::StartAsNewPlayerRequested().Add([&] { got += "N"; });
-    AuthInterfaceController::CallSupportRequested().Add([&] { got += "S"; });
+    AuthInterfaceController::GoOfflineRequested().Add([&] { got += "O"; }).Detach();
+    AuthInterfaceController::ReconnectRequested().Add([&] { got += "R"; }).Detach();
+    AuthInterfaceController::StartAsNewPlayerRequested().Add([&] { got += "N"; }).Detach();
+    AuthInterfaceController::CallSupportRequested().Add([&] { got += "S"; }).Detach();
     blocked->U_ContactUsClicked();  // not bound yet: nothing
     ui->OnGoOfflineClick();
     ui->OnReconnectClick();

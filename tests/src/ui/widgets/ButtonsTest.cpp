@@ -30,7 +30,7 @@ TEST(Buttons, DisabledHandlerIgnoresClicksButReportsReleasesOutside) {
     h->AddClickedHandler([&](Hollwyke::ButtonHandler* sender) {
         EXPECT_EQ(sender, h);
         ++clicks;
-    });
+    }).Detach();
     h->AddOutUnPressHandler([&](Hollwyke::ButtonHandler*) { ++outs; });
     h->OnClick();
     h->DoClick();

@@ -361,7 +361,7 @@ TEST_F(WeaponBridgesTest, MediatorRaisesItsEventsAndKeepsTheTarget) {
     Counter* shoot = Listen(m->shootEventExecution);
     Counter* end = Listen(m->endShootEventExecution);
     int attacked = 0;
-    m->Attacked.Add(Engine::EventKey::Of(pre), [&](Quillory::Match::ITargetable*) { ++attacked; });
+    m->Attacked.Add(Engine::EventKey::Of(pre), [&](Quillory::Match::ITargetable*) { ++attacked; }).Detach();
 
     m->PreShoot();
     EXPECT_EQ(pre->runs, 1);

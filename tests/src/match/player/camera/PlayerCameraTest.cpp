@@ -93,8 +93,8 @@ TEST_F(PlayerCameraTest, AMoveWithoutDistanceWaitsTwoSecondsThenZooms) {
     mover->playerCamera = rig;
     rig->SetTarget(target);
     int started = 0, finished = 0;
-    mover->ZoomStarted.Add([&] { ++started; });
-    mover->ZoomFinished.Add([&] { ++finished; });
+    mover->ZoomStarted.Add([&] { ++started; }).Detach();
+    mover->ZoomFinished.Add([&] { ++finished; }).Detach();
     Curves::AnimationCurve curve;
     curve.AddKey(0, 0);
     curve.AddKey(1, 1);
@@ -119,7 +119,7 @@ TEST_F(PlayerCameraTest, AFlyInMovesTheRigThenZoomsAlongTheCurve) {
     curve.AddKey(0, 0);
     curve.AddKey(1, 1);
     int finished = 0;
-    mover->ZoomFinished.Add([&] { ++finished; });
+    mover->ZoomFinished.Add([&] { ++finished; }).Detach();
     mover->Move(&curve, {0, 10, 0}, {0, 10, 6}, 20, 10, 3, 1);
     tw.Step(30);
     EXPECT_GT(rig->transform()->position().z, 2.0f);

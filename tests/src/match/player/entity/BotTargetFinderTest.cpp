@@ -75,7 +75,7 @@ TEST_F(BotTargetFinderTest, ClearShotFirstThenTheFirstReachableThenTheNearest) {
     // Both stand on the default layer: no clear shot, no reachable line: the nearest valid one.
     rig.On(0, [&] { t = finder.FindTarget(records); });
     EXPECT_EQ(Id(t), "near");
-    EXPECT_EQ(Id(records.front().target), "near") << "records are sorted in place";
+    EXPECT_EQ(Id(records.front().target.Get()), "near") << "records are sorted in place";
     auto none = Records({});
     rig.On(0, [&] { EXPECT_EQ(finder.FindTarget(none), nullptr); });
     // Only the far one stands where a shot counts: it has the clear shot.

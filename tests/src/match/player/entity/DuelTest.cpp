@@ -26,8 +26,8 @@ TEST(DuelTest, ShotgunUntilDeathThenRespawnAndBothClientsAgree) {
         PlayerBaseEntity& victim = rig.Of(i, 2);
         victim.DamageTaken.Add([&health, &victim, i](float, CombatConstructionSystem::IDamageDealer*) {
             health[i].push_back(victim.CurrentHealth());
-        });
-        victim.Killed.Add([&killers, i](const std::string& k) { killers[i].push_back(k); });
+        }).Detach();
+        victim.Killed.Add([&killers, i](const std::string& k) { killers[i].push_back(k); }).Detach();
     }
     // Player 1 takes one step, then stands still and lets the auto-aim choose.
     auto& shooter = rig.ClientState(0);

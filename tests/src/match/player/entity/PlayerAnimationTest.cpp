@@ -140,10 +140,10 @@ TEST_F(PlayerAnimationTest, ShotsChooseTheAttackTypeAndTheReceiverRaisesTheMomen
     rig.On(0, [&] { r = go->AddComponent<PlayerAnimationEventsReceiver>(); });
     r->controller = c;
     std::vector<std::string> heard;
-    c->ShootMoment.Add([&] { heard.push_back("shoot"); });
-    c->PreShootMoment.Add([&] { heard.push_back("pre"); });
-    c->CameraShake.Add([&] { heard.push_back("shake"); });
-    r->ShotSound.Add([&](int32_t k) { heard.push_back("sound " + std::to_string(k)); });
+    c->ShootMoment.Add([&] { heard.push_back("shoot"); }).Detach();
+    c->PreShootMoment.Add([&] { heard.push_back("pre"); }).Detach();
+    c->CameraShake.Add([&] { heard.push_back("shake"); }).Detach();
+    r->ShotSound.Add([&](int32_t k) { heard.push_back("sound " + std::to_string(k)); }).Detach();
     struct Case {
         AttackAnimationType kind;
         std::vector<int32_t> types;

@@ -101,15 +101,15 @@ TEST_F(PlayerBaseEntityTest, DamageAppliedOnOneClientIsAgreedByBothAndFatalKills
     for (size_t i = 0; i < 2; ++i) {
         rig.On(i, [&] {
             PlayerBaseEntity& victim = rig.Of(i, 2);
-            victim.Notified.Add([&order, i] { order[i].push_back("Notified"); });
-            victim.Killed.Add([&order, i](const std::string& k) { order[i].push_back("Killed " + k); });
+            victim.Notified.Add([&order, i] { order[i].push_back("Notified"); }).Detach();
+            victim.Killed.Add([&order, i](const std::string& k) { order[i].push_back("Killed " + k); }).Detach();
             PlayerBaseEntity::S().AnyPlayerKilled.Add(
                 [&order, i](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) {
                     order[i].push_back("AnyPlayerKilled " + (k ? k->idDealer() : std::string("none")));
-                });
+                }).Detach();
             victim.KilledDamagable.Add([&order, i](CombatConstructionSystem::IDamageable*) {
                 order[i].push_back("OnKilledDamagable");
-            });
+            }).Detach();
         });
     }
     // Client 0 (the shooter) detects two hits on its copy of player 2.
@@ -148,7 +148,7 @@ TEST_F(PlayerBaseEntityTest, OwnerOnlyDamageCountsOnTheVictimsOwnClientAlone) {
                  {"plain on a copy", 0, false, false, 60},
                  {"owner-only on the owner, immortal", 1, true, true, 60}};
     int hits = 0;
-    rig.On(0, [&] { rig.Of(0, 2).DamageTaken.Add([&hits](auto&&...) { ++hits; }); });
+    rig.On(0, [&] { rig.Of(0, 2).DamageTaken.Add([&hits](auto&&...) { ++hits; }).Detach(); });
     for (const auto& c : cases) {
         hits = 0;
         CombatConstructionSystem::DamageParams params;
@@ -232,8 +232,8 @@ TEST_F(PlayerBaseEntityTest, BotLevelFollowsTheRoomAverageLessOne) {
 TEST_F(PlayerBaseEntityTest, HealStopsAtMaximumAndDoesNothingForTheDead) {
     PlayerBaseEntity& p2 = rig.Of(1, 2);
     std::vector<float> healed, remote;
-    p2.Healed.Add([&](float a) { healed.push_back(a); });
-    rig.Of(0, 2).HealthAdded.Add([&](float a) { remote.push_back(a); });
+    p2.Healed.Add([&](float a) { healed.push_back(a); }).Detach();
+    rig.Of(0, 2).HealthAdded.Add([&](float a) { remote.push_back(a); }).Detach();
     rig.On(0, [&] { rig.Of(0, 2).SetCurrentHealth(70); });  // the copy saw the same damage
     rig.On(1, [&] {
         p2.SetCurrentHealth(70);
@@ -255,11 +255,11 @@ TEST_F(PlayerBaseEntityTest, HealStopsAtMaximumAndDoesNothingForTheDead) {
 TEST_F(PlayerBaseEntityTest, ReduceMaxHealthLowersHealthWithoutHitEvents) {
     PlayerBaseEntity& p = rig.Of(1, 1);
     int taken = 0, hits = 0;
-    p.DamageTaken.Add([&](float, CombatConstructionSystem::IDamageDealer*) { ++taken; });
+    p.DamageTaken.Add([&](float, CombatConstructionSystem::IDamageDealer*) { ++taken; }).Detach();
     rig.On(1, [&] {
         PlayerBaseEntity::S().AnyPlayerHit.Add(
             [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer*, float,
-                const CombatConstructionSystem::DamageParams&) { ++hits; });
+                const CombatConstructionSystem::DamageParams&) { ++hits; }).Detach();
         p.ReceiveNetworkDamage(30, "u1", "u2", DamageKind::ReduceMaxHealth, std::nullopt);
         EXPECT_FLOAT_EQ(p.CurrentHealth(), 70);
         EXPECT_EQ(taken + hits, 0);

@@ -161,7 +161,7 @@ TEST_F(PlayerControllerTest, ARespawnRefillsAmmunitionAndPlacesThePlayer) {
 
 TEST_F(PlayerControllerTest, APreShootMomentOutsideShootingOrDuringAnAttackDoesNothing) {
     int preShots = 0;
-    Me().Weapon()->PreShot.Add([&] { ++preShots; });
+    Me().Weapon()->PreShot.Add([&] { ++preShots; }).Detach();
     rig.On(0, [&] { Me().characterView->PreShootMoment.Raise(); });
     EXPECT_EQ(preShots, 0);
     Me().SetShooting(true);

@@ -32,9 +32,9 @@ TEST(PlayerLifetimeTest, AHandlerThatDestroysThePlayerAtOnceEndsTheDamageAndTheD
         Engine::World& world = *victim.gameObject()->world();
         auto destroy = [&world, &victim] { world.DestroyImmediate(victim.gameObject()); };
         if (c.event == Event::DamageTaken) {
-            victim.DamageTaken.Add([destroy](float, CombatConstructionSystem::IDamageDealer*) { destroy(); });
+            victim.DamageTaken.Add([destroy](float, CombatConstructionSystem::IDamageDealer*) { destroy(); }).Detach();
         } else {
-            victim.Killed.Add([destroy](const std::string&) { destroy(); });
+            victim.Killed.Add([destroy](const std::string&) { destroy(); }).Detach();
         }
         if (c.fromNetwork) {
             PlayerBaseEntity& shooter = rig.Of(0, 1);

@@ -132,7 +132,7 @@ TEST_F(PlayerTargetFindControllerTest, RecentFightingGivesAPlayerTheBonusOverAMo
 TEST_F(PlayerTargetFindControllerTest, ATargetingDistanceBuffTakesEffectAtTheNextTest) {
     SpawnBot("far", {0, 0, 12});
     int changed = 0;
-    finder->TargetingDistanceChanged.Add([&] { ++changed; });
+    finder->TargetingDistanceChanged.Add([&] { ++changed; }).Detach();
     EXPECT_EQ(Find(), "none");  // beyond 10
     finder->links.buffMultiplier = [](BuffType t) { return t == BuffType::TargetingDistance ? 1.5f : 1.0f; };
     finder->OnBuffChanged("me", BuffType::TargetingDistance, true);

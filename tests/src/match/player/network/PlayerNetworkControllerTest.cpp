@@ -34,9 +34,9 @@ struct FakeWeapon : INetworkWeapon {
     int32_t WeaponId() const override { return id; }
     bool IsShootWeapon() const override { return shoot; }
     bool IgnoreSynchLocalCorrection() const override { return ignoreCorrection; }
-    void AddAttacked(const Engine::EventKey& k, std::function<void(ITargetable*)> h) override { attacked.Add(k, h); }
+    void AddAttacked(const Engine::EventKey& k, std::function<void(ITargetable*)> h) override { attacked.Add(k, h).Detach(); }
     void RemoveAttacked(const Engine::EventKey& k) override { attacked.Remove(k); }
-    void AddShotFired(const Engine::EventKey& k, ShotHandler h) override { shotFired.Add(k, h); }
+    void AddShotFired(const Engine::EventKey& k, ShotHandler h) override { shotFired.Add(k, h).Detach(); }
     void RemoveShotFired(const Engine::EventKey& k) override { shotFired.Remove(k); }
 };
 
@@ -126,14 +126,14 @@ protected:
         ctrl.DamageReceived.Add([&c](float a, const std::string& v, const std::string& d, DamageKind k, std::optional<DotType> dot) {
             c.log.push_back("damage " + std::to_string(int(a)) + " " + v + " " + d + " " + std::to_string(int(k)) +
                             (dot ? " dot" + std::to_string(int(*dot)) : ""));
-        });
-        ctrl.HealReceived.Add([&c](float a) { c.log.push_back("heal " + std::to_string(int(a))); });
+        }).Detach();
+        ctrl.HealReceived.Add([&c](float a) { c.log.push_back("heal " + std::to_string(int(a))); }).Detach();
         ctrl.KillReceived.Add([&c](CombatConstructionSystem::IDamageDealer* k) {
             c.log.push_back(std::string("kill ") + (k ? k->idDealer() : "none"));
-        });
-        ctrl.RespawnReceived.Add([&c](glm::vec3 p, glm::quat) { c.log.push_back("respawn " + std::to_string(int(p.x))); });
-        ctrl.ShootReceived.Add([&c](int32_t w) { c.log.push_back("shoot " + std::to_string(w)); });
-        ctrl.HealthReceived.Add([&c](float h) { c.log.push_back("health " + std::to_string(int(h))); });
+        }).Detach();
+        ctrl.RespawnReceived.Add([&c](glm::vec3 p, glm::quat) { c.log.push_back("respawn " + std::to_string(int(p.x))); }).Detach();
+        ctrl.ShootReceived.Add([&c](int32_t w) { c.log.push_back("shoot " + std::to_string(w)); }).Detach();
+        ctrl.HealthReceived.Add([&c](float h) { c.log.push_back("health " + std::to_string(int(h))); }).Detach();
     }
     // Controller of actor `owner`'s player as client `i` holds it.
     PlayerNetworkController& Ctrl(size_t i, int32_t owner) { return *clients[i].byOwner.at(owner); }
@@ -196,10 +196,10 @@ TEST_F(PlayerNetworkControllerTest, ShotsNumberBulletsFromZeroAndBendTheAimTowar
     std::vector<std::pair<int32_t, size_t>> sent;
     rig.Client(0).outgoingCall.Add([&](Realtime::RealtimeView&, uint8_t code, RealtimeTarget, int32_t, const Realtime::RealtimeList& a) {
         if (code == Code(RealtimeRpcCode::LaunchBulletRPC)) sent.emplace_back(a[1].AsInt32(), a.size());
-    });
+    }).Detach();
     std::vector<glm::vec3> aims;
     int bulletA = 0, bulletB = 0;
-    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3 aim) { aims.push_back(aim); });
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3 aim) { aims.push_back(aim); }).Detach();
     On(0, [&] {
         Ctrl(0, 1).OnWeaponAttacked(1);
         // Player 2 stands at x = 10 on both clients; aimed at it with a zero offset.
@@ -248,7 +248,7 @@ TEST_F(PlayerNetworkControllerTest, ABoundWeaponSendsItsAttacksAndBulletsOnlyFro
             calls.push_back(a);
             calls.back().insert(calls.back().begin(), int32_t(code * 1000 + v.OwnerActor()));
         }
-    });
+    }).Detach();
     FakeWeapon mine, theirs, melee;
     mine.id = 4;
     melee.shoot = false;
@@ -297,14 +297,14 @@ TEST_F(PlayerNetworkControllerTest, ABoundWeaponSendsItsAttacksAndBulletsOnlyFro
 TEST_F(PlayerNetworkControllerTest, AReplayedLaunchGivesItsBulletsTheReceivedIdAndUnknownWeaponsReplayNothing) {
     int replayed = 0;
     auto* r = reinterpret_cast<PlayerNetworkController::Bullet>(&replayed);
-    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity);
+    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity.Get());
     int launches = 0;
     Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) {
         ++launches;
         copy->weapon.shotFired.Raise(1, r, {}, {}, nullptr);
-    });
+    }).Detach();
     std::vector<PlayerNetworkController::Bullet> hits;
-    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable*) { hits.push_back(x); });
+    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable*) { hits.push_back(x); }).Detach();
     int bullet = 0;
     auto* b = reinterpret_cast<PlayerNetworkController::Bullet>(&bullet);
     FakeTargetDamageable victim;
@@ -347,8 +347,8 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
         InGameTargets::Instance()->RegisterDamageable(*collider, target);
         Ctrl(1, 1).Initialize();
     });
-    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) { Ctrl(1, 1).RecordReceivedBullet(o); });
-    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable* t) { hits.emplace_back(x, t); });
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) { Ctrl(1, 1).RecordReceivedBullet(o); }).Detach();
+    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet x, ITargetable* t) { hits.emplace_back(x, t); }).Detach();
     // The world's bullet events reach the initialised controllers.
     auto& events0 = BulletEvents::Of(rig.World(0).world());
     On(0, [&] {
@@ -468,7 +468,7 @@ TEST_F(PlayerNetworkControllerTest, ANetworkEntityAppliesTheEventsOnlyWhileItsAp
         ne->Bind();
         ne->Bind();  // once
     });
-    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity);
+    auto* copy = static_cast<FakeNetPlayer*>(Ctrl(1, 1).entity.Get());
     On(0, [&] {
         Ctrl(0, 1).OnWeaponAttacked(1);
         Ctrl(0, 1).Initialize();
@@ -500,8 +500,8 @@ TEST_F(PlayerNetworkControllerTest, PeerEffectsPassOnlyWithKnownPoolRecords) {
     Ctrl(1, 1).links.isKnownEffect = [](const std::string& json) {
         return json.find("\"pool\":\"Heal\"") != std::string::npos;
     };
-    Ctrl(1, 1).EffectToggleReceived.Add([&](const std::string& j, bool) { shown.push_back(j); });
-    Ctrl(1, 1).EffectTimedReceived.Add([&](const std::string& j, float) { shown.push_back(j); });
+    Ctrl(1, 1).EffectToggleReceived.Add([&](const std::string& j, bool) { shown.push_back(j); }).Detach();
+    Ctrl(1, 1).EffectTimedReceived.Add([&](const std::string& j, float) { shown.push_back(j); }).Detach();
     On(0, [&] {
         Ctrl(0, 1).OnEffectToggled(R"({"pool":"Heal"})", true);
         Ctrl(0, 1).OnEffectTimed(R"({"pool":"AnythingElse"})", 2.0f);

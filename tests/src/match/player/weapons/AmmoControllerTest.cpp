@@ -24,10 +24,10 @@ class AmmoControllerTest : public ::testing::Test {
         ammo->SlotsChanged.Add([this](const std::vector<float>& s, float, bool blocked) {
             lastSlots = s;
             blockedLog.push_back(blocked);
-        });
-        ammo->SlotFilled.Add([this] { ++filled; });
-        ammo->AmmoDepleted.Add([this] { ++depleted; });
-        ammo->OutOfAmmo.Add([this] { ++outOfAmmo; });
+        }).Detach();
+        ammo->SlotFilled.Add([this] { ++filled; }).Detach();
+        ammo->AmmoDepleted.Add([this] { ++depleted; }).Detach();
+        ammo->OutOfAmmo.Add([this] { ++outOfAmmo; }).Detach();
     }
     void ExpectSlots(const std::vector<float>& expected) {
         ASSERT_EQ(lastSlots.size(), expected.size());

@@ -92,7 +92,7 @@ TEST_F(BulletTest, AreaBulletEndingWithoutAHitDamagesEnemiesInRadiusByDistance) 
     b->damageRadius = 4;
     b->internalDamageRadius = 1;
     int ended = 0;
-    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object*) { ++ended; });
+    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object*) { ++ended; }).Detach();
     b->Launch(100, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     EXPECT_EQ(ended, 1);
@@ -149,7 +149,7 @@ TEST_F(BulletTest, ABulletOnItsMoverDamagesTheFirstEnemyBodyOnce) {
     mover->Awake();
     b->objectMover = mover;
     int hits = 0;
-    b->Hit.Add([&](BaseBullet*, IDamageable*) { ++hits; });
+    b->Hit.Add([&](BaseBullet*, IDamageable*) { ++hits; }).Detach();
     b->Launch(10, 20, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     tw.Step(3);
@@ -193,8 +193,8 @@ TEST_F(BulletTest, AHitHandlerThatDestroysTheBulletAtOnceEndsTheHitThere) {
         const auto t1 = world.Add([&](Engine::Object*, IDamageable*, const Engine::RaycastHit*) { ++calls[WorldHit]; });
         const auto t2 = any.Add([&](const CombatBulletHitInfo&) { handle(AnyHit); });
         const auto t3 = any.Add([&](const CombatBulletHitInfo&) { ++calls[AnyHit]; });
-        b->Hit.Add([&](BaseBullet*, IDamageable*) { handle(OwnHit); });
-        b->Hit.Add([&](BaseBullet*, IDamageable*) { ++calls[OwnHit]; });
+        b->Hit.Add([&](BaseBullet*, IDamageable*) { handle(OwnHit); }).Detach();
+        b->Hit.Add([&](BaseBullet*, IDamageable*) { ++calls[OwnHit]; }).Detach();
         const auto t4 = ability.Add([&](const CombatBulletHitInfo&) { handle(AbilityHit); });
         const auto t5 = ability.Add([&](const CombatBulletHitInfo&) { ++calls[AbilityHit]; });
         b->Launch(10, 20, 10, {lane, 1, 0}, {lane, 1, 10}, shooter, false);
@@ -203,12 +203,7 @@ TEST_F(BulletTest, AHitHandlerThatDestroysTheBulletAtOnceEndsTheHitThere) {
         for (int which = WorldHit; which < Count; ++which) EXPECT_EQ(calls[which], which <= destroyer ? 1 : 0) << which;
         EXPECT_EQ(enemy->damage, destroyer > AnyHit ? std::vector<float>{10} : std::vector<float>{})
             << "the damage comes between the early events and the late ones";
-        world.Remove(t0);
-        world.Remove(t1);
-        any.Remove(t2);
-        any.Remove(t3);
-        ability.Remove(t4);
-        ability.Remove(t5);
+        // t0 to t5 remove their handlers as the iteration ends.
     }
 }
 

@@ -116,7 +116,7 @@ class WeaponsTest : public ::testing::Test {
         if constexpr (std::is_base_of_v<BaseShootWeapon, W>) {
             weapon->ShotFired.Add([this](int32_t, BaseBullet* b, glm::vec3 s, glm::vec3 a, ITargetable*) {
                 shots.push_back({b, s, a});
-            });
+            }).Detach();
         }
         return weapon;
     }
@@ -262,7 +262,7 @@ TEST_F(WeaponsTest, AnAbilityTakingTheAttackOverStillRaisesAttacked) {
     auto* gun = MakeWeapon<ShotgunWeapon>();
     owner->abilityTakes = true;
     int attacked = 0;
-    gun->Attacked.Add([&](ITargetable*) { ++attacked; });
+    gun->Attacked.Add([&](ITargetable*) { ++attacked; }).Detach();
     Target* near = MakeTarget({0.5f, 0, 0});
     gun->Attack(near);
     gun->Attack(MakeTarget({0, 0, 5}));
@@ -357,7 +357,7 @@ TEST_F(WeaponsTest, RadiusWeaponHitsWhatItsRayReachesAndBreaksAPropInTheWay) {
     targets->RegisterProp(*crateBody, *crateProp);
     radius->angleDetectTarget = 100;
     int hits = 0;
-    radius->HitEvent.Add([&](ITargetable*) { ++hits; });
+    radius->HitEvent.Add([&](ITargetable*) { ++hits; }).Detach();
     radius->Attack(inSight);
     EXPECT_EQ(inSight->damage, std::vector<float>{10});
     EXPECT_TRUE(behindCrate->damage.empty());
@@ -484,7 +484,7 @@ TEST_F(WeaponsTest, ABulletHitsWhereItsClientDecidesAndTheWorldHearsOfEveryHit) 
         InGameTargets::Of(w())->RegisterDamageable(*body, *t);
         std::vector<IDamageable*> heard;
         auto& events = BulletEvents::Of(w());
-        events.BulletHit.Add([&](Engine::Object*, IDamageable* d, const Engine::RaycastHit*) { heard.push_back(d); });
+        events.BulletHit.Add([&](Engine::Object*, IDamageable* d, const Engine::RaycastHit*) { heard.push_back(d); }).Detach();
         shots.clear();
         gun->Attack(t, glm::vec3(0, 0, 5));
         BaseBullet* b = shots.at(0).bullet;
@@ -516,7 +516,7 @@ TEST_F(WeaponsTest, StopOnHitEndsALiveBulletOnTheTargetAndEveryEndIsAnnouncedOnc
     });
     Target* t = MakeTarget({3, 0, 8});
     std::vector<Engine::Object*> ended;
-    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object* b) { ended.push_back(b); });
+    BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object* b) { ended.push_back(b); }).Detach();
     gun->Attack(t, glm::vec3(0, 0, 8));
     BaseBullet* b = shots.at(0).bullet;
     tw.Step(2);

@@ -86,9 +86,9 @@ protected:
                 managers.push_back(m);
                 m->Picked.Add([this, i](PickableItem* item, PlayerBaseEntity* p) {
                     picked[i].emplace_back(item->Id(), p->PlayerId());
-                });
-                m->PickableSpawned.Add([this, i](PickableItem*) { ++spawned[i]; });
-                PickableManager::S().AnyPicked.Add([this, i](PickableItem*, PlayerBaseEntity*) { ++anyPicked[i]; });
+                }).Detach();
+                m->PickableSpawned.Add([this, i](PickableItem*) { ++spawned[i]; }).Detach();
+                PickableManager::S().AnyPicked.Add([this, i](PickableItem*, PlayerBaseEntity*) { ++anyPicked[i]; }).Detach();
             });
         }
         ASSERT_TRUE(rig.Join(0, 1, "p1"));
@@ -209,7 +209,7 @@ TEST_F(PickablesTest, AHealthPackHealsTheLocalCollectorByItsShareOrItsValueAndSo
 // the entity; every client shows the damage-up effects on the collector.
 TEST_F(PickablesTest, ADamagePackBuffsItsCollectorOnItsOwnClientAndShowsDamageUpEverywhere) {
     std::vector<BuffType> notified;
-    rig.On(0, [&] { Me(0).BuffNotified.Add([&](BuffType t) { notified.push_back(t); }); });
+    rig.On(0, [&] { Me(0).BuffNotified.Add([&](BuffType t) { notified.push_back(t); }).Detach(); });
     PluginSends(kManagerView, RealtimeCode::ThrowPickableRPC, {1, int32_t(PickableType::DamagePack), glm::vec3(0)});
     for (size_t i = 0; i < 2; ++i) {
         rig.On(i, [&] {

@@ -139,7 +139,7 @@ protected:
 
 TEST_F(TrapsTest, APressArmsTheTrapsEverywhereThenTheLifetimeTheCooldownAndARepressWhileStillOnThePlate) {
     int pressed = 0;
-    rig.On(0, [&] { ActivateTrapButton::Events().ButtonPressed.Add([&](ActivateTrapButton*, PlayerBaseEntity*) { ++pressed; }); });
+    rig.On(0, [&] { ActivateTrapButton::Events().ButtonPressed.Add([&](ActivateTrapButton*, PlayerBaseEntity*) { ++pressed; }).Detach(); });
     Move(0, {20, 0, 0});
     rig.hub.Step(4);
     for (size_t i = 0; i < 2; ++i) {
@@ -547,7 +547,7 @@ TEST_F(TrapsTest, AnArmingHandlerThatDestroysTheTrapAtOnceEndsItsArmingThere) {
         BaseActiveSceneTrap::Events().LocalTrapActivated.Add([&w, first, &armings] {
             ++armings;
             if (first) w.DestroyImmediate(first->gameObject());
-        });
+        }).Detach();
     });
     const Engine::Ref<SpikesActiveSceneTrap> first(scenes[0].spikes);
     rig.On(0, [&] { scenes[0].system->SendActivation("trap-0", "p1"); });

@@ -131,7 +131,7 @@ TEST_F(VolumesTest, TheStartZoneHurtsEachBotOnceInsideItsWindowAndNeverHumans) {
     bool haveMode = false;
     zone->links.subscribeMatchStarted = [&](StartGameDamageBotCollider& c) {
         if (!haveMode) return false;
-        matchStarted.Add(Engine::EventKey::Of(&c), [&c] { c.OnMatchStarted(); });
+        matchStarted.Add(Engine::EventKey::Of(&c), [&c] { c.OnMatchStarted(); }).Detach();
         return true;
     };
     zone->links.unsubscribeMatchStarted = [&](StartGameDamageBotCollider& c) { matchStarted.Remove(Engine::EventKey::Of(&c)); };
