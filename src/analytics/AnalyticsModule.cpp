@@ -85,7 +85,7 @@ void WireAnalytics(Engine::World& world) {
         auto& changed = Quillory::Lobby::LobbyController::SlideChanged();
         const auto token = changed.Add([handler](Quillory::UI::Slide* slide) {
             handler(slide && slide->type == Quillory::UI::SlideType::Shop);
-        });
+        }).Detach();
         Engine::World* owner = &Engine::World::Current();
         return [owner, token] {
             Engine::World::Scope scope(*owner);
@@ -102,7 +102,7 @@ void WireAnalytics(Engine::World& world) {
                     if (o) shown.push_back(Quillory::OfferAnalytics::ToAnalytics(*o));
                 }
                 handler(Quillory::OfferAnalytics::ToAnalytics(*offer), shown);
-            });
+            }).Detach();
         Engine::World* owner = &Engine::World::Current();
         return [owner, token] {
             Engine::World::Scope scope(*owner);

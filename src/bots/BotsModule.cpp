@@ -115,7 +115,7 @@ void WireFoundations() {
         if (!Engine::AI::NavMesh::BuildFromScene()) {
             Engine::Debug::LogError("[Bots] no navigation mesh for the scene \"" + scene.name + "\"");
         }
-    });
+    }).Detach();
 }
 
 // The controller's view of its mode, its owner's abilities and the match's state.

@@ -61,7 +61,7 @@ void WireMobs() {
         if (!MobsSpawnController::Instance() || BotAI::BotPointsOfInterestController::Instance()) return;
         if (!Engine::AI::NavMesh::BuildFromScene())
             Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
-    });
+    }).Detach();
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchMobs>(std::make_shared<Quillory::Mobs::MobsStart>());
     auto& mobs = MobBaseController::S();
     const auto key = Engine::EventKey::Of(&mobs);

@@ -115,7 +115,7 @@ void WireBattleRoyaleMode() {
             if (!mode || !item || !mode->ArePlayerEventsSubscribed()) return;
             const auto* ability = dynamic_cast<Quillory::Match::AbilityPickableItem*>(item);
             mode->OnPickableCollected(item->pickableType, ability ? static_cast<int32_t>(ability->rarity) : 0, picker);
-        });
+        }).Detach();
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void WireMatchWorld() {
         Engine::Ref<StartGameDamageBotCollider> ref(&c);
         mode->MatchStarted.Add(Engine::EventKey::Of(&c), [ref] {
             if (auto* z = ref.Get()) z->OnMatchStarted();
-        });
+        }).Detach();
         return true;
     };
     botZone.unsubscribeMatchStarted = [](StartGameDamageBotCollider& c) {

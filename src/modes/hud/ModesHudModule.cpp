@@ -235,7 +235,7 @@ void WireShieldBar() {
     PlayerBaseEntity::S().AnyPlayerSpawned.Add([](PlayerBaseEntity* e) {
         if (!e || !e->IsLocalPlayer()) return;
         if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
-    });
+    }).Detach();
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void DailyGiftsController::Start() {
         auto bonus = ReadPart<BonusGiftsConfig>(config->BonusGistsConfig, "bonus gifts");
         if (daily && bonus) gifts->Init(std::move(daily), std::move(bonus));
     };
-    s.syncToken = AuthSceneController::ProgressSynchronized().Add(load);
+    s.syncToken = AuthSceneController::ProgressSynchronized().Add(load).Detach();
     if (AuthSceneController::IsProgressSynchronized()) load();
 }
 
@@ -92,7 +92,7 @@ DailyGiftsController::DailyGiftsController() {
         auto tokens = ItemParams::Create(kQuestTokens);
         if (!inventory.Contains(tokens)) return;
         QuestTokensChanged.Raise(inventory.GetCount(*tokens));
-    });
+    }).Detach();
 }
 
 DailyGiftsController::~DailyGiftsController() {

@@ -7,8 +7,8 @@ namespace Quillory {
 
 GameTaskCollection::GameTaskCollection() {
     auto& s = GameTasksManager::S();
-    completedToken_ = s.TaskCompleted.Add([this](GameTask* task, bool) { Collect(task); });
-    progressToken_ = s.TaskProgressChanged.Add([this](GameTask* task) { Collect(task); });
+    completedToken_ = s.TaskCompleted.Add([this](GameTask* task, bool) { Collect(task); }).Detach();
+    progressToken_ = s.TaskProgressChanged.Add([this](GameTask* task) { Collect(task); }).Detach();
 }
 
 GameTaskCollection::~GameTaskCollection() {

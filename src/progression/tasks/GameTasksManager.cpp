@@ -48,28 +48,28 @@ GameTasksManager::GameTasksManager()
 GameTasksManager::~GameTasksManager() = default;
 
 void GameTasksManager::Subscribe() {
-    AuthSceneController::ProgressSynchronized().Add([this] { ParseConfig(); });
+    AuthSceneController::ProgressSynchronized().Add([this] { ParseConfig(); }).Detach();
     ConfigSystem::AddConfigReceived([this](const ConfigDescriptor& d) {
         if (d.ConfigId() == ConfigId::QuestsSystem) ParseConfig();
     });
     BaseRemoteConfig::AddConfigChanged([this](ConfigId id) {
         if (id == ConfigId::MetaUnlocking) ApplyConfig();
     });
-    statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] { OnStatisticsChanged(); });
+    statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] { OnStatisticsChanged(); }).Detach();
     statisticsListening_ = true;
-    GameTask::ProgressChanged().Add([](GameTask* task) { S().TaskProgressChanged.Raise(task); });
-    GameTask::Completed().Add([this](GameTask* task, bool flag) { OnTaskCompleted(task, flag); });
+    GameTask::ProgressChanged().Add([](GameTask* task) { S().TaskProgressChanged.Raise(task); }).Detach();
+    GameTask::Completed().Add([this](GameTask* task, bool flag) { OnTaskCompleted(task, flag); }).Detach();
     GameTask::Rewarded().Add([this](GameTask* task) {
         story_->OnTaskRewarded(*task);
         S().TaskRewarded.Raise(task);
-    });
-    daily_->Changed().Add([] { S().DailyTasksChanged.Raise(); });
-    story_->Changed().Add([](bool notify) { S().StoryTasksChanged.Raise(notify); });
+    }).Detach();
+    daily_->Changed().Add([] { S().DailyTasksChanged.Raise(); }).Detach();
+    story_->Changed().Add([](bool notify) { S().StoryTasksChanged.Raise(notify); }).Detach();
     // Each match collects the tasks it moved; the previous match's collection stops listening.
     Modes::BaseGameModeController::S().AnyMatchStarted.Add([this] {
         matchTasks_.reset();
         matchTasks_ = std::make_unique<GameTaskCollection>();
-    });
+    }).Detach();
 }
 
 bool GameTasksManager::IsActive() const {

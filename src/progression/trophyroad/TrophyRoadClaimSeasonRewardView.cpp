@@ -9,7 +9,7 @@
 namespace Sources::Scripts::TrophyRoad {
 
 void TrophyRoadClaimSeasonRewardView::Awake() {
-    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); });
+    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); }).Detach();
 }
 
 void TrophyRoadClaimSeasonRewardView::OnDestroy() {

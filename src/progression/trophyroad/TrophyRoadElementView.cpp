@@ -26,7 +26,7 @@ bool IsCat(const TrophyRoadReward& reward) {
 
 void TrophyRoadElementView::Awake() {
     for (const auto& ref : claimBtns) {
-        if (auto* button = ref.Get()) clickTokens_.emplace_back(ref, button->onClick.Add([this] { ClaimReward(); }));
+        if (auto* button = ref.Get()) clickTokens_.emplace_back(ref, button->onClick.Add([this] { ClaimReward(); }).Detach());
     }
 }
 
@@ -99,7 +99,7 @@ void TrophyRoadElementView::UpdateContent(const std::shared_ptr<TrophyRoadReward
         if (auto* view = ShownRewardView()) {
             view->Fill(*reward_, Quillory::Player::MyPlayerInfo::Trophies() >= reward_->Trophies());
         }
-    });
+    }).Detach();
 }
 
 void TrophyRoadElementView::ClaimReward() {

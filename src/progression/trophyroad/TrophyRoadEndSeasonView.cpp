@@ -14,7 +14,7 @@ void SetNumber(Gui::Label* label, int32_t value) {
 }  // namespace
 
 void TrophyRoadEndSeasonView::Awake() {
-    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); });
+    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); }).Detach();
 }
 
 void TrophyRoadEndSeasonView::OnDestroy() {

@@ -26,10 +26,10 @@ void ShowIcon(Gui::UITexture* texture, const TrophyRoadReward& reward) {
 }  // namespace
 
 void TrophyRoadManager::Awake() {
-    if (auto* b = showBtn.Get()) clickToken_ = b->onClick.Add([] { TrophyRoadModel::OpenTrophyRoad(); });
-    changedToken_ = TrophyRoadModel::Changed().Add([this] { Refresh(); });
-    seasonToken_ = TrophyRoadModel::SeasonEnded().Add([this](int32_t) { Refresh(); });
-    claimedToken_ = TrophyRoadModel::RewardClaimed().Add([this](int32_t) { Refresh(); });
+    if (auto* b = showBtn.Get()) clickToken_ = b->onClick.Add([] { TrophyRoadModel::OpenTrophyRoad(); }).Detach();
+    changedToken_ = TrophyRoadModel::Changed().Add([this] { Refresh(); }).Detach();
+    seasonToken_ = TrophyRoadModel::SeasonEnded().Add([this](int32_t) { Refresh(); }).Detach();
+    claimedToken_ = TrophyRoadModel::RewardClaimed().Add([this](int32_t) { Refresh(); }).Detach();
     subscribed_ = true;
     Refresh();
 }

@@ -105,7 +105,7 @@ void TrophyRoadModel::Init() {
     auto& s = S();
     if (s.initialised) return;
     s.initialised = true;
-    s.syncToken = AuthSceneController::ProgressSynchronized().Add([] { OnProgressSynchronized(); });
+    s.syncToken = AuthSceneController::ProgressSynchronized().Add([] { OnProgressSynchronized(); }).Detach();
     if (auto* seasons = Seasons()) {
         if (auto stored = StoredSeason()) seasons->AddStoredSeason(stored, Now(), [] { StoreCurrentSeason(); });
     }
@@ -131,7 +131,7 @@ void TrophyRoadModel::OnProgressSynchronized() {
         if (!item || item->Id() != kTrophiesItem) return;
         UpdateReachedIndex();
         S().Changed.Raise();
-    });
+    }).Detach();
     s.itemSubscribed = true;
     RestoreLostItems();
     UpdateReachedIndex();

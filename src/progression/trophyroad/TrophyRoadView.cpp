@@ -19,10 +19,10 @@ void ReleasePreviews() { Quillory::Lobby::CharacterPreviewPool::Release(Quillory
 }  // namespace
 
 void TrophyRoadView::Awake() {
-    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); });
-    if (auto* b = scrollToCurrentButton.Get()) scrollToken_ = b->onClick.Add([this] { RestoreScroll(); });
+    if (auto* b = closeBtn.Get()) closeToken_ = b->onClick.Add([this] { HideInternal(); }).Detach();
+    if (auto* b = scrollToCurrentButton.Get()) scrollToken_ = b->onClick.Add([this] { RestoreScroll(); }).Detach();
     if (auto* grid = wrapGrid.Get()) grid->SetMarkerVisibilityHandler([this](bool visible) { OnMarkerVisibilityChanged(visible); });
-    if (auto* safe = safeAreaApplyer.Get()) safeAreaToken_ = safe->onSafeAreaApply.Add([this] { CenterOnReached(); });
+    if (auto* safe = safeAreaApplyer.Get()) safeAreaToken_ = safe->onSafeAreaApply.Add([this] { CenterOnReached(); }).Detach();
 }
 
 void TrophyRoadView::OnEnable() {
@@ -32,7 +32,7 @@ void TrophyRoadView::OnEnable() {
         if (type == Quillory::UI::SlideType::Main) return;
         ReleasePreviews();
         HideInternal();
-    });
+    }).Detach();
     slideSubscribed_ = true;
 }
 

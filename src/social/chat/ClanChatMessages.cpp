@@ -70,7 +70,7 @@ ClanChatMessages& ClanChatMessages::Instance() {
         s.replyHandler = WebSocketCallback([&self](const Engine::Json* data, const SocketPayload& request,
                                                    const SocketAttachments&) { self.OnReply(data, request); });
         WebSocketCallbacks::AddCallback(std::string(ServerEvents::SendClanMessage), s.replyHandler);
-        AuthorizationState::Current().Authorized.Add([&self] { self.OnAuthorized(); });
+        AuthorizationState::Current().Authorized.Add([&self] { self.OnAuthorized(); }).Detach();
     }
     return self;
 }

@@ -14,7 +14,7 @@ void BadWordsInputFieldCheck::CheckInputField() {
 void BadWordsInputFieldCheck::Start() {
     Gui::InputField* input = _inputField.Get();
     if (!input) return;
-    submitToken_ = input->onSubmit.Add([this](const std::string&) { CheckInputField(); });
+    submitToken_ = input->onSubmit.Add([this](const std::string&) { CheckInputField(); }).Detach();
     subscribed_ = input;
 }
 

@@ -29,7 +29,7 @@ void MatchPickablesModule::Wire(Engine::World&) {
         if (!ability || !picker) return;
         Quillory::Abilities::BaseInGameAbiltiesReceiving::S().AnyAbilityPicked.Raise(static_cast<int32_t>(ability->rarity),
                                                                                      picker);
-    });
+    }).Detach();
     // The room owner throws the gems of a killed player.
     PlayerBaseEntity::S().defaults.throwGem = [](glm::vec3 from, glm::vec3 to) {
         if (auto* m = PickableManager::Instance()) m->ThrowPickable(PickableType::Gem, from, to);
