@@ -13,6 +13,7 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "progress/config/CatStatsRow.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchMobs.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/StreamedPoseLimits.h"
 #include "mobs/MobBaseController.h"
@@ -20,6 +21,7 @@
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeCodes.h"
@@ -68,7 +70,7 @@ class MatchRig {
         if (mobs) {
             for (size_t i = 0; i < kClients; ++i) {
                 Engine::World::Scope s(World(i));
-                if (const auto& start = Quillory::Match::GameController::S().defaults.startMobs) start();
+                Engine::Services::Of(World(i)).Get<Quillory::Match::IMatchMobs>().StartMobs();
             }
         }
         for (size_t i = 0; i < kClients; ++i) {

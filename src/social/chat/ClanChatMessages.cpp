@@ -108,7 +108,10 @@ void ClanChatMessages::Parse(const Engine::Json& section) {
     if (auto service = section.find("service_messages"); service != section.end() && service->is_array()) {
         for (const auto& element : *service) {
             if (!element.is_object()) continue;
-            for (const auto& [key, body] : element.items()) {
+            for (const auto& item : element.items()) {
+                // Named, not bound: the lambda below takes them (clang refuses capturing a binding).
+                const std::string& key = item.key();
+                const Engine::Json& body = item.value();
                 any = true;
                 const bool object = body.is_object();
                 auto text = [&](const char* k) { return object ? TextOf(body, k) : std::nullopt; };
