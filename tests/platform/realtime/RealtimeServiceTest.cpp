@@ -268,42 +268,6 @@ TEST_F(RealtimeServiceTest, AServiceThatGoesAwayRaisesTheLostConnection) {
 
 namespace {
 
-// The room's first player in a process of its own (this test program, run for this case alone), so
-// that a test can kill it as a crash would: it creates two room objects, says "ready" and plays on.
-TEST(DISABLED_RealtimeServiceChild, OwnsTheRoomUntilKilled) {
-    const char* address = std::getenv("QUIL_REALTIME_CHILD");
-    if (!address) GTEST_SKIP();
-    Testing::TestWorld tw;
-    UsePrefabs(tw);
-    auto& c = RealtimeClient::Of(tw.world());
-    c.SetServiceAddress(address);
-    c.SetAuthUserId("child");
-    ASSERT_TRUE(c.ConnectToRegion("sa", Testing::RoomRig::kAppVersion));
-    auto settle = [&] { return c.Settle(std::chrono::seconds(5)); };
-    for (int i = 0; i < 200 && !c.IsConnectedAndReady(); ++i) {
-        settle();
-        tw.Step();
-    }
-    ASSERT_TRUE(c.JoinOrCreateRoom("crash"));
-    for (int i = 0; i < 200 && !c.InRoom(); ++i) {
-        settle();
-        tw.Step();
-    }
-    ASSERT_TRUE(c.InRoom());
-    ASSERT_EQ(c.LocalActor(), 1);
-    for (int k = 0; k < 2; ++k) ASSERT_NE(c.InstantiateRoomObject("Bot", {float(k), 0, 0}, glm::quat(1, 0, 0, 0)), nullptr);
-    ASSERT_NE(c.Instantiate("Own", {}, glm::quat(1, 0, 0, 0)), nullptr);
-    tw.Step();
-    settle();
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;) {
-        tw.Step();
-        settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 // A player whose process dies leaves its seat as on the hub: the next actor owns the room, the dead
 // player's own objects go, and the room's objects (the bots) stay for the new owner to run and take.
 TEST_F(RealtimeServiceTest, APlayerWhoseProcessDiesLeavesItsSeat) {
@@ -313,17 +277,12 @@ TEST_F(RealtimeServiceTest, APlayerWhoseProcessDiesLeavesItsSeat) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=DISABLED_RealtimeServiceChild.OwnsTheRoomUntilKilled";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<char*> argv{self.data(), filter.data(), disabled.data(), nullptr};
-    std::string env = "QUIL_REALTIME_CHILD=" + rig.service().Address();
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    envp.push_back(env.data());
-    envp.push_back(nullptr);
+    // The child client is a program of its own (tests/platform/realtime/RealtimeServiceChild.cpp).
+    std::string program = QUIL_REALTIME_CHILD_BIN;
+    std::string address = rig.service().Address();
+    std::vector<char*> argv{program.data(), address.data(), nullptr};
     pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string said;
