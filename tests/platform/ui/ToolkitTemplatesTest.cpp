@@ -93,7 +93,7 @@ TEST_F(ToolkitTemplates, InputFieldTakesTheTextTypedWhileSelected) {
     auto* input = Build(tree)->GetComponent<Gui::InputField>();
     ASSERT_NE(input, nullptr);
     std::vector<std::string> submitted;
-    input->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); });
+    input->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); }).Detach();
     auto& keyboard = Platform::Input::Of(tw.world());
     auto type = [&](const std::string& text) {
         keyboard.QueueText(text);

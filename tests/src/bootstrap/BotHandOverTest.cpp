@@ -178,7 +178,7 @@ TEST_F(BotHandOverTest, AHandOverCarriesTheStreamOnFlipsBothSidesAndShotsAndHeal
     match.Client(1).callbacks.roomOwnerSwitched.Add([&](const Realtime::RealtimePlayer&) {
         outgoingAtTakeOver = stream[1]->OutgoingSequence();
         receivedAtTakeOver = stream[1]->LastReceivedSequence();
-    });
+    }).Detach();
     const int32_t newOwner = match.Client(1).LocalActor();
     ASSERT_TRUE(PauseHandOver(0, 1));
     EXPECT_GT(receivedAtTakeOver, PlayerSynchStream::kFirstSequence);

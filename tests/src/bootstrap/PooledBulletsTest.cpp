@@ -42,8 +42,8 @@ TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBac
         dynamic_cast<BaseShootWeapon*>(e->Weapon())
             ->ShotFired.Add([&fired, i](int32_t, BaseBullet* b, glm::vec3, glm::vec3, ITargetable*) {
                 fired[i].push_back(b);
-            });
-        BulletEvents::Of(match.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; });
+            }).Detach();
+        BulletEvents::Of(match.World(i).world()).BulletReleased.Add([&released, i](Engine::Object*) { ++released[i]; }).Detach();
     }
     {
         Engine::World::Scope s(match.World(0).world());

@@ -81,7 +81,7 @@ struct Rig {
         services.Bind<IMatchBots>(fakes);
         services.Bind<IMatchMobs>(fakes);
         services.Bind<IMatchTaskProgress>(fakes);
-        GameController::S().matchStarted.Add([this] { log.push_back("started"); });
+        GameController::S().matchStarted.Add([this] { log.push_back("started"); }).Detach();
         controller = tw.world().CreateGameObject("Local")->AddComponent<PlayerNetworkController>();
         go->SetActive(true);
     }

@@ -22,8 +22,8 @@ protected:
         TasksFixture::SetUp();
         DailyGiftsController::GetLinks().serverNow = [this] { return now; };
         gifts = std::make_unique<DailyGiftsController>();
-        gifts->DailyGiftAvailable.Add([this](int32_t i) { available.push_back(i); });
-        gifts->DailyGiftsChanged.Add([this](const std::vector<DailyGiftSetting>& set) { shownSizes.push_back(set.size()); });
+        gifts->DailyGiftAvailable.Add([this](int32_t i) { available.push_back(i); }).Detach();
+        gifts->DailyGiftsChanged.Add([this](const std::vector<DailyGiftSetting>& set) { shownSizes.push_back(set.size()); }).Detach();
     }
     void TearDown() override { gifts.reset(); }
 

@@ -143,7 +143,7 @@ TEST_F(DailyTasksControllerTest, ANewDayBringsANewSetOnceTheScreenCloses) {
     const auto yesterday = Today();
     ASSERT_EQ(yesterday.size(), 3u);
     int changes = 0;
-    GameTasksManager::S().DailyTasksChanged.Add([&] { ++changes; });
+    GameTasksManager::S().DailyTasksChanged.Add([&] { ++changes; }).Detach();
     uiOpen = true;
     SetServerTime(kJan1 + 11 * kDay + 5);
     tw.Step(2 * 60);

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         TaskManagerFixture::SetUp();
         auto& s = GameTasksManager::S();
-        s.ConfigApplied.Add([this] { ++applied; });
-        s.DailyTasksInitialized.Add([this] { ++dailyInitialized; });
+        s.ConfigApplied.Add([this] { ++applied; }).Detach();
+        s.DailyTasksInitialized.Add([this] { ++dailyInitialized; }).Detach();
     }
     // Three complete id groups: one easy, one normal and one hard task a day.
     static Json Doc() {
@@ -121,7 +121,7 @@ TEST_F(GameTasksManagerTest, ACompletionSendsEvent27BeforeTheManagerRelaysIt) {
     GameTasksManager::S().TaskCompleted.Add([&](GameTask* t, bool) {
         const auto ids = EventIds();
         seen.push_back(t->Key() + (std::count(ids.begin(), ids.end(), 27) == 1 ? " after 27" : " before 27"));
-    });
+    }).Detach();
     const auto task = m.DailyTasks().front();
     task->Action()->AddProgress(3);
     EXPECT_EQ(seen, (std::vector<std::string>{task->Key() + " after 27"}));

@@ -60,7 +60,7 @@ TEST_F(StoryTasksControllerTest, TakingTheRewardSelectsTheNextAtOnceAndATaskWith
     Manager();
     Deliver(Doc(3, 2));
     std::vector<bool> changes;
-    GameTasksManager::S().StoryTasksChanged.Add([&](bool notify) { changes.push_back(notify); });
+    GameTasksManager::S().StoryTasksChanged.Add([&](bool notify) { changes.push_back(notify); }).Detach();
     auto& story = Manager().Story();
     ASSERT_TRUE(story.Current() && story.Current()->IsActive());
     story.Current()->Action()->AddProgress(1);

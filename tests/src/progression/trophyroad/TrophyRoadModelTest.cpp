@@ -121,7 +121,7 @@ TEST_F(TrophyRoadModelTest, AClaimGivesOnceAndOnlyWhenReached) {
     Sync();
     SetTrophies(25);
     std::vector<int32_t> claimed;
-    Model::RewardClaimed().Add([&](int32_t t) { claimed.push_back(t); });
+    Model::RewardClaimed().Add([&](int32_t t) { claimed.push_back(t); }).Detach();
     const size_t before = M().PendingCommands().size();
     EXPECT_FALSE(Model::ClaimReward(30));  // not reached
     EXPECT_FALSE(Model::ClaimReward(15));  // no reward there
@@ -172,7 +172,7 @@ TEST_F(TrophyRoadModelTest, LostSingleItemsAreGivenBackInsideABatch) {
     // a second synchronisation subscribes once: one trophy change, one Changed
     Sync();
     int changed = 0;
-    Model::Changed().Add([&] { ++changed; });
+    Model::Changed().Add([&] { ++changed; }).Detach();
     SetTrophies(12);
     EXPECT_EQ(changed, 1);
 }
@@ -199,7 +199,7 @@ TEST_F(TrophyRoadModelTest, ANewSeasonEndsOnceAndMovesTheProgressOn) {
     ASSERT_EQ(Model::ReachedIndex(), 3);
     ASSERT_TRUE(Model::ClaimReward(10));
     std::vector<int32_t> ended;
-    Model::SeasonEnded().Add([&](int32_t id) { ended.push_back(id); });
+    Model::SeasonEnded().Add([&](int32_t id) { ended.push_back(id); }).Detach();
     Model::StartSeasonWatch();
     tw.Step(70);
     EXPECT_TRUE(queue.empty());  // still season 1

@@ -61,7 +61,7 @@ TEST_F(ClanChatMessagesTest, ComposeTrimsChecksTheLengthFiltersAndSends) {
 
 TEST_F(ClanChatMessagesTest, SectionKeysGiveTheTimes) {
     int changed = 0;
-    chat.Changed().Add([&changed] { ++changed; });
+    chat.Changed().Add([&changed] { ++changed; }).Detach();
     chat.Parse(People("1700000000.25"));
     ASSERT_EQ(store.Messages().size(), 1u);
     EXPECT_EQ(store.Messages()[0]->TimeStamp, 1700000000.25);

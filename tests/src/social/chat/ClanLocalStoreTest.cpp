@@ -94,7 +94,7 @@ TEST_F(ClanLocalStoreTest, RemovalsNeverTakeTheCountBelowZero) {
     store.AddServiceMessage(Service(3, ClanServiceAction::RequestToJoin, "b"));
     store.AddServiceMessage(Service(4, ClanServiceAction::LeftClan, "a"));
     int changed = 0;
-    store.Changed().Add([&changed] { ++changed; });
+    store.Changed().Add([&changed] { ++changed; }).Detach();
     store.SetUnreadCount(1);
     store.RemoveJoinRequestsFor("a");
     EXPECT_EQ(store.UnreadCount(), 0);
