@@ -278,8 +278,22 @@ bool LobbyWalk::RunCharactersStep(const Engine::Json& step, StepState& st, std::
             st.pending = "the server logged no batch of operation " + std::to_string(op);
             return false;
         }
+        // Every command the server accepted so far must also have changed its copy of the slots.
+        std::string unapplied;
+        if (log.contains("unapplied") && log["unapplied"].is_array()) {
+            for (const auto& u : log["unapplied"]) {
+                if (!unapplied.empty()) unapplied += "; ";
+                unapplied += "command " + (u.is_object() && u.contains("id") ? u["id"].dump() : std::string("?")) + ": " +
+                             (u.is_object() ? u.value("reason", std::string("?")) : std::string("?"));
+            }
+        }
+        if (!unapplied.empty()) {
+            verdict = "the server did not apply " + unapplied;
+            return false;
+        }
         verdict = "passed (the server logged operation " + std::to_string(op) + " (" +
-                  step.value("batch", std::string("BuyCatLevel")) + "), commands " + commands + ")";
+                  step.value("batch", std::string("BuyCatLevel")) + "), commands " + commands +
+                  "; it applied every command so far)";
         return true;
     }
     if (action == "selectCat") {

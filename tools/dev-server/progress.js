@@ -112,7 +112,7 @@ function logFile(player) {
 function state(player) {
   let s = players.get(player);
   if (!s) {
-    s = { log: [], indices: new Set(), lastN: 0, lastIndex: '', lastDevice: '' };
+    s = { log: [], indices: new Set(), lastN: 0, lastIndex: '', lastDevice: '', unapplied: [] };
     // A restarted server continues the player's log from its file.
     try {
       for (const line of fs.readFileSync(logFile(player), 'utf8').split('\n')) {
@@ -313,16 +313,26 @@ function setReporter(fn) {
   out = fn;
 }
 
-// GET /dev/progress?player=P: the player's accepted commands, as "progress_log" reports them.
+// An accepted command the server's copy of the slots could not take (./slots.js), kept for
+// /dev/progress; at most the last 100 of a player.
+function noteUnapplied(player, problem) {
+  const list = state(player).unapplied;
+  list.push(problem);
+  if (list.length > 100) list.shift();
+}
+
+// GET /dev/progress?player=P: the player's accepted commands, as "progress_log" reports them, and
+// the ones of them the server could not apply ("unapplied", as "progress_unapplied" reports them).
 function handleHttp(req, res) {
   const [url, query] = (req.url || '').split('?');
   if (url !== '/dev/progress' || req.method !== 'GET') return false;
   const player = String(new URLSearchParams(query || '').get('player') || 'local');
   res.writeHead(200, { 'content-type': 'application/json', 'cache-control': 'no-store' });
-  res.end(JSON.stringify({ player, log: state(player).log }));
+  res.end(JSON.stringify({ player, log: state(player).log, unapplied: state(player).unapplied }));
   return true;
 }
 
 module.exports = {
   attach, run, setReporter, crc32, folder, playerFile, keptName, playerOf, analyticsOf, handleHttp, onAccepted,
+  noteUnapplied,
 };

@@ -193,6 +193,7 @@ progress.onAccepted((player, msg) => {
   for (const p of result.problems) {
     console.error('[dev-server] progress command ' + p.id + ' (' + p.i + ') of ' + player + ' not applied: ' + p.reason);
     out(Object.assign({ type: 'progress_unapplied', player }, p));
+    progress.noteUnapplied(player, p);
   }
   for (const m of result.mismatches) {
     console.error('[dev-server] slot ' + m.slot + ' of ' + player + ' differs from the client after command ' + m.id +

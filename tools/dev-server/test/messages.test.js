@@ -2,10 +2,21 @@
 // Messages no handler may take: nested too deep, too large, or holding a key that reaches an
 // object's prototype. Each is refused with an error answer and the server keeps serving.
 const assert = require('node:assert');
+const http = require('http');
 const { describe, it, before, after } = require('node:test');
 const { DevServer, Client, signIn, nestedList } = require('./support');
 
 const ERR_REFUSED = 1400;
+
+function getJson(url) {
+  return new Promise((resolve, reject) => {
+    http.get(url, (res) => {
+      let body = '';
+      res.on('data', (c) => { body += c; });
+      res.on('end', () => resolve(JSON.parse(body)));
+    }).on('error', reject);
+  });
+}
 
 // The modes the server runs in: the tests' (reports on) and the run script's (--quiet).
 for (const mode of [['--game'], ['--game', '--quiet']]) {
@@ -130,6 +141,9 @@ describe('a prototype key', { timeout: 120000 }, () => {
         assert.strictEqual(reply.err_code, 0);
         const unapplied = await server.report((r) => r.type === 'progress_unapplied' && r.i === i);
         assert.match(unapplied.reason, /may not be a key/);
+        // The walk reads the same from the player's progress page.
+        const page = await getJson(server.url + '/dev/progress?player=' + encodeURIComponent(player.id));
+        assert.ok(page.unapplied.some((u) => u.i === i && /may not be a key/.test(u.reason)));
         const held = await server.slotsOf(player.id);
         assert.deepStrictEqual(held.slots, { 6: {}, 17: {}, 18: {} });
       });
