@@ -4,6 +4,10 @@
 #include "TutorialFixture.h"
 #include "lobby/LobbyController.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "net/social/SocialAuthenticator.h"
+#include "platform/ui/Widget.h"
+#include "ui/input/Slide.h"
+#include "ui/input/SlideContent.h"
 #include "core/platform/StorePlatform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -275,4 +279,63 @@ TEST(TutorialsSlotTest, StoredIdsLoadInOrderLeavingOutTheBadOnes) {
     slot.MarkCompleted(8);
     slot.MarkCompleted(3);
     EXPECT_EQ(slot.Data(), (Engine::Json{{"t", {8, 3}}}));
+}
+
+namespace {
+// The platform sign-in of the test: signed in when the test says so.
+class FakeSignIn : public Quillory::SocialIdProvider {
+public:
+    explicit FakeSignIn(bool* signedIn) : signedIn_(signedIn) {}
+    void Authenticate(OnFinish onFinish) override { onFinish(*signedIn_); }
+    void AuthenticateForce(OnFinish onFinish) override { onFinish(*signedIn_); }
+    bool IsAuthenticated() override { return *signedIn_; }
+    std::string PlatformUserId() override { return *signedIn_ ? "u1" : ""; }
+    std::string PlatformName() const override { return "Test"; }
+
+private:
+    bool* signedIn_;
+};
+}  // namespace
+
+TEST_F(TutorialPartsTest, SlideSignInAndNearnessActionsCountOnlyWhenTheirStateHolds) {
+    // ChangeSlide: the content object's name, in another letter case.
+    auto* frame = tw.world().CreateGameObject("MainFrame");
+    auto* slide = frame->AddComponent<Quillory::UI::Slide>();
+    slide->widget = frame->AddComponent<Gui::Widget>();
+    auto* content = tw.world().CreateGameObject("LobbyMainSlide")->AddComponent<Quillory::UI::SlideContent>();
+    slide->Setup(nullptr, nullptr, content);
+    auto change = Action(GameTaskActionType::ChangeSlide, "lobbymainslide");
+    change->Subscribe();
+    Quillory::Lobby::LobbyController::SlideChanged().Raise(slide);
+    EXPECT_EQ(counted, 1);
+    change->Unsubscribe();
+    Quillory::Lobby::LobbyController::SlideChanged().Raise(slide);
+    EXPECT_EQ(counted, 1);
+
+    // Authenticate on Android: counts from the first frame after the sign-in succeeded.
+    counted = 0;
+    bool signedIn = false;
+    Quillory::SocialAuthenticator::UseProvider(std::make_unique<FakeSignIn>(&signedIn));
+    auto auth = Action(GameTaskActionType::Authenticate);
+    EXPECT_FALSE(auth->IsAlreadyMet());
+    auth->Subscribe();
+    tw.Step(3);
+    EXPECT_EQ(counted, 0);
+    signedIn = true;
+    tw.Step(1);
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(auth->IsAlreadyMet());
+    auth->Unsubscribe();
+    tw.Step(3);
+    EXPECT_EQ(counted, 1);
+
+    // MoveToTageedObject: tagged objects, but no match with a local player: the frames are skipped.
+    counted = 0;
+    Tagged("z1", {"Zone"});
+    Tagged("z2", {"Zone"});
+    auto move = Action(GameTaskActionType::MoveToTageedObject, "Zone", 100.0f);
+    move->Subscribe();
+    tw.Step(3);
+    EXPECT_EQ(counted, 0);
+    move->Unsubscribe();
 }

@@ -1,5 +1,6 @@
 #include "TutorialFixture.h"
 #include "net/config/ConfigId.h"
+#include "progression/trophyroad/TrophyRoadModel.h"
 #include "net/config/ConfigSystem.h"
 #include "signin/AuthSceneController.h"
 #include "tutorial/TutorialTestController.h"
@@ -118,8 +119,13 @@ TEST_F(TutorialSystemTest, StepsRunInOrderAndTheTutorialIsRecordedOnceWithOneCom
     Quillory::TutorialTestController::RequestTest();
     auto* t = system.GetTutorial(Id::UpgradeCat);
     ASSERT_EQ(t->CurrentStepIndex(), 0);
+    const auto& running = Sources::Scripts::TrophyRoad::TrophyRoadModel::GetLinks().hasRunningTutorial;
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(running()) << "the trophy road sees the running tutorial";
+    EXPECT_FALSE(system.HasTutorialInProgress());
     Report(Id::UpgradeCat, 0);
     EXPECT_EQ(t->CurrentStepIndex(), 1);
+    EXPECT_TRUE(system.HasTutorialInProgress());
     EXPECT_EQ(built[Id::UpgradeCat].actionStops[0], 1);
     Report(Id::UpgradeCat, 1);
     Report(Id::UpgradeCat, 2);
@@ -133,6 +139,7 @@ TEST_F(TutorialSystemTest, StepsRunInOrderAndTheTutorialIsRecordedOnceWithOneCom
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1], (Engine::Json{{"t", 8}}));
     EXPECT_TRUE(system.StartedTutorials().empty());
+    EXPECT_FALSE(running());
     Quillory::TutorialTestController::RequestTest();
     EXPECT_TRUE(system.StartedTutorials().empty()) << "a completed tutorial does not start again";
 }
