@@ -4,7 +4,10 @@
 #include "TutorialFixture.h"
 #include "lobby/LobbyController.h"
 #include "modes/BattleRoyaleGameModeController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
 #include "net/social/SocialAuthenticator.h"
+#include "platform/realtime/RealtimeView.h"
 #include "platform/ui/Widget.h"
 #include "ui/input/Slide.h"
 #include "ui/input/SlideContent.h"
@@ -338,4 +341,29 @@ TEST_F(TutorialPartsTest, SlideSignInAndNearnessActionsCountOnlyWhenTheirStateHo
     tw.Step(3);
     EXPECT_EQ(counted, 0);
     move->Unsubscribe();
+}
+
+// Two tagged objects within reach of the local player count two each frame, and every report past
+// the needed count raises the completion again.
+TEST_F(TutorialPartsTest, NearTaggedObjectsCountSeveralTimesAFrameAndCompleteOnEveryReport) {
+    auto* go = tw.world().CreateGameObject("GameController");
+    go->AddComponent<Realtime::RealtimeView>()->SetViewID(3);
+    auto* gc = go->AddComponent<Quillory::Match::GameController>();
+    auto* me = tw.world().CreateGameObject("Me")->AddComponent<Quillory::Match::PlayerBaseEntity>();
+    gc->SetLocalPlayer(me);
+    me->transform()->SetPosition({0, 0, 0});
+    Tagged("near", {"Zone"})->transform()->SetPosition({1, 0, 0});
+    Tagged("alsoNear", {"Zone", "Other"})->transform()->SetPosition({0, 0, 2});
+    Tagged("far", {"Zone"})->transform()->SetPosition({10, 0, 0});
+    auto move = Action(GameTaskActionType::MoveToTageedObject, "Zone", 5.0f);
+    int completions = 0;
+    move->Completed().Add([&] { ++completions; });
+    move->Subscribe();
+    EXPECT_EQ(counted, 2) << "the first check runs at once";
+    tw.Step(2);
+    EXPECT_EQ(counted, 6);
+    EXPECT_EQ(completions, 6);
+    move->Unsubscribe();
+    tw.Step(2);
+    EXPECT_EQ(counted, 6);
 }
