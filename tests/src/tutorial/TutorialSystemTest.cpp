@@ -1,4 +1,5 @@
 #include "TutorialFixture.h"
+#include "lobby/LobbyController.h"
 #include "net/config/ConfigId.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
 #include "net/config/ConfigSystem.h"
@@ -242,4 +243,25 @@ TEST_F(TutorialSystemTest, TheTutorialsDocumentRebuildsTheLoadedTutorials) {
     deliver(Quillory::ConfigSystem::GetConfigName(Quillory::ConfigId::Tutorials).c_str());
     EXPECT_EQ(system.LoadedTutorials().size(), 2u);
     EXPECT_EQ(StartedIds(), std::vector<int32_t>{N(Id::UpgradeCat)}) << "untriggered tutorials are tried";
+}
+
+// The lobby's start: Shown rebuilds the system, whose new LobbyLoaded trigger hears the lobby-started
+// event that follows in the same start; a running tutorial does not survive the rebuild.
+TEST_F(TutorialSystemTest, TheLobbyStartRebuildsTheSystemInTimeForItsLobbyLoadedTrigger) {
+    Define(Id::TrainingBattle, {{"GoToBattle"}, {"EndMatch"}});
+    Define(Id::EnterName, {{"a"}});
+    Configure({Entry(Id::TrainingBattle, Trigger::LobbyLoaded, 0, 0, {"Lobby"}), Entry(Id::EnterName, Trigger::Test, 1, 0)});
+    System();
+    Quillory::TutorialTestController::RequestTest();
+    auto* before = Quillory::TutorialSystem::Instance();
+    EXPECT_EQ(StartedIds(), std::vector<int32_t>{N(Id::EnterName)});
+    Quillory::Lobby::LobbyController::Shown().Raise();
+    EXPECT_NE(Quillory::TutorialSystem::Instance(), before);
+    EXPECT_TRUE(StartedIds().empty()) << "nothing of the running tutorial survives";
+    EXPECT_TRUE(before->StartedTutorials().empty()) << "the replaced instance stopped its tutorials";
+    Quillory::Lobby::LobbyController::LobbyStarted().Raise();
+    EXPECT_EQ(StartedIds(), std::vector<int32_t>{N(Id::TrainingBattle)});
+    Quillory::Lobby::LobbyController::Shown().Raise();
+    Quillory::Lobby::LobbyController::LobbyStarted().Raise();
+    EXPECT_EQ(StartedIds(), std::vector<int32_t>{N(Id::TrainingBattle)}) << "one trigger, one start";
 }
