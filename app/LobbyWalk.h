@@ -83,6 +83,8 @@ private:
     // batch); the character's name, or empty without a selected character.
     static std::string GrantSelectedCatTrophies(int32_t count);
     bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The tutorials that started when the lobby was shown, with their current steps.
+    bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 
     std::vector<Engine::Json> steps_;

@@ -487,7 +487,8 @@ const KINDS = {
     return ids;
   }],
   80: [11, (t, p) => {
-    const ids = Array.isArray(t.t) ? [...t.t] : [];
+    // Stored elements that are no 32-bit ids are left out, as the client leaves them out on load.
+    const ids = Array.isArray(t.t) ? t.t.filter((v) => Number.isInteger(v) && v >= INT32_MIN && v <= INT32_MAX) : [];
     const id = int32(p.t, '"t"');
     if (p.c !== undefined) text(p.c, '"c"');
     if (!ids.includes(id)) ids.push(id);
