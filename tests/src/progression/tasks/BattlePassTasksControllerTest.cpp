@@ -120,3 +120,18 @@ TEST_F(BattlePassTasksControllerTest, ANewSeasonResetsEveryStoredTaskFirstAndNoS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattlePassTasksControllerTest, AMissingPeriodListIsLoggedAndUsesUpNoPeriod) {
+    At(kJan1 + kWeek + 10);
+    Json doc = Doc(static_cast<int32_t>(kWeek), {{1}, {2}});
+    auto& qs = doc["qbp"]["qs"];
+    qs.insert(qs.begin() + 1, nullptr);
+    Deliver(doc);
+    EXPECT_EQ(Offered(), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Manager().BattlePass().PeriodCount(), 2);
+    EXPECT_TRUE(tw.HasLine("[GameTasks] listSettings == null"));
+}
+
+}  // namespace
