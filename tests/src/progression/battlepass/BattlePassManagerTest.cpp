@@ -37,6 +37,21 @@ TEST_F(BattlePassManagerTest, BelowTheUnlockBattlesThereIsNoSeasonUntilTheCountI
     EXPECT_TRUE(M().CanStartSeason());
 }
 
+TEST_F(BattlePassManagerTest, AStatisticsChangeBeforeTheServerTimeWaitsAndStoresNoEndTime) {
+    stats[Quillory::Match::PlayerStatistics::RankedBattles] = 0;
+    Quillory::ProgressOperations::BattlePassStartSeason(kStart, 7);
+    DeliverPass(Doc({Season(8, kStart, kStart + 100 * kDay)}));
+    SetServerTime(-1);
+    stats[Quillory::Match::PlayerStatistics::RankedBattles] = 3;
+    Quillory::Match::PlayerStatistics::Changed().Raise();
+    EXPECT_TRUE(M().IsChoicePending());
+    EXPECT_EQ(Slot().CurrentSeason(), 7);  // season 7 is not closed with an unknown time
+    SetServerTime(kStart + kDay);
+    tw.Step(2);
+    EXPECT_EQ(M().SeasonNumber(), 8);
+    EXPECT_EQ(Slot().EndTime(), kStart + kDay);
+}
+
 TEST_F(BattlePassManagerTest, TheChoiceWaitsForTheServerTimeAndForTheWindow) {
     SetServerTime(-1);
     DeliverPass(Doc({Season(1, kStart, kStart + 100 * kDay)}));
