@@ -206,15 +206,17 @@ std::string Counts() {
 
 // Steps that act by calling the game's code rather than through the widget tree: the grants
 // give a new player what only matches would, the rest have no finger's way in yet.
-const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies"};
-const char* const kDirectActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "buyOffer"};
+const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "grantPassTokens"};
+const char* const kDirectActions[] = {"grantTokens",    "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
+                                      "buyOffer",       "grantPassTokens", "takePassReward", "buyPremium"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "tutorials", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
-                                 "trophyRoad", "claimTrophyReward", "dailyGifts"};
+                                 "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
+                                 "buyPremium", "grantPassTokens"};
 
 }  // namespace
 
@@ -428,7 +430,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "refreshDaily") {
         return RunTasksStep(step, st, verdict);
     }
-    if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts") {
+    if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||
+        action == "battlePass" || action == "takePassReward" || action == "buyPremium" || action == "grantPassTokens") {
         return RunProgressionStep(step, st, verdict);
     }
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "grantForUpgrade" ||

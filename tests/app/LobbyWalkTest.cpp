@@ -78,15 +78,16 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 68);
+    EXPECT_EQ(walk->Passed(), 76);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate and the trophy road's first thresholds) and the tasks the walk builds itself call code;
-    // every swipe, tap and keystroke goes through the interface camera and the input.
-    EXPECT_EQ(walk->Grants(), 4);
-    EXPECT_EQ(walk->Direct(), 5);
+    // gate, the trophy road's first thresholds and the pass tokens), the tasks the walk builds itself
+    // and the battle pass's reward cell and premium purchase call code; every swipe, tap and keystroke
+    // goes through the interface camera and the input.
+    EXPECT_EQ(walk->Grants(), 5);
+    EXPECT_EQ(walk->Direct(), 8);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -102,6 +103,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     }
     EXPECT_EQ(direct, walk->Direct());
     EXPECT_TRUE(printed("flick")) << "the swipes are drags of the carousel";
+    EXPECT_TRUE(printed("the server logged operation 12 (BattlePassGetReward)")) << "the pass reward reached the server";
+    EXPECT_TRUE(printed("pass level 1 (reached): free 1001[Currency_Coins]: c=20 taken")) << "the taken reward shows taken";
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";

@@ -228,6 +228,26 @@ function shopProducts() {
   };
 }
 
+// The battle pass (BattlePass): one season running from 2026 to 2030, thirty levels; the first nine
+// open at the season's start, the rest behind a ten-year time lock that premium access lifts.
+function battlePass() {
+  const levels = {};
+  const free = {};
+  const paid = {};
+  for (let level = 1; level <= 30; ++level) {
+    levels[String(level)] = { lpt: 10 * (1 + Math.floor((level - 1) / 10)), lpg: 10, lpb: level === 10 ? 315360000 : 0 };
+    free[String(level)] = level % 3 === 0 ? { r: 2001, c: 5 } : { r: 1001, c: 20 * level };
+    paid[String(level)] = level % 5 === 0 ? { r: 2001, c: 15 } : { r: 7001, c: 5 };
+  }
+  return {
+    t: 10,
+    lbp: [{
+      ns: 1, n: 'bp_season_1', s: 1767225600, e: 1893456000, m: 50, p: 20,
+      fr: free, pr: paid, sr: { '1': 10, '2': 20, '3': 30 }, rs: { u: { '1': 10, '2': 5 } }, lp: levels,
+    }],
+  };
+}
+
 // The shop's offers (ShopResourcesOffers, ShopFastOffers, ShopCalendaryOffers): one store offer,
 // one offer for gems, a free gift and a calendar offer every week.
 function shopResourcesOffers() {
@@ -321,7 +341,7 @@ function documents(platform) {
     PlayerLeveling: playerLeveling(),
     TrophyRoadRewards: trophyRoadRewards(),
     TrophyRoadSeasons: trophyRoadSeasons(),
-    BattlePass: { t: 10, lbp: [] },
+    BattlePass: battlePass(),
     CommandsWithFullSlots: {},
     QuestsSystem: questsSystem(),
     Clans: { l: 5 },

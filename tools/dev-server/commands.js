@@ -310,7 +310,10 @@ const KINDS = {
   20: [9, (t, p) => {
     const s = shapeBattlePass(t);
     const level = intKey(int32(p.l, '"l"'), '"l"');
+    if (Number(level) < 1) fail('"l" is not a battle-pass level');
     const track = int32(p.t, '"t"');
+    // The free (0) and the premium (1) track only: any other number would stay in the slot for good.
+    if (track !== 0 && track !== 1) fail('"t" is not a reward track');
     const tracks = Array.isArray(s.r[level]) ? s.r[level] : (s.r[level] = []);
     if (!tracks.includes(track)) tracks.push(track);
     return shapeBattlePass(s);
