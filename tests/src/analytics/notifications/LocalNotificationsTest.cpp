@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "analytics/notifications/LocalNotificationFacts.h"
 #include "analytics/notifications/LocalNotificationScheduler.h"
 #include "analytics/notifications/LocalNotificationsManager.h"
@@ -20,8 +22,23 @@ using Engine::DateTime;
 
 class Facts : public LocalNotificationFacts {
 public:
-    int32_t level = 5, tokens = 2, limit = 5, period = 3600, restore = 2;
-    bool reward = false;
+    int32_t level = 5, tokens = 2, limit = 5, period = 3600, restore = 2, invites = 0;
+    bool reward = false, shopOpen = false, seasonMarked = false, canComplete = false, passRewards = false;
+    std::optional<int64_t> serverNow, shopTime;
+    int64_t dailyQuests = 0, passQuests = 0, levelUnlock = 0, seasonStart = 0, seasonEnd = 0, trophySeasonEnd = 0;
+    bool ShopDailyOffersOpen() override { return shopOpen; }
+    std::optional<int64_t> ServerNowSeconds() override { return serverNow; }
+    std::optional<int64_t> ShopDailyOffersTime() override { return shopTime; }
+    int64_t SecondsToDailyQuestsRefresh() override { return dailyQuests; }
+    int64_t SecondsToPassQuestsRefresh() override { return passQuests; }
+    int64_t SecondsToNextLevelUnlock() override { return levelUnlock; }
+    bool IsSeasonMarked() override { return seasonMarked; }
+    int64_t SecondsToSeasonStart() override { return seasonStart; }
+    bool CanCompleteSeason() override { return canComplete; }
+    int64_t SecondsToSeasonEnd() override { return seasonEnd; }
+    int64_t SecondsToTrophyRoadSeasonEnd() override { return trophySeasonEnd; }
+    bool HasNotIssuedPassRewards() override { return passRewards; }
+    int32_t KnownInviteCount() override { return invites; }
     int32_t PlayerLevel() override { return level; }
     int32_t TokenCount() override { return tokens; }
     int32_t TokenLimit() override { return limit; }
@@ -111,6 +128,45 @@ TEST_F(LocalNotificationsTest, EachKindFiresAfterItsDelayShiftedOrDroppedByTheQu
     EXPECT_EQ(list[2].moment, DateTime(2027, 1, 8, 8, 0, 0, 0, Engine::DateTimeKind::Local));
     EXPECT_EQ(list[0].notification.title, "text t");
     EXPECT_EQ(list[0].notification.smallIcon, "small_icon");
+}
+
+TEST_F(LocalNotificationsTest, EveryKindsDelayFollowsTheStateItRemindsOf) {
+    At(Monday(9));
+    struct Case {
+        const char* id;
+        int type;
+        std::function<void(Facts&)> set;
+        int64_t seconds;  // -1: nothing scheduled
+    };
+    const Case cases[] = {
+        {"UpdateShopDailyGifts", 4, [](Facts& f) { f.shopOpen = true; f.serverNow = 100000; f.shopTime = 100000 - 3600; }, 86400 - 3600},
+        {"UpdateShopDailyGifts", 4, [](Facts& f) { f.shopOpen = true; f.shopTime = 5; }, -1},  // server time unknown
+        {"UpdateShopDailyGifts", 4, [](Facts& f) { f.serverNow = 100000; f.shopTime = 99000; }, -1},  // closed
+        {"UpdateDailyQuests", 2, [](Facts& f) { f.dailyQuests = 600; }, 600},
+        {"UpdateBattlePassQuests", 2, [](Facts& f) { f.passQuests = 700; }, 700},
+        {"UnlockLevelBattlePass", 3, [](Facts& f) { f.levelUnlock = 800; }, 800},
+        {"UpdateSeasonBattlePass", 3, [](Facts& f) { f.seasonStart = 900; }, 900},
+        {"UpdateSeasonBattlePass", 3, [](Facts& f) { f.seasonStart = 900; f.seasonMarked = true; }, -1},
+        {"CompleteSeasonBattlePass", 3, [](Facts& f) { f.seasonEnd = 1000; f.canComplete = true; }, 1000},
+        {"CompleteSeasonBattlePass", 3, [](Facts& f) { f.seasonEnd = 1000; }, -1},
+        {"UpdateSeasonTrophyRoad", 3, [](Facts& f) { f.trophySeasonEnd = 1100; }, 1100},
+        {"UpdateSeasonTrophyRoad", 3, [](Facts& f) { f.trophySeasonEnd = -1; }, -1},
+        {"HaveNotIssuedRewards", 3, [](Facts& f) { f.passRewards = true; }, 1},
+        {"UpdateFriends", 6, [](Facts& f) { f.invites = 2; }, 5},
+        {"UpdateFriends", 6, [](Facts&) {}, -1},
+        {"UpdateOffers", 4, [](Facts& f) { f.shopOpen = true; }, -1},
+    };
+    for (const auto& c : cases) {
+        *facts = Facts();
+        c.set(*facts);
+        const auto list = Schedule(3, {Definition(c.id, c.type, true)});
+        if (c.seconds < 0) {
+            EXPECT_TRUE(list.empty()) << c.id;
+            continue;
+        }
+        ASSERT_EQ(list.size(), 1u) << c.id;
+        EXPECT_EQ(list[0].moment, Monday(9).AddSeconds(static_cast<double>(c.seconds))) << c.id;
+    }
 }
 
 TEST_F(LocalNotificationsTest, KindsWithNothingToRemindOfTheWrongTypeOrAnotherLevelScheduleNothing) {
