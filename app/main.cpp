@@ -14,6 +14,7 @@
 #include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
+#include "bootstrap/OutsideServicesReport.h"
 #include "bootstrap/PlatformBindingReport.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
                           << (walkStartFrame + lobbyWalk->Frames()) << " in all), " << seconds
                           << " s, peak memory " << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
                 reportAnalytics();
+                for (const auto& line : Bootstrap::OutsideServicesReport::Lines(world)) std::cout << "[quillory] " << line << "\n";
                 return 0;
             }
             if (outcome == LobbyWalk::Outcome::Failed) {

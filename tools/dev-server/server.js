@@ -45,6 +45,8 @@ const slots = require('./slots');
 const versions = require('./versions');
 // ./binding.js adds the account binding (its commands are listed there).
 const binding = require('./binding');
+// ./outside.js adds the attribution and push registration messages (its commands are listed there).
+const outside = require('./outside');
 // ./stats.js adds the statistics endpoint of the in-house analytics (its commands are listed there).
 const stats = require('./stats');
 
@@ -70,7 +72,8 @@ versions.setReporter((obj) => reporting && out(obj));
 binding.setReporter((obj) => reporting && out(obj));
 binding.setSecretSource(auth.secretOf);
 stats.setReporter((obj) => reporting && out(obj));
-stats.setAnalyticsSource(progress.analyticsOf);
+outside.setReporter((obj) => reporting && out(obj));
+stats.setAnalyticsSource((player) => Object.assign({}, progress.analyticsOf(player), outside.recordsOf(player)));
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
@@ -117,6 +120,7 @@ sio.on('connection', (socket) => {
   slots.attach(socket);
   versions.attach(socket);
   binding.attach(socket);
+  outside.attach(socket);
   // A middleware rather than a listener of every event: it runs after the guard has passed the message.
   socket.use((packet, next) => {
     observe(socket, packet);
@@ -226,6 +230,7 @@ function run(c) {
       if (slots.run(c)) break;
       if (versions.run(c)) break;
       if (binding.run(c)) break;
+      if (outside.run(c)) break;
       if (stats.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }
