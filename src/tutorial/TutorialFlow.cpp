@@ -26,11 +26,11 @@ TutorialFlow::~TutorialFlow() {
 void TutorialFlow::Start() {
     if (started_) return;
     if (complete_) {
-        completeToken_ = complete_->Completed().Add([this] { OnCompleteActionCompleted(); });
+        completeToken_ = complete_->Completed().Add([this] { OnCompleteActionCompleted(); }).Detach();
         complete_->Subscribe();
     }
     if (fallback_) {
-        fallbackToken_ = fallback_->Completed().Add([this] { OnFallbackActionCompleted(); });
+        fallbackToken_ = fallback_->Completed().Add([this] { OnFallbackActionCompleted(); }).Detach();
         fallback_->Subscribe();
     }
     started_ = true;

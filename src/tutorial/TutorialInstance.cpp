@@ -109,7 +109,7 @@ void TutorialInstance::SetCurrentStep(TutorialFlow* step) {
     Log("Start step " + std::to_string(IndexOf(step)) + " of tutorial " + TutorialIdName(id_));
     step->Start();
     // The step may have been left while it started (a step action completed the tutorial).
-    if (current_ == step) currentToken_ = step->Completed().Add([this](TutorialFlow* s) { CompleteStep(s); });
+    if (current_ == step) currentToken_ = step->Completed().Add([this](TutorialFlow* s) { CompleteStep(s); }).Detach();
 }
 
 void TutorialInstance::AddStartPlace(const std::string& place) { startPlaces_.Add(kStartPlacePrefix + place); }

@@ -13,7 +13,7 @@ TutorialStartTriggerLobbyLoaded::~TutorialStartTriggerLobbyLoaded() {
 void TutorialStartTriggerLobbyLoaded::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
-    token_ = Lobby::LobbyController::LobbyStarted().Add([this] { Fire(); });
+    token_ = Lobby::LobbyController::LobbyStarted().Add([this] { Fire(); }).Detach();
 }
 
 void TutorialStartTriggerLobbyLoaded::Unsubscribe() {

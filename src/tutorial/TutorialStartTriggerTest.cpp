@@ -13,7 +13,7 @@ TutorialStartTriggerTest::~TutorialStartTriggerTest() {
 void TutorialStartTriggerTest::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
-    token_ = TutorialTestController::TestRequested().Add([this] { Fire(); });
+    token_ = TutorialTestController::TestRequested().Add([this] { Fire(); }).Detach();
 }
 
 void TutorialStartTriggerTest::Unsubscribe() {

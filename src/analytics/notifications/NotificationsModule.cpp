@@ -30,7 +30,7 @@ void AskNotificationPermissionOnce(const Engine::Scene& scene) {
 void NotificationsModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<LocalNotifications::LocalNotificationFacts>(std::make_shared<GameNotificationFacts>());
     Core::Loader::AddManagerInitializer("LocalNotifications", &LocalNotifications::LocalNotificationsManager::Create);
-    world.Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) { AskNotificationPermissionOnce(scene); });
+    world.Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) { AskNotificationPermissionOnce(scene); }).Detach();
 }
 
 }  // namespace Quillory::Analytics

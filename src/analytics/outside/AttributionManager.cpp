@@ -45,10 +45,10 @@ std::unique_ptr<AttributionManager> AttributionManager::Create() {
     // The manager lives as long as its world, whose teardown takes the events with it.
     auto& callbacks = AppsFlyerTrackerCallbacks::S();
     m->receivedToken_ = callbacks.ConversionDataReceived.Add(
-        [](AppsFlyerTrackerCallbacks* sender, const std::string& data) { Instance().OnReceivedConversionData(sender, data); });
+        [](AppsFlyerTrackerCallbacks* sender, const std::string& data) { Instance().OnReceivedConversionData(sender, data); }).Detach();
     m->failedToken_ = callbacks.ConversionDataFailed.Add(
-        [](AppsFlyerTrackerCallbacks* sender, const std::string& error) { Instance().OnReceivedConversionError(sender, error); });
-    m->authorizedToken_ = AuthorizationManager::Authorized().Add([] { Instance().OnAuthorized(); });
+        [](AppsFlyerTrackerCallbacks* sender, const std::string& error) { Instance().OnReceivedConversionError(sender, error); }).Detach();
+    m->authorizedToken_ = AuthorizationManager::Authorized().Add([] { Instance().OnAuthorized(); }).Detach();
     return m;
 }
 

@@ -17,7 +17,7 @@ bool IDFAPermissionsPlugin::CanShowIDFADialog() { return false; }
 bool IDFAPermissionsPlugin::IsAuthorized() { return IsApple() && Services::TrackingAuthorization::Current().authorized; }
 
 Engine::Event<IdfaBannerResult>::Token IDFAPermissionsPlugin::AddClosedIdfaBanner(std::function<void(IdfaBannerResult)> handler) {
-    return Engine::World::Current().Statics<IDFAPermissionsPlugin>().ClosedIdfaBanner.Add(std::move(handler));
+    return Engine::World::Current().Statics<IDFAPermissionsPlugin>().ClosedIdfaBanner.Add(std::move(handler)).Detach();
 }
 
 void IDFAPermissionsPlugin::RemoveClosedIdfaBanner(Engine::Event<IdfaBannerResult>::Token token) {

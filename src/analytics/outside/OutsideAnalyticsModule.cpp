@@ -69,10 +69,10 @@ void OutsideAnalyticsModule::Wire(Engine::World& world) {
     Loader::AddManagerInitializer("Analytics", &AnalyticsController::InitializeAnalytics);
     Loader::AddManagerInitializer("RemotePush", &Vornica::RemotePushNotificationController::EnsureCreated);
 
-    AuthorizationManager::Authorized().Add([] { AnalyticsHelpers::SendLogin(); });
-    Player::MyPlayerInfo::LeveledUp().Add([](const Player::LevelUpResult& r) { AnalyticsHelpers::SendLevelAchieved(r.level); });
+    AuthorizationManager::Authorized().Add([] { AnalyticsHelpers::SendLogin(); }).Detach();
+    Player::MyPlayerInfo::LeveledUp().Add([](const Player::LevelUpResult& r) { AnalyticsHelpers::SendLevelAchieved(r.level); }).Detach();
     InAppController::S().OnPurchaseSuccesfullUI.Add(
-        [](const std::string& productId, const std::vector<ItemParamsPtr>&) { AnalyticsHelpers::SendPurchase(productId); });
+        [](const std::string& productId, const std::vector<ItemParamsPtr>&) { AnalyticsHelpers::SendPurchase(productId); }).Detach();
     ConfigureStandIns(world);
 }
 

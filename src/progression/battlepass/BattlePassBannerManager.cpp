@@ -42,8 +42,8 @@ BaseBanner* BattlePassBannerManager::GetOrCreateBanner(const std::string& path) 
     go->SetActive(true);
     Cached entry;
     entry.banner = banner;
-    entry.hidden = banner->AddHiddenHandler([](BaseBanner* b) { OnBannerHidden(b); });
-    entry.destroyed = banner->AddDestroyedHandler([](BaseBanner* b) { OnBannerDestroyed(b); });
+    entry.hidden = banner->AddHiddenHandler([](BaseBanner* b) { OnBannerHidden(b); }).Detach();
+    entry.destroyed = banner->AddDestroyedHandler([](BaseBanner* b) { OnBannerDestroyed(b); }).Detach();
     cache[path] = entry;
     return banner;
 }

@@ -15,17 +15,17 @@ void BattlePassButton::OnEnable() {
     changedToken_ = BattlePassManager::SeasonChanged().Add([this] {
         RefreshVisibility();
         RefreshTakeRewards();
-    });
+    }).Detach();
     endedToken_ = BattlePassManager::SeasonEnded().Add([this] {
         RefreshVisibility();
         RefreshTakeRewards();
-    });
-    tokensToken_ = BattlePassManager::TokensChanged().Add([this](int32_t) { RefreshProgress(); });
+    }).Detach();
+    tokensToken_ = BattlePassManager::TokensChanged().Add([this](int32_t) { RefreshProgress(); }).Detach();
     levelToken_ = BattlePassManager::LevelChanged().Add([this](int32_t) {
         RefreshProgress();
         RefreshTakeRewards();
-    });
-    rewardToken_ = BattlePassManager::RewardTaken().Add([this] { RefreshTakeRewards(); });
+    }).Detach();
+    rewardToken_ = BattlePassManager::RewardTaken().Add([this] { RefreshTakeRewards(); }).Detach();
     subscribed_ = true;
 }
 

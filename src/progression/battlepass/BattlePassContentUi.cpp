@@ -11,9 +11,9 @@ namespace Quillory {
 
 void BattlePassContentUi::Awake() {
     if (auto* grid = _wrapGrid.Get()) {
-        visibleToken_ = grid->VisibleLevelsChanged().Add([this](const std::vector<int32_t>& l) { OnVisibleLevelsChanged(l); });
+        visibleToken_ = grid->VisibleLevelsChanged().Add([this](const std::vector<int32_t>& l) { OnVisibleLevelsChanged(l); }).Detach();
     }
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RenderSpecialLabel(); });
+    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RenderSpecialLabel(); }).Detach();
     subscribed_ = true;
 }
 

@@ -82,7 +82,7 @@ BattlePassManager::~BattlePassManager() {
 
 void BattlePassManager::Init() {
     ItemEnvironment::Current().battlePass = this;
-    syncToken_ = AuthSceneController::ProgressSynchronized().Add([this] { ParseConfig(); });
+    syncToken_ = AuthSceneController::ProgressSynchronized().Add([this] { ParseConfig(); }).Detach();
     configToken_ = ConfigSystem::AddConfigReceived([this](const ConfigDescriptor& d) {
         if (d.ConfigId() == ConfigId::BattlePass) ParseConfig();
     });
@@ -93,7 +93,7 @@ void BattlePassManager::Init() {
     });
     statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] {
         if (IsUnlocked() && !season_) RefreshSeason();
-    });
+    }).Detach();
     subscribed_ = true;
 }
 
@@ -217,9 +217,9 @@ void BattlePassManager::SetSeason(const BattlePassSeasonConfig& season, const st
         auto& prefs = PrefsStorage::Instance();
         if (prefs.GetStringOrEmpty(kPreferenceKey) != *text) prefs.SetString(kPreferenceKey, *text);
     }
-    tokensRelay_ = season_->TokensChanged().Add([](int32_t tokens) { S().TokensChanged.Raise(tokens); });
-    levelRelay_ = season_->LevelChanged().Add([this] { S().LevelChanged.Raise(Level()); });
-    unlockRelay_ = season_->UnlockedLevelChanged().Add([](int32_t level) { S().UnlockedLevelChanged.Raise(level); });
+    tokensRelay_ = season_->TokensChanged().Add([](int32_t tokens) { S().TokensChanged.Raise(tokens); }).Detach();
+    levelRelay_ = season_->LevelChanged().Add([this] { S().LevelChanged.Raise(Level()); }).Detach();
+    unlockRelay_ = season_->UnlockedLevelChanged().Add([](int32_t level) { S().UnlockedLevelChanged.Raise(level); }).Detach();
     S().SeasonChanged.Raise();
 }
 

@@ -62,21 +62,21 @@ void BattlePassManagerUi::Start() {
 
 void BattlePassManagerUi::OnEnable() {
     if (subscribed_) return;
-    tokensToken_ = BattlePassManager::TokensChanged().Add([this](int32_t) { RefreshProgress(); });
+    tokensToken_ = BattlePassManager::TokensChanged().Add([this](int32_t) { RefreshProgress(); }).Detach();
     levelToken_ = BattlePassManager::LevelChanged().Add([this](int32_t level) {
         RefreshLevel(level);
         RefreshProgress();
         RefreshList(false, false);
-    });
-    unlockToken_ = BattlePassManager::UnlockedLevelChanged().Add([this](int32_t) { RefreshList(false, false); });
+    }).Detach();
+    unlockToken_ = BattlePassManager::UnlockedLevelChanged().Add([this](int32_t) { RefreshList(false, false); }).Detach();
     purchaseClosedToken_ = BattlePassBannerManager::PurchaseBannerClosed().Add([this] {
         auto* manager = BattlePassManager::Instance();
         if (!manager || !manager->HasPremium()) return;
         SetShown(BuyPassObj.Get(), false);
         FullRefresh();
-    });
-    slideToken_ = Lobby::LobbyController::CurrentSlideTypeChanged().Add([this](UI::SlideType t) { OnSlideChanged(t); });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RefreshHeader(); });
+    }).Detach();
+    slideToken_ = Lobby::LobbyController::CurrentSlideTypeChanged().Add([this](UI::SlideType t) { OnSlideChanged(t); }).Detach();
+    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] { RefreshHeader(); }).Detach();
     itemToken_ = DeferredItemsChangingManager::Instance().OnChanged.Add([this](const ItemParamsPtr& item) {
         if (!premiumWatch_ || !item || item->Id() != BattlePassSeasonProgress::kPassItem) return;
         auto* manager = BattlePassManager::Instance();
@@ -86,7 +86,7 @@ void BattlePassManagerUi::OnEnable() {
         if (auto* lobby = Lobby::LobbyController::Instance()) lobby->ShowBattlePassSlide();
         SetShown(BuyPassEffectObj.Get(), false);
         ++particlesPlayed_;
-    });
+    }).Detach();
     premiumWatch_ = true;
     subscribed_ = true;
 }

@@ -20,17 +20,17 @@ void BattlePassProgressUi::OnEnable() {
         RedrawLevel();
         RedrawRewardsMark();
         RedrawVisibility();
-    });
+    }).Detach();
     tokensToken_ = BattlePassManager::TokensChanged().Add([this](int32_t) {
         RedrawProgress();
         RedrawVisibility();
-    });
+    }).Detach();
     rewardToken_ = BattlePassManager::RewardTaken().Add([this] {
         RedrawRewardsMark();
         RedrawVisibility();
-    });
-    startedToken_ = BattlePassManager::SeasonStarted().Add([this] { RedrawAll(); });
-    changedToken_ = BattlePassManager::SeasonChanged().Add([this] { RedrawAll(); });
+    }).Detach();
+    startedToken_ = BattlePassManager::SeasonStarted().Add([this] { RedrawAll(); }).Detach();
+    changedToken_ = BattlePassManager::SeasonChanged().Add([this] { RedrawAll(); }).Detach();
     subscribed_ = true;
 }
 

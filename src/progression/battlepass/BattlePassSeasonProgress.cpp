@@ -147,7 +147,7 @@ void BattlePassSeasonProgress::Init() {
     UpdateUnlockedLevel();
     auto& deferred = DeferredItemsChangingManager::Instance();
     if (itemSubscribed_) deferred.OnChanged.Remove(itemToken_);
-    itemToken_ = deferred.OnChanged.Add([this](const ItemParamsPtr& item) { OnItemChanged(item); });
+    itemToken_ = deferred.OnChanged.Add([this](const ItemParamsPtr& item) { OnItemChanged(item); }).Detach();
     itemSubscribed_ = true;
 }
 

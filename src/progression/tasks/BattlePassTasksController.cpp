@@ -68,9 +68,9 @@ BattlePassTasksController::~BattlePassTasksController() {
 
 void BattlePassTasksController::SubscribeToSeason() {
     auto& season = Season();
-    startedToken_ = season.SeasonStarted().Add([this] { OnSeasonStarted(); });
-    endedToken_ = season.SeasonEnded().Add([this] { UpdateWhenPossible(); });
-    changedToken_ = season.SeasonChanged().Add([this] { UpdateWhenPossible(); });
+    startedToken_ = season.SeasonStarted().Add([this] { OnSeasonStarted(); }).Detach();
+    endedToken_ = season.SeasonEnded().Add([this] { UpdateWhenPossible(); }).Detach();
+    changedToken_ = season.SeasonChanged().Add([this] { UpdateWhenPossible(); }).Detach();
     subscribed_ = true;
 }
 

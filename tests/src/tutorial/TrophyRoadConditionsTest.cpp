@@ -43,7 +43,7 @@ TEST_F(TrophyRoadConditionsTest, ARoadChangeRechecksAWatchingCondition) {
     SetTrophies(15);
     auto condition = Quillory::GameConditionFactory::Create({GameConditionType::HasTrophyRoadCatRewards, 0});
     int fulfilled = 0;
-    condition->Fulfilled().Add([&] { ++fulfilled; });
+    condition->Fulfilled().Add([&] { ++fulfilled; }).Detach();
     condition->StartWatching();
     Model::Changed().Raise();
     EXPECT_EQ(fulfilled, 1);

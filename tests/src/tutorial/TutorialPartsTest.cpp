@@ -45,7 +45,7 @@ public:
         s.StrParam = std::move(str);
         s.FloatParam = f;
         auto a = Quillory::GameTaskActionTypes::CreateDefault(s);
-        if (a) a->Progress().Add([this](int32_t n) { counted += n; });
+        if (a) a->Progress().Add([this](int32_t n) { counted += n; }).Detach();
         return a;
     }
     int counted = 0;
@@ -84,7 +84,7 @@ TEST_F(TutorialPartsTest, TagChangesReportTheSetBeforeWithoutTouchingTheRegistry
     std::vector<int32_t> before;
     CompoundTagBehaviour::S().TagsChanged.Add([&](const ZAZozidur::TagSet& old, CompoundTagBehaviour*) {
         before.push_back(old.Count());
-    });
+    }).Detach();
     a->AddTag("Two");
     a->RemoveTag("One");
     a->ClearTags();
@@ -159,7 +159,7 @@ TEST_F(TutorialPartsTest, AStepLeftFromInsideItsActionsRoutineStopsIt) {
     step->Completed().Add([&](Quillory::TutorialFlow* s) {
         ++completions;
         s->Stop();
-    });
+    }).Detach();
     step->Start();
     Core::StorePlatform::SetRuntimePlatform(Core::StorePlatform::IPhonePlatformCode);
     tw.Step(3);
@@ -198,8 +198,8 @@ TEST_F(TutorialPartsTest, ConditionsAnswerAndWatchTheirEvents) {
     auto test = Quillory::GameConditionFactory::Create({GameConditionType::Test, 0});
     auto lobby = Quillory::GameConditionFactory::Create({GameConditionType::LobbyLoaded, 0});
     int testFired = 0, lobbyFired = 0;
-    test->Fulfilled().Add([&] { ++testFired; });
-    lobby->Fulfilled().Add([&] { ++lobbyFired; });
+    test->Fulfilled().Add([&] { ++testFired; }).Detach();
+    lobby->Fulfilled().Add([&] { ++lobbyFired; }).Detach();
     test->StartWatching();
     lobby->StartWatching();
     Quillory::Lobby::LobbyController::Shown().Raise();
@@ -357,7 +357,7 @@ TEST_F(TutorialPartsTest, NearTaggedObjectsCountSeveralTimesAFrameAndCompleteOnE
     Tagged("far", {"Zone"})->transform()->SetPosition({10, 0, 0});
     auto move = Action(GameTaskActionType::MoveToTageedObject, "Zone", 5.0f);
     int completions = 0;
-    move->Completed().Add([&] { ++completions; });
+    move->Completed().Add([&] { ++completions; }).Detach();
     move->Subscribe();
     EXPECT_EQ(counted, 2) << "the first check runs at once";
     tw.Step(2);

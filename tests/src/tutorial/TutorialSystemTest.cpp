@@ -110,9 +110,9 @@ TEST_F(TutorialSystemTest, StepsRunInOrderAndTheTutorialIsRecordedOnceWithOneCom
     Define(Id::FirstSteps, {{"a"}});
     Configure({Entry(Id::UpgradeCat, Trigger::Test, 0, 0), Entry(Id::FirstSteps, Trigger::None, 0, 0)});
     std::vector<Id> reported;
-    Quillory::TutorialSystem::CompletionReported().Add([&](Id id) { reported.push_back(id); });
+    Quillory::TutorialSystem::CompletionReported().Add([&](Id id) { reported.push_back(id); }).Detach();
     int completed = 0;
-    Quillory::TutorialInstance::Completed().Add([&](Quillory::TutorialInstance*) { ++completed; });
+    Quillory::TutorialInstance::Completed().Add([&](Quillory::TutorialInstance*) { ++completed; }).Detach();
     auto& system = System();
     Report(Id::FirstSteps, 0);  // the untriggered one is done first
     reported.clear();
@@ -151,7 +151,7 @@ TEST_F(TutorialSystemTest, EarlyCompletionFallbackAndCompletesTutorialSteps) {
     Define(Id::AccountLogin, {{"AccountLogin", false, true}, {"after"}});
     Configure({Entry(Id::UpgradeCat, Trigger::Test, 0, 0, {"a"}), Entry(Id::AccountLogin, Trigger::None, 0, 0, {"b"})});
     int stepEvents = 0;
-    Quillory::TutorialInstance::StepCompleted().Add([&](Quillory::TutorialInstance*, Quillory::TutorialFlow*) { ++stepEvents; });
+    Quillory::TutorialInstance::StepCompleted().Add([&](Quillory::TutorialInstance*, Quillory::TutorialFlow*) { ++stepEvents; }).Detach();
     auto& system = System();
     auto* login = system.GetTutorial(Id::AccountLogin);
     ASSERT_EQ(login->CurrentStepIndex(), 0);
@@ -183,7 +183,7 @@ TEST_F(TutorialSystemTest, ForceCompletionRecordsOnlyStartedTutorialsAndTriesNot
     Define(Id::FirstTrophyReward, {{"a"}});
     Configure({Entry(Id::CatTrophyReward, Trigger::Test, 0, 0), Entry(Id::FirstTrophyReward, Trigger::Test, 0, 0, {"x"})});
     int completed = 0;
-    Quillory::TutorialInstance::Completed().Add([&](Quillory::TutorialInstance*) { ++completed; });
+    Quillory::TutorialInstance::Completed().Add([&](Quillory::TutorialInstance*) { ++completed; }).Detach();
     auto& system = System();
     system.CompleteTutorial(Id::CatTrophyReward);
     EXPECT_TRUE(Completions().empty()) << "not started: nothing recorded";
