@@ -145,7 +145,7 @@ void ClansModule::Wire(Engine::World& world) {
     services.Bind<Clans::IClansWindow>(std::make_shared<ClansInfoLog>());
     LinkScreens();
     // Made before the sign-in scene authorises, so that it sees the first authorisation.
-    Core::Loader::AddManagerInitializer("ClansController", [] { ClansController::EnsureInstance(); });
+    Core::Loader::AddManagerInitializer("Clans", [] { ClansController::EnsureInstance(); });
 }
 
 }  // namespace Quillory
