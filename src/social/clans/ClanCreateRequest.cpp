@@ -2,6 +2,7 @@
 
 #include "net/ServerEvents.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
 #include "social/clans/BadWordsFilter.h"
 #include "social/clans/ClanErrorTexts.h"
 #include "social/clans/ClanReplyValues.h"
@@ -56,7 +57,10 @@ void ClanCreateRequest::OnReply(const Engine::Json* reply) {
     }
     IClanChatStore::Current().ClearChat();
     if (const auto data = reply->find("data"); data != reply->end() && data->is_object()) {
-        if (auto* controller = ClansController::Instance()) {
+        // Data without the new clan would read as "no clan" and drop the one the player holds.
+        if (!FullServerClan::HoldsClan(*data)) {
+            Engine::Debug::LogError("[ClanCreateRequest] a \"create_clan\" reply whose data holds no \"clan\" applies nothing");
+        } else if (auto* controller = ClansController::Instance()) {
             FullServerClan parser;
             controller->ApplyClanUpdate(&*data, &parser);
         }

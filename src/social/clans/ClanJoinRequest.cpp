@@ -2,6 +2,7 @@
 
 #include "net/ServerEvents.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
 #include "social/clans/ClanErrorTexts.h"
 #include "social/clans/ClanReplyValues.h"
 #include "social/clans/ClansController.h"
@@ -43,6 +44,12 @@ void ClanJoinRequest::OnReply(const Engine::Json* reply) {
         std::string text;
         if (code == 1710) text = ClanReplyValues::Text(reply, "time").value_or(std::string());
         Failed().Raise(code, text);
+        return;
+    }
+    // A reply without the joined clan would read as "no clan" and drop the one the player holds.
+    if (!FullServerClan::HoldsClan(*reply)) {
+        Engine::Debug::LogError("[ClanJoinRequest] a \"join_clan\" reply without its \"clan\" is refused");
+        Failed().Raise(ClanErrorTexts::kOwnFailure, std::string());
         return;
     }
     if (auto* controller = ClansController::Instance()) {

@@ -7,6 +7,7 @@
 #include "net/AuthorizationState.h"
 #include "net/ServerEvents.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/sync/ProgressOperation.h"
@@ -94,6 +95,10 @@ void ClanJoinRequests::Accept(const std::string& playerId, const std::shared_ptr
 void ClanJoinRequests::OnAcceptReply(const Engine::Json* reply, const Engine::Json* request) {
     if (!request || !request->is_object()) return;
     const std::string playerId = ClanReplyValues::PayloadText(request, "receiver_id");
+    if (playerId.empty()) {
+        Engine::Debug::LogError("[ClanJoinRequests] an accept reply whose request names no player is ignored");
+        return;
+    }
     if (!reply || !reply->is_object()) {
         AcceptFailed().Raise(ClanErrorTexts::kOwnFailure, playerId);
         return;

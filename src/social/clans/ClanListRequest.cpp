@@ -1,6 +1,7 @@
 #include "social/clans/ClanListRequest.h"
 
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
 #include "social/clans/ClanReplyValues.h"
 #include "social/clans/IClanSocket.h"
 #include "social/clans/ShortServerClan.h"
@@ -34,12 +35,16 @@ void ClanListRequest::OnReply(const Engine::Json* reply) {
     }
     if (ClanReplyValues::Int(reply, "req_id") != std::optional<int64_t>(lastRequestId_)) return;
     ClanList clans;
-    if (const auto data = reply->find("data"); data != reply->end() && data->is_array()) {
+    const auto data = reply->find("data");
+    if (data != reply->end() && data->is_array()) {
         for (const auto& entry : *data) {
-            if (!entry.is_object()) continue;
             ShortServerClan parser;
-            if (auto clan = parser.Parse(&entry)) clans.push_back(std::move(clan));
+            auto clan = entry.is_object() ? parser.Parse(&entry) : nullptr;
+            if (clan) clans.push_back(std::move(clan));
+            else Engine::Debug::LogError("[" + eventName_ + "] a clan entry that does not parse is skipped");
         }
+    } else {
+        Engine::Debug::LogError("[" + eventName_ + "] a reply without a \"data\" list counts as no clans");
     }
     RaiseFound(clans);
 }

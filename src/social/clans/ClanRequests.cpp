@@ -4,6 +4,7 @@
 
 #include "net/ServerEvents.h"
 #include "net/WebSocketCallbacks.h"
+#include "platform/engine/Debug.h"
 #include "social/clans/ClanDeltaApplier.h"
 #include "social/clans/ClanReplyValues.h"
 #include "social/clans/ClansController.h"
@@ -70,10 +71,12 @@ void ClanRequests::OnClanInfo(const Engine::Json* reply) {
     auto& joins = ClansService::Instance().JoinRequests();
     if (const auto data = reply->find("data"); data != reply->end() && data->is_array()) {
         for (const auto& entry : *data) {
-            if (!entry.is_object()) continue;
             ShortServerClan parser;
-            auto clan = parser.Parse(&entry);
-            if (!clan) continue;
+            auto clan = entry.is_object() ? parser.Parse(&entry) : nullptr;
+            if (!clan) {
+                Engine::Debug::LogError("[ClanRequests] a \"get_clan_info\" entry that does not parse is skipped");
+                continue;
+            }
             cache_[clan->Id()] = clan;
             received[clan->Id()] = clan;
             const auto hasRequest = ClanReplyValues::Int(&entry, "has_request");
@@ -88,7 +91,10 @@ void ClanRequests::OnClanInfo(const Engine::Json* reply) {
 }
 
 void ClanRequests::OnShortClan(const Engine::Json* message) {
-    if (!message || !message->is_object()) return;
+    if (!message || !message->is_object()) {
+        Engine::Debug::LogError("[ClanRequests] a \"get_short_clan\" message that is no dictionary is ignored");
+        return;
+    }
     const auto full = message->find("full");
     const bool isFull = full != message->end() && full->is_boolean() && full->get<bool>();
     for (const auto& [key, value] : message->items()) {

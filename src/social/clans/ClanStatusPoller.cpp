@@ -74,7 +74,8 @@ void ClanStatusPoller::CheckError(const Engine::Json* reply) {
     const int64_t clanTimeout = ClanReplyValues::IntOr(reply, "clan_timeout", 0);
     const int64_t warTimeout = ClanReplyValues::IntOr(reply, "clan_war_timeout", 0);
     const int64_t smaller = std::min(clanTimeout, warTimeout);
-    SetStatus(ClanStatus::AllNotAvailable, smaller == 0 ? kDefaultWait : static_cast<float>(smaller));
+    // A missing (0) or negative timeout would stop the polling: the default wait stands for it.
+    SetStatus(ClanStatus::AllNotAvailable, smaller <= 0 ? kDefaultWait : static_cast<float>(smaller));
 }
 
 void ClanStatusPoller::SetStatus(ClanStatus status, float interval) {

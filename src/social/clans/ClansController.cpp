@@ -178,7 +178,11 @@ void ClansController::Subscribe() {
     Keep(u, MyPlayerInfo::AccountChanged(), [this] { OnAccountChanged(); });
     Keep(u, Lobby::PlayersInfoService::InfoUpdated(), [this] { OnMembersInfo(); });
     deltaHandler_ = WebSocketCallback([this](const Engine::Json* data, const SocketPayload&, const SocketAttachments&) {
-        if (!data || !data->is_object() || data->contains("err_code")) return;
+        if (!data || !data->is_object()) {
+            Engine::Debug::LogError("[ClansController] a \"get_full_clan_delta\" message that is no dictionary is ignored");
+            return;
+        }
+        if (data->contains("err_code")) return;
         DeltaClanParser parser;
         ApplyClanUpdate(data, &parser);
     });

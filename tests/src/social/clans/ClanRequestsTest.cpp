@@ -5,6 +5,7 @@
 #include "ClansFixture.h"
 #include "social/clans/ClanErrorTexts.h"
 #include "social/clans/ClansController.h"
+#include "social/clans/ClanStatusPoller.h"
 #include "social/clans/ClansService.h"
 
 using namespace Quillory::Clans;
@@ -216,6 +217,54 @@ TEST_F(ClanRequestsTest, ClanInfoRepliesFillTheCacheAndTheAskedSet) {
     seen->ready = false;
     requests.RequestClan("5");
     EXPECT_EQ(failed, (std::vector<std::string>{"fail", "fail", "fail"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Malformed server messages under every clan event: each is refused or read leniently with a logged
+// error, never a crash; the player's clan survives them all.
+TEST_F(ClanRequestsTest, MalformedMessagesLeaveTheClanInPlace) {
+    ClansController::EnsureInstance().Initialize();
+    FullServerClanApply();
+    auto& s = service;
+    s.TextSearch().Search("x");
+    s.Search().Request("");
+    s.Delete().Delete("77");
+    s.RoleChange().ChangeRole(ClanMember::Role::Admin, "b", ClansController::CurrentClan());
+    s.JoinRequests().Ask("5", "Me", "");
+    const std::vector<Json> shapes{
+        Json(nullptr), Json(5), Json("text"), Json::array({1, 2}), Json{{"data", 5}},
+        Json{{"data", Json::array({nullptr, 1, "a", Json{{"clan_core", Json::array()}}, Json{{"clan_core", {{"id", 5.5}}}}})}},
+        Json{{"clan", 5}}, Json{{"clan", {{"clan_members", "x"}, {"clan_incoming_requests", Json::array({1})}}}},
+        Json{{"data", {{"clan", {{"clan_core", {{"name", "no id"}}}}}}}}, Json{{"clan", {{"clan_core", {{"id", ""}}}}}},
+        Json{{"err_code", "lots"}}, Json{{"err_code", 1e300}, {"time", Json::object()}}, Json{{"req_id", "abc"}},
+        Json{{"full", "yes"}, {"77", 5}, {"1", {{"clan", Json::array()}}}},
+        Json{{"err_code", 2400}, {"clan_timeout", -5}, {"clan_war_timeout", 1e300}},
+        Json{{"clan_status", "1"}, {"clan_timeout", -1}},
+    };
+    const std::vector<std::string> events{
+        "create_clan", "change_clan_params", "change_clan_role", "join_clan", "delete_clan", "leave_clan", "kick_from_clan",
+        "ask_to_join_clan", "accept_request_to_join_clan", "reject_request_to_join_clan", "get_clan_info",
+        "get_clan_info_by_param", "get_possible_clans", "get_short_clan", "get_full_clan", "get_full_clan_delta",
+        "get_clan_requests_delta", "get_clan_status"};
+    const std::vector<Quillory::SocketPayload> requests{
+        nullptr, std::make_shared<Json>(Json::array()), std::make_shared<Json>(Json{{"player_id", 5}, {"receiver_id", nullptr}})};
+    for (const auto& event : events) {
+        for (const auto& shape : shapes) {
+            for (const auto& request : requests) Quillory::WebSocketCallbacks::Fire(event, &shape, request, {});
+            Quillory::WebSocketCallbacks::Fire(event, nullptr, nullptr, {});
+            // Any reply to the player's own leave without an error is the leave.
+            if (event == "leave_clan") FullServerClanApply();
+            ASSERT_NE(ClansController::CurrentClan(), nullptr) << event << " " << shape.dump();
+            EXPECT_EQ(ClansController::CurrentClan()->Id(), "77");
+            for (const auto& id : ClansController::CurrentClan()->MemberIds()) EXPECT_FALSE(id.empty()) << event;
+        }
+    }
+    EXPECT_TRUE(tw.HasLineContaining("entry that does not parse is skipped"));
+    // The negative timeout polls at the default wait rather than never.
+    EXPECT_GT(ClanStatusPoller::Instance().UpdateInterval(), 0.0f);
 }
 
 }  // namespace
