@@ -1,6 +1,7 @@
 #include "social/clans/ClansController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "core/tools/QuilTools.h"

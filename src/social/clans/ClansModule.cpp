@@ -107,6 +107,7 @@ void LinkScreens() {
     };
     other.requestClan = [](const std::string& clanId,
                            std::function<void(const PlayerProfile::OtherPlayerProfileWindow::Clan&)> loaded) {
+        if (clanId.empty()) return;  // no clan to ask for: nothing will answer
         // One answer per request: the handlers go with the first reply or failure.
         struct Pending {
             Engine::Event<>::Token received = 0;
