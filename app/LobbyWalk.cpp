@@ -206,9 +206,11 @@ std::string Counts() {
 
 // Steps that act by calling the game's code rather than through the widget tree: the grants
 // give a new player what only matches would, the rest have no finger's way in yet.
-const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "grantPassTokens"};
-const char* const kDirectActions[] = {"grantTokens",    "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
-                                      "buyOffer",       "grantPassTokens", "takePassReward", "buyPremium"};
+const char* const kGrantActions[] = {"grantTokens",       "grantForUpgrade", "grantTrophies",
+                                     "grantRoadTrophies", "grantPassTokens", "clansLevel"};
+const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
+                                      "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
+                                      "clansLevel",      "clanCreate",      "clanFull",       "clanLeave"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "tutorials", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -216,7 +218,8 @@ const char* const kActions[] = {"lobby", "tutorials", "header", "swipe", "type",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
-                                 "buyPremium", "grantPassTokens"};
+                                 "buyPremium", "grantPassTokens", "clansLevel", "clanCreate", "clanFull",
+                                 "clansBoard", "clanTwoClients", "clanLeave"};
 
 }  // namespace
 
@@ -442,6 +445,10 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt" || action == "otherProfileCats" ||
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
+    }
+    if (action == "clansLevel" || action == "clanCreate" || action == "clanFull" || action == "clansBoard" ||
+        action == "clanTwoClients" || action == "clanLeave") {
+        return RunClansStep(step, st, verdict);
     }
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {

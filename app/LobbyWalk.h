@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ private:
         bool startChecked = false;          // a swipe starts away from its target
         int32_t held = 0;                   // frames the finger has been down
         float fingerX = 0.0f, fingerY = 0.0f, fingerStep = 0.0f;
+        std::function<void()> cleanup;      // undoes what the step registered
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
@@ -85,6 +87,9 @@ private:
     bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The tutorials that started when the lobby was shown, with their current steps.
     bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The clan steps: the clans level granted, a clan created and fetched in full, the clans board,
+    // the clan left (the steps of a second player print as skipped).
+    bool RunClansStep(const Engine::Json& step, StepState& state, std::string& verdict);
     struct WalkTasks;
 
     std::vector<Engine::Json> steps_;

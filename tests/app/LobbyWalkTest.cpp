@@ -78,16 +78,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 76);
-    // clans, friends, the other player's profile (one client), the review prompt, the training and the
-    // rewarded match, and the day's tasks while the new player is below the task gate
-    EXPECT_EQ(walk->Skipped(), 7);
+    EXPECT_EQ(walk->Passed(), 80);
+    // clans, friends, the other player's profile and the clan's second player (one client), the review
+    // prompt, the training and the rewarded match, and the day's tasks while the new player is below
+    // the task gate
+    EXPECT_EQ(walk->Skipped(), 8);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds and the pass tokens), the tasks the walk builds itself
-    // and the battle pass's reward cell and premium purchase call code; every swipe, tap and keystroke
+    // gate, the trophy road's first thresholds, the pass tokens and the clans level), the tasks the walk
+    // builds itself, the battle pass's reward cell and premium purchase, and the clan's requests until
+    // the clans window exists (create, the full clan, leave) call code; every swipe, tap and keystroke
     // goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 5);
-    EXPECT_EQ(walk->Direct(), 8);
+    EXPECT_EQ(walk->Direct(), 9);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -109,6 +111,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
+    EXPECT_TRUE(printed("clan: Walkers (")) << "the own profile's clan block follows the clan";
+    EXPECT_TRUE(printed("Walkers") && printed("(yours)")) << "the clans board shows the player's clan";
+    EXPECT_TRUE(printed("the clan cache holds {}")) << "leaving empties the clan cache";
+    EXPECT_TRUE(printed("operation 43 (Clan)")) << "the leave's event 32 reached the server in a Clan batch";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
     ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report

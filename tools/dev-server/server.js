@@ -93,10 +93,11 @@ const config = require('./config')(sio, out);
 const matchmaking = require('./matchmaking')(sio, out, { waitMs: Number(arg('--mm-wait-ms', '3000')) });
 // ./players.js adds players' public records (its commands are listed there).
 const players = require('./players')(sio, out, slots, progress);
+// ./clans.js adds the clans and the clan chat's messages (its commands are listed there).
+const clans = require('./clans')(sio, out, progress, slots);
 // ./leaderboards.js adds the trophies and clans boards (its commands are listed there).
-const leaderboards = require('./leaderboards')(sio, out, slots, progress);
-// ./clans.js adds the clan chat's messages (its commands are listed there).
-const clans = require('./clans')(sio, out, progress);
+const leaderboards = require('./leaderboards')(sio, out, slots, progress, clans);
+clans.setTrophiesSource(leaderboards.trophiesOf);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
