@@ -1,5 +1,6 @@
 #include "social/chat/ChatModule.h"
 
+#include "social/chat/ChatSystemController.h"
 #include "social/chat/ClanChatMessages.h"
 #include "social/chat/ClanLocalStore.h"
 #include "social/clans/ClanChatLink.h"
@@ -19,6 +20,10 @@ public:
 
 }  // namespace
 
-void ChatModule::Wire(Engine::World&) { Clans::ClanChatLink::Set(std::make_unique<ClanChat>()); }
+void ChatModule::Wire(Engine::World&) {
+    Clans::ClanChatLink::Set(std::make_unique<ClanChat>());
+    // The chat rooms' handlers live for the whole run; they are registered once.
+    Chat::ChatSystemController::RegisterCallbacks();
+}
 
 }  // namespace Quillory
