@@ -94,6 +94,8 @@ const players = require('./players')(sio, out, slots, progress);
 const leaderboards = require('./leaderboards')(sio, out, slots, progress);
 // ./clans.js adds the clan chat's messages (its commands are listed there).
 const clans = require('./clans')(sio, out, progress);
+// ./party.js adds the party (squads) and the chat rooms (its commands are listed there).
+const party = require('./party')(sio, out, progress, slots);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -222,6 +224,7 @@ function run(c) {
       if (players.command(c)) break;
       if (leaderboards.command(c)) break;
       if (clans.command(c)) break;
+      if (party.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;
