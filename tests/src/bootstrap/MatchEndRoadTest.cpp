@@ -164,6 +164,7 @@ TEST_F(MatchEndScreen, InASquadPlayAgainWaitsAndASquadmateLeavingIsShown) {
     auto& squad = Quillory::Party::SquadController::S().squad;
     squad.id = "squad-1";
     squad.memberIds = {Quillory::MyPlayerInfo::PlayerId(), "p-mate"};
+    squad.delTime = 4000000000LL;  // a squad past its expiry is left
     auto* ui = EndMatch();
     ASSERT_NE(ui, nullptr);
     ui->playButton->Click();
