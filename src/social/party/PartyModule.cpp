@@ -94,6 +94,7 @@ namespace Quillory {
 void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UI::UICharacterPreview::Register(registry);
     UI::SquadCharactersPreview::Register(registry);
+    Party::SquadController::Register(registry);
 }
 
 namespace {

@@ -66,6 +66,11 @@ Modes::BattleRoyaleGameModeController* BattleRoyale() { return Modes::BattleRoya
 
 }  // namespace
 
+void SquadController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SquadController>("SquadController")
+        .Field("timeToResponseToInvite", &SquadController::timeToResponseToInvite);
+}
+
 SquadController::Statics& SquadController::S() { return Engine::World::Current().Statics<SquadController>(); }
 
 SquadController* SquadController::Instance() { return S().instance.Get(); }
@@ -334,7 +339,11 @@ void SquadController::OnPartyStatus(const Engine::Json* data) {
         return;
     }
     if (s.squad.id != s.lastSquadId) {
-        if (IsSquadMaster()) s.inviteDeadline = Engine::Time::unscaledTime() + s.timeToResponseToInvite;
+        if (IsSquadMaster()) {
+            const auto* self = Instance();
+            const float wait = self ? self->timeToResponseToInvite : kDefaultTimeToResponseToInvite;
+            s.inviteDeadline = Engine::Time::unscaledTime() + wait;
+        }
         OnSquadJoined();
     }
     if (!IsSquadMaster()) ApplySquadMode();

@@ -9,6 +9,7 @@
 #include "modes/GameModeSlotInfo.h"
 #include "net/WebSocketCallback.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
@@ -42,13 +43,13 @@ public:
         std::unordered_set<std::string> leftSquadIds;
         std::optional<double> inviteDeadline;  // the invite time-out, on the unscaled clock
         std::optional<Invitation> invitation;
-        float timeToResponseToInvite = kDefaultTimeToResponseToInvite;
         std::unique_ptr<ISquadTransport> transport;
         Engine::Event<> OnLobbyUpdated;
         Engine::Event<const Invitation&> InvitationReceived;
         std::vector<std::pair<std::string, WebSocketCallback>> callbacks;
         bool subscribed = false;
     };
+    static void Register(Engine::ComponentRegistry& registry);
     static Statics& S();
     static SquadController* Instance();
     // The controller of the current world, made on a kept-alive object when there is none.
@@ -109,6 +110,9 @@ public:
     static void OnLobbyShown();
     static void OnFriendRemoved(const std::string& playerId);
     static void OnChatRoomJoined(const std::shared_ptr<Chat::ChatRoom>& room);
+
+    // How long an invitation is shown, and how long a master waits alone in a new squad.
+    float timeToResponseToInvite = kDefaultTimeToResponseToInvite;
 
     void Awake() override;
     void Update() override;
