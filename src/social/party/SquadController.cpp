@@ -4,6 +4,10 @@
 
 #include "core/settings/Defs.h"
 #include "lobby/LobbyController.h"
+#include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/players/LeaderboardsUI.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
+#include "progression/trophyroad/TrophyRoadView.h"
 #include "lobby/characters/CatUpgradeWindow.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "matchbase/GameMode.h"
@@ -376,7 +380,15 @@ void SquadController::ApplySquadMode() {
 }
 
 void SquadController::CloseWindowsForNewSquad() {
-    // The squad stage is on the lobby's main slide.
+    // The windows in front of the lobby close, and the squad stage is on the lobby's main slide.
+    if (Lobby::LeaderboardsUI::IsShown()) {
+        if (auto* board = Lobby::LeaderboardsUI::Instance()) board->CloseClick();
+    }
+    if (PlayerProfile::OtherPlayerProfileWindow::View::IsShown()) PlayerProfile::OtherPlayerProfileWindow::View::Hide();
+    if (Sources::Scripts::TrophyRoad::TrophyRoadView::View::IsShown()) Sources::Scripts::TrophyRoad::TrophyRoadView::View::Hide();
+    if (Lobby::MyPlayerProfileWindow::IsShown()) {
+        if (auto* profile = Lobby::MyPlayerProfileWindow::Instance()) profile->CloseClick();
+    }
     if (auto* lobby = Lobby::LobbyController::Instance()) lobby->ShowMainSlide();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lobby/LobbyController.h"
+#include "lobby/players/LeaderboardsUI.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "modes/rotation/GameModeSlotsController.h"
@@ -116,7 +117,12 @@ protected:
 };
 
 TEST_F(PartyRoad, TwoClientsFormASquadTalkAndSearchTogether) {
+    // A window in front of the master's lobby closes when the squad gets its second member.
+    using Quillory::Lobby::LeaderboardsUI;
+    a.In([] { LeaderboardsUI::Show(); });
+    ASSERT_TRUE(Both(a, b, [&] { return a.In([] { return LeaderboardsUI::IsShown(); }); }));
     ASSERT_NO_FATAL_FAILURE(FormSquad());
+    EXPECT_TRUE(Both(a, b, [&] { return a.In([] { return !LeaderboardsUI::IsShown(); }); }));
     for (Client* c : {&a, &b}) {
         c->In([&] {
             EXPECT_TRUE(SquadController::IsSquadMaster() == (c == &a));
