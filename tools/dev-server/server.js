@@ -98,6 +98,8 @@ const clans = require('./clans')(sio, out, progress, slots);
 // ./leaderboards.js adds the trophies and clans boards (its commands are listed there).
 const leaderboards = require('./leaderboards')(sio, out, slots, progress, clans);
 clans.setTrophiesSource(leaderboards.trophiesOf);
+// ./party.js adds the party (squads) and the chat rooms (its commands are listed there).
+const party = require('./party')(sio, out, progress, slots);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -227,6 +229,7 @@ function run(c) {
       if (players.command(c)) break;
       if (leaderboards.command(c)) break;
       if (clans.command(c)) break;
+      if (party.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Services.h"
 #include "social/chat/ClanChatController.h"
+#include "social/chat/ChatSystemController.h"
 #include "social/chat/ClanChatMessages.h"
 #include "social/chat/ClanLocalStore.h"
 #include "social/clans/ClanChatLink.h"
@@ -48,6 +49,8 @@ void ChatModule::Wire(Engine::World& world) {
     Clans::ClanChatLink::Set(std::make_unique<ClanChat>());
     Engine::Services::Of(world).Bind<Clans::IClanChatStore>(std::make_shared<ClanChatStore>());
     Chat::ClanLocalStore::SetCurrentClan(std::make_unique<ControllerClan>());
+    // The chat rooms' handlers live for the whole run; they are registered once.
+    Chat::ChatSystemController::RegisterCallbacks();
 }
 
 }  // namespace Quillory

@@ -30,8 +30,8 @@ TEST(SquadNameColour, APartyMembersNameTakesThePartyColourOverTheTeamsOne) {
         // No match controller runs here: the client's team is the room's.
         PlayerBaseEntity::S().defaults.localClientTeam = [] { return 1; };
         if (i == 0) {
-            auto& squad = Quillory::SquadController::S();
-            squad.lobbyId = "squad-1";
+            auto& squad = Quillory::Party::SquadController::S().squad;
+            squad.id = "squad-1";
             squad.memberIds = {"u1", "u2"};
         }
     });
