@@ -250,6 +250,15 @@ bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& v
 // State -----------------------------------------------------------------------------------------
 
 bool PlayerBaseEntity::IsLocalTeam() {
+    // The character's presentation asks before Init has read the team: read it now.
+    if (!initialized_ && !teamRead_) {
+        try {
+            ReadSpawnData();
+            teamRead_ = true;
+        } catch (const std::exception&) {
+            // Init logs the rejected data.
+        }
+    }
     PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
     if (!local) return links.localClientTeam && links.localClientTeam() == team_;
     localTeamFound_ = true;

@@ -373,6 +373,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;
     bool localTeamFound_ = false;
+    bool teamRead_ = false;
     std::map<int32_t, Engine::Ref<BaseWeapon>> weapons_;
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};
