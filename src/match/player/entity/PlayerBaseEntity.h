@@ -334,8 +334,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
 
   private:
     void DealDamage(float amount, IDamageDealer* dealer, DamageKind kind, const DamageParams* parameters);
+    // knownDealer: the dealer of a hit dealt on this client, kept when its id names no registered dealer.
     void ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
-                       const DamageParams* parameters);
+                       const DamageParams* parameters, IDamageDealer* knownDealer = nullptr);
     void Die(IDamageDealer* killer);
     DeathSource DeathSourceOf(IDamageDealer* killer) const;
     void ReadSpawnData();
