@@ -103,8 +103,29 @@ TEST_F(TrainingMapTraps, TheTrapsRegisterByIdTheirButtonAndBotTriggerAndTheGrass
     EXPECT_EQ(group->grassColliders[1]->listNearbyGrass.size(), 2u);
 }
 
-// Every kind of furniture the training map ships is placed with the references its behaviour needs.
-TEST_F(TrainingMapTraps, TheDoorsGroupTurretSpinnerSawFlameVolumesObstaclesAndMobsArePlacedAndLinked) {
+// The training map and the battle-royale map, each loaded as the executable loads it for its mode.
+struct ShippedMap {
+    const char* map;
+    GameMode mode;
+};
+class ShippedMapFurniture : public ::testing::TestWithParam<ShippedMap> {
+protected:
+    std::unique_ptr<Testing::ClientWorld> client;
+    void SetUp() override {
+        Testing::ClientWorld::Options offline;
+        offline.offline = true;
+        client = std::make_unique<Testing::ClientWorld>(offline);
+        auto slot = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+        slot->GameMode = GetParam().mode;
+        slot->Map = GetParam().map;
+        slot->TeamSize = 1;
+        ASSERT_TRUE(client->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(slot), GetParam().map));
+        client->test().Step(3);
+    }
+};
+
+// Every kind of furniture the maps ship is placed with the references its behaviour needs.
+TEST_P(ShippedMapFurniture, TheDoorsGroupTurretSpinnerSawFlameVolumesObstaclesAndMobsArePlacedAndLinked) {
     auto& tw = client->test();
     auto& w = tw.world();
     EXPECT_FALSE(tw.HasLineContaining("[Resources]"));
@@ -168,5 +189,12 @@ TEST_F(TrainingMapTraps, TheDoorsGroupTurretSpinnerSawFlameVolumesObstaclesAndMo
     ASSERT_EQ(mobs->spawnPointsGroups.size(), 2u);
     for (const auto& g : mobs->spawnPointsGroups) EXPECT_EQ(g.spawnPoints.size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapFurniture,
+                         ::testing::Values(ShippedMap{"Tutorial_battle", GameMode::BattleRoyaleTraining},
+                                           ShippedMap{"BattleRoyale_aership2_final2", GameMode::BattleRoyale}),
+                         [](const ::testing::TestParamInfo<ShippedMap>& info) {
+                             return std::string(info.param.map);
+                         });
 
 }  // namespace
