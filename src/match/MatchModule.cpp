@@ -22,6 +22,7 @@
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "match/room/PhotonConnectionManager.h"
+#include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "matchbase/ITargetable.h"
@@ -171,6 +172,11 @@ void WireMatchNetworking() {
     entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
         auto* c = GameController::Instance();
         return c ? c->LocalPlayer() : nullptr;
+    };
+    // Before the local player spawns its side is the room's: a teammate attaching first is still a teammate.
+    entity.localClientTeam = [] {
+        auto& client = Realtime::RealtimeClient::Of(Engine::World::Current());
+        return Quillory::Match::RealtimePlayerProperties::GetTeam(client.Player(client.LocalActor()));
     };
     // The combat kit's local player is the match controller's.
     CombatConstructionSystem::CombatLinks::Hooks().localPlayerEntity =

@@ -250,6 +250,15 @@ bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& v
 // State -----------------------------------------------------------------------------------------
 
 bool PlayerBaseEntity::IsLocalTeam() {
+    // The character's presentation asks before Init has read the team: read it now.
+    if (!initialized_ && !teamRead_) {
+        try {
+            ReadSpawnData();
+            teamRead_ = true;
+        } catch (const std::exception&) {
+            // Init logs the rejected data.
+        }
+    }
     PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
     if (!local) return links.localClientTeam && links.localClientTeam() == team_;
     localTeamFound_ = true;
@@ -435,7 +444,7 @@ void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKin
     const std::string dealerId = dealer ? dealer->idDealer() : std::string();
     const auto dot = parameters ? parameters->dotType : CombatConstructionSystem::DotType::None;
     if (!Engine::RaiseFor(*this, DamageBroadcast, amount, playerId_, dealerId, kind, dot)) return;
-    ReceiveDamage(amount, dealerId, kind, parameters);
+    ReceiveDamage(amount, dealerId, kind, parameters, dealer);
 }
 
 void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/,
@@ -457,9 +466,11 @@ void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*v
 }
 
 void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
-                                     const DamageParams* parameters) {
+                                     const DamageParams* parameters, IDamageDealer* knownDealer) {
     InGameTargets* targets = InGameTargets::Of(*gameObject()->world());
     IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
+    // A dealer without a registered id (an offline player has none) still owns its hits here.
+    if (!dealer) dealer = knownDealer;
     const DamageParams params = parameters ? *parameters : DamageParams{};
     const bool counted = kind != DamageKind::ReduceMaxHealth;
     // A handler may destroy this player at once: every raise stops there, and so does the damage.

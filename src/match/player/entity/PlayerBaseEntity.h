@@ -335,8 +335,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
 
   private:
     void DealDamage(float amount, IDamageDealer* dealer, DamageKind kind, const DamageParams* parameters);
+    // knownDealer: the dealer of a hit dealt on this client, kept when its id names no registered dealer.
     void ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
-                       const DamageParams* parameters);
+                       const DamageParams* parameters, IDamageDealer* knownDealer = nullptr);
     void Die(IDamageDealer* killer);
     DeathSource DeathSourceOf(IDamageDealer* killer) const;
     void ReadSpawnData();
@@ -372,6 +373,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;
     bool localTeamFound_ = false;
+    bool teamRead_ = false;
     std::map<int32_t, Engine::Ref<BaseWeapon>> weapons_;
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};

@@ -372,6 +372,31 @@ TEST_F(PlayerBaseEntityTest, TheLocalPlayersDeathIsCountedWithItsSource) {
     EXPECT_EQ(kills, 0) << "only the local player's own kills are counted";
 }
 
+// An offline player has no id the registry knows: on the client that dealt them its hits and its
+// kill are still its own (the kill feed and the kill count read the dealer).
+TEST_F(PlayerBaseEntityTest, AHitByADealerWithoutARegisteredIdStaysItsOwnWhereItWasDealt) {
+    struct Unregistered : CombatConstructionSystem::IDamageDealer {
+        std::string idDealer() const override { return ""; }
+        int32_t CurrentTeam() const override { return 7; }
+        bool IsMine() const override { return true; }
+        CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+        Engine::Transform* mainTransform() const override { return nullptr; }
+    } shooter;
+    std::vector<CombatConstructionSystem::IDamageDealer*> damagedBy, killedBy;
+    rig.On(0, [&] {
+        PlayerBaseEntity::S().AnyPlayerDamaged.Add(
+            [&](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* d) { damagedBy.push_back(d); });
+        PlayerBaseEntity::S().AnyPlayerKilled.Add(
+            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) { killedBy.push_back(k); });
+        rig.Of(0, 2).ApplyDamage(30, &shooter, nullptr);
+        rig.Of(0, 2).ApplyDamage(1000, &shooter, nullptr);
+    });
+    rig.hub.Step(3);
+    using Dealers = std::vector<CombatConstructionSystem::IDamageDealer*>;
+    EXPECT_EQ(damagedBy, (Dealers{&shooter, &shooter}));
+    EXPECT_EQ(killedBy, Dealers{&shooter});
+}
+
 TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
     PlayerBaseEntity& p2 = rig.Of(0, 2);
     auto keep = p2.links.localPlayer;
