@@ -13,7 +13,7 @@
 #include "matchbase/IRandomDraw.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/IBattleRoyaleDisplay.h"
-#include "modes/IGemThrower.h"
+#include "matchbase/IGemThrower.h"
 #include "modes/IMatchEndService.h"
 #include "modes/IModeSelection.h"
 #include "platform/engine/Services.h"
@@ -47,7 +47,7 @@ struct BrRig {
     struct Draws : Quillory::Match::IRandomDraw {
         float Random01() override { return 0.25f; }
     };
-    struct Gems : IGemThrower {
+    struct Gems : Quillory::Match::IGemThrower {
         explicit Gems(BrRig& r) : rig(r) {}
         void ThrowGem(glm::vec3 from, glm::vec3 to) override { rig.thrown.emplace_back(from, to); }
         BrRig& rig;
@@ -87,7 +87,7 @@ struct BrRig {
             auto& w = Engine::Services::Of(rig.hub.World(0).world());
             w.Bind<IModeSelection>(std::make_shared<Selection>(*this, m));
             w.Bind<Quillory::Match::IRandomDraw>(std::make_shared<Draws>());
-            w.Bind<IGemThrower>(std::make_shared<Gems>(*this));
+            w.Bind<Quillory::Match::IGemThrower>(std::make_shared<Gems>(*this));
             w.Bind<IBattleRoyaleDisplay>(std::make_shared<Display>(*this));
             w.Bind<IMatchEndService>(std::make_shared<MatchEnd>(*this));
             auto* go = rig.hub.World(0).world().CreateGameObject("GameMode");
