@@ -69,12 +69,13 @@ struct BrRig {
         BrRig& rig;
     };
 
-    Testing::PlayerRig rig{1};
-    BattleRoyaleGameModeController* mode = nullptr;
+    // Before the rig: the fakes write here until the rig's worlds are gone.
     std::vector<std::pair<glm::vec3, glm::vec3>> thrown;
     std::vector<std::string> ui;
     bool testBots = false;
     int32_t localTeam = 1;
+    Testing::PlayerRig rig{1};
+    BattleRoyaleGameModeController* mode = nullptr;
 
     explicit BrRig(GameMode m = GameMode::BattleRoyale) {
         rig.ClientState(0).mode = m;

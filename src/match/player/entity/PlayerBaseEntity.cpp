@@ -693,7 +693,8 @@ void PlayerBaseEntity::OnDestroy() {
         targets->UnregisterTargetable(*this);
     }
     Service<IPlayerBuffs>().RemoveBuffReceiver(playerId_);
-    if (!killed_ && IsBattleRoyaleFamily(Mode()) && Mode() == GameMode::BattleRoyale) {
+    // A closing world has no match left to show the leave in or to drop the gems into.
+    if (!killed_ && !w.IsQuitting() && IsBattleRoyaleFamily(Mode()) && Mode() == GameMode::BattleRoyale) {
         ShowEffect(PlayerEffectType::KillParticle, 0);
         if (Realtime::RealtimeClient::Of(w).IsRoomOwner()) {
             auto& gems = Service<IGemThrower>();
