@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
@@ -28,7 +29,8 @@ class BotControllerModesTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [this](const std::string&, int32_t) {
+            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [this](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
                 row.bulletDistance = range;
@@ -42,7 +44,8 @@ class BotControllerModesTest : public ::testing::Test {
             BaseBotAIController::S().defaults.mainAbilityActive = [this](PlayerBaseEntity&) {
                 return ability;
             };
-            PlayerBaseEntity::S().defaults.buffMultiplier = [this](const std::string& id, BuffType type) {
+            Testing::BindFake<Quillory::Match::IPlayerBuffs>(Engine::World::Current(), std::make_shared<Testing::ChosenBuffs>())->multiplier =
+                [this](const std::string& id, BuffType type) {
                 return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;
             };
         });
