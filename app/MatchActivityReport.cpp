@@ -67,15 +67,15 @@ void MatchActivityReport::Begin(Engine::World& world) {
     Quillory::Mobs::MobBaseController::S(world).MobDied.Add(
         key, [this](glm::vec3, CombatConstructionSystem::IDamageDealer*, bool, CombatConstructionSystem::IDamageable*) {
             ++mobsKilled_;
-        });
+        }).Detach();
     world.Statics<Quillory::Abilities::PlayerAbilitiesController>().AnyAbilityActivated.Add(
         key, [this](CombatConstructionSystem::IDamageDealer* owner, const std::string& name) {
             CountAbility(dynamic_cast<Engine::Component*>(owner), name);
-        });
+        }).Detach();
     world.Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Add(
         key, [this](const std::string&, Quillory::Abilities::BuffType, bool added) {
             if (added) ++buffsApplied_;
-        });
+        }).Detach();
     subscribed_ = true;
 }
 

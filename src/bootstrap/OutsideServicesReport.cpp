@@ -66,11 +66,11 @@ std::vector<std::string> OutsideServicesReport::Lines(Engine::World& world) {
 
     // The application goes to the background: what the platform is handed, then back.
     std::vector<LocalNotifications::ScheduledLocalNotification> scheduled;
-    const auto token = LocalNotifications::LocalNotificationsManager::S().NotificationsScheduled.Add(
+    // Listening for the pause only: the connection ends with this call.
+    const auto connection = LocalNotifications::LocalNotificationsManager::S().NotificationsScheduled.Add(
         [&](const std::vector<LocalNotifications::ScheduledLocalNotification>& list) { scheduled = list; });
     world.SetApplicationPause(true);
     world.SetApplicationPause(false);
-    LocalNotifications::LocalNotificationsManager::S().NotificationsScheduled.Remove(token);
     std::string list;
     for (const auto& n : scheduled) list += (list.empty() ? "" : ", ") + n.id + " at " + n.moment.ToString("s");
     lines.push_back("outside: notifications scheduled in the background: " + std::to_string(scheduled.size()) +

@@ -41,7 +41,7 @@ protected:
     // Adds a handler that StopWatching removes again; watching twice keeps one handler.
     template <class... A, class F>
     void Listen(Engine::Event<A...>& event, F&& handler) {
-        const auto token = event.Add(std::function<void(A...)>(std::forward<F>(handler)));
+        const auto token = event.Add(std::function<void(A...)>(std::forward<F>(handler))).Detach();
         removers_.push_back([&event, token] { event.Remove(token); });
     }
     void StopListening() {

@@ -82,20 +82,20 @@ void TutorialSystem::Subscribe() {
     auto& fired = TutorialStartTriggerAbstract::Fired();
     const auto trigger = fired.Add([this](TutorialStartTriggerAbstract* t) {
         if (t) TryStart(t->TriggerType());
-    });
+    }).Detach();
     keep([&fired, trigger] { fired.Remove(trigger); });
     auto& step = TutorialInstance::StepCompleted();
-    const auto stepToken = step.Add([this](TutorialInstance* t, TutorialFlow* f) { OnStepCompleted(t, f); });
+    const auto stepToken = step.Add([this](TutorialInstance* t, TutorialFlow* f) { OnStepCompleted(t, f); }).Detach();
     keep([&step, stepToken] { step.Remove(stepToken); });
     auto& done = TutorialInstance::Completed();
-    const auto doneToken = done.Add([this](TutorialInstance* t) { OnTutorialCompleted(t); });
+    const auto doneToken = done.Add([this](TutorialInstance* t) { OnTutorialCompleted(t); }).Detach();
     keep([&done, doneToken] { done.Remove(doneToken); });
     // The rebuilds replace this instance: their handlers touch nothing of it.
     auto& synced = AuthSceneController::ProgressSynchronized();
-    const auto syncedToken = synced.Add([] { Restart(); });
+    const auto syncedToken = synced.Add([] { Restart(); }).Detach();
     keep([&synced, syncedToken] { synced.Remove(syncedToken); });
     auto& shown = Lobby::LobbyController::Shown();
-    const auto shownToken = shown.Add([] { Restart(); });
+    const auto shownToken = shown.Add([] { Restart(); }).Detach();
     keep([&shown, shownToken] { shown.Remove(shownToken); });
 }
 

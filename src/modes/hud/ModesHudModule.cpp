@@ -203,7 +203,7 @@ void WireNotifications() {
     auto& charge = Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving::S();
     charge.ChargeCompleted.Add(Engine::EventKey::Of(&charge), [](const std::string& name) {
         Quillory::Match::NotificationManager::ShowAbilityReceived(name);
-    });
+    }).Detach();
     // The ability button's description on a long press is a banner entry.
     Quillory::Abilities::InGameActivateAbilityButton::S().showNotification = [](const std::string& text, float seconds) {
         auto* banner = Quillory::Match::NotificationManager::Instance();

@@ -12,7 +12,7 @@ void ChatRoom::Attach() {
     token_ = ChatSystemController::MessageReceived().Add(
         [weak = weak_from_this()](const std::string& chatId, const MessagePtr& message) {
             if (auto self = weak.lock()) self->OnMessage(chatId, message);
-        });
+        }).Detach();
 }
 
 void ChatRoom::Close() {

@@ -11,9 +11,9 @@ namespace Quillory::Clans {
 ClanExitWatcher::ClanExitWatcher() {
     changed_ = ClansController::ClanChanged().Add([] {
         if (!ClansController::Deleting()) NotBuilt();
-    });
-    deleted_ = ClanDeleteRequest::Deleted().Add(&ClanExitWatcher::NotBuilt);
-    left_ = ClanKickedPlayers::Left().Add(&ClanExitWatcher::NotBuilt);
+    }).Detach();
+    deleted_ = ClanDeleteRequest::Deleted().Add(&ClanExitWatcher::NotBuilt).Detach();
+    left_ = ClanKickedPlayers::Left().Add(&ClanExitWatcher::NotBuilt).Detach();
 }
 
 ClanExitWatcher::~ClanExitWatcher() {

@@ -44,7 +44,7 @@ ClanJoinRequests::ClanJoinRequests() : rejected_(ClanStoredIds::Read(kRejectedKe
             OnRejectReply(request.get());
         });
     auto& auth = AuthorizationState::Current();
-    authorizedToken_ = auth.Authorized.Add([this] { ResendRejects(); });
+    authorizedToken_ = auth.Authorized.Add([this] { ResendRejects(); }).Detach();
     if (auth.IsAuthorized()) ResendRejects();
 }
 

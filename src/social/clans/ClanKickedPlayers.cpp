@@ -30,7 +30,7 @@ ClanKickedPlayers::ClanKickedPlayers() {
                                            const SocketAttachments&) { OnKickReply(request.get()); });
     for (auto& id : ClanStoredIds::Read(kKickedKey)) kicked_.insert(std::move(id));
     auto& auth = AuthorizationState::Current();
-    authorizedToken_ = auth.Authorized.Add([this] { ResendKicks(); });
+    authorizedToken_ = auth.Authorized.Add([this] { ResendKicks(); }).Detach();
     if (auth.IsAuthorized()) ResendKicks();
 }
 

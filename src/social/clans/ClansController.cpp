@@ -52,8 +52,8 @@ bool Unlocked() { return Player::MyPlayerInfo::Level() >= ClansController::Unloc
 
 // Subscribes and keeps the removal.
 template <class... Args, class Fn>
-void Keep(std::vector<std::function<void()>>& removals, Engine::Event<Args...>& event, Fn fn) {
-    const auto token = event.Add(std::move(fn));
+void KeepRemoval(std::vector<std::function<void()>>& removals, Engine::Event<Args...>& event, Fn fn) {
+    const auto token = event.Add(std::move(fn)).Detach();
     removals.push_back([&event, token] { event.Remove(token); });
 }
 
@@ -133,7 +133,7 @@ Engine::Event<ClanDataEntity>& ClansController::ClanDataChanged() { return S().C
 
 void ClansController::Awake() {
     S().instance = Engine::Ref<ClansController>(this);
-    authorizedToken_ = AuthorizationState::Current().Authorized.Add([this] { Initialize(); });
+    authorizedToken_ = AuthorizationState::Current().Authorized.Add([this] { Initialize(); }).Detach();
 }
 
 void ClansController::OnDestroy() {
@@ -155,14 +155,14 @@ void ClansController::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     auto& u = unsubscribers_;
-    Keep(u, ClanCreateRequest::Failed(), [](int32_t code, const std::string&) { ShowCode(code == 1710 ? 1710 : 1708); });
-    deletedToken_ = ClanDeleteRequest::Deleted().Add([this] { OnDeleted(); });
-    deleteFailedToken_ = ClanDeleteRequest::Failed().Add([this](int32_t, const std::string&) { OnDeleteFailed(); });
+    KeepRemoval(u, ClanCreateRequest::Failed(), [](int32_t code, const std::string&) { ShowCode(code == 1710 ? 1710 : 1708); });
+    deletedToken_ = ClanDeleteRequest::Deleted().Add([this] { OnDeleted(); }).Detach();
+    deleteFailedToken_ = ClanDeleteRequest::Failed().Add([this](int32_t, const std::string&) { OnDeleteFailed(); }).Detach();
     deleteHandlersOn_ = true;
-    Keep(u, ClanKickedPlayers::Left(), [this] { OnLeft(); });
-    Keep(u, ClanKickedPlayers::KickRequested(), [this](const std::string& id) { OnKickRequested(id); });
-    Keep(u, ClanJoinRequests::RequestAccepted(), [this](const std::string& id) { OnRequestAccepted(id); });
-    Keep(u, ClanJoinRequests::AcceptFailed(), [this](int32_t code, const std::string& id) {
+    KeepRemoval(u, ClanKickedPlayers::Left(), [this] { OnLeft(); });
+    KeepRemoval(u, ClanKickedPlayers::KickRequested(), [this](const std::string& id) { OnKickRequested(id); });
+    KeepRemoval(u, ClanJoinRequests::RequestAccepted(), [this](const std::string& id) { OnRequestAccepted(id); });
+    KeepRemoval(u, ClanJoinRequests::AcceptFailed(), [this](int32_t code, const std::string& id) {
         if (code == 1705) {
             IClansWindow::Current().ShowInfo("key_0652");
             RemoveRequest(id);
@@ -170,14 +170,14 @@ void ClansController::Subscribe() {
             ShowCode(code);
         }
     });
-    Keep(u, ClanJoinRequests::RequestRejected(), [this](const std::string& id) { RemoveRequest(id); });
-    Keep(u, ClanJoinRequests::AskFailed(), [](int32_t code, int64_t) { ShowCode(code); });
-    Keep(u, ClanJoinRequest::Joined(), [this] {
+    KeepRemoval(u, ClanJoinRequests::RequestRejected(), [this](const std::string& id) { RemoveRequest(id); });
+    KeepRemoval(u, ClanJoinRequests::AskFailed(), [](int32_t code, int64_t) { ShowCode(code); });
+    KeepRemoval(u, ClanJoinRequest::Joined(), [this] {
         if (CurrentClan()) SendClanEvent("clan join", "");
     });
-    Keep(u, ClanJoinRequest::Failed(), [](int32_t code, const std::string&) { ShowCode(code); });
-    Keep(u, MyPlayerInfo::AccountChanged(), [this] { OnAccountChanged(); });
-    Keep(u, Lobby::PlayersInfoService::InfoUpdated(), [this] { OnMembersInfo(); });
+    KeepRemoval(u, ClanJoinRequest::Failed(), [](int32_t code, const std::string&) { ShowCode(code); });
+    KeepRemoval(u, MyPlayerInfo::AccountChanged(), [this] { OnAccountChanged(); });
+    KeepRemoval(u, Lobby::PlayersInfoService::InfoUpdated(), [this] { OnMembersInfo(); });
     deltaHandler_ = WebSocketCallback([this](const Engine::Json* data, const SocketPayload&, const SocketAttachments&) {
         if (!data || !data->is_object()) {
             Engine::Debug::LogError("[ClansController] a \"get_full_clan_delta\" message that is no dictionary is ignored");

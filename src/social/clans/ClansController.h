@@ -60,7 +60,7 @@ public:
     static Engine::Event<>& ClanUpdated();
     static Engine::Event<ClanDataEntity>& ClanDataChanged();
     static Engine::Event<>::Token AddClanUpdatedHandler(std::function<void()> handler) {
-        return ClanUpdated().Add(std::move(handler));
+        return ClanUpdated().Add(std::move(handler)).Detach();
     }
 
     ClansController();

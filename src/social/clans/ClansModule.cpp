@@ -125,8 +125,8 @@ void LinkScreens() {
                 const auto clan = it->second;
                 done();
                 if (loaded) loaded(ProfileClan(*clan, std::string()));
-            });
-        pending->failed = Clans::ClanRequests::Failed().Add([done](const std::string&) { done(); });
+            }).Detach();
+        pending->failed = Clans::ClanRequests::Failed().Add([done](const std::string&) { done(); }).Detach();
         Clans::ClansService::Instance().ClanRequests().RequestClan(clanId);
     };
 }

@@ -381,7 +381,7 @@ void WireSquad() {
         if (!lobby) return;
         lobby->OnSquadUpdated();
         if (auto* main = lobby->MainSlideController()) main->OnSquadUpdated();
-    });
+    }).Detach();
 }
 
 }  // namespace

@@ -123,15 +123,15 @@ void SquadController::Subscribe() {
     auto& s = S();
     if (s.subscribed) return;
     s.subscribed = true;
-    AuthorizationManager::Authorized().Add([] { RegisterCallbacks(); });
-    Lobby::CatUpgradeWindow::AddCatSelectedHandler([](int32_t) { SendReadyState(S().squad.GetMember(MyPlayerInfo::PlayerId())); });
+    AuthorizationManager::Authorized().Add([] { RegisterCallbacks(); }).Detach();
+    Lobby::CatUpgradeWindow::AddCatSelectedHandler([](int32_t) { SendReadyState(S().squad.GetMember(MyPlayerInfo::PlayerId())); }).Detach();
     Lobby::PlayersInfoService::InfoUpdated().Add([] {
         if (IsInSquad()) S().OnLobbyUpdated.Raise();
-    });
-    Lobby::PlayersInfoService::FriendRemoved().Add([](const std::string& id) { OnFriendRemoved(id); });
-    Chat::ChatSystemController::RoomJoined().Add([](const Chat::ChatSystemController::RoomPtr& room) { OnChatRoomJoined(room); });
-    Modes::BaseGameModeController::S().AnyMatchStarted.Add([] { OnAnyMatchStarted(); });
-    Lobby::LobbyController::Shown().Add([] { OnLobbyShown(); });
+    }).Detach();
+    Lobby::PlayersInfoService::FriendRemoved().Add([](const std::string& id) { OnFriendRemoved(id); }).Detach();
+    Chat::ChatSystemController::RoomJoined().Add([](const Chat::ChatSystemController::RoomPtr& room) { OnChatRoomJoined(room); }).Detach();
+    Modes::BaseGameModeController::S().AnyMatchStarted.Add([] { OnAnyMatchStarted(); }).Detach();
+    Lobby::LobbyController::Shown().Add([] { OnLobbyShown(); }).Detach();
 }
 
 void SquadController::RegisterCallbacks() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
+
 #include <string>
 #include <vector>
 
@@ -27,7 +29,8 @@ TEST_P(TeammateContainer, TeammatesGetTheTeammateContainerWhateverTheSpawnOrder)
     match.Add(3, [](size_t, Engine::World&) {
         const auto mode = [] { return GameMode::TeamDeathmatch; };
         PlayerConfigurator::S().defaults.currentMode = mode;
-        PlayerBaseEntity::S().defaults.currentMode = mode;
+        Testing::BindFake<Quillory::Match::IPlayerRules>(Engine::World::Current(), std::make_shared<Testing::FixedMode>())
+            ->mode = mode();
     });
     const int32_t teams[] = {1, 1, 2};
     for (size_t i = 0; i < 3; ++i)

@@ -76,7 +76,7 @@ protected:
         manager.LoadConfigText(text + "}}");
         std::vector<ScheduledLocalNotification> got;
         const auto token = LocalNotificationsManager::S().NotificationsScheduled.Add(
-            [&](const std::vector<ScheduledLocalNotification>& list) { got = list; });
+            [&](const std::vector<ScheduledLocalNotification>& list) { got = list; }).Detach();
         manager.Reschedule();
         LocalNotificationsManager::S().NotificationsScheduled.Remove(token);
         return got;

@@ -79,7 +79,7 @@ TEST_F(BattlePassManagerTest, TokensBecomeLevelsOnlyAsFarAsTheTimeLockAllowsAFre
     // Level 2 open at once, level 3 after an hour, level 4 after two.
     StartRunningSeason({0, 0, 3600, 3600});
     std::vector<int32_t> unlocked;
-    auto token = Manager::UnlockedLevelChanged().Add([&](int32_t l) { unlocked.push_back(l); });
+    auto token = Manager::UnlockedLevelChanged().Add([&](int32_t l) { unlocked.push_back(l); }).Detach();
     Give(6001, 35);
     EXPECT_EQ(M().Level(), 2);
     EXPECT_EQ(Owned(6001), 25);
@@ -153,7 +153,7 @@ TEST_F(BattlePassManagerTest, RewardsAreTakenOnReachedLevelsOnceAndPremiumOnlyWi
     Give(6001, 10);
     ASSERT_EQ(M().Level(), 2);
     int taken = 0;
-    auto token = Manager::RewardTaken().Add([&] { ++taken; });
+    auto token = Manager::RewardTaken().Add([&] { ++taken; }).Detach();
     EXPECT_EQ(M().TakeReward(3, TypeReward::Free), nullptr);
     EXPECT_EQ(M().TakeReward(1, TypeReward::Paid), nullptr);
     const auto reward = M().TakeReward(2, TypeReward::Free);
@@ -190,7 +190,7 @@ TEST_F(BattlePassManagerTest, TakeFirstAvailableRewardTakesOneAndTheServerHearsI
 TEST_F(BattlePassManagerTest, WithoutASeasonNothingIsRaisedOrChanged) {
     int taken = 0;
     Manager::CreateInstance();
-    auto token = Manager::RewardTaken().Add([&] { ++taken; });
+    auto token = Manager::RewardTaken().Add([&] { ++taken; }).Detach();
     EXPECT_EQ(M().TakeReward(1, TypeReward::Free), nullptr);
     EXPECT_FALSE(M().BuyPremium());
     EXPECT_FALSE(M().StartSeason());
@@ -230,7 +230,7 @@ TEST_F(BattlePassManagerTest, ASeasonGoneFromTheDocumentIsFinishedFromThePrefere
     const std::string copy = Quillory::PrefsStorage::Instance().GetStringOrEmpty(Manager::kPreferenceKey);
     ASSERT_NE(copy.find("\"ns\":3"), std::string::npos);
     int marked = 0;
-    auto token = Manager::SeasonMarkedEnded().Add([&] { ++marked; });
+    auto token = Manager::SeasonMarkedEnded().Add([&] { ++marked; }).Detach();
     DeliverPass(Doc({Season(4, kStart + 20 * kDay, kStart + 50 * kDay), Season(5, kStart + 50 * kDay, kStart + 80 * kDay)}));
     EXPECT_EQ(M().SeasonNumber(), 3);
     EXPECT_EQ(marked, 1);

@@ -73,10 +73,10 @@ TEST_F(ChatSystem, RequestsCarryOnlyTheKeysThatAreGiven) {
 
 TEST_F(ChatSystem, JoinAndLeaveRepliesOpenAndCloseRoomsAndRenewTheSubscription) {
     std::vector<std::string> joined, left;
-    ChatSystemController::RoomJoined().Add([&](const ChatSystemController::RoomPtr& r) { joined.push_back(r->ChatId()); });
+    ChatSystemController::RoomJoined().Add([&](const ChatSystemController::RoomPtr& r) { joined.push_back(r->ChatId()); }).Detach();
     ChatSystemController::RoomLeft().Add([&](ChatRoomType t, const std::string& id) {
         left.push_back(id + ":" + std::to_string(static_cast<int>(t)));
-    });
+    }).Detach();
     Joined("a");
     Fire("join_chat", Json{{"chat_type", 3}, {"chat_id", 42}});  // an id of any kind, by its text
     Joined("a");                                               // a duplicate changes nothing
@@ -86,7 +86,7 @@ TEST_F(ChatSystem, JoinAndLeaveRepliesOpenAndCloseRoomsAndRenewTheSubscription) 
 
     auto room = ChatSystemController::Room("a");
     int closed = 0;
-    room->Closed().Add([&] { ++closed; });
+    room->Closed().Add([&] { ++closed; }).Detach();
     Fire("leave_chat", Json{{"ok", true}}, Json{{"chat_id", "a"}});
     Fire("leave_chat", Json{{"ok", true}}, Json{{"chat_id", "a"}});  // no longer joined
     Fire("leave_chat", Json{{"ok", true}});                          // no request to take the id from
@@ -120,8 +120,8 @@ TEST_F(ChatSystem, PushedMessagesReachOnlyTheirRoomAndEveryOneIsKept) {
     auto a = ChatSystemController::Room("a");
     auto b = ChatSystemController::Room("b");
     int changedA = 0, raised = 0;
-    a->MessagesChanged().Add([&] { ++changedA; });
-    ChatSystemController::MessageReceived().Add([&](const std::string&, const auto&) { ++raised; });
+    a->MessagesChanged().Add([&] { ++changedA; }).Detach();
+    ChatSystemController::MessageReceived().Add([&](const std::string&, const auto&) { ++raised; }).Detach();
     for (int i = 0; i < 1000; ++i) Fire("chat_messages", Message("a", "m" + std::to_string(i)));
     Fire("chat_messages", Message("A", "case matters"));
     Fire("chat_messages", Message("nowhere", "unjoined"));
@@ -135,7 +135,7 @@ TEST_F(ChatSystem, PushedMessagesReachOnlyTheirRoomAndEveryOneIsKept) {
 TEST_F(ChatSystem, MessagesWithoutTextOrARequiredKeyAreDropped) {
     Joined("a");
     int raised = 0;
-    ChatSystemController::MessageReceived().Add([&](const std::string&, const auto&) { ++raised; });
+    ChatSystemController::MessageReceived().Add([&](const std::string&, const auto&) { ++raised; }).Detach();
     Fire("chat_messages", Message("a", ""));
     for (const char* key : {"player", "msg", "chat_id", "time"}) {
         auto m = Message("a", "x");

@@ -26,8 +26,8 @@ TEST_F(ClanJoinRequestsTest, AsksKeepTheirEntriesUntilTheirReplies) {
     auto& joins = service.JoinRequests();
     int succeeded = 0;
     std::vector<std::pair<int32_t, int64_t>> failed;
-    ClanJoinRequests::AskSucceeded().Add([&] { ++succeeded; });
-    ClanJoinRequests::AskFailed().Add([&](int32_t code, int64_t time) { failed.emplace_back(code, time); });
+    ClanJoinRequests::AskSucceeded().Add([&] { ++succeeded; }).Detach();
+    ClanJoinRequests::AskFailed().Add([&](int32_t code, int64_t time) { failed.emplace_back(code, time); }).Detach();
     joins.Ask("5", "Me", "let me in");
     joins.Ask("5", "Me", "");
     EXPECT_EQ(Last("ask_to_join_clan"), (Json{{"clan_id", "5"}, {"name", "Me"}, {"text", ""}, {"req_id", 2}}));
@@ -57,7 +57,7 @@ TEST_F(ClanJoinRequestsTest, AsksKeepTheirEntriesUntilTheirReplies) {
 TEST_F(ClanJoinRequestsTest, DeclinesAndKicksSurviveARestartAndAreResentInTheLobbyOnly) {
     seen->ready = false;
     std::vector<std::string> rejected;
-    ClanJoinRequests::RequestRejected().Add([&](const std::string& id) { rejected.push_back(id); });
+    ClanJoinRequests::RequestRejected().Add([&](const std::string& id) { rejected.push_back(id); }).Detach();
     service.JoinRequests().Reject("p1");
     service.KickedPlayers().Kick("p2");
     EXPECT_EQ(rejected, std::vector<std::string>{"p1"});
@@ -88,12 +88,12 @@ TEST_F(ClanJoinRequestsTest, DeclinesAndKicksSurviveARestartAndAreResentInTheLob
 
 TEST_F(ClanJoinRequestsTest, AcceptAndLeaveRaiseTheirOutcomes) {
     std::vector<std::string> events;
-    ClanJoinRequests::RequestAccepted().Add([&](const std::string& id) { events.push_back("accepted " + id); });
+    ClanJoinRequests::RequestAccepted().Add([&](const std::string& id) { events.push_back("accepted " + id); }).Detach();
     ClanJoinRequests::AcceptFailed().Add([&](int32_t c, const std::string& id) {
         events.push_back("accept failed " + std::to_string(c) + " " + id);
-    });
-    ClanKickedPlayers::Left().Add([&] { events.push_back("left"); });
-    ClanKickedPlayers::LeaveFailed().Add([&] { events.push_back("leave failed"); });
+    }).Detach();
+    ClanKickedPlayers::Left().Add([&] { events.push_back("left"); }).Detach();
+    ClanKickedPlayers::LeaveFailed().Add([&] { events.push_back("leave failed"); }).Detach();
     const auto clan = ClansController::CurrentClan();
     service.JoinRequests().Accept("b", clan);
     EXPECT_EQ(Last("accept_request_to_join_clan")["receiver_id"], "b");

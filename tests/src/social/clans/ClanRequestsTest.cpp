@@ -28,8 +28,8 @@ TEST(ClanErrorTextsTest, CodesMapToTheirKeysAndEveryOtherToTheGenericText) {
 
 TEST_F(ClanRequestsTest, CreateAndJoinPassTheTimeOnlyWithCode1710) {
     std::vector<std::pair<int32_t, std::string>> failures;
-    ClanCreateRequest::Failed().Add([&](int32_t c, const std::string& t) { failures.emplace_back(c, t); });
-    ClanJoinRequest::Failed().Add([&](int32_t c, const std::string& t) { failures.emplace_back(c, t); });
+    ClanCreateRequest::Failed().Add([&](int32_t c, const std::string& t) { failures.emplace_back(c, t); }).Detach();
+    ClanJoinRequest::Failed().Add([&](int32_t c, const std::string& t) { failures.emplace_back(c, t); }).Detach();
     service.Create().Create("Fish", 2, "DE", "hi", Clan::ClanType::Invites, 10);
     ASSERT_EQ(Sent("create_clan"), 1u);
     EXPECT_EQ(Last("create_clan"), (Json{{"name", "Fish"}, {"logo", 2}, {"slogan", "hi"}, {"type", 3}, {"country", "DE"},
@@ -53,7 +53,7 @@ TEST_F(ClanRequestsTest, CreateWithoutDataEmptiesTheChatButAppliesNoClan) {
     auto& controller = ClansController::EnsureInstance();
     controller.Initialize();
     int created = 0;
-    ClanCreateRequest::Created().Add([&] { ++created; });
+    ClanCreateRequest::Created().Add([&] { ++created; }).Detach();
     service.Create().Create("Fish", 0, "", "", Clan::ClanType::Public, 0);
     chat.clear();
     Reply("create_clan", Json::object());
@@ -99,8 +99,8 @@ TEST_F(ClanRequestsTest, EditSendsOnlyTheChangedKeys) {
               (Json{{"clan_id", 77}}));
 
     std::vector<std::string> outcomes;
-    ClanEditRequest::Saved().Add([&](bool flag) { outcomes.push_back(flag ? "saved true" : "saved false"); });
-    ClanEditRequest::Failed().Add([&](int32_t code) { outcomes.push_back("failed " + std::to_string(code)); });
+    ClanEditRequest::Saved().Add([&](bool flag) { outcomes.push_back(flag ? "saved true" : "saved false"); }).Detach();
+    ClanEditRequest::Failed().Add([&](int32_t code) { outcomes.push_back("failed " + std::to_string(code)); }).Detach();
     Reply("change_clan_params", Json::object());
     Reply("change_clan_params", Json{{"err_code", 1707}});
     ReplyNothing("change_clan_params");
@@ -115,9 +115,9 @@ TEST_F(ClanRequestsTest, OnlyTheLastSearchIsAnsweredAndBadEntriesAreSkipped) {
         std::vector<std::string> ids;
         for (const auto& c : clans) ids.push_back(c->Id());
         found.push_back(ids);
-    });
+    }).Detach();
     std::vector<std::string> failed;
-    ClanTextSearchRequest::Failed().Add([&](const std::string& r) { failed.push_back(r); });
+    ClanTextSearchRequest::Failed().Add([&](const std::string& r) { failed.push_back(r); }).Detach();
     service.TextSearch().Search("ca");
     const Json first = Last("get_clan_info_by_param");
     service.TextSearch().Search("cats");
@@ -145,10 +145,10 @@ TEST_F(ClanRequestsTest, OnlyTheLastSearchIsAnsweredAndBadEntriesAreSkipped) {
 TEST_F(ClanRequestsTest, RoleChangeAndDeleteAnswerOnlyTheirOwnRequests) {
     auto clan = std::make_shared<Clan>("77", "Cats", "boss", 25, Clan::ClanType::Public);
     std::vector<std::string> seenArgs;
-    ClanRoleChangeRequest::RoleChanged().Add([&](const RoleChangeArgs& a) { seenArgs.push_back("ok " + a.playerId + " " + std::to_string(a.role)); });
+    ClanRoleChangeRequest::RoleChanged().Add([&](const RoleChangeArgs& a) { seenArgs.push_back("ok " + a.playerId + " " + std::to_string(a.role)); }).Detach();
     ClanRoleChangeRequest::Failed().Add([&](int32_t code, const RoleChangeArgs& a) {
         seenArgs.push_back("fail " + std::to_string(code) + " " + a.playerId);
-    });
+    }).Detach();
     service.RoleChange().ChangeRole(ClanMember::Role::Admin, "b", clan);
     EXPECT_TRUE(service.RoleChange().IsPending("b"));
     EXPECT_EQ(Last("change_clan_role"), (Json{{"clan_id", "77"}, {"role_id", 2}, {"player_id", "b"}, {"req_id", 1}}));
@@ -161,8 +161,8 @@ TEST_F(ClanRequestsTest, RoleChangeAndDeleteAnswerOnlyTheirOwnRequests) {
 
     int deleted = 0;
     std::vector<int32_t> deleteFailures;
-    ClanDeleteRequest::Deleted().Add([&] { ++deleted; });
-    ClanDeleteRequest::Failed().Add([&](int32_t code, const std::string&) { deleteFailures.push_back(code); });
+    ClanDeleteRequest::Deleted().Add([&] { ++deleted; }).Detach();
+    ClanDeleteRequest::Failed().Add([&](int32_t code, const std::string&) { deleteFailures.push_back(code); }).Detach();
     service.Delete().Delete("77");
     EXPECT_EQ(Last("delete_clan")["player_id"], kMe);
     Reply("delete_clan", Json{{"req_id", 999}});  // not pending
@@ -178,8 +178,8 @@ TEST_F(ClanRequestsTest, RoleChangeAndDeleteAnswerOnlyTheirOwnRequests) {
 TEST_F(ClanRequestsTest, ClanInfoRepliesFillTheCacheAndTheAskedSet) {
     int finished = 0;
     std::vector<size_t> sizes;
-    ClanRequests::Finished().Add([&] { ++finished; });
-    ClanRequests::ClansReceived().Add([&](const ClanRequests::ClanMap& m) { sizes.push_back(m.size()); });
+    ClanRequests::Finished().Add([&] { ++finished; }).Detach();
+    ClanRequests::ClansReceived().Add([&](const ClanRequests::ClanMap& m) { sizes.push_back(m.size()); }).Detach();
     auto& requests = service.ClanRequests();
     requests.RequestClan("");
     EXPECT_EQ(Sent("get_clan_info"), 0u);
@@ -211,7 +211,7 @@ TEST_F(ClanRequestsTest, ClanInfoRepliesFillTheCacheAndTheAskedSet) {
     EXPECT_EQ(requests.Cached("3"), nullptr);
 
     std::vector<std::string> failed;
-    ClanRequests::Failed().Add([&](const std::string& t) { failed.push_back(t); });
+    ClanRequests::Failed().Add([&](const std::string& t) { failed.push_back(t); }).Detach();
     Reply("get_clan_info", Json{{"err_code", 4}});
     ReplyNothing("get_clan_info");
     seen->ready = false;

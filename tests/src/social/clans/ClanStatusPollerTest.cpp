@@ -44,8 +44,8 @@ TEST_F(ClanStatusPollerTest, TheSwitchOffCodesSetThePollingPeriod) {
 TEST_F(ClanStatusPollerTest, PollsWhenDueAndReadyAndStopsWhenAvailable) {
     int available = 0;
     int unavailable = 0;
-    poller.Available.Add([&] { ++available; });
-    poller.UnavailableAfter.Add([&] { ++unavailable; });
+    poller.Available.Add([&] { ++available; }).Detach();
+    poller.UnavailableAfter.Add([&] { ++unavailable; }).Detach();
     Reply("get_full_clan", Json{{"err_code", 2400}, {"clan_war_timeout", 2}, {"clan_timeout", 5}}, false);
     EXPECT_EQ(unavailable, 1);
     seen->ready = false;

@@ -20,10 +20,10 @@ namespace {
 class ClansControllerTest : public ClansFixture {
 protected:
     ClansControllerTest() {
-        ClansController::ClanChanged().Add([this] { events.push_back("changed"); });
-        ClansController::ClanUpdated().Add([this] { events.push_back("updated"); });
+        ClansController::ClanChanged().Add([this] { events.push_back("changed"); }).Detach();
+        ClansController::ClanUpdated().Add([this] { events.push_back("updated"); }).Detach();
         ClansController::ClanDataChanged().Add(
-            [this](ClanDataEntity s) { events.push_back("data " + std::to_string(static_cast<int32_t>(s))); });
+            [this](ClanDataEntity s) { events.push_back("data " + std::to_string(static_cast<int32_t>(s))); }).Detach();
     }
     static void Store(const std::string& playerId, const Json& clan) {
         PrefsStorage::Instance().SetString(ClansController::CacheKey(playerId), clan.dump());

@@ -102,7 +102,7 @@ TEST(ClansRoad, CreateAskAcceptChatPromoteLeave) {
         Engine::World::Scope scope(b.client.world());
         ClanTextSearchRequest::ClansFound().Add([&](const ClanListRequest::ClanList& clans) {
             for (const auto& c : clans) found.push_back(c->Id());
-        });
+        }).Detach();
         ClansService::Instance().TextSearch().Search("whisk");
     }
     ASSERT_TRUE(b.client.Until([&] { return !found.empty(); }));
@@ -110,7 +110,7 @@ TEST(ClansRoad, CreateAskAcceptChatPromoteLeave) {
     bool asked = false;
     {
         Engine::World::Scope scope(b.client.world());
-        ClanJoinRequests::AskSucceeded().Add([&] { asked = true; });
+        ClanJoinRequests::AskSucceeded().Add([&] { asked = true; }).Detach();
         ClansService::Instance().JoinRequests().Ask(clanId, Quillory::Player::MyPlayerInfo::Nickname(), "");
     }
     ASSERT_TRUE(b.client.Until([&] { return asked; }));
@@ -148,7 +148,7 @@ TEST(ClansRoad, CreateAskAcceptChatPromoteLeave) {
     bool promoted = false;
     {
         Engine::World::Scope scope(a.client.world());
-        ClanRoleChangeRequest::RoleChanged().Add([&](const RoleChangeArgs& args) { promoted = args.playerId == b.id; });
+        ClanRoleChangeRequest::RoleChanged().Add([&](const RoleChangeArgs& args) { promoted = args.playerId == b.id; }).Detach();
         ClansService::Instance().RoleChange().ChangeRole(ClanMember::Role::Admin, b.id, ClansController::CurrentClan());
     }
     ASSERT_TRUE(a.client.Until([&] { return promoted; }));
@@ -173,7 +173,7 @@ TEST(ClansRoad, CreateAskAcceptChatPromoteLeave) {
     {
         Engine::World::Scope scope(b.client.world());
         Quillory::Lobby::LeaderboardsController::AddClansLeaderboardReceived(
-            [&](const std::string&, const std::vector<Quillory::Lobby::ClansLeaderboardClan>& clans) { board = clans; });
+            [&](const std::string&, const std::vector<Quillory::Lobby::ClansLeaderboardClan>& clans) { board = clans; }).Detach();
         Quillory::Lobby::LeaderboardsController::RequestClansLeaderboard("ALL");
     }
     ASSERT_TRUE(b.client.Until([&] { return !board.empty(); }));

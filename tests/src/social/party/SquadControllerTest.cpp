@@ -46,7 +46,7 @@ protected:
         SquadController::EnsureInstance();
         SquadController::Subscribe();
         SquadController::RegisterCallbacks();
-        SquadController::OnLobbyUpdated().Add([this] { ++updates; });
+        SquadController::OnLobbyUpdated().Add([this] { ++updates; }).Detach();
         sent->list.clear();
     }
 

@@ -389,9 +389,9 @@ TEST_F(PlayerBaseEntityTest, AHitByADealerWithoutARegisteredIdStaysItsOwnWhereIt
     std::vector<CombatConstructionSystem::IDamageDealer*> damagedBy, killedBy;
     rig.On(0, [&] {
         PlayerBaseEntity::S().AnyPlayerDamaged.Add(
-            [&](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* d) { damagedBy.push_back(d); });
+            [&](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* d) { damagedBy.push_back(d); }).Detach();
         PlayerBaseEntity::S().AnyPlayerKilled.Add(
-            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) { killedBy.push_back(k); });
+            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) { killedBy.push_back(k); }).Detach();
         rig.Of(0, 2).ApplyDamage(30, &shooter, nullptr);
         rig.Of(0, 2).ApplyDamage(1000, &shooter, nullptr);
     });
