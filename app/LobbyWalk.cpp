@@ -1,5 +1,7 @@
 #include "LobbyWalk.h"
 
+#include "WalkClient.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -24,6 +26,7 @@
 #include "lobby/PlayerNameInput.h"
 #include "net/versions/VersionListCheck.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
@@ -206,17 +209,34 @@ std::string Counts() {
 
 // Steps that act by calling the game's code rather than through the widget tree: the grants
 // give a new player what only matches would, the rest have no finger's way in yet.
-const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies"};
-const char* const kDirectActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "buyOffer"};
+const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
+                                     "grantPassTokens", "clansLevel",      "grantModes"};
+// The party steps that call code wait for the squad's windows and panels (invitations, the squad chat,
+// the ready and leave buttons).
+const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
+                                      "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
+                                      "clansLevel",      "clanCreate",      "clanFull",       "clanLeave",
+                                      "grantModes",      "invite",          "acceptInvite",   "chatSend",
+                                      "squadReady",      "stopSearch",      "leaveSquad"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+const char* const kActions[] = {"lobby", "tutorials", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
-                                 "trophyRoad", "claimTrophyReward", "dailyGifts"};
+                                 "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
+                                 "buyPremium", "grantPassTokens", "clansLevel", "clanCreate", "clanFull",
+                                 "clansBoard", "clanTwoClients", "clanLeave", "grantModes", "invite", "acceptInvite", "squad",
+                                 "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
+                                 "searchCancelled", "leaveSquad", "squadLeft"};
+const char* const kClients[] = {"A", "B"};
 
 }  // namespace
+
+LobbyWalk::LobbyWalk() = default;
+LobbyWalk::~LobbyWalk() = default;
+LobbyWalk::LobbyWalk(LobbyWalk&&) noexcept = default;
+LobbyWalk& LobbyWalk::operator=(LobbyWalk&&) noexcept = default;
 
 bool LobbyWalk::IsGrant(const Engine::Json& step) {
     const std::string action = step["do"].get<std::string>();
@@ -290,6 +310,18 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
             error = "step " + n + ": typing expects a text or {\"masked\": true}";
             return std::nullopt;
         }
+        if (auto c = step.find("client"); c != step.end()) {
+            if (!c->is_string() || std::find(std::begin(kClients), std::end(kClients), c->get<std::string>()) ==
+                                       std::end(kClients)) {
+                error = "step " + n + ": unknown client (A or B)";
+                return std::nullopt;
+            }
+            const std::string name = c->get<std::string>();
+            if (name != kMainClient && std::find(walk.otherClients_.begin(), walk.otherClients_.end(), name) ==
+                                           walk.otherClients_.end()) {
+                walk.otherClients_.push_back(name);
+            }
+        }
         walk.steps_.push_back(step);
     }
     return walk;
@@ -325,6 +357,25 @@ std::string LobbyWalk::Describe() {
         }
     }
     return out;
+}
+
+void LobbyWalk::StartClients() {
+    if (clientsStarted_) return;
+    clientsStarted_ = true;
+    if (!clientStart_) return;
+    for (const auto& name : otherClients_) {
+        Bootstrap::ClientStart start = *clientStart_;
+        if (start.dataFolder) start.dataFolder = *start.dataFolder / ("client-" + name);
+        auto client = std::make_unique<WalkClient>(name, start);
+        if (!client->Started()) std::cerr << "[walk] client " << name << ": " << client->Error() << "\n";
+        clients_[name] = std::move(client);
+    }
+}
+
+Engine::World* LobbyWalk::ClientWorld(const std::string& name) {
+    if (name == kMainClient) return main_;
+    const auto it = clients_.find(name);
+    return it != clients_.end() && it->second->Started() ? &it->second->World() : nullptr;
 }
 
 void LobbyWalk::Print(const std::string& line) {
@@ -423,11 +474,13 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return true;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "tutorials") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily") {
         return RunTasksStep(step, st, verdict);
     }
-    if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts") {
+    if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||
+        action == "battlePass" || action == "takePassReward" || action == "buyPremium" || action == "grantPassTokens") {
         return RunProgressionStep(step, st, verdict);
     }
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "grantForUpgrade" ||
@@ -439,6 +492,11 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
     }
+    if (action == "clansLevel" || action == "clanCreate" || action == "clanFull" || action == "clansBoard" ||
+        action == "clanTwoClients" || action == "clanLeave") {
+        return RunClansStep(step, st, verdict);
+    }
+    if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {
@@ -537,18 +595,34 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
 }
 
 LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
-    Engine::World::Scope scope(world);
-    // The walk's tasks listen to this world's events: they go with the walk's end, inside it.
-    if (failed_ || index_ >= steps_.size()) tasks_.reset();
+    main_ = &world;
+    double frame = 1.0 / 60.0;
+    {
+        Engine::World::Scope scope(world);
+        frame = Engine::Time::unscaledDeltaTime();
+        // The walk's tasks listen to the main world's events: they go with the walk's end, inside it.
+        if (failed_ || index_ >= steps_.size()) tasks_.reset();
+    }
     if (failed_) return Outcome::Failed;
     if (index_ >= steps_.size()) return Outcome::Finished;
+    StartClients();
+    for (auto& [name, client] : clients_) client->Step(frame);
     ++frames_;
     const Engine::Json& step = steps_[index_];
+    const std::string client = step.value("client", std::string(kMainClient));
+    Engine::World* target = ClientWorld(client);
+    Engine::World::Scope scope(target ? *target : world);
     const int64_t limit = step.value("frames", kDefaultFrameLimit);
     std::string verdict;
-    const bool done = RunStep(step, state_, verdict);
+    bool done = true;
+    if (target) {
+        done = RunStep(step, state_, verdict);
+    } else {
+        verdict = "skipped (the walk runs no client " + client + ")";
+    }
     ++state_.frames;
-    const std::string title = std::to_string(index_ + 1) + " " + step.value("name", step["do"].get<std::string>());
+    const std::string tag = step.contains("client") ? "[" + client + "] " : std::string();
+    const std::string title = std::to_string(index_ + 1) + " " + tag + step.value("name", step["do"].get<std::string>());
     const bool failedNow = (!done && !verdict.empty()) || (!done && state_.frames >= limit);
     if (failedNow) {
         if (verdict.empty()) {
@@ -558,6 +632,7 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
         reason_ = "step " + title + ": " + verdict + " (" + Describe() + ")";
         Print(title + ": failed: " + verdict + " | " + Describe());
         failed_ = true;
+        Engine::World::Scope mainScope(world);
         tasks_.reset();
         return Outcome::Failed;
     }
@@ -576,6 +651,9 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     Print(title + ": " + verdict + " | " + Describe());
     ++index_;
     state_ = StepState{};
-    if (index_ >= steps_.size()) tasks_.reset();
+    if (index_ >= steps_.size()) {
+        Engine::World::Scope mainScope(world);
+        tasks_.reset();
+    }
     return index_ >= steps_.size() ? Outcome::Finished : Outcome::Running;
 }

@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bootstrap/ClientStart.h"
 #include "platform/engine/Json.h"
+
+class WalkClient;
 
 namespace Engine {
 class World;
@@ -20,12 +25,26 @@ class InputField;
 class LobbyWalk {
 public:
     enum class Outcome { Running, Finished, Failed };
+    // The clients a step may name ("client"); "A" is the world the walk is stepped with, the others
+    // are the walk's own (WalkClient), started with the start options given to SetClientStart.
+    static constexpr const char* kMainClient = "A";
+
+    LobbyWalk();
+    ~LobbyWalk();
+    LobbyWalk(LobbyWalk&&) noexcept;
+    LobbyWalk& operator=(LobbyWalk&&) noexcept;
 
     // The script: {"steps": [{"do": ..., ...}, ...]}; none with the reason when it is malformed.
     static std::optional<LobbyWalk> Load(const std::string& file, std::string& error);
     static std::optional<LobbyWalk> FromJson(const Engine::Json& script, std::string& error);
 
-    // Once per frame, after the step.
+    // How the walk starts its other clients: each gets the folder "client-<name>" inside the given
+    // data folder. Without it, their steps print as skipped.
+    void SetClientStart(const Bootstrap::ClientStart& start) { clientStart_ = start; }
+    // The clients the steps name besides the main one.
+    const std::vector<std::string>& OtherClients() const { return otherClients_; }
+
+    // Once per frame, after the main world's step; the walk steps its other clients itself.
     Outcome Step(Engine::World& world);
     const std::string& Reason() const { return reason_; }
     int64_t Frames() const { return frames_; }
@@ -57,6 +76,7 @@ private:
         bool startChecked = false;          // a swipe starts away from its target
         int32_t held = 0;                   // frames the finger has been down
         float fingerX = 0.0f, fingerY = 0.0f, fingerStep = 0.0f;
+        std::function<void()> cleanup;      // undoes what the step registered
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
@@ -83,7 +103,26 @@ private:
     // batch); the character's name, or empty without a selected character.
     static std::string GrantSelectedCatTrophies(int32_t count);
     bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The tutorials that started when the lobby was shown, with their current steps.
+    bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The clan steps: the clans level granted, a clan created and fetched in full, the clans board,
+    // the clan left (the steps of a second player print as skipped).
+    bool RunClansStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The party steps between two clients: the invitation, the squad and its chat, the common search
+    // and its stop, leaving. What one client's step learns for another's is kept in shared_.
+    bool RunPartyStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsPartyAction(const std::string& action);
+    // The world of a named client; null when it is not running.
+    Engine::World* ClientWorld(const std::string& name);
+    void StartClients();
     struct WalkTasks;
+
+    Engine::World* main_ = nullptr;  // the world of the current Step call
+    std::optional<Bootstrap::ClientStart> clientStart_;
+    std::vector<std::string> otherClients_;
+    std::map<std::string, std::unique_ptr<WalkClient>> clients_;
+    bool clientsStarted_ = false;
+    std::map<std::string, std::string> shared_;
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;

@@ -13,6 +13,9 @@
 #include "progress/slots/TrophySlot.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progression/battlepass/BattlePassContentUi.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/battlepass/BattlePassManagerUi.h"
 #include "progression/tasks/DailyGiftsController.h"
 #include "progression/trophyroad/TrophyRoadElementView.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
@@ -57,6 +60,31 @@ const char* StateName(Quillory::DailyGiftState state) {
         case Quillory::DailyGiftState::Available: return "available";
         default: return "none";
     }
+}
+
+// One cell of a level row: its reward and the marks a player would see.
+std::string CellText(const Quillory::BattlePassRewardCellUi& cell) {
+    if (!cell.item) return "none";
+    std::string text = ItemText(cell.item);
+    if (cell.lockContainer) text += " locked";
+    if (cell.issuedContainer) text += " taken";
+    if (cell.notIssuedContainer) text += " takeable";
+    return text;
+}
+
+Quillory::BattlePassContentWrapGrid* PassGrid() {
+    auto* window = Quillory::BattlePassManagerUi::Instance();
+    auto* content = window ? window->_contentUi.Get() : nullptr;
+    return content ? content->_wrapGrid.Get() : nullptr;
+}
+
+std::string PassText() {
+    auto* m = Quillory::BattlePassManager::Instance();
+    if (!m || !m->Season()) return "no season";
+    return "season " + std::to_string(m->SeasonNumber()) + " \"" + m->SeasonName().value_or("") + "\", level " +
+           std::to_string(m->Level()) + "/" + std::to_string(m->MaxLevel()) + ", tokens " + std::to_string(m->Tokens()) +
+           "/" + std::to_string(m->NextLevelTokens()) + ", unlocked by time " + std::to_string(m->UnlockedLevel()) +
+           (m->HasPremium() ? ", premium" : ", free");
 }
 
 }  // namespace
@@ -206,6 +234,97 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
         verdict = "passed (step " + std::to_string(st.issued) + ": " + st.before + " -> " + *st.text +
                   "; a second tap is refused, the reward is taken; claimable now " +
                   std::to_string(TrophyRoadModel::ReachedUnclaimedRewards().size()) + ")";
+        return true;
+    }
+    if (action == "battlePass") {
+        // The battle-pass slide as a player sees it: the season, the level, the tokens and the
+        // first levels' cells.
+        auto* window = BattlePassManagerUi::Instance();
+        auto* grid = PassGrid();
+        if (!window || !window->Showing() || !grid || grid->Rows().size() < 2) {
+            st.pending = "the battle-pass slide shows no running season (" + PassText() + ")";
+            return false;
+        }
+        const int32_t shown = std::min<int32_t>(step.value("levels", 4), static_cast<int32_t>(grid->Rows().size()) - 1);
+        for (int32_t i = 1; i <= shown; ++i) {
+            const auto& row = grid->Rows()[static_cast<size_t>(i)];
+            std::string line = "pass level " + std::to_string(row.levelLabel) + (row.levelLockContainer ? " (ahead)" : " (reached)") +
+                               ": free " + CellText(row.freeRewardCell) + "; premium " + CellText(row.paidRewardCell);
+            if (row.splitBuyContainer) line += "; buy for " + ItemText(row.buyPrice);
+            if (row.splitLockContainer) line += "; opens in " + std::to_string(row.lockTimerSeconds) + " s";
+            Print(line + " | " + Describe());
+        }
+        verdict = "passed (" + PassText() + ")";
+        return true;
+    }
+    if (action == "takePassReward") {
+        // The first free reward that is open, taken from its cell; a second press is refused.
+        auto* grid = PassGrid();
+        if (!grid) {
+            verdict = "the battle-pass slide has no level list";
+            return false;
+        }
+        for (auto& row : grid->Rows()) {
+            auto& cell = row.freeRewardCell;
+            if (!row.entry || row.entry->level < 1 || !cell.item || !cell.pressable || cell.issuedContainer || cell.lockContainer) continue;
+            const int32_t before = Owned(cell.item);
+            const auto given = cell.U_GiveReward();
+            if (!given) {
+                verdict = "the open free reward of level " + std::to_string(row.levelLabel) + " was not given";
+                return false;
+            }
+            if (BattlePassManager::Instance()->TakeReward(row.levelLabel, TypeReward::Free)) {
+                verdict = "the second press gave the reward again";
+                return false;
+            }
+            verdict = "passed (level " + std::to_string(row.levelLabel) + " free " + ItemText(given) + ": owned " +
+                      std::to_string(before) + " -> " + std::to_string(Owned(given)) + "; a second press is refused)";
+            return true;
+        }
+        verdict = "no open free reward in the level list";
+        return false;
+    }
+    if (action == "buyPremium") {
+        auto* m = BattlePassManager::Instance();
+        const auto price = m ? m->PremiumPrice() : nullptr;
+        if (!m || !price) {
+            verdict = "no season to buy premium for";
+            return false;
+        }
+        if (m->HasPremium() || Owned(price) < price->Count()) {
+            verdict = "skipped (premium costs " + ItemText(price) + ", the walk holds " + std::to_string(Owned(price)) + ")";
+            return true;
+        }
+        if (!m->BuyPremium()) {
+            verdict = "premium was not bought for " + ItemText(price);
+            return false;
+        }
+        verdict = "passed (premium bought for " + ItemText(price) + "; " + PassText() + ")";
+        return true;
+    }
+    if (action == "grantPassTokens") {
+        // The rewarded match that pays pass tokens is not played on the online walk: the walk grants them.
+        const int32_t count = step.value("count", 20);
+        auto* m = BattlePassManager::Instance();
+        if (!m || !m->Season()) {
+            verdict = "no season to grant pass tokens for";
+            return false;
+        }
+        if (st.phase == 0) {
+            st.clicks = m->Level();
+            auto& sync = ProgressSyncManager::Instance();
+            sync.BeginChanges(ProgressOperation::Test);
+            InventoryManager::Instance().Obtain(ItemParams::Create(BattlePassSeasonProgress::kPassTokens, count), nullptr,
+                                                ItemObtainSource::None);
+            sync.EndChanges();
+            Print("walk's grant: " + std::to_string(count) +
+                  " pass tokens (batch Test; the rewarded match is skipped on the online walk) | " + Describe());
+            st.phase = 1;
+            return false;
+        }
+        st.pending = "the pass has not levelled up with the tokens (" + PassText() + ")";
+        if (m->Level() <= st.clicks) return false;
+        verdict = "passed (level " + std::to_string(st.clicks) + " -> " + std::to_string(m->Level()) + "; " + PassText() + ")";
         return true;
     }
     if (action == "dailyGifts") {

@@ -78,6 +78,7 @@ void TrainingRoad::Print(const std::string& line) {
 }
 
 void TrainingRoad::Unsubscribe() {
+    activity_.End();
     if (foundSubscribed_) {
         Quillory::MatchmakingController::OnMatchmakingEvent().Remove(foundToken_);
         foundSubscribed_ = false;
@@ -171,6 +172,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             stage_ = Stage::Match;
             stageFrames_ = 0;
             matchStart_ = Engine::Time::time();
+            activity_.Begin(world);
             finishedToken_ = Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
                 [this](Quillory::Match::MatchResult r) { result_ = static_cast<int32_t>(r); }).Detach();
             Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
@@ -191,6 +193,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             }
             const auto print = [this](const std::string& line) { Print(line); };
             hud_.Step(print);
+            activity_.Step();
             if (result_) {
                 // The display's end (winners banner, reward window) comes before the result line.
                 if (resultAt_ == 0.0) resultAt_ = Engine::Time::time();
@@ -228,6 +231,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 const int32_t place = hud_.Place() > 0 ? hud_.Place()
                                       : mode ? mode->GetScore(Quillory::MyPlayerInfo::PlayerId(), Quillory::Modes::ScoreType::Place)
                                              : 0;
+                activity_.End();
+                Print(activity_.Line());
                 resultLine_ = std::string(ResultName(*result_)) + ", place " +
                               (place > 0 ? std::to_string(place) : std::string("-")) + ", " +
                               std::to_string(localKills_) + " kills, " + std::to_string(alive) + " of " +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchActivityReport.h"
 #include "MatchHudReport.h"
 
 namespace Engine {
@@ -86,6 +87,7 @@ private:
     bool roundStarted_ = false;
     bool pressedBack_ = false;
     MatchHudReport hud_;
+    MatchActivityReport activity_;
     double resultAt_ = 0.0;
     std::string reason_;
     std::vector<std::string> lines_;

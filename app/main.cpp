@@ -14,6 +14,7 @@
 #include "bootstrap/AnalyticsReport.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
+#include "bootstrap/OutsideServicesReport.h"
 #include "bootstrap/PlatformBindingReport.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
@@ -92,6 +93,13 @@ int main(int argc, char** argv) {
     start.autopilot = opt.training || opt.battle;
     start.seed = opt.seed;
     Bootstrap::StartClient(world, start);
+    if (lobbyWalk && !lobbyWalk->OtherClients().empty()) {
+        // The walk's other clients: new players of the same server, each with a data folder of its own.
+        Bootstrap::ClientStart other = start;
+        other.platformSignIn.clear();
+        lobbyWalk->SetClientStart(other);
+        for (const auto& name : lobbyWalk->OtherClients()) std::cout << "[quillory] lobby walk client " << name << "\n";
+    }
     if (opt.demo) std::cout << "[quillory] demo configuration\n";
     if (start.autopilot) std::cout << "[quillory] the local player is steered by the autopilot\n";
     if (opt.offline) {
@@ -158,6 +166,7 @@ int main(int argc, char** argv) {
                           << (walkStartFrame + lobbyWalk->Frames()) << " in all), " << seconds
                           << " s, peak memory " << WalkReport::PeakMemoryKilobytes() / 1024 << " MB\n";
                 reportAnalytics();
+                for (const auto& line : Bootstrap::OutsideServicesReport::Lines(world)) std::cout << "[quillory] " << line << "\n";
                 return 0;
             }
             if (outcome == LobbyWalk::Outcome::Failed) {

@@ -109,6 +109,10 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "[run] local game server on 127.0.0.1:$port"
+# The walk's squad needs a mode slot with a team: the server's rotation gets a duo slot.
+if [ "$walk" = 1 ]; then
+  printf '{"cmd":"config","name":"GameModes_v_1","val":%s}\n' "$(tr -d '\n' <"$root/scripts/lobby-walk-modes.json")" >&"${DEV[1]}"
+fi
 set +e
 "${client[@]}" --server "http://127.0.0.1:$port" "${pass[@]}"
 status=$?

@@ -30,6 +30,8 @@ public:
     int32_t versionCode = 107;
     int32_t sdkInt = 33;
     std::string advertisingId;
+    // The application's files directory (getFilesDir); empty: the bridge reports none.
+    std::string filesDir;
     std::string osDescription = "Android OS 13 / API-33";
     bool hasActivity = true;
     bool hasPackageManager = true;

@@ -81,8 +81,14 @@ int32_t OneAbillityBRInGameAbiltiesReceiving::MaxCharge() const {
 }
 
 void OneAbillityBRInGameAbiltiesReceiving::Changed(ChargeReason reason) {
-    if (OwnerIsLocalPlayer())
-        world()->Statics<OneAbillityBRInGameAbiltiesReceiving>().ChargeChanged.Raise(charge_, MaxCharge(), reason);
+    const int32_t max = MaxCharge();
+    const bool wasFull = full_;
+    full_ = max > 0 && charge_ >= max;
+    if (!OwnerIsLocalPlayer()) return;
+    Engine::Ref<OneAbillityBRInGameAbiltiesReceiving> self(this);
+    auto& s = world()->Statics<OneAbillityBRInGameAbiltiesReceiving>();
+    s.ChargeChanged.Raise(charge_, max, reason);
+    if (self && full_ && !wasFull) s.ChargeCompleted.Raise(ChargedAbilityName());
 }
 
 void OneAbillityBRInGameAbiltiesReceiving::AddCharge(int32_t points, ChargeReason reason) {

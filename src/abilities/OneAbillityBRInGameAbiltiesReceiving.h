@@ -16,6 +16,8 @@ class OneAbillityBRInGameAbiltiesReceiving : public Abilities::BaseInGameAbiltie
     struct Statics {
         // Raised only for the local player's own receiver.
         Engine::Event<int32_t, int32_t, ChargeReason> ChargeChanged;
+        // The local player's charge has just become full (once per filling), with the ability's name.
+        Engine::Event<std::string> ChargeCompleted;
     };
     static Statics& S();
 
@@ -50,6 +52,7 @@ class OneAbillityBRInGameAbiltiesReceiving : public Abilities::BaseInGameAbiltie
     void Changed(ChargeReason reason);
 
     int32_t charge_ = 0;
+    bool full_ = false;
     Engine::RoutineHandle passiveRoutine_;
 };
 

@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsModule.h"
 
 #include "analytics/GameModeInBattleAnalytics.h"
+#include "analytics/PlayerDeathRecords.h"
 #include "modes/BaseGameModeController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/controls/joystick/JoystickInput.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
@@ -125,11 +127,8 @@ void WireAnalytics(Engine::World& world) {
     using Quillory::Match::GameController;
     GameController::S().matchStarted.Add(Engine::EventKey::Of(&GameController::S()),
                                          [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().Reset(); }).Detach();
-    Quillory::Match::PlayerBaseEntity::S().defaults.countLocalKill = [] { Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddKill(); };
-    Quillory::Match::PlayerBaseEntity::S().defaults.countDeath = [](Quillory::Match::DeathSource source) {
-        Quillory::Analytics::GameModeInBattleAnalytics::Instance().AddDeath(
-            static_cast<Quillory::Analytics::KillerKind>(source));
-    };
+    Engine::Services::Of(world).Bind<Quillory::Match::IPlayerDeathRecords>(
+        std::make_shared<Quillory::Analytics::PlayerDeathRecords>());
     Quillory::Match::JoystickInput::S().defaults.markAutoRunUsed = [] {
         Quillory::Analytics::GameModeInBattleAnalytics::Instance().MarkAutorun();
     };

@@ -2,14 +2,15 @@
 
 #include <system_error>
 
+#include "bootstrap/AutopilotControls.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/player/configurator/PlayerConfigurator.h"
-#include "match/player/entity/PlayerBaseEntity.h"
 #include "core/settings/Defs.h"
 #include "core/tools/SeededRandom.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -20,14 +21,9 @@ void UseAutopilot() {
     Quillory::Match::PlayerConfigurator::S().defaults.joystick = []() -> Quillory::Match::IJoystickInput* {
         return AutopilotJoystickInput::EnsureInstance();
     };
-    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
-    entity.joystickHeld = [] {
-        const auto* pilot = AutopilotJoystickInput::Instance();
-        return pilot && pilot->IsHeld();
-    };
-    entity.resetJoystick = [] {
-        if (auto* pilot = AutopilotJoystickInput::Instance()) pilot->Release();
-    };
+    auto& services = Engine::Services::Of(Engine::World::Current());
+    services.Bind<Quillory::Match::IPlayerControls>(
+        std::make_shared<AutopilotControls>(services.Shared<Quillory::Match::IPlayerControls>()));
 }
 
 // Nobody answers on the discard port.

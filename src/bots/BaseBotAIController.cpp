@@ -522,8 +522,10 @@ bool BaseBotAIController::CanShoot() {
     Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo.Get() : nullptr;
     if (!ammo || !ammo->TryUse(ShotAmmoCost())) return false;
     if (entity_->IsStunned()) return false;
-    // Both yaws in [0, 360), subtracted without wrapping.
-    return std::fabs(WantedFacing.y - Yaw360(entity_->transform()->rotation())) < kMaxFacingDifference;
+    // The shorter way round: 359 against 1 is 2 degrees apart, not 358.
+    float diff = std::fmod(std::fabs(WantedFacing.y - Yaw360(entity_->transform()->rotation())), 360.0f);
+    if (diff > 180.0f) diff = 360.0f - diff;
+    return diff < kMaxFacingDifference;
 }
 
 float BaseBotAIController::TargetFindDistance() const {

@@ -7,6 +7,7 @@
 #include "match/EffectMarksRelay.h"
 #include "match/MatchRandomDraw.h"
 #include "match/MatchSessionService.h"
+#include "match/PlayerMatchServices.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "combat/CombatLinks.h"
 #include "core/scene/SceneLoader.h"
@@ -22,6 +23,7 @@
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "match/room/PhotonConnectionManager.h"
+#include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "matchbase/ITargetable.h"
@@ -135,17 +137,6 @@ void WireMatchNetworking() {
         return Engine::Services::Of(Engine::World::Current()).Get<IMatchSession>().CurrentMode();
     };
 
-    auto& entity = Quillory::Match::PlayerBaseEntity::S().defaults;
-    entity.currentMode = currentMode;
-    // The character's balance row for its level, from the remote configuration.
-    entity.statsRow = [](const std::string& character, int32_t level) -> std::optional<Quillory::CatStatsRow> {
-        const auto* balance = Quillory::RemoteConfigs::CharactersBalance<Quillory::CharactersBalanceConfig>();
-        const auto* levels = balance ? balance->Find(character) : nullptr;
-        const auto* row = levels ? levels->Find(level) : nullptr;
-        if (!row) return std::nullopt;
-        return *row;
-    };
-
     auto& configurator = Quillory::Match::PlayerConfigurator::S().defaults;
     configurator.currentMode = currentMode;
     // The match controller holds this client's own player and its controller.
@@ -154,23 +145,6 @@ void WireMatchNetworking() {
     };
     configurator.setLocalPlayerController = [](Quillory::Match::PlayerController& pc) {
         if (auto* c = GameController::Instance()) c->SetLocalPlayerController(&pc);
-    };
-    entity.matchStartedEvent = [] { return &GameController::S().matchStarted; };
-    // Players carry the buffs the buffs manager holds for them.
-    using Quillory::Abilities::BuffsManager;
-    entity.buffMultiplier = [](const std::string& id, Quillory::Match::BuffType type) {
-        return BuffsManager::Of(Engine::World::Current()).GetMultiplier(id, type);
-    };
-    entity.registerBuffReceiver = [](Quillory::Abilities::IBuffReceiver& r) {
-        BuffsManager::Of(Engine::World::Current()).RegisterReceiver(&r);
-    };
-    entity.removeBuffReceiver = [](const std::string& id) {
-        BuffsManager::Of(Engine::World::Current()).UnregisterReceiver(id);
-    };
-    entity.dropBuffsAtDeath = [](const std::string& id) { BuffsManager::Of(Engine::World::Current()).ClearReceiverBuffs(id, false); };
-    entity.localPlayer = []() -> Quillory::Match::PlayerBaseEntity* {
-        auto* c = GameController::Instance();
-        return c ? c->LocalPlayer() : nullptr;
     };
     // The combat kit's local player is the match controller's.
     CombatConstructionSystem::CombatLinks::Hooks().localPlayerEntity =
@@ -207,14 +181,6 @@ void WireMatchNetworking() {
         Engine::Transform* t = owner.mainTransform();
         const auto* abilities = t ? t->gameObject()->GetComponent<Quillory::Abilities::PlayerAbilitiesController>() : nullptr;
         return abilities && abilities->IsAbilityActive(name);
-    };
-    // A human player moves only while the stick is held (or auto-runs); its death resets the stick.
-    entity.joystickHeld = [] {
-        const auto* stick = Quillory::Match::JoystickInput::Instance();
-        return stick && stick->IsHeld();
-    };
-    entity.resetJoystick = [] {
-        if (auto* stick = Quillory::Match::JoystickInput::Instance()) stick->Joystick().ResetInput();
     };
     // A character name from another client is loaded only when the characters table knows it.
     configurator.knownCharacter = [](const std::string& character) {
@@ -265,6 +231,13 @@ void MatchModule::Wire(Engine::World& world) {
     services.Bind<IMatchSession>(std::make_shared<MatchSessionService>());
     services.Bind<IRandomDraw>(std::make_shared<MatchRandomDraw>());
     services.Bind<IEffectMarksRelay>(std::make_shared<EffectMarksRelay>());
+    auto players = std::make_shared<PlayerMatchServices>();
+    services.Bind<IPlayerRules>(players);
+    services.Bind<IPlayerBalance>(players);
+    services.Bind<IPlayerBuffs>(players);
+    services.Bind<IPlayerTargetRelations>(players);
+    services.Bind<ILocalPlayerSource>(players);
+    services.Bind<IPlayerControls>(players);
     WireMatchNetworking();
     WireAbilityPickables(world);
 }

@@ -18,13 +18,13 @@
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchSession.h"
 #include "match/world/SpawnSystemController.h"
+#include "matchbase/IGemThrower.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/RealtimeRpcCode.h"
 #include "matchbase/IBattleRoyaleZoneService.h"
 #include "matchbase/IRandomDraw.h"
 #include "modes/BattleRoyaleEnergyPointsBalance.h"
 #include "modes/IBattleRoyaleDisplay.h"
-#include "modes/IGemThrower.h"
 #include "modes/ILocalPlayerFocus.h"
 #include "modes/IMatchEndService.h"
 #include "modes/IModeSelection.h"
@@ -84,8 +84,8 @@ IMatchEndService& BattleRoyaleGameModeController::MatchEnd() const {
 ILocalPlayerFocus& BattleRoyaleGameModeController::Focus() const {
     return ServiceOf<ILocalPlayerFocus>(*this);
 }
-IGemThrower& BattleRoyaleGameModeController::Gems() const {
-    return ServiceOf<IGemThrower>(*this);
+Match::IGemThrower& BattleRoyaleGameModeController::Gems() const {
+    return ServiceOf<Match::IGemThrower>(*this);
 }
 Match::IRandomDraw& BattleRoyaleGameModeController::Random() const {
     return ServiceOf<Match::IRandomDraw>(*this);

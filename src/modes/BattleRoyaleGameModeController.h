@@ -26,13 +26,13 @@ struct RealtimePlayer;
 
 namespace Quillory::Match {
 class IBattleRoyaleZoneService;
+class IGemThrower;
 class IRandomDraw;
 }  // namespace Quillory::Match
 
 namespace Quillory::Modes {
 
 class IBattleRoyaleDisplay;
-class IGemThrower;
 class ILocalPlayerFocus;
 class IMatchEndService;
 class IModeSelection;
@@ -130,7 +130,7 @@ private:
     IBattleRoyaleDisplay& Display() const;
     IMatchEndService& MatchEnd() const;
     ILocalPlayerFocus& Focus() const;
-    IGemThrower& Gems() const;
+    Match::IGemThrower& Gems() const;
     Match::IRandomDraw& Random() const;
     IPoolPreparation& Pools() const;
     GameMode Mode() const;

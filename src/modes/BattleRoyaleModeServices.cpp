@@ -32,11 +32,6 @@ void BattleRoyaleModeServices::RefocusLocalPlayer(Match::PlayerBaseEntity& playe
     Core::TapticImpacter::TapticHit(3);
 }
 
-void BattleRoyaleModeServices::ThrowGem(glm::vec3 from, glm::vec3 to) {
-    const auto& throwGem = Match::PlayerBaseEntity::S().defaults.throwGem;
-    if (throwGem) throwGem(from, to);
-}
-
 void BattleRoyaleModeServices::PreparePools() {
     if (auto* pools = Core::PoolManager::Instance()) pools->Prepare();
 }

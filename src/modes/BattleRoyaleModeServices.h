@@ -1,5 +1,4 @@
 #pragma once
-#include "modes/IGemThrower.h"
 #include "modes/ILocalPlayerFocus.h"
 #include "modes/IModeSelection.h"
 #include "modes/IPoolPreparation.h"
@@ -7,10 +6,9 @@
 namespace Quillory::Modes {
 
 // The answers the modes library owns for the battle-royale mode: the mode selection, the camera's
-// refocus, the gem throw and the pools.
+// refocus and the pools.
 class BattleRoyaleModeServices : public IModeSelection,
                                  public ILocalPlayerFocus,
-                                 public IGemThrower,
                                  public IPoolPreparation {
   public:
     bool IsDemoBuild() override;
@@ -19,7 +17,6 @@ class BattleRoyaleModeServices : public IModeSelection,
     bool TestBotsMap() override;
     void RefocusLocalPlayer(Match::PlayerBaseEntity& player) override;
     // The pickables manager's throw, once it has set the player's link.
-    void ThrowGem(glm::vec3 from, glm::vec3 to) override;
     void PreparePools() override;
     bool PoolsPreparing() override;
 };

@@ -1,3 +1,4 @@
+#include "modes/PlayerAbilitiesService.h"
 #include "modes/ModesModule.h"
 
 #include <memory>
@@ -320,11 +321,6 @@ std::string AbilityItemName(int32_t id) {
 }
 
 // A bot takes the default (first) ability of every level of its cat, in the table's order.
-std::vector<int32_t> BotAbilityIds(const std::string& character) {
-    const int32_t cat = Quillory::ItemCatalog::Instance().GetId(Quillory::ItemType::Cat, character);
-    return Quillory::AbilitiesManager::DefaultAbilityIds(cat);
-}
-
 // The local player's selected cat's equipped abilities, repaired to the defaults when they do
 // not fit the abilities table.
 std::vector<int32_t> LocalPlayerAbilityIds() {
@@ -406,18 +402,6 @@ void WireAbilities(PlayerBaseEntity& e) {
     c->links.reapplyAmmo = [entity](bool keepFill) {
         auto* pc = entity ? entity->GetComponent<Quillory::Match::PlayerController>() : nullptr;
         if (pc) pc->SetupAmmo(keepFill);
-    };
-    e.links.initAbilities = [ctrl](const std::vector<int32_t>& ids) {
-        if (ctrl) ctrl->Init(ids);
-    };
-    e.links.deactivateAbilities = [ctrl] {
-        if (ctrl) ctrl->DeactivateAll();
-    };
-    e.links.tryUseAbilityOnTarget = [ctrl](Quillory::Match::ITargetable* target) {
-        return ctrl && ctrl->TryUseAbilityOnTarget(target);
-    };
-    e.links.abilityBulletDealer = [ctrl]() -> Core::PoolItemDealer* {
-        return ctrl ? ctrl->GetAbilityBulletDealer() : nullptr;
     };
     const auto key = Engine::EventKey::Of(c);
     e.Killed.Add(key, [ctrl](const std::string& killer) {
@@ -599,7 +583,6 @@ void WirePlayerAbilities() {
     auto mode = d.currentMode;
     d.tutorialCone = [mode] { return mode && TutorialCone(mode()); };
     Quillory::Match::PlayerConfigurator::S().defaults.wireAbilities = &WireAbilities;
-    PlayerBaseEntity::S().defaults.botAbilities = &BotAbilityIds;
     // Only the local player has a controller: its ammunition slots grow with its active ability.
     Quillory::Match::PlayerController::S().defaults.ammoSlotsBonus = [] {
         auto* gc = Quillory::Match::GameController::Instance();
@@ -613,10 +596,10 @@ void WirePlayerAbilities() {
 
 void ModesModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IMatchModeDriver>(std::make_shared<MatchModeDriver>());
+    Engine::Services::Of(world).Bind<Match::IPlayerAbilities>(std::make_shared<PlayerAbilitiesService>());
     auto services = std::make_shared<BattleRoyaleModeServices>();
     Engine::Services::Of(world).Bind<IModeSelection>(services);
     Engine::Services::Of(world).Bind<ILocalPlayerFocus>(services);
-    Engine::Services::Of(world).Bind<IGemThrower>(services);
     Engine::Services::Of(world).Bind<IPoolPreparation>(services);
     WireBattleRoyaleMode();
     WireMatchWorld();

@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view LogStatEvent = "log_stat_event";
     static constexpr std::string_view GetTime = "get_time";
     static constexpr std::string_view UpdatePlayerSource = "update_player_source";
+    static constexpr std::string_view RegisterPush = "register_push";
     static constexpr std::string_view GenerateChest = "generate_chest";
     static constexpr std::string_view GenerateMultipleChests = "generate_multiple_chests";
     static constexpr std::string_view GetLeaderboard = "get_leaderboard";
@@ -134,6 +135,7 @@ public:
         LogStatEvent,
         GetTime,
         UpdatePlayerSource,
+        RegisterPush,
         GenerateChest,
         GenerateMultipleChests,
         GetLeaderboard,

@@ -1,8 +1,16 @@
 #pragma once
 
+namespace Engine {
+class ComponentRegistry;
+class World;
+}  // namespace Engine
+
 namespace Quillory {
 
-// The module of the tutorials: its template classes and wiring join here as they are built.
-class TutorialModule {};
+// The tutorials: their template classes and their wiring into the world.
+struct TutorialModule {
+    static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
+};
 
 }  // namespace Quillory

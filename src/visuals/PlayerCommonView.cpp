@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "core/pools/PoolManager.h"
+#include "match/player/entity/IPlayerRules.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -47,8 +49,9 @@ void PlayerCommonView::Awake() {
         PlayerBaseEntity::S().AnyPlayerSpawned.Add(Engine::EventKey::Of(this),
                                                    [this](PlayerBaseEntity* p) { OnPlayerSpawned(p); }).Detach();
     }
-    const auto& modeOf = PlayerBaseEntity::S().defaults.currentMode;
-    if (modeOf && modeOf() == Match::GameMode::BattleRoyaleTraining && !zonePointer_) {
+    if (Engine::Services::Of(*world()).Get<Match::IPlayerRules>().CurrentMode() ==
+            Match::GameMode::BattleRoyaleTraining &&
+        !zonePointer_) {
         auto& resources = Engine::Resources::Current();
         auto tpl = resources.LoadTemplate(kCenterZonePointer);
         Engine::GameObject* pointer = tpl ? resources.Instantiate(*tpl, transform()) : nullptr;

@@ -1,6 +1,7 @@
 #include "visuals/PlayerGrassVisualController.h"
 
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
@@ -10,6 +11,7 @@
 #include "matchbase/ITargetable.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "visuals/ColorsStorage.h"
@@ -136,9 +138,7 @@ void PlayerGrassVisualController::RestartReveal() {
 }
 
 bool PlayerGrassVisualController::LocalPlayerDead() const {
-    Match::PlayerBaseEntity* p = Player();
-    const auto& localPlayer = p ? p->links.localPlayer : Match::PlayerBaseEntity::S().defaults.localPlayer;
-    Match::PlayerBaseEntity* local = localPlayer ? localPlayer() : nullptr;
+    Match::PlayerBaseEntity* local = Engine::Services::Of(*world()).Get<Match::ILocalPlayerSource>().LocalPlayer();
     return local && local->IsKilled();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "core/tools/IRotator.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace Quillory {
 
 // Turns its object at a constant rate after every frame's updates, in its own or the world's axes;
 // ignoring the parent's turn, it sets the world rotation from its start angles plus the turn so far.
-class Rotator : public Engine::Behaviour {
+class Rotator : public Engine::Behaviour, public ::Core::IRotator {
 public:
     enum class Space : int32_t { World = 0, Self = 1 };
 
@@ -20,7 +21,8 @@ public:
     bool isIgnoreParentTurn = false;
 
     static void Register(Engine::ComponentRegistry& registry);
-    void SetEulersPerSecond(glm::vec3 eulers) { eulersPerSecond = eulers; }
+    glm::vec3 EulersPerSecond() const override { return eulersPerSecond; }
+    void SetEulersPerSecond(glm::vec3 eulers) override { eulersPerSecond = eulers; }
     void SetEulersPerSecond(float y) { eulersPerSecond = {0, y, 0}; }
     glm::vec3 AccumulatedTurn() const { return turn_; }
 

@@ -1,9 +1,12 @@
 #include "visuals/TranferEffectData.h"
 
 #include "core/pools/PoolItemDealer.h"
+#include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 
 namespace Quillory {
 
@@ -58,12 +61,9 @@ std::string TranferEffectData::ToJson() const {
 }
 
 std::optional<int32_t> LocalTeamForEffects() {
-    const auto& defaults = Match::PlayerBaseEntity::S().defaults;
-    if (defaults.localPlayer) {
-        if (Match::PlayerBaseEntity* p = defaults.localPlayer()) return p->CurrentTeam();
-    }
-    if (defaults.localClientTeam) return defaults.localClientTeam();
-    return std::nullopt;
+    auto& source = Engine::Services::Of(Engine::World::Current()).Get<Match::ILocalPlayerSource>();
+    if (Match::PlayerBaseEntity* p = source.LocalPlayer()) return p->CurrentTeam();
+    return source.LocalClientTeam();
 }
 
 Core::PoolItemDealer* TranferEffectData::ChooseDealer() const {

@@ -38,6 +38,8 @@
 #include "match/hud/HpBarUI.h"
 #include "mobs/MobBaseController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
+#include "match/player/entity/IPlayerRules.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -58,6 +60,7 @@
 #include "visuals/ParticlePoolAutoReturn.h"
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerCommonView.h"
+#include "visuals/PlayerEffectsDisplay.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
 #include "visuals/PlayerOwnEffects.h"
@@ -73,6 +76,13 @@
 #include "visuals/SkinLinks.h"
 
 namespace Quillory {
+
+namespace {
+// The match's mode, as the players hear it.
+Match::GameMode PlayerMode() {
+    return Engine::Services::Of(Engine::World::Current()).Get<Match::IPlayerRules>().CurrentMode();
+}
+}  // namespace
 
 void VisualsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     SkinLinks::Register(registry);
@@ -145,12 +155,6 @@ void WireMobVisuals() {
 namespace {
 
 void WireBuffsAndDots() {
-    // Common damage (kind 0) reaches the shield and the dodge of the hit player's active abilities.
-    Quillory::Match::PlayerBaseEntity::S().defaults.absorbHit = [](Quillory::Match::PlayerBaseEntity& e, float& amount) {
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        return c && c->TryHandleDamage(0, amount);
-    };
-
     // The shooting drone fires a player weapon of its own.
     using Quillory::Abilities::NearbyEnemyShootAbilityComponent;
     using Quillory::Match::BaseWeapon;
@@ -302,8 +306,7 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         auto* holder = Engine::World::Current().CreateGameObject("TargetCircle", view.transform());
         auto* circle = holder->AddComponent<Quillory::CharacterTargetCircle>();
         circle->circle = Engine::World::Current().CreateGameObject("Circle", holder->transform())->transform();
-        const auto& modeOf = entity.links.currentMode ? entity.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
-        circle->Bind(entity, modeOf ? modeOf() : Quillory::Match::GameMode::None);
+        circle->Bind(entity, PlayerMode());
         circle->ApplyDistanceSqr(view.targetFindDistance * view.targetFindDistance);
         circle->ApplyFromFinder();
     }
@@ -327,8 +330,7 @@ void WireCharacterVisuals() {
     Quillory::Match::PlayerTargetFindController::S().defaults.isUnitVisible = &PlayerGrassVisualController::IsUnitVisible;
     Quillory::Match::PlayerController::S().defaults.isUnitVisible = &PlayerGrassVisualController::IsUnitVisible;
     Quillory::Match::PlayerTargetFindController::S().defaults.currentMode = [] {
-        const auto& modeOf = PlayerBaseEntity::S().defaults.currentMode;
-        return modeOf ? modeOf() : Quillory::Match::GameMode::None;
+        return PlayerMode();
     };
     Quillory::Match::GrassGroup::S().defaults.setHiddenInGrass = [](PlayerBaseEntity& p, bool hidden, float delay,
                                                                     int32_t group) {
@@ -343,8 +345,7 @@ void WireCharacterVisuals() {
     presentation.takeContainer = [](PlayerBaseEntity& e, PlayerCharacterView& view) -> Quillory::Match::AboveHeadUIContainer* {
         using Quillory::AboveHeadUIController;
         AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
-        const auto& modeOf = e.links.currentMode ? e.links.currentMode : PlayerBaseEntity::S().defaults.currentMode;
-        const Quillory::Match::GameMode mode = modeOf ? modeOf() : Quillory::Match::GameMode::None;
+        const Quillory::Match::GameMode mode = PlayerMode();
         Quillory::Match::AboveHeadUIContainer* c = registry->GetPlayerContainer(e, view.transform(), view.aboveHeadUIOffset, mode);
         if (!c) return nullptr;
         c->following = true;
@@ -436,25 +437,10 @@ void WireNetwork(PlayerBaseEntity& e, PlayerEffectsShower& shower) {
 void AttachPlayerEffects(PlayerBaseEntity& e, PlayerCharacterView& view) {
     if (PlayerEffectsShower* shower = view.GetComponentInChildren<PlayerEffectsShower>(true)) {
         shower->Init(view.GetComponentInChildren<Quillory::PlayerSpecificEffects>(true), &e);
-        Engine::Ref<PlayerEffectsShower> ref(shower);
-        e.links.showEffect = [ref](PlayerEffectType type, bool on, float duration) {
-            PlayerEffectsShower* s = ref.Get();
-            if (!s) return;
-            if (!on) {
-                s->Hide(type);
-            } else if (duration < 0) {
-                s->ShowEffect(type);
-            } else {
-                s->Show(type, duration);
-            }
-        };
         WireNetwork(e, *shower);
     }
     if (PlayerCommonView* common = view.GetComponentInChildren<PlayerCommonView>(true)) {
         Engine::Ref<PlayerCommonView> ref(common);
-        e.links.showTargetMark = [ref](bool on) {
-            if (ref) ref->ShowTargetMark(on);
-        };
         view.links.setFloorMarkerShown = [ref](PlayerCharacterView&, bool shown) {
             if (ref) ref->SetMarkerShown(shown);
         };
@@ -530,7 +516,8 @@ void WirePlayerEffects() {
 
 }  // namespace
 
-void VisualsModule::Wire(Engine::World&) {
+void VisualsModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Match::IPlayerEffectsDisplay>(std::make_shared<PlayerEffectsDisplay>());
     WireMobVisuals();
     WireBuffsAndDots();
     WireCharacterVisuals();

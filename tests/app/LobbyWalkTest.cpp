@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "ClientOptions.h"
 #include "LobbyWalk.h"
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/ClientStart.h"
 #include "platform/engine/SceneManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -33,6 +35,7 @@ TEST(LobbyWalkScript, MalformedScriptsAreRefusedWithTheStep) {
         {R"({"steps": [{"do": "tap"}]})", "needs the object's \"path\""},
         {R"({"steps": [{"do": "type", "path": "A"}]})", "typing needs \"text\""},
         {R"({"steps": [{"do": "tap", "path": "A", "feature": "teleport"}]})", "unknown feature"},
+        {R"({"steps": [{"do": "lobby", "client": "C"}]})", "step 1: unknown client"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -57,6 +60,9 @@ TEST(LobbyWalkScript, WalkOptionIsParsedAndListed) {
 TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     Testing::DevServer server({"--game", "--quiet"});
     ASSERT_TRUE(server.Running());
+    // As scripts/run.sh --walk: the rotation has a duo slot for the squad.
+    std::ifstream modes(kRoot / "scripts" / "lobby-walk-modes.json");
+    ASSERT_TRUE(server.Command({{"cmd", "config"}, {"name", "GameModes_v_1"}, {"val", Engine::Json::parse(modes)}}));
     Testing::ClientWorld::Options o;
     o.server = &server;
     Testing::ClientWorld client(o);
@@ -64,6 +70,13 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     std::string error;
     auto walk = LobbyWalk::Load((kRoot / "scripts" / "lobby-walk.json").string(), error);
     ASSERT_TRUE(walk) << error;
+    EXPECT_EQ(walk->OtherClients(), (std::vector<std::string>{"B"}));
+    // The second client: another new player of the same server, in a data folder of its own.
+    Bootstrap::ClientStart other;
+    other.dataRoot = Testing::ClientWorld::Assets();
+    other.dataFolder = client.dataFolder() / "walk-clients";
+    other.server = "http://127.0.0.1:" + std::to_string(server.Port());
+    walk->SetClientStart(other);
     ASSERT_TRUE(client.LoadFirstScene());
     ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
     // The walk at the executable's pace: 60 frames a second of the manual clock, in step with real
@@ -78,15 +91,19 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 67);
-    // clans, friends, the other player's profile (one client), the review prompt, the training and the
-    // rewarded match, and the day's tasks while the new player is below the task gate
-    EXPECT_EQ(walk->Skipped(), 7);
+    EXPECT_EQ(walk->Passed(), 110);
+    // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
+    // the day's tasks while the new player is below the task gate, and the squad joining its room (no
+    // room plugin on the local server); the second client brings the other player's profile
+    EXPECT_EQ(walk->Skipped(), 8);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate and the trophy road's first thresholds) and the tasks the walk builds itself call code;
+    // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
+    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase,
+    // the clan's requests until the clans window exists (create, the full clan, leave) and the party's
+    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
-    EXPECT_EQ(walk->Grants(), 4);
-    EXPECT_EQ(walk->Direct(), 5);
+    EXPECT_EQ(walk->Grants(), 7);
+    EXPECT_EQ(walk->Direct(), 22);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -102,10 +119,19 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     }
     EXPECT_EQ(direct, walk->Direct());
     EXPECT_TRUE(printed("flick")) << "the swipes are drags of the carousel";
+    EXPECT_TRUE(printed("the server logged operation 12 (BattlePassGetReward)")) << "the pass reward reached the server";
+    EXPECT_TRUE(printed("pass level 1 (reached): free 1001[Currency_Coins]: c=20 taken")) << "the taken reward shows taken";
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
+    EXPECT_TRUE(printed("clan: Walkers (")) << "the own profile's clan block follows the clan";
+    EXPECT_TRUE(printed("Walkers") && printed("(yours)")) << "the clans board shows the player's clan";
+    EXPECT_TRUE(printed("the clan cache holds {}")) << "leaving empties the clan cache";
+    EXPECT_TRUE(printed("operation 43 (Clan)")) << "the leave's event 32 reached the server in a Clan batch";
+    EXPECT_TRUE(printed("[B] B reads A's message: passed (\"meow\" from client A")) << "the squad chat carries A's message to B";
+    EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
+    EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
     ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report

@@ -20,7 +20,8 @@ const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
 // its result line, or the reason it stopped. `lobbyDraws` more draws of the world's random source
 // in the lobby stand for a lobby whose own draws took another course.
 // `banner` receives the winners banner, which names the new player by the run's seed too.
-std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = nullptr) {
+// `activity` receives the line just before the result line.
+std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = nullptr, std::string* activity = nullptr) {
     Testing::TempDir data{"quil-training-seed"};
     Testing::TestWorld tw;
     tw.world().Log().console = false;
@@ -46,8 +47,11 @@ std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = 
         for (const auto& line : road.Lines()) {
             if (banner && line.rfind("winners banner: ", 0) == 0) *banner = line;
         }
-        for (const auto& line : road.Lines()) {
-            if (line.rfind("training match finished: ", 0) == 0) return line;
+        const auto& lines = road.Lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind("training match finished: ", 0) != 0) continue;
+            if (activity && i > 0) *activity = lines[i - 1];
+            return lines[i];
         }
         return "no result line";
     }
@@ -61,13 +65,18 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
     const std::vector<uint32_t> seeds = {3, 3, 8};
     std::vector<std::string> lines;
     std::vector<std::string> banners(seeds.size());
+    std::vector<std::string> activities(seeds.size());
     for (size_t i = 0; i < seeds.size(); ++i) {
         const uint32_t seed = seeds[i];
-        lines.push_back(PlaySeeded(seed, 0, &banners[i]));
+        lines.push_back(PlaySeeded(seed, 0, &banners[i], &activities[i]));
+        // The map's furniture is at work: its door and its traps.
+        EXPECT_EQ(activities[i].rfind("activity: doors opened ", 0), 0u) << "seed " << seed << ": " << activities[i];
+        EXPECT_EQ(activities[i].find("traps fired none"), std::string::npos) << "seed " << seed << ": " << activities[i];
         EXPECT_NE(lines.back().find(", place "), std::string::npos) << "seed " << seed << ": " << lines.back();
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
     }
     EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
+    EXPECT_EQ(activities[0], activities[1]) << "seed 3 twice";
     EXPECT_FALSE(banners[0].empty());
     EXPECT_EQ(banners[0], banners[1]) << "seed 3 twice";
     // The match draws from its own stream of the run's seed: more draws in the lobby play the same match.

@@ -228,6 +228,26 @@ function shopProducts() {
   };
 }
 
+// The battle pass (BattlePass): one season running from 2026 to 2030, thirty levels; the first nine
+// open at the season's start, the rest behind a ten-year time lock that premium access lifts.
+function battlePass() {
+  const levels = {};
+  const free = {};
+  const paid = {};
+  for (let level = 1; level <= 30; ++level) {
+    levels[String(level)] = { lpt: 10 * (1 + Math.floor((level - 1) / 10)), lpg: 10, lpb: level === 10 ? 315360000 : 0 };
+    free[String(level)] = level % 3 === 0 ? { r: 2001, c: 5 } : { r: 1001, c: 20 * level };
+    paid[String(level)] = level % 5 === 0 ? { r: 2001, c: 15 } : { r: 7001, c: 5 };
+  }
+  return {
+    t: 10,
+    lbp: [{
+      ns: 1, n: 'bp_season_1', s: 1767225600, e: 1893456000, m: 50, p: 20,
+      fr: free, pr: paid, sr: { '1': 10, '2': 20, '3': 30 }, rs: { u: { '1': 10, '2': 5 } }, lp: levels,
+    }],
+  };
+}
+
 // The shop's offers (ShopResourcesOffers, ShopFastOffers, ShopCalendaryOffers): one store offer,
 // one offer for gems, a free gift and a calendar offer every week.
 function shopResourcesOffers() {
@@ -307,6 +327,12 @@ function inHouseAnalytics(platform) {
   return { enable: 1, maxStorage: 10, minPeriodSend: 30, minDelayAfterError: 10, ignoreEventOnSocket: { all: [] } };
 }
 
+// The local notifications: every kind in priority order, each moved out of the quiet hours; the
+// texts are the localisation keys "local_notif_<kind>_title", "_text" and "_text_emoji".
+function localNotifications() {
+  return { CountInDay: 3, parsedNotificationsParams: {"UpdateTankTokens": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateTankTokens_text", "WithEmojiLoc": "local_notif_updateTankTokens_text_emoji", "AlertAction": "local_notif_updateTankTokens_title", "Type": 5}, "UpdateShopDailyGifts": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateShopDailyGifts_text", "WithEmojiLoc": "local_notif_updateShopDailyGifts_text_emoji", "AlertAction": "local_notif_updateShopDailyGifts_title", "Type": 4}, "UpdateOffers": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateOffers_text", "WithEmojiLoc": "local_notif_updateOffers_text_emoji", "AlertAction": "local_notif_updateOffers_title", "Type": 4}, "UpdateDailyGifts": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateDailyGifts_text", "WithEmojiLoc": "local_notif_updateDailyGifts_text_emoji", "AlertAction": "local_notif_updateDailyGifts_title", "Type": 2}, "UpdateDailyQuests": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateDailyQuests_text", "WithEmojiLoc": "local_notif_updateDailyQuests_text_emoji", "AlertAction": "local_notif_updateDailyQuests_title", "Type": 2}, "UpdateBattlePassQuests": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateBattlePassQuests_text", "WithEmojiLoc": "local_notif_updateBattlePassQuests_text_emoji", "AlertAction": "local_notif_updateBattlePassQuests_title", "Type": 2}, "UnlockLevelBattlePass": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_unlockLevelBattlePass_text", "WithEmojiLoc": "local_notif_unlockLevelBattlePass_text_emoji", "AlertAction": "local_notif_unlockLevelBattlePass_title", "Type": 3}, "UpdateSeasonBattlePass": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateSeasonBattlePass_text", "WithEmojiLoc": "local_notif_updateSeasonBattlePass_text_emoji", "AlertAction": "local_notif_updateSeasonBattlePass_title", "Type": 3}, "CompleteSeasonBattlePass": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_completeSeasonBattlePass_text", "WithEmojiLoc": "local_notif_completeSeasonBattlePass_text_emoji", "AlertAction": "local_notif_completeSeasonBattlePass_title", "Type": 3}, "UpdateSeasonTrophyRoad": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateSeasonTrophyRoad_text", "WithEmojiLoc": "local_notif_updateSeasonTrophyRoad_text_emoji", "AlertAction": "local_notif_updateSeasonTrophyRoad_title", "Type": 3}, "HaveNotIssuedRewards": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_haveNotIssuedRewards_text", "WithEmojiLoc": "local_notif_haveNotIssuedRewards_text_emoji", "AlertAction": "local_notif_haveNotIssuedRewards_title", "Type": 3}, "UpdateFriends": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_updateFriends_text", "WithEmojiLoc": "local_notif_updateFriends_text_emoji", "AlertAction": "local_notif_updateFriends_title", "Type": 6}, "Return3days": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_return3days_text", "WithEmojiLoc": "local_notif_return3days_text_emoji", "AlertAction": "local_notif_return3days_title", "Type": 7}, "Return7days": {"Enabled": true, "NeedModifierTime": true, "LevelOpen": 0, "MinOffset": 0, "MaxOffset": 0, "NoEmojiLoc": "local_notif_return7days_text", "WithEmojiLoc": "local_notif_return7days_text_emoji", "AlertAction": "local_notif_return7days_title", "Type": 7}} };
+}
+
 function documents(platform) {
   const byName = {
     CharactersBalance: charactersBalance(),
@@ -321,7 +347,7 @@ function documents(platform) {
     PlayerLeveling: playerLeveling(),
     TrophyRoadRewards: trophyRoadRewards(),
     TrophyRoadSeasons: trophyRoadSeasons(),
-    BattlePass: { t: 10, lbp: [] },
+    BattlePass: battlePass(),
     CommandsWithFullSlots: {},
     QuestsSystem: questsSystem(),
     Clans: { l: 5 },
@@ -347,7 +373,7 @@ function documents(platform) {
     MetaUnlocking: { parameters: { BP: 3, Offers: 2, DivChest: 5 } },
     TestAbilitiesBelongingToCats: abilitiesBelonging(),
     InHouseAnalytics: inHouseAnalytics(platform),
-    LocalNotifications: { CountInDay: 2, parsedNotificationsParams: {} },
+    LocalNotifications: localNotifications(),
     BadConnection: {
       parameters: { enable: 0, firstLevel: 300, fixFirstLevel: 200, secondLevel: 600, fixSecondLevel: 400, timeBeforeChangeLevel: 5, mmTimeout: 30 },
     },

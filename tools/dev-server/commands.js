@@ -310,7 +310,10 @@ const KINDS = {
   20: [9, (t, p) => {
     const s = shapeBattlePass(t);
     const level = intKey(int32(p.l, '"l"'), '"l"');
+    if (Number(level) < 1) fail('"l" is not a battle-pass level');
     const track = int32(p.t, '"t"');
+    // The free (0) and the premium (1) track only: any other number would stay in the slot for good.
+    if (track !== 0 && track !== 1) fail('"t" is not a reward track');
     const tracks = Array.isArray(s.r[level]) ? s.r[level] : (s.r[level] = []);
     if (!tracks.includes(track)) tracks.push(track);
     return shapeBattlePass(s);
@@ -487,7 +490,8 @@ const KINDS = {
     return ids;
   }],
   80: [11, (t, p) => {
-    const ids = Array.isArray(t.t) ? [...t.t] : [];
+    // Stored elements that are no 32-bit ids are left out, as the client leaves them out on load.
+    const ids = Array.isArray(t.t) ? t.t.filter((v) => Number.isInteger(v) && v >= INT32_MIN && v <= INT32_MAX) : [];
     const id = int32(p.t, '"t"');
     if (p.c !== undefined) text(p.c, '"c"');
     if (!ids.includes(id)) ids.push(id);

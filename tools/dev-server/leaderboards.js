@@ -5,7 +5,9 @@
 // board of (region, cat) ("ALL": every region) has an id of this server run; with the same id the answer
 // holds only the rows ("players") that joined after "lb_time" and the scores ("leaderboard") changed
 // after "dt_time", else all of them. "dt_time" and "lb_time" are this server's clock stamps; "league" is
-// echoed. "get_leaderboard_clans" {"region"} answers an empty "lb" (no clans on this server).
+// echoed. "get_leaderboard_clans" {"region"} answers the clans of ./clans.js in "lb" ({"id","name",
+// "scores","cm_cnt"}, most trophies first; "ALL": every region), a clan's trophies the sum of its
+// members' total trophies.
 // "get_player_social_info" {"player_id"} answers {"info":{}} (no social profiles on this server).
 //
 // Commands (through server.js's standard input):
@@ -16,7 +18,7 @@
 // Only with --game, as the other game modules: the plain server leaves these events unanswered.
 const enabled = process.argv.includes('--game');
 
-module.exports = function attachLeaderboards(sio, out, slots, progress) {
+module.exports = function attachLeaderboards(sio, out, slots, progress, clans) {
   const runId = 'lb' + Date.now().toString(36);
   let scripts = [];
   let players = new Map(); // id -> {region, scores: {key: n}, joined: {key: stamp}, scored: {key: stamp}}
@@ -100,7 +102,8 @@ module.exports = function attachLeaderboards(sio, out, slots, progress) {
     socket.on('get_leaderboard_clans', (payload) => {
       const p = payload && typeof payload === 'object' ? payload : {};
       const script = scripted('get_leaderboard_clans');
-      const reply = script ? Object.assign({}, script.data || {}) : { region: typeof p.region === 'string' ? p.region : '', lb: [] };
+      const region = typeof p.region === 'string' ? p.region : '';
+      const reply = script ? Object.assign({}, script.data || {}) : { region, lb: clans ? clans.boardRows(region) : [] };
       reply.req_id = p.req_id;
       socket.emit('get_leaderboard_clans', reply);
     });
@@ -134,5 +137,11 @@ module.exports = function attachLeaderboards(sio, out, slots, progress) {
     }
   }
 
-  return { command };
+  // A player's total trophies (key 0), 0 when unknown.
+  function trophiesOf(id) {
+    const pl = players.get(id);
+    return pl && Number.isInteger(pl.scores['0']) ? pl.scores['0'] : 0;
+  }
+
+  return { command, trophiesOf };
 };

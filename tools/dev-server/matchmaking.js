@@ -9,7 +9,8 @@
 // seat per member) are taken, when "size" real requests are in, or "waitMs" after its first request
 // (--mm-wait-ms, default 3000). Each request of a closed room is answered with the room's id
 // "mm-room-<n>", its own team (a squad shares one; solo requests fill teams of "tm_cnt" in queue
-// order), the room's rn (the rounded mean of the requests' "rn"), pc = the room's seats and
+// order; the members of one squad each send a request with the same "sqd": the first takes the
+// squad's seats and team, the others join it and get the same answer), the room's rn (the rounded mean of the requests' "rn"), pc = the room's seats and
 // "players" = the player ids of every request in the room, in queue order. The seats left empty
 // are the room plugin's to fill with bots. While a room forms, each of its requests gets an
 // "mm_params" push with the players queued so far and the seconds left.
@@ -18,7 +19,8 @@
 //   {"cmd":"mm","mode":"group","waitMs":N?,"size":N?}   grouping as above (the default)
 //   {"cmd":"mm","mode":M,"delayMs":N?,"room":{..}?,"params":{..}?}   how later requests are answered:
 //        "found": after delayMs (default 500) with {room_id "mm-room-<n>", team 1, the request's rn,
-//          pc = its pl_cnt, players [the request's squad ids]}, "room" overriding keys, a room each;
+//          pc = its pl_cnt, players [the request's squad ids]}, "room" overriding keys, a room each
+//          (the members of one squad share theirs);
 //        "answer": after delayMs with exactly "room" (for broken answers: {"pc":0}, no "room_id" ...);
 //        "silent": never (the client's time-out runs).
 //        "params", when given, is pushed as "mm_params" right after each request is queued.
@@ -45,6 +47,14 @@ module.exports = function attachMatchmaking(sio, out, options) {
   let waiting = [];
   // Rooms being formed by the grouping, by mode and map: {id, key, seats, teamSize, entries, timer, closesAt}.
   const forming = new Map();
+  // The "found" answers given to a squad whose other members have not asked yet: key -> {data, left}.
+  const squadRooms = new Map();
+
+  // One key for every request of the same squad (its member ids in any order); null outside a squad.
+  function squadKey(payload) {
+    const squad = Array.isArray(payload.sqd) ? payload.sqd.filter((m) => typeof m === 'string') : [];
+    return squad.length > 1 ? JSON.stringify([...new Set(squad)].sort()) : null;
+  }
 
   function answer(entry, data) {
     const reply = Object.assign({}, data, { req_id: entry.reqId });
@@ -59,6 +69,13 @@ module.exports = function attachMatchmaking(sio, out, options) {
     if (!room) return;
     entry.room = null;
     room.entries = room.entries.filter((e) => e !== entry);
+    // The squad's next request takes its seats.
+    let leader = null;
+    for (const e of room.entries) {
+      if (e.follows !== entry) continue;
+      e.follows = leader;
+      if (!leader) leader = e;
+    }
     if (room.entries.length === 0) {
       clearTimeout(room.timer);
       if (forming.get(room.key) === room) forming.delete(room.key);
@@ -77,8 +94,23 @@ module.exports = function attachMatchmaking(sio, out, options) {
     }, script.room || {});
   }
 
+  // A squad's members all get the room the first of them was given.
+  function sharedFoundRoom(payload) {
+    const k = squadKey(payload);
+    const kept = k ? squadRooms.get(k) : null;
+    if (kept) {
+      kept.left -= 1;
+      if (kept.left <= 0) squadRooms.delete(k);
+      return Object.assign({}, kept.data);
+    }
+    const data = foundRoom(payload);
+    if (k) squadRooms.set(k, { data, left: JSON.parse(k).length - 1 });
+    return Object.assign({}, data);
+  }
+
   // The ids a request brings into its room: its squad's, or the signed-in player's own.
   function membersOf(entry) {
+    if (entry.follows) return [];
     const squad = Array.isArray(entry.payload.sqd) ? entry.payload.sqd.filter((m) => typeof m === 'string') : [];
     if (squad.length > 0) return squad;
     return [typeof entry.socket.data.playerId === 'string' ? entry.socket.data.playerId : 'p-' + entry.socket.id];
@@ -101,15 +133,22 @@ module.exports = function attachMatchmaking(sio, out, options) {
     let inTeam = room.teamSize;
     out({ type: 'mm', event: 'room', room: room.id, key: room.key, players, seats: room.seats });
     for (const e of entries) {
-      const squad = membersOf(e).length > 1;
-      if (squad || inTeam >= room.teamSize) {
-        team += 1;
-        inTeam = 0;
+      if (e.follows) {
+        e.team = e.follows.team;
+      } else {
+        const squad = membersOf(e).length > 1;
+        if (squad || inTeam >= room.teamSize) {
+          team += 1;
+          inTeam = 0;
+        }
+        inTeam += squad ? room.teamSize : 1;
+        e.team = team;
       }
-      inTeam += squad ? room.teamSize : 1;
+    }
+    for (const e of entries) {
       e.room = null;
       waiting = waiting.filter((w) => w !== e);
-      if (e.socket.connected) answer(e, { room_id: room.id, team, rn, pc: room.seats, players });
+      if (e.socket.connected) answer(e, { room_id: room.id, team: e.team, rn, pc: room.seats, players });
     }
   }
 
@@ -141,6 +180,8 @@ module.exports = function attachMatchmaking(sio, out, options) {
       forming.set(key, room);
     }
     entry.room = room;
+    const k = squadKey(p);
+    entry.follows = k ? room.entries.find((e) => !e.follows && squadKey(e.payload) === k) || null : null;
     room.entries.push(entry);
     out({ type: 'mm', event: 'grouped', reqId: entry.reqId, room: room.id, seats: seatsTaken(room) });
     const full = seatsTaken(room) >= room.seats || (script.size > 0 && room.entries.length >= script.size);
@@ -162,7 +203,7 @@ module.exports = function attachMatchmaking(sio, out, options) {
         group(entry);
         return;
       }
-      const data = script.mode === 'answer' ? Object.assign({}, script.room || {}) : foundRoom(payload);
+      const data = script.mode === 'answer' ? Object.assign({}, script.room || {}) : sharedFoundRoom(payload);
       entry.timer = setTimeout(() => {
         forget(entry);
         if (socket.connected) answer(entry, data);
@@ -224,6 +265,7 @@ module.exports = function attachMatchmaking(sio, out, options) {
           return true;
         case 'mmReset':
           for (const entry of [...waiting]) forget(entry);
+          squadRooms.clear();
           script = defaults();
           return true;
         default:

@@ -45,6 +45,8 @@ const slots = require('./slots');
 const versions = require('./versions');
 // ./binding.js adds the account binding (its commands are listed there).
 const binding = require('./binding');
+// ./outside.js adds the attribution and push registration messages (its commands are listed there).
+const outside = require('./outside');
 // ./stats.js adds the statistics endpoint of the in-house analytics (its commands are listed there).
 const stats = require('./stats');
 
@@ -70,7 +72,8 @@ versions.setReporter((obj) => reporting && out(obj));
 binding.setReporter((obj) => reporting && out(obj));
 binding.setSecretSource(auth.secretOf);
 stats.setReporter((obj) => reporting && out(obj));
-stats.setAnalyticsSource(progress.analyticsOf);
+outside.setReporter((obj) => reporting && out(obj));
+stats.setAnalyticsSource((player) => Object.assign({}, progress.analyticsOf(player), outside.recordsOf(player)));
 
 const httpServer = http.createServer((req, res) => {
   if (auth.handleHttp(req, res)) return;
@@ -90,10 +93,13 @@ const config = require('./config')(sio, out);
 const matchmaking = require('./matchmaking')(sio, out, { waitMs: Number(arg('--mm-wait-ms', '3000')) });
 // ./players.js adds players' public records (its commands are listed there).
 const players = require('./players')(sio, out, slots, progress);
+// ./clans.js adds the clans and the clan chat's messages (its commands are listed there).
+const clans = require('./clans')(sio, out, progress, slots);
 // ./leaderboards.js adds the trophies and clans boards (its commands are listed there).
-const leaderboards = require('./leaderboards')(sio, out, slots, progress);
-// ./clans.js adds the clan chat's messages (its commands are listed there).
-const clans = require('./clans')(sio, out, progress);
+const leaderboards = require('./leaderboards')(sio, out, slots, progress, clans);
+clans.setTrophiesSource(leaderboards.trophiesOf);
+// ./party.js adds the party (squads) and the chat rooms (its commands are listed there).
+const party = require('./party')(sio, out, progress, slots);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -117,6 +123,7 @@ sio.on('connection', (socket) => {
   slots.attach(socket);
   versions.attach(socket);
   binding.attach(socket);
+  outside.attach(socket);
   // A middleware rather than a listener of every event: it runs after the guard has passed the message.
   socket.use((packet, next) => {
     observe(socket, packet);
@@ -222,10 +229,12 @@ function run(c) {
       if (players.command(c)) break;
       if (leaderboards.command(c)) break;
       if (clans.command(c)) break;
+      if (party.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;
       if (binding.run(c)) break;
+      if (outside.run(c)) break;
       if (stats.run(c)) break;
       out({ type: 'error', message: 'unknown command ' + c.cmd });
   }

@@ -22,7 +22,7 @@ constexpr std::string_view kBootOrder[] = {
 constexpr std::string_view kManagerOrder[] = {
     "Analytics",  "ConfigSystem", "RemoteConfigs", "Tutorial",         "Tokens",          "Abilities",
     "TrophyRoad", "Leaderboards", "BattlePass",    "PlayerStatistics", "OnlineStatus",    "TaskEventsRelay",
-    "DailyGifts", "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
+    "DailyGifts", "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks", "Clans",
     "RemotePush", "GameModeSlots", "Rewards",      "InhouseAnalytics"};
 
 template <size_t N>

@@ -17,6 +17,7 @@
 #include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/interface/NotificationManager.h"
 #include "match/interface/ShieldBarUI.h"
@@ -198,6 +199,11 @@ void WireNotifications() {
         const auto* info = storage ? storage->GetAbilityInfo(ability) : nullptr;
         return info ? info->description : std::string();
     };
+    // A completed charge of the one-ability rule announces its ability.
+    auto& charge = Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving::S();
+    charge.ChargeCompleted.Add(Engine::EventKey::Of(&charge), [](const std::string& name) {
+        Quillory::Match::NotificationManager::ShowAbilityReceived(name);
+    }).Detach();
     // The ability button's description on a long press is a banner entry.
     Quillory::Abilities::InGameActivateAbilityButton::S().showNotification = [](const std::string& text, float seconds) {
         auto* banner = Quillory::Match::NotificationManager::Instance();

@@ -1,8 +1,16 @@
 #pragma once
 
+namespace Engine {
+class ComponentRegistry;
+class World;
+}  // namespace Engine
+
 namespace Quillory {
 
-// The module of the battle pass: its template classes and wiring join here as they are built.
-class BattlePassModule {};
+// The battle pass: its template classes and its wiring into the world.
+struct BattlePassModule {
+    static void RegisterTypes(Engine::ComponentRegistry& registry);
+    static void Wire(Engine::World& world);
+};
 
 }  // namespace Quillory

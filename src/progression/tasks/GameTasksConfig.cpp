@@ -51,7 +51,17 @@ GameTasksConfig GameTasksConfig::FromJson(const Engine::Json& j) {
         Quillory::BattlePassQuestsConfig b;
         b._timeRefreshQuests = ReadInt(*it, "tr");
         if (auto qs = it->find("qs"); qs != it->end() && qs->is_array()) {
-            for (const auto& period : *qs) b.TaskSettings.push_back(ReadList(period));
+            for (const auto& period : *qs) {
+                // A missing period list uses up no period index.
+                if (!period.is_array()) {
+                    Engine::Debug::LogError("[GameTasks] listSettings == null");
+                    continue;
+                }
+                for (const auto& e : period) {
+                    if (!e.is_object()) Engine::Debug::LogError("[GameTasks] taskSettings == null");
+                }
+                b.TaskSettings.push_back(ReadList(period));
+            }
         }
         c.BattlePassQuestsConfig = std::move(b);
     }

@@ -1,5 +1,8 @@
 #include "progression/tasks/GameTasksManager.h"
 
+#include "platform/engine/Services.h"
+#include "progression/tasks/IBattlePassSeason.h"
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -20,6 +23,7 @@
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "progression/tasks/BattlePassTasksController.h"
 #include "progression/tasks/DailyTasksController.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/GameTaskCollection.h"
@@ -43,7 +47,9 @@ void GameTasksManager::Init() {
 }
 
 GameTasksManager::GameTasksManager()
-    : daily_(std::make_unique<DailyTasksController>()), story_(std::make_unique<StoryTasksController>()) {}
+    : daily_(std::make_unique<DailyTasksController>()),
+      story_(std::make_unique<StoryTasksController>()),
+      battlePass_(std::make_unique<BattlePassTasksController>()) {}
 
 GameTasksManager::~GameTasksManager() = default;
 
@@ -65,6 +71,7 @@ void GameTasksManager::Subscribe() {
     }).Detach();
     daily_->Changed().Add([] { S().DailyTasksChanged.Raise(); }).Detach();
     story_->Changed().Add([](bool notify) { S().StoryTasksChanged.Raise(notify); }).Detach();
+    battlePass_->Changed().Add([] { S().BattlePassTasksChanged.Raise(); }).Detach();
     // Each match collects the tasks it moved; the previous match's collection stops listening.
     Modes::BaseGameModeController::S().AnyMatchStarted.Add([this] {
         matchTasks_.reset();
@@ -107,6 +114,7 @@ void GameTasksManager::ApplyConfig() {
             story_->Init(*config_->StoryQuestsConfig);
             s.StoryTasksInitialized.Raise();
         }
+        if (config_->BattlePassQuestsConfig) battlePass_->SetConfig(*config_->BattlePassQuestsConfig);
     }
     s.ConfigApplied.Raise();
 }
@@ -123,10 +131,10 @@ void GameTasksManager::OnStatisticsChanged() {
 void GameTasksManager::OnTaskCompleted(GameTask* task, bool flag) {
     auto& sync = ProgressSyncManager::Instance();
     sync.BeginChanges(ProgressOperation::Analytics);
-    // No battle-pass season yet: season 0, no name.
+    auto& season = Engine::Services::Of(Engine::World::Current()).Get<IBattlePassSeason>();
     Analytics::AnalyticsEvents::SendBattlePassTaskEvent(Analytics::InhouseAnalytics::Instance(), task->Id(),
-                                                        static_cast<int32_t>(task->Complexity()), 0, task->Rewards(),
-                                                        EnumText::Name(task->Type()), "");
+                                                        static_cast<int32_t>(task->Complexity()), season.SeasonNumber(),
+                                                        task->Rewards(), EnumText::Name(task->Type()), season.SeasonName());
     sync.EndChanges();
     S().TaskCompleted.Raise(task, flag);
 }
@@ -138,6 +146,8 @@ std::vector<std::shared_ptr<GameTask>> GameTasksManager::DailyTasks() const {
 }
 
 const std::vector<GameTaskEntry>& GameTasksManager::StoryTasks() const { return story_->VisibleTasks(); }
+
+const std::vector<GameTaskEntry>& GameTasksManager::BattlePassTasks() const { return battlePass_->Entries(); }
 
 std::pair<int32_t, int32_t> GameTasksManager::StoryPosition() const { return story_->Position(); }
 

@@ -15,6 +15,7 @@
 
 namespace Quillory {
 
+class BattlePassTasksController;
 class DailyTasksController;
 class GameTask;
 class GameTaskCollection;
@@ -34,6 +35,7 @@ public:
     struct Statics {
         Links links;
         Engine::Event<> DailyTasksChanged;
+        Engine::Event<> BattlePassTasksChanged;
         Engine::Event<bool> StoryTasksChanged;
         Engine::Event<> ConfigApplied;
         Engine::Event<> DailyTasksInitialized;
@@ -63,6 +65,9 @@ public:
 
     DailyTasksController& Daily() { return *daily_; }
     StoryTasksController& Story() { return *story_; }
+    BattlePassTasksController& BattlePass() { return *battlePass_; }
+    // The battle-pass tasks of the current period, as the controller made them.
+    const std::vector<GameTaskEntry>& BattlePassTasks() const;
     std::vector<std::shared_ptr<GameTask>> DailyTasks() const;
     const std::vector<GameTaskEntry>& StoryTasks() const;
     std::pair<int32_t, int32_t> StoryPosition() const;
@@ -94,6 +99,7 @@ private:
     std::optional<GameTasksConfig> config_;
     std::unique_ptr<DailyTasksController> daily_;
     std::unique_ptr<StoryTasksController> story_;
+    std::unique_ptr<BattlePassTasksController> battlePass_;
     std::unique_ptr<GameTaskCollection> matchTasks_;
     std::optional<std::vector<std::string>> seen_;
     Engine::Event<>::Token statisticsToken_ = 0;

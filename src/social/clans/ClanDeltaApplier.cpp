@@ -54,7 +54,9 @@ void ClanDeltaApplier::ApplyCore(const Engine::Json& core) {
     for (const auto& [key, value] : core.items()) {
         auto integer = [&core, &key = key]() { return FullClanParser::IntOf(core, key); };
         if (key == "id") {
-            c.SetId(StrictText(value));
+            // An empty id would leave the held clan nameless, as if there were none.
+            if (value.is_string() && !value.get_ref<const std::string&>().empty()) c.SetId(value.get<std::string>());
+            else Engine::Debug::LogError("[ClanDeltaApplier.Apply] a clan id that is no text is ignored");
         } else if (key == "name") {
             c.SetName(StrictText(value));
         } else if (key == "creator_id") {

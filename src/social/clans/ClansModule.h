@@ -7,8 +7,8 @@ class World;
 
 namespace Quillory {
 
-// The module of the clans: the clans document's reader, the word filter's input check and the
-// nickname's filtering.
+// The module of the clans: the clans document's reader, the word filter's input check, the
+// nickname's filtering, the clan requests' socket, the clans controller and the screens' clan links.
 class ClansModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);

@@ -94,6 +94,7 @@ namespace Quillory {
 void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UI::UICharacterPreview::Register(registry);
     UI::SquadCharactersPreview::Register(registry);
+    Party::SquadController::Register(registry);
 }
 
 namespace {
@@ -141,10 +142,10 @@ void WireCharacters() {
     links.showObtained = [](const std::vector<Quillory::ItemParamsPtr>& items, Engine::Transform* parent, Engine::Transform* start) {
         if (auto* indications = Quillory::ItemsObtainingIndicationsController::Instance()) indications->Show(parent, items, start);
     };
-    links.addSquadUpdated = [](std::function<void()> h) { return Quillory::SquadController::OnLobbyUpdated().Add(std::move(h)).Detach(); };
-    links.removeSquadUpdated = [](uint64_t t) { Quillory::SquadController::OnLobbyUpdated().Remove(t); };
-    links.squadMembers = [] { return static_cast<int32_t>(Quillory::SquadController::MemberIds().size()); };
-    links.setChoosingCat = [] { Quillory::SquadController::SetMyStatus(Quillory::SquadMemberStatus::ChoosingCat); };
+    links.addSquadUpdated = [](std::function<void()> h) { return Quillory::Party::SquadController::OnLobbyUpdated().Add(std::move(h)).Detach(); };
+    links.removeSquadUpdated = [](uint64_t t) { Quillory::Party::SquadController::OnLobbyUpdated().Remove(t); };
+    links.squadMembers = [] { return static_cast<int32_t>(Quillory::Party::SquadController::MemberIds().size()); };
+    links.setChoosingCat = [] { Quillory::Party::SquadController::SetMyStatus(Quillory::Party::SquadMemberStatus::ChoosingCat); };
 
     // A character looked at is no longer new.
     Quillory::Lobby::CatUpgradeWindow::AddOpenedHandler([](int32_t catId) { Quillory::Markers::CatNewMarkers::ClearNewMarker(catId); }).Detach();
@@ -170,25 +171,30 @@ void WireCharacters() {
 namespace {
 
 void WirePartyResults() {
-    Quillory::BattleReward::GetLinks().isInSquad = [] { return Quillory::SquadController::IsInSquad(); };
+    Quillory::BattleReward::GetLinks().isInSquad = [] { return Quillory::Party::SquadController::IsInSquad(); };
     // The result screen follows the squad: its members, its master, leaving it and the statuses.
     auto& result = Quillory::BattleRewardUI::GetLinks();
-    result.isInSquad = [] { return Quillory::SquadController::IsInSquad(); };
-    result.isSquadMaster = [] { return Quillory::SquadController::IsSquadMaster(); };
-    result.squadId = [] { return Quillory::SquadController::S().lobbyId.value_or(std::string()); };
+    result.isInSquad = [] { return Quillory::Party::SquadController::IsInSquad(); };
+    result.isSquadMaster = [] { return Quillory::Party::SquadController::IsSquadMaster(); };
+    result.isRandomSquad = [] { return Quillory::Party::SquadController::IsTeammateSquad(); };
+    result.squadId = [] { return Quillory::Party::SquadController::Current().id; };
+    // A squad that a member has left closes: fewer than two members remain.
+    result.squadClosing = [] {
+        return Quillory::Party::SquadController::IsInSquad() && Quillory::Party::SquadController::MemberCount() < 2;
+    };
+    result.allMembersReady = [] { return Quillory::Party::SquadController::Current().AllMembersReady(); };
+    result.memberStatus = [](const std::string& id) {
+        return static_cast<Quillory::BattleRewardUI::MemberStatus>(Quillory::Party::SquadController::Current().GetMember(id));
+    };
     result.addSquadUpdated = [](std::function<void()> handler) {
-        return Quillory::SquadController::OnLobbyUpdated().Add(std::move(handler)).Detach();
+        return Quillory::Party::SquadController::OnLobbyUpdated().Add(std::move(handler)).Detach();
     };
-    result.removeSquadUpdated = [](uint64_t token) { Quillory::SquadController::OnLobbyUpdated().Remove(token); };
-    result.leaveSquad = [] {
-        auto& squad = Quillory::SquadController::S();
-        squad.lobbyId.reset();
-        squad.memberIds.clear();
-        squad.OnLobbyUpdated.Raise();
-    };
-    result.sendNoModeParams = [] { Quillory::SquadController::SendSquadParams(-1, std::nullopt, std::string(), std::string(), true); };
+    result.removeSquadUpdated = [](uint64_t token) { Quillory::Party::SquadController::OnLobbyUpdated().Remove(token); };
+    result.leaveSquad = [] { Quillory::Party::SquadController::LeaveCurrent(); };
+    // Leaving the result screen while searching stops the common search.
+    result.sendNoModeParams = [] { Quillory::Party::SquadController::SendSquadParams(-1, std::nullopt, std::string(), std::nullopt, 1); };
     result.setMyStatus = [](Quillory::BattleRewardUI::MemberStatus status) {
-        Quillory::SquadController::SetMyStatus(static_cast<Quillory::SquadMemberStatus>(status));
+        Quillory::Party::SquadController::SetMyStatus(static_cast<Quillory::Party::SquadMemberStatus>(status));
     };
 }
 
@@ -201,8 +207,8 @@ namespace {
 using CM = Quillory::Match::PhotonConnectionManager;
 using Quillory::GameConnectionController;
 using Quillory::MatchmakingController;
-using Quillory::SquadController;
-using Quillory::SquadMemberStatus;
+using Quillory::Party::SquadController;
+using Quillory::Party::SquadMemberStatus;
 using Quillory::GameModesSelection::ModesNeighbours;
 
 // Whether the "Lobby" scene has been shown at least once in this world.
@@ -240,9 +246,8 @@ void WireNeighbours() {
     n.isSquadMaster = &SquadController::IsSquadMaster;
     n.squadMemberIds = &SquadController::MemberIds;
     n.setMySquadStatus = [](int32_t status) { SquadController::SetMyStatus(static_cast<SquadMemberStatus>(status)); };
-    n.sendSquadParamsWithoutMode = [] {
-        SquadController::SendSquadParams(0, std::nullopt, Quillory::Player::MyPlayerInfo::Nickname(), std::string(), false);
-    };
+    // The master's cancel of the search window stops the common search.
+    n.sendSquadParamsWithoutMode = [] { SquadController::SendSquadParams(-1, std::nullopt, std::string(), std::nullopt, 1); };
     n.squadLobbyUpdated = []() -> Engine::Event<>* { return &SquadController::OnLobbyUpdated(); };
     // Until the lobby controller exists: the lobby has woken once its scene has been loaded.
     Engine::SceneManager::Current().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
@@ -327,9 +332,7 @@ void WireModeScreens() {
         return Quillory::RewardsManager::Instance().HasRewardFor(&tags, "provider.gameslots");
     };
     l.sendSquadParams = [](const Quillory::Modes::GameModeSlotInfo& mode) {
-        Engine::Json j;
-        to_json(j, mode);
-        SquadController::SendSquadParams(0, j, Quillory::MyPlayerInfo::PlayerId(), std::string(), false);
+        SquadController::SendSquadParams(-1, mode, Quillory::MyPlayerInfo::PlayerId(), std::nullopt, -1);
     };
     // The lobby's game-mode button opens and closes the window.
     using Quillory::GameModesSelection::GameModesUI;
@@ -356,7 +359,35 @@ void WireModes() {
 
 }  // namespace
 
+namespace {
+
+// The party itself: its controller, its neighbours' events and the realtime side's party links.
+void WireSquad() {
+    Quillory::Party::SquadController::EnsureInstance();
+    Quillory::Party::SquadController::Subscribe();
+    auto& cm = CM::S().links;
+    cm.isInSquad = [] { return Quillory::Party::SquadController::IsInSquad(); };
+    cm.inLobby = [] { return Engine::SceneManager::Current().GetActiveScene().name == "Lobby"; };
+    cm.sendSquadReadyState = [](int32_t state) {
+        Quillory::Party::SquadController::SendReadyState(static_cast<Quillory::Party::SquadMemberStatus>(state));
+    };
+    // The lobby shows the squad stage for a squad of two or more.
+    using Quillory::Lobby::LobbyController;
+    LobbyController::GetLinks().isSquadMode = [] {
+        return Quillory::Party::SquadController::IsInSquad() && Quillory::Party::SquadController::MemberCount() > 1;
+    };
+    Quillory::Party::SquadController::OnLobbyUpdated().Add([] {
+        auto* lobby = LobbyController::Instance();
+        if (!lobby) return;
+        lobby->OnSquadUpdated();
+        if (auto* main = lobby->MainSlideController()) main->OnSquadUpdated();
+    }).Detach();
+}
+
+}  // namespace
+
 void PartyModule::Wire(Engine::World&) {
+    WireSquad();
     // A teammate in the local player's party takes the party colour over its head.
     Engine::World::Current().Get<PartyMembership>().isInLocalParty = [](const std::string& playerId) {
         if (playerId.empty() || !SquadController::IsInSquad()) return false;

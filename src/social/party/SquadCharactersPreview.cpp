@@ -11,23 +11,23 @@ SquadCharactersPreview::Statics& SquadCharactersPreview::S() {
 
 void SquadCharactersPreview::Register(Engine::ComponentRegistry& registry) {
     auto b = registry.Register<SquadCharactersPreview>("SquadCharactersPreview");
-    SquadLobbyVisualController::BindFields(b);
+    Party::SquadLobbyVisualController::BindFields(b);
     b.Reference("worldCam", &SquadCharactersPreview::worldCam)
         .Reference("uiCam", &SquadCharactersPreview::uiCam)
         .Reference("relativeTo", &SquadCharactersPreview::relativeTo);
 }
 
-void SquadCharactersPreview::ShowSquad(const SquadInfo& squad) {
+void SquadCharactersPreview::ShowSquad(const Party::SquadInfo& squad) {
     for (const auto& [id, index] : MemberIndices()) {
-        if (!squad.GetMember(id)) continue;
-        if (SquadMemberLobbyElement* element = Element(index)) element->Setup(squad, id, squad.IsMaster(id));
+        if (!squad.HasMember(id)) continue;
+        if (Party::SquadMemberLobbyElement* element = Element(index)) element->Setup(squad, id, squad.IsMaster(id));
     }
 }
 
 glm::vec3 SquadCharactersPreview::MemberScreenPosition(const std::string& playerId) const {
     const auto it = MemberIndices().find(playerId);
     if (it == MemberIndices().end()) return glm::vec3(0.0f);
-    SquadMemberLobbyElement* element = Element(it->second);
+    Party::SquadMemberLobbyElement* element = Element(it->second);
     Engine::Transform* anchor = element ? element->BubbleAnchor() : nullptr;
     if (!anchor) anchor = element ? element->transform() : nullptr;
     Render::Camera* world = worldCam.Get();

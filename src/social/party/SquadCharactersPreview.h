@@ -13,7 +13,7 @@
 namespace Quillory::UI {
 
 // The squad's members on the lobby stage, one element each, and where each stands on the screen.
-class SquadCharactersPreview : public SquadLobbyVisualController {
+class SquadCharactersPreview : public Party::SquadLobbyVisualController {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -31,7 +31,7 @@ public:
     Engine::Ref<Render::Camera> uiCam;
     Engine::Ref<Engine::Transform> relativeTo;
 
-    void ShowSquad(const SquadInfo& squad) override;
+    void ShowSquad(const Party::SquadInfo& squad) override;
     // The member's place in relativeTo's space; zero for a player without an element.
     glm::vec3 MemberScreenPosition(const std::string& playerId) const;
 };

@@ -7,7 +7,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
 
-namespace Quillory {
+namespace Quillory::Party {
 
 SquadMemberLobbyElement* SquadLobbyVisualController::Element(int index) const {
     if (index < 0 || index >= static_cast<int>(memberElements.size())) return nullptr;
@@ -64,4 +64,4 @@ void SquadLobbyVisualController::Refresh(const SquadInfo& squad) {
     ShowSquad(squad);
 }
 
-}  // namespace Quillory
+}  // namespace Quillory::Party

@@ -11,7 +11,7 @@
 #include "social/party/SquadMemberLobbyElement.h"
 #include "ui/RefList.h"
 
-namespace Quillory {
+namespace Quillory::Party {
 
 // A list of squad member elements: element i shows the member given index i. Members keep their
 // index while they stay; a squad seen for the first time is laid out in member order, the local
@@ -49,4 +49,4 @@ void SquadLobbyVisualController::BindFields(Engine::ComponentRegistry::Builder<T
                  &SquadLobbyVisualController::memberElements)));
 }
 
-}  // namespace Quillory
+}  // namespace Quillory::Party

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 
-namespace Quillory {
+namespace Quillory::Party {
 
 void SquadMemberLobbyElement::Setup(const SquadInfo& squad, const std::string& playerId, bool leader) {
     squad_ = squad;
@@ -14,4 +14,4 @@ void SquadMemberLobbyElement::Setup(const SquadInfo& squad, const std::string& p
 void SquadMemberLobbyElement::Show() { gameObject()->SetActive(true); }
 void SquadMemberLobbyElement::Hide() { gameObject()->SetActive(false); }
 
-}  // namespace Quillory
+}  // namespace Quillory::Party

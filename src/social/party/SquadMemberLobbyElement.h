@@ -8,7 +8,7 @@ namespace Engine {
 class Transform;
 }
 
-namespace Quillory {
+namespace Quillory::Party {
 
 // One squad member's element in a member list: Setup keeps the squad, the member and the leader
 // flag and redraws; Show and Hide switch the element's object.
@@ -32,4 +32,4 @@ protected:
     bool leader_ = false;
 };
 
-}  // namespace Quillory
+}  // namespace Quillory::Party

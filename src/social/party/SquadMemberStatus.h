@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Quillory {
+namespace Quillory::Party {
 
 // A party member's status as the party sends it.
 enum class SquadMemberStatus : int32_t {
@@ -14,4 +14,7 @@ enum class SquadMemberStatus : int32_t {
     InBattle = 6,
 };
 
-}  // namespace Quillory
+constexpr bool IsSquadMemberStatus(int64_t value) { return value >= 0 && value <= 6; }
+const char* NameOf(SquadMemberStatus status);
+
+}  // namespace Quillory::Party

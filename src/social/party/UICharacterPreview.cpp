@@ -36,9 +36,9 @@ void UICharacterPreview::Register(Engine::ComponentRegistry& registry) {
     BindFields(b);
 }
 
-void UICharacterPreview::SetMember(const Lobby::PlayerPublicInfo& info, bool showInfo, const SquadInfo&,
+void UICharacterPreview::SetMember(const Lobby::PlayerPublicInfo& info, bool showInfo, const Party::SquadInfo&,
                                    int32_t addedTrophies, const std::string& character) {
-    wasInSquad_ = SquadController::IsInSquad();
+    wasInSquad_ = Party::SquadController::IsInSquad();
     playerId_ = info.Id.value_or(std::string());
     if (Engine::GameObject* c = containerInfo.Get()) c->SetActive(showInfo);
     SetText(userNameLabel, info.Nick.value_or(std::string()));

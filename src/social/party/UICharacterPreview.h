@@ -18,7 +18,7 @@ namespace Quillory::UI {
 
 // A squad member on the lobby stage: the member's cat in a character preview, with its name,
 // trophies and level; a tap on another player opens the player menu.
-class UICharacterPreview : public SquadMemberLobbyElement {
+class UICharacterPreview : public Party::SquadMemberLobbyElement {
 public:
     static void Register(Engine::ComponentRegistry& registry);
     template <class T>
@@ -48,10 +48,10 @@ public:
     Engine::Ref<Engine::Transform> popUpWindowTransform;
 
     // The member's record; character: the cat to show, else the record's current cat.
-    void SetMember(const Lobby::PlayerPublicInfo& info, bool showInfo, const SquadInfo& squad, int32_t addedTrophies,
+    void SetMember(const Lobby::PlayerPublicInfo& info, bool showInfo, const Party::SquadInfo& squad, int32_t addedTrophies,
                    const std::string& character);
     void U_ClickOnPlayer();
-    void Refresh(const SquadInfo&) override {}
+    void Refresh(const Party::SquadInfo&) override {}
 
     const std::string& PlayerId() const { return playerId_; }
     bool WasInSquad() const { return wasInSquad_; }

@@ -44,6 +44,7 @@ class AbilityChargeTest : public ::testing::Test {
         r.countAbilityUse = [this](const std::string& a) { uses.push_back(a); };
         OneAbillityBRInGameAbiltiesReceiving::S().ChargeChanged.Add(
             [this](int32_t c, int32_t m, ChargeReason why) { raised.emplace_back(c, m, why); }).Detach();
+        OneAbillityBRInGameAbiltiesReceiving::S().ChargeCompleted.Add([this](const std::string& name) { completed.push_back(name); }).Detach();
         for (auto [k, v] : std::vector<std::pair<std::string, int32_t>>{
                  {"Damage", 100}, {"Price", 75}, {"DamagePointsMultiplier", 50}, {"RSpeed", 10}})
             values[{"Ult", k}] = v;
@@ -81,6 +82,7 @@ class AbilityChargeTest : public ::testing::Test {
     std::map<std::pair<std::string, std::string>, int32_t> values;
     std::vector<std::tuple<int32_t, int32_t, ChargeReason>> raised;
     std::vector<std::string> uses;
+    std::vector<std::string> completed;
 };
 
 TEST_F(AbilityChargeTest, TheModeChoosesTheReceiver) {
@@ -162,13 +164,33 @@ TEST_F(AbilityChargeTest, HitsTimeDeathRespawnAndActivationChangeTheChargeWithTh
     EXPECT_EQ(std::get<2>(raised.back()), ChargeReason::Respawn);
 }
 
+TEST_F(AbilityChargeTest, AChargeAnnouncesItsAbilityOnceEachTimeItFills) {
+    auto* c = Make(GameMode::BattleRoyale);
+    matchStarted.Raise();
+    for (int i = 0; i < 3; ++i) Hit();
+    EXPECT_TRUE(completed.empty()) << "90 of 100";
+    Hit();
+    EXPECT_EQ(completed, std::vector<std::string>{"Ult"});
+    Hit();
+    tw.Step(130);
+    EXPECT_EQ(completed.size(), 1u) << "hits and time on a full charge announce nothing more";
+    ASSERT_TRUE(c->ActivateAbility("Ult"));
+    c->DeactivateAll();
+    for (int i = 0; i < 4; ++i) Hit();
+    EXPECT_EQ(completed, (std::vector<std::string>{"Ult", "Ult"})) << "a second filling";
+    BaseInGameAbiltiesReceiving::S().AnyPlayerKilled.Raise(&owner);
+    BaseInGameAbiltiesReceiving::S().AnyPlayerRespawned.Raise(&owner);
+    EXPECT_EQ(completed.size(), 2u) << "a respawn's part charge is not full";
+}
+
 TEST_F(AbilityChargeTest, ABotChargesQuietlyACopyNotAtAllAndFewerIdsChargeTheMainAbility) {
     BaseInGameAbiltiesReceiving::S().matchStarted = [] { return true; };
     // A bot this client runs: charged, but the interface hears nothing.
     auto* bot = Make(GameMode::BattleRoyale, {1, 2, 3}, false);
-    Hit();
-    EXPECT_EQ(Charge(bot)->Charge(), 30);
+    for (int i = 0; i < 4; ++i) Hit();
+    EXPECT_EQ(Charge(bot)->Charge(), 100);
     EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(completed.empty()) << "nor of its full charge";
     ASSERT_TRUE(bot->ActivateAbility("Ult"));
     EXPECT_TRUE(uses.empty()) << "only the local player's uses are counted";
 

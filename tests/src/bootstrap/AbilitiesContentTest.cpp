@@ -7,14 +7,18 @@
 
 #include "abilities/AbilitiesInfoStorage.h"
 #include "abilities/AbilitiesManager.h"
+#include "abilities/BuffAbilityComponent.h"
 #include "abilities/DamageZoneAbilityComponent.h"
 #include "abilities/DamageZoneController.h"
 #include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
+#include "abilities/DodgeDamageAbilityComponent.h"
+#include "abilities/DotAbillityComponent.h"
 #include "abilities/NearbyEnemyShootAbilityComponent.h"
+#include "abilities/PlayerAbility.h"
 #include "abilities/RotatorAbilityComponent.h"
+#include "abilities/ShieldAbilityComponent.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "visuals/Rotator.h"
-#include "abilities/PlayerAbility.h"
 #include "bootstrap/Bootstrap.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "core/singletons/Singleton.h"
@@ -227,6 +231,23 @@ TEST_F(AbilitiesContentTest, TheZoneTheDroneAndTheBladesFindTheirContent) {
     auto* rotator = spin->rotator ? spin->rotator->GetComponent<Quillory::Rotator>() : nullptr;
     ASSERT_NE(rotator, nullptr);
     EXPECT_FLOAT_EQ(rotator->eulersPerSecond.y, spin->Speed) << "the ability's speed reaches the rotator";
+
+    // The shield, the haste, the poison and the dodge the characters' abilities carry.
+    Engine::GameObject* swell = build("SelfExplode");
+    auto* shield = swell ? swell->GetComponentInChildren<Quillory::Abilities::ShieldAbilityComponent>(true) : nullptr;
+    ASSERT_NE(shield, nullptr);
+    EXPECT_GT(shield->Strength, 0);
+    auto* haste = dance->GetComponentInChildren<Quillory::Abilities::BuffAbilityComponent>(true);
+    ASSERT_NE(haste, nullptr);
+    ASSERT_EQ(haste->buffsType.size(), 1u);
+    EXPECT_EQ(haste->buffsType[0].buffType, Quillory::Abilities::BuffType::WalkSpeed);
+    auto* poison = strike->GetComponentInChildren<Quillory::Abilities::DotAbillityComponent>(true);
+    ASSERT_NE(poison, nullptr);
+    EXPECT_EQ(poison->dots.size(), 1u);
+    Engine::GameObject* cone = build("ConeShoot");
+    auto* dodge = cone ? cone->GetComponentInChildren<Quillory::Abilities::DodgeDamageAbilityComponent>(true) : nullptr;
+    ASSERT_NE(dodge, nullptr);
+    EXPECT_GT(dodge->DodgeChance, 0);
     EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
 }
 

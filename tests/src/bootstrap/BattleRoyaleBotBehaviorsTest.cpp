@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
@@ -52,7 +53,8 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
+            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
                 row.moveSpeed = 4;
@@ -61,9 +63,9 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
                 return std::optional<Quillory::CatStatsRow>(row);
             };
             // Every bot carries the Bomber's main ability (the abilities table is not loaded here).
-            PlayerBaseEntity::S().defaults.botAbilities = [](const std::string&) {
-                return std::vector<int32_t>{kSelfExplodeId};
-            };
+            Testing::BindFake<Quillory::Match::IPlayerAbilities>(Engine::World::Current(),
+                                                                  std::make_shared<Testing::ChosenAbilities>())
+                ->botAbilities = std::vector<int32_t>{kSelfExplodeId};
             const auto mode = [] { return GameMode::BattleRoyale; };
             PlayerConfigurator::S().defaults.currentMode = mode;
             BaseBotAIController::S().defaults.currentMode = mode;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
@@ -46,7 +47,8 @@ class BattleRoyaleBotTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [this](const std::string&, int32_t) {
+            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [this](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
                 row.moveSpeed = moveSpeed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
@@ -28,7 +29,8 @@ class BotControllerModesTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [this](const std::string&, int32_t) {
+            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [this](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
                 row.bulletDistance = range;
@@ -42,7 +44,8 @@ class BotControllerModesTest : public ::testing::Test {
             BaseBotAIController::S().defaults.mainAbilityActive = [this](PlayerBaseEntity&) {
                 return ability;
             };
-            PlayerBaseEntity::S().defaults.buffMultiplier = [this](const std::string& id, BuffType type) {
+            Testing::BindFake<Quillory::Match::IPlayerBuffs>(Engine::World::Current(), std::make_shared<Testing::ChosenBuffs>())->multiplier =
+                [this](const std::string& id, BuffType type) {
                 return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;
             };
         });
@@ -126,7 +129,7 @@ TEST_F(BotControllerModesTest, TheMatchStartReleasesOrdinaryBotsButOnlyTheTutori
     EXPECT_FALSE(tutorial.Entity()->IsProtected());
 }
 
-TEST_F(BotControllerModesTest, ShootingNeedsATargetAmmunitionAndTheUnwrappedFacing) {
+TEST_F(BotControllerModesTest, ShootingNeedsATargetAmmunitionAndAFacingWithinReachAcrossTheSeam) {
     BaseBotAIController& bot = SpawnBot("bot1");
     PlayerBaseEntity* other = SpawnBot("bot2").Entity();
     Engine::World::Scope s(hub.World(0).world());
@@ -137,8 +140,10 @@ TEST_F(BotControllerModesTest, ShootingNeedsATargetAmmunitionAndTheUnwrappedFaci
         float wanted, body;
         bool shoots;
     };
-    // Yaws in [0, 360) subtracted as they are: 359 against 1 is a 358-degree difference.
-    const Case cases[] = {{10, 1, true}, {1, 44, true}, {1, 46.5f, false}, {359, 1, false}};
+    // Yaws in [0, 360): the difference is taken the shorter way round the 0/360 seam, from either side.
+    const Case cases[] = {{10, 1, true},   {1, 44, true},    {1, 46.5f, false}, {359, 1, true},
+                          {1, 359, true},  {340, 20, true},  {20, 330, false},  {330, 20, false},
+                          {180, 0, false}, {200, 160, true}, {0, 315.5f, true}};
     for (const Case& c : cases) {
         bot.WantedFacing = {0, c.wanted, 0};
         bot.Entity()->transform()->SetRotation(glm::angleAxis(glm::radians(c.body), glm::vec3(0, 1, 0)));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "core/scene/SceneLoader.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -181,7 +182,8 @@ Quillory::CatStatsRow MatchClients::DuelStats() {
 }
 
 void MatchClients::UseStats(const Quillory::CatStatsRow& row) {
-    PlayerBaseEntity::S().defaults.statsRow = [row](const std::string&, int32_t) {
+    Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [row](const std::string&, int32_t) {
         return std::optional<Quillory::CatStatsRow>(row);
     };
 }

@@ -161,20 +161,20 @@ TEST_F(MatchEndScreen, AloneThePlayButtonSearchesAndCancelStops) {
 // In a squad: play again marks the player ready and waits for the squadmate; when the squadmate
 // leaves the squad, the screen says so and offers the lobby.
 TEST_F(MatchEndScreen, InASquadPlayAgainWaitsAndASquadmateLeavingIsShown) {
-    auto& squad = Quillory::SquadController::S();
-    squad.lobbyId = "squad-1";
+    auto& squad = Quillory::Party::SquadController::S().squad;
+    squad.id = "squad-1";
     squad.memberIds = {Quillory::MyPlayerInfo::PlayerId(), "p-mate"};
+    squad.delTime = 4000000000LL;  // a squad past its expiry is left
     auto* ui = EndMatch();
     ASSERT_NE(ui, nullptr);
     ui->playButton->Click();
-    ASSERT_FALSE(squad.sentStatuses.empty());
-    EXPECT_EQ(squad.sentStatuses.back(), Quillory::SquadMemberStatus::Ready);
+    EXPECT_EQ(squad.GetMember(Quillory::MyPlayerInfo::PlayerId()), Quillory::Party::SquadMemberStatus::Ready);
     EXPECT_FALSE(ui->playButton->gameObject()->activeSelf());
     EXPECT_TRUE(Shown(ui->waitingSquadmateLabel));
     EXPECT_EQ(ui->waitingSquadmateLabel->text().rfind("Waiting for", 0), 0u);
 
-    squad.lobbyId.reset();
-    squad.OnLobbyUpdated.Raise();
+    squad.id.clear();
+    Quillory::Party::SquadController::OnLobbyUpdated().Raise();
     EXPECT_TRUE(Shown(ui->squadmateLeaveLabel));
     EXPECT_FALSE(Shown(ui->waitingSquadmateLabel));
     EXPECT_TRUE(Shown(ui->singleEndButtons));

@@ -14,6 +14,7 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
 #include "support/TestWorld.h"
 
@@ -46,13 +47,13 @@ TEST(ModesWiringTest, TheModesReadTheShippedDocumentAndReachTheirNeighbours) {
 
     auto& n = Quillory::GameModesSelection::ModesNeighbours::Current();
     EXPECT_FALSE(n.IsInSquad());
-    Quillory::SquadController::S().lobbyId = "lobby-1";
-    Quillory::SquadController::S().memberIds = {"a", "b"};
+    Quillory::Party::SquadController::S().squad.id = "lobby-1";
+    Quillory::Party::SquadController::S().squad.memberIds = {"a", "b"};
     EXPECT_TRUE(n.IsInSquad());
     EXPECT_EQ(n.SquadMemberIds(), (std::vector<std::string>{"a", "b"}));
-    n.SetMySquadStatus(static_cast<int32_t>(Quillory::SquadMemberStatus::MatchFounded));
-    EXPECT_EQ(Quillory::SquadController::S().sentStatuses,
-              (std::vector<Quillory::SquadMemberStatus>{Quillory::SquadMemberStatus::MatchFounded}));
+    n.SetMySquadStatus(static_cast<int32_t>(Quillory::Party::SquadMemberStatus::MatchFounded));
+    EXPECT_EQ(Quillory::Party::SquadController::Current().GetMember(Quillory::MyPlayerInfo::PlayerId()),
+              Quillory::Party::SquadMemberStatus::MatchFounded);
     // The current mode selection is the game-mode core's.
     EXPECT_FALSE(n.Selection().has_value());
     auto first = std::make_shared<Quillory::Modes::GameModeSlotInfo>();

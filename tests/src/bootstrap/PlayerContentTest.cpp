@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
+#include "match/player/entity/IPlayerBalance.h"
+#include "match/player/entity/IPlayerRules.h"
+#include "platform/engine/Services.h"
 #include "combat/CombatParametersEffectsStorage.h"
 #include "combat/marks/CombactEffectMarksListSO.h"
 #include "core/pools/PoolManagerRecords.h"
@@ -76,10 +79,12 @@ TEST_F(PlayerContentTest, TheCompositionRootSuppliesTheEntitysBalanceAndModeLink
     Engine::GameObject* player = Build("Player");
     ASSERT_NE(player, nullptr);
     auto* entity = player->GetComponent<PlayerBaseEntity>();
-    EXPECT_TRUE(entity->links.statsRow);
-    EXPECT_TRUE(entity->links.currentMode);
+    ASSERT_NE(entity, nullptr);
+    auto& services = Engine::Services::Of(tw.world());
+    EXPECT_TRUE(services.IsBound<Quillory::Match::IPlayerBalance>());
+    EXPECT_TRUE(services.IsBound<Quillory::Match::IPlayerRules>());
     // Without a balance document there is no row (the entity logs it and keeps the defaults).
-    EXPECT_FALSE(entity->links.statsRow("NoSuchCat", 1).has_value());
+    EXPECT_FALSE(services.Get<Quillory::Match::IPlayerBalance>().StatsRow("NoSuchCat", 1).has_value());
 }
 
 TEST_F(PlayerContentTest, PoolRecordsNameTemplatesThatExist) {

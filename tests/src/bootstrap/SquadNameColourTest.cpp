@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "MatchClients.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/HpBarUI.h"
@@ -26,12 +27,15 @@ TEST(SquadNameColour, APartyMembersNameTakesThePartyColourOverTheTeamsOne) {
     match.Add(3, [](size_t i, Engine::World&) {
         const auto mode = [] { return GameMode::BattleRoyale; };
         PlayerConfigurator::S().defaults.currentMode = mode;
-        PlayerBaseEntity::S().defaults.currentMode = mode;
+        Testing::BindFake<Quillory::Match::IPlayerRules>(Engine::World::Current(), std::make_shared<Testing::FixedMode>())
+            ->mode = mode();
         // No match controller runs here: the client's team is the room's.
-        PlayerBaseEntity::S().defaults.localClientTeam = [] { return 1; };
+        Testing::BindFake<Quillory::Match::ILocalPlayerSource>(Engine::World::Current(),
+                                                               std::make_shared<Testing::FixedLocalTeam>())
+            ->team = 1;
         if (i == 0) {
-            auto& squad = Quillory::SquadController::S();
-            squad.lobbyId = "squad-1";
+            auto& squad = Quillory::Party::SquadController::S().squad;
+            squad.id = "squad-1";
             squad.memberIds = {"u1", "u2"};
         }
     });

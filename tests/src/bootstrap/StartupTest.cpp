@@ -46,7 +46,7 @@ const std::vector<std::string> kBootOrder = {
 const std::vector<std::string> kManagerOrder = {
     "Analytics",  "ConfigSystem", "RemoteConfigs", "Tutorial",         "Tokens",          "Abilities",
     "TrophyRoad", "Leaderboards", "BattlePass",    "PlayerStatistics", "OnlineStatus",    "TaskEventsRelay",
-    "DailyGifts", "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks",
+    "DailyGifts", "Tasks",      "ShopOffers",   "MyPlayerInfo",  "Tweening",         "LocalNotifications", "ChatCallbacks", "Clans",
     "RemotePush", "GameModeSlots", "Rewards",      "InhouseAnalytics"};
 
 // The names of `order` that are not registered, after checking that the registered ones all

@@ -2,7 +2,25 @@
 
 #include <memory>
 
+#include "bots/ActiveBotDynamicObstacle.h"
+#include "bots/EnemyInsideColliderBotDecisionCondition.h"
+#include "bots/PassiveBotDynamicObstacle.h"
 #include "bots/TrapButtonBotTrigger.h"
+#include "core/tools/IRotator.h"
+#include "match/world/grass/GrassCutterController.h"
+#include "match/world/traps/DoorActiveSceneTrap.h"
+#include "match/world/traps/FlameTurretActiveSceneTrap.h"
+#include "match/world/traps/GroupActiveSceneTrap.h"
+#include "match/world/traps/SawActiveSceneTrap.h"
+#include "match/world/traps/SceneTrapDamageCollider.h"
+#include "match/world/traps/SpinnerActiveSceneTrap.h"
+#include "match/world/traps/TurretActivationSceneTrap.h"
+#include "match/world/volumes/FloorLabelToggle.h"
+#include "match/world/volumes/PushCharacterControllerFromInCollider.h"
+#include "match/world/volumes/StartGameDamageBotCollider.h"
+#include "match/world/volumes/WaterSlowDownCollider.h"
+#include "mobs/MobsSpawnController.h"
+#include "mobs/SpawnPointMob.h"
 #include "match/world/grass/GrassCollider.h"
 #include "match/world/grass/GrassGroup.h"
 #include "match/world/traps/ActivateTrapButton.h"
@@ -11,7 +29,10 @@
 #include "match/world/traps/SpikesSceneTrap.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/ClientWorld.h"
 
 namespace {
@@ -81,5 +102,99 @@ TEST_F(TrainingMapTraps, TheTrapsRegisterByIdTheirButtonAndBotTriggerAndTheGrass
     }
     EXPECT_EQ(group->grassColliders[1]->listNearbyGrass.size(), 2u);
 }
+
+// The training map and the battle-royale map, each loaded as the executable loads it for its mode.
+struct ShippedMap {
+    const char* map;
+    GameMode mode;
+};
+class ShippedMapFurniture : public ::testing::TestWithParam<ShippedMap> {
+protected:
+    std::unique_ptr<Testing::ClientWorld> client;
+    void SetUp() override {
+        Testing::ClientWorld::Options offline;
+        offline.offline = true;
+        client = std::make_unique<Testing::ClientWorld>(offline);
+        auto slot = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+        slot->GameMode = GetParam().mode;
+        slot->Map = GetParam().map;
+        slot->TeamSize = 1;
+        ASSERT_TRUE(client->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(slot), GetParam().map));
+        client->test().Step(3);
+    }
+};
+
+// Every kind of furniture the maps ship is placed with the references its behaviour needs.
+TEST_P(ShippedMapFurniture, TheDoorsGroupTurretSpinnerSawFlameVolumesObstaclesAndMobsArePlacedAndLinked) {
+    auto& tw = client->test();
+    auto& w = tw.world();
+    EXPECT_FALSE(tw.HasLineContaining("[Resources]"));
+    SceneTrapSystem* system = SceneTrapSystem::Instance();
+    ASSERT_NE(system, nullptr);
+    auto only = [&](const char* id) -> BaseSceneTrap* {
+        const auto traps = system->TrapsOf(id);
+        return traps.size() == 1 ? traps[0] : nullptr;
+    };
+    auto* door = dynamic_cast<DoorActiveSceneTrap*>(only("trap-2"));
+    auto* turret = dynamic_cast<TurretActivationSceneTrap*>(only("trap-3"));
+    auto* spinner = dynamic_cast<SpinnerActiveSceneTrap*>(only("trap-4"));
+    auto* saw = dynamic_cast<SawActiveSceneTrap*>(only("trap-5"));
+    auto* group = dynamic_cast<GroupActiveSceneTrap*>(only("trap-6"));
+    auto* flame = dynamic_cast<FlameTurretActiveSceneTrap*>(only("trap-7"));
+    ASSERT_TRUE(door && turret && spinner && saw && group && flame);
+    EXPECT_TRUE(door->doorCloseMovingTweener && door->doorOpenMovingTweener && door->todoNearDoorObstacle);
+    EXPECT_TRUE(turret->shootPoint);
+    EXPECT_FALSE(turret->bulletItem.IsEmpty());
+    EXPECT_NE(dynamic_cast<Core::IRotator*>(saw->sawRotator.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Core::IRotator*>(spinner->trapRotator.Get()), nullptr);
+    EXPECT_TRUE(saw->mainRenderer && saw->defaultMaterial && saw->activeMaterial);
+    EXPECT_TRUE(flame->mainRenderer && flame->defaultMaterial && flame->activeMaterial);
+    EXPECT_EQ(saw->mainRenderer->sharedMaterial(), saw->defaultMaterial) << "a saw at rest";
+    EXPECT_GT(flame->flameDot.damage, 0.0f);
+    EXPECT_EQ(spinner->Group(), group);
+    EXPECT_EQ(saw->Group(), group);
+    // A button names itself to the first of its traps.
+    for (BaseActiveSceneTrap* t : {static_cast<BaseActiveSceneTrap*>(door), static_cast<BaseActiveSceneTrap*>(group),
+                                   static_cast<BaseActiveSceneTrap*>(flame)})
+        EXPECT_EQ(t->Buttons().size(), 1u) << t->gameObject()->name();
+    auto* blades = w.FindObjectOfType<SceneTrapDamageCollider>();
+    ASSERT_NE(blades, nullptr);
+    EXPECT_EQ(blades->trap.Get(), spinner);
+
+    auto* conditionArea = w.FindObjectOfType<BotAI::EnemyInsideColliderBotDecisionCondition>();
+    ASSERT_NE(conditionArea, nullptr);
+    EXPECT_TRUE(conditionArea->checker);
+    auto* passive = w.FindObjectOfType<BotAI::PassiveBotDynamicObstacle>();
+    auto* active = w.FindObjectOfType<BotAI::ActiveBotDynamicObstacle>();
+    ASSERT_TRUE(passive && active);
+    EXPECT_TRUE(passive->navMeshObstacle && active->navMeshObstacle);
+
+    EXPECT_NE(w.FindObjectOfType<WaterSlowDownCollider>(), nullptr);
+    auto* push = w.FindObjectOfType<PushCharacterControllerFromInCollider>();
+    ASSERT_NE(push, nullptr);
+    EXPECT_GT(glm::length(push->speed), 0.0f);
+    auto* label = w.FindObjectOfType<FloorLabelToggle>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->listTextMeshes.size(), 1u);
+    auto* start = w.FindObjectOfType<StartGameDamageBotCollider>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->damageCollider);
+    EXPECT_GT(start->damage, 0.0f);
+    auto* cutter = w.FindObjectOfType<GrassCutterController>();
+    ASSERT_NE(cutter, nullptr);
+    EXPECT_EQ(cutter->meshRenderers.size(), 3u);
+
+    auto* mobs = w.FindObjectOfType<Quillory::Mobs::MobsSpawnController>();
+    ASSERT_NE(mobs, nullptr);
+    ASSERT_EQ(mobs->spawnPointsGroups.size(), 2u);
+    for (const auto& g : mobs->spawnPointsGroups) EXPECT_EQ(g.spawnPoints.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapFurniture,
+                         ::testing::Values(ShippedMap{"Tutorial_battle", GameMode::BattleRoyaleTraining},
+                                           ShippedMap{"BattleRoyale_aership2_final2", GameMode::BattleRoyale}),
+                         [](const ::testing::TestParamInfo<ShippedMap>& info) {
+                             return std::string(info.param.map);
+                         });
 
 }  // namespace

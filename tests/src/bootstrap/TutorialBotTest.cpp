@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "bots/BotAISettings.h"
 #include "bots/BotMoveToPoint.h"
@@ -42,7 +43,8 @@ class TutorialBotTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            PlayerBaseEntity::S().defaults.statsRow = [](const std::string&, int32_t) {
+            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
+                [](const std::string&, int32_t) {
                 Quillory::CatStatsRow row;
                 row.health = 100;
                 row.moveSpeed = 4;

@@ -13,7 +13,7 @@
 #include "matchbase/IRandomDraw.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/IBattleRoyaleDisplay.h"
-#include "modes/IGemThrower.h"
+#include "matchbase/IGemThrower.h"
 #include "modes/IMatchEndService.h"
 #include "modes/IModeSelection.h"
 #include "platform/engine/Services.h"
@@ -47,7 +47,7 @@ struct BrRig {
     struct Draws : Quillory::Match::IRandomDraw {
         float Random01() override { return 0.25f; }
     };
-    struct Gems : IGemThrower {
+    struct Gems : Quillory::Match::IGemThrower {
         explicit Gems(BrRig& r) : rig(r) {}
         void ThrowGem(glm::vec3 from, glm::vec3 to) override { rig.thrown.emplace_back(from, to); }
         BrRig& rig;
@@ -69,12 +69,13 @@ struct BrRig {
         BrRig& rig;
     };
 
-    Testing::PlayerRig rig{1};
-    BattleRoyaleGameModeController* mode = nullptr;
+    // Before the rig: the fakes write here until the rig's worlds are gone.
     std::vector<std::pair<glm::vec3, glm::vec3>> thrown;
     std::vector<std::string> ui;
     bool testBots = false;
     int32_t localTeam = 1;
+    Testing::PlayerRig rig{1};
+    BattleRoyaleGameModeController* mode = nullptr;
 
     explicit BrRig(GameMode m = GameMode::BattleRoyale) {
         rig.ClientState(0).mode = m;
@@ -87,7 +88,7 @@ struct BrRig {
             auto& w = Engine::Services::Of(rig.hub.World(0).world());
             w.Bind<IModeSelection>(std::make_shared<Selection>(*this, m));
             w.Bind<Quillory::Match::IRandomDraw>(std::make_shared<Draws>());
-            w.Bind<IGemThrower>(std::make_shared<Gems>(*this));
+            w.Bind<Quillory::Match::IGemThrower>(std::make_shared<Gems>(*this));
             w.Bind<IBattleRoyaleDisplay>(std::make_shared<Display>(*this));
             w.Bind<IMatchEndService>(std::make_shared<MatchEnd>(*this));
             auto* go = rig.hub.World(0).world().CreateGameObject("GameMode");

@@ -13,7 +13,7 @@ using Quillory::ServerEvents;
 using Quillory::SocketDataUtils;
 
 TEST(ServerEventsTest, TableAndPreAuthorizationNames) {
-    EXPECT_EQ(ServerEvents::AllNames.size(), 93u);
+    EXPECT_EQ(ServerEvents::AllNames.size(), 94u);
     EXPECT_EQ(ServerEvents::AllNames.front(), "auth");
     EXPECT_EQ(ServerEvents::AllNames.back(), "_clear_progress");
     EXPECT_FALSE(ServerEvents::IsKnown("unknown"));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -61,7 +62,9 @@ protected:
         targets = Engine::GameObject::Create("Targets")->AddComponent<Quillory::Match::InGameTargets>();
         targets->RegisterDealer(teammate);
         targets->RegisterDealer(enemy);
-        Quillory::Match::PlayerBaseEntity::S().defaults.localClientTeam = [] { return 1; };
+        Testing::BindFake<Quillory::Match::ILocalPlayerSource>(Engine::World::Current(),
+                                                               std::make_shared<Testing::FixedLocalTeam>())
+            ->team = 1;
         tw.Step();
     }
     // A dealer of the shipped record, held by the test.

@@ -98,6 +98,32 @@ test('grouping matchmaker', async (t) => {
     assert.ok(answers[0].players.includes('s1') && answers[0].players.includes('s2'));
   });
 
+  await t.test('every member of one squad searching gets the same room and team, the squad counted once', async () => {
+    const answers = await Promise.all([
+      request(sockets[0], 45, 'MapH', { tm_cnt: 2, pl_cnt: 4, sqd: ['s1', 's2'] }),
+      request(sockets[1], 46, 'MapH', { tm_cnt: 2, pl_cnt: 4, sqd: ['s2', 's1'] }),
+      request(sockets[2], 47, 'MapH', { tm_cnt: 2, pl_cnt: 4 }),
+      request(sockets[3], 48, 'MapH', { tm_cnt: 2, pl_cnt: 4 }),
+    ]);
+    assert.strictEqual(new Set(answers.map((a) => a.room_id)).size, 1);
+    assert.deepStrictEqual(answers.map((a) => a.team), [1, 1, 2, 2]);
+    assert.deepStrictEqual(answers[0].players, ['s1', 's2', answers[0].players[2], answers[0].players[3]]);
+    assert.strictEqual(answers[0].players.length, 4);
+  });
+
+  await t.test('a squad member leaving the queue hands the squad seats to the next member', async () => {
+    sockets[0].emit('mm_add', { rn: 1, tm_cnt: 2, pl_cnt: 3, sqd: ['s1', 's2'], params: [4, 'MapI', 0], req_id: 49 });
+    await sleep(50);
+    const b = request(sockets[1], 50, 'MapI', { tm_cnt: 2, pl_cnt: 3, sqd: ['s1', 's2'] });
+    await sleep(50);
+    sockets[0].emit('mm_remove', {});
+    await sleep(50);
+    const c = await request(sockets[2], 51, 'MapI', { tm_cnt: 2, pl_cnt: 3 });
+    const answer = await b;
+    assert.strictEqual(answer.room_id, c.room_id);
+    assert.deepStrictEqual(answer.players.slice(0, 2), ['s1', 's2']);
+  });
+
   await t.test('a scripted "size" closes the room once that many requests are in', async () => {
     server.command({ cmd: 'mm', mode: 'group', waitMs: 60000, size: 2 });
     await sleep(100);
@@ -113,6 +139,14 @@ test('grouping matchmaker', async (t) => {
     assert.notStrictEqual(a.room_id, b.room_id);
     assert.strictEqual(a.team, 1);
     assert.deepStrictEqual(a.players, []);
+    const [c, d, e] = await Promise.all([
+      request(sockets[0], 62, 'MapG', { sqd: ['s1', 's2'] }),
+      request(sockets[1], 63, 'MapG', { sqd: ['s1', 's2'] }),
+      request(sockets[2], 64, 'MapG', { sqd: ['s1', 's2'] }),  // a third search of the squad: a new room
+    ]);
+    assert.strictEqual(c.room_id, d.room_id);
+    assert.notStrictEqual(c.room_id, e.room_id);
+    assert.deepStrictEqual(c.players, ['s1', 's2']);
   });
 
   await t.test('malformed requests are ignored without harm', async () => {

@@ -149,6 +149,23 @@ describe('a prototype key', { timeout: 120000 }, () => {
       });
     }
   }
+
+  // A battle-pass reward of a track or level the pass has not: the slot keeps no record of it.
+  for (const [what, p, reason] of [
+    ['on a third track', { l: 1, t: 2 }, /not a reward track/],
+    ['on level 0', { l: 0, t: 0 }, /not a battle-pass level/],
+  ]) {
+    it(`records no battle-pass reward ${what}`, async () => {
+      await server.command({ cmd: 'slots_set', player: player.id, slots: { 9: { c: 1, l: 1, a: 1, r: {} } }, record: {} });
+      const i = (0x10000000 + Math.floor(Math.random() * 0xfffffff)).toString(16);
+      const reply = await player.client.request('update_progress', { i, id: 20, p });
+      assert.strictEqual(reply.err_code, 0);
+      const unapplied = await server.report((r) => r.type === 'progress_unapplied' && r.i === i);
+      assert.match(unapplied.reason, reason);
+      const held = await server.slotsOf(player.id);
+      assert.deepStrictEqual(held.slots, { 9: { c: 1, l: 1, a: 1, r: {} } });
+    });
+  }
 });
 
 describe('a value no handler can turn into text', { timeout: 120000 }, () => {

@@ -1,5 +1,6 @@
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,11 @@ glm::vec3 PositionOf(ITargetable* t) {
     auto* d = t ? t->Damageable() : nullptr;
     Engine::Transform* tr = d ? d->mainTransform() : nullptr;
     return tr ? tr->position() : glm::vec3(0.0f);
+}
+
+float HealthShare(const PlayerBaseEntity& p) {
+    const float max = p.MaxHealth();
+    return max > 0.0f ? std::clamp(p.CurrentHealth() / max, 0.0f, 1.0f) : 1.0f;
 }
 
 }  // namespace
@@ -86,7 +92,21 @@ AutopilotJoystickInput::Intent AutopilotJoystickInput::Decide(PlayerBaseEntity& 
         return Intent::Reload;
     }
     if (target && finder && finder->IsValidTarget(target)) {
+        // A target at the edge of the range is closed in on first: shots fired from there fall short.
+        const float range = me.ShootingRange();
+        if (canShoot && range > 0.0f && FlatDistance(position, PositionOf(target)) > range * kShootReach) {
+            goal = PositionOf(target);
+            return Intent::Approach;
+        }
         if (canShoot) return Intent::Shoot;
+        // Out of ammunition before a weakened opponent: stay on it, so the next shot is ours
+        // rather than leaving the kill to the others or the time to heal.
+        auto* enemy = dynamic_cast<PlayerBaseEntity*>(target->Damageable());
+        if (enemy && !enemy->IsKilled() && HealthShare(*enemy) <= kFinishShare &&
+            HealthShare(*enemy) <= HealthShare(me)) {
+            goal = PositionOf(target);
+            return Intent::Approach;
+        }
         glm::vec3 away = Flat(position - PositionOf(target));
         if (glm::length(away) < 1e-3f) away = Flat(me.transform()->forward());
         retreatGoal_ = goal = position + glm::normalize(away) * kRetreatDistance;
@@ -100,7 +120,8 @@ AutopilotJoystickInput::Intent AutopilotJoystickInput::Decide(PlayerBaseEntity& 
         auto* other = dynamic_cast<PlayerBaseEntity*>(p);
         if (!other || other == &me || other->IsKilled() || other->IsSameTeam(me)) continue;
         const glm::vec3 at = other->transform()->position();
-        const float d = FlatDistance(position, at);
+        // A wounded enemy counts as nearer: the nearest one to finish off is chosen.
+        const float d = FlatDistance(position, at) * (0.5f + HealthShare(*other));
         if (d < best) {
             best = d;
             goal = at;

@@ -35,6 +35,10 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     static constexpr float kStuckWindow = 0.75f;
     static constexpr float kStuckDistance = 0.2f;
     static constexpr float kSideStepTime = 0.5f;
+    // An opponent in the sights at or below this share of its health is pressed, not fled.
+    static constexpr float kFinishShare = 0.5f;
+    // Shots are fired from within this share of the shooting range.
+    static constexpr float kShootReach = 0.7f;
 
     struct Statics {
         Engine::Ref<AutopilotJoystickInput> instance;

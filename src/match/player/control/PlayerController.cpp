@@ -64,7 +64,6 @@ void PlayerController::Start() {
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] { ClearHasMoved(); }).Detach();
-        entity->links.setControllerTargetRotation = [this](glm::quat r) { SetTargetRotation(r); };
     }
 }
 

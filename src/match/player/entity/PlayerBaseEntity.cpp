@@ -10,6 +10,16 @@
 #include "combat/CombatUnitSynch.h"
 #include "combat/IAboveHeadContainer.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "match/player/entity/ILocalPlayerSource.h"
+#include "match/player/entity/IPlayerAbilities.h"
+#include "match/player/entity/IPlayerBalance.h"
+#include "match/player/entity/IPlayerBuffs.h"
+#include "match/player/entity/IPlayerControls.h"
+#include "match/player/entity/IPlayerDeathRecords.h"
+#include "match/player/entity/IPlayerEffectsDisplay.h"
+#include "matchbase/IGemThrower.h"
+#include "match/player/entity/IPlayerRules.h"
+#include "match/player/entity/IPlayerTargetRelations.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/weapons/BaseWeapon.h"
@@ -17,9 +27,9 @@
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RaiseFor.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -55,6 +65,19 @@ void PlayerBaseEntity::Register(Engine::ComponentRegistry& registry) {
         .Ref("synch", &CombatConstructionSystem::CombatUnit::synch);
 }
 
+template <class I>
+I& PlayerBaseEntity::Service() const {
+    return Engine::Services::Of(*world()).Get<I>();
+}
+
+GameMode PlayerBaseEntity::Mode() const {
+    return Service<IPlayerRules>().CurrentMode();
+}
+
+Core::PoolItemDealer* PlayerBaseEntity::AbilityBulletDealer() const {
+    return Service<IPlayerAbilities>().AbilityBulletDealer(*this);
+}
+
 PlayerBaseEntity::PlayerBaseEntity() {
     parameters_.maxHealth = [this] { return MaxHealth(); };
     parameters_.currentHealth = [this] { return currentHealth_; };
@@ -65,16 +88,6 @@ PlayerBaseEntity::PlayerBaseEntity() {
 
 void PlayerBaseEntity::Awake() {
     CombatUnit::Awake();
-    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::statsRow, &Links::buffMultiplier,
-                      &Links::registerBuffReceiver, &Links::removeBuffReceiver, &Links::dropBuffsAtDeath,
-                      &Links::absorbHit,
-                      &Links::botAbilities, &Links::initAbilities, &Links::deactivateAbilities,
-                      &Links::tryUseAbilityOnTarget, &Links::abilityBulletDealer, &Links::countLocalKill,
-                      &Links::countDeath, &Links::deathSourceOf, &Links::resetJoystick, &Links::showEffect,
-                      &Links::showTargetMark, &Links::throwGem, &Links::randomInsideUnitCircle, &Links::randomRange,
-                      &Links::setInMyTarget, &Links::setTargettingAtMe, &Links::targetingAtMeDelay,
-                      &Links::localClientTeam, &Links::localPlayer, &Links::joystickHeld,
-                      &Links::spectatorKillOnStart, &Links::matchStartedEvent, &Links::setControllerTargetRotation);
 }
 
 void PlayerBaseEntity::ReadSpawnData() {
@@ -116,14 +129,14 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
         Engine::Debug::LogError(std::string(kTag) + "spawn data rejected: " + e.what(), gameObject());
         return;
     }
-    if (auto row = links.statsRow ? links.statsRow(characterName_, level_) : std::nullopt) {
+    if (auto row = Service<IPlayerBalance>().StatsRow(characterName_, level_)) {
         stats_ = *row;
     } else {
         Engine::Debug::LogError(
             std::string(kTag) + "Missed balance row " + characterName_ + " level " + std::to_string(level_),
             gameObject());
     }
-    if (links.registerBuffReceiver) links.registerBuffReceiver(*this);
+    Service<IPlayerBuffs>().RegisterBuffReceiver(*this);
     if (BaseWeapon* w = Weapon()) {
         w->Setup(
             this, [this] { return Damage(); }, [this] { return BulletSpeed(); },
@@ -132,13 +145,13 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     WireNetworkController();
     std::vector<int32_t> abilities;
     if (isBot_) {
-        if (links.botAbilities) abilities = links.botAbilities(characterName_);
+        abilities = Service<IPlayerAbilities>().BotAbilities(characterName_);
     } else if (auto* view = GetComponent<Realtime::RealtimeView>()) {
         auto& client = Realtime::RealtimeClient::Of(*gameObject()->world());
         abilities =
             RealtimePlayerProperties::GetCharacterEquippedAbilities(client.Player(view->OwnerActor()));
     }
-    if (links.initAbilities) links.initAbilities(abilities);
+    Service<IPlayerAbilities>().InitAbilities(*this, abilities);
     if (networkController) networkController->Initialize();
     Reset();
     if (characterView) {
@@ -150,7 +163,7 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
     Register();
     initialized_ = true;
     if (IsLocalPlayer()) {
-        matchStarted_ = links.matchStartedEvent ? links.matchStartedEvent() : nullptr;
+        matchStarted_ = Service<IPlayerRules>().MatchStartedEvent();
         if (matchStarted_) matchStarted_->Add(Engine::EventKey::Of(this), [this] { OnMatchStarted(); }).Detach();
         healthFloor_ = IsTraining(Mode());
     }
@@ -195,7 +208,7 @@ void PlayerBaseEntity::Register() {
 // Statistics ------------------------------------------------------------------------------------
 
 float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
-    return links.buffMultiplier ? links.buffMultiplier(playerId_, type) : 1.0f;
+    return Service<IPlayerBuffs>().BuffMultiplier(playerId_, type);
 }
 float PlayerBaseEntity::MaxHealth() const {
     return stats_.health * BuffMultiplier(BuffType::MaxHealth);
@@ -250,15 +263,28 @@ bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& v
 // State -----------------------------------------------------------------------------------------
 
 bool PlayerBaseEntity::IsLocalTeam() {
-    PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
-    if (!local) return links.localClientTeam && links.localClientTeam() == team_;
+    // The character's presentation asks before Init has read the team: read it now.
+    if (!initialized_ && !teamRead_) {
+        try {
+            ReadSpawnData();
+            teamRead_ = true;
+        } catch (const std::exception&) {
+            // Init logs the rejected data.
+        }
+    }
+    auto& source = Service<ILocalPlayerSource>();
+    PlayerBaseEntity* local = source.LocalPlayer();
+    if (!local) {
+        const auto team = source.LocalClientTeam();
+        return team && *team == team_;
+    }
     localTeamFound_ = true;
     return local->team_ == team_;
 }
 
 bool PlayerBaseEntity::IsMoving() const {
     if (isBot_) return moving_;
-    return moving_ && (!links.joystickHeld || links.joystickHeld());
+    return moving_ && Service<IPlayerControls>().JoystickHeld();
 }
 
 void PlayerBaseEntity::SetShooting(bool shooting) {
@@ -302,10 +328,9 @@ void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {
             auto* d = t ? t->Damageable() : nullptr;
             return d ? d->DamagableId() : std::string();
         };
-        if (links.setInMyTarget) {
-            if (current) links.setInMyTarget(idOf(current), false);
-            if (target) links.setInMyTarget(idOf(target), true);
-        }
+        auto& relations = Service<IPlayerTargetRelations>();
+        if (current) relations.SetInMyTarget(*this, idOf(current), false);
+        if (target) relations.SetInMyTarget(*this, idOf(target), true);
         StoreTarget(target);
         (void)Engine::RaiseFor(*this, S().AnyTargetChanged, target);
         return;
@@ -313,23 +338,23 @@ void PlayerBaseEntity::SetCurrentTarget(ITargetable* target) {
     if (target == current) return;
     if (targetingMeRoutine_) StopCoroutine(targetingMeRoutine_);
     targetingMeRoutine_ = nullptr;
-    PlayerBaseEntity* local = links.localPlayer ? links.localPlayer() : nullptr;
+    PlayerBaseEntity* local = Service<ILocalPlayerSource>().LocalPlayer();
     StoreTarget(target);
     if (local && target && target->Damageable() == local) {
         targetingMeRoutine_ = StartCoroutine(TargetingMeRoutine());
-    } else if (links.setTargettingAtMe) {
-        links.setTargettingAtMe(playerId_, false);
+    } else {
+        Service<IPlayerTargetRelations>().SetTargettingAtMe(playerId_, false);
     }
 }
 
 Engine::Routine PlayerBaseEntity::TargetingMeRoutine() {
-    const float delay = links.targetingAtMeDelay ? links.targetingAtMeDelay() : 4.0f;
+    const float delay = Service<IPlayerTargetRelations>().TargetingAtMeDelay();
     float progress = 0;
     while (progress <= 1) {
         co_await Engine::NextFrame{};
         progress += delay > 0 ? Engine::Time::deltaTime() / delay : 2.0f;
     }
-    if (links.setTargettingAtMe) links.setTargettingAtMe(playerId_, true);
+    Service<IPlayerTargetRelations>().SetTargettingAtMe(playerId_, true);
 }
 
 std::string PlayerBaseEntity::CurrentTargetId() const {
@@ -339,7 +364,7 @@ std::string PlayerBaseEntity::CurrentTargetId() const {
 }
 
 void PlayerBaseEntity::EnableTargetMark(bool on) {
-    if (links.showTargetMark) links.showTargetMark(on);
+    Service<IPlayerEffectsDisplay>().ShowTargetMark(*this, on);
 }
 
 bool PlayerBaseEntity::IsOwnCollider(const Engine::Collider* collider) const {
@@ -374,7 +399,7 @@ INetworkWeapon* PlayerBaseEntity::WeaponById(int32_t id) {
     return RegisteredWeapon(id);
 }
 bool PlayerBaseEntity::TryUseAbilityOnTarget(ITargetable* target) {
-    return links.tryUseAbilityOnTarget && links.tryUseAbilityOnTarget(target);
+    return Service<IPlayerAbilities>().TryUseAbilityOnTarget(*this, target);
 }
 Engine::Transform* PlayerBaseEntity::WeaponShootPoint() const {
     return Weapon() ? Weapon()->shootPoint.Get() : nullptr;
@@ -408,7 +433,7 @@ void PlayerBaseEntity::ApplyDamage(float amount, IDamageDealer* dealer, const Da
     if (!(amount > 0)) return;
     // The controlling client offers a common hit (not a tick of a dot) to the shield and the dodge.
     const bool dotTick = parameters && parameters->dotType != CombatConstructionSystem::DotType::None;
-    if (isMine_ && !dotTick && links.absorbHit && links.absorbHit(*this, amount)) return;
+    if (isMine_ && !dotTick && Service<IPlayerAbilities>().AbsorbHit(*this, amount)) return;
     if (!(amount > 0)) return;
     if (healthFloor_) amount = std::min(amount, currentHealth_ - kHealthFloorShare * MaxHealth());
     const DamageKind kind = currentHealth_ - amount <= 0 ? DamageKind::Fatal : DamageKind::Common;
@@ -435,7 +460,7 @@ void PlayerBaseEntity::DealDamage(float amount, IDamageDealer* dealer, DamageKin
     const std::string dealerId = dealer ? dealer->idDealer() : std::string();
     const auto dot = parameters ? parameters->dotType : CombatConstructionSystem::DotType::None;
     if (!Engine::RaiseFor(*this, DamageBroadcast, amount, playerId_, dealerId, kind, dot)) return;
-    ReceiveDamage(amount, dealerId, kind, parameters);
+    ReceiveDamage(amount, dealerId, kind, parameters, dealer);
 }
 
 void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*victimId*/,
@@ -457,9 +482,11 @@ void PlayerBaseEntity::ReceiveNetworkDamage(float amount, const std::string& /*v
 }
 
 void PlayerBaseEntity::ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
-                                     const DamageParams* parameters) {
+                                     const DamageParams* parameters, IDamageDealer* knownDealer) {
     InGameTargets* targets = InGameTargets::Of(*gameObject()->world());
     IDamageDealer* dealer = targets ? targets->GetDealerById(dealerId) : nullptr;
+    // A dealer without a registered id (an offline player has none) still owns its hits here.
+    if (!dealer) dealer = knownDealer;
     const DamageParams params = parameters ? *parameters : DamageParams{};
     const bool counted = kind != DamageKind::ReduceMaxHealth;
     // A handler may destroy this player at once: every raise stops there, and so does the damage.
@@ -495,25 +522,23 @@ DeathSource PlayerBaseEntity::DeathSourceOf(IDamageDealer* killer) const {
     if (!killer) return DeathSource::Player;
     if (auto* p = dynamic_cast<PlayerBaseEntity*>(killer))
         return p->isBot_ ? DeathSource::Bot : DeathSource::Player;
-    if (links.deathSourceOf) {
-        if (auto s = links.deathSourceOf(killer)) return *s;
-    }
+    if (auto s = Service<IPlayerDeathRecords>().DeathSourceOf(killer)) return *s;
     return DeathSource::Player;
 }
 
 void PlayerBaseEntity::Die(IDamageDealer* killer) {
     if (killed_) return;
     auto* killerPlayer = dynamic_cast<PlayerBaseEntity*>(killer);
-    if (killerPlayer && killerPlayer->IsLocalPlayer() && links.countLocalKill) links.countLocalKill();
-    if (IsLocalPlayer() && links.countDeath) links.countDeath(DeathSourceOf(killer));
+    if (killerPlayer && killerPlayer->IsLocalPlayer()) Service<IPlayerDeathRecords>().CountLocalKill();
+    if (IsLocalPlayer()) Service<IPlayerDeathRecords>().CountDeath(DeathSourceOf(killer));
     // A handler may destroy this player at once: every raise stops there, and so does the death.
     if (!Engine::RaiseFor(*this, Notified)) return;
     const Engine::Ref<PlayerBaseEntity> alive(this);  // for the hooks that are not events
     currentHealth_ = 0;
     killed_ = true;
-    if (IsLocalPlayer() && links.resetJoystick) links.resetJoystick();
+    if (IsLocalPlayer()) Service<IPlayerControls>().ResetJoystick();
     const std::string killerId = killerPlayer ? killerPlayer->playerId_ : std::string();
-    if (links.dropBuffsAtDeath) links.dropBuffsAtDeath(playerId_);
+    Service<IPlayerBuffs>().DropBuffsAtDeath(playerId_);
     if (!alive) return;
     if (InGameTargets* targets = InGameTargets::Of(*gameObject()->world())) {
         if (isBot_) targets->RemoveLivingBot(*this);
@@ -583,7 +608,7 @@ void PlayerBaseEntity::OnMatchStarted() {
         if (startArrowRoutine_) StopCoroutine(startArrowRoutine_);
         startArrowRoutine_ = StartCoroutine(StartArrowRoutine());
     }
-    if (links.spectatorKillOnStart) links.spectatorKillOnStart();
+    Service<IPlayerRules>().SpectatorKillOnStart();
 }
 
 Engine::Routine PlayerBaseEntity::StartArrowRoutine() {
@@ -619,24 +644,24 @@ void PlayerBaseEntity::Reset() {
 
 void PlayerBaseEntity::ApplyNetworkRotation(glm::quat rotation) {
     if (isBot_) return;
-    if (IsLocalPlayer() && links.setControllerTargetRotation) links.setControllerTargetRotation(rotation);
+    if (IsLocalPlayer()) Service<IPlayerControls>().SetControllerTargetRotation(*this, rotation);
     Engine::Debug::Log("Spawned player " + std::to_string(viewId_));
     (void)Engine::RaiseFor(*this, Spawned);
 }
 
 void PlayerBaseEntity::ShowEffect(PlayerEffectType type, float duration) {
     shownEffects_.insert(type);
-    if (links.showEffect) links.showEffect(type, true, duration);
+    Service<IPlayerEffectsDisplay>().ShowEffect(*this, type, true, duration);
 }
 
 void PlayerBaseEntity::ShowEffectUntilHidden(PlayerEffectType type) {
     shownEffects_.insert(type);
-    if (links.showEffect) links.showEffect(type, true, -1.0f);
+    Service<IPlayerEffectsDisplay>().ShowEffect(*this, type, true, -1.0f);
 }
 
 void PlayerBaseEntity::HideEffect(PlayerEffectType type) {
     shownEffects_.erase(type);
-    if (links.showEffect) links.showEffect(type, false, 0);
+    Service<IPlayerEffectsDisplay>().ShowEffect(*this, type, false, 0);
 }
 
 // Combat ban ------------------------------------------------------------------------------------
@@ -644,7 +669,7 @@ void PlayerBaseEntity::HideEffect(PlayerEffectType type) {
 void PlayerBaseEntity::StartCombatBan(float seconds) {
     if (banRoutine_) StopCoroutine(banRoutine_);
     banRoutine_ = StartCoroutine(CombatBanRoutine(seconds));
-    if (links.deactivateAbilities) links.deactivateAbilities();
+    Service<IPlayerAbilities>().DeactivateAbilities(*this);
     (void)Engine::RaiseFor(*this, S().AnyCombatBanChanged, this);
 }
 
@@ -678,16 +703,17 @@ void PlayerBaseEntity::OnDestroy() {
         targets->UnregisterDealer(playerId_);
         targets->UnregisterTargetable(*this);
     }
-    if (links.removeBuffReceiver) links.removeBuffReceiver(playerId_);
-    if (!killed_ && IsBattleRoyaleFamily(Mode()) && Mode() == GameMode::BattleRoyale) {
+    Service<IPlayerBuffs>().RemoveBuffReceiver(playerId_);
+    // A closing world has no match left to show the leave in or to drop the gems into.
+    if (!killed_ && !w.IsQuitting() && IsBattleRoyaleFamily(Mode()) && Mode() == GameMode::BattleRoyale) {
         ShowEffect(PlayerEffectType::KillParticle, 0);
-        if (Realtime::RealtimeClient::Of(w).IsRoomOwner() && links.throwGem) {
+        if (Realtime::RealtimeClient::Of(w).IsRoomOwner()) {
+            auto& gems = Service<IGemThrower>();
             const glm::vec3 from = transform()->position() + glm::vec3(0, 0.3f, 0);
             for (int i = 0; i < 3; ++i) {
-                const glm::vec2 c =
-                    links.randomInsideUnitCircle ? links.randomInsideUnitCircle() : glm::vec2(0);
-                const float s = links.randomRange ? links.randomRange(1.0f, 2.0f) : 1.0f;
-                links.throwGem(from, from + glm::vec3(c.x, 0, c.y) * s);
+                const glm::vec2 c = gems.RandomInsideUnitCircle();
+                const float s = gems.RandomRange(1.0f, 2.0f);
+                gems.ThrowGem(from, from + glm::vec3(c.x, 0, c.y) * s);
             }
         }
     }

@@ -81,53 +81,6 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     static constexpr float kSpawnImmortality = 3.0f;
     static constexpr float kStartArrowTime = 3.0f;
 
-    // What the entity asks of the subsystems around it; each unset link answers the neutral value.
-    struct Links {
-        std::function<GameMode()> currentMode;
-        // The balance row of a character at a level; none when the configuration has no such row.
-        std::function<std::optional<Stats>(const std::string& character, int32_t level)> statsRow;
-        std::function<float(const std::string& receiverId, BuffType type)> buffMultiplier;
-        std::function<void(Abilities::IBuffReceiver& receiver)> registerBuffReceiver;
-        std::function<void(const std::string& receiverId)> removeBuffReceiver;
-        std::function<void(const std::string& receiverId)> dropBuffsAtDeath;
-        // The active abilities' damage hook (shield, dodge): true when a hit is taken whole;
-        // amount becomes what is left of it.
-        std::function<bool(PlayerBaseEntity& entity, float& amount)> absorbHit;
-        std::function<std::vector<int32_t>(const std::string& character)> botAbilities;
-        std::function<void(const std::vector<int32_t>& abilityItemIds)> initAbilities;
-        std::function<void()> deactivateAbilities;
-        std::function<bool(ITargetable* target)> tryUseAbilityOnTarget;
-        // The bullet pool of an active ability that replaces the weapon's; none without one.
-        std::function<Core::PoolItemDealer*()> abilityBulletDealer;
-        std::function<void()> countLocalKill;
-        std::function<void(DeathSource)> countDeath;
-        // Mobs, traps and the zone; none for anything else.
-        std::function<std::optional<DeathSource>(IDamageDealer* killer)> deathSourceOf;
-        std::function<void()> resetJoystick;
-        // Shows (on) or hides an effect: a positive duration times it, 0 gives the effect's own play
-        // time, a negative one keeps it until it is hidden.
-        std::function<void(PlayerEffectType type, bool on, float duration)> showEffect;
-        std::function<void(bool on)> showTargetMark;
-        // The pickables manager, when it exists: throws one gem from a point to another.
-        std::function<void(glm::vec3 from, glm::vec3 to)> throwGem;
-        std::function<glm::vec2()> randomInsideUnitCircle;
-        std::function<float(float min, float max)> randomRange;
-        // The local target finder's relation flags and delay.
-        std::function<void(const std::string& playerId, bool on)> setInMyTarget;
-        std::function<void(const std::string& playerId, bool on)> setTargettingAtMe;
-        std::function<float()> targetingAtMeDelay;
-        // The local client's team property, for the team test before the local player exists.
-        std::function<int32_t()> localClientTeam;
-        std::function<PlayerBaseEntity*()> localPlayer;
-        // The joystick's held-or-auto-hold state.
-        std::function<bool()> joystickHeld;
-        std::function<void()> spectatorKillOnStart;
-        // The mode controller's match-started event, heard by the local player's own entity.
-        std::function<Engine::Event<>*()> matchStartedEvent;
-        // Called with the new rotation when the local player is placed (the player controller).
-        std::function<void(glm::quat rotation)> setControllerTargetRotation;
-    };
-
     // Events shared by all entities of the world.
     struct Statics {
         Engine::Event<PlayerBaseEntity*, float, IDamageDealer*> AnyPlayerDamaged;
@@ -138,8 +91,6 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
         Engine::Event<PlayerBaseEntity*> AnyPlayerSpawned;
         Engine::Event<PlayerBaseEntity*> AnyCombatBanChanged;
         Engine::Event<float> LocalPlayerHealthAdded;
-        // What the composition root supplies to every entity whose own link is unset.
-        Links defaults;
     };
     static Statics& S();
 
@@ -149,7 +100,6 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     Engine::Ref<PlayerCharacterView> characterView;
     Engine::Ref<PlayerNetworkController> networkController;
     Engine::Ref<Engine::CharacterController> characterController;
-    Links links;
 
     // Instance events.
     Engine::Event<> Spawned;
@@ -200,9 +150,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // ICombatShooterSources: the same test (it only notes that the local player was found).
     bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }
-    Core::PoolItemDealer* AbilityBulletDealer() const override {
-        return links.abilityBulletDealer ? links.abilityBulletDealer() : nullptr;
-    }
+    Core::PoolItemDealer* AbilityBulletDealer() const override;
 
     // Derived statistics.
     float MaxHealth() const;
@@ -335,8 +283,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
 
   private:
     void DealDamage(float amount, IDamageDealer* dealer, DamageKind kind, const DamageParams* parameters);
+    // knownDealer: the dealer of a hit dealt on this client, kept when its id names no registered dealer.
     void ReceiveDamage(float amount, const std::string& dealerId, DamageKind kind,
-                       const DamageParams* parameters);
+                       const DamageParams* parameters, IDamageDealer* knownDealer = nullptr);
     void Die(IDamageDealer* killer);
     DeathSource DeathSourceOf(IDamageDealer* killer) const;
     void ReadSpawnData();
@@ -348,7 +297,10 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     Engine::Routine TargetingMeRoutine();
     Engine::Routine StartArrowRoutine();
     void OnMatchStarted();
-    GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
+    GameMode Mode() const;
+    // The world's service for what this entity asks of a neighbour.
+    template <class I>
+    I& Service() const;
 
     std::string playerId_, nickname_, characterName_;
     int32_t team_ = 0;
@@ -372,6 +324,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool combatBanned_ = false;
     bool inputLocked_ = false, shootBlocked_ = false;
     bool localTeamFound_ = false;
+    bool teamRead_ = false;
     std::map<int32_t, Engine::Ref<BaseWeapon>> weapons_;
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};

@@ -77,9 +77,6 @@ void PlayerTargetFindController::Init(PlayerBaseEntity* entity) {
     Abilities::BuffsManager::Of(*world()).BuffChanged().Add(
         key, [this](const std::string& receiverId, BuffType type, bool on) { OnBuffChanged(receiverId, type, on); }).Detach();
     if (!links.isMatchRunning || links.isMatchRunning()) AddEnemyRelations();
-    entity_->links.setInMyTarget = [this](const std::string& id, bool on) {
-        SetTargetFlag(TargetRelation::InMyTarget, on, id);
-    };
 }
 
 void PlayerTargetFindController::OnDestroy() {

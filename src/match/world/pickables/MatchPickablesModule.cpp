@@ -7,8 +7,11 @@
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/PickableGenerator.h"
 #include "match/world/pickables/PickableGeneratorsManager.h"
+#include "match/world/pickables/PickableGemThrower.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/World.h"
 
 namespace Quillory::Match {
 
@@ -22,7 +25,7 @@ void MatchPickablesModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     PickableGeneratorsManager::Register(registry);
 }
 
-void MatchPickablesModule::Wire(Engine::World&) {
+void MatchPickablesModule::Wire(Engine::World& world) {
     // An ability pickup reaches the mode's abilities receiver, which grants the ability.
     PickableManager::S().AnyPicked.Add([](PickableItem* item, PlayerBaseEntity* picker) {
         const auto* ability = dynamic_cast<const AbilityPickableItem*>(item);
@@ -31,9 +34,7 @@ void MatchPickablesModule::Wire(Engine::World&) {
                                                                                      picker);
     }).Detach();
     // The room owner throws the gems of a killed player.
-    PlayerBaseEntity::S().defaults.throwGem = [](glm::vec3 from, glm::vec3 to) {
-        if (auto* m = PickableManager::Instance()) m->ThrowPickable(PickableType::Gem, from, to);
-    };
+    Engine::Services::Of(world).Bind<IGemThrower>(std::make_shared<PickableGemThrower>());
 }
 
 }  // namespace Quillory::Match

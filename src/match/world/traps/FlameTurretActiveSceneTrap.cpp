@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/render/MaterialLibrary.h"
 
 namespace Quillory::Match {
 
@@ -20,6 +21,15 @@ void FlameTurretActiveSceneTrap::Register(Engine::ComponentRegistry& registry) {
         .Field("damageMulti", &FlameTurretActiveSceneTrap::damageMulti)
         .Field("timeBeforeActivation", &FlameTurretActiveSceneTrap::timeBeforeActivation)
         .Setter("scaleTweener", Quillory::UI::RefList(&FlameTurretActiveSceneTrap::scaleTweener))
+        .Reference("mainRenderer", &FlameTurretActiveSceneTrap::mainRenderer)
+        .Setter("defaultMaterial",
+                [](FlameTurretActiveSceneTrap& t, const Engine::Json& j) {
+                    if (j.is_string()) t.defaultMaterial = Render::MaterialLibrary::Load(j.get<std::string>());
+                })
+        .Setter("activeMaterial",
+                [](FlameTurretActiveSceneTrap& t, const Engine::Json& j) {
+                    if (j.is_string()) t.activeMaterial = Render::MaterialLibrary::Load(j.get<std::string>());
+                })
         .Setter("idleParticles", Quillory::UI::RefList(&FlameTurretActiveSceneTrap::idleParticles))
         .Setter("activeParticles", Quillory::UI::RefList(&FlameTurretActiveSceneTrap::activeParticles));
 }
@@ -34,7 +44,12 @@ void FlameTurretActiveSceneTrap::SetTube(bool on) {
     if (auto* a = activeAnimator.Get()) a->SetBool("tube_active", on);
 }
 
+void FlameTurretActiveSceneTrap::SetMaterial(const std::shared_ptr<Render::Material>& m) {
+    if (auto* r = mainRenderer.Get(); r && m) r->SetSharedMaterial(m);
+}
+
 void FlameTurretActiveSceneTrap::OnFirstFrame() {
+    SetMaterial(defaultMaterial);
     SetTube(false);
     PlayAll(idleParticles, true);
 }
@@ -55,6 +70,7 @@ void FlameTurretActiveSceneTrap::Deactivate() {
 Engine::Routine FlameTurretActiveSceneTrap::SwitchOn() {
     IsDamaging = false;
     co_await Engine::WaitForSeconds(timeBeforeActivation);
+    SetMaterial(activeMaterial);
     SetTube(true);
     PlayAll(idleParticles, false);
     PlayAll(activeParticles, true);
@@ -77,6 +93,7 @@ Engine::Routine FlameTurretActiveSceneTrap::SwitchOff() {
     }
     EntitiesInside.clear();
     if (damageRoutine_.IsRunning()) StopCoroutine(damageRoutine_);
+    SetMaterial(defaultMaterial);
     SetTube(false);
     PlayAll(activeParticles, false);
     PlayAll(idleParticles, true);

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "abilities/DotsController.h"
 #include "match/world/traps/BaseActiveSceneTrap.h"
 #include "platform/physics/ITriggerReceiver.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace Animation {
 class Animator;
@@ -25,6 +28,9 @@ public:
     float damageMulti = 0.1f;
     float timeBeforeActivation = 0.8f;
     std::vector<Engine::Ref<Tweening::UITweener>> scaleTweener;
+    Engine::Ref<Render::Renderer> mainRenderer;
+    std::shared_ptr<Render::Material> defaultMaterial;
+    std::shared_ptr<Render::Material> activeMaterial;
     std::vector<Engine::Ref<Particles::ParticleSystem>> idleParticles;
     std::vector<Engine::Ref<Particles::ParticleSystem>> activeParticles;
 
@@ -47,6 +53,7 @@ private:
     Engine::Routine SwitchOn();
     Engine::Routine SwitchOff();
     void SetTube(bool on);
+    void SetMaterial(const std::shared_ptr<Render::Material>& m);
     static void PlayAll(const std::vector<Engine::Ref<Particles::ParticleSystem>>& list, bool on);
     Engine::RoutineHandle switch_;
 };

@@ -1,7 +1,11 @@
 #include "match/world/traps/SawActiveSceneTrap.h"
 
+#include <cmath>
+
+#include "core/tools/IRotator.h"
 #include "match/world/traps/SceneTrapSystem.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/MaterialLibrary.h"
 
 namespace Quillory::Match {
 
@@ -16,7 +20,27 @@ void SawActiveSceneTrap::Register(Engine::ComponentRegistry& registry) {
         .Reference("movingLeftParticles", &SawActiveSceneTrap::movingLeftParticles)
         .Reference("movingRightParticles", &SawActiveSceneTrap::movingRightParticles)
         .Field("damageMulti", &SawActiveSceneTrap::damageMulti)
-        .Field("timeBeforeActivation", &SawActiveSceneTrap::timeBeforeActivation);
+        .Field("timeBeforeActivation", &SawActiveSceneTrap::timeBeforeActivation)
+        .Reference("mainRenderer", &SawActiveSceneTrap::mainRenderer)
+        .Setter("defaultMaterial",
+                [](SawActiveSceneTrap& s, const Engine::Json& j) {
+                    if (j.is_string()) s.defaultMaterial = Render::MaterialLibrary::Load(j.get<std::string>());
+                })
+        .Setter("activeMaterial", [](SawActiveSceneTrap& s, const Engine::Json& j) {
+            if (j.is_string()) s.activeMaterial = Render::MaterialLibrary::Load(j.get<std::string>());
+        });
+}
+
+void SawActiveSceneTrap::SpinTowards(bool right) {
+    auto* r = dynamic_cast<::Core::IRotator*>(sawRotator.Get());
+    if (!r) return;
+    glm::vec3 e = r->EulersPerSecond();
+    e.x = right ? std::fabs(e.x) : -std::fabs(e.x);
+    r->SetEulersPerSecond(e);
+}
+
+void SawActiveSceneTrap::SetMaterial(const std::shared_ptr<Render::Material>& m) {
+    if (auto* r = mainRenderer.Get(); r && m) r->SetSharedMaterial(m);
 }
 
 void SawActiveSceneTrap::Run(Tweening::UITweener* t) {
@@ -28,15 +52,18 @@ void SawActiveSceneTrap::Run(Tweening::UITweener* t) {
 void SawActiveSceneTrap::OnFirstFrame() {
     // Only the run that leaves the resting end is hooked, so the saw stops back at that end.
     // The tweeners may outlive the saw: they hold it by handle.
+    SetMaterial(defaultMaterial);
     Engine::Ref<SawActiveSceneTrap> self(this);
     if (startSide == SawStartSide::Left) {
         if (auto* t = movingRightTweener.Get()) t->AddOnFinished([self] {
                 if (auto* s = self.Get()) s->OnRightSideFinished();
             });
+        SpinTowards(true);
     } else if (startSide == SawStartSide::Right) {
         if (auto* t = movingLeftTweener.Get()) t->AddOnFinished([self] {
                 if (auto* s = self.Get()) s->OnLeftSideFinished();
             });
+        SpinTowards(false);
     }
     if (auto* r = sawRotator.Get()) r->SetEnabled(false);
 }
@@ -45,12 +72,14 @@ void SawActiveSceneTrap::OnLeftSideFinished() {
     if (auto* p = movingLeftParticles.Get()) p->Stop();
     if (auto* p = movingRightParticles.Get()) p->Play();
     Run(movingRightTweener.Get());
+    SpinTowards(true);
 }
 
 void SawActiveSceneTrap::OnRightSideFinished() {
     if (auto* p = movingLeftParticles.Get()) p->Play();
     if (auto* p = movingRightParticles.Get()) p->Stop();
     Run(movingLeftTweener.Get());
+    SpinTowards(false);
 }
 
 bool SawActiveSceneTrap::Activate(PlayerBaseEntity* entity) {
@@ -73,11 +102,14 @@ Engine::Routine SawActiveSceneTrap::SwitchOn() {
         if (auto* p = movingLeftParticles.Get()) p->Play();
         if (auto* p = movingRightParticles.Get()) p->Stop();
         Run(movingLeftTweener.Get());
+        SpinTowards(false);
     } else if (startSide == SawStartSide::Left) {
         if (auto* p = movingLeftParticles.Get()) p->Stop();
         if (auto* p = movingRightParticles.Get()) p->Play();
         Run(movingRightTweener.Get());
+        SpinTowards(true);
     }
+    SetMaterial(activeMaterial);
     co_await Engine::WaitForSeconds(timeBeforeActivation);
     co_await Engine::WaitForSeconds(kArmingStep);
     IsDamaging = true;
@@ -89,6 +121,7 @@ Engine::Routine SawActiveSceneTrap::SwitchOff() {
     if (auto* p = movingRightParticles.Get()) p->Stop();
     if (auto* r = sawRotator.Get()) r->SetEnabled(false);
     IsDamaging = false;
+    SetMaterial(defaultMaterial);
 }
 
 void SawActiveSceneTrap::OnHit(PlayerBaseEntity&) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "match/world/traps/BaseActiveSceneTrap.h"
 #include "platform/physics/ITriggerReceiver.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace Quillory::Match {
 
@@ -25,6 +28,9 @@ public:
     Engine::Ref<Particles::ParticleSystem> movingRightParticles;
     float damageMulti = 0.17f;
     float timeBeforeActivation = 0.0f;
+    Engine::Ref<Render::Renderer> mainRenderer;
+    std::shared_ptr<Render::Material> defaultMaterial;
+    std::shared_ptr<Render::Material> activeMaterial;
 
     std::string GetDealerId() const override { return "SawActiveSceneTrap"; }
     void OnFirstFrame() override;
@@ -47,6 +53,9 @@ private:
     Engine::Routine SwitchOn();
     Engine::Routine SwitchOff();
     static void Run(Tweening::UITweener* t);
+    // The rotator's x turn made +|x| (true) or -|x| (false): the blade spins with its run.
+    void SpinTowards(bool right);
+    void SetMaterial(const std::shared_ptr<Render::Material>& m);
     Engine::RoutineHandle switch_;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
 using namespace Quillory;
+using namespace Quillory::Party;
 using Quillory::UI::SquadCharactersPreview;
 using Quillory::UI::UICharacterPreview;
 
@@ -52,7 +53,6 @@ protected:
         s.id = "squad";
         s.master = std::move(master);
         s.memberIds = ids;
-        for (const auto& id : ids) s.members[id] = SquadInfo::Member{};
         return s;
     }
     Testing::TestWorld tw;
@@ -85,10 +85,9 @@ TEST_F(SquadPreviews, MembersKeepTheirElementWhileTheyStayAndTheLocalPlayerComes
 }
 
 TEST_F(SquadPreviews, TheStagesListFollowsTheSquadsUpdates) {
-    auto& s = SquadController::S();
-    s.lobbyId = "squad";
+    auto& s = SquadController::S().squad;
+    s.id = "squad";
     s.memberIds = {"me", "c"};
-    s.members = {{"me", {}}, {"c", {}}};
     s.master = "me";
     SquadController::OnLobbyUpdated().Raise();
     EXPECT_EQ(list->MemberIndices(), (std::map<std::string, int>{{"me", 0}, {"c", 1}}));

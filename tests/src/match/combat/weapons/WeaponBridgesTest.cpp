@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../player/entity/PlayerRig.h"
+#include "../../player/entity/PlayerServiceFakes.h"
 #include "abilities/PlayerAbility.h"
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatEntity.h"
@@ -492,8 +493,9 @@ TEST_F(WeaponBridgesTest, AnAbilityBulletGoesBackToTheAbilityPool) {
     Core::PoolItemDealer abilityDealer;
     abilityDealer.poolRecordGroup = Core::PoolRecordGroup::Bullets;
     abilityDealer.recordName = "Flare";
-    bool abilityOn = true;
-    me->links.abilityBulletDealer = [&]() { return abilityOn ? &abilityDealer : nullptr; };
+    auto abilities = Testing::BindFake<Quillory::Match::IPlayerAbilities>(Engine::World::Current(),
+                                                                          std::make_shared<Testing::ChosenAbilities>());
+    abilities->bulletDealer = &abilityDealer;
 
     auto* getter = Make("Getter")->AddComponent<CombatEntityPoolGetterForWeapon>();
     getter->poolItem.poolRecordGroup = Core::PoolRecordGroup::Bullets;
@@ -504,7 +506,7 @@ TEST_F(WeaponBridgesTest, AnAbilityBulletGoesBackToTheAbilityPool) {
     ASSERT_NE(flare, nullptr);
     EXPECT_EQ(flare->gameObject()->name(), "Flare");
     EXPECT_FALSE(m->IsFree("Flare", flare->gameObject()));
-    abilityOn = false;  // the ability ends while its bullet flies
+    abilities->bulletDealer = nullptr;  // the ability ends while its bullet flies
     CombatEntity* shell = getter->GetEntity();
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->gameObject()->name(), "Shell");
@@ -514,7 +516,6 @@ TEST_F(WeaponBridgesTest, AnAbilityBulletGoesBackToTheAbilityPool) {
     EXPECT_TRUE(m->IsFree("Flare", flare->gameObject()));
     EXPECT_TRUE(m->IsFree("Shell", shell->gameObject()));
     EXPECT_EQ(m->InstanceCount("Shell"), 1u);
-    me->links.abilityBulletDealer = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "PlayerServiceFakes.h"
 #include "combat/CombatDeathHandlerExecution.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 
@@ -72,7 +73,12 @@ TEST_F(PlayerBaseEntityTest, BuffedStatisticsMultiplyTheBalanceRow) {
                                 {BuffType::DamagePack, 1.5f},
                                 {BuffType::WalkSpeed, 2},
                                 {BuffType::FireRate, 2}};
-    p.links.buffMultiplier = [&](const std::string&, BuffType t) { return m.count(t) ? m[t] : 1.0f; };
+    rig.On(0, [&] {
+        Testing::BindFake<IPlayerBuffs>(Engine::World::Current(), std::make_shared<Testing::ChosenBuffs>())
+            ->multiplier = [&](const std::string& id, BuffType t) {
+            return id == p.PlayerId() && m.count(t) ? m[t] : 1.0f;
+        };
+    });
     EXPECT_FLOAT_EQ(p.MaxHealth(), 150);
     EXPECT_FLOAT_EQ(p.Damage(), 30);
     EXPECT_FLOAT_EQ(p.BaseDamage(), 10);
@@ -346,14 +352,12 @@ TEST_F(PlayerBaseEntityTest, TheLocalPlayersDeathIsCountedWithItsSource) {
         Engine::Transform* mainTransform() const override { return nullptr; }
     } zone;
     PlayerBaseEntity& me = rig.Of(1, 2);
-    std::vector<DeathSource> counted;
-    me.links.countDeath = [&](DeathSource s) { counted.push_back(s); };
-    me.links.deathSourceOf = [&](CombatConstructionSystem::IDamageDealer* k) -> std::optional<DeathSource> {
-        if (k == &zone) return DeathSource::Zone;
-        return std::nullopt;
-    };
-    int kills = 0;
-    rig.Of(1, 1).links.countLocalKill = [&] { ++kills; };
+    std::shared_ptr<Testing::CountedDeaths> records;
+    rig.On(1, [&] {
+        records = Testing::BindFake<IPlayerDeathRecords>(Engine::World::Current(),
+                                                         std::make_shared<Testing::CountedDeaths>());
+    });
+    records->sources[&zone] = DeathSource::Zone;
     // The damage core finds its dealer in the registry.
     rig.On(1, [&] { InGameTargets::Instance()->RegisterDealer(zone); });
     CombatConstructionSystem::IDamageDealer* killers[] = {&rig.Of(1, 1), &rig.Bot(1, "bot"), &zone, nullptr};
@@ -367,73 +371,87 @@ TEST_F(PlayerBaseEntityTest, TheLocalPlayersDeathIsCountedWithItsSource) {
     }
     rig.On(1, [&] { InGameTargets::Instance()->UnregisterDealer("zone"); });
     // No killer (itself) counts as a player.
-    EXPECT_EQ(counted, (std::vector<DeathSource>{DeathSource::Player, DeathSource::Bot, DeathSource::Zone,
-                                                 DeathSource::Player}));
-    EXPECT_EQ(kills, 0) << "only the local player's own kills are counted";
+    EXPECT_EQ(records->deaths, (std::vector<DeathSource>{DeathSource::Player, DeathSource::Bot, DeathSource::Zone,
+                                                         DeathSource::Player}));
+    EXPECT_EQ(records->kills, 0) << "only the local player's own kills are counted";
+}
+
+// An offline player has no id the registry knows: on the client that dealt them its hits and its
+// kill are still its own (the kill feed and the kill count read the dealer).
+TEST_F(PlayerBaseEntityTest, AHitByADealerWithoutARegisteredIdStaysItsOwnWhereItWasDealt) {
+    struct Unregistered : CombatConstructionSystem::IDamageDealer {
+        std::string idDealer() const override { return ""; }
+        int32_t CurrentTeam() const override { return 7; }
+        bool IsMine() const override { return true; }
+        CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+        Engine::Transform* mainTransform() const override { return nullptr; }
+    } shooter;
+    std::vector<CombatConstructionSystem::IDamageDealer*> damagedBy, killedBy;
+    rig.On(0, [&] {
+        PlayerBaseEntity::S().AnyPlayerDamaged.Add(
+            [&](PlayerBaseEntity*, float, CombatConstructionSystem::IDamageDealer* d) { damagedBy.push_back(d); }).Detach();
+        PlayerBaseEntity::S().AnyPlayerKilled.Add(
+            [&](PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* k) { killedBy.push_back(k); }).Detach();
+        rig.Of(0, 2).ApplyDamage(30, &shooter, nullptr);
+        rig.Of(0, 2).ApplyDamage(1000, &shooter, nullptr);
+    });
+    rig.hub.Step(3);
+    using Dealers = std::vector<CombatConstructionSystem::IDamageDealer*>;
+    EXPECT_EQ(damagedBy, (Dealers{&shooter, &shooter}));
+    EXPECT_EQ(killedBy, Dealers{&shooter});
 }
 
 TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
     PlayerBaseEntity& p2 = rig.Of(0, 2);
-    auto keep = p2.links.localPlayer;
-    p2.links.localPlayer = [] { return nullptr; };
-    p2.links.localClientTeam = [] { return 2; };
-    EXPECT_TRUE(p2.IsLocalTeam());
-    p2.links.localPlayer = keep;
-    EXPECT_FALSE(p2.IsLocalTeam());
+    rig.On(0, [&] {
+        auto& services = Engine::Services::Of(Engine::World::Current());
+        auto keep = services.Shared<ILocalPlayerSource>();
+        Testing::BindFake<ILocalPlayerSource>(Engine::World::Current(), std::make_shared<Testing::FixedLocalTeam>())
+            ->team = 2;
+        EXPECT_TRUE(p2.IsLocalTeam());
+        services.Bind<ILocalPlayerSource>(keep);
+        EXPECT_FALSE(p2.IsLocalTeam());
+    });
 }
 
 TEST_F(PlayerBaseEntityTest, LeavingBattleRoyaleAliveThrowsThreeGemsOnTheRoomOwnerOnly) {
-    int gems[2] = {0, 0};
+    std::shared_ptr<Testing::ThrownGems> gems[2];
     for (size_t i = 0; i < 2; ++i) {
         rig.ClientState(i).mode = GameMode::BattleRoyale;
-        rig.Of(i, 2).links.throwGem = [&gems, i](glm::vec3 from, glm::vec3 to) {
-            ++gems[i];
-            EXPECT_NEAR(from.y, 0.3f, 1e-5);
-            const float d = glm::length(glm::vec2(to.x - from.x, to.z - from.z));
-            EXPECT_LE(d, 2.0f);
-        };
+        rig.On(i, [&] {
+            gems[i] = Testing::BindFake<IGemThrower>(Engine::World::Current(), std::make_shared<Testing::ThrownGems>());
+        });
     }
     for (size_t i = 0; i < 2; ++i) {
         rig.On(i, [&] { Engine::World::Current().Destroy(rig.Of(i, 2).gameObject()); });
     }
     rig.hub.Step(2);
-    EXPECT_EQ(gems[0], 3);
-    EXPECT_EQ(gems[1], 0);
+    EXPECT_EQ(gems[0]->thrown.size(), 3u);
+    EXPECT_EQ(gems[1]->thrown.size(), 0u);
+    for (const auto& [from, to] : gems[0]->thrown) {
+        EXPECT_NEAR(from.y, 0.3f, 1e-5);
+        EXPECT_LE(glm::length(glm::vec2(to.x - from.x, to.z - from.z)), 2.0f);
+    }
 }
 
 }  // namespace
 
 namespace {
 
-// Every hook the composition root sets on the world's defaults reaches an entity that leaves it
-// unset; one set on the entity before it wakes is kept.
-TEST(PlayerBaseEntityDefaultsTest, WorldDefaultsFillOnlyTheLinksLeftUnset) {
-    PlayerRig rig{1};
-    rig.On(0, [&] {
-        auto& d = PlayerBaseEntity::S().defaults;
-        int fromWorld = 0, own = 0;
-        d.botAbilities = [&](const std::string&) { ++fromWorld; return std::vector<int32_t>{}; };
-        d.joystickHeld = [&] { ++fromWorld; return true; };
-        d.resetJoystick = [&] { ++fromWorld; };
-        Engine::Event<> started;
-        d.matchStartedEvent = [&] { ++fromWorld; return &started; };
-        d.localClientTeam = [&] { ++fromWorld; return 1; };
-        Engine::GameObject* go = Engine::World::Current().CreateGameObject("Player");
-        go->SetActive(false);
-        auto* e = go->AddComponent<PlayerBaseEntity>();
-        e->links.localClientTeam = [&] { ++own; return 2; };
-        go->SetActive(true);
-        ASSERT_TRUE(e->links.botAbilities && e->links.joystickHeld && e->links.resetJoystick &&
-                    e->links.matchStartedEvent);
-        e->links.botAbilities("Bomber");
-        e->links.joystickHeld();
-        e->links.resetJoystick();
-        e->links.matchStartedEvent();
-        e->links.localClientTeam();
-        EXPECT_EQ(fromWorld, 4);
-        EXPECT_EQ(own, 1);
-        Engine::World::Current().DestroyImmediate(go);
-    });
+// An entity asks the services bound in its own world, whichever world is current when it is asked.
+TEST(PlayerBaseEntityServicesTest, AnEntityAsksTheServicesOfItsOwnWorld) {
+    PlayerRig rig{2};
+    for (size_t i = 0; i < 2; ++i) {
+        rig.On(i, [&] {
+            Testing::BindFake<ILocalPlayerSource>(Engine::World::Current(),
+                                                   std::make_shared<Testing::FixedLocalTeam>())
+                ->team = static_cast<int32_t>(i);
+        });
+    }
+    PlayerBaseEntity* e = nullptr;
+    rig.On(0, [&] { e = Engine::World::Current().CreateGameObject("Player")->AddComponent<PlayerBaseEntity>(); });
+    rig.On(1, [&] { EXPECT_TRUE(e->IsLocalTeam()) << "team 0 is the local team of the entity's own world"; });
+    rig.On(0, [&] { Engine::World::Current().DestroyImmediate(e->gameObject()); });
 }
 
 }  // namespace

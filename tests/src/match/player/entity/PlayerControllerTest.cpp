@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "PlayerServiceFakes.h"
 
 using namespace Quillory::Match;
 using Testing::PlayerRig;
@@ -152,9 +153,8 @@ TEST_F(PlayerControllerTest, ARespawnRefillsAmmunitionAndPlacesThePlayer) {
     EXPECT_EQ(Me().transform()->position(), glm::vec3(4, 0, 4));
     // A reload-speed buff sets the ammunition up again without refilling it.
     rig.On(0, [&] { c->ammo->Spend(1); });
-    Me().links.buffMultiplier = [](const std::string&, BuffType t) {
-        return t == BuffType::ReloadSpeed ? 2.0f : 1.0f;
-    };
+    Testing::BindFake<IPlayerBuffs>(rig.hub.World(0).world(), std::make_shared<Testing::ChosenBuffs>())->multiplier =
+        [](const std::string&, BuffType t) { return t == BuffType::ReloadSpeed ? 2.0f : 1.0f; };
     c->local->OnBuffChanged("me", BuffType::ReloadSpeed, true);
     EXPECT_FLOAT_EQ(c->ammo->CurrentAmmoCount(), c->ammo->Capacity() - 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/control/PlayerAttackCycle.h"
 #include "match/player/control/PlayerController.h"
+#include "match/player/entity/ILocalPlayerSource.h"
+#include "match/player/entity/IPlayerBalance.h"
+#include "match/player/entity/IPlayerRules.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
@@ -19,6 +24,7 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -73,6 +79,30 @@ class PlayerRig {
     // Adds the owner-side parts (local entity, controller, finder, ammunition) to each local player.
     bool localParts = false;
 
+    // The rig's answers to the entities of client `i`: its mode, the rig's balance row for the
+    // rig's character and its local player.
+    class Answers : public Quillory::Match::IPlayerRules,
+                    public Quillory::Match::IPlayerBalance,
+                    public Quillory::Match::ILocalPlayerSource {
+      public:
+        Answers(PlayerRig& rig, size_t i) : rig_(rig), i_(i) {}
+        Quillory::Match::GameMode CurrentMode() override { return rig_.clients_.at(i_).mode; }
+        std::optional<Quillory::CatStatsRow> StatsRow(const std::string& name, int32_t) override {
+            if (name != rig_.character) return std::nullopt;
+            return rig_.stats;
+        }
+        Entity* LocalPlayer() override {
+            for (auto& [o, ent] : rig_.clients_.at(i_).byOwner) {
+                if (ent->IsLocalPlayer()) return ent;
+            }
+            return nullptr;
+        }
+
+      private:
+        PlayerRig& rig_;
+        size_t i_;
+    };
+
     explicit PlayerRig(size_t clients) : clients_(clients) {
         stats.health = 100;
         stats.damage = 10;
@@ -85,6 +115,11 @@ class PlayerRig {
             {
                 Engine::World::Scope s(*w);
                 w->CreateGameObject("Targets")->AddComponent<Quillory::Match::InGameTargets>();
+                auto answers = std::make_shared<Answers>(*this, i);
+                auto& services = Engine::Services::Of(*w);
+                services.Bind<Quillory::Match::IPlayerRules>(answers);
+                services.Bind<Quillory::Match::IPlayerBalance>(answers);
+                services.Bind<Quillory::Match::ILocalPlayerSource>(answers);
             }
             Realtime::RealtimeClient::Of(*w).SetPrefabFactory(
                 [this, w, i](const std::string&, glm::vec3 pos, glm::quat rot) {
@@ -139,11 +174,6 @@ class PlayerRig {
         e->networkController = net;
         e->characterController = cc;
         Client* c = &clients_[i];
-        e->links.currentMode = [c] { return c->mode; };
-        e->links.statsRow = [this](const std::string& name, int32_t) -> std::optional<Quillory::CatStatsRow> {
-            if (name != character) return std::nullopt;
-            return stats;
-        };
         net->links.dealerActor = [this, &w](const std::string& dealer) -> int32_t {
             for (auto& [owner, ent] : ClientOf(w).byOwner) {
                 if (ent->PlayerId() == dealer) return owner;
@@ -156,12 +186,6 @@ class PlayerRig {
             const bool bot = !v->InstantiationData().empty() && v->InstantiationData()[0].AsBool();
             e->SetIsMine(v->IsMine());
             e->MarkLocalPlayer(v->IsMine() && !bot);
-            e->links.localPlayer = [c]() -> PlayerBaseEntity* {
-                for (auto& [o, ent] : c->byOwner) {
-                    if (ent->IsLocalPlayer()) return ent;
-                }
-                return nullptr;
-            };
             if (configure) configure(i, *e);
             if (localParts && e->IsLocalPlayer()) AddLocalParts(*c, *e);
             e->Init(character);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "../../player/entity/PlayerRig.h"
+#include "core/tools/IRotator.h"
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
+#include "match/world/traps/FlameTurretActiveSceneTrap.h"
 #include "match/world/traps/GroupActiveSceneTrap.h"
 #include "match/world/traps/SawActiveSceneTrap.h"
 #include "match/world/traps/SawSceneTrap.h"
@@ -22,6 +24,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/realtime/RealtimeView.h"
 
 using namespace Quillory::Match;
@@ -39,6 +42,14 @@ public:
         if (code == Code(RealtimeRpcCode::SynchColorRPC) && args.Count() < bySize.size()) ++bySize[args.Count()];
         return false;
     }
+};
+
+// A blade turner that only keeps its rate.
+class SpinRate : public Engine::Behaviour, public ::Core::IRotator {
+public:
+    glm::vec3 rate{0};
+    glm::vec3 EulersPerSecond() const override { return rate; }
+    void SetEulersPerSecond(glm::vec3 e) override { rate = e; }
 };
 
 struct Scene {
@@ -484,11 +495,17 @@ TEST_F(TrapsTest, ADamageColliderTakesAnEntityInOnlyWhenItsCentreIsOverTheBoxAnd
     EXPECT_TRUE(scenes[1].spikes->EntitiesInside.empty());
 }
 
-TEST_F(TrapsTest, ASawRestingRightRunsLeftThenRightAndStopsHurtingOnlyAfterItsSwitchOffWait) {
+TEST_F(TrapsTest, ASawRestingRightRunsLeftThenRightSpinningWithItsRunAndStopsHurtingOnlyAfterItsSwitchOffWait) {
     SawActiveSceneTrap* saw = nullptr;
     Tweening::TweenPosition* left = nullptr;
     Tweening::TweenPosition* right = nullptr;
+    SpinRate* spin = nullptr;
+    Render::MeshRenderer* body = nullptr;
+    auto idle = std::make_shared<Render::Material>();
+    auto active = std::make_shared<Render::Material>();
     int leftRuns = 0, rightRuns = 0;
+    // The blade's x turn seen at the end of each run: leftward runs turn it negative, rightward positive.
+    std::vector<float> spinAtRunEnd;
     rig.On(0, [&] {
         auto& w = Engine::World::Current();
         auto* go = w.CreateGameObject("Saw");
@@ -504,31 +521,91 @@ TEST_F(TrapsTest, ASawRestingRightRunsLeftThenRightAndStopsHurtingOnlyAfterItsSw
         left->to = {-2, 0, 0};
         right->from = {-2, 0, 0};
         right->to = {2, 0, 0};
-        left->AddOnFinished([&] { ++leftRuns; });
-        right->AddOnFinished([&] { ++rightRuns; });
+        left->AddOnFinished([&] {
+            ++leftRuns;
+            spinAtRunEnd.push_back(spin->rate.x);
+        });
+        right->AddOnFinished([&] {
+            ++rightRuns;
+            spinAtRunEnd.push_back(spin->rate.x);
+        });
+        spin = blade->AddComponent<SpinRate>();
+        spin->rate = {90, 0, 0};
+        body = blade->AddComponent<Render::MeshRenderer>();
         saw = go->AddComponent<SawActiveSceneTrap>();
         saw->startSide = SawStartSide::Right;
         saw->movingLeftTweener = left;
         saw->movingRightTweener = right;
+        saw->sawRotator = spin;
+        saw->mainRenderer = body;
+        saw->defaultMaterial = idle;
+        saw->activeMaterial = active;
         go->SetActive(true);
         scenes[0].system->_trapInfoReferenceses.push_back({saw, "trap-7"});
         scenes[0].system->TrapsById.clear();
     });
     rig.hub.Step(2);
+    EXPECT_EQ(body->sharedMaterial(), idle);
+    EXPECT_LT(spin->rate.x, 0) << "resting right, it is ready to spin leftwards";
     rig.On(0, [&] {
         scenes[0].system->RegisterTraps();
         scenes[0].system->SendActivation("trap-7", "p1");
     });
     rig.hub.Step(3);
+    EXPECT_EQ(body->sharedMaterial(), active);
     Seconds(2.0f);
     EXPECT_EQ(leftRuns, 1);
     EXPECT_EQ(rightRuns, 1) << "back at its resting end, and no further";
+    ASSERT_EQ(spinAtRunEnd.size(), 2u);
+    EXPECT_FLOAT_EQ(spinAtRunEnd[0], -90.0f) << "the leftward run";
+    EXPECT_FLOAT_EQ(spinAtRunEnd[1], 90.0f) << "the run back";
     EXPECT_TRUE(saw->IsDamaging) << "on until the deactivation";
     rig.On(0, [&] { scenes[0].system->SendActivation("trap-7", ""); });
     rig.hub.Step(3);
     EXPECT_TRUE(saw->IsDamaging);
+    EXPECT_EQ(body->sharedMaterial(), active);
     Seconds(0.3f);
     EXPECT_FALSE(saw->IsDamaging);
+    EXPECT_EQ(body->sharedMaterial(), idle);
+}
+
+TEST_F(TrapsTest, AFlameTurretWearsItsActiveMaterialFromTheEndOfItsDelayUntilItsSwitchOff) {
+    FlameTurretActiveSceneTrap* flame = nullptr;
+    Render::MeshRenderer* body = nullptr;
+    auto idle = std::make_shared<Render::Material>();
+    auto active = std::make_shared<Render::Material>();
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        auto* go = w.CreateGameObject("Flame");
+        go->SetActive(false);
+        body = go->AddComponent<Render::MeshRenderer>();
+        body->SetSharedMaterial(active);
+        flame = go->AddComponent<FlameTurretActiveSceneTrap>();
+        flame->mainRenderer = body;
+        flame->defaultMaterial = idle;
+        flame->activeMaterial = active;
+        flame->timeBeforeActivation = 0.5f;
+        go->SetActive(true);
+        scenes[0].system->_trapInfoReferenceses.push_back({flame, "trap-8"});
+        scenes[0].system->TrapsById.clear();
+    });
+    rig.hub.Step(2);
+    EXPECT_EQ(body->sharedMaterial(), idle) << "a turret starts idle, whatever its renderer held";
+    rig.On(0, [&] {
+        scenes[0].system->RegisterTraps();
+        scenes[0].system->SendActivation("trap-8", "p1");
+    });
+    rig.hub.Step(3);
+    EXPECT_EQ(body->sharedMaterial(), idle) << "still in its delay";
+    Seconds(1.0f);
+    EXPECT_EQ(body->sharedMaterial(), active);
+    EXPECT_TRUE(flame->IsDamaging);
+    rig.On(0, [&] { scenes[0].system->SendActivation("trap-8", ""); });
+    rig.hub.Step(3);
+    EXPECT_EQ(body->sharedMaterial(), active);
+    Seconds(0.5f);
+    EXPECT_EQ(body->sharedMaterial(), idle);
+    EXPECT_FALSE(flame->IsDamaging);
 }
 
 // An arming handler that destroys the trap at once ends that trap's arming there: neither the trap

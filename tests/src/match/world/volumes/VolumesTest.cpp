@@ -5,6 +5,7 @@
 
 #include "../../player/entity/PlayerRig.h"
 #include "abilities/BuffsManager.h"
+#include "match/player/entity/IPlayerBuffs.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/world/grass/GrassCutterController.h"
 #include "match/world/grass/GrassCutterManager.h"
@@ -25,6 +26,13 @@ using Testing::PlayerRig;
 
 namespace {
 
+// The players register with the world's buffs manager; their multipliers stay neutral.
+struct ReceiversInBuffsManager : IPlayerBuffs {
+    void RegisterBuffReceiver(Quillory::Abilities::IBuffReceiver& r) override {
+        Quillory::Abilities::BuffsManager::Of(Engine::World::Current()).RegisterReceiver(&r);
+    }
+};
+
 // One client (team 1) with its player, a teammate bot it runs and an enemy player's copy on a
 // second client; each volume is a box trigger the entities walk into.
 class VolumesTest : public ::testing::Test {
@@ -32,13 +40,12 @@ protected:
     PlayerRig rig{2};
 
     void SetUp() override {
-        rig.configure = [](size_t, PlayerBaseEntity& e) {
-            e.links.registerBuffReceiver = [](Quillory::Abilities::IBuffReceiver& r) {
-                Quillory::Abilities::BuffsManager::Of(Engine::World::Current()).RegisterReceiver(&r);
-            };
-        };
         for (size_t i = 0; i < 2; ++i) {
-            rig.On(i, [&] { Engine::World::Current().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>(); });
+            rig.On(i, [&] {
+                Engine::World::Current().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
+                Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IPlayerBuffs>(
+                    std::make_shared<ReceiversInBuffsManager>());
+            });
         }
         ASSERT_TRUE(rig.Join(0, 1, "p1"));
         ASSERT_TRUE(rig.Join(1, 2, "p2"));

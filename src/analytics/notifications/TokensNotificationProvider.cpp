@@ -1,0 +1,17 @@
+#include "analytics/notifications/TokensNotificationProvider.h"
+
+#include "analytics/notifications/LocalNotificationFacts.h"
+
+namespace LocalNotifications {
+
+void TokensNotificationProvider::Init() {
+    if (kinds_) return;
+    AddKind("UpdateTankTokens", [] {
+        auto& f = Facts();
+        const int64_t count = f.TokenCount(), limit = f.TokenLimit(), restoreCount = f.TokenRestoreCount();
+        if (count >= limit || restoreCount == 0) return Engine::TimeSpan(0);
+        return DelayFromSeconds((limit - count) * (f.TokenRestorePeriod() / restoreCount));
+    });
+}
+
+}  // namespace LocalNotifications

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "abilities/IBuffReceiver.h"
+#include "match/player/entity/BuffType.h"
+#include "platform/engine/Service.h"
+
+namespace Quillory::Match {
+
+// The buffs held for each player.
+class IPlayerBuffs : public Engine::Service {
+  public:
+    static constexpr const char* kProvider = "Quillory::Match::MatchModule";
+
+    virtual float BuffMultiplier(const std::string& /*receiverId*/, BuffType /*type*/) { return 1.0f; }
+    virtual void RegisterBuffReceiver(Abilities::IBuffReceiver& /*receiver*/) {}
+    virtual void RemoveBuffReceiver(const std::string& /*receiverId*/) {}
+    virtual void DropBuffsAtDeath(const std::string& /*receiverId*/) {}
+};
+
+}  // namespace Quillory::Match

@@ -1,0 +1,44 @@
+#include "tutorial/TutorialModule.h"
+
+#include <memory>
+
+#include "core/scene/Loader.h"
+#include "progression/tasks/GameTaskActionTypes.h"
+#include "progression/trophyroad/TrophyRoadModel.h"
+#include "tutorial/CompoundTagBehaviour.h"
+#include "tutorial/GameTaskActionAuthenticate.h"
+#include "tutorial/GameTaskActionChangeSlide.h"
+#include "tutorial/GameTaskActionClickButton.h"
+#include "tutorial/GameTaskActionMoveToTaggedObjects.h"
+#include "tutorial/GameTaskActionWait.h"
+#include "tutorial/GameTaskActionWaitFirstSpawn.h"
+#include "tutorial/TrainerTipsController.h"
+#include "tutorial/TutorialSystem.h"
+#include "tutorial/TutorialTestController.h"
+
+namespace Quillory {
+
+void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    CompoundTagBehaviour::Register(registry);
+    TrainerTipsController::Register(registry);
+    TutorialTestController::Register(registry);
+}
+
+void TutorialModule::Wire(Engine::World&) {
+    using T = GameTaskActionType;
+    GameTaskActionTypes::Add(T::Wait, [] { return std::make_unique<GameTaskActionWait>(); });
+    GameTaskActionTypes::Add(T::MoveToTageedObject, [] { return std::make_unique<GameTaskActionMoveToTaggedObjects>(); });
+    GameTaskActionTypes::Add(T::ClickButton, [] { return std::make_unique<GameTaskActionClickButton>(); });
+    GameTaskActionTypes::Add(T::WaitFirstSpawn, [] { return std::make_unique<GameTaskActionWaitFirstSpawn>(); });
+    GameTaskActionTypes::Add(T::Authenticate, [] { return std::make_unique<GameTaskActionAuthenticate>(); });
+    GameTaskActionTypes::Add(T::ChangeSlide, [] { return std::make_unique<GameTaskActionChangeSlide>(); });
+    // Created right after the configuration system and the remote configurations; it rebuilds
+    // itself after each progress synchronisation and inside the lobby's Shown.
+    ::Core::Loader::AddManagerInitializer("Tutorial", &TutorialSystem::Init);
+    Sources::Scripts::TrophyRoad::TrophyRoadModel::GetLinks().hasRunningTutorial = [] {
+        const auto* system = TutorialSystem::Instance();
+        return system && system->HasRunningTutorial();
+    };
+}
+
+}  // namespace Quillory
