@@ -52,7 +52,8 @@ void TrophiesAnswer(const Json& message) {
     std::string region;
     int32_t cat = 0;
     int received = 0;
-    const auto token = LeaderboardsController::AddTrophiesLeaderboardReceived(
+    // The handler goes with the connection at the end of this call.
+    const auto connection = LeaderboardsController::AddTrophiesLeaderboardReceived(
         [&](const std::string& r, int32_t c, const LeaderboardData& board) {
             ++received;
             region = r;
@@ -60,10 +61,7 @@ void TrophiesAnswer(const Json& message) {
             CheckBoard(board);
         });
     LeaderboardsController::OnTrophiesLeaderboard(&message);
-    if (received == 0) {
-        LeaderboardsController::RemoveTrophiesLeaderboardReceived(token);
-        return;
-    }
+    if (received == 0) return;
     LeaderboardData& board = LeaderboardsController::Cache().Get(region, cat);
     const std::string first = board.ToJson().dump();
     const std::string stored = PrefsStorage::Instance().GetStringOrEmpty(LeaderboardCache::Key(region, cat));
@@ -73,7 +71,6 @@ void TrophiesAnswer(const Json& message) {
     LeaderboardsController::OnTrophiesLeaderboard(&message);
     FUZZ_CHECK(received == 2);
     FUZZ_CHECK(LeaderboardsController::Cache().Get(region, cat).ToJson().dump() == first);
-    LeaderboardsController::RemoveTrophiesLeaderboardReceived(token);
 }
 
 void PlayerRecords(const Json& message) {
