@@ -19,7 +19,8 @@ namespace {
 
 bool IsAndroid() { return Core::StorePlatform::RuntimePlatformCode() == Core::StorePlatform::AndroidPlatformCode; }
 
-std::string Describe(const std::vector<ScheduledLocalNotification>& list) {
+// Read only by the verbose log lines, which release builds compile out.
+[[maybe_unused]] std::string Describe(const std::vector<ScheduledLocalNotification>& list) {
     std::string out;
     for (const auto& n : list) {
         out += Engine::Format("id: {0} scheduledMoment: {1} priority: {2} {3} , ", n.id, n.moment.ToString("s"), n.priority,
