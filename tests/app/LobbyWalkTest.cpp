@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 68);
+    EXPECT_EQ(walk->Passed(), 69);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);

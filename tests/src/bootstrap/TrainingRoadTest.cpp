@@ -124,7 +124,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
         for (auto* child : Quillory::Lobby::LobbyController::Instance()->transform()->children())
             if (child->gameObject()->GetComponent<TutorialEnterTraining>()) ++screens;
         EXPECT_EQ(screens, 1u);
-        EXPECT_EQ(entry->transform()->parent()->parent(), Quillory::Lobby::LobbyController::Instance()->transform());
+        EXPECT_EQ(TutorialEnterTraining::Instance()->transform()->parent(), Quillory::Lobby::LobbyController::Instance()->transform());
     }
     ASSERT_TRUE(Testing::Finger::Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
