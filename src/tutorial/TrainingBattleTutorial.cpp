@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
 #include "progression/tasks/GameTaskActionTypes.h"
 #include "tutorial/BattleRoyaleTrainingTipsController.h"
@@ -28,7 +29,10 @@ std::unique_ptr<GameTaskActionAbstract> Action(GameTaskActionType type, float se
 }
 }  // namespace
 
-TrainingBattleTutorial::~TrainingBattleTutorial() { ::Core::CoroutineRunner::StopAndClear(waitForLobby_); }
+TrainingBattleTutorial::~TrainingBattleTutorial() {
+    auto* world = Engine::World::CurrentOrNull();
+    if (world && !world->IsQuitting()) ::Core::CoroutineRunner::StopAndClear(waitForLobby_);
+}
 
 void TrainingBattleTutorial::BuildSteps() {
     using T = GameTaskActionType;
