@@ -1,5 +1,7 @@
 #include "tutorial/BattleRoyaleTrainingTipsController.h"
 
+#include <algorithm>
+
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
 #include "match/world/grass/GrassCollider.h"
@@ -189,10 +191,12 @@ void BattleRoyaleTrainingTipsController::OnPlayerKilled(Match::PlayerBaseEntity*
 void BattleRoyaleTrainingTipsController::OnTrapButton(Match::ActivateTrapButton* button, Match::PlayerBaseEntity* player) {
     if (!active_ || !button || !player || !player->IsLocalPlayer()) return;
     const std::string& tag = button->TypeTag();
-    if (tag == "dont_show" || handledButtons_.count(button)) return;
+    const bool handled = std::any_of(handledButtons_.begin(), handledButtons_.end(),
+                                     [button](const auto& b) { return b.Get() == button; });
+    if (tag == "dont_show" || handled) return;
     if (!tag.empty() && handledTypeTags_.count(tag)) return;
     if (!TryShowTip(button->IsSelfActivatingTrap() ? TipType::Trap : TipType::TrapButton)) return;
-    handledButtons_.insert(button);
+    handledButtons_.emplace_back(button);
     if (!tag.empty()) handledTypeTags_.insert(tag);
     std::vector<Engine::Ref<Render::Renderer>> targets;
     AddRenderers(targets, button->gameObject());

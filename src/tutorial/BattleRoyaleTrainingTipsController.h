@@ -78,7 +78,7 @@ private:
     float currentShownAt_ = 0.0f;
     float lastHide_ = -1.0f;
     bool active_ = false;
-    std::set<const Match::ActivateTrapButton*> handledButtons_;
+    std::vector<Engine::Ref<Match::ActivateTrapButton>> handledButtons_;
     std::set<std::string> handledTypeTags_;
 };
 
