@@ -86,8 +86,8 @@ void BattleRoyaleTrainingTipsController::Activate() {
     Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(key, [this](Match::PlayerBaseEntity* victim,
                                                                  CombatConstructionSystem::IDamageDealer* killer) {
         OnPlayerKilled(victim, killer);
-    });
-    Modes::BaseGameModeController::S().MatchFinished.Add(key, [this](Match::MatchResult) { OnMatchFinished(); });
+    }).Detach();
+    Modes::BaseGameModeController::S().MatchFinished.Add(key, [this](Match::MatchResult) { OnMatchFinished(); }).Detach();
 }
 
 void BattleRoyaleTrainingTipsController::Deactivate() {

@@ -42,9 +42,9 @@ HintsController* HintsController::Instance() {
 void HintsController::Awake() {
     const auto key = Engine::EventKey::Of(this);
     UI::WindowsStack::AddStackChangedHandler(key, [this](UI::WindowBase*) { OnStackChanged(); });
-    languageToken_ = Localisation::Localization::AddLanguageChangedHandler([this] {
+    Keep(Localisation::Localization::AddLanguageChangedHandler([this] {
         for (BaseHint* hint : Hints()) hint->Relocalize();
-    });
+    }));
     subscribed_ = true;
 }
 
@@ -52,7 +52,6 @@ void HintsController::OnDestroy() {
     if (!subscribed_) return;
     subscribed_ = false;
     UI::WindowsStack::RemoveStackChangedHandler(Engine::EventKey::Of(this));
-    Localisation::Localization::RemoveLanguageChangedHandler(languageToken_);
 }
 
 std::vector<BaseHint*> HintsController::Hints() const {

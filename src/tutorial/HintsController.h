@@ -44,7 +44,6 @@ public:
 private:
     void OnStackChanged();
     std::vector<Engine::Ref<BaseHint>> hints_;
-    Engine::Event<>::Token languageToken_ = 0;
     bool subscribed_ = false;
 };
 

@@ -32,7 +32,7 @@ void ShowHintStepAction::Start() {
     const auto key = Engine::EventKey::Of(this);
     CompoundTagBehaviour::S().ActiveChanged.Add(key, [this](CompoundTagBehaviour* tagged) {
         if (tagged && tagged->Tag().Contains(targetTag_)) Refresh();
-    });
+    }).Detach();
     UI::WindowsStack::AddStackChangedHandler(key, [this](UI::WindowBase* window) {
         if (window && window->WindowTag() == windowTag_) Refresh();
     });
