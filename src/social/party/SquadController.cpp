@@ -142,8 +142,10 @@ void SquadController::RegisterCallbacks() {
                                                     {"join_party", &OnJoinToSquad},
                                                     {"party_status", &OnPartyStatus},
                                                     {"get_party_status", &OnPartyStatusReply}};
-        for (const auto& [event, fn] : table) {
-            s.callbacks.emplace_back(event, WebSocketCallback([fn](const Engine::Json* d, const SocketPayload&,
+        for (const auto& entry : table) {
+            // A named copy: a lambda may not capture a structured binding under every compiler.
+            const Fn fn = entry.second;
+            s.callbacks.emplace_back(entry.first, WebSocketCallback([fn](const Engine::Json* d, const SocketPayload&,
                                                                    const SocketAttachments&) { fn(d); }));
         }
     }
