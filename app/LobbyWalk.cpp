@@ -220,7 +220,7 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "squadReady",      "stopSearch",      "leaveSquad"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
-const char* const kActions[] = {"lobby", "tutorials", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
@@ -474,7 +474,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return true;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
-    if (action == "tutorials") return RunTutorialStep(step, st, verdict);
+    if (action == "tutorials" || action == "trainingEntry") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily") {
         return RunTasksStep(step, st, verdict);

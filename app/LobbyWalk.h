@@ -104,6 +104,7 @@ private:
     static std::string GrantSelectedCatTrophies(int32_t count);
     bool RunProgressionStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The tutorials that started when the lobby was shown, with their current steps.
+    // The tutorials started with the lobby, and the training tutorial's entry screen tapped.
     bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The clan steps: the clans level granted, a clan created and fetched in full, the clans board,
     // the clan left (the steps of a second player print as skipped).

@@ -1,5 +1,6 @@
 #include "TrainingRoad.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -31,6 +32,12 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TutorialsSlot.h"
+#include "tutorial/TrainerTipsController.h"
+#include "tutorial/TutorialEnterTraining.h"
+#include "tutorial/TutorialId.h"
+#include "tutorial/TutorialSystem.h"
 
 // The walk's tap, as a finger makes it (LobbyWalk.cpp).
 bool WalkTap(Engine::GameObject* go, std::string& why);
@@ -102,15 +109,24 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     switch (stage_) {
         case Stage::Entry: {
             auto* lobby = LobbyController::Instance();
-            const char* entry = kind_ == Kind::Battle ? kBattleEntryName : kEntryName;
-            Engine::Transform* t = lobby && lobby->IsStarted() ? FindByName(lobby->transform(), entry) : nullptr;
+            // A new player's training tutorial shows its own entry screen over the lobby.
+            const auto* tutorials = Quillory::TutorialSystem::Instance();
+            const bool guided = kind_ == Kind::Training && tutorials &&
+                                tutorials->IsRunning(Quillory::TutorialId::TrainingBattle);
+            auto* screen = guided ? Quillory::TutorialEnterTraining::Instance() : nullptr;
+            const char* entry = kind_ == Kind::Battle ? kBattleEntryName : guided ? kScreenPlayName : kEntryName;
+            Engine::Transform* t = !lobby || !lobby->IsStarted() ? nullptr
+                                   : guided ? (screen ? FindByName(screen->transform(), entry) : nullptr)
+                                            : FindByName(lobby->transform(), entry);
             // A player taps once the lobby's own load has finished: the loader drops a load asked
             // for while another runs.
             auto* loader = Core::SceneLoader::Instance();
             const bool settled = loader && loader->IsIdle() && !loader->IsFading();
             if (!t || !t->gameObject()->activeInHierarchy() || !settled) {
                 if (stageFrames_ > kWaitFrames) {
-                    return Fail(kind_ == Kind::Battle ? "the lobby shows no battle button" : "the lobby shows no training entry");
+                    return Fail(kind_ == Kind::Battle ? "the lobby shows no battle button"
+                                : guided            ? "the training tutorial shows no entry screen with a play button"
+                                                    : "the lobby shows no training entry");
                 }
                 return Outcome::Running;
             }
@@ -140,7 +156,12 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                 stage_ = Stage::Matchmaking;
                 matchmakingStart_ = WallSeconds();
             } else {
-                Print("tapped the lobby's training entry");
+                if (guided) {
+                    Print("the TrainingBattle tutorial shows its training entry screen over the lobby");
+                    Print("tapped the training entry screen's play button");
+                } else {
+                    Print("tapped the lobby's training entry");
+                }
                 stage_ = Stage::Loading;
             }
             stageFrames_ = 0;
@@ -194,6 +215,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             const auto print = [this](const std::string& line) { Print(line); };
             hud_.Step(print);
             activity_.Step();
+            PrintTip();
             if (result_) {
                 // The display's end (winners banner, reward window) comes before the result line.
                 if (resultAt_ == 0.0) resultAt_ = Engine::Time::time();
@@ -267,6 +289,18 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     return Outcome::Running;
 }
 
+void TrainingRoad::PrintTip() {
+    const auto* banner = Quillory::TrainerTipsController::Existing();
+    const bool shown = banner && banner->IsShown() && banner->tipLabel.Get();
+    const std::string text = shown ? banner->tipLabel->text() : std::string();
+    if (shown && (!tipShown_ || text != tipText_)) {
+        Print("trainer tip shown at " + std::to_string(static_cast<int>(Engine::Time::time() - matchStart_)) + " s: \"" +
+              text + "\"");
+    }
+    tipShown_ = shown;
+    tipText_ = text;
+}
+
 TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
     using Quillory::BattleRewardUI;
     auto* ui = BattleRewardUI::Instance();
@@ -317,6 +351,13 @@ TrainingRoad::Outcome TrainingRoad::StepLobby() {
     Print("back in the lobby after " + std::to_string(stageFrames_) + " frames: trophies " + std::to_string(trophies) +
           ", tokens to earn " + std::to_string(tokens) + ", rewards still to fly " +
           std::to_string(Quillory::BattleReward::Pending().size()));
+    if (kind_ == Kind::Training) {
+        const auto* slot = Quillory::ProgressSlotRegistry::GetAs<Quillory::TutorialsSlot>(Quillory::ProgressSlotId::Tutorials);
+        const auto id = static_cast<int32_t>(Quillory::TutorialId::TrainingBattle);
+        const auto recorded = slot ? std::count(slot->Completed().begin(), slot->Completed().end(), id) : 0;
+        Print("tutorial TrainingBattle (" + std::to_string(id) + ") recorded " + std::to_string(recorded) +
+              " time(s) in the tutorials slot (" + std::to_string(static_cast<int32_t>(Quillory::ProgressSlotId::Tutorials)) + ")");
+    }
     if (kind_ == Kind::Battle) {
         Print("result: " + resultLine_ + ", paid " + paidTrophies_ + " trophies and " + paidTokens_ +
               " tokens (header: trophies " + std::to_string(trophiesBefore_) + " -> " + std::to_string(trophies) +

@@ -25,6 +25,8 @@ public:
 
     static constexpr const char* kEntryName = "TrainingButton";
     static constexpr const char* kBattleEntryName = "BattleButton";
+    // The play button of the training tutorial's entry screen.
+    static constexpr const char* kScreenPlayName = "PlayButton";
     // Real seconds the matchmaking window may take to get its room and the map to load.
     static constexpr double kMatchmakingSeconds = 120.0;
 
@@ -54,6 +56,8 @@ private:
     std::string Label() const { return kind_ == Kind::Battle ? "match" : "training match"; }
     Outcome StepLobby();
     void Print(const std::string& line);
+    // A line when the trainer tip banner shows a new text.
+    void PrintTip();
     Outcome Fail(std::string reason);
     void Unsubscribe();
 
@@ -88,6 +92,8 @@ private:
     bool pressedBack_ = false;
     MatchHudReport hud_;
     MatchActivityReport activity_;
+    bool tipShown_ = false;
+    std::string tipText_;
     double resultAt_ = 0.0;
     std::string reason_;
     std::vector<std::string> lines_;

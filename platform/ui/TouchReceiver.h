@@ -14,6 +14,9 @@ public:
     virtual void OnHover(bool /*over*/) {}
     // True when this receiver consumes drags itself; otherwise drags go to the enclosing scroll view.
     virtual bool HandlesDrag() const { return false; }
+    // False for a receiver that only listens to the touches its object's other receivers catch:
+    // it does not make an object a touch target by itself.
+    virtual bool CatchesTouches() const { return true; }
 };
 
 }  // namespace Gui

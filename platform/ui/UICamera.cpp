@@ -48,6 +48,12 @@ std::vector<TouchReceiver*> Receivers(const Engine::GameObject* go) {
     return out;
 }
 
+bool CatchesTouches(const Engine::GameObject* go) {
+    for (auto* r : Receivers(go))
+        if (r->CatchesTouches()) return true;
+    return false;
+}
+
 bool ClippedOut(const Widget& w, const glm::vec3& p) {
     for (const Engine::Transform* t = w.transform(); t; t = t->parent()) {
         if (auto* panel = t->gameObject()->GetComponent<Panel>(); panel && !panel->IsVisible(p)) return true;
@@ -62,7 +68,7 @@ Engine::GameObject* UICamera::Raycast(glm::vec2 screen) const {
     int32_t bestPanel = 0, bestDepth = 0;
     for (Engine::GameObject* root : world()->RootObjects()) {
         for (Widget* w : root->GetComponentsInChildren<Widget>()) {
-            if (!w->isActiveAndEnabled() || Receivers(w->gameObject()).empty()) continue;
+            if (!w->isActiveAndEnabled() || !CatchesTouches(w->gameObject())) continue;
             if (!w->ContainsWorldPoint(p) || ClippedOut(*w, p)) continue;
             const Panel* panel = w->panel();
             const int32_t pd = panel ? panel->depth() : 0;

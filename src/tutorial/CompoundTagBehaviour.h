@@ -56,6 +56,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnClick() override;
+    // A tag reports clicks its object catches for another reason (a button); it catches none itself.
+    bool CatchesTouches() const override { return false; }
     void OnTriggerEnter(Engine::Collider* other) override;
 
 private:

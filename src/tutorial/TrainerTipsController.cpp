@@ -40,6 +40,8 @@ TrainerTipsController* TrainerTipsController::Instance() {
     return s.instance.Get();
 }
 
+TrainerTipsController* TrainerTipsController::Existing() { return S().instance.Get(); }
+
 void TrainerTipsController::Awake() {
     if (auto* container = tipContainer.Get()) container->SetActive(false);
     animationDuration_ = animationTime;

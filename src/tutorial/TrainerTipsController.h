@@ -37,6 +37,8 @@ public:
 
     // None without an in-match interface; created under it on first use.
     static TrainerTipsController* Instance();
+    // The banner when one was created; never creates it.
+    static TrainerTipsController* Existing();
 
     void ShowTip(const std::string& text);
     void Hide(bool immediately);

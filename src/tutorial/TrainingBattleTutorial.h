@@ -1,17 +1,29 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "tutorial/TutorialStepsBuilder.h"
 
 namespace Quillory {
 
-// Leads from the lobby into the battle-royale training match and times its first trainer tips.
-// The steps' waits and the two tips are here; the entry screen, the move to the training spawn
-// point and the match's training tips join with the training tutorial itself.
+class BattleRoyaleTrainingTipsController;
+
+// Leads from the lobby's entry screen into the battle-royale training match, places the player
+// on the training spawn point, times the first two trainer tips and then hands over to the
+// match's training tips.
 class TrainingBattleTutorial : public TutorialStepsBuilder {
 public:
+    static constexpr const char* kSpawnTag = "tutorial_player_spawn_point";
+    ~TrainingBattleTutorial() override;
     std::string StepName() const override { return "TrainingBattle"; }
     void BuildSteps() override;
+
+    BattleRoyaleTrainingTipsController* TipsController() const { return tips_.Get(); }
+
+private:
+    Engine::Ref<BattleRoyaleTrainingTipsController> tips_;
+    Engine::RoutineHandle waitForLobby_;
 };
 
 }  // namespace Quillory

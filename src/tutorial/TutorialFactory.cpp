@@ -2,6 +2,16 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "tutorial/EnterNameTutorialSteps.h"
+#include "tutorial/FirstGoBattleTutorial.h"
+#include "tutorial/FirstTrophyRewardTutorial.h"
+#include "tutorial/CatTrophyTutorial.h"
+#include "tutorial/UpgradeCatTutorial.h"
+#include "tutorial/SelectNewCatTutorial.h"
+#include "tutorial/TakeShopGiftTutorial.h"
+#include "tutorial/AccountLoginTutorial.h"
+#include "tutorial/ModesTrophyTutorial.h"
+#include "tutorial/SelectModesTutorial.h"
 #include "tutorial/TrainingBattleTutorial.h"
 #include "tutorial/TutorialInstance.h"
 #include "tutorial/TutorialStartTriggerLobbyLoaded.h"
@@ -15,6 +25,16 @@ TutorialFactory::Statics& TutorialFactory::S() {
     if (!s.filled) {
         s.filled = true;
         s.definitions.emplace(TutorialId::TrainingBattle, [] { return std::make_unique<TrainingBattleTutorial>(); });
+        s.definitions.emplace(TutorialId::EnterName, [] { return std::make_unique<EnterNameTutorialSteps>(); });
+        s.definitions.emplace(TutorialId::FirstGoBattle, [] { return std::make_unique<FirstGoBattleTutorial>(); });
+        s.definitions.emplace(TutorialId::FirstTrophyReward, [] { return std::make_unique<FirstTrophyRewardTutorial>(); });
+        s.definitions.emplace(TutorialId::CatTrophyReward, [] { return std::make_unique<CatTrophyTutorial>(); });
+        s.definitions.emplace(TutorialId::UpgradeCat, [] { return std::make_unique<UpgradeCatTutorial>(); });
+        s.definitions.emplace(TutorialId::SelectNewCat, [] { return std::make_unique<SelectNewCatTutorial>(); });
+        s.definitions.emplace(TutorialId::TakeShopGift, [] { return std::make_unique<TakeShopGiftTutorial>(); });
+        s.definitions.emplace(TutorialId::AccountLogin, [] { return std::make_unique<AccountLoginTutorial>(); });
+        s.definitions.emplace(TutorialId::ModesTrophyReward, [] { return std::make_unique<ModesTrophyTutorial>(); });
+        s.definitions.emplace(TutorialId::SelectModes, [] { return std::make_unique<SelectModesTutorial>(); });
     }
     return s;
 }

@@ -5,6 +5,10 @@
 #include "core/scene/Loader.h"
 #include "progression/tasks/GameTaskActionTypes.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
+#include "tutorial/BaseHint.h"
+#include "tutorial/BattleRoyaleTrainingTipsController.h"
+#include "tutorial/HintsController.h"
+#include "tutorial/TutorialEnterName.h"
 #include "tutorial/CompoundTagBehaviour.h"
 #include "tutorial/GameTaskActionAuthenticate.h"
 #include "tutorial/GameTaskActionChangeSlide.h"
@@ -14,13 +18,20 @@
 #include "tutorial/GameTaskActionWaitFirstSpawn.h"
 #include "tutorial/TrainerTipsController.h"
 #include "tutorial/TutorialSystem.h"
+#include "tutorial/TutorialEnterTraining.h"
 #include "tutorial/TutorialTestController.h"
 
 namespace Quillory {
 
 void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    BaseHint::Register(registry);
+    PrefabHint::Register(registry);
+    HintsController::Register(registry);
+    BattleRoyaleTrainingTipsController::Register(registry);
+    TutorialEnterName::Register(registry);
     CompoundTagBehaviour::Register(registry);
     TrainerTipsController::Register(registry);
+    TutorialEnterTraining::Register(registry);
     TutorialTestController::Register(registry);
 }
 

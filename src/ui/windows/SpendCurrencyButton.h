@@ -89,6 +89,7 @@ public:
     void SetFree(bool free);
     bool IsFree() const { return isFree_; }
     bool CanBuy() const { return isAvailable_ && !isObtained_ && canPay_; }
+    bool CanPay() const { return canPay_; }
     const std::shared_ptr<InventoryItem>& CurrencyItem() const { return currencyItem_; }
 
     // A tap of the button.

@@ -7,6 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TouchReceiver.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/WrapContent.h"
 #include "support/TestWorld.h"
@@ -154,6 +155,37 @@ TEST_F(ToolkitTest, TouchThatBeginsAndEndsOnAButtonClicksIt) {
     b->Click();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(b->GetComponent<Sprite>()->color(), b->disabledColor);
+}
+
+namespace {
+// Hears the clicks of its object, as a tag does, without catching touches itself.
+class Listener : public Engine::Behaviour, public TouchReceiver {
+public:
+    void OnClick() override { ++clicks; }
+    bool CatchesTouches() const override { return false; }
+    int clicks = 0;
+};
+}  // namespace
+
+// A listening receiver on a big panel does not take the taps meant for a button below it; on the
+// button itself it hears the button's click.
+TEST_F(ToolkitTest, AListeningReceiverMakesNoTouchTargetButHearsItsButtonsClicks) {
+    auto* below = GameObject::Create("Below");
+    below->AddComponent<Sprite>()->SetDimensions(100, 50);
+    below->AddComponent<Button>();
+    auto* listener = below->AddComponent<Listener>();
+    auto* slide = GameObject::Create("Slide");
+    slide->AddComponent<Sprite>()->SetDimensions(1000, 1000);
+    slide->GetComponent<Sprite>()->SetDepth(10);
+    auto* slideListener = slide->AddComponent<Listener>();
+    EXPECT_EQ(cam->Raycast(Screen(0, 0)), below);
+    EXPECT_EQ(cam->Raycast(Screen(300, 300)), nullptr) << "the listener alone is no target";
+    input.BeginTouch(0, Screen(10, 10));
+    tw.Step();
+    input.EndTouch(0);
+    tw.Step();
+    EXPECT_EQ(listener->clicks, 1);
+    EXPECT_EQ(slideListener->clicks, 0);
 }
 
 TEST_F(ToolkitTest, ClippedOutWidgetsAreNotHit) {

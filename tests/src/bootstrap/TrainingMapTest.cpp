@@ -31,6 +31,10 @@
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
 #include "support/ClientWorld.h"
+#include "tutorial/CompoundTagBehaviour.h"
+#include "tutorial/CompoundTagRegistry.h"
+#include "tutorial/TutorialId.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace {
 
@@ -181,7 +185,12 @@ TEST(TrainingMap, AnOfflineDemoMatchIsPlacedStartsItsRoundAndEndsWithThePlaces) 
     auto* spawn = Quillory::Match::SpawnSystemController::Instance();
     const std::string me = gc->LocalPlayer()->PlayerId();
     ASSERT_TRUE(spawn->HasAssignedSpawnPoint(me));
-    EXPECT_EQ(gc->LocalPlayer()->transform()->position(), spawn->GetAssignedSpawnPoint(me, 1)->Position());
+    // A new player's training tutorial takes it on from its assigned point to the training spawn point.
+    ASSERT_NE(Quillory::TutorialSystem::Instance(), nullptr);
+    ASSERT_TRUE(Quillory::TutorialSystem::Instance()->IsRunning(Quillory::TutorialId::TrainingBattle));
+    auto* trainingPoint = Quillory::CompoundTagRegistry::Instance().GetUnique("tutorial_player_spawn_point");
+    ASSERT_NE(trainingPoint, nullptr);
+    EXPECT_EQ(gc->LocalPlayer()->transform()->position(), trainingPoint->transform()->position());
 
     // The bot stand-in of team 2.
     auto& client = Realtime::RealtimeClient::Of(t.tw.world());

@@ -42,6 +42,13 @@
 #include "platform/engine/Transform.h"
 #include "social/party/SquadCharactersPreview.h"
 #include "social/party/UICharacterPreview.h"
+#include "platform/localisation/Localization.h"
+#include "progress/slots/ProgressSlotRegistry.h"
+#include "progress/slots/TutorialsSlot.h"
+#include "tutorial/TrainerTipsController.h"
+#include "tutorial/TutorialEnterTraining.h"
+#include "tutorial/TutorialId.h"
+#include "tutorial/TutorialSystem.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -82,9 +89,10 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     }
 }
 
-// The lobby's training entry, tapped as a player would, starts the training match in the demo
-// configuration: battle-royale training on "Tutorial_battle" with 9 bots, loaded offline and played
-// to its result.
+// A new player's training tutorial shows its entry screen over the lobby; its play button, tapped
+// as a player would, starts the training match in the demo configuration: battle-royale training on
+// "Tutorial_battle" with 9 bots, loaded offline and played to its result, with the trainer's tips
+// on the way, and the tutorial recorded once back in the lobby.
 TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult) {
     Testing::ClientWorld::Options options;
     options.offline = true;
@@ -97,14 +105,27 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     ASSERT_TRUE(client.LoadFirstScene());
     ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
     Engine::GameObject* entry = nullptr;
+    using Quillory::TutorialEnterTraining;
     ASSERT_TRUE(frames.StepUntil([&] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        auto* screen = TutorialEnterTraining::Instance();
+        auto* t = screen ? Testing::Finger::FindByName(screen->transform(), "PlayButton") : nullptr;
         entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
         // As a player would: once the lobby's own load has finished (a load asked for meanwhile is dropped).
         auto* loader = Core::SceneLoader::Instance();
         return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }, 60 * 20));
+    }, 60 * 20)) << "the training tutorial's entry screen";
+    {
+        Engine::World::Scope scope(client.world());
+        auto* tutorials = Quillory::TutorialSystem::Instance();
+        ASSERT_NE(tutorials, nullptr);
+        EXPECT_TRUE(tutorials->IsRunning(Quillory::TutorialId::TrainingBattle));
+        EXPECT_EQ(TutorialEnterTraining::Show(), TutorialEnterTraining::Instance()) << "a second Show makes no second screen";
+        size_t screens = 0;
+        for (auto* child : Quillory::Lobby::LobbyController::Instance()->transform()->children())
+            if (child->gameObject()->GetComponent<TutorialEnterTraining>()) ++screens;
+        EXPECT_EQ(screens, 1u);
+        EXPECT_EQ(TutorialEnterTraining::Instance()->transform()->parent(), Quillory::Lobby::LobbyController::Instance()->transform());
+    }
     ASSERT_TRUE(Testing::Finger::Tap(entry));
     using Quillory::Modes::GlobalGameModeInfo;
     ASSERT_TRUE(frames.StepUntil([] {
@@ -133,8 +154,19 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     std::optional<glm::vec3> meFirst;
     float meWalked = 0.0f;
     bool meAttacked = false;
+    // The banner's texts as they show, and where the player starts.
+    std::vector<std::string> tipsShown;
+    bool tipShown = false;
+    std::optional<glm::vec3> roundStartAt;
     EXPECT_TRUE(client.test().StepUntil([&] {
+        const auto* banner = Quillory::TrainerTipsController::Existing();
+        const bool shownNow = banner && banner->IsShown() && banner->tipLabel.Get();
+        if (shownNow && !tipShown) tipsShown.push_back(banner->tipLabel->text());
+        tipShown = shownNow;
+        auto* running = Quillory::Modes::BaseGameModeController::Instance();
         auto* gc = Quillory::Match::GameController::Instance();
+        if (!roundStartAt && running && running->IsMatchRunning() && gc && gc->LocalPlayer())
+            roundStartAt = gc->LocalPlayer()->transform()->position();
         if (auto* me = gc ? gc->LocalPlayer() : nullptr) {
             const glm::vec3 at = me->transform()->position();
             if (!meFirst) meFirst = at;
@@ -156,6 +188,13 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
         return result.has_value();
     }, 60 * 180));
     token.Disconnect();
+    // The two trainer tips come first, in order; the match's training tips may follow.
+    ASSERT_GE(tipsShown.size(), 2u);
+    EXPECT_EQ(tipsShown[0], Localisation::Localization::Get("key_0011"));
+    EXPECT_EQ(tipsShown[1], Localisation::Localization::Get("key_0012"));
+    // The tutorial placed the player on the training spawn point before the round started.
+    ASSERT_TRUE(roundStartAt.has_value());
+    EXPECT_LT(glm::distance(*roundStartAt, glm::vec3(0, 0, -14)), 0.5f);
     EXPECT_EQ(bots, 9u) << "the training match's test bots";
     // The bots walk on the map's mesh, built at its load.
     ASSERT_EQ(walked.size(), 9u);
@@ -198,6 +237,19 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     ui->exitButton->Click();  // the match scene has no interface camera to tap through
     ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
     EXPECT_FALSE(BattleRewardUI::IsShown());
+    // The tutorial ended with the match and is recorded once; the lobby shows no entry screen again.
+    ASSERT_TRUE(client.Until([] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        return lobby && lobby->IsStarted();
+    }));
+    Engine::World::Scope scope(client.world());
+    auto* slot = Quillory::ProgressSlotRegistry::GetAs<Quillory::TutorialsSlot>(Quillory::ProgressSlotId::Tutorials);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(std::count(slot->Completed().begin(), slot->Completed().end(),
+                         static_cast<int32_t>(Quillory::TutorialId::TrainingBattle)), 1);
+    EXPECT_FALSE(Quillory::TutorialSystem::Instance()->IsRunning(Quillory::TutorialId::TrainingBattle));
+    client.test().Step(120);
+    EXPECT_EQ(TutorialEnterTraining::Instance(), nullptr);
 }
 
 // A developer restart asked for before the lobby opens the match start window at the lobby's

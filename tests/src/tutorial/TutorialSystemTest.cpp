@@ -26,17 +26,17 @@ TEST_F(TutorialSystemTest, AnEmptyConfigurationLoadsNothingAndStartsNothing) {
 
 TEST_F(TutorialSystemTest, LoadingDropsDisabledEntriesAndIdsWithoutDefinitionKeepingDuplicates) {
     Define(Id::Test, {{"a"}});
-    auto disabled = Entry(Id::FirstSteps, Trigger::Test, 0, 0);
+    auto disabled = Entry(Id::UpgradeCat, Trigger::Test, 0, 0);
     disabled._enabled = false;
-    Define(Id::FirstSteps, {{"a"}});
-    Configure({Entry(Id::Test, Trigger::Test, 0, 0), disabled, Entry(Id::SelectModes, Trigger::Test, 0, 0),
+    Define(Id::UpgradeCat, {{"a"}});
+    Configure({Entry(Id::Test, Trigger::Test, 0, 0), disabled, Entry(Id::FirstSteps, Trigger::Test, 0, 0),
                Entry(Id::Test, Trigger::LobbyLoaded, 5, 0)});
     auto& system = System();
     ASSERT_EQ(system.LoadedTutorials().size(), 2u);
     EXPECT_EQ(system.GetTutorial(Id::Test)->Order(), 0) << "queries by id see the first";
-    EXPECT_FALSE(system.IsEnabled(Id::FirstSteps));
-    EXPECT_TRUE(system.IsCompleted(Id::FirstSteps));
-    EXPECT_TRUE(tw.HasLineContaining("Tutorial SelectModes don't have implementation!"));
+    EXPECT_FALSE(system.IsEnabled(Id::UpgradeCat));
+    EXPECT_TRUE(system.IsCompleted(Id::UpgradeCat));
+    EXPECT_TRUE(tw.HasLineContaining("Tutorial FirstSteps don't have implementation!"));
     EXPECT_EQ(system.Triggers().size(), 2u) << "one trigger per trigger type";
     const auto read = Engine::Json{{"TutorialId", "UpgradeCat"}, {"_order", 3}, {"_priority", 1}, {"caption", "old"}}
                           .get<Quillory::TutorialSettings>();

@@ -44,7 +44,7 @@ public:
     static Statics& Events();
     template <class C>
     static void AddButtonPressedHandler(C* obj, void (C::*m)(ActivateTrapButton*, PlayerBaseEntity*)) {
-        Events().ButtonPressed.Add(obj, m);
+        Events().ButtonPressed.Add(obj, m).Detach();
     }
     template <class C>
     static void RemoveButtonPressedHandler(C* obj, void (C::*m)(ActivateTrapButton*, PlayerBaseEntity*)) {
