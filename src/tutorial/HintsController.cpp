@@ -12,6 +12,7 @@
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
 #include "tutorial/BaseHint.h"
+#include "tutorial/LobbyScreenTemplate.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowsManager.h"
 #include "ui/WindowsStack.h"
@@ -25,18 +26,7 @@ HintsController::Statics& S() { return Engine::World::Current().Statics<HintsCon
 void HintsController::Register(Engine::ComponentRegistry& registry) { registry.Register<HintsController>("HintsController"); }
 
 HintsController* HintsController::Instance() {
-    auto& s = S();
-    if (s.instance) return s.instance.Get();
-    auto* lobby = Lobby::LobbyController::Instance();
-    if (!lobby) return nullptr;
-    const auto tpl = Engine::Resources::Current().LoadTemplate(kTemplate);
-    if (!tpl) {
-        Engine::Debug::LogError(std::string("[HintsController] the hint layer \"") + kTemplate + "\" is missing");
-        return nullptr;
-    }
-    auto* go = ::Core::CommonUtils::InstantiateUnder(tpl.get(), lobby->transform(), true);
-    s.instance = go ? go->GetComponentInChildren<HintsController>(true) : nullptr;
-    return s.instance.Get();
+    return LobbyScreenTemplate::ShowOnce(S().instance, kTemplate, "[HintsController]", "the hint layer");
 }
 
 void HintsController::Awake() {

@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/InputField.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "tutorial/LobbyScreenTemplate.h"
 #include "ui/widgets/LegalPages.h"
 
 namespace Quillory {
@@ -25,18 +26,7 @@ void TutorialEnterName::Register(Engine::ComponentRegistry& registry) {
 TutorialEnterName* TutorialEnterName::Instance() { return S().instance.Get(); }
 
 TutorialEnterName* TutorialEnterName::Show() {
-    auto& s = S();
-    if (s.instance) return s.instance.Get();
-    auto* lobby = Lobby::LobbyController::Instance();
-    if (!lobby) return nullptr;
-    const auto tpl = Engine::Resources::Current().LoadTemplate(kTemplate);
-    if (!tpl) {
-        Engine::Debug::LogError(std::string("[Tutorial] the nickname screen \"") + kTemplate + "\" is missing");
-        return nullptr;
-    }
-    auto* go = ::Core::CommonUtils::InstantiateUnder(tpl.get(), lobby->transform(), true);
-    s.instance = go ? go->GetComponentInChildren<TutorialEnterName>(true) : nullptr;
-    return s.instance.Get();
+    return LobbyScreenTemplate::ShowOnce(S().instance, kTemplate, "[Tutorial]", "the nickname screen");
 }
 
 void TutorialEnterName::Start() {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "tutorial/LobbyScreenTemplate.h"
 
 namespace Quillory {
 
@@ -22,18 +23,7 @@ void TutorialEnterTraining::Register(Engine::ComponentRegistry& registry) {
 TutorialEnterTraining* TutorialEnterTraining::Instance() { return S().instance.Get(); }
 
 TutorialEnterTraining* TutorialEnterTraining::Show() {
-    auto& s = S();
-    if (s.instance) return s.instance.Get();
-    auto* lobby = Lobby::LobbyController::Instance();
-    if (!lobby) return nullptr;
-    const auto tpl = Engine::Resources::Current().LoadTemplate(kTemplate);
-    if (!tpl) {
-        Engine::Debug::LogError(std::string("[Tutorial] the training entry screen \"") + kTemplate + "\" is missing");
-        return nullptr;
-    }
-    auto* go = ::Core::CommonUtils::InstantiateUnder(tpl.get(), lobby->transform(), true);
-    s.instance = go ? go->GetComponentInChildren<TutorialEnterTraining>(true) : nullptr;
-    return s.instance.Get();
+    return LobbyScreenTemplate::ShowOnce(S().instance, kTemplate, "[Tutorial]", "the training entry screen");
 }
 
 void TutorialEnterTraining::PlayClick() {
