@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/IPlayerBalance.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "progress/config/CatStatsRow.h"
 #include "match/scene/GameController.h"
@@ -34,6 +35,16 @@ namespace Fuzz {
 
 // Whatever a peer sends, a pose the match keeps stays within what its streams accept.
 constexpr float kMatchPoseBound = Quillory::Match::StreamedPoseLimits::kMaxCoordinate;
+
+// Every player reads one balance row, whatever its character and level.
+class DuelBalance : public Quillory::Match::IPlayerBalance {
+  public:
+    explicit DuelBalance(Quillory::CatStatsRow row) : row_(row) {}
+    std::optional<Quillory::CatStatsRow> StatsRow(const std::string&, int32_t) override { return row_; }
+
+  private:
+    Quillory::CatStatsRow row_;
+};
 
 // A networked match as the composition root sets one up: two clients on one in-process hub, each
 // its own world with every subsystem wired and the shipped assets, the same map loaded in both and
@@ -172,9 +183,7 @@ class MatchRig {
         row.damage = 10;
         row.bulletSpeed = 30;
         row.bulletDistance = 12;
-        Quillory::Match::PlayerBaseEntity::S().defaults.statsRow = [row](const std::string&, int32_t) {
-            return std::optional<Quillory::CatStatsRow>(row);
-        };
+        Engine::Services::Of(w).Bind<Quillory::Match::IPlayerBalance>(std::make_shared<DuelBalance>(row));
         // Every client draws the first mob group.
         w.Statics<Quillory::Mobs::MobsSpawnController>().randomIndex = [](int32_t) { return 0; };
     }
