@@ -45,8 +45,10 @@ std::optional<size_t> MatchSessionService::RegisteredPlayerCount() {
 std::optional<int32_t> MatchSessionService::OwnerOfPlayer(const std::string& playerId) {
     const auto* targets = InGameTargets::Instance();
     if (!targets) return std::nullopt;
-    const auto it = targets->Players().find(playerId);
-    const auto* entity = it == targets->Players().end() ? nullptr : dynamic_cast<PlayerBaseEntity*>(it->second);
+    // The registry answers a copy of its live entries: keep it while the entry is read.
+    const auto players = targets->Players();
+    const auto it = players.find(playerId);
+    const auto* entity = it == players.end() ? nullptr : dynamic_cast<PlayerBaseEntity*>(it->second);
     const auto* view = entity ? entity->gameObject()->GetComponent<Realtime::RealtimeView>() : nullptr;
     if (!view) return std::nullopt;
     return view->OwnerActor();
