@@ -27,9 +27,9 @@ fi
 # keep_corpus <binary> <seeds> <work>: the seeds become the smallest set of the seeds and the new
 # inputs that covers every edge either covers; regression-* inputs always stay, under their names.
 keep_corpus() {
-  local bin="$1" seeds="$2" work="$3" fresh
+  local bin="$1" seeds="$2" work="$3" artifacts="$4" fresh
   fresh="$(mktemp -d)"
-  "$bin" -merge=1 -use_counters=0 "$fresh" "$seeds" "$work" || { rm -rf "$fresh"; return 1; }
+  "$bin" -merge=1 -use_counters=0 -artifact_prefix="$artifacts" "$fresh" "$seeds" "$work" || { rm -rf "$fresh"; return 1; }
   find "$seeds" -type f ! -name 'regression-*' -delete
   cp "$fresh"/* "$seeds"/ 2>/dev/null || true
   for r in "$seeds"/regression-*; do
@@ -55,7 +55,12 @@ for t in "${targets[@]}"; do
   if [ $status -ne 0 ] || grep -aqE '^(==[0-9]+==ERROR|SUMMARY: |.*fuzz invariant failed)' "$log"; then
     status=1
   fi
-  keep_corpus "$bin" "$seeds" "$work" >"$logs/fuzz-$t-merge.log" 2>&1 || true
+  keep_corpus "$bin" "$seeds" "$work" "$artifacts" >"$logs/fuzz-$t-merge.log" 2>&1 || true
+  # The merge runs every seed again: a seed that fails there is a finding too.
+  if grep -aqE '^(==[0-9]+==ERROR|SUMMARY: |.*fuzz invariant failed)' "$logs/fuzz-$t-merge.log"; then
+    status=1
+    log="$logs/fuzz-$t-merge.log"
+  fi
   cov=$("$bin" -runs=0 "$seeds" 2>&1 | grep -aoE 'INITED cov: [0-9]+ ft: [0-9]+' | tail -n 1 || true)
   line="$t: ${runs:-0} executions, corpus $(ls "$seeds" | wc -l) inputs, ${cov#INITED }"
   if [ $status -ne 0 ]; then
