@@ -216,7 +216,7 @@ const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "gran
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
-                                 "buyPremium", "grantPassTokens"};
+                                 "buyPremium", "grantPassTokens", "taskScreen"};
 
 }  // namespace
 
@@ -426,7 +426,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
-        action == "refreshDaily") {
+        action == "refreshDaily" || action == "taskScreen") {
         return RunTasksStep(step, st, verdict);
     }
     if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||

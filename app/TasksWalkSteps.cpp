@@ -19,6 +19,8 @@
 #include "progression/tasks/GameTasksConfig.h"
 #include "progression/tasks/GameTasksManager.h"
 #include "progression/tasks/StoryTasksController.h"
+#include "progression/tasks/ui/GameTasksButton.h"
+#include "progression/tasks/ui/GameTasksManagerUi.h"
 
 // The tasks the walk built from the quests document, active for the rest of the walk.
 struct LobbyWalk::WalkTasks {
@@ -91,6 +93,33 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
     auto* manager = GameTasksManager::Instance();
     if (!manager) {
         verdict = "failed: no task manager";
+        return true;
+    }
+    if (action == "taskScreen") {
+        // The quests slide as the player sees it: the locked view's progress or the open screen
+        // with the lobby button's badges.
+        auto* ui = GameTasksManagerUi::Instance();
+        if (!ui) {
+            verdict = "failed: no task screen on the quests slide";
+            return true;
+        }
+        const auto counts = GameTasksButton::CountEntries();
+        const std::string badges =
+            "badges new " + std::to_string(counts.newCount) + ", take " + std::to_string(counts.takeCount);
+        if (!ui->OpenFlag()) {
+            auto* view = ui->_lockedView.Get();
+            auto* label = view ? view->_progressLabel.Get() : nullptr;
+            const bool shown = ui->availableObj && ui->availableObj->activeInHierarchy();
+            const std::string text = label ? label->text() : std::string("?");
+            Print("task screen locked: placeholder " + std::string(shown ? "shown" : "hidden") + ", trophies " + text +
+                  " | " + Describe());
+            verdict = std::string(shown ? "passed" : "failed") + " (locked view " + text + ")";
+            return true;
+        }
+        Print("task screen open: quest tokens " + std::to_string(ui->QuestTokens()) + "/" +
+              std::to_string(ui->QuestPrice()) + ", pass tab " + std::to_string(ui->PassTokens()) + "/" +
+              std::to_string(ui->PassNextLevel()) + ", " + badges + " | " + Describe());
+        verdict = "passed (open, " + badges + ")";
         return true;
     }
     if (action == "taskGate") {

@@ -78,7 +78,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 75);
+    EXPECT_EQ(walk->Passed(), 82);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);
@@ -108,6 +108,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
+    EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";
+    EXPECT_TRUE(printed("task screen open: quest tokens")) << "the task button opens the task screen past the gate";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.

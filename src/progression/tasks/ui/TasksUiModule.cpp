@@ -1,0 +1,25 @@
+#include "progression/tasks/ui/TasksUiModule.h"
+
+#include "progression/tasks/GameTasksManager.h"
+#include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/GameTaskLockedView.h"
+#include "progression/tasks/ui/GameTasksButton.h"
+#include "progression/tasks/ui/GameTasksDot.h"
+#include "progression/tasks/ui/GameTasksManagerUi.h"
+
+namespace Quillory {
+
+void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    GameTasksManagerUi::Register(registry);
+    UI::GameTaskLockedView::Register(registry);
+    GameTasksButton::Register(registry);
+    GameTasksDot::Register(registry);
+}
+
+void TasksUiModule::Wire(Engine::World&) {
+    // The task lists wait while the player looks at them.
+    GameTasksManager::GetLinks().isUiOpen = &GameTasksManagerUi::IsOpen;
+    DailyGiftsController::GetLinks().isTaskWindowOpen = &GameTasksManagerUi::IsOpen;
+}
+
+}  // namespace Quillory
