@@ -21,10 +21,43 @@ bool GameTasksManagerUi::IsOpen() {
     return ui && ui->open_;
 }
 
-void GameTasksManagerUi::Awake() { S().instance = this; }
+void GameTasksManagerUi::Awake() {
+    S().instance = this;
+    for (auto* window : Windows()) {
+        hiddenTokens_.emplace_back(window, window->Hidden.Add([this](GameTasksWindow* w) { OnWindowHidden(w); }));
+    }
+}
 
 void GameTasksManagerUi::OnDestroy() {
+    for (auto& [window, token] : hiddenTokens_) {
+        if (auto* w = window.Get()) w->Hidden.Remove(token);
+    }
+    hiddenTokens_.clear();
     if (S().instance.Get() == this) S().instance = nullptr;
+}
+
+std::vector<GameTasksWindow*> GameTasksManagerUi::Windows() const {
+    std::vector<GameTasksWindow*> out;
+    for (auto* w : {_dailyTaskWindow.Get(), _storyTaskWindow.Get(), _battlePassTaskWindow.Get()}) {
+        if (w) out.push_back(w);
+    }
+    return out;
+}
+
+void GameTasksManagerUi::Update() {
+    if (!open_) return;
+    for (auto* window : Windows()) window->UpdateSeen();
+}
+
+void GameTasksManagerUi::OnWindowHidden(GameTasksWindow* window) {
+    if (window && open_) Relayout();
+}
+
+void GameTasksManagerUi::Relayout() {
+    column_.clear();
+    for (auto* window : Windows()) {
+        if (window->IsShown()) column_.push_back(window);
+    }
 }
 
 void GameTasksManagerUi::OnEnable() {
@@ -86,12 +119,16 @@ bool GameTasksManagerUi::Open() {
     open_ = true;
     RefreshBonus();
     RefreshBattlePassTab();
+    for (auto* window : Windows()) window->Open();
+    Relayout();
     Opened().Raise();
     return true;
 }
 
 void GameTasksManagerUi::Hide() {
     open_ = false;
+    // The tasks the player has seen stop counting as new.
+    for (auto* window : Windows()) window->FlushSeen();
     Closed().Raise();
 }
 
@@ -186,7 +223,10 @@ void GameTasksManagerUi::Register(Engine::ComponentRegistry& registry) {
         .Reference("_bonusGiftsBoxCollider", &U::_bonusGiftsBoxCollider)
         .Reference("slideContent", &U::slideContent)
         .Reference("availableObj", &U::availableObj)
-        .Reference("_lockedView", &U::_lockedView);
+        .Reference("_lockedView", &U::_lockedView)
+        .Reference("_dailyTaskWindow", &U::_dailyTaskWindow)
+        .Reference("_storyTaskWindow", &U::_storyTaskWindow)
+        .Reference("_battlePassTaskWindow", &U::_battlePassTaskWindow);
 }
 
 }  // namespace Quillory

@@ -11,6 +11,7 @@
 #include "progress/catalog/ItemParams.h"
 #include "progression/tasks/DailyGiftsController.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -52,12 +53,14 @@ public:
     Engine::Ref<Engine::GameObject> availableObj;
     // The placeholder's progress towards the gate.
     Engine::Ref<UI::GameTaskLockedView> _lockedView;
+    Engine::Ref<GameTasksWindow> _dailyTaskWindow, _storyTaskWindow, _battlePassTaskWindow;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
     bool Open();
     void Hide();
@@ -77,12 +80,20 @@ public:
     void RefreshQuestTokens();
     void RefreshBonusGift();
     void RefreshBattlePassTab();
+    void Relayout();
+    // The windows in the column after the last relayout, top to bottom.
+    const std::vector<GameTasksWindow*>& Column() const { return column_; }
 
 private:
     void RefreshBonus();
     void OnItemsChanged(const ItemParamsPtr& item);
     void OnSlideChanged(UI::Slide* slide);
     bool OnOwnSlide() const;
+    void OnWindowHidden(GameTasksWindow* window);
+    std::vector<GameTasksWindow*> Windows() const;
+
+    std::vector<GameTasksWindow*> column_;
+    std::vector<std::pair<Engine::Ref<GameTasksWindow>, Engine::Event<GameTasksWindow*>::Token>> hiddenTokens_;
 
     bool open_ = false;
     bool subscribed_ = false;

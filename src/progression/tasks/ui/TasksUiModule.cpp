@@ -2,7 +2,10 @@
 
 #include "progression/tasks/GameTasksManager.h"
 #include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/DailyTaskWindow.h"
+#include "progression/tasks/ui/GameTaskItemView.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksDot.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
@@ -14,6 +17,9 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UI::GameTaskLockedView::Register(registry);
     GameTasksButton::Register(registry);
     GameTasksDot::Register(registry);
+    GameTaskItemView::Register(registry);
+    GameTasksWindow::Register(registry);
+    DailyTaskWindow::Register(registry);
 }
 
 void TasksUiModule::Wire(Engine::World&) {
