@@ -208,7 +208,7 @@ std::string Counts() {
 // give a new player what only matches would, the rest have no finger's way in yet.
 const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "grantPassTokens"};
 const char* const kDirectActions[] = {"grantTokens",    "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
-                                      "buyOffer",       "grantPassTokens", "takePassReward", "buyPremium"};
+                                      "buyOffer",       "grantPassTokens", "takePassReward", "buyPremium", "takeTaskReward"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -216,7 +216,7 @@ const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "gran
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
-                                 "buyPremium", "grantPassTokens", "taskScreen"};
+                                 "buyPremium", "grantPassTokens", "taskScreen", "takeTaskReward"};
 
 }  // namespace
 
@@ -426,7 +426,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
-        action == "refreshDaily" || action == "taskScreen") {
+        action == "refreshDaily" || action == "taskScreen" ||
+        action == "takeTaskReward") {
         return RunTasksStep(step, st, verdict);
     }
     if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||

@@ -78,16 +78,16 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 82);
+    EXPECT_EQ(walk->Passed(), 85);
     // clans, friends, the other player's profile (one client), the review prompt, the training and the
     // rewarded match, and the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 7);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds and the pass tokens), the tasks the walk builds itself
-    // and the battle pass's reward cell and premium purchase call code; every swipe, tap and keystroke
-    // goes through the interface camera and the input.
+    // gate, the trophy road's first thresholds and the pass tokens), the tasks the walk builds itself,
+    // the battle pass's reward cell and premium purchase and the task row's reward call code; every
+    // swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 5);
-    EXPECT_EQ(walk->Direct(), 8);
+    EXPECT_EQ(walk->Direct(), 9);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -110,6 +110,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";
     EXPECT_TRUE(printed("task screen open: quest tokens")) << "the task button opens the task screen past the gate";
+    EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take 1 -> 0")) << "a task reward is taken once";
+    EXPECT_TRUE(printed("seen tasks flushed, badges new 0")) << "the tasks seen on the screen stop counting as new";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.

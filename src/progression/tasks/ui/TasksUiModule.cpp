@@ -2,7 +2,9 @@
 
 #include "progression/tasks/GameTasksManager.h"
 #include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/BattlePassTaskWindow.h"
 #include "progression/tasks/ui/DailyTaskWindow.h"
+#include "progression/tasks/ui/StoryTaskWindow.h"
 #include "progression/tasks/ui/GameTaskItemView.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
 #include "progression/tasks/ui/GameTasksWindow.h"
@@ -20,6 +22,8 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     GameTaskItemView::Register(registry);
     GameTasksWindow::Register(registry);
     DailyTaskWindow::Register(registry);
+    StoryTaskWindow::Register(registry);
+    BattlePassTaskWindow::Register(registry);
 }
 
 void TasksUiModule::Wire(Engine::World&) {
