@@ -9,6 +9,7 @@
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksDot.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
 #include "ui/input/Slide.h"
 #include "ui/input/SlideContent.h"
 #include "ui/markers/UINotifier.h"
@@ -39,9 +40,10 @@ protected:
         return {{"qd", {{"qd", 3}, {"cq", 10}, {"qs", pool}}}};
     }
     // The screen on its slide, with the locked placeholder and its view.
-    GameTasksManagerUi& Screen() {
-        auto* go = Object("GameTasks");
+    GameTasksManagerUi& Screen(GameTasksWindow* daily = nullptr) {
+        auto* go = Object("GameTasks", false);
         ui = go->AddComponent<GameTasksManagerUi>();
+        ui->_dailyTaskWindow = daily;
         ui->_holder = Object("Holder", false);
         ui->availableObj = Object("Locked", false);
         auto* view = Object("LockedView")->AddComponent<UI::GameTaskLockedView>();
@@ -52,6 +54,7 @@ protected:
         questsSlide = Object("Quests")->AddComponent<UI::Slide>();
         questsSlide->Setup(nullptr, nullptr, ui->slideContent.Get());
         mainSlide = Object("Main")->AddComponent<UI::Slide>();
+        go->SetActive(true);
         tw.Step(1);
         return *ui;
     }
@@ -103,6 +106,25 @@ TEST_F(TaskScreensTest, TheSlidesOpenAndCloseTheScreen) {
     ShowSlide(questsSlide);
     EXPECT_EQ(opened, openedBefore + 1);
     EXPECT_TRUE(GameTasksManagerUi::IsOpen());
+}
+
+TEST_F(TaskScreensTest, AWindowThatHidesItselfLeavesTheColumnAtOnceOnlyWhileTheScreenIsOpen) {
+    Deliver(Doc());
+    auto* go = Object("Daily");
+    auto* window = go->AddComponent<GameTasksWindow>();
+    window->_holder = Object("DailyHolder", false);
+    auto& screen = Screen(window);
+    ShowSlide(questsSlide);
+    ASSERT_TRUE(GameTasksManagerUi::IsOpen());
+    ASSERT_EQ(screen.Column(), std::vector<GameTasksWindow*>{window});
+    window->Hide();
+    EXPECT_TRUE(screen.Column().empty());
+    ShowSlide(mainSlide);
+    ShowSlide(questsSlide);  // the window reopens itself with the screen
+    ASSERT_EQ(screen.Column(), std::vector<GameTasksWindow*>{window});
+    ShowSlide(mainSlide);
+    window->Hide();  // closed: the column waits for the next opening
+    EXPECT_EQ(screen.Column(), std::vector<GameTasksWindow*>{window});
 }
 
 TEST_F(TaskScreensTest, OnlyAvailableEntriesCountAndTheBadgesFollowCompletionAndSeen) {
