@@ -17,12 +17,17 @@ namespace Quillory {
 GameTasksManagerUi::Statics& GameTasksManagerUi::S() { return Engine::World::Current().Statics<GameTasksManagerUi>(); }
 
 bool GameTasksManagerUi::IsOpen() {
+    // Asked from teardown too, when the screen's state may already be gone.
+    if (Engine::World::Current().IsQuitting()) return false;
     auto* ui = Instance();
     return ui && ui->open_;
 }
 
 void GameTasksManagerUi::Awake() {
     S().instance = this;
+    // The task lists wait while the player looks at them; the link lives as long as the screen.
+    GameTasksManager::GetLinks().isUiOpen = &GameTasksManagerUi::IsOpen;
+    DailyGiftsController::GetLinks().isTaskWindowOpen = &GameTasksManagerUi::IsOpen;
     for (auto* window : Windows()) {
         hiddenTokens_.emplace_back(window, window->Hidden.Add([this](GameTasksWindow* w) { OnWindowHidden(w); }));
     }
@@ -33,7 +38,10 @@ void GameTasksManagerUi::OnDestroy() {
         if (auto* w = window.Get()) w->Hidden.Remove(token);
     }
     hiddenTokens_.clear();
-    if (S().instance.Get() == this) S().instance = nullptr;
+    if (S().instance.Get() != this) return;
+    S().instance = nullptr;
+    GameTasksManager::GetLinks().isUiOpen = nullptr;
+    DailyGiftsController::GetLinks().isTaskWindowOpen = nullptr;
 }
 
 std::vector<GameTasksWindow*> GameTasksManagerUi::Windows() const {
@@ -53,10 +61,18 @@ void GameTasksManagerUi::OnWindowHidden(GameTasksWindow* window) {
     if (window && open_) Relayout();
 }
 
+std::vector<GameTasksWindow*> GameTasksManagerUi::Column() const {
+    std::vector<GameTasksWindow*> out;
+    for (const auto& ref : column_) {
+        if (auto* w = ref.Get()) out.push_back(w);
+    }
+    return out;
+}
+
 void GameTasksManagerUi::Relayout() {
     column_.clear();
     for (auto* window : Windows()) {
-        if (window->IsShown()) column_.push_back(window);
+        if (window->IsShown()) column_.emplace_back(window);
     }
 }
 

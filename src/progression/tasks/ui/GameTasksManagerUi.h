@@ -82,7 +82,7 @@ public:
     void RefreshBattlePassTab();
     void Relayout();
     // The windows in the column after the last relayout, top to bottom.
-    const std::vector<GameTasksWindow*>& Column() const { return column_; }
+    std::vector<GameTasksWindow*> Column() const;
 
 private:
     void RefreshBonus();
@@ -92,7 +92,7 @@ private:
     void OnWindowHidden(GameTasksWindow* window);
     std::vector<GameTasksWindow*> Windows() const;
 
-    std::vector<GameTasksWindow*> column_;
+    std::vector<Engine::Ref<GameTasksWindow>> column_;
     std::vector<std::pair<Engine::Ref<GameTasksWindow>, Engine::Event<GameTasksWindow*>::Token>> hiddenTokens_;
 
     bool open_ = false;

@@ -1,7 +1,5 @@
 #include "progression/tasks/ui/TasksUiModule.h"
 
-#include "progression/tasks/GameTasksManager.h"
-#include "progression/tasks/DailyGiftsController.h"
 #include "progression/tasks/ui/BattlePassTaskWindow.h"
 #include "progression/tasks/ui/DailyTaskWindow.h"
 #include "progression/tasks/ui/StoryTaskWindow.h"
@@ -26,10 +24,7 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     BattlePassTaskWindow::Register(registry);
 }
 
-void TasksUiModule::Wire(Engine::World&) {
-    // The task lists wait while the player looks at them.
-    GameTasksManager::GetLinks().isUiOpen = &GameTasksManagerUi::IsOpen;
-    DailyGiftsController::GetLinks().isTaskWindowOpen = &GameTasksManagerUi::IsOpen;
-}
+// The screen fills the task lists' open link while it exists (see GameTasksManagerUi::Awake).
+void TasksUiModule::Wire(Engine::World&) {}
 
 }  // namespace Quillory
