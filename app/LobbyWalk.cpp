@@ -217,7 +217,7 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
                                       "clansLevel",      "clanCreate",      "clanFull",       "clanLeave",
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
-                                      "squadReady",      "stopSearch",      "leaveSquad"};
+                                      "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -228,7 +228,7 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "buyPremium", "grantPassTokens", "clansLevel", "clanCreate", "clanFull",
                                  "clansBoard", "clanTwoClients", "clanLeave", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
-                                 "searchCancelled", "leaveSquad", "squadLeft"};
+                                 "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace
@@ -476,7 +476,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tutorials" || action == "trainingEntry") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
-        action == "refreshDaily") {
+        action == "refreshDaily" || action == "taskScreen" ||
+        action == "takeTaskReward") {
         return RunTasksStep(step, st, verdict);
     }
     if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||

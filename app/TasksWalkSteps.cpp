@@ -19,6 +19,9 @@
 #include "progression/tasks/GameTasksConfig.h"
 #include "progression/tasks/GameTasksManager.h"
 #include "progression/tasks/StoryTasksController.h"
+#include "economy/ItemsObtainingIndicationsController.h"
+#include "progression/tasks/ui/GameTasksButton.h"
+#include "progression/tasks/ui/GameTasksManagerUi.h"
 
 // The tasks the walk built from the quests document, active for the rest of the walk.
 struct LobbyWalk::WalkTasks {
@@ -91,6 +94,82 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
     auto* manager = GameTasksManager::Instance();
     if (!manager) {
         verdict = "failed: no task manager";
+        return true;
+    }
+    if (action == "taskScreen") {
+        // The quests slide as the player sees it: the locked view's progress or the open screen
+        // with the lobby button's badges.
+        auto* ui = GameTasksManagerUi::Instance();
+        if (!ui) {
+            verdict = "failed: no task screen on the quests slide";
+            return true;
+        }
+        const auto counts = GameTasksButton::CountEntries();
+        const std::string badges =
+            "badges new " + std::to_string(counts.newCount) + ", take " + std::to_string(counts.takeCount);
+        if (!ui->OpenFlag() && manager->IsActive()) {
+            // Closed past the gate: the rows the player saw no longer count as new.
+            size_t seen = 0;
+            for (auto* window : {ui->_dailyTaskWindow.Get(), ui->_storyTaskWindow.Get(), ui->_battlePassTaskWindow.Get()}) {
+                if (window) seen += window->SeenKeys().size();
+            }
+            Print("task screen closed: " + std::to_string(seen) + " seen tasks flushed, " + badges + " | " + Describe());
+            verdict = "passed (closed, " + badges + ")";
+            return true;
+        }
+        if (!ui->OpenFlag()) {
+            auto* view = ui->_lockedView.Get();
+            auto* label = view ? view->_progressLabel.Get() : nullptr;
+            const bool shown = ui->availableObj && ui->availableObj->activeInHierarchy();
+            const std::string text = label ? label->text() : std::string("?");
+            Print("task screen locked: placeholder " + std::string(shown ? "shown" : "hidden") + ", trophies " + text +
+                  " | " + Describe());
+            verdict = std::string(shown ? "passed" : "failed") + " (locked view " + text + ")";
+            return true;
+        }
+        for (auto* window : ui->Column()) {
+            std::string rows;
+            for (const auto& row : window->Rows()) {
+                if (!row->gameObject()->activeSelf()) continue;
+                rows += " " + row->TaskKey() + (row->Task() && row->Task()->CanTakeReward() ? "(take)" : "");
+            }
+            Print("task window " + window->gameObject()->name() + ": new " + std::to_string(window->NewCount()) +
+                  ", take " + std::to_string(window->TakeCount()) + ", rows" + rows + " | " + Describe());
+        }
+        Print("task screen open: quest tokens " + std::to_string(ui->QuestTokens()) + "/" +
+              std::to_string(ui->QuestPrice()) + ", pass tab " + std::to_string(ui->PassTokens()) + "/" +
+              std::to_string(ui->PassNextLevel()) + ", " + badges + " | " + Describe());
+        verdict = "passed (open, " + badges + ")";
+        return true;
+    }
+    if (action == "takeTaskReward") {
+        // The first takeable row of the open screen pays its reward, as its take button would.
+        auto* ui = GameTasksManagerUi::Instance();
+        if (!ui || !ui->OpenFlag()) {
+            verdict = "failed: the task screen is not open";
+            return true;
+        }
+        for (auto* window : ui->Column()) {
+            for (const auto& ref : window->Rows()) {
+                auto* row = ref.Get();
+                if (!row || !row->gameObject()->activeSelf() || !row->Task() || !row->Task()->CanTakeReward()) continue;
+                const auto before = GameTasksButton::CountEntries();
+                const int32_t windowTake = window->TakeCount();
+                const std::string key = row->TaskKey();
+                const auto task = row->SharedTask();  // the row may move on to the next story task
+                row->U_GiveRewards();
+                const auto after = GameTasksButton::CountEntries();
+                auto* flights = ItemsObtainingIndicationsController::Instance();
+                Print("task " + key + " reward taken from " + window->gameObject()->name() + ": window take " +
+                      std::to_string(windowTake) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
+                      std::to_string(before.takeCount) + " -> " + std::to_string(after.takeCount) + ", flying " +
+                      std::to_string(flights ? flights->FlyingCount() : 0) + " | " + Describe());
+                const bool rewarded = task->IsRewarded();
+                verdict = std::string(rewarded ? "passed" : "failed") + " (" + key + (rewarded ? " rewarded" : " not rewarded") + ")";
+                return true;
+            }
+        }
+        verdict = "failed: no task reward to take on the screen";
         return true;
     }
     if (action == "taskGate") {

@@ -130,6 +130,7 @@ public:
     void ShowMainSlide() { Select(mainSlide_.Get()); }
     void ShowShopSlide() { Select(shopSlide_.Get()); }
     void ShowBattlePassSlide() { Select(battlePassSlide_.Get()); }
+    void ShowQuestsSlide() { Select(questsSlide_.Get()); }
     void ShowGameModes();
     void HideGameModes();
     // Hides the lobby and opens the match start window as game owner or joiner; closing the window

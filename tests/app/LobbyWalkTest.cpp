@@ -91,19 +91,19 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 111);
+    EXPECT_EQ(walk->Passed(), 121);
     // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
     EXPECT_EQ(walk->Skipped(), 8);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
-    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase,
+    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
     // the clan's requests until the clans window exists (create, the full clan, leave) and the party's
     // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 22);
+    EXPECT_EQ(walk->Direct(), 23);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -124,6 +124,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
+    EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";
+    EXPECT_TRUE(printed("task screen open: quest tokens")) << "the task button opens the task screen past the gate";
+    EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take 1 -> 0")) << "a task reward is taken once";
+    EXPECT_TRUE(printed("seen tasks flushed, badges new 0")) << "the tasks seen on the screen stop counting as new";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
     EXPECT_TRUE(printed("clan: Walkers (")) << "the own profile's clan block follows the clan";
     EXPECT_TRUE(printed("Walkers") && printed("(yours)")) << "the clans board shows the player's clan";

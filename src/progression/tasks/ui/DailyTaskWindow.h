@@ -1,0 +1,24 @@
+#pragma once
+#include "progression/tasks/ui/GameTasksWindow.h"
+
+namespace Quillory {
+
+// The day's tasks on the task screen, redrawn at every change of the day's list.
+class DailyTaskWindow : public GameTasksWindow {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<Gui::Label> _timer;
+
+    GameTaskType TaskType() const override { return GameTaskType::Daily; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show() override;
+    void OnTaskCompleted(GameTask* task, bool flag) override;
+
+private:
+    bool listening_ = false;
+    Engine::Connection changedToken_;
+};
+
+}  // namespace Quillory

@@ -1,0 +1,42 @@
+#include "progression/tasks/ui/StoryTaskWindow.h"
+
+#include <string>
+
+#include "progression/tasks/GameTasksManager.h"
+
+namespace Quillory {
+
+void StoryTaskWindow::OnEnable() {
+    GameTasksWindow::OnEnable();
+    if (listening_) return;
+    changedToken_ = GameTasksManager::S().StoryTasksChanged.Add([this](bool) { Show(); });
+    listening_ = true;
+}
+
+void StoryTaskWindow::OnDisable() {
+    GameTasksWindow::OnDisable();
+    if (!listening_) return;
+    changedToken_.Disconnect();
+    listening_ = false;
+}
+
+void StoryTaskWindow::Show() {
+    GameTasksWindow::Show();
+    auto* manager = GameTasksManager::Instance();
+    const auto entries = manager ? manager->StoryTasks() : std::vector<GameTaskEntry>{};
+    if (entries.empty()) {
+        Hide();
+        return;
+    }
+    SetEntries(entries);
+    const auto [current, count] = manager->StoryPosition();
+    if (auto* label = _counterQuestsLabel.Get()) label->SetText(std::to_string(current) + " / " + std::to_string(count));
+}
+
+void StoryTaskWindow::Register(Engine::ComponentRegistry& registry) {
+    auto b = registry.Register<StoryTaskWindow>("StoryTaskWindow");
+    RegisterFields(b);
+    b.Reference("_counterQuestsLabel", &StoryTaskWindow::_counterQuestsLabel);
+}
+
+}  // namespace Quillory

@@ -1,0 +1,30 @@
+#include "progression/tasks/ui/TasksUiModule.h"
+
+#include "progression/tasks/ui/BattlePassTaskWindow.h"
+#include "progression/tasks/ui/DailyTaskWindow.h"
+#include "progression/tasks/ui/StoryTaskWindow.h"
+#include "progression/tasks/ui/GameTaskItemView.h"
+#include "progression/tasks/ui/GameTaskLockedView.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
+#include "progression/tasks/ui/GameTasksButton.h"
+#include "progression/tasks/ui/GameTasksDot.h"
+#include "progression/tasks/ui/GameTasksManagerUi.h"
+
+namespace Quillory {
+
+void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    GameTasksManagerUi::Register(registry);
+    UI::GameTaskLockedView::Register(registry);
+    GameTasksButton::Register(registry);
+    GameTasksDot::Register(registry);
+    GameTaskItemView::Register(registry);
+    GameTasksWindow::Register(registry);
+    DailyTaskWindow::Register(registry);
+    StoryTaskWindow::Register(registry);
+    BattlePassTaskWindow::Register(registry);
+}
+
+// The screen fills the task lists' open link while it exists (see GameTasksManagerUi::Awake).
+void TasksUiModule::Wire(Engine::World&) {}
+
+}  // namespace Quillory
