@@ -213,7 +213,8 @@ const char* const kGrantActions[] = {"grantTokens", "grantForUpgrade", "grantTro
 // The party steps that call code wait for the squad's windows and panels (invitations, the squad chat,
 // the ready and leave buttons).
 const char* const kDirectActions[] = {"grantTokens", "grantForUpgrade", "grantTrophies", "grantRoadTrophies", "buyOffer",
-                                      "grantModes", "invite", "acceptInvite", "chatSend", "squadReady", "stopSearch", "leaveSquad"};
+                                      "grantModes", "invite", "acceptInvite", "chatSend", "squadReady", "stopSearch", "leaveSquad",
+                                      "friendRequest", "acceptFriend", "removeFriend"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -222,7 +223,8 @@ const char* const kActions[] = {"lobby", "header", "swipe", "type", "tap", "gran
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
-                                 "searchCancelled", "leaveSquad", "squadLeft"};
+                                 "searchCancelled", "leaveSquad", "squadLeft", "friendRequest", "friendInvite", "acceptFriend",
+                                 "friendsList", "friendStatus", "removeFriend", "friendRemoved"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace
@@ -485,6 +487,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return RunProfileStep(step, st, verdict);
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);
+    if (IsFriendsAction(action)) return RunFriendsStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {
