@@ -91,7 +91,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 88);
+    EXPECT_EQ(walk->Passed(), 97);
     // clans, friends, the review prompt, the training and the rewarded match, the day's tasks while the
     // new player is below the task gate, and the squad joining its room (no room plugin on the local
     // server); the second client brings the other player's profile
@@ -99,10 +99,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds and the second client's game modes), the tasks the walk
     // builds itself and the party's commands without their windows yet (invite, accept, chat, ready
-    // twice each, stop, leave) call code; every swipe, tap and keystroke goes through the interface
+    // twice each, stop, leave) and the friends' request, acceptance and removal without their window call code; every swipe, tap and keystroke goes through the interface
     // camera and the input.
     EXPECT_EQ(walk->Grants(), 5);
-    EXPECT_EQ(walk->Direct(), 15);
+    EXPECT_EQ(walk->Direct(), 18);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -123,6 +123,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
     EXPECT_TRUE(printed("[B] B reads A's message: passed (\"meow\" from client A")) << "the squad chat carries A's message to B";
+    EXPECT_TRUE(printed("[B] B's friends list shows A: passed (1 friend: client A")) << "the acceptance reaches both lists";
+    EXPECT_TRUE(printed("[B] B sees A in the lobby: passed (client A is InLobby")) << "each sees the other's presence";
+    EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
 

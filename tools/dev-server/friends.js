@@ -7,11 +7,11 @@
 // Requests (answered under their own event with the request's "req_id"; {"err_code":1419} when not
 // signed in, {"err_code":1400} for a malformed or disallowed one, which changes nothing):
 //   "friend_request" {"whom","type":0,"origin"}  an invitation; when whom had invited the sender, a
-//        friendship ("friend_added" {"id"} pushed to whom). Else whom gets "friend_invites"
+//        friendship ("friend_added" {"id": the other} pushed to both). Else whom gets "friend_invites"
 //        {"delta":1,"incoming":[{"id","o"}]}. Not to oneself, a friend, or past 100 friends.
-//   "accept_friend" {"acceptee_id"}   only an invitation the sender received; the inviter gets "friend_added"
+//   "accept_friend" {"acceptee_id"}   only an invitation the sender received; both get "friend_added"
 //   "reject_invite_friendship" {"rejectee_id"}  the inviter gets "outcoming_invite_rejected" {"id"}
-//   "reject_friendship" {"rejectee_id"}  ends a friendship; the other gets "friend_removed" {"id"}
+//   "reject_friendship" {"rejectee_id"}  ends a friendship; both get "friend_removed" {"id": the other}
 //   "possible_friends_list" {"local_ids"?,"played"?,"teamed"?}  answers "local_users", "teamed",
 //        "played" (each [{"id",...public record}], known players who are neither the sender nor friends)
 //        and "facebook_users" []
@@ -151,6 +151,7 @@ module.exports = function attachFriends(sio, out, progress, slots) {
         if (listsOf(whom).friends.size >= MAX_FRIENDS) return { err_code: guard.ERR_REFUSED };
         befriend(player, whom);
         pushTo(whom, 'friend_added', { id: player });
+        pushTo(player, 'friend_added', { id: whom });
         return {};
       }
       mine.outgoing.add(whom);
@@ -166,6 +167,7 @@ module.exports = function attachFriends(sio, out, progress, slots) {
       if (listsOf(player).friends.size >= MAX_FRIENDS || listsOf(id).friends.size >= MAX_FRIENDS) return { err_code: guard.ERR_REFUSED };
       befriend(player, id);
       pushTo(id, 'friend_added', { id: player });
+      pushTo(player, 'friend_added', { id });
       return {};
     },
     reject_invite_friendship(p, player) {
@@ -186,6 +188,7 @@ module.exports = function attachFriends(sio, out, progress, slots) {
       save(player);
       save(id);
       pushTo(id, 'friend_removed', { id: player });
+      pushTo(player, 'friend_removed', { id });
       return {};
     },
     possible_friends_list(p, player) {

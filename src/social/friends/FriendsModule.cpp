@@ -98,6 +98,8 @@ void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 
 void FriendsModule::Wire(Engine::World&) {
     RemoveFriend::RegisterSignInAnswer();
+    // The presence reports from the first authorisation on, and a match scene is InGame from the start.
+    OnlineStatusService::Init();
     AuthorizationState::Current().Authorized.Add([] { EnsureServices(); });
     WireNeighbours();
 }

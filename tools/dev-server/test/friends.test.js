@@ -39,6 +39,7 @@ describe('friends', { timeout: 120000 }, () => {
     assert.deepStrictEqual(invite.incoming, [{ id: a.id, o: 4 }]);
     assert.strictEqual((await b.client.request('accept_friend', { acceptee_id: a.id })).err_code, undefined);
     assert.deepStrictEqual(await push(a.client, 'friend_added'), { id: b.id });
+    assert.deepStrictEqual(await push(b.client, 'friend_added'), { id: a.id });
 
     // Presence: B watches A and sees each update.
     await a.client.request('update_player_online', { online_status: 3 });
