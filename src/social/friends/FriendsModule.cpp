@@ -15,6 +15,7 @@
 #include "social/friends/RemoveFriend.h"
 #include "social/friends/SuggestedFriends.h"
 #include "social/party/UICharacterPreview.h"
+#include "progression/tasks/GameTaskSources.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include <algorithm>
@@ -24,6 +25,12 @@ namespace Quillory {
 using namespace Friends;
 
 namespace {
+
+// The tasks' "add friends" action counts the friends the server adds.
+class FriendsTaskSources : public GameTaskSources {
+public:
+    Engine::Event<>* FriendAdded() override { return &FriendsList::FriendAdded(); }
+};
 
 // The services read the stored state, so they come into being with the first authorisation; their
 // handlers are registered once, at creation.
@@ -71,6 +78,7 @@ void WireNeighbours() {
         auto* status = OnlineStatusService::Existing();
         return static_cast<int32_t>(status ? status->StatusOf(id) : OnlineStatus::None);
     };
+    GameTaskSources::Set(std::make_unique<FriendsTaskSources>());
     Lobby::LobbyController::GetLinks().unwatchAllOnline = [] {
         if (auto* status = OnlineStatusService::Existing()) status->UnwatchAll();
     };
