@@ -217,7 +217,8 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
                                       "clansLevel",      "clanCreate",      "clanFull",       "clanLeave",
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
-                                      "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward"};
+                                      "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
+                                      "friendRequest",   "acceptFriend",    "removeFriend"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -228,7 +229,9 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "buyPremium", "grantPassTokens", "clansLevel", "clanCreate", "clanFull",
                                  "clansBoard", "clanTwoClients", "clanLeave", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
-                                 "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward"};
+                                 "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
+                                 "friendRequest", "friendInvite", "acceptFriend", "friendsList", "friendStatus", "removeFriend",
+                                 "friendRemoved"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace
@@ -498,6 +501,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return RunClansStep(step, st, verdict);
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);
+    if (IsFriendsAction(action)) return RunFriendsStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

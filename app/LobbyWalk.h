@@ -113,6 +113,8 @@ private:
     // and its stop, leaving. What one client's step learns for another's is kept in shared_.
     bool RunPartyStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsPartyAction(const std::string& action);
+    bool RunFriendsStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsFriendsAction(const std::string& action);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

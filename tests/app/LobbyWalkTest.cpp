@@ -91,7 +91,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 121);
+    EXPECT_EQ(walk->Passed(), 130);
     // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
@@ -100,10 +100,11 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
     // the clan's requests until the clans window exists (create, the full clan, leave) and the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) call code;
+    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request, acceptance and
+    // removal without their window call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 23);
+    EXPECT_EQ(walk->Direct(), 26);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
@@ -134,6 +135,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("the clan cache holds {}")) << "leaving empties the clan cache";
     EXPECT_TRUE(printed("operation 43 (Clan)")) << "the leave's event 32 reached the server in a Clan batch";
     EXPECT_TRUE(printed("[B] B reads A's message: passed (\"meow\" from client A")) << "the squad chat carries A's message to B";
+    EXPECT_TRUE(printed("[B] B's friends list shows A: passed (1 friend: client A")) << "the acceptance reaches both lists";
+    EXPECT_TRUE(printed("[B] B sees A in the lobby: passed (client A is InLobby")) << "each sees the other's presence";
+    EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
 

@@ -100,6 +100,8 @@ const leaderboards = require('./leaderboards')(sio, out, slots, progress, clans)
 clans.setTrophiesSource(leaderboards.trophiesOf);
 // ./party.js adds the party (squads) and the chat rooms (its commands are listed there).
 const party = require('./party')(sio, out, progress, slots);
+// ./friends.js adds the friends lists, the invitations and the presence (its commands are listed there).
+const friends = require('./friends')(sio, out, progress, slots);
 
 function buffersOf(list) {
   return (list || []).map((b) => Buffer.from(b, 'base64'));
@@ -230,6 +232,7 @@ function run(c) {
       if (leaderboards.command(c)) break;
       if (clans.command(c)) break;
       if (party.command(c)) break;
+      if (friends.command(c)) break;
       if (progress.run(c)) break;
       if (slots.run(c)) break;
       if (versions.run(c)) break;

@@ -1,9 +1,115 @@
 #include "social/friends/FriendsModule.h"
 
+#include "core/scene/SceneLoader.h"
+#include "lobby/LobbyController.h"
+#include "lobby/players/PlayersInfoService.h"
+#include "net/AuthorizationState.h"
+#include "social/friends/AcceptFriendRequest.h"
+#include "social/friends/FindFriendsFromLocalLAN.h"
+#include "social/friends/FriendsController.h"
+#include "social/friends/FriendsList.h"
+#include "social/friends/IncomingFriendInvites.h"
+#include "social/friends/OnlineStatusService.h"
+#include "social/friends/OutgoingFriendInvites.h"
+#include "social/friends/RejectFriendInvite.h"
 #include "social/friends/RemoveFriend.h"
+#include "social/friends/SuggestedFriends.h"
+#include "social/party/UICharacterPreview.h"
+#include "progression/tasks/GameTaskSources.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include <algorithm>
 
 namespace Quillory {
 
-void FriendsModule::Wire(Engine::World&) { RemoveFriend::RegisterSignInAnswer(); }
+using namespace Friends;
+
+namespace {
+
+// The tasks' "add friends" action counts the friends the server adds.
+class FriendsTaskSources : public GameTaskSources {
+public:
+    Engine::Event<>* FriendAdded() override { return &FriendsList::FriendAdded(); }
+};
+
+// The services read the stored state, so they come into being with the first authorisation; their
+// handlers are registered once, at creation.
+void EnsureServices() {
+    const bool fresh = !OutgoingFriendInvites::Existing();
+    FriendsController::EnsureInstance();
+    FriendsList::Instance();
+    OutgoingFriendInvites::Init();
+    IncomingFriendInvites::Init();
+    AcceptFriendRequest::Init();
+    RejectFriendInvite::Init();
+    RemoveFriend::Init();
+    OnlineStatusService::Init();
+    SuggestedFriends::Init();
+    // The authorisation that created them still counts as theirs.
+    if (fresh) OutgoingFriendInvites::Instance().ClearPending();
+}
+
+void WireNeighbours() {
+    auto& info = Lobby::PlayersInfoService::GetLinks();
+    info.isFriend = [](const std::string& id) { return FriendsList::Existing() && FriendsController::IsFriend(id); };
+    info.fullListReceived = [] {
+        FriendsController::RefreshAllInfos() = false;
+        FriendsController::RaiseFriendsChanged();
+        FriendsController::SaveSentInvites();
+    };
+    info.friendsChanged = [] { FriendsController::RaiseFriendsChanged(); };
+    info.foundOnLocalNetwork = [](const std::string& id) {
+        const auto& ids = FindFriendsFromLocalLAN::LocalIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    info.markFoundLocally = [](const std::string& id) {
+        if (auto* suggested = SuggestedFriends::Existing()) suggested->Origins[id] = SuggestionOrigin::Local;
+    };
+    // The players met in a battle-royale match become recent players.
+    Modes::BaseGameModeController::S().MatchFinished.Add([](Match::MatchResult) {
+        auto* br = Modes::BattleRoyaleGameModeController::BrInstance();
+        auto* suggested = SuggestedFriends::Existing();
+        if (!br || !suggested) return;
+        const auto& links = Modes::BaseGameModeController::S().defaults;
+        auto* local = links.localPlayer ? links.localPlayer() : nullptr;
+        suggested->RecordMatch(br->TeamPlayers(), local ? local->CurrentTeam() : -1, FriendsController::ServerNow());
+    }).Detach();
+    info.onlineStatus = [](const std::string& id) {
+        auto* status = OnlineStatusService::Existing();
+        return static_cast<int32_t>(status ? status->StatusOf(id) : OnlineStatus::None);
+    };
+    GameTaskSources::Set(std::make_unique<FriendsTaskSources>());
+    Lobby::LobbyController::GetLinks().unwatchAllOnline = [] {
+        if (auto* status = OnlineStatusService::Existing()) status->UnwatchAll();
+    };
+    UI::UICharacterPreview::S().links.sendFriendInvite = [](const std::string& id) {
+        FriendsController::SendInvite(id, SuggestionOrigin::RecentlyTeamed, nullptr);
+    };
+    // Ordinary scene and slide changes leave the player in the lobby.
+    Core::SceneLoader::AddLobbyLoadingHandler([] {
+        if (auto* status = OnlineStatusService::Existing()) status->SetStatus(OnlineStatus::InLobby, false);
+    });
+    Core::SceneLoader::AddMatchLoadingHandler([] {
+        if (auto* status = OnlineStatusService::Existing()) status->SetStatus(OnlineStatus::InGame, false);
+    });
+    Lobby::LobbyController::SlideChanged().Add([](UI::Slide*) {
+        if (auto* status = OnlineStatusService::Existing()) status->SetStatus(OnlineStatus::InLobby, false);
+    }).Detach();
+}
+
+}  // namespace
+
+void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
+    FriendsController::Register(registry);
+    FindFriendsFromLocalLAN::Register(registry);
+}
+
+void FriendsModule::Wire(Engine::World&) {
+    RemoveFriend::RegisterSignInAnswer();
+    // The presence reports from the first authorisation on, and a match scene is InGame from the start.
+    OnlineStatusService::Init();
+    AuthorizationState::Current().Authorized.Add([] { EnsureServices(); }).Detach();
+    WireNeighbours();
+}
 
 }  // namespace Quillory
