@@ -1,18 +1,17 @@
 #pragma once
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "platform/engine/TimeSpan.h"
+#include "analytics/notifications/ILocalNotificationKind.h"
 
 namespace LocalNotifications {
 
-// One kind of a kind group: its name and when it should fire from now (zero or less: not now).
+// One kind of a kind group: its name, its data and the kind that says when it should fire.
 struct LocalNotificationKindEntry {
     std::string name;
     std::map<std::string, std::string> data;
-    std::function<Engine::TimeSpan()> delay;
-    std::function<std::map<std::string, std::string>()> dataFunction;
+    std::unique_ptr<const ILocalNotificationKind> kind;
 };
 
 }  // namespace LocalNotifications

@@ -11,8 +11,6 @@
 
 namespace LocalNotifications {
 
-class LocalNotificationFacts;
-
 // A group of notification kinds: turns a definition into at most one notification by its kind's delay.
 class LocalNotificationSchedulerAbstract {
 public:
@@ -24,12 +22,12 @@ public:
     virtual void Init() = 0;
     virtual std::vector<ScheduledLocalNotification> Build(const LocalNotificationParams& definition);
 
-    static Engine::TimeSpan DelayFromSeconds(int64_t seconds);
-    static Engine::TimeSpan ClampNonNegative(Engine::TimeSpan span);
-
 protected:
-    void AddKind(const std::string& name, std::function<Engine::TimeSpan()> delay);
-    static LocalNotificationFacts& Facts();
+    template <class Kind>
+    void AddKind(const std::string& name) {
+        AddKind(name, std::make_unique<const Kind>());
+    }
+    void AddKind(const std::string& name, std::unique_ptr<const ILocalNotificationKind> kind);
     std::optional<std::map<std::string, LocalNotificationKindEntry>> kinds_;
 
 private:

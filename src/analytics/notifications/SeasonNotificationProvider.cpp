@@ -4,25 +4,54 @@
 
 namespace LocalNotifications {
 
-void SeasonNotificationProvider::Init() {
-    if (kinds_) return;
-    AddKind("UnlockLevelBattlePass", [] {
+namespace {
+
+class UnlockLevelBattlePass final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
         return DelayFromSeconds(Facts().SecondsToNextLevelUnlock());
-    });
-    AddKind("UpdateSeasonBattlePass", [] {
+    }
+};
+
+class UpdateSeasonBattlePass final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
         auto& f = Facts();
         return f.IsSeasonMarked() ? Engine::TimeSpan(0) : DelayFromSeconds(f.SecondsToSeasonStart());
-    });
-    AddKind("CompleteSeasonBattlePass", [] {
+    }
+};
+
+class CompleteSeasonBattlePass final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
         auto& f = Facts();
         return f.CanCompleteSeason() ? DelayFromSeconds(f.SecondsToSeasonEnd()) : Engine::TimeSpan(0);
-    });
-    AddKind("UpdateSeasonTrophyRoad", [] {
+    }
+};
+
+class UpdateSeasonTrophyRoad final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
         return DelayFromSeconds(Facts().SecondsToTrophyRoadSeasonEnd());
-    });
-    AddKind("HaveNotIssuedRewards", [] {
+    }
+};
+
+class HaveNotIssuedRewards final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
         return DelayFromSeconds(Facts().HasNotIssuedPassRewards() ? 1 : 0);
-    });
+    }
+};
+
+}  // namespace
+
+void SeasonNotificationProvider::Init() {
+    if (kinds_) return;
+    AddKind<UnlockLevelBattlePass>("UnlockLevelBattlePass");
+    AddKind<UpdateSeasonBattlePass>("UpdateSeasonBattlePass");
+    AddKind<CompleteSeasonBattlePass>("CompleteSeasonBattlePass");
+    AddKind<UpdateSeasonTrophyRoad>("UpdateSeasonTrophyRoad");
+    AddKind<HaveNotIssuedRewards>("HaveNotIssuedRewards");
 }
 
 }  // namespace LocalNotifications

@@ -4,11 +4,20 @@
 
 namespace LocalNotifications {
 
+namespace {
+
+class UpdateFriends final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
+        return DelayFromSeconds(Facts().KnownInviteCount() > 0 ? 5 : 0);
+    }
+};
+
+}  // namespace
+
 void SocialNotificationProvider::Init() {
     if (kinds_) return;
-    AddKind("UpdateFriends", [] {
-        return DelayFromSeconds(Facts().KnownInviteCount() > 0 ? 5 : 0);
-    });
+    AddKind<UpdateFriends>("UpdateFriends");
 }
 
 }  // namespace LocalNotifications

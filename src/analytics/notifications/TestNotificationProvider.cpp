@@ -4,11 +4,20 @@
 
 namespace LocalNotifications {
 
+namespace {
+
+class MyTest final : public ILocalNotificationKind {
+public:
+    Engine::TimeSpan Delay() const override {
+        return DelayFromSeconds(10);
+    }
+};
+
+}  // namespace
+
 void TestNotificationProvider::Init() {
     if (kinds_) return;
-    AddKind("MyTest", [] {
-        return DelayFromSeconds(10);
-    });
+    AddKind<MyTest>("MyTest");
 }
 
 }  // namespace LocalNotifications
