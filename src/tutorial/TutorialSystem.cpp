@@ -222,9 +222,7 @@ void TutorialSystem::OnTutorialCompleted(TutorialInstance* tutorial) {
     const TutorialId id = tutorial->Id();
     RemoveStarted(tutorial);
     TryStart(TutorialStartTriggerType::None);
-    if (::Core::Defs::IsVerboseLogging) {
-        Engine::Debug::Log("[AnalyticsHelpers.SendTutorialCompletion] tutorialId: " + TutorialIdName(id));
-    }
+    // The outside analytics report it.
     S().CompletionReported.Raise(id);
 }
 

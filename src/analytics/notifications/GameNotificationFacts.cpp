@@ -9,6 +9,10 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/TimeSpan.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/tasks/GameTasksManager.h"
+#include "progression/trophyroad/TrophyRoadModel.h"
+#include "social/friends/IncomingFriendInvites.h"
 
 namespace Quillory::Analytics {
 
@@ -50,6 +54,56 @@ int64_t GameNotificationFacts::SecondsToDailyQuestsRefresh() {
     const auto localNow = Engine::DateTime::Now();
     const auto midnight = localNow.Date().AddDays(1);
     return UnixSecondsOf(midnight) - *now;
+}
+
+bool GameNotificationFacts::HasTaskRewardToTake() {
+    const auto* tasks = GameTasksManager::Instance();
+    return tasks && tasks->HasRewardToTake();
+}
+
+int64_t GameNotificationFacts::SecondsToPassQuestsRefresh() {
+    const auto* tasks = GameTasksManager::Instance();
+    return tasks ? tasks->SecondsToPassQuestsRefresh() : 0;
+}
+
+int64_t GameNotificationFacts::SecondsToNextLevelUnlock() {
+    const auto* pass = BattlePassManager::Instance();
+    return pass ? pass->TimeToNextLevelUnlock() : 0;
+}
+
+bool GameNotificationFacts::IsSeasonMarked() {
+    const auto* pass = BattlePassManager::Instance();
+    return pass && pass->IsSeasonStarted();
+}
+
+int64_t GameNotificationFacts::SecondsToSeasonStart() {
+    const auto* pass = BattlePassManager::Instance();
+    return pass ? pass->TimeToStart() : 0;
+}
+
+bool GameNotificationFacts::CanCompleteSeason() {
+    const auto* pass = BattlePassManager::Instance();
+    return pass && pass->CanCompleteSeason();
+}
+
+int64_t GameNotificationFacts::SecondsToSeasonEnd() {
+    const auto* pass = BattlePassManager::Instance();
+    return pass ? pass->TimeLeft() : 0;
+}
+
+int64_t GameNotificationFacts::SecondsToTrophyRoadSeasonEnd() { return Sources::Scripts::TrophyRoad::TrophyRoadModel::SeasonSecondsLeft(); }
+
+// Rewards of the free track, and of the paid one too when the pass is owned.
+bool GameNotificationFacts::HasNotIssuedPassRewards() {
+    const auto* pass = BattlePassManager::Instance();
+    if (!pass || !pass->Season()) return false;
+    if (pass->HasPremium()) return !pass->GetRewards({TypeReward::Free, TypeReward::Paid}).empty();
+    return !pass->GetRewards({TypeReward::Free}).empty();
+}
+
+int32_t GameNotificationFacts::KnownInviteCount() {
+    const auto* invites = Friends::IncomingFriendInvites::Existing();
+    return invites ? invites->KnownInviteCount() : 0;
 }
 
 bool GameNotificationFacts::EmojiSupported() {

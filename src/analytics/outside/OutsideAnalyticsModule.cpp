@@ -24,6 +24,8 @@
 #include "platform/services/FirebaseSdk.h"
 #include "platform/services/PushService.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "tutorial/TutorialId.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace Quillory::Analytics {
 
@@ -71,6 +73,9 @@ void OutsideAnalyticsModule::Wire(Engine::World& world) {
 
     AuthorizationManager::Authorized().Add([] { AnalyticsHelpers::SendLogin(); }).Detach();
     Player::MyPlayerInfo::LeveledUp().Add([](const Player::LevelUpResult& r) { AnalyticsHelpers::SendLevelAchieved(r.level); }).Detach();
+    TutorialSystem::CompletionReported()
+        .Add([](TutorialId id) { AnalyticsHelpers::SendTutorialCompletion(TutorialIdName(id), static_cast<int32_t>(id)); })
+        .Detach();
     InAppController::S().OnPurchaseSuccesfullUI.Add(
         [](const std::string& productId, const std::vector<ItemParamsPtr>&) { AnalyticsHelpers::SendPurchase(productId); }).Detach();
     ConfigureStandIns(world);

@@ -267,6 +267,9 @@ bool BattlePassManager::IsFinishPending() const { return season_ && season_->IsF
 bool BattlePassManager::IsSeasonRunning() const {
     return season_ && season_->IsStarted() && !season_->IsSeasonOver() && !season_->IsFinishPending();
 }
+bool BattlePassManager::CanCompleteSeason() const {
+    return season_ && season_->IsStarted() && !season_->CanTakeMaxLevelReward() && !season_->IsFinishRequested();
+}
 bool BattlePassManager::IsRewardTaken(int32_t level, TypeReward track) const {
     return season_ && season_->IsRewardTaken(level, track);
 }

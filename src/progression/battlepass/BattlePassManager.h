@@ -89,6 +89,8 @@ public:
     bool IsSeasonOver() const;
     bool IsFinishPending() const;
     bool IsSeasonRunning() const;
+    // Started, not finished and nothing left to take at the last level: the season can be completed.
+    bool CanCompleteSeason() const;
     bool IsRewardTaken(int32_t level, TypeReward track) const;
     const BattlePassSeasonConfig::RewardTable* RewardsOfTrack(TypeReward track) const;
     ItemParamsPtr RewardOf(int32_t level, TypeReward track) const;

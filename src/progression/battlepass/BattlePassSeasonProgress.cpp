@@ -306,13 +306,18 @@ std::vector<BattlePassRewardEntryPtr> BattlePassSeasonProgress::CollectRewards(c
     return rows;
 }
 
-bool BattlePassSeasonProgress::TakeMaxLevelReward() {
+// The premium player at the last level has the tokens of one more level and a reward to get for them.
+bool BattlePassSeasonProgress::CanTakeMaxLevelReward() const {
     if (!HasPremium() || Level() < MaxLevel()) return false;
     const int32_t owned = OwnedTokens();
     const auto cost = LevelTokenCost(Level());
-    if (owned <= 0 || !cost || owned < cost->Count()) return false;
+    return owned > 0 && cost && owned >= cost->Count() && MaxLevelReward();
+}
+
+bool BattlePassSeasonProgress::TakeMaxLevelReward() {
+    if (!CanTakeMaxLevelReward()) return false;
+    const auto cost = LevelTokenCost(Level());
     const auto reward = MaxLevelReward();
-    if (!reward) return false;
     auto& inventory = InventoryManager::Instance();
     if (!inventory.CanObtainFor(reward)) {
         ShowNotObtainable();

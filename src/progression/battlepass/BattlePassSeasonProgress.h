@@ -79,6 +79,7 @@ public:
     ItemParamsPtr TakeLevelReward(int32_t level, TypeReward track);
     bool MarkRewardGiven(int32_t level, TypeReward track);
     std::vector<BattlePassRewardEntryPtr> CollectRewards(const std::vector<TypeReward>& tracks) const;
+    bool CanTakeMaxLevelReward() const;
     bool TakeMaxLevelReward();
     bool AddTokens(const ItemParamsPtr& item);
     bool StartSeason();

@@ -155,6 +155,17 @@ ItemParamsPtr GameTasksManager::DailyRefreshPrice() const { return daily_->Refre
 
 int64_t GameTasksManager::SecondsUntilNextDay() const { return daily_->SecondsUntilNextDay(); }
 
+bool GameTasksManager::HasRewardToTake() const {
+    auto waits = [](const std::vector<GameTaskEntry>& entries) {
+        return std::any_of(entries.begin(), entries.end(), [](const GameTaskEntry& e) {
+            return e.State == GameTaskEntryState::Available && e.Task && e.Task->CanTakeReward();
+        });
+    };
+    return waits(daily_->Entries()) || waits(StoryTasks()) || waits(BattlePassTasks());
+}
+
+int64_t GameTasksManager::SecondsToPassQuestsRefresh() const { return battlePass_->SecondsUntilRefresh(); }
+
 bool GameTasksManager::RefreshTask(GameTaskType type, GameTask& task) {
     if (type != GameTaskType::Daily) return false;
     return daily_->RefreshTask(task);

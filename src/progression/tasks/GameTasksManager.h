@@ -73,6 +73,10 @@ public:
     std::pair<int32_t, int32_t> StoryPosition() const;
     ItemParamsPtr DailyRefreshPrice() const;
     int64_t SecondsUntilNextDay() const;
+    // Some available task waits for its reward to be taken.
+    bool HasRewardToTake() const;
+    // Until the battle-pass tasks' next period; 0 before the season starts or without a period.
+    int64_t SecondsToPassQuestsRefresh() const;
     bool RefreshTask(GameTaskType type, GameTask& task);
     // The tasks that moved in the running (or last) match; none before the first match.
     GameTaskCollection* MatchTasks() const { return matchTasks_.get(); }

@@ -49,6 +49,7 @@
 #include "tutorial/TutorialEnterTraining.h"
 #include "tutorial/TutorialId.h"
 #include "tutorial/TutorialSystem.h"
+#include "platform/services/AppsFlyerSdk.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -248,6 +249,13 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     EXPECT_EQ(std::count(slot->Completed().begin(), slot->Completed().end(),
                          static_cast<int32_t>(Quillory::TutorialId::TrainingBattle)), 1);
     EXPECT_FALSE(Quillory::TutorialSystem::Instance()->IsRunning(Quillory::TutorialId::TrainingBattle));
+    // The completion reached the outside analytics once.
+    const auto& events = ::Services::AppsFlyerSdk::Current().events;
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) {
+                  return e.name == "af_tutorial_completion" &&
+                         e.parameters == std::vector<std::pair<std::string, std::string>>{{"af_content", "TrainingBattle"},
+                                                                                          {"af_content_id", "4"}};
+              }), 1);
     client.test().Step(120);
     EXPECT_EQ(TutorialEnterTraining::Instance(), nullptr);
 }

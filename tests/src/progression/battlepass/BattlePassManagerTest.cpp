@@ -108,13 +108,17 @@ TEST_F(BattlePassManagerTest, PremiumLevelsPastTheTimeLockAndTheLastLevelCostsTh
     EXPECT_EQ(M().Level(), 5);
     EXPECT_EQ(Owned(6001), 0);
     // At the maximum, tokens pile up and are exchanged for gems, once per call.
+    // The season can be completed only once nothing is left to take at the last level.
+    EXPECT_TRUE(M().CanCompleteSeason());
     Give(6001, 120);
+    EXPECT_FALSE(M().CanCompleteSeason());
     EXPECT_TRUE(M().TakeMaxLevelReward());
     EXPECT_EQ(Owned(6001), 70);
     EXPECT_EQ(Owned(2001), 500);
     EXPECT_TRUE(M().TakeMaxLevelReward());
     EXPECT_FALSE(M().TakeMaxLevelReward());
     EXPECT_EQ(Owned(6001), 20);
+    EXPECT_TRUE(M().CanCompleteSeason());
 }
 
 TEST_F(BattlePassManagerTest, AFailedLevelUpKeepsTheTokens) {
@@ -211,8 +215,10 @@ TEST_F(BattlePassManagerTest, StartingASeasonEndsOldPremiumResetsTheLevelAndKeep
     DeliverPass(Doc({Season(1, seasonStart, end), Season(2, end, end + 100 * kDay)}));
     SetServerTime(end + 900);  // past every device's end offset
     ASSERT_TRUE(M().IsSeasonOver());
+    EXPECT_TRUE(M().CanCompleteSeason());
     M().RequestSeasonFinish();
     ASSERT_TRUE(M().IsFinishPending());
+    EXPECT_FALSE(M().CanCompleteSeason()) << "a finish already asked for";
     ASSERT_TRUE(M().EndSeason());
     ASSERT_NE(M().Season(), nullptr);
     EXPECT_EQ(M().SeasonNumber(), 2);

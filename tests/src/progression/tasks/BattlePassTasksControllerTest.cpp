@@ -78,6 +78,7 @@ TEST_F(BattlePassTasksControllerTest, RefreshCountdownAndPeriodArithmetic) {
     At(kJan1 + 3600);
     Deliver(Doc(86400, {{1}, {2}}));
     EXPECT_EQ(Manager().BattlePass().SecondsUntilRefresh(), 82800);
+    EXPECT_EQ(Manager().SecondsToPassQuestsRefresh(), 82800);
     // A negative period length from the document is taken as 0: always period 0.
     Deliver(Doc(-5, {{1}, {2}}));
     EXPECT_EQ(Manager().BattlePass().TimeRefreshQuests(), 0);

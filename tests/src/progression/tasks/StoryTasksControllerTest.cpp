@@ -63,7 +63,9 @@ TEST_F(StoryTasksControllerTest, TakingTheRewardSelectsTheNextAtOnceAndATaskWith
     GameTasksManager::S().StoryTasksChanged.Add([&](bool notify) { changes.push_back(notify); }).Detach();
     auto& story = Manager().Story();
     ASSERT_TRUE(story.Current() && story.Current()->IsActive());
+    EXPECT_FALSE(Manager().HasRewardToTake());
     story.Current()->Action()->AddProgress(1);
+    EXPECT_TRUE(Manager().HasRewardToTake());
     uiOpen = true;  // a reward taken on the open screen moves on at once
     ASSERT_TRUE(story.Current()->TakeReward());
     EXPECT_EQ(story.Current()->Key(), Key(2));
@@ -74,6 +76,7 @@ TEST_F(StoryTasksControllerTest, TakingTheRewardSelectsTheNextAtOnceAndATaskWith
     story.Current()->Action()->AddProgress(1);
     EXPECT_TRUE(story.Current()->IsCompleted());
     EXPECT_FALSE(story.Current()->TakeReward());
+    EXPECT_FALSE(Manager().HasRewardToTake()) << "a completed task without rewards has none to take";
     EXPECT_EQ(Manager().StoryPosition(), (std::pair<int32_t, int32_t>{2, 3}));
 }
 
