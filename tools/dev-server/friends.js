@@ -34,9 +34,7 @@ const MAX_LIST = 100;
 const OFFLINE = 1;
 const TOPICS = new Set(['friends_list', 'friend_invites', 'player_online']);
 
-function object(v) {
-  return v !== null && typeof v === 'object' && !Array.isArray(v);
-}
+const object = guard.isObject;
 
 function validId(v) {
   const id = guard.idText(v);
@@ -51,12 +49,7 @@ module.exports = function attachFriends(sio, out, progress, slots) {
   const topics = new Map(); // socket id -> Set of topics
 
   function scripted(event) {
-    const i = scripts.findIndex((s) => s.event === event);
-    if (i < 0) return null;
-    const s = scripts[i];
-    s.times = (s.times === undefined ? 1 : s.times) - 1;
-    if (s.times <= 0) scripts.splice(i, 1);
-    return s;
+    return guard.takeScript(scripts, event);
   }
 
   function file(player) {

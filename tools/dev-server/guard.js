@@ -171,7 +171,22 @@ function attach(sio, out) {
   });
 }
 
+// The next scripted answer to an event from a module's scripts ({"event","times"?}; without "times"
+// a script answers once), taken off the list when used up; null when none is scripted.
+function takeScript(scripts, event) {
+  const i = scripts.findIndex((s) => s.event === event);
+  if (i < 0) return null;
+  const s = scripts[i];
+  s.times = (s.times === undefined ? 1 : s.times) - 1;
+  if (s.times <= 0) scripts.splice(i, 1);
+  return s;
+}
+
+function isObject(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
 module.exports = {
-  attach, problemOf, withoutForbiddenKeys, forbiddenKey, idText, answerError, reqIdOf, limits,
+  attach, problemOf, withoutForbiddenKeys, forbiddenKey, idText, answerError, reqIdOf, limits, takeScript, isObject,
   ERR_REFUSED, ERR_NOT_SIGNED_IN, ERR_FAILED,
 };

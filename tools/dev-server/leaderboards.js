@@ -16,6 +16,8 @@
 //   {"cmd":"leaderboards_scores"}  reports {"type":"leaderboards_scores","players":{id:{"region","scores"}}}
 //   {"cmd":"leaderboards_reset"}   forget scripts and scores
 // Only with --game, as the other game modules: the plain server leaves these events unanswered.
+const guard = require('./guard');
+
 const enabled = process.argv.includes('--game');
 
 module.exports = function attachLeaderboards(sio, out, slots, progress, clans) {
@@ -30,12 +32,7 @@ module.exports = function attachLeaderboards(sio, out, slots, progress, clans) {
   }
 
   function scripted(event) {
-    const i = scripts.findIndex((s) => s.event === event);
-    if (i < 0) return null;
-    const s = scripts[i];
-    s.times = (s.times === undefined ? 1 : s.times) - 1;
-    if (s.times <= 0) scripts.splice(i, 1);
-    return s;
+    return guard.takeScript(scripts, event);
   }
 
   function nameOf(id) {

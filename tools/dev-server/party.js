@@ -47,9 +47,7 @@ const MAX_KEPT = 1000;
 const SQUAD_SECONDS = 3600;
 const TOPICS = new Set(['party_invite', 'join_party', 'party_status', 'get_party_status', 'chat_messages']);
 
-function object(v) {
-  return v !== null && typeof v === 'object' && !Array.isArray(v);
-}
+const object = guard.isObject;
 
 function int(v, lo, hi) {
   return Number.isInteger(v) && v >= lo && v <= hi;
@@ -68,12 +66,7 @@ module.exports = function attachParty(sio, out, progress, slots) {
   let counter = 0;
 
   function scripted(event) {
-    const i = scripts.findIndex((s) => s.event === event);
-    if (i < 0) return null;
-    const s = scripts[i];
-    s.times = (s.times === undefined ? 1 : s.times) - 1;
-    if (s.times <= 0) scripts.splice(i, 1);
-    return s;
+    return guard.takeScript(scripts, event);
   }
 
   function socketsOf(player) {

@@ -94,12 +94,7 @@ function storable(key) {
 }
 
 function scripted(event) {
-  const i = scripts.findIndex((s) => s.event === event);
-  if (i < 0) return null;
-  const s = scripts[i];
-  s.times = (s.times === undefined ? 1 : s.times) - 1;
-  if (s.times <= 0) scripts.splice(i, 1);
-  return s;
+  return guard.takeScript(scripts, event);
 }
 
 function object(v) {

@@ -4,22 +4,7 @@
 // lists, scripted errors, the lists kept across a restart.
 const assert = require('node:assert');
 const { describe, it } = require('node:test');
-const { DevServer, Client, signIn, tempDir } = require('./support');
-
-function push(client, event, pred = () => true, timeoutMs = 3000) {
-  return new Promise((resolve, reject) => {
-    const seen = client.received.find((r) => r.event === event && pred(r.args[0]));
-    if (seen) return resolve(seen.args[0]);
-    const on = (data) => {
-      if (!pred(data)) return;
-      clearTimeout(timer);
-      client.socket.off(event, on);
-      resolve(data);
-    };
-    const timer = setTimeout(() => reject(new Error('no ' + event + ' push')), timeoutMs);
-    client.socket.on(event, on);
-  });
-}
+const { DevServer, Client, signIn, tempDir, push } = require('./support');
 
 async function subscribed(who) {
   for (const type of ['friends_list', 'friend_invites']) await who.client.request('subscribe', { type });

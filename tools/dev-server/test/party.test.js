@@ -3,23 +3,7 @@
 // errors, and what a sender outside the squad or the room may not do.
 const assert = require('node:assert');
 const { describe, it } = require('node:test');
-const { DevServer, signIn } = require('./support');
-
-// The next push of `event` that satisfies pred (pushes already received included).
-function push(client, event, pred = () => true, timeoutMs = 3000) {
-  return new Promise((resolve, reject) => {
-    const seen = client.received.find((r) => r.event === event && pred(r.args[0]));
-    if (seen) return resolve(seen.args[0]);
-    const on = (data) => {
-      if (!pred(data)) return;
-      clearTimeout(timer);
-      client.socket.off(event, on);
-      resolve(data);
-    };
-    const timer = setTimeout(() => reject(new Error('no ' + event + ' push')), timeoutMs);
-    client.socket.on(event, on);
-  });
-}
+const { DevServer, signIn, push } = require('./support');
 
 async function state(server) {
   const from = server.reports.length;

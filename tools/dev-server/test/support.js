@@ -234,4 +234,20 @@ function nestedList(depth) {
   return '['.repeat(depth) + ']'.repeat(depth);
 }
 
-module.exports = { DevServer, Client, signIn, tempDir, nestedList };
+// The next push of `event` to a client that satisfies pred (pushes already received included).
+function push(client, event, pred = () => true, timeoutMs = 3000) {
+  return new Promise((resolve, reject) => {
+    const seen = client.received.find((r) => r.event === event && pred(r.args[0]));
+    if (seen) return resolve(seen.args[0]);
+    const on = (data) => {
+      if (!pred(data)) return;
+      clearTimeout(timer);
+      client.socket.off(event, on);
+      resolve(data);
+    };
+    const timer = setTimeout(() => reject(new Error('no ' + event + ' push')), timeoutMs);
+    client.socket.on(event, on);
+  });
+}
+
+module.exports = { DevServer, Client, signIn, tempDir, nestedList, push };
