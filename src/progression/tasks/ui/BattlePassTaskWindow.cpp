@@ -7,29 +7,15 @@
 
 namespace Quillory {
 
-void BattlePassTaskWindow::OnEnable() {
-    GameTasksWindow::OnEnable();
-    if (listening_) return;
-    changedToken_ = GameTasksManager::S().BattlePassTasksChanged.Add([this] { Open(); });
-    listening_ = true;
-}
-
-void BattlePassTaskWindow::OnDisable() {
-    GameTasksWindow::OnDisable();
-    if (!listening_) return;
-    changedToken_.Disconnect();
-    listening_ = false;
+Engine::Connection BattlePassTaskWindow::ListenForListChanges() {
+    return GameTasksManager::S().BattlePassTasksChanged.Add([this] { Open(); });
 }
 
 void BattlePassTaskWindow::Show() {
     GameTasksWindow::Show();
     auto* manager = GameTasksManager::Instance();
     const auto entries = manager ? manager->BattlePassTasks() : std::vector<GameTaskEntry>{};
-    if (entries.empty()) {
-        Hide();
-        return;
-    }
-    SetEntries(entries);
+    if (!ShowEntries(entries)) return;
     // The seconds until the period's tasks are renewed, as the window opened.
     if (auto* timer = _timer.Get()) timer->SetText(std::to_string(manager->BattlePass().SecondsUntilRefresh()));
 }

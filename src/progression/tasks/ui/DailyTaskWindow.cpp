@@ -7,29 +7,15 @@
 
 namespace Quillory {
 
-void DailyTaskWindow::OnEnable() {
-    GameTasksWindow::OnEnable();
-    if (listening_) return;
-    changedToken_ = GameTasksManager::S().DailyTasksChanged.Add([this] { Open(); });
-    listening_ = true;
-}
-
-void DailyTaskWindow::OnDisable() {
-    GameTasksWindow::OnDisable();
-    if (!listening_) return;
-    changedToken_.Disconnect();
-    listening_ = false;
+Engine::Connection DailyTaskWindow::ListenForListChanges() {
+    return GameTasksManager::S().DailyTasksChanged.Add([this] { Open(); });
 }
 
 void DailyTaskWindow::Show() {
     GameTasksWindow::Show();
     auto* manager = GameTasksManager::Instance();
     const auto entries = manager ? manager->Daily().Entries() : std::vector<GameTaskEntry>{};
-    if (entries.empty()) {
-        Hide();
-        return;
-    }
-    SetEntries(entries);
+    if (!ShowEntries(entries)) return;
     // The seconds until the day's tasks are renewed, as the window opened.
     if (auto* timer = _timer.Get()) timer->SetText(std::to_string(manager->SecondsUntilNextDay()));
 }

@@ -11,14 +11,11 @@ public:
     Engine::Ref<Gui::Label> _timer;
 
     GameTaskType TaskType() const override { return GameTaskType::Daily; }
-    void OnEnable() override;
-    void OnDisable() override;
     void Show() override;
     void OnTaskCompleted(GameTask* task, bool flag) override;
 
-private:
-    bool listening_ = false;
-    Engine::Connection changedToken_;
+protected:
+    Engine::Connection ListenForListChanges() override;
 };
 
 }  // namespace Quillory

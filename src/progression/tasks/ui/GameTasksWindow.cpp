@@ -20,6 +20,7 @@ void GameTasksWindow::OnEnable() {
     auto& s = GameTasksManager::S();
     completedToken_ = s.TaskCompleted.Add([this](GameTask* task, bool flag) { OnTaskCompleted(task, flag); });
     progressToken_ = s.TaskProgressChanged.Add([this](GameTask* task) { RefreshRow(task); });
+    listChanged_ = ListenForListChanges();
     subscribed_ = true;
 }
 
@@ -27,7 +28,17 @@ void GameTasksWindow::OnDisable() {
     if (!subscribed_) return;
     completedToken_.Disconnect();
     progressToken_.Disconnect();
+    listChanged_.Disconnect();
     subscribed_ = false;
+}
+
+bool GameTasksWindow::ShowEntries(const std::vector<GameTaskEntry>& entries) {
+    if (entries.empty()) {
+        Hide();
+        return false;
+    }
+    SetEntries(entries);
+    return true;
 }
 
 void GameTasksWindow::Show() {

@@ -76,6 +76,10 @@ public:
     const std::vector<std::string>& SeenKeys() const { return seen_; }
 
 protected:
+    // The window's own list's change event, held while the window is enabled.
+    virtual Engine::Connection ListenForListChanges() { return {}; }
+    // Shows the entries, or hides the window when there are none (false).
+    bool ShowEntries(const std::vector<GameTaskEntry>& entries);
     void EnsureRows(size_t count);
     void Resize();
     void RepositionLayout();
@@ -90,6 +94,7 @@ private:
     bool subscribed_ = false;
     Engine::Connection completedToken_;
     Engine::Connection progressToken_;
+    Engine::Connection listChanged_;
 };
 
 }  // namespace Quillory

@@ -6,29 +6,15 @@
 
 namespace Quillory {
 
-void StoryTaskWindow::OnEnable() {
-    GameTasksWindow::OnEnable();
-    if (listening_) return;
-    changedToken_ = GameTasksManager::S().StoryTasksChanged.Add([this](bool) { Show(); });
-    listening_ = true;
-}
-
-void StoryTaskWindow::OnDisable() {
-    GameTasksWindow::OnDisable();
-    if (!listening_) return;
-    changedToken_.Disconnect();
-    listening_ = false;
+Engine::Connection StoryTaskWindow::ListenForListChanges() {
+    return GameTasksManager::S().StoryTasksChanged.Add([this](bool) { Show(); });
 }
 
 void StoryTaskWindow::Show() {
     GameTasksWindow::Show();
     auto* manager = GameTasksManager::Instance();
     const auto entries = manager ? manager->StoryTasks() : std::vector<GameTaskEntry>{};
-    if (entries.empty()) {
-        Hide();
-        return;
-    }
-    SetEntries(entries);
+    if (!ShowEntries(entries)) return;
     const auto [current, count] = manager->StoryPosition();
     if (auto* label = _counterQuestsLabel.Get()) label->SetText(std::to_string(current) + " / " + std::to_string(count));
 }

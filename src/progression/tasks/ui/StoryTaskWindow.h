@@ -11,13 +11,10 @@ public:
     Engine::Ref<Gui::Label> _counterQuestsLabel;
 
     GameTaskType TaskType() const override { return GameTaskType::Story; }
-    void OnEnable() override;
-    void OnDisable() override;
     void Show() override;
 
-private:
-    bool listening_ = false;
-    Engine::Connection changedToken_;
+protected:
+    Engine::Connection ListenForListChanges() override;
 };
 
 }  // namespace Quillory
