@@ -18,6 +18,7 @@
 #include "progress/sync/ProgressSyncManager.h"
 #include "progression/tasks/GameTaskActionAbstract.h"
 #include "support/SentCommands.h"
+#include "support/SignedInProgress.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialFactory.h"
 #include "tutorial/TutorialModule.h"
@@ -100,15 +101,7 @@ public:
     };
 
     void SetUp() override {
-        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
-        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
-        Quillory::MyPlayerInfo::SetPlayerId("p1");
-        auto& hooks = Quillory::ProgressSyncManager::GetHooks();
-        hooks.isFullySynchronized = [] { return true; };
-        hooks.deviceUniqueId = [] { return std::string("device-abc"); };
-        Quillory::ProgressSyncManager::ServeSlotCommands();
-        Quillory::InventoryManager::Register();
-        Quillory::ProgressSlotRegistry::ClearAllSlots();
+        ASSERT_TRUE(Testing::SignedInProgress::Start(tw));
         Quillory::ProgressOperations::GetHooks().isMatchRunning = [] { return false; };
         Quillory::TutorialModule::Wire(tw.world());
     }

@@ -15,21 +15,14 @@
 #include "progress/sync/ProgressOperations.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "support/SentCommands.h"
+#include "support/SignedInProgress.h"
 #include "support/TestWorld.h"
 
 // A world with a signed-in player, its inventory, empty progress slots and no match running.
 class TasksFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
-        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
-        Quillory::MyPlayerInfo::SetPlayerId("p1");
-        auto& hooks = Quillory::ProgressSyncManager::GetHooks();
-        hooks.isFullySynchronized = [] { return true; };
-        hooks.deviceUniqueId = [] { return std::string("device-abc"); };
-        Quillory::ProgressSyncManager::ServeSlotCommands();
-        Quillory::InventoryManager::Register();
-        Quillory::ProgressSlotRegistry::ClearAllSlots();
+        ASSERT_TRUE(Testing::SignedInProgress::Start(tw));
         Quillory::ProgressOperations::GetHooks().isMatchRunning = [this] { return matchRunning; };
     }
 

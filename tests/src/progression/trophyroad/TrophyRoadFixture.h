@@ -19,6 +19,7 @@
 #include "progress/sync/ProgressSyncManager.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
 #include "support/SentCommands.h"
+#include "support/SignedInProgress.h"
 #include "support/TestWorld.h"
 
 // A signed-in player with empty slots, the road's documents given by the test, a server clock the
@@ -33,15 +34,7 @@ public:
     };
 
     void SetUp() override {
-        ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
-        tw.world().CreateGameObject("runner")->AddComponent<Core::CoroutineRunner>();
-        Quillory::MyPlayerInfo::SetPlayerId("p1");
-        auto& hooks = Quillory::ProgressSyncManager::GetHooks();
-        hooks.isFullySynchronized = [] { return true; };
-        hooks.deviceUniqueId = [] { return std::string("device-abc"); };
-        Quillory::ProgressSyncManager::ServeSlotCommands();
-        Quillory::InventoryManager::Register();
-        Quillory::ProgressSlotRegistry::ClearAllSlots();
+        ASSERT_TRUE(Testing::SignedInProgress::Start(tw));
         Quillory::ProgressOperations::GetHooks().isMatchRunning = [] { return false; };
         auto& links = Model::GetLinks();
         links.serverNow = [this] { return now; };
