@@ -1,5 +1,7 @@
 #include "support/ClientWorld.h"
 
+#include "lobby/LobbyController.h"
+
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 
@@ -58,6 +60,13 @@ bool ClientWorld::Until(const std::function<bool()>& pred, std::chrono::millisec
 
 bool ClientWorld::UntilScene(const std::string& scene, std::chrono::milliseconds limit) {
     return Until([&] { return ActiveScene() == scene; }, limit);
+}
+
+bool ClientWorld::UntilLobbyStarted(std::chrono::milliseconds limit) {
+    return UntilScene("Lobby", limit) && Until([] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        return lobby && lobby->IsStarted();
+    }, limit);
 }
 
 bool ClientWorld::LoadGameMode(const Core::GameModeSelectionView& selection, const std::string& map) {

@@ -56,6 +56,8 @@ public:
     // Steps with the clock in step with real time (the sign-in waits real seconds) until pred holds.
     bool Until(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20));
     bool UntilScene(const std::string& scene, std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // The lobby scene is active and its controller has started (each wait within limit).
+    bool UntilLobbyStarted(std::chrono::milliseconds limit = std::chrono::seconds(20));
     // The match map of a selection, loaded as the program loads one: by the scene loader of its
     // first scene, once the start-up has come to rest (offline: the sign-in's own window), then on
     // the match's clock until `map` is the active scene.

@@ -113,11 +113,7 @@ protected:
         options.demo = true;
         client = std::make_unique<Testing::ClientWorld>(options);
         ASSERT_TRUE(client->LoadFirstScene());
-        ASSERT_TRUE(client->UntilScene("Lobby", std::chrono::seconds(30)));
-        ASSERT_TRUE(client->Until([] {
-            auto* lobby = Quillory::Lobby::LobbyController::Instance();
-            return lobby && lobby->IsStarted();
-        }));
+        ASSERT_TRUE(client->UntilLobbyStarted(std::chrono::seconds(30)));
     }
     BattleRewardUI* EndMatch() {
         using Quillory::Modes::BattleRoyaleGameModeController;

@@ -31,11 +31,7 @@ TEST(PresenceRoad, TheLobbyIsInLobbyAndAMatchSceneIsInGame) {
     options.server = &server;
     Testing::ClientWorld client(options);
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
-    ASSERT_TRUE(client.Until([] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        return lobby && lobby->IsStarted();
-    }));
+    ASSERT_TRUE(client.UntilLobbyStarted());
     const std::string me = Quillory::MyPlayerInfo::PlayerId();
     ASSERT_NE(OnlineStatusService::Existing(), nullptr);
     EXPECT_EQ(OnlineStatusService::Existing()->Own(), OnlineStatus::InLobby);

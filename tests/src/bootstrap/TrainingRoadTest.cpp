@@ -64,11 +64,7 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     Testing::ClientWorld client(options);
     EXPECT_TRUE(Core::Defs::IsDemoBuild());
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
-    ASSERT_TRUE(client.Until([] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        return lobby && lobby->IsStarted();
-    }));
+    ASSERT_TRUE(client.UntilLobbyStarted(std::chrono::seconds(30)));
     // The lobby holds the matchmaking window over its searching panel.
     auto* window = Quillory::GameConnectionController::Instance();
     ASSERT_NE(window, nullptr);

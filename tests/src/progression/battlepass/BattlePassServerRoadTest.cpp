@@ -30,11 +30,7 @@ TEST(BattlePassServerRoad, ARewardedMatchRaisesThePassLevel) {
     options.server = &server;
     Testing::ClientWorld client(options);
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
-    ASSERT_TRUE(client.Until([] {
-        auto* lobby = Lobby::LobbyController::Instance();
-        return lobby && lobby->IsStarted();
-    }));
+    ASSERT_TRUE(client.UntilLobbyStarted());
     auto* manager = BattlePassManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(ItemEnvironment::Current().battlePass, manager);

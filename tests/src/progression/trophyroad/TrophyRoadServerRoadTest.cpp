@@ -46,11 +46,7 @@ TEST(TrophyRoadServerRoad, TheRoadAndTheGiftsOfANewPlayer) {
     options.server = &server;
     Testing::ClientWorld client(options);
     ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
-    ASSERT_TRUE(client.Until([] {
-        auto* lobby = Lobby::LobbyController::Instance();
-        return lobby && lobby->IsStarted();
-    }));
+    ASSERT_TRUE(client.UntilLobbyStarted());
 
     EXPECT_TRUE(Lobby::LobbyController::GetLinks().restartTrophyRoadWatcher);
     EXPECT_TRUE(TrophyRoadModel::S().seasonWatch.IsRunning());
