@@ -23,6 +23,7 @@
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressOperations.h"
+#include "progress/sync/ProgressBatch.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progression/battlepass/BattlePassManagerUi.h"
 #include "signin/AuthSceneController.h"
@@ -30,14 +31,6 @@
 namespace Quillory {
 
 namespace {
-
-class Batch {
-public:
-    explicit Batch(ProgressOperation operation) { ProgressSyncManager::Instance().BeginChanges(operation); }
-    ~Batch() { ProgressSyncManager::Instance().EndChanges(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-};
 
 BattlePassSlot* BpSlot() { return ProgressSlotRegistry::GetAs<BattlePassSlot>(ProgressSlotId::BattlePass); }
 int32_t SlotSeason() {
@@ -307,7 +300,7 @@ bool BattlePassManager::BuyPremium() {
     const auto price = PremiumPrice();
     if (!price || !IsCurrency(price)) return false;
     {
-        Batch batch(ProgressOperation::BattlePassBuyPremiumAccess);
+        ProgressBatch batch(ProgressOperation::BattlePassBuyPremiumAccess);
         if (!InventoryManager::Instance().Exchange(ItemParams::Create(BattlePassSeasonProgress::kPassItem, 1),
                                                    price->Clone(), ItemObtainSource::BattlePass,
                                                    ItemSpendReason::BuyBattlePass)) {
@@ -325,7 +318,7 @@ bool BattlePassManager::BuyLevels(int32_t count) {
     const auto price = LevelsGemPrice(count);
     if (!price || !IsCurrency(price)) return false;
     {
-        Batch batch(ProgressOperation::BattleEnd_BuyLevel);
+        ProgressBatch batch(ProgressOperation::BattleEnd_BuyLevel);
         if (!season_->BuyLevels(count, price)) return false;
         InventoryManager::Instance().Spend(price->Clone(), ItemSpendReason::BPBuyLevel);
     }
@@ -343,7 +336,7 @@ ItemParamsPtr BattlePassManager::TakeReward(int32_t level, TypeReward track) {
 bool BattlePassManager::TakeFirstAvailableReward() {
     bool taken = false;
     {
-        Batch batch(ProgressOperation::BattlePassGetAllReward);
+        ProgressBatch batch(ProgressOperation::BattlePassGetAllReward);
         for (int32_t level = 1; !taken && level <= Level(); ++level) {
             taken = TakeReward(level, TypeReward::Free) != nullptr;
             if (!taken) taken = TakeReward(level, TypeReward::Paid) != nullptr;
@@ -365,14 +358,14 @@ void BattlePassManager::RequestSeasonFinish() {
 }
 
 bool BattlePassManager::StartSeason() {
-    Batch batch(ProgressOperation::BattlePassStartSeason);
+    ProgressBatch batch(ProgressOperation::BattlePassStartSeason);
     if (!season_ || !season_->StartSeason()) return false;
     S().SeasonStarted.Raise();
     return true;
 }
 
 bool BattlePassManager::EndSeason() {
-    Batch batch(ProgressOperation::BattlePassEndSeason);
+    ProgressBatch batch(ProgressOperation::BattlePassEndSeason);
     if (!season_ || !season_->EndSeason()) return false;
     DropSeason();
     S().SeasonEnded.Raise();

@@ -23,19 +23,12 @@
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressOperations.h"
+#include "progress/sync/ProgressBatch.h"
 #include "progress/sync/ProgressSyncManager.h"
 
 namespace Quillory {
 
 namespace {
-
-class Batch {
-public:
-    explicit Batch(ProgressOperation operation) { ProgressSyncManager::Instance().BeginChanges(operation); }
-    ~Batch() { ProgressSyncManager::Instance().EndChanges(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-};
 
 ItemParamsPtr Item(int32_t id, int32_t count = 1) { return ItemParams::Create(id, count); }
 
@@ -191,7 +184,7 @@ void BattlePassSeasonProgress::LevelUpOnce() {
         if (!cost || tokens < cost->Count()) return;
         if (!HasPremium() && Now() < UnlockTime(Level() + 1)) return;
         {
-            Batch batch(ProgressOperation::BattleEnd_LevelUp);
+            ProgressBatch batch(ProgressOperation::BattleEnd_LevelUp);
             // The tokens go only for a level that was gained.
             if (!LevelUp(nullptr)) return;
             if (cost->Count() > 0) InventoryManager::Instance().Spend(cost->Clone(), ItemSpendReason::BPLevelUp);
@@ -280,7 +273,7 @@ ItemParamsPtr BattlePassSeasonProgress::TakeLevelReward(int32_t level, TypeRewar
         ShowNotObtainable();
         return nullptr;
     }
-    Batch batch(ProgressOperation::BattlePassGetReward);
+    ProgressBatch batch(ProgressOperation::BattlePassGetReward);
     if (!inventory.Obtain(reward->Clone(), nullptr, ItemObtainSource::BattlePass)) return nullptr;
     ProgressOperations::BattlePassGiveReward(level, track);
     return reward;
@@ -323,7 +316,7 @@ bool BattlePassSeasonProgress::TakeMaxLevelReward() {
         ShowNotObtainable();
         return false;
     }
-    Batch batch(ProgressOperation::BattleEnd_Reward);
+    ProgressBatch batch(ProgressOperation::BattleEnd_Reward);
     return inventory.Exchange(reward->Clone(), cost->Clone(), ItemObtainSource::BattlePass,
                               ItemSpendReason::BPRewardMaxLevel);
 }

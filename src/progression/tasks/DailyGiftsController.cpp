@@ -21,6 +21,7 @@
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressOperations.h"
+#include "progress/sync/ProgressBatch.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progression/tasks/GameTasksConfig.h"
 #include "signin/AuthSceneController.h"
@@ -40,15 +41,6 @@ GameTasksSystemData StoredOrDefault() {
     const auto* r = Stored();
     return r ? *r : GameTasksSystemData{};
 }
-
-// A progress batch closed on every way out.
-class Batch {
-public:
-    explicit Batch(ProgressOperation operation) { ProgressSyncManager::Instance().BeginChanges(operation); }
-    ~Batch() { ProgressSyncManager::Instance().EndChanges(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-};
 
 template <class T>
 std::optional<T> ReadPart(const Engine::Json& j, const char* name) {
@@ -264,7 +256,7 @@ std::optional<DailyGiftsController::Items> DailyGiftsController::GiveDailyGift(i
     Items given = currentSet_[static_cast<size_t>(index)].Gifts;
     const int32_t size = static_cast<int32_t>(currentSet_.size());
     {
-        Batch batch(ProgressOperation::GiveDailyGifts);
+        ProgressBatch batch(ProgressOperation::GiveDailyGifts);
         RewardGiver::GiveRewards(given, nullptr, ItemObtainSource::Gift, ProgressOperation::GiveDailyGifts);
         DailyGiftGiven.Raise(index);
         const bool last = index + 1 >= size;
@@ -328,7 +320,7 @@ std::optional<DailyGiftsController::Items> DailyGiftsController::TakeBonusGift()
     if (!CanTakeBonusGift()) return std::nullopt;
     Items gifts = currentBonus_->Gifts;
     {
-        Batch batch(ProgressOperation::GiveBonusGifts);
+        ProgressBatch batch(ProgressOperation::GiveBonusGifts);
         auto cost = ItemParams::Create(kQuestTokens, BonusGiftCost());
         // A refused trade neither advances nor hands anything out.
         if (!InventoryManager::Instance().Exchange(gifts, {cost}, ItemObtainSource::Gift,

@@ -30,6 +30,7 @@
 #include "progress/slots/TrophySlot.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressOperations.h"
+#include "progress/sync/ProgressBatch.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "signin/AuthSceneController.h"
 #include "ui/UIActionQueue.h"
@@ -42,15 +43,6 @@ using namespace Quillory;
 namespace {
 
 constexpr int32_t kCatTrophiesItem = 7003;
-
-// A progress batch closed on every way out.
-class Batch {
-public:
-    explicit Batch(ProgressOperation operation) { ProgressSyncManager::Instance().BeginChanges(operation); }
-    ~Batch() { ProgressSyncManager::Instance().EndChanges(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-};
 
 TrophySlot* Slot() { return ProgressSlotRegistry::GetAs<TrophySlot>(ProgressSlotId::Trophy); }
 
@@ -285,7 +277,7 @@ void TrophyRoadModel::UpdateProgress() {
 
 ItemParamsPtr TrophyRoadModel::ClaimReward(int32_t threshold) {
     auto& s = S();
-    Batch batch(ProgressOperation::GetTrophyRoadReward);
+    ProgressBatch batch(ProgressOperation::GetTrophyRoadReward);
     auto it = s.roadRewards.find(threshold);
     if (it == s.roadRewards.end() || it->second->IsTaken()) return nullptr;
     RewardPtr reward = it->second;
@@ -323,7 +315,7 @@ void TrophyRoadModel::RestoreLostItems() {
         if (single && !single->IsOwned()) lost.push_back(reward);
     }
     if (!lost.empty()) {
-        Batch batch(ProgressOperation::GetTrophyRoadReward);
+        ProgressBatch batch(ProgressOperation::GetTrophyRoadReward);
         for (const auto& reward : lost) {
             inventory.Obtain(reward->Item()->Clone(), nullptr, ItemObtainSource::TrophyRoadLostItem);
         }
@@ -444,7 +436,7 @@ void TrophyRoadModel::ClaimSeasonRewards() {
     const auto rewards = ReachedUnclaimedRewards();
     std::vector<RewardPtr> given;
     {
-        Batch batch(ProgressOperation::GetTrophyRoadReward);
+        ProgressBatch batch(ProgressOperation::GetTrophyRoadReward);
         if (!rewards.empty()) given = ObtainRewards(rewards);
         SetNextSeason();
     }
@@ -495,7 +487,7 @@ std::vector<TrophyRoadModel::RewardPtr> TrophyRoadModel::ObtainRewards(const std
 }
 
 void TrophyRoadModel::SetNextSeason() {
-    Batch batch(ProgressOperation::TrophyRoadSetNextSeason);
+    ProgressBatch batch(ProgressOperation::TrophyRoadSetNextSeason);
     if (auto* seasons = Seasons()) seasons->SelectSeasons(Now());
     const auto balance = RewardsBalance();
     InventoryManager::Instance().ResetSeasonTrophies(balance ? balance->TrophiesThreshold : 0);
