@@ -44,15 +44,8 @@ void ClanCreateRequest::Create(const std::string& name, int32_t logo, const std:
 }
 
 void ClanCreateRequest::OnReply(const Engine::Json* reply) {
-    if (!reply || !reply->is_object()) {
-        Failed().Raise(ClanErrorTexts::kOwnFailure, std::string());
-        return;
-    }
-    if (ClanReplyValues::HasError(reply)) {
-        const auto code = static_cast<int32_t>(ClanReplyValues::IntOr(reply, "err_code", ClanErrorTexts::kOwnFailure));
-        std::string text;
-        if (code == 1710) text = ClanReplyValues::Text(reply, "time").value_or(std::string());
-        Failed().Raise(code, text);
+    if (const auto failure = ClanReplyValues::FailureOf(reply)) {
+        Failed().Raise(failure->code, failure->text);
         return;
     }
     IClanChatStore::Current().ClearChat();

@@ -35,15 +35,8 @@ void ClanJoinRequest::Join(const std::string& clanId) {
 }
 
 void ClanJoinRequest::OnReply(const Engine::Json* reply) {
-    if (!reply || !reply->is_object()) {
-        Failed().Raise(ClanErrorTexts::kOwnFailure, std::string());
-        return;
-    }
-    if (ClanReplyValues::HasError(reply)) {
-        const auto code = static_cast<int32_t>(ClanReplyValues::IntOr(reply, "err_code", ClanErrorTexts::kOwnFailure));
-        std::string text;
-        if (code == 1710) text = ClanReplyValues::Text(reply, "time").value_or(std::string());
-        Failed().Raise(code, text);
+    if (const auto failure = ClanReplyValues::FailureOf(reply)) {
+        Failed().Raise(failure->code, failure->text);
         return;
     }
     // A reply without the joined clan would read as "no clan" and drop the one the player holds.

@@ -1,5 +1,7 @@
 #include "social/clans/ClanReplyValues.h"
 
+#include "social/clans/ClanErrorTexts.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -46,6 +48,14 @@ std::optional<std::string> ClanReplyValues::Text(const Engine::Json* reply, cons
 
 bool ClanReplyValues::HasError(const Engine::Json* reply) {
     return reply && reply->is_object() && reply->contains("err_code");
+}
+
+std::optional<ClanReplyValues::Failure> ClanReplyValues::FailureOf(const Engine::Json* reply) {
+    if (!reply || !reply->is_object()) return Failure{ClanErrorTexts::kOwnFailure, std::string()};
+    if (!HasError(reply)) return std::nullopt;
+    Failure failure{static_cast<int32_t>(IntOr(reply, "err_code", ClanErrorTexts::kOwnFailure)), std::string()};
+    if (failure.code == 1710) failure.text = Text(reply, "time").value_or(std::string());
+    return failure;
 }
 
 std::string ClanReplyValues::PayloadText(const Engine::Json* payload, const char* key) {
