@@ -1,0 +1,61 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "bots/BaseAIBotSubBehavior.h"
+
+namespace Engine {
+class Component;
+}
+namespace CombatConstructionSystem {
+class IDamageDealer;
+}
+namespace Quillory::Match {
+class ITargetable;
+class PlayerBaseEntity;
+}  // namespace Quillory::Match
+
+namespace BotAI {
+
+class BaseBotAIController;
+class BotBrainCore;
+
+// A sub-behaviour of a brain of the shared core: what the core relays to the current state, and
+// what the states read of the bot and its targets (neutral while unbound).
+class BotCoreSubBehavior : public BaseAIBotSubBehavior {
+  public:
+    using IDamageDealer = CombatConstructionSystem::IDamageDealer;
+    using PlayerBaseEntity = Quillory::Match::PlayerBaseEntity;
+    using ITargetable = Quillory::Match::ITargetable;
+
+    virtual void OnShotAt(IDamageDealer* shooter) { (void)shooter; }
+    virtual void OnAboutToBeShot(IDamageDealer* shooter) { (void)shooter; }
+    virtual void StopMoving() {}
+    virtual void OnPickableTaken(Engine::Component* pickable, PlayerBaseEntity* taker) {
+        (void)pickable, (void)taker;
+    }
+    virtual bool WantsPickable(Engine::Component* pickable) {
+        (void)pickable;
+        return true;
+    }
+    virtual void OnAttackedBy(ITargetable* attacker) { (void)attacker; }
+    virtual bool CanShoot() { return true; }
+
+  protected:
+    // The brain owns its sub-behaviours, so it outlives them.
+    void BindCore(BotBrainCore* core) { core_ = core; }
+    // The controller of the brain's own mode.
+    BaseBotAIController* CoreController() const;
+    float Now() const;
+    float DeltaTime() const;
+    glm::vec3 BotPosition() const;
+    PlayerBaseEntity* BotEntity() const;
+    static glm::vec3 PositionOf(ITargetable* target);
+    static float SqrDistance(glm::vec3 a, glm::vec3 b);
+    static bool IsPlayer(ITargetable* target);
+    bool IsMob(ITargetable* target) const;
+
+  private:
+    BotBrainCore* core_ = nullptr;
+};
+
+}  // namespace BotAI
