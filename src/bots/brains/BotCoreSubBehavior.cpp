@@ -1,9 +1,12 @@
 #include "bots/brains/BotCoreSubBehavior.h"
 
 #include "bots/BaseBotAIController.h"
+#include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotParameters.h"
 #include "bots/brains/BotBrainCore.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/weapons/AmmoController.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/Time.h"
@@ -44,6 +47,33 @@ bool BotCoreSubBehavior::IsMob(ITargetable* target) const {
     const BaseBotAIController* c = CoreController();
     const BotParameters* params = c ? c->Parameters() : nullptr;
     return params && params->Facts(target).isMob;
+}
+
+void BotCoreSubBehavior::SubscribeToFight() {
+    BaseBotAIController* c = CoreController();
+    if (!c) return;
+    const Engine::EventKey key = Engine::EventKey::Of(this);
+    fightHandlers_.push_back(c->SecondaryTargetKilled.Add(
+        key, [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); }));
+    fightHandlers_.push_back(c->ShotAt.Add(key, [this](IDamageDealer* d) { OnShotAt(d); }));
+    fightHandlers_.push_back(c->AboutToBeShotAt.Add(key, [this](IDamageDealer* d) { OnAboutToBeShot(d); }));
+    PlayerBaseEntity* e = c->Entity();
+    if (Quillory::Match::BaseWeapon* w = e ? e->Weapon() : nullptr)
+        fightHandlers_.push_back(w->Attacked.Add(key, [this](ITargetable* t) { OnWeaponHit(t); }));
+}
+
+bool BotCoreSubBehavior::MagazineFull() const {
+    const BaseBotAIController* c = CoreController();
+    const auto* local = c ? c->BotLocalPlayer() : nullptr;
+    const auto* ammo = local ? local->ammo.Get() : nullptr;
+    return !ammo || ammo->IsFull();
+}
+
+bool BotCoreSubBehavior::MagazineCanFire() const {
+    const BaseBotAIController* c = CoreController();
+    const auto* local = c ? c->BotLocalPlayer() : nullptr;
+    const auto* ammo = local ? local->ammo.Get() : nullptr;
+    return !ammo || ammo->CanShoot();
 }
 
 }  // namespace BotAI

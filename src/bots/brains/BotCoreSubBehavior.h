@@ -1,14 +1,18 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "bots/BaseAIBotSubBehavior.h"
+#include "platform/engine/Connection.h"
 
 namespace Engine {
 class Component;
 }
 namespace CombatConstructionSystem {
 class IDamageDealer;
-}
+class IDamageable;
+}  // namespace CombatConstructionSystem
 namespace Quillory::Match {
 class ITargetable;
 class PlayerBaseEntity;
@@ -39,8 +43,17 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
     }
     virtual void OnAttackedBy(ITargetable* attacker) { (void)attacker; }
     virtual bool CanShoot() { return true; }
+    // What a fight state hears once it has subscribed (see SubscribeToFight).
+    virtual void OnWeaponHit(ITargetable* target) { (void)target; }
+    virtual void OnSecondaryTargetKilled(CombatConstructionSystem::IDamageable* target) { (void)target; }
+    // The magazine: full, and able to fire one more shot; without one, full and able.
+    bool MagazineFull() const;
+    bool MagazineCanFire() const;
 
   protected:
+    // For the bot's whole life: the controller's shot warnings and secondary-target kills and the
+    // weapon's hits; the handlers end with the behaviour.
+    void SubscribeToFight();
     // The brain owns its sub-behaviours, so it outlives them.
     void BindCore(BotBrainCore* core) { core_ = core; }
     // The controller of the brain's own mode.
@@ -56,6 +69,7 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
 
   private:
     BotBrainCore* core_ = nullptr;
+    std::vector<Engine::Connection> fightHandlers_;
 };
 
 }  // namespace BotAI
