@@ -47,7 +47,7 @@ bool BattleRoyaleBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
 
 void BattleRoyaleBotRetreatBehavior::Activate() {
     BattleRoyaleAIBotSubBehavior::Activate();
-    dodging_ = goalChosen_ = false;
+    dodge_.active = goalChosen_ = false;
     BattleRoyaleBotAIController* c = Controller();
     if (!c) return;
     if (BotMoveToPoint* point = c->MovePoint()) point->SetFlag(false);
@@ -140,28 +140,15 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();
-            glm::vec3 dir = centre - me;
-            if (c->DistanceToZoneEdge(me) > zoneEdgeDistance && aim) dir = me - PositionOf(aim);
-            dir.y = 0.0f;
-            const glm::vec2 jitter = BotRandom::InsideUnitCircle();
-            goal_ = me + Normalised(dir) * r + glm::vec3(jitter.x, 0.0f, jitter.y) * r * 0.5f;
+            const bool awayFromAim = c->DistanceToZoneEdge(me) > zoneEdgeDistance && aim;
+            goal_ = RandomRetreatPoint(me, centre, awayFromAim ? aim : nullptr, r);
         }
     }
     brain_->MoveTowards(false, hasPath_ ? path_.front() : goal_, 0.0f);
     goalChosen_ = true;
 }
 
-bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) {
-    BattleRoyaleBotAIController* c = Controller();
-    if (PlayerBaseEntity* enemy = brain_->RetreatFrom()) {
-        if (!brain_->ShouldRetreat(enemy)) return true;
-        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
-    }
-    BotsRegistry* registry = c ? c->Registry() : nullptr;
-    if (!registry || !registry->AnyEnemyVisible()) return true;
-    if (!arrived) return false;
-    return BotRandom::Range(0, 2) == 1;
-}
+bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived, kThreatSqr); }
 
 void BattleRoyaleBotRetreatBehavior::Tick() {
     BattleRoyaleBotAIController* c = Controller();
@@ -184,11 +171,8 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
     }
     wasAtTrap_ = false;
     const glm::vec3 me = BotPosition();
-    if (dodging_) {
-        dodgeTime_ -= DeltaTime();
-        if (dodgeTime_ > 0.0f && SqrDistance(me, dodgePoint_) > kDodgeArrivedSqr) return;
-        dodgeTime_ = 0.0f;
-        dodging_ = false;
+    if (dodge_.active) {
+        if (!DodgeEnded(dodge_, me, kDodgeArrivedSqr)) return;
         brain_->MoveTowards(false, hasPath_ ? path_[static_cast<size_t>(pathIndex_)] : goal_, 0.0f);
         return;
     }
@@ -201,35 +185,20 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
             hasPath_ = false;
         }
     }
-    const bool arrived = SqrDistance(c->MovePointDestination(), me) <= kArrivedSqr;
-    if (arrived) {
-        if (IsSafeToStop(true)) {
-            brain_->SetState(State::Exploring);
-        } else {
-            ChooseGoal();
-        }
-    } else if (IsSafeToStop(false)) {
-        brain_->SetState(IsPlayer(c->Target()) ? State::Skirmish : State::Exploring);
+    switch (RetreatEnd(me, kArrivedSqr, kThreatSqr)) {
+        case RetreatOutcome::Explore: brain_->SetState(State::Exploring); break;
+        case RetreatOutcome::Fight: brain_->SetState(State::Skirmish); break;
+        case RetreatOutcome::NewGoal: ChooseGoal(); break;
+        case RetreatOutcome::Continue: break;
     }
 }
 
 void BattleRoyaleBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {
     BattleRoyaleBotAIController* c = Controller();
     BattleRoyaleBotParameters* params = c ? c->BattleRoyaleParameters() : nullptr;
-    PlayerBaseEntity* e = BotEntity();
-    auto* threat = dynamic_cast<ITargetable*>(shooter);
-    if (!params || !e || !threat) return;
-    // A running dodge restarts only once the cooldown has ended.
-    if (Now() < dodgeCooldownEnd_ && (dodging_ || e->IsInAttack())) return;
-    const float d = SqrDistance(BotPosition(), PositionOf(threat));
-    const float limit = params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot;
-    if (preShot ? d > limit : d <= limit) return;
-    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
-    if (brain_->Sidestep(threat, dodgePoint_, dodgeTime_)) {
-        dodging_ = true;
-        dodgeCooldownEnd_ = Now() + dodgeCooldown;
-        c->SetState(CState::Walking, 0.0f);
-    }
+    if (!params) return;
+    DodgeWhileRetreating(dodge_, shooter, preShot, params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot, dodgeCooldown,
+                         params);
 }
 
 void BattleRoyaleBotRetreatBehavior::OnShotAt(IDamageDealer* shooter) { Dodge(shooter, false); }

@@ -47,7 +47,7 @@ class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
     Engine::Component* HealthPack() const { return healthPack_.Get(); }
     bool GoalChosen() const { return goalChosen_; }
     glm::vec3 Goal() const { return goal_; }
-    bool Dodging() const { return dodging_; }
+    bool Dodging() const { return dodge_.active; }
     bool HasPath() const { return hasPath_; }
     const std::vector<glm::vec3>& Path() const { return path_; }
 
@@ -61,10 +61,7 @@ class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
     bool goalChosen_ = false;
     bool wasAtTrap_ = false;
     glm::vec3 goal_{0.0f};
-    bool dodging_ = false;
-    glm::vec3 dodgePoint_{0.0f};
-    float dodgeTime_ = 0.0f;
-    float dodgeCooldownEnd_ = 0.0f;
+    RetreatDodge dodge_;
     bool hasPath_ = false;
     int32_t pathIndex_ = 0;
     std::vector<glm::vec3> path_;

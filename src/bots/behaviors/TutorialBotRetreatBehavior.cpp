@@ -23,15 +23,6 @@ namespace BotAI {
 using CState = BaseBotAIController::ControllerState;
 using State = TutorialBotState;
 
-namespace {
-
-glm::vec3 Normalised(glm::vec3 v) {
-    const float l = glm::length(v);
-    return l > 0.0f ? v / l : glm::vec3(0, 0, 1);
-}
-
-}  // namespace
-
 void TutorialBotRetreatBehavior::Log(const char* choice) const {
     const PlayerBaseEntity* e = BotEntity();
     // The original's own words at error level, by design.
@@ -45,7 +36,7 @@ bool TutorialBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
 
 void TutorialBotRetreatBehavior::Activate() {
     TutorialBotSubBehavior::Activate();
-    dodging_ = goalChosen_ = false;
+    dodge_.active = goalChosen_ = false;
     if (!controller_) return;
     controller_->SetState(CState::Walking, 0.0f);
     ChooseGoal();
@@ -115,12 +106,8 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();
-            glm::vec3 dir = centre - me;
             const float toEdge = zone ? zone->Radius() - glm::length(glm::vec2(me.x - centre.x, me.z - centre.z)) : 1e6f;
-            if (toEdge > zoneEdgeDistance && aim) dir = me - PositionOf(aim);
-            dir.y = 0.0f;
-            const glm::vec2 jitter = BotRandom::InsideUnitCircle();
-            goal_ = me + Normalised(dir) * r + glm::vec3(jitter.x, 0.0f, jitter.y) * r * 0.5f;
+            goal_ = RandomRetreatPoint(me, centre, toEdge > zoneEdgeDistance && aim ? aim : nullptr, r);
             Log(" Иду рандомно");
         }
     }
@@ -128,16 +115,7 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     goalChosen_ = true;
 }
 
-bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) {
-    if (PlayerBaseEntity* enemy = brain_ ? brain_->RetreatFrom() : nullptr) {
-        if (!brain_->ShouldRetreat(enemy)) return true;
-        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
-    }
-    BotsRegistry* registry = controller_ ? controller_->Registry() : nullptr;
-    if (!registry || !registry->AnyEnemyVisible()) return true;
-    if (!arrived) return false;
-    return BotRandom::Range(0, 2) == 1;
-}
+bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived, kThreatSqr); }
 
 void TutorialBotRetreatBehavior::Tick() {
     if (!controller_ || !brain_) return;
@@ -150,41 +128,24 @@ void TutorialBotRetreatBehavior::Tick() {
         return;
     }
     const glm::vec3 me = BotPosition();
-    if (dodging_) {
-        dodgeTime_ -= DeltaTime();
-        if (dodgeTime_ > 0.0f && SqrDistance(me, dodgePoint_) > kDodgeArrivedSqr) return;
-        dodgeTime_ = 0.0f;
-        dodging_ = false;
+    if (dodge_.active) {
+        if (!DodgeEnded(dodge_, me, kDodgeArrivedSqr)) return;
         brain_->MoveTowards(false, goal_, 0.0f);
         return;
     }
-    const bool arrived = SqrDistance(controller_->MovePointDestination(), me) <= kArrivedSqr;
-    if (arrived) {
-        if (IsSafeToStop(true)) {
-            brain_->SetState(State::Exploring);
-        } else {
-            ChooseGoal();
-        }
-    } else if (IsSafeToStop(false)) {
-        brain_->SetState(IsPlayer(controller_->Target()) ? State::Skirmish : State::Exploring);
+    switch (RetreatEnd(me, kArrivedSqr, kThreatSqr)) {
+        case RetreatOutcome::Explore: brain_->SetState(State::Exploring); break;
+        case RetreatOutcome::Fight: brain_->SetState(State::Skirmish); break;
+        case RetreatOutcome::NewGoal: ChooseGoal(); break;
+        case RetreatOutcome::Continue: break;
     }
 }
 
 void TutorialBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {
     TutorialBotParameters* params = Parameters();
-    PlayerBaseEntity* e = BotEntity();
-    auto* threat = dynamic_cast<ITargetable*>(shooter);
-    if (!IsActive() || !params || !e || !threat || !brain_) return;
-    if (Now() < dodgeCooldownEnd_ && (dodging_ || e->IsInAttack())) return;
-    const float d = SqrDistance(BotPosition(), PositionOf(threat));
-    const float limit = params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot;
-    if (preShot ? d > limit : d <= limit) return;
-    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
-    if (brain_->Sidestep(threat, dodgePoint_, dodgeTime_)) {
-        dodging_ = true;
-        dodgeCooldownEnd_ = Now() + dodgeCooldown;
-        controller_->SetState(CState::Walking, 0.0f);
-    }
+    if (!IsActive() || !params) return;
+    DodgeWhileRetreating(dodge_, shooter, preShot, params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot, dodgeCooldown,
+                         params);
 }
 
 void TutorialBotRetreatBehavior::OnPickableTaken(Engine::Component* pickable, PlayerBaseEntity*) {

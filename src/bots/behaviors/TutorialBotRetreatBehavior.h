@@ -38,7 +38,7 @@ class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
     bool IsSafeToStop(bool arrived);
     bool GoalChosen() const { return goalChosen_; }
     glm::vec3 Goal() const { return goal_; }
-    bool Dodging() const { return dodging_; }
+    bool Dodging() const { return dodge_.active; }
     Quillory::Match::PickableItem* HealthPack() const { return healthPack_.Get(); }
 
   private:
@@ -49,10 +49,7 @@ class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
     Engine::Ref<Quillory::Match::PickableItem> healthPack_;
     bool goalChosen_ = false;
     glm::vec3 goal_{0.0f};
-    bool dodging_ = false;
-    glm::vec3 dodgePoint_{0.0f};
-    float dodgeTime_ = 0.0f;
-    float dodgeCooldownEnd_ = 0.0f;
+    RetreatDodge dodge_;
 };
 
 }  // namespace BotAI

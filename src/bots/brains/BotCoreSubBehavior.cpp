@@ -3,6 +3,9 @@
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/BotParameters.h"
+#include "bots/BotsRegistry.h"
+#include "bots/FightingBotParameters.h"
+#include "bots/planner/BotRandom.h"
 #include "bots/brains/BotBrainCore.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/AmmoController.h"
@@ -74,6 +77,61 @@ bool BotCoreSubBehavior::MagazineCanFire() const {
     const auto* local = c ? c->BotLocalPlayer() : nullptr;
     const auto* ammo = local ? local->ammo.Get() : nullptr;
     return !ammo || ammo->CanShoot();
+}
+
+void BotCoreSubBehavior::DodgeWhileRetreating(RetreatDodge& dodge, IDamageDealer* shooter, bool preShot,
+                                              float sqrLimit, float cooldown, FightingBotParameters* params) {
+    PlayerBaseEntity* e = BotEntity();
+    BaseBotAIController* c = CoreController();
+    auto* threat = dynamic_cast<ITargetable*>(shooter);
+    if (!params || !e || !threat || !core_ || !c) return;
+    // A running dodge restarts only once the cooldown has ended.
+    if (Now() < dodge.cooldownEnd && (dodge.active || e->IsInAttack())) return;
+    const float d = SqrDistance(BotPosition(), PositionOf(threat));
+    if (preShot ? d > sqrLimit : d <= sqrLimit) return;
+    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
+    if (core_->Sidestep(threat, dodge.point, dodge.time)) {
+        dodge.active = true;
+        dodge.cooldownEnd = Now() + cooldown;
+        c->SetState(BaseBotAIController::ControllerState::Walking, 0.0f);
+    }
+}
+
+bool BotCoreSubBehavior::DodgeEnded(RetreatDodge& dodge, glm::vec3 me, float arrivedSqr) const {
+    dodge.time -= DeltaTime();
+    if (dodge.time > 0.0f && SqrDistance(me, dodge.point) > arrivedSqr) return false;
+    dodge.time = 0.0f;
+    dodge.active = false;
+    return true;
+}
+
+bool BotCoreSubBehavior::RetreatSafeToStop(bool arrived, float threatSqr) const {
+    if (PlayerBaseEntity* enemy = core_ ? core_->RetreatFrom() : nullptr) {
+        if (!core_->ShouldRetreat(enemy)) return true;
+        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= threatSqr) return false;
+    }
+    const BaseBotAIController* c = CoreController();
+    BotsRegistry* registry = c ? c->Registry() : nullptr;
+    if (!registry || !registry->AnyEnemyVisible()) return true;
+    if (!arrived) return false;
+    return BotRandom::Range(0, 2) == 1;
+}
+
+BotCoreSubBehavior::RetreatOutcome BotCoreSubBehavior::RetreatEnd(glm::vec3 me, float arrivedSqr, float threatSqr) const {
+    const BaseBotAIController* c = CoreController();
+    const bool arrived = c && SqrDistance(c->MovePointDestination(), me) <= arrivedSqr;
+    if (arrived) return RetreatSafeToStop(true, threatSqr) ? RetreatOutcome::Explore : RetreatOutcome::NewGoal;
+    if (!RetreatSafeToStop(false, threatSqr)) return RetreatOutcome::Continue;
+    return IsPlayer(c ? c->Target() : nullptr) ? RetreatOutcome::Fight : RetreatOutcome::Explore;
+}
+
+glm::vec3 BotCoreSubBehavior::RandomRetreatPoint(glm::vec3 me, glm::vec3 centre, ITargetable* awayFrom, float distance) {
+    glm::vec3 dir = awayFrom ? me - PositionOf(awayFrom) : centre - me;
+    dir.y = 0.0f;
+    const float l = glm::length(dir);
+    dir = l > 0.0f ? dir / l : glm::vec3(0, 0, 1);
+    const glm::vec2 jitter = BotRandom::InsideUnitCircle();
+    return me + dir * distance + glm::vec3(jitter.x, 0.0f, jitter.y) * distance * 0.5f;
 }
 
 }  // namespace BotAI

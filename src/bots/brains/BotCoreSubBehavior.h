@@ -22,6 +22,7 @@ namespace BotAI {
 
 class BaseBotAIController;
 class BotBrainCore;
+class FightingBotParameters;
 
 // A sub-behaviour of a brain of the shared core: what the core relays to the current state, and
 // what the states read of the bot and its targets (neutral while unbound).
@@ -51,6 +52,29 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
     bool MagazineCanFire() const;
 
   protected:
+    // A sidestep from a shot while retreating, and the pause before the next.
+    struct RetreatDodge {
+        bool active = false;
+        glm::vec3 point{0.0f};
+        float time = 0.0f;
+        float cooldownEnd = 0.0f;
+    };
+    // How a retreat's tick ends: it goes on, the bot explores or fights again, or a new goal is due.
+    enum class RetreatOutcome { Continue, Explore, Fight, NewGoal };
+
+    // Sidesteps a shot (preShot: one about to come, only from within the limit; otherwise one
+    // fired from beyond it), unless a dodge or an attack runs within the cooldown.
+    void DodgeWhileRetreating(RetreatDodge& dodge, IDamageDealer* shooter, bool preShot, float sqrLimit,
+                              float cooldown, FightingBotParameters* params);
+    // Counts a running dodge down; true once it has just ended (at its point or out of time).
+    bool DodgeEnded(RetreatDodge& dodge, glm::vec3 me, float arrivedSqr) const;
+    // The enemy fled from no longer threatens, or none is visible (and the goal is reached, by
+    // a coin toss).
+    bool RetreatSafeToStop(bool arrived, float threatSqr) const;
+    RetreatOutcome RetreatEnd(glm::vec3 me, float arrivedSqr, float threatSqr) const;
+    // A point the retreat distance away toward the zone centre (or away from the aim), jittered.
+    static glm::vec3 RandomRetreatPoint(glm::vec3 me, glm::vec3 centre, ITargetable* awayFrom, float distance);
+
     // For the bot's whole life: the controller's shot warnings and secondary-target kills and the
     // weapon's hits; the handlers end with the behaviour.
     void SubscribeToFight();
