@@ -18,7 +18,6 @@
 namespace BotAI {
 
 using CState = BaseBotAIController::ControllerState;
-using State = BattleRoyaleBotState;
 using Quillory::Match::PickableType;
 
 namespace {
@@ -148,7 +147,7 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
     goalChosen_ = true;
 }
 
-bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived, kThreatSqr); }
+bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived); }
 
 void BattleRoyaleBotRetreatBehavior::Tick() {
     BattleRoyaleBotAIController* c = Controller();
@@ -172,7 +171,7 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
     wasAtTrap_ = false;
     const glm::vec3 me = BotPosition();
     if (dodge_.active) {
-        if (!DodgeEnded(dodge_, me, kDodgeArrivedSqr)) return;
+        if (!DodgeEnded(dodge_, me)) return;
         brain_->MoveTowards(false, hasPath_ ? path_[static_cast<size_t>(pathIndex_)] : goal_, 0.0f);
         return;
     }
@@ -185,12 +184,7 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
             hasPath_ = false;
         }
     }
-    switch (RetreatEnd(me, kArrivedSqr, kThreatSqr)) {
-        case RetreatOutcome::Explore: brain_->SetState(State::Exploring); break;
-        case RetreatOutcome::Fight: brain_->SetState(State::Skirmish); break;
-        case RetreatOutcome::NewGoal: ChooseGoal(); break;
-        case RetreatOutcome::Continue: break;
-    }
+    if (RetreatTickEnds(me)) ChooseGoal();
 }
 
 void BattleRoyaleBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {

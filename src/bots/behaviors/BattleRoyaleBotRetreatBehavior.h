@@ -17,14 +17,7 @@ namespace BotAI {
 // while dodging shots, and leave the state once no enemy threatens the bot.
 class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
   public:
-    static constexpr float kPackEnemyAngle = 110.0f;
     static constexpr float kDetourAngle = 45.0f;
-    static constexpr float kArrivedSqr = 2.0f;
-    static constexpr float kDodgeArrivedSqr = 0.9f;
-    static constexpr float kThreatSqr = 370.0f;
-    static constexpr float kGrassMinSqr = 150.0f;
-    static constexpr float kGrassMaxSqr = 500.0f;
-    static constexpr float kGrassZoneAngle = 90.0f;
 
     using BattleRoyaleAIBotSubBehavior::BattleRoyaleAIBotSubBehavior;
 

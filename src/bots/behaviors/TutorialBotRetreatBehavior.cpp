@@ -21,7 +21,6 @@
 namespace BotAI {
 
 using CState = BaseBotAIController::ControllerState;
-using State = TutorialBotState;
 
 void TutorialBotRetreatBehavior::Log(const char* choice) const {
     const PlayerBaseEntity* e = BotEntity();
@@ -115,7 +114,7 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     goalChosen_ = true;
 }
 
-bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived, kThreatSqr); }
+bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived); }
 
 void TutorialBotRetreatBehavior::Tick() {
     if (!controller_ || !brain_) return;
@@ -129,16 +128,11 @@ void TutorialBotRetreatBehavior::Tick() {
     }
     const glm::vec3 me = BotPosition();
     if (dodge_.active) {
-        if (!DodgeEnded(dodge_, me, kDodgeArrivedSqr)) return;
+        if (!DodgeEnded(dodge_, me)) return;
         brain_->MoveTowards(false, goal_, 0.0f);
         return;
     }
-    switch (RetreatEnd(me, kArrivedSqr, kThreatSqr)) {
-        case RetreatOutcome::Explore: brain_->SetState(State::Exploring); break;
-        case RetreatOutcome::Fight: brain_->SetState(State::Skirmish); break;
-        case RetreatOutcome::NewGoal: ChooseGoal(); break;
-        case RetreatOutcome::Continue: break;
-    }
+    if (RetreatTickEnds(me)) ChooseGoal();
 }
 
 void TutorialBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {

@@ -12,13 +12,6 @@ namespace BotAI {
 // dodging shots; the state ends once no enemy threatens the bot. Each choice is logged.
 class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
   public:
-    static constexpr float kPackEnemyAngle = 110.0f;
-    static constexpr float kArrivedSqr = 2.0f;
-    static constexpr float kDodgeArrivedSqr = 0.9f;
-    static constexpr float kThreatSqr = 370.0f;
-    static constexpr float kGrassMinSqr = 150.0f;
-    static constexpr float kGrassMaxSqr = 500.0f;
-    static constexpr float kGrassZoneAngle = 90.0f;
     static constexpr float kZoneMargin = 8.0f;
 
     explicit TutorialBotRetreatBehavior(BotBrain& brain) { Initialise(brain); }

@@ -121,6 +121,8 @@ class BotBrainCore : public BotBrain {
     Engine::Event<> ZoneEscapeStarted;
 
     const Definition& Def() const { return def_; }
+    // A delayed switch (the reaction time); dropped while one waits or for the current state.
+    void SwitchTo(int32_t state);
     bool IsSwitching() const { return switchRoutine_.IsRunning(); }
     bool HasTeammate() const { return hasTeammate_; }
     bool IsFollower() const { return isFollower_; }
@@ -198,8 +200,6 @@ class BotBrainCore : public BotBrain {
     int32_t CorePendingState() const { return pendingState_; }
     BotCoreSubBehavior* CoreSubBehavior(int32_t state) const;
     void SetCoreSubBehavior(int32_t state, std::unique_ptr<BotCoreSubBehavior> behavior);
-    // A delayed switch (the reaction time); dropped while one waits or for the current state.
-    void SwitchTo(int32_t state);
     // At once, cancelling a waiting switch.
     void ApplyCoreState(int32_t state);
 

@@ -97,18 +97,18 @@ void BotCoreSubBehavior::DodgeWhileRetreating(RetreatDodge& dodge, IDamageDealer
     }
 }
 
-bool BotCoreSubBehavior::DodgeEnded(RetreatDodge& dodge, glm::vec3 me, float arrivedSqr) const {
+bool BotCoreSubBehavior::DodgeEnded(RetreatDodge& dodge, glm::vec3 me) const {
     dodge.time -= DeltaTime();
-    if (dodge.time > 0.0f && SqrDistance(me, dodge.point) > arrivedSqr) return false;
+    if (dodge.time > 0.0f && SqrDistance(me, dodge.point) > kDodgeArrivedSqr) return false;
     dodge.time = 0.0f;
     dodge.active = false;
     return true;
 }
 
-bool BotCoreSubBehavior::RetreatSafeToStop(bool arrived, float threatSqr) const {
+bool BotCoreSubBehavior::RetreatSafeToStop(bool arrived) const {
     if (PlayerBaseEntity* enemy = core_ ? core_->RetreatFrom() : nullptr) {
         if (!core_->ShouldRetreat(enemy)) return true;
-        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= threatSqr) return false;
+        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
     }
     const BaseBotAIController* c = CoreController();
     BotsRegistry* registry = c ? c->Registry() : nullptr;
@@ -117,12 +117,17 @@ bool BotCoreSubBehavior::RetreatSafeToStop(bool arrived, float threatSqr) const 
     return BotRandom::Range(0, 2) == 1;
 }
 
-BotCoreSubBehavior::RetreatOutcome BotCoreSubBehavior::RetreatEnd(glm::vec3 me, float arrivedSqr, float threatSqr) const {
+bool BotCoreSubBehavior::RetreatTickEnds(glm::vec3 me) const {
     const BaseBotAIController* c = CoreController();
-    const bool arrived = c && SqrDistance(c->MovePointDestination(), me) <= arrivedSqr;
-    if (arrived) return RetreatSafeToStop(true, threatSqr) ? RetreatOutcome::Explore : RetreatOutcome::NewGoal;
-    if (!RetreatSafeToStop(false, threatSqr)) return RetreatOutcome::Continue;
-    return IsPlayer(c ? c->Target() : nullptr) ? RetreatOutcome::Fight : RetreatOutcome::Explore;
+    if (!c || !core_) return false;
+    const BotBrainCore::Definition& def = core_->Def();
+    if (SqrDistance(c->MovePointDestination(), me) <= kArrivedSqr) {
+        if (!RetreatSafeToStop(true)) return true;
+        core_->SwitchTo(def.exploring);
+    } else if (RetreatSafeToStop(false)) {
+        core_->SwitchTo(IsPlayer(c->Target()) ? def.skirmish : def.exploring);
+    }
+    return false;
 }
 
 glm::vec3 BotCoreSubBehavior::RandomRetreatPoint(glm::vec3 me, glm::vec3 centre, ITargetable* awayFrom, float distance) {

@@ -51,6 +51,15 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
     bool MagazineFull() const;
     bool MagazineCanFire() const;
 
+    // The retreat states' distances (squared) and angles.
+    static constexpr float kPackEnemyAngle = 110.0f;
+    static constexpr float kArrivedSqr = 2.0f;
+    static constexpr float kDodgeArrivedSqr = 0.9f;
+    static constexpr float kThreatSqr = 370.0f;
+    static constexpr float kGrassMinSqr = 150.0f;
+    static constexpr float kGrassMaxSqr = 500.0f;
+    static constexpr float kGrassZoneAngle = 90.0f;
+
   protected:
     // A sidestep from a shot while retreating, and the pause before the next.
     struct RetreatDodge {
@@ -59,19 +68,19 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
         float time = 0.0f;
         float cooldownEnd = 0.0f;
     };
-    // How a retreat's tick ends: it goes on, the bot explores or fights again, or a new goal is due.
-    enum class RetreatOutcome { Continue, Explore, Fight, NewGoal };
 
     // Sidesteps a shot (preShot: one about to come, only from within the limit; otherwise one
     // fired from beyond it), unless a dodge or an attack runs within the cooldown.
     void DodgeWhileRetreating(RetreatDodge& dodge, IDamageDealer* shooter, bool preShot, float sqrLimit,
                               float cooldown, FightingBotParameters* params);
     // Counts a running dodge down; true once it has just ended (at its point or out of time).
-    bool DodgeEnded(RetreatDodge& dodge, glm::vec3 me, float arrivedSqr) const;
+    bool DodgeEnded(RetreatDodge& dodge, glm::vec3 me) const;
     // The enemy fled from no longer threatens, or none is visible (and the goal is reached, by
     // a coin toss).
-    bool RetreatSafeToStop(bool arrived, float threatSqr) const;
-    RetreatOutcome RetreatEnd(glm::vec3 me, float arrivedSqr, float threatSqr) const;
+    bool RetreatSafeToStop(bool arrived) const;
+    // The end of a retreat's tick: at the goal, explore once safe; on the way, fight a player
+    // target (else explore) once safe. True when a new goal is due (at the goal, still unsafe).
+    bool RetreatTickEnds(glm::vec3 me) const;
     // A point the retreat distance away toward the zone centre (or away from the aim), jittered.
     static glm::vec3 RandomRetreatPoint(glm::vec3 me, glm::vec3 centre, ITargetable* awayFrom, float distance);
 
