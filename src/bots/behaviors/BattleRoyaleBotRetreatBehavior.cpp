@@ -101,13 +101,10 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
     }
     // 3. Already in cover from a player target: hold it.
     ITargetable* aim = c->Target();
-    if (IsPlayer(aim)) {
-        auto* finder = c->BotLocalPlayer() ? c->BotLocalPlayer()->TargetFinder() : nullptr;
-        if (finder && !finder->HasClearShot(aim, true)) {
-            if (BotMoveToPoint* point = c->MovePoint()) point->SetWandering(true);
-            goalChosen_ = true;
-            return;
-        }
+    if (PlayerBehindCover(aim)) {
+        if (BotMoveToPoint* point = c->MovePoint()) point->SetWandering(true);
+        goalChosen_ = true;
+        return;
     }
     // 4. Past the nearest props cluster, with a dog-leg away from the enemy.
     glm::vec3 cover{0.0f};

@@ -75,13 +75,10 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     }
     // 2. Already in cover from a player target: stay put.
     ITargetable* aim = controller_->Target();
-    if (IsPlayer(aim)) {
-        auto* finder = controller_->BotLocalPlayer() ? controller_->BotLocalPlayer()->TargetFinder() : nullptr;
-        if (finder && !finder->HasClearShot(aim, true)) {
-            Log(" Цель которая меня бьет за преградой остаюсь");
-            goalChosen_ = true;
-            return;
-        }
+    if (PlayerBehindCover(aim)) {
+        Log(" Цель которая меня бьет за преградой остаюсь");
+        goalChosen_ = true;
+        return;
     }
     // 3. The hiding point of the nearest props cluster.
     glm::vec3 cover{0.0f};

@@ -8,6 +8,7 @@
 #include "bots/planner/BotRandom.h"
 #include "bots/brains/BotBrainCore.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/targeting/BotTargetFinder.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
@@ -128,6 +129,13 @@ bool BotCoreSubBehavior::RetreatTickEnds(glm::vec3 me) const {
         core_->SwitchTo(IsPlayer(c->Target()) ? def.skirmish : def.exploring);
     }
     return false;
+}
+
+bool BotCoreSubBehavior::PlayerBehindCover(ITargetable* target) const {
+    const BaseBotAIController* c = CoreController();
+    if (!c || !IsPlayer(target)) return false;
+    auto* finder = c->BotLocalPlayer() ? c->BotLocalPlayer()->TargetFinder() : nullptr;
+    return finder && !finder->HasClearShot(target, true);
 }
 
 glm::vec3 BotCoreSubBehavior::RandomRetreatPoint(glm::vec3 me, glm::vec3 centre, ITargetable* awayFrom, float distance) {

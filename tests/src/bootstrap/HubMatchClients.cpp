@@ -1,5 +1,7 @@
 #include "HubMatchClients.h"
 
+#include "MatchClients.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -87,6 +89,16 @@ GameController* HubMatchClients::StartMatchController(Engine::World& w, const st
     auto* gc = go->AddComponent<GameController>();
     go->SetActive(true);
     return gc;
+}
+
+void HubMatchClients::UseBotStats(const std::function<void(Quillory::CatStatsRow&)>& change) {
+    Quillory::CatStatsRow row;
+    row.health = 100;
+    row.moveSpeed = 4;
+    row.ammoSlots = 3;
+    row.ammoForShoot = 1;
+    if (change) change(row);
+    MatchClients::UseStats(row);
 }
 
 }  // namespace Testing
