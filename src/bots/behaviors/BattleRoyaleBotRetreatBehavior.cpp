@@ -123,16 +123,10 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
     } else {
         // 5. A grass point toward the zone centre, else a random point.
         bool found = false;
-        if (const auto* poi = BotPointsOfInterestController::Instance()) {
-            for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
-                if (!point) continue;
-                const glm::vec3 at = point->Position();
-                const float d = SqrDistance(at, me);
-                if (IsOutsideZone(at) || d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
-                if (FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
-                goal_ = at;
-                found = true;
-            }
+        for (const glm::vec3 at : GrassPointsTowardZone(me, centre)) {
+            if (IsOutsideZone(at)) continue;
+            goal_ = at;
+            found = true;
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();

@@ -88,17 +88,11 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     } else {
         // 4. A grass point toward the zone's centre, else a random point.
         bool found = false;
-        if (const auto* poi = BotPointsOfInterestController::Instance()) {
-            for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
-                if (!point) continue;
-                const glm::vec3 at = point->Position();
-                const float d = SqrDistance(at, me);
-                if (d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
-                if (BotFacing::FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
-                goal_ = at;
-                found = true;
-                Log(" Иду в траву");
-            }
+        // Logged for every point that qualifies; the last one is kept.
+        for (const glm::vec3 at : GrassPointsTowardZone(me, centre)) {
+            goal_ = at;
+            found = true;
+            Log(" Иду в траву");
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();

@@ -2,7 +2,9 @@
 
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotFacing.h"
 #include "bots/BotParameters.h"
+#include "bots/BotPointsOfInterestController.h"
 #include "bots/BotsRegistry.h"
 #include "bots/FightingBotParameters.h"
 #include "bots/planner/BotRandom.h"
@@ -129,6 +131,21 @@ bool BotCoreSubBehavior::RetreatTickEnds(glm::vec3 me) const {
         core_->SwitchTo(IsPlayer(c->Target()) ? def.skirmish : def.exploring);
     }
     return false;
+}
+
+std::vector<glm::vec3> BotCoreSubBehavior::GrassPointsTowardZone(glm::vec3 me, glm::vec3 centre) {
+    std::vector<glm::vec3> points;
+    const auto* poi = BotPointsOfInterestController::Instance();
+    if (!poi) return points;
+    for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
+        if (!point) continue;
+        const glm::vec3 at = point->Position();
+        const float d = SqrDistance(at, me);
+        if (d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
+        if (BotFacing::FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
+        points.push_back(at);
+    }
+    return points;
 }
 
 bool BotCoreSubBehavior::PlayerBehindCover(ITargetable* target) const {

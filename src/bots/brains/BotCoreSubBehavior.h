@@ -81,6 +81,8 @@ class BotCoreSubBehavior : public BaseAIBotSubBehavior {
     // The end of a retreat's tick: at the goal, explore once safe; on the way, fight a player
     // target (else explore) once safe. True when a new goal is due (at the goal, still unsafe).
     bool RetreatTickEnds(glm::vec3 me) const;
+    // The level's grass points in the retreat's ring around the bot, toward the zone centre.
+    static std::vector<glm::vec3> GrassPointsTowardZone(glm::vec3 me, glm::vec3 centre);
     // A player target that the bot has no clear shot at (the bot is in cover from it).
     bool PlayerBehindCover(ITargetable* target) const;
     // A point the retreat distance away toward the zone centre (or away from the aim), jittered.
