@@ -2,8 +2,12 @@
 
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/BattleRoyaleBotParameters.h"
+#include "bots/brains/IBotAbilityBehaviors.h"
+#include "bots/brains/IBotSubBehaviors.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "platform/engine/Defaults.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
@@ -31,11 +35,9 @@ BotBrainCore::Definition BattleRoyaleBotBrain::BrainDefinition() {
 }
 
 BattleRoyaleBotBrain::BattleRoyaleBotBrain(BaseBotAIController& controller) : BotBrainCore(BrainDefinition()) {
-    const Links& d = S().defaults;
-    Engine::TakeUnset(static_cast<Answers&>(links), static_cast<const Answers&>(d), &Answers::zoneCentre,
-                      &Answers::zonePastFirstStage, &Answers::isFarOutside, &Answers::doors, &Answers::isSceneTrap,
-                      &Answers::playersByTeam, &Answers::mobAttackType, &Answers::livingMobAttackTypeAt);
-    Engine::TakeUnset(links, d, &Links::makeSubBehavior, &Links::hasPlayAgainstLogic, &Links::makeAbilityBehavior);
+    Engine::TakeUnset(links, S().defaults, &Links::zoneCentre, &Links::zonePastFirstStage, &Links::isFarOutside,
+                      &Links::doors, &Links::isSceneTrap, &Links::playersByTeam, &Links::mobAttackType,
+                      &Links::livingMobAttackTypeAt);
     // Bound here, once the members above exist.
     InitOnce(controller);
 }
@@ -53,7 +55,9 @@ void BattleRoyaleBotBrain::BindModeController(BaseBotAIController& controller) {
 }
 
 std::unique_ptr<BotCoreSubBehavior> BattleRoyaleBotBrain::MakeSubBehavior(int32_t state) {
-    std::unique_ptr<BattleRoyaleAIBotSubBehavior> b = links.makeSubBehavior ? links.makeSubBehavior(State(state), *this) : nullptr;
+    Engine::World* world = Controller() ? Controller()->world() : nullptr;
+    std::unique_ptr<BattleRoyaleAIBotSubBehavior> b =
+        world ? Engine::Services::Of(*world).Get<IBotSubBehaviors>().ForBattleRoyale(State(state), *this) : nullptr;
     if (!b) b = std::make_unique<BattleRoyaleAIBotSubBehavior>(*this);
     return b;
 }
@@ -72,13 +76,14 @@ void BattleRoyaleBotBrain::Bind(BaseBotAIController& controller) {
     const PlayerBaseEntity* e = controller.Entity();
     const std::string character = e ? e->CharacterName() : std::string();
     const std::string ability = brController_ ? brController_->AbilityName() : std::string();
-    if (!links.hasPlayAgainstLogic || !links.hasPlayAgainstLogic(character, ability)) {
+    Engine::World* world = controller.world();
+    IBotAbilityBehaviors* abilities = world ? &Engine::Services::Of(*world).Get<IBotAbilityBehaviors>() : nullptr;
+    if (!abilities || !abilities->HasPlayAgainstLogic(character, ability)) {
         CanUseAbility = false;
         return;
     }
     CanUseAbility = true;
-    std::unique_ptr<BattleRoyaleAIBotSubBehavior> b =
-        links.makeAbilityBehavior ? links.makeAbilityBehavior(character, ability) : nullptr;
+    std::unique_ptr<BattleRoyaleAIBotSubBehavior> b = abilities->MakeAbilityBehavior(character, ability);
     if (!b) b = std::make_unique<BattleRoyaleAIBotSubBehavior>();
     b->Initialise(*this);
     SetCoreSubBehavior(int32_t(State::Ability), std::move(b));

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,17 +22,9 @@ class BattleRoyaleBotBrain : public BotBrainCore {
   public:
     using State = BattleRoyaleBotState;
 
-    // What the brain asks of the match around it; unset links answer the neutral value.
-    struct Links : Answers {
-        // The sub-behaviour of a state; unset, or none returned: the plain battle-royale one.
-        std::function<std::unique_ptr<BattleRoyaleAIBotSubBehavior>(State, BattleRoyaleBotBrain&)> makeSubBehavior;
-        // The ability behaviour dependencies: whether (character, ability) has a behaviour, and one
-        // made unbound (the brain binds it); unset: none, and the bot does not use its ability.
-        std::function<bool(const std::string& character, const std::string& ability)> hasPlayAgainstLogic;
-        std::function<std::unique_ptr<BattleRoyaleAIBotSubBehavior>(const std::string& character,
-                                                                    const std::string& ability)>
-            makeAbilityBehavior;
-    };
+    // What the brain asks of the match around it; unset links answer the neutral value. Its
+    // sub-behaviours come from the world's IBotSubBehaviors, the ability's from IBotAbilityBehaviors.
+    using Links = Answers;
     struct Statics {
         Links defaults;
     };

@@ -77,6 +77,7 @@ BotBrainCore::~BotBrainCore() {
 }
 
 TrapButtonBotTrigger* BotBrainCore::TrapTrigger() const { return trapTrigger_.Get(); }
+void BotBrainCore::SetRetreatFrom(PlayerBaseEntity* p) { retreatFrom_ = p; }
 
 BattleRoyaleBotAIController* BotBrainCore::RoyaleController() const {
     return dynamic_cast<BattleRoyaleBotAIController*>(ModeController());

@@ -129,7 +129,7 @@ class BotBrainCore : public BotBrain {
     bool TeammateDead() const { return teammateDead_; }
     PlayerBaseEntity* Teammate() const { return teammate_.Get(); }
     PlayerBaseEntity* RetreatFrom() const { return retreatFrom_.Get(); }
-    void SetRetreatFrom(PlayerBaseEntity* p) { retreatFrom_ = p; }
+    void SetRetreatFrom(PlayerBaseEntity* p);
     bool GoingForPickable() const { return goingForPickable_; }
     Engine::Component* TargetPickable() const { return targetPickable_.Get(); }
     bool HasTrapButtonGoal() const { return hasTrapButtonGoal_; }

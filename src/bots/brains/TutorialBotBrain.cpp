@@ -2,7 +2,10 @@
 
 #include "bots/TutorialBotAIController.h"
 #include "bots/TutorialBotParameters.h"
+#include "bots/brains/IBotSubBehaviors.h"
 #include "platform/engine/Defaults.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
@@ -38,10 +41,8 @@ BotBrainCore::Definition TutorialBotBrain::BrainDefinition() {
 }
 
 TutorialBotBrain::TutorialBotBrain(BaseBotAIController& controller) : BotBrainCore(BrainDefinition()) {
-    const Links& d = S().defaults;
-    Engine::TakeUnset(static_cast<Answers&>(links), static_cast<const Answers&>(d), &Answers::isSceneTrap,
-                      &Answers::mobAttackType, &Answers::zoneCentre, &Answers::matchControllerExists);
-    Engine::TakeUnset(links, d, &Links::makeSubBehavior);
+    Engine::TakeUnset(links, S().defaults, &Links::isSceneTrap, &Links::mobAttackType, &Links::zoneCentre,
+                      &Links::matchControllerExists);
     InitOnce(controller);
 }
 
@@ -58,7 +59,9 @@ void TutorialBotBrain::BindModeController(BaseBotAIController& controller) {
 }
 
 std::unique_ptr<BotCoreSubBehavior> TutorialBotBrain::MakeSubBehavior(int32_t state) {
-    std::unique_ptr<TutorialBotSubBehavior> b = links.makeSubBehavior ? links.makeSubBehavior(State(state), *this) : nullptr;
+    Engine::World* world = Controller() ? Controller()->world() : nullptr;
+    std::unique_ptr<TutorialBotSubBehavior> b =
+        world ? Engine::Services::Of(*world).Get<IBotSubBehaviors>().ForTutorial(State(state), *this) : nullptr;
     if (!b) b = std::make_unique<TutorialBotSubBehavior>(*this);
     return b;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "bots/brains/BotBrainCore.h"
@@ -24,13 +23,9 @@ class TutorialBotBrain : public BotBrainCore {
 
     // What the brain asks of the match around it (of the shared answers: the scene traps, the
     // mobs' attack types, the zone centre and the match controller); unset links answer the
-    // neutral value.
-    struct Links : Answers {
-        // The sub-behaviour of a state, made when the brain binds to a tutorial controller; unset or
-        // none: the plain sub-behaviour, which does nothing of its own.
-        std::function<std::unique_ptr<TutorialBotSubBehavior>(TutorialBotState, TutorialBotBrain&)>
-            makeSubBehavior;
-    };
+    // neutral value. Its sub-behaviours, made when it binds to a tutorial controller, come from
+    // the world's IBotSubBehaviors.
+    using Links = Answers;
     struct Statics {
         Links defaults;
     };

@@ -1,12 +1,11 @@
 #include "HubMatchClients.h"
 
-#include "MatchClients.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -98,7 +97,8 @@ void HubMatchClients::UseBotStats(const std::function<void(Quillory::CatStatsRow
     row.ammoSlots = 3;
     row.ammoForShoot = 1;
     if (change) change(row);
-    MatchClients::UseStats(row);
+    BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<BalanceFrom>())->row =
+        [row](const std::string&, int32_t) { return std::optional<Quillory::CatStatsRow>(row); };
 }
 
 }  // namespace Testing
