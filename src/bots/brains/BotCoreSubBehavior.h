@@ -4,23 +4,15 @@
 #include <glm/glm.hpp>
 
 #include "bots/BaseAIBotSubBehavior.h"
+#include "bots/BotBrain.h"
 #include "platform/engine/Connection.h"
 
-namespace Engine {
-class Component;
-}
 namespace CombatConstructionSystem {
-class IDamageDealer;
 class IDamageable;
-}  // namespace CombatConstructionSystem
-namespace Quillory::Match {
-class ITargetable;
-class PlayerBaseEntity;
-}  // namespace Quillory::Match
+}
 
 namespace BotAI {
 
-class BaseBotAIController;
 class BotBrainCore;
 class FightingBotParameters;
 
@@ -28,9 +20,9 @@ class FightingBotParameters;
 // what the states read of the bot and its targets (neutral while unbound).
 class BotCoreSubBehavior : public BaseAIBotSubBehavior {
   public:
-    using IDamageDealer = CombatConstructionSystem::IDamageDealer;
-    using PlayerBaseEntity = Quillory::Match::PlayerBaseEntity;
-    using ITargetable = Quillory::Match::ITargetable;
+    using IDamageDealer = BotBrain::IDamageDealer;
+    using PlayerBaseEntity = BotBrain::PlayerBaseEntity;
+    using ITargetable = BotBrain::ITargetable;
 
     virtual void OnShotAt(IDamageDealer* shooter) { (void)shooter; }
     virtual void OnAboutToBeShot(IDamageDealer* shooter) { (void)shooter; }
