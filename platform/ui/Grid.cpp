@@ -1,14 +1,12 @@
 #include "platform/ui/Grid.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Gui {
 
-void Grid::Reposition() {
-    repositionNow = false;
+void Grid::Arrange(const std::vector<Engine::Transform*>& items) {
     int32_t x = 0, y = 0;
-    for (Engine::Transform* t : transform()->children()) {
-        if (hideInactive && !t->gameObject()->activeSelf()) continue;
+    for (Engine::Transform* t : items) {
         const glm::vec3 p = t->localPosition();
         t->SetLocalPosition(arrangement == Arrangement::Horizontal
                                 ? glm::vec3(cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), p.z)
@@ -18,7 +16,6 @@ void Grid::Reposition() {
             ++y;
         }
     }
-    onReposition.Raise();
 }
 
 }  // namespace Gui

@@ -8,12 +8,7 @@
 
 namespace Gui {
 
-void Table::Reposition() {
-    repositionNow = false;
-    std::vector<Engine::Transform*> items;
-    for (Engine::Transform* t : transform()->children()) {
-        if (!hideInactive || t->gameObject()->activeSelf()) items.push_back(t);
-    }
+void Table::Arrange(const std::vector<Engine::Transform*>& items) {
     const size_t cols = columns > 0 ? static_cast<size_t>(columns) : std::max<size_t>(items.size(), 1);
     const size_t rows = (items.size() + cols - 1) / cols;
     std::vector<float> colW(cols, 0.0f), rowH(rows, 0.0f);
@@ -40,7 +35,6 @@ void Table::Reposition() {
         }
         y += rowH[r] + padding.y * 2.0f;
     }
-    onReposition.Raise();
 }
 
 }  // namespace Gui

@@ -104,13 +104,13 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
         .Field("cellWidth", &Grid::cellWidth)
         .Field("cellHeight", &Grid::cellHeight)
         .Field("maxPerLine", &Grid::maxPerLine)
-        .Field("hideInactive", &Grid::hideInactive)
-        .Field("repositionNow", &Grid::repositionNow);
+        .Field("hideInactive", static_cast<bool Grid::*>(&Grid::hideInactive))
+        .Field("repositionNow", static_cast<bool Grid::*>(&Grid::repositionNow));
     registry.Register<Table>("UITable")
         .Field("columns", &Table::columns)
         .Setter("direction", [](Table& t, const Engine::Json& j) { t.direction = Table::Direction(j.get<int32_t>()); })
-        .Field("hideInactive", &Table::hideInactive)
-        .Field("repositionNow", &Table::repositionNow);
+        .Field("hideInactive", static_cast<bool Table::*>(&Table::hideInactive))
+        .Field("repositionNow", static_cast<bool Table::*>(&Table::repositionNow));
     registry.Register<InputField>("UIInput")
         .Reference("label", &InputField::label)
         .Field("characterLimit", &InputField::characterLimit)

@@ -19,6 +19,7 @@
 #include "match/world/grass/GrassGroup.h"
 #include "matchbase/IDamageable.h"
 #include "bots/NavMeshAgentController.h"
+#include "core/tools/QuilTools.h"
 #include "core/tools/RandomSource.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -672,6 +673,87 @@ void BaseBotAIController::OnDestroy() {
 
 void BaseBotAIController::Register(Engine::ComponentRegistry& registry) {
     registry.Register<BaseBotAIController>("BaseBotAIController");
+}
+
+// One frame of the chosen state: moving, facing the walk or the target, and shooting.
+void BaseBotAIController::ActOnState(float dt, bool resetsAttackAnimation) {
+    PlayerBaseEntity* e = Entity();
+    NavMeshAgentController* nav = NavigationAgent();
+    Engine::AI::NavMeshAgent* agent = nav ? nav->Agent() : nullptr;
+    const auto stopAgent = [agent] {
+        if (agent && agent->enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
+    };
+    bool moving = e->IsMoving();
+    const ControllerState state = State();
+    switch (state) {
+        case ControllerState::StayOnSpot:
+            RestartSpeedEasing();
+            moving = false;
+            break;
+        case ControllerState::Shooting:
+            RestartSpeedEasing();
+            if (agent) agent->SetVelocity(glm::vec3(0.0f));
+            moving = false;
+            break;
+        case ControllerState::Walking:
+            moving = WalkingMoves();
+            break;
+        case ControllerState::None:
+            break;
+    }
+    e->SetMoving(moving);
+    const bool stunned = e->IsStunned();
+    if ((state != ControllerState::Shooting && (moving || state == ControllerState::StayOnSpot)) || stunned) {
+        SetTarget(FindTarget());
+        if (e->IsInAttack() && BotLocalPlayer()) BotLocalPlayer()->StopShooting();
+        e->SetShooting(false);
+        if (resetsAttackAnimation) AttackAnimationPlaying = false;
+        if (state == ControllerState::StayOnSpot || stunned) {
+            if (agent) agent->SetVelocity(glm::vec3(0.0f));
+            moving = false;
+            e->SetMoving(false);
+            stopAgent();
+        } else if (state == ControllerState::Walking) {
+            SteerWalking(dt);
+        }
+        FaceVelocityOrWander(moving);
+    } else {
+        auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
+        if (!Target() || (finder && !finder->IsTargetVisible(Target()) && !e->IsInAttack()))
+            SetTarget(FindTarget());
+        stopAgent();
+        if (ITargetable* target = Target()) {
+            if (CanShoot()) {
+                e->SetShooting(true);
+            } else {
+                e->SetShooting(false);
+                if (resetsAttackAnimation) AttackAnimationPlaying = false;
+                if (BotLocalPlayer()) {
+                    BotLocalPlayer()->StopShooting();
+                    BotLocalPlayer()->MarkAttackCycleFinished();
+                }
+            }
+            auto* damageable = target->Damageable();
+            Engine::Transform* at = damageable ? damageable->mainTransform() : nullptr;
+            if (at) {
+                glm::vec3 d = at->position() - e->transform()->position();
+                d.y = 0.0f;
+                if (d != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(d);
+            }
+        } else {
+            e->SetShooting(false);
+            if (resetsAttackAnimation) AttackAnimationPlaying = false;
+        }
+    }
+    if (moving || state == ControllerState::Shooting) {
+        Engine::Transform* body = e->transform();
+        const float bodyYaw = Core::QuilTools::WrapAngle(BotFacing::BodyYaw(body->rotation()));
+        const float wanted = Core::QuilTools::WrapAngle(WantedFacing.y);
+        const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier : 20.0f;
+        const float yaw = BotFacing::LerpAngle(bodyYaw, wanted, dt * multiplier);
+        // Pitch and roll of a bot's body stay level.
+        body->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    }
 }
 
 }  // namespace BotAI

@@ -264,6 +264,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void SteerWalking(float dt);
     // A moving bot wants to face along its velocity; one standing still lets its move point wander.
     void FaceVelocityOrWander(bool moving);
+    // One frame of the current state: walking and steering, standing, or facing and shooting the
+    // target, then turning the body; the battle-royale loop also clears the attack animation mark.
+    void ActOnState(float dt, bool resetsAttackAnimation);
 
   private:
     Engine::Routine SwitchState(ControllerState state, float delay);

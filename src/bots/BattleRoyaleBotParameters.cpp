@@ -3,7 +3,7 @@
 namespace BotAI {
 
 BattleRoyaleBotParameters::BattleRoyaleBotParameters(BaseBotAIController* controller, Links links)
-    : BotParameters(controller, std::move(links)) {}
+    : FightingBotParameters(controller, std::move(links), true) {}
 
 const BotAISettings::BattleRoyaleAISettings& BattleRoyaleBotParameters::ModeSettings() {
     if (!modeSettings_) modeSettings_ = &Settings().battleRoyaleSettings;
@@ -19,9 +19,6 @@ void BattleRoyaleBotParameters::SetLevel(int32_t level) {
     SetLevelSettings(level, &Settings().BattleRoyaleLevel(level));
 }
 
-bool BattleRoyaleBotParameters::WantsPickable(const PickableFacts* item) { return WantsPickableByHealth(item); }
-bool BattleRoyaleBotParameters::IsInReach(glm::vec3 point) { return IsWithinSqr(point, ReachSqrDistance); }
-bool BattleRoyaleBotParameters::CanFightMobType(int32_t) { return true; }
 
 bool BattleRoyaleBotParameters::WantsToUseUltimate() {
     const BaseBotAIController* c = Controller();

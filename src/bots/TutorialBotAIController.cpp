@@ -132,9 +132,6 @@ void TutorialBotAIController::UpdateFrame() {
         return;
     }
     Engine::AI::NavMeshAgent* agent = nav->Agent();
-    const auto stopAgent = [agent] {
-        if (agent && agent->enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
-    };
     const float dt = Engine::Time::deltaTime();
     if (PauseTimer > 0.0f) {
         PauseTimer -= dt;
@@ -146,70 +143,7 @@ void TutorialBotAIController::UpdateFrame() {
         e->SetMoving(false);
         return;
     }
-    const ControllerState state = State();
-    bool moving = e->IsMoving();
-    switch (state) {
-        case State::StayOnSpot:
-        case State::Shooting:
-            RestartSpeedEasing();
-            if (state == State::Shooting && agent) agent->SetVelocity(glm::vec3(0.0f));
-            moving = false;
-            break;
-        case State::Walking:
-            moving = WalkingMoves();
-            break;
-        case State::None:
-            break;
-    }
-    e->SetMoving(moving);
-    const bool stunned = e->IsStunned();
-    if ((state != State::Shooting && (moving || state == State::StayOnSpot)) || stunned) {
-        SetTarget(FindTarget());
-        if (e->IsInAttack() && BotLocalPlayer()) BotLocalPlayer()->StopShooting();
-        e->SetShooting(false);
-        if (state == State::StayOnSpot || stunned) {
-            if (agent) agent->SetVelocity(glm::vec3(0.0f));
-            moving = false;
-            e->SetMoving(false);
-            stopAgent();
-        } else if (state == State::Walking) {
-            SteerWalking(dt);
-        }
-        FaceVelocityOrWander(moving);
-    } else {
-        auto* finder = BotLocalPlayer() ? BotLocalPlayer()->TargetFinder() : nullptr;
-        if (!Target() || (finder && !finder->IsTargetVisible(Target()) && !e->IsInAttack()))
-            SetTarget(FindTarget());
-        stopAgent();
-        if (ITargetable* target = Target()) {
-            if (CanShoot()) {
-                e->SetShooting(true);
-            } else {
-                e->SetShooting(false);
-                if (BotLocalPlayer()) {
-                    BotLocalPlayer()->StopShooting();
-                    BotLocalPlayer()->MarkAttackCycleFinished();
-                }
-            }
-            auto* damageable = target->Damageable();
-            Engine::Transform* at = damageable ? damageable->mainTransform() : nullptr;
-            if (at) {
-                glm::vec3 d = at->position() - e->transform()->position();
-                d.y = 0.0f;
-                if (d != glm::vec3(0.0f)) WantedFacing = BotFacing::LookEuler(d);
-            }
-        } else {
-            e->SetShooting(false);
-        }
-    }
-    if (moving || state == State::Shooting) {
-        Engine::Transform* body = e->transform();
-        const float bodyYaw = Core::QuilTools::WrapAngle(BotFacing::BodyYaw(body->rotation()));
-        const float wanted = Core::QuilTools::WrapAngle(WantedFacing.y);
-        const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier : 20.0f;
-        const float yaw = BotFacing::LerpAngle(bodyYaw, wanted, dt * multiplier);
-        body->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
-    }
+    ActOnState(dt, false);
 }
 
 void TutorialBotAIController::Register(Engine::ComponentRegistry& registry) {

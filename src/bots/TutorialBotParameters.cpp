@@ -3,7 +3,7 @@
 namespace BotAI {
 
 TutorialBotParameters::TutorialBotParameters(BaseBotAIController* controller, Links links)
-    : BotParameters(controller, std::move(links)) {}
+    : FightingBotParameters(controller, std::move(links), false) {}
 
 const BotAISettings::TutorialBotAISettings& TutorialBotParameters::ModeSettings() {
     if (!modeSettings_) modeSettings_ = &Settings().firstTutorialSettings;
@@ -19,9 +19,6 @@ void TutorialBotParameters::SetLevel(int32_t level) {
     SetLevelSettings(level, &Settings().TutorialLevel(level));
 }
 
-bool TutorialBotParameters::WantsPickable(const PickableFacts* item) { return WantsPickableByHealth(item); }
-bool TutorialBotParameters::IsInReach(glm::vec3 point) { return IsWithinSqr(point, ReachSqrDistance); }
-bool TutorialBotParameters::CanFightMobType(int32_t) { return true; }
 bool TutorialBotParameters::WantsToUseUltimate() { return true; }
 
 }  // namespace BotAI

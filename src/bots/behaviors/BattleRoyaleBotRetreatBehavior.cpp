@@ -18,7 +18,6 @@
 namespace BotAI {
 
 using CState = BaseBotAIController::ControllerState;
-using State = BattleRoyaleBotState;
 using Quillory::Match::PickableType;
 
 namespace {
@@ -47,7 +46,7 @@ bool BattleRoyaleBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
 
 void BattleRoyaleBotRetreatBehavior::Activate() {
     BattleRoyaleAIBotSubBehavior::Activate();
-    dodging_ = goalChosen_ = false;
+    dodge_.active = goalChosen_ = false;
     BattleRoyaleBotAIController* c = Controller();
     if (!c) return;
     if (BotMoveToPoint* point = c->MovePoint()) point->SetFlag(false);
@@ -102,13 +101,10 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
     }
     // 3. Already in cover from a player target: hold it.
     ITargetable* aim = c->Target();
-    if (IsPlayer(aim)) {
-        auto* finder = c->BotLocalPlayer() ? c->BotLocalPlayer()->TargetFinder() : nullptr;
-        if (finder && !finder->HasClearShot(aim, true)) {
-            if (BotMoveToPoint* point = c->MovePoint()) point->SetWandering(true);
-            goalChosen_ = true;
-            return;
-        }
+    if (PlayerBehindCover(aim)) {
+        if (BotMoveToPoint* point = c->MovePoint()) point->SetWandering(true);
+        goalChosen_ = true;
+        return;
     }
     // 4. Past the nearest props cluster, with a dog-leg away from the enemy.
     glm::vec3 cover{0.0f};
@@ -127,41 +123,22 @@ void BattleRoyaleBotRetreatBehavior::ChooseGoal() {
     } else {
         // 5. A grass point toward the zone centre, else a random point.
         bool found = false;
-        if (const auto* poi = BotPointsOfInterestController::Instance()) {
-            for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
-                if (!point) continue;
-                const glm::vec3 at = point->Position();
-                const float d = SqrDistance(at, me);
-                if (IsOutsideZone(at) || d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
-                if (FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
-                goal_ = at;
-                found = true;
-            }
+        for (const glm::vec3 at : GrassPointsTowardZone(me, centre)) {
+            if (IsOutsideZone(at)) continue;
+            goal_ = at;
+            found = true;
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();
-            glm::vec3 dir = centre - me;
-            if (c->DistanceToZoneEdge(me) > zoneEdgeDistance && aim) dir = me - PositionOf(aim);
-            dir.y = 0.0f;
-            const glm::vec2 jitter = BotRandom::InsideUnitCircle();
-            goal_ = me + Normalised(dir) * r + glm::vec3(jitter.x, 0.0f, jitter.y) * r * 0.5f;
+            const bool awayFromAim = c->DistanceToZoneEdge(me) > zoneEdgeDistance && aim;
+            goal_ = RandomRetreatPoint(me, centre, awayFromAim ? aim : nullptr, r);
         }
     }
     brain_->MoveTowards(false, hasPath_ ? path_.front() : goal_, 0.0f);
     goalChosen_ = true;
 }
 
-bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) {
-    BattleRoyaleBotAIController* c = Controller();
-    if (PlayerBaseEntity* enemy = brain_->RetreatFrom()) {
-        if (!brain_->ShouldRetreat(enemy)) return true;
-        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
-    }
-    BotsRegistry* registry = c ? c->Registry() : nullptr;
-    if (!registry || !registry->AnyEnemyVisible()) return true;
-    if (!arrived) return false;
-    return BotRandom::Range(0, 2) == 1;
-}
+bool BattleRoyaleBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived); }
 
 void BattleRoyaleBotRetreatBehavior::Tick() {
     BattleRoyaleBotAIController* c = Controller();
@@ -184,11 +161,8 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
     }
     wasAtTrap_ = false;
     const glm::vec3 me = BotPosition();
-    if (dodging_) {
-        dodgeTime_ -= DeltaTime();
-        if (dodgeTime_ > 0.0f && SqrDistance(me, dodgePoint_) > kDodgeArrivedSqr) return;
-        dodgeTime_ = 0.0f;
-        dodging_ = false;
+    if (dodge_.active) {
+        if (!DodgeEnded(dodge_, me)) return;
         brain_->MoveTowards(false, hasPath_ ? path_[static_cast<size_t>(pathIndex_)] : goal_, 0.0f);
         return;
     }
@@ -201,35 +175,15 @@ void BattleRoyaleBotRetreatBehavior::Tick() {
             hasPath_ = false;
         }
     }
-    const bool arrived = SqrDistance(c->MovePointDestination(), me) <= kArrivedSqr;
-    if (arrived) {
-        if (IsSafeToStop(true)) {
-            brain_->SetState(State::Exploring);
-        } else {
-            ChooseGoal();
-        }
-    } else if (IsSafeToStop(false)) {
-        brain_->SetState(IsPlayer(c->Target()) ? State::Skirmish : State::Exploring);
-    }
+    if (RetreatTickEnds(me)) ChooseGoal();
 }
 
 void BattleRoyaleBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {
     BattleRoyaleBotAIController* c = Controller();
     BattleRoyaleBotParameters* params = c ? c->BattleRoyaleParameters() : nullptr;
-    PlayerBaseEntity* e = BotEntity();
-    auto* threat = dynamic_cast<ITargetable*>(shooter);
-    if (!params || !e || !threat) return;
-    // A running dodge restarts only once the cooldown has ended.
-    if (Now() < dodgeCooldownEnd_ && (dodging_ || e->IsInAttack())) return;
-    const float d = SqrDistance(BotPosition(), PositionOf(threat));
-    const float limit = params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot;
-    if (preShot ? d > limit : d <= limit) return;
-    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
-    if (brain_->Sidestep(threat, dodgePoint_, dodgeTime_)) {
-        dodging_ = true;
-        dodgeCooldownEnd_ = Now() + dodgeCooldown;
-        c->SetState(CState::Walking, 0.0f);
-    }
+    if (!params) return;
+    DodgeWhileRetreating(dodge_, shooter, preShot, params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot, dodgeCooldown,
+                         params);
 }
 
 void BattleRoyaleBotRetreatBehavior::OnShotAt(IDamageDealer* shooter) { Dodge(shooter, false); }

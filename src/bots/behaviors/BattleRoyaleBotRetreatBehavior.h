@@ -17,14 +17,7 @@ namespace BotAI {
 // while dodging shots, and leave the state once no enemy threatens the bot.
 class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
   public:
-    static constexpr float kPackEnemyAngle = 110.0f;
     static constexpr float kDetourAngle = 45.0f;
-    static constexpr float kArrivedSqr = 2.0f;
-    static constexpr float kDodgeArrivedSqr = 0.9f;
-    static constexpr float kThreatSqr = 370.0f;
-    static constexpr float kGrassMinSqr = 150.0f;
-    static constexpr float kGrassMaxSqr = 500.0f;
-    static constexpr float kGrassZoneAngle = 90.0f;
 
     using BattleRoyaleAIBotSubBehavior::BattleRoyaleAIBotSubBehavior;
 
@@ -47,7 +40,7 @@ class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
     Engine::Component* HealthPack() const { return healthPack_.Get(); }
     bool GoalChosen() const { return goalChosen_; }
     glm::vec3 Goal() const { return goal_; }
-    bool Dodging() const { return dodging_; }
+    bool Dodging() const { return dodge_.active; }
     bool HasPath() const { return hasPath_; }
     const std::vector<glm::vec3>& Path() const { return path_; }
 
@@ -61,10 +54,7 @@ class BattleRoyaleBotRetreatBehavior : public BattleRoyaleAIBotSubBehavior {
     bool goalChosen_ = false;
     bool wasAtTrap_ = false;
     glm::vec3 goal_{0.0f};
-    bool dodging_ = false;
-    glm::vec3 dodgePoint_{0.0f};
-    float dodgeTime_ = 0.0f;
-    float dodgeCooldownEnd_ = 0.0f;
+    RetreatDodge dodge_;
     bool hasPath_ = false;
     int32_t pathIndex_ = 0;
     std::vector<glm::vec3> path_;

@@ -19,17 +19,8 @@ using State = BattleRoyaleBotState;
 
 BattleRoyaleBotSkirmishBehavior::BattleRoyaleBotSkirmishBehavior(BotBrain& brain) {
     Initialise(brain);
-    Subscribe();
-}
-
-BattleRoyaleBotSkirmishBehavior::~BattleRoyaleBotSkirmishBehavior() {
-    const Engine::EventKey key = Engine::EventKey::Of(this);
-    if (auto* c = subscribedController_.Get()) {
-        c->SecondaryTargetKilled.Remove(key);
-        c->ShotAt.Remove(key);
-        c->AboutToBeShotAt.Remove(key);
-    }
-    if (auto* w = subscribedWeapon_.Get()) w->Attacked.Remove(key);
+    // The brain forwards the shot events too, so while current each shot reaches OnShotAt twice.
+    SubscribeToFight();
 }
 
 void BattleRoyaleBotSkirmishBehavior::Bind(BotBrain& brain) {
@@ -39,39 +30,9 @@ void BattleRoyaleBotSkirmishBehavior::Bind(BotBrain& brain) {
     for (auto& [kind, child] : children_) child->SetParent(this);
 }
 
-// For the bot's whole life; every handler does nothing while the behaviour is inactive.
-void BattleRoyaleBotSkirmishBehavior::Subscribe() {
-    BattleRoyaleBotAIController* c = Controller();
-    if (!c) return;
-    const Engine::EventKey key = Engine::EventKey::Of(this);
-    subscribedController_ = c;
-    c->SecondaryTargetKilled.Add(key, [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); }).Detach();
-    c->ShotAt.Add(key, [this](IDamageDealer* d) { OnShotAt(d); }).Detach();
-    c->AboutToBeShotAt.Add(key, [this](IDamageDealer* d) { OnAboutToBeShot(d); }).Detach();
-    PlayerBaseEntity* e = c->Entity();
-    if (Quillory::Match::BaseWeapon* w = e ? e->Weapon() : nullptr) {
-        subscribedWeapon_ = w;
-        w->Attacked.Add(key, [this](ITargetable* t) { OnWeaponHit(t); }).Detach();
-    }
-}
-
 BattleRoyaleAIBotSubBehavior* BattleRoyaleBotSkirmishBehavior::Child(Kind kind) const {
     auto it = children_.find(kind);
     return it == children_.end() ? nullptr : it->second.get();
-}
-
-bool BattleRoyaleBotSkirmishBehavior::MagazineFull() const {
-    const BattleRoyaleBotAIController* c = Controller();
-    const auto* local = c ? c->BotLocalPlayer() : nullptr;
-    const auto* ammo = local ? local->ammo.Get() : nullptr;
-    return !ammo || ammo->IsFull();
-}
-
-bool BattleRoyaleBotSkirmishBehavior::MagazineCanFire() const {
-    const BattleRoyaleBotAIController* c = Controller();
-    const auto* local = c ? c->BotLocalPlayer() : nullptr;
-    const auto* ammo = local ? local->ammo.Get() : nullptr;
-    return !ammo || ammo->CanShoot();
 }
 
 void BattleRoyaleBotSkirmishBehavior::SetKind(Kind kind) {

@@ -28,7 +28,6 @@ class BattleRoyaleBotSkirmishBehavior : public BattleRoyaleAIBotSubBehavior {
     static constexpr float kDodgeArrivedSqr = 1.2f;
 
     explicit BattleRoyaleBotSkirmishBehavior(BotBrain& brain);
-    ~BattleRoyaleBotSkirmishBehavior() override;
 
     void Bind(BotBrain& brain) override;
     void Activate() override;
@@ -43,21 +42,16 @@ class BattleRoyaleBotSkirmishBehavior : public BattleRoyaleAIBotSubBehavior {
     void DodgeAnyWay(ITargetable* threat);
     bool ShouldChase();
     bool ReloadInCover();
-    void OnWeaponHit(ITargetable* target);
-    void OnSecondaryTargetKilled(CombatConstructionSystem::IDamageable* target);
+    void OnWeaponHit(ITargetable* target) override;
+    void OnSecondaryTargetKilled(CombatConstructionSystem::IDamageable* target) override;
 
     Kind CurrentKind() const { return kind_; }
     BattleRoyaleAIBotSubBehavior* Child(Kind kind) const;
     bool Dodging() const { return dodging_; }
     bool ReloadPending() const { return reloadPending_; }
     bool ReloadMoveStarted() const { return reloadMoveStarted_; }
-    // The magazine: full, and able to fire one more shot; without one, full and able.
-    bool MagazineFull() const;
-    bool MagazineCanFire() const;
 
   private:
-    void Subscribe();
-
     std::map<Kind, std::unique_ptr<BattleRoyaleAIBotSubBehavior>> children_;
     Kind kind_ = Kind::None;
     BattleRoyaleAIBotSubBehavior* currentChild_ = nullptr;
@@ -66,8 +60,6 @@ class BattleRoyaleBotSkirmishBehavior : public BattleRoyaleAIBotSubBehavior {
     float dodgeTime_ = 0.0f;
     bool reloadPending_ = false;
     bool reloadMoveStarted_ = false;
-    Engine::Ref<BattleRoyaleBotAIController> subscribedController_;
-    Engine::Ref<Quillory::Match::BaseWeapon> subscribedWeapon_;
 };
 
 }  // namespace BotAI

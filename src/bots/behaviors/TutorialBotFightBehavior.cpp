@@ -18,46 +18,8 @@ using State = TutorialBotState;
 
 TutorialBotFightBehavior::TutorialBotFightBehavior(BotBrain& brain) {
     Initialise(brain);
-    Subscribe();
-}
-
-TutorialBotFightBehavior::~TutorialBotFightBehavior() {
-    const Engine::EventKey key = Engine::EventKey::Of(this);
-    if (auto* c = subscribedController_.Get()) {
-        c->SecondaryTargetKilled.Remove(key);
-        c->ShotAt.Remove(key);
-        c->AboutToBeShotAt.Remove(key);
-    }
-    if (auto* w = subscribedWeapon_.Get()) w->Attacked.Remove(key);
-}
-
-// For the bot's whole life; every handler does nothing while the behaviour is inactive. The
-// brain forwards the shot events too, so while current each shot reaches OnShotAt twice.
-void TutorialBotFightBehavior::Subscribe() {
-    TutorialBotAIController* c = Controller();
-    if (!c) return;
-    const Engine::EventKey key = Engine::EventKey::Of(this);
-    subscribedController_ = c;
-    c->SecondaryTargetKilled.Add(key, [this](CombatConstructionSystem::IDamageable* d) { OnSecondaryTargetKilled(d); }).Detach();
-    c->ShotAt.Add(key, [this](IDamageDealer* d) { OnShotAt(d); }).Detach();
-    c->AboutToBeShotAt.Add(key, [this](IDamageDealer* d) { OnAboutToBeShot(d); }).Detach();
-    PlayerBaseEntity* e = c->Entity();
-    if (Quillory::Match::BaseWeapon* w = e ? e->Weapon() : nullptr) {
-        subscribedWeapon_ = w;
-        w->Attacked.Add(key, [this](ITargetable* t) { OnWeaponHit(t); }).Detach();
-    }
-}
-
-bool TutorialBotFightBehavior::MagazineFull() const {
-    const auto* local = controller_ ? controller_->BotLocalPlayer() : nullptr;
-    const auto* ammo = local ? local->ammo.Get() : nullptr;
-    return !ammo || ammo->IsFull();
-}
-
-bool TutorialBotFightBehavior::MagazineCanFire() const {
-    const auto* local = controller_ ? controller_->BotLocalPlayer() : nullptr;
-    const auto* ammo = local ? local->ammo.Get() : nullptr;
-    return !ammo || ammo->CanShoot();
+    // The brain forwards the shot events too, so while current each shot reaches OnShotAt twice.
+    SubscribeToFight();
 }
 
 void TutorialBotFightBehavior::DodgeAnyWay(ITargetable* threat) {

@@ -23,7 +23,6 @@ class TutorialBotFightBehavior : public TutorialBotSubBehavior {
     static constexpr float kDodgeArrivedSqr = 1.2f;
 
     explicit TutorialBotFightBehavior(BotBrain& brain);
-    ~TutorialBotFightBehavior() override;
 
     glm::vec3 dodgePoint{0.0f};
     bool dodging = false;
@@ -37,20 +36,15 @@ class TutorialBotFightBehavior : public TutorialBotSubBehavior {
     void Tick() override;
     void OnShotAt(IDamageDealer* shooter) override;
     void OnAboutToBeShot(IDamageDealer*) override {}
-    void OnWeaponHit(ITargetable* target);
-    void OnSecondaryTargetKilled(CombatConstructionSystem::IDamageable* target);
+    void OnWeaponHit(ITargetable* target) override;
+    void OnSecondaryTargetKilled(CombatConstructionSystem::IDamageable* target) override;
     void DodgeAnyWay(ITargetable* threat);
     bool ExitTimeSet() const { return exitTimeSet_; }
 
   private:
-    bool MagazineFull() const;
-    bool MagazineCanFire() const;
     bool ShouldChase();
-    void Subscribe();
 
     bool exitTimeSet_ = false;
-    Engine::Ref<TutorialBotAIController> subscribedController_;
-    Engine::Ref<Quillory::Match::BaseWeapon> subscribedWeapon_;
 };
 
 }  // namespace BotAI

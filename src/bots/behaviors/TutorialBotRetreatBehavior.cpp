@@ -21,16 +21,6 @@
 namespace BotAI {
 
 using CState = BaseBotAIController::ControllerState;
-using State = TutorialBotState;
-
-namespace {
-
-glm::vec3 Normalised(glm::vec3 v) {
-    const float l = glm::length(v);
-    return l > 0.0f ? v / l : glm::vec3(0, 0, 1);
-}
-
-}  // namespace
 
 void TutorialBotRetreatBehavior::Log(const char* choice) const {
     const PlayerBaseEntity* e = BotEntity();
@@ -45,7 +35,7 @@ bool TutorialBotRetreatBehavior::NoEnemyToward(glm::vec3 point) {
 
 void TutorialBotRetreatBehavior::Activate() {
     TutorialBotSubBehavior::Activate();
-    dodging_ = goalChosen_ = false;
+    dodge_.active = goalChosen_ = false;
     if (!controller_) return;
     controller_->SetState(CState::Walking, 0.0f);
     ChooseGoal();
@@ -85,13 +75,10 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     }
     // 2. Already in cover from a player target: stay put.
     ITargetable* aim = controller_->Target();
-    if (IsPlayer(aim)) {
-        auto* finder = controller_->BotLocalPlayer() ? controller_->BotLocalPlayer()->TargetFinder() : nullptr;
-        if (finder && !finder->HasClearShot(aim, true)) {
-            Log(" Цель которая меня бьет за преградой остаюсь");
-            goalChosen_ = true;
-            return;
-        }
+    if (PlayerBehindCover(aim)) {
+        Log(" Цель которая меня бьет за преградой остаюсь");
+        goalChosen_ = true;
+        return;
     }
     // 3. The hiding point of the nearest props cluster.
     glm::vec3 cover{0.0f};
@@ -101,26 +88,16 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     } else {
         // 4. A grass point toward the zone's centre, else a random point.
         bool found = false;
-        if (const auto* poi = BotPointsOfInterestController::Instance()) {
-            for (const auto& point : poi->GetPoints(0, PointOfInterestType::Grass)) {
-                if (!point) continue;
-                const glm::vec3 at = point->Position();
-                const float d = SqrDistance(at, me);
-                if (d <= kGrassMinSqr || d > kGrassMaxSqr) continue;
-                if (BotFacing::FlatAngle(at - me, centre - me) >= kGrassZoneAngle) continue;
-                goal_ = at;
-                found = true;
-                Log(" Иду в траву");
-            }
+        // Logged for every point that qualifies; the last one is kept.
+        for (const glm::vec3 at : GrassPointsTowardZone(me, centre)) {
+            goal_ = at;
+            found = true;
+            Log(" Иду в траву");
         }
         if (!found) {
             const float r = params->RandomRetreatDistance();
-            glm::vec3 dir = centre - me;
             const float toEdge = zone ? zone->Radius() - glm::length(glm::vec2(me.x - centre.x, me.z - centre.z)) : 1e6f;
-            if (toEdge > zoneEdgeDistance && aim) dir = me - PositionOf(aim);
-            dir.y = 0.0f;
-            const glm::vec2 jitter = BotRandom::InsideUnitCircle();
-            goal_ = me + Normalised(dir) * r + glm::vec3(jitter.x, 0.0f, jitter.y) * r * 0.5f;
+            goal_ = RandomRetreatPoint(me, centre, toEdge > zoneEdgeDistance && aim ? aim : nullptr, r);
             Log(" Иду рандомно");
         }
     }
@@ -128,16 +105,7 @@ void TutorialBotRetreatBehavior::ChooseGoal() {
     goalChosen_ = true;
 }
 
-bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) {
-    if (PlayerBaseEntity* enemy = brain_ ? brain_->RetreatFrom() : nullptr) {
-        if (!brain_->ShouldRetreat(enemy)) return true;
-        if (SqrDistance(enemy->transform()->position(), BotPosition()) <= kThreatSqr) return false;
-    }
-    BotsRegistry* registry = controller_ ? controller_->Registry() : nullptr;
-    if (!registry || !registry->AnyEnemyVisible()) return true;
-    if (!arrived) return false;
-    return BotRandom::Range(0, 2) == 1;
-}
+bool TutorialBotRetreatBehavior::IsSafeToStop(bool arrived) { return RetreatSafeToStop(arrived); }
 
 void TutorialBotRetreatBehavior::Tick() {
     if (!controller_ || !brain_) return;
@@ -150,41 +118,19 @@ void TutorialBotRetreatBehavior::Tick() {
         return;
     }
     const glm::vec3 me = BotPosition();
-    if (dodging_) {
-        dodgeTime_ -= DeltaTime();
-        if (dodgeTime_ > 0.0f && SqrDistance(me, dodgePoint_) > kDodgeArrivedSqr) return;
-        dodgeTime_ = 0.0f;
-        dodging_ = false;
+    if (dodge_.active) {
+        if (!DodgeEnded(dodge_, me)) return;
         brain_->MoveTowards(false, goal_, 0.0f);
         return;
     }
-    const bool arrived = SqrDistance(controller_->MovePointDestination(), me) <= kArrivedSqr;
-    if (arrived) {
-        if (IsSafeToStop(true)) {
-            brain_->SetState(State::Exploring);
-        } else {
-            ChooseGoal();
-        }
-    } else if (IsSafeToStop(false)) {
-        brain_->SetState(IsPlayer(controller_->Target()) ? State::Skirmish : State::Exploring);
-    }
+    if (RetreatTickEnds(me)) ChooseGoal();
 }
 
 void TutorialBotRetreatBehavior::Dodge(IDamageDealer* shooter, bool preShot) {
     TutorialBotParameters* params = Parameters();
-    PlayerBaseEntity* e = BotEntity();
-    auto* threat = dynamic_cast<ITargetable*>(shooter);
-    if (!IsActive() || !params || !e || !threat || !brain_) return;
-    if (Now() < dodgeCooldownEnd_ && (dodging_ || e->IsInAttack())) return;
-    const float d = SqrDistance(BotPosition(), PositionOf(threat));
-    const float limit = params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot;
-    if (preShot ? d > limit : d <= limit) return;
-    if (!preShot && IsMob(threat) && !params->ShouldDodgeShot(true)) return;
-    if (brain_->Sidestep(threat, dodgePoint_, dodgeTime_)) {
-        dodging_ = true;
-        dodgeCooldownEnd_ = Now() + dodgeCooldown;
-        controller_->SetState(CState::Walking, 0.0f);
-    }
+    if (!IsActive() || !params) return;
+    DodgeWhileRetreating(dodge_, shooter, preShot, params->ModeSettings().maxSqrDistanceToDodjeOnPreshoot, dodgeCooldown,
+                         params);
 }
 
 void TutorialBotRetreatBehavior::OnPickableTaken(Engine::Component* pickable, PlayerBaseEntity*) {

@@ -12,13 +12,6 @@ namespace BotAI {
 // dodging shots; the state ends once no enemy threatens the bot. Each choice is logged.
 class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
   public:
-    static constexpr float kPackEnemyAngle = 110.0f;
-    static constexpr float kArrivedSqr = 2.0f;
-    static constexpr float kDodgeArrivedSqr = 0.9f;
-    static constexpr float kThreatSqr = 370.0f;
-    static constexpr float kGrassMinSqr = 150.0f;
-    static constexpr float kGrassMaxSqr = 500.0f;
-    static constexpr float kGrassZoneAngle = 90.0f;
     static constexpr float kZoneMargin = 8.0f;
 
     explicit TutorialBotRetreatBehavior(BotBrain& brain) { Initialise(brain); }
@@ -38,7 +31,7 @@ class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
     bool IsSafeToStop(bool arrived);
     bool GoalChosen() const { return goalChosen_; }
     glm::vec3 Goal() const { return goal_; }
-    bool Dodging() const { return dodging_; }
+    bool Dodging() const { return dodge_.active; }
     Quillory::Match::PickableItem* HealthPack() const { return healthPack_.Get(); }
 
   private:
@@ -49,10 +42,7 @@ class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
     Engine::Ref<Quillory::Match::PickableItem> healthPack_;
     bool goalChosen_ = false;
     glm::vec3 goal_{0.0f};
-    bool dodging_ = false;
-    glm::vec3 dodgePoint_{0.0f};
-    float dodgeTime_ = 0.0f;
-    float dodgeCooldownEnd_ = 0.0f;
+    RetreatDodge dodge_;
 };
 
 }  // namespace BotAI

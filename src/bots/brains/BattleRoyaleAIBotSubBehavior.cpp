@@ -26,53 +26,26 @@ void BattleRoyaleAIBotSubBehavior::Bind(BotBrain& brain) {
     auto* br = dynamic_cast<BattleRoyaleBotBrain*>(&brain);
     if (!br) throw std::invalid_argument("a battle-royale sub-behaviour needs a battle-royale brain");
     brain_ = br;
+    BindCore(br);
 }
 
 BattleRoyaleBotAIController* BattleRoyaleAIBotSubBehavior::Controller() const {
     return brain_ ? brain_->BattleRoyaleController() : nullptr;
 }
 
-float BattleRoyaleAIBotSubBehavior::Now() const { return Engine::Time::time(); }
-float BattleRoyaleAIBotSubBehavior::DeltaTime() const { return Engine::Time::deltaTime(); }
 
-BattleRoyaleAIBotSubBehavior::PlayerBaseEntity* BattleRoyaleAIBotSubBehavior::BotEntity() const {
-    const BattleRoyaleBotAIController* c = Controller();
-    return c ? c->Entity() : nullptr;
-}
 
-glm::vec3 BattleRoyaleAIBotSubBehavior::BotPosition() const {
-    const PlayerBaseEntity* e = BotEntity();
-    return e ? e->transform()->position() : glm::vec3(0.0f);
-}
 
-glm::vec3 BattleRoyaleAIBotSubBehavior::PositionOf(ITargetable* target) {
-    auto* d = target ? target->Damageable() : nullptr;
-    Engine::Transform* t = d ? d->mainTransform() : nullptr;
-    return t ? t->position() : (target ? target->AimPoint() : glm::vec3(0.0f));
-}
 
 bool BattleRoyaleAIBotSubBehavior::HasTransform(ITargetable* target) {
     auto* d = target ? target->Damageable() : nullptr;
     return d && d->mainTransform();
 }
 
-float BattleRoyaleAIBotSubBehavior::SqrDistance(glm::vec3 a, glm::vec3 b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
 
 float BattleRoyaleAIBotSubBehavior::FlatAngle(glm::vec3 a, glm::vec3 b) { return BotFacing::FlatAngle(a, b); }
 
-bool BattleRoyaleAIBotSubBehavior::IsPlayer(ITargetable* target) const {
-    return dynamic_cast<PlayerBaseEntity*>(target) != nullptr;
-}
 
-bool BattleRoyaleAIBotSubBehavior::IsMob(ITargetable* target) const {
-    if (!target || IsPlayer(target)) return false;
-    const BattleRoyaleBotAIController* c = Controller();
-    const BotParameters* params = c ? c->Parameters() : nullptr;
-    return params && params->Facts(target).isMob;
-}
 
 bool BattleRoyaleAIBotSubBehavior::IsKilled(ITargetable* target) const {
     if (!target) return true;

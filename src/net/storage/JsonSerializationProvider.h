@@ -1,11 +1,9 @@
 #pragma once
-#include <exception>
 #include <optional>
 #include <string>
 
 #include "net/storage/ISerializationProvider.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonConversion.h"
 
 namespace Quillory {
 
@@ -15,27 +13,10 @@ template <class T>
 class JsonSerializationProvider : public ISerializationProvider<T> {
 public:
     std::string Serialize(const T& value) override {
-        try {
-            return Engine::Json(value).dump();
-        } catch (const std::exception& e) {
-            Fail(e);
-            return std::string();
-        }
+        return Engine::JsonConversion::Dump(Engine::JsonConversion::ToTree(value));
     }
     std::optional<T> Deserialize(const std::string& text) override {
-        if (text.empty()) return std::nullopt;
-        try {
-            return Engine::Json::parse(text).template get<T>();
-        } catch (const std::exception& e) {
-            Fail(e);
-            return std::nullopt;
-        }
-    }
-
-private:
-    static void Fail(const std::exception& e) {
-        Engine::Debug::LogError("deserialozation fail, message below");
-        Engine::Debug::LogException(e);
+        return Engine::JsonConversion::FromTree<T>(Engine::JsonConversion::Parse(text));
     }
 };
 

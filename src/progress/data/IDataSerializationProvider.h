@@ -1,10 +1,9 @@
 #pragma once
-#include <exception>
 #include <optional>
 #include <type_traits>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonConversion.h"
 
 namespace DataSystem {
 
@@ -14,34 +13,19 @@ public:
     virtual ~IDataSerializationProvider() = default;
 
 protected:
-    static void LogFailure(const std::exception& e) {
-        Engine::Debug::LogError("deserialozation fail, message below");
-        Engine::Debug::LogException(e);
-    }
-    static void LogFailure(std::exception_ptr e) {
-        Engine::Debug::LogError("deserialozation fail, message below");
-        Engine::Debug::LogException(e);
+    template <class E>
+    static void LogFailure(const E& e) {
+        Engine::JsonConversion::LogFailure(e);
     }
     // A value's tree through its to_json; a failure is logged and gives none.
     template <class T>
     static std::optional<Engine::Json> ToTree(const T& value) {
-        try {
-            return Engine::Json(value);
-        } catch (const std::exception& e) {
-            LogFailure(e);
-            return std::nullopt;
-        }
+        return Engine::JsonConversion::ToTree(value);
     }
     // A tree read into a T through its from_json; a failure is logged and gives none.
     template <class T>
     static std::optional<T> FromTree(const std::optional<Engine::Json>& tree) {
-        if (!tree) return std::nullopt;
-        try {
-            return tree->template get<T>();
-        } catch (const std::exception& e) {
-            LogFailure(e);
-            return std::nullopt;
-        }
+        return Engine::JsonConversion::FromTree<T>(tree);
     }
 };
 

@@ -53,15 +53,7 @@ class BattleRoyaleBotBehaviorsTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
-                [](const std::string&, int32_t) {
-                Quillory::CatStatsRow row;
-                row.health = 100;
-                row.moveSpeed = 4;
-                row.ammoSlots = 3;
-                row.ammoForShoot = 1;
-                return std::optional<Quillory::CatStatsRow>(row);
-            };
+            Testing::HubMatchClients::UseBotStats();
             // Every bot carries the Bomber's main ability (the abilities table is not loaded here).
             Testing::BindFake<Quillory::Match::IPlayerAbilities>(Engine::World::Current(),
                                                                   std::make_shared<Testing::ChosenAbilities>())

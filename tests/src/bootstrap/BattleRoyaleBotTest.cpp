@@ -656,3 +656,15 @@ TEST_F(BattleRoyaleBotTest, MobSpawnPointsRankNearerFirstAndEqualOnesCompareEqua
     EXPECT_GT(brain.CompareMobSpawnPoints(&far, &near), 0);
     EXPECT_EQ(brain.CompareMobSpawnPoints(&near, &twin), 0);
 }
+
+TEST_F(BattleRoyaleBotTest, ABrainDroppedWhileASwitchWaitsTakesTheWaitingSwitchWithIt) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    Engine::World::Scope s(W());
+    auto dropped = std::make_unique<BattleRoyaleBotBrain>(bot);
+    dropped->SetState(BrState::Retreat);
+    ASSERT_TRUE(dropped->IsSwitching());
+    dropped.reset();
+    // The reaction time runs out on the controller with no brain left to switch.
+    Seconds(1);
+    EXPECT_EQ(Brain(bot).CurrentState(), BrState::Exploring) << "the bot's own brain is untouched";
+}

@@ -43,17 +43,8 @@ class GemsGrabBotTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
-                [](const std::string&, int32_t) {
-                Quillory::CatStatsRow row;
-                row.health = 100;
-                row.moveSpeed = 4;
-                // A close-range fighter (a shooting range of at most 5).
-                row.bulletDistance = 5;
-                row.ammoSlots = 3;
-                row.ammoForShoot = 1;
-                return std::optional<Quillory::CatStatsRow>(row);
-            };
+            // A close-range fighter (a shooting range of at most 5).
+            Testing::HubMatchClients::UseBotStats([](Quillory::CatStatsRow& row) { row.bulletDistance = 5; });
             const auto mode = [] { return GameMode::GemsGrab; };
             PlayerConfigurator::S().defaults.currentMode = mode;
             BaseBotAIController::S().defaults.currentMode = mode;

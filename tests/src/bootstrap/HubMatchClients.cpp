@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "../match/player/entity/PlayerServiceFakes.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -87,6 +88,17 @@ GameController* HubMatchClients::StartMatchController(Engine::World& w, const st
     auto* gc = go->AddComponent<GameController>();
     go->SetActive(true);
     return gc;
+}
+
+void HubMatchClients::UseBotStats(const std::function<void(Quillory::CatStatsRow&)>& change) {
+    Quillory::CatStatsRow row;
+    row.health = 100;
+    row.moveSpeed = 4;
+    row.ammoSlots = 3;
+    row.ammoForShoot = 1;
+    if (change) change(row);
+    BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<BalanceFrom>())->row =
+        [row](const std::string&, int32_t) { return std::optional<Quillory::CatStatsRow>(row); };
 }
 
 }  // namespace Testing

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+namespace Quillory {
+struct CatStatsRow;
+}
 namespace Engine {
 class World;
 }
@@ -30,6 +33,9 @@ class HubMatchClients {
     static Quillory::Match::PlayerBaseEntity* Player(TestHub& hub, size_t i, const std::string& id);
     // A match controller on the world that spawns the local player `user` (a Bomber) itself.
     static Quillory::Match::GameController* StartMatchController(Engine::World& w, const std::string& user = "u1");
+    // Every player of the current world reads the bots' test row (100 health, speed 4, three
+    // ammo slots, one per shot), changed as the caller says.
+    static void UseBotStats(const std::function<void(Quillory::CatStatsRow&)>& change = {});
 };
 
 }  // namespace Testing

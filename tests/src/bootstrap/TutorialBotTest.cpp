@@ -43,15 +43,7 @@ class TutorialBotTest : public ::testing::Test {
     void SetUp() override {
         hub.AttachPlugin();
         Testing::HubMatchClients::Add(hub, 1, [this](size_t, Engine::World&) {
-            Testing::BindFake<Quillory::Match::IPlayerBalance>(Engine::World::Current(), std::make_shared<Testing::BalanceFrom>())->row =
-                [](const std::string&, int32_t) {
-                Quillory::CatStatsRow row;
-                row.health = 100;
-                row.moveSpeed = 4;
-                row.ammoSlots = 3;
-                row.ammoForShoot = 1;
-                return std::optional<Quillory::CatStatsRow>(row);
-            };
+            Testing::HubMatchClients::UseBotStats();
             const auto current = [this] { return mode; };
             PlayerConfigurator::S().defaults.currentMode = current;
             BaseBotAIController::S().defaults.currentMode = current;
