@@ -1,5 +1,7 @@
 #include "devtools/DebugLogWindow.h"
 
+#include "core/settings/Defs.h"
+#include "devtools/LogColourTags.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 
@@ -23,12 +25,21 @@ void DebugLogWindow::OpenFullInfoWindow(const ConsoleLogEntry&) {}
 
 void DebugLogWindow::Subscribe() {
     if (token_) return;
-    token_ = world()->Log().lineWritten.Add([this](const Engine::LogEntry& e) {
-        // The first line is the short text; the whole message stays in the full one.
-        const auto nl = e.message.find('\n');
-        entries_.push_back({TypeOf(e.type), e.message.substr(0, nl), e.message, {}});
-        if (entries_.size() > kKeptEntries) entries_.pop_front();
-    }).Detach();
+    token_ = world()->Log().lineWritten.Add([this](const Engine::LogEntry& e) { Capture(e); }).Detach();
+}
+
+void DebugLogWindow::Capture(const Engine::LogEntry& e) {
+    // The parse error below is itself logged: it must not come back through here.
+    if (capturing_) return;
+    capturing_ = true;
+    std::string error;
+    const std::string text = LogColourTags::Convert(e.message, &error);
+    // The first line is the short text; the whole message stays in the full one.
+    const auto nl = text.find('\n');
+    entries_.push_back({TypeOf(e.type), text.substr(0, nl), text, {}});
+    if (entries_.size() > kKeptEntries) entries_.pop_front();
+    if (!error.empty() && Core::Defs::IsVerboseLogging) Engine::Debug::LogError("Error in color parse: " + error);
+    capturing_ = false;
 }
 
 void DebugLogWindow::OnDestroy() {

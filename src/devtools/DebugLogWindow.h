@@ -26,11 +26,14 @@ public:
 
     // Starts keeping the engine's log lines (once; the window may sit under an inactive object).
     void Subscribe();
+    // One engine log line, its colour tags converted.
+    void Capture(const Engine::LogEntry& entry);
     void OnDestroy() override;
 
 private:
     std::deque<ConsoleLogEntry> entries_;
     Engine::Event<const Engine::LogEntry&>::Token token_ = 0;
+    bool capturing_ = false;
 };
 
 }  // namespace Quillory

@@ -3,9 +3,13 @@
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/InGameBotsManager.h"
+#include "devtools/BotCharacterIDEnablerButton.h"
 #include "devtools/BotDevSettings.h"
+#include "devtools/BotsSettingsUI.h"
 #include "devtools/DebugLogWindow.h"
 #include "devtools/FPSCounter.h"
+#include "devtools/LogOnDisable.h"
+#include "devtools/ShaderOnSceneFinder.h"
 #include "devtools/LogWindow.h"
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
@@ -17,11 +21,25 @@
 
 namespace Quillory {
 
+bool DevtoolsModule::IsDeveloperBuild() {
+#ifdef QUIL_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
 void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugLogWindow::Register(registry);
     FPSCounter::Register(registry);
     LogLabelEntryView::Register(registry);
+    // The offline training match needs its test bots in every build.
     TestBotsInitializator::Register(registry);
+    if (!IsDeveloperBuild()) return;
+    BotsSettingsUI::Register(registry);
+    BotCharacterIDEnablerButton::Register(registry);
+    LogOnDisable::Register(registry);
+    ShaderOnSceneFinder::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {

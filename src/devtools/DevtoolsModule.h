@@ -12,6 +12,8 @@ class DevtoolsModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);
     static void Wire(Engine::World& world);
+    // True in the developer build: its tools are registered and wired.
+    static bool IsDeveloperBuild();
 };
 
 }  // namespace Quillory

@@ -9,6 +9,7 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/start/DevGameStartController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -96,7 +97,7 @@ Engine::Routine TestBotsInitializator::BattleRoyaleRoutine() {
         if (selection && selection->TestBotsMap) count = 1;
         std::vector<int32_t> humanTeams;
         for (const auto& [actor, player] : room->players) humanTeams.push_back(Match::RealtimePlayerProperties::GetTeam(&player));
-        const std::vector<int32_t> teams = BotTeams(humanTeams, count, false);
+        const std::vector<int32_t> teams = BotTeams(humanTeams, count, Modes::DevGameStartController::S().SpectatorMode);
         if (training) {
             bots->SpawnBots(count, teams, kTrainingCharacters);
         } else {
