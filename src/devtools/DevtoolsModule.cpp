@@ -7,7 +7,9 @@
 #include "devtools/BotDevSettings.h"
 #include "devtools/BotsSettingsUI.h"
 #include "devtools/DebugLogWindow.h"
+#include "devtools/DebugToggleComponent.h"
 #include "devtools/FPSCounter.h"
+#include "devtools/LogFullInfoWindow.h"
 #include "devtools/LogOnDisable.h"
 #include "devtools/ShaderOnSceneFinder.h"
 #include "devtools/LogWindow.h"
@@ -40,6 +42,8 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     BotCharacterIDEnablerButton::Register(registry);
     LogOnDisable::Register(registry);
     ShaderOnSceneFinder::Register(registry);
+    DebugToggleComponent::Register(registry);
+    LogFullInfoWindow::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devtools/DebugToggleComponent.h"
+#include "devtools/DebugToggleEntry.h"
+#include "devtools/LogFullInfoWindow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Quillory::DebugToggleComponent;
+
+struct Toggle {
+    Engine::GameObject* go;
+    DebugToggleComponent* toggle;
+    Gui::Label* label;
+    Gui::Sprite* background;
+    Gui::Button* button;
+    Engine::GameObject* check;
+    explicit Toggle(Testing::TestWorld& tw, Engine::GameObject* parent = nullptr) {
+        go = tw.world().CreateGameObject("Toggle", parent ? parent->transform() : nullptr);
+        label = go->AddComponent<Gui::Label>();
+        background = tw.world().CreateGameObject("Bg", go->transform())->AddComponent<Gui::Sprite>();
+        button = go->AddComponent<Gui::Button>();
+        check = tw.world().CreateGameObject("Check", go->transform());
+        toggle = go->AddComponent<DebugToggleComponent>();
+        toggle->label = label;
+        toggle->backgroundSprite = background;
+        toggle->buttonHandler = button;
+        toggle->buttonForColors = button;
+        toggle->checkObject = check;
+    }
+};
+
+TEST(DebugToggleComponent, AClickFlipsTheFlagRunsTheActionOfThePreviousStateAndFollowsTheNewOne) {
+    Testing::TestWorld tw;
+    Toggle t(tw);
+    Quillory::DebugToggleEntry entry;
+    std::vector<std::string> ran;
+    t.toggle->Setup("StackTrace OFF", "StackTrace ON", [&] { ran.push_back("off"); }, [&] { ran.push_back("on"); }, &entry,
+                    {0, 0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(t.label->text(), "StackTrace OFF");
+    EXPECT_FALSE(t.check->activeSelf());
+    EXPECT_EQ(t.background->color(), Gui::Color::White());  // (0, 0, 0, 0) keeps the layout's colour
+    t.button->onClick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"off"}));
+    EXPECT_TRUE(entry.isOn);
+    EXPECT_EQ(t.label->text(), "StackTrace ON");
+    EXPECT_TRUE(t.check->activeSelf());
+    EXPECT_EQ(t.background->color(), (Gui::Color{0.5f, 0.5f, 0.5f, 1}));
+    for (float v : {t.button->pressed.r, t.button->pressed.g, t.button->pressed.b}) EXPECT_NEAR(v, 0.2f, 1e-6f);
+    EXPECT_EQ(t.button->pressed.a, 1.0f);
+    t.button->onClick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"off", "on"}));
+    EXPECT_EQ(t.label->text(), "StackTrace OFF");
+    EXPECT_FALSE(t.check->activeSelf());
+}
+
+TEST(LogFullInfoWindow, ShowsTheCutTextAndSwitchesTheStackTraceWithItsToggle) {
+    Testing::TestWorld tw;
+    auto* root = tw.world().CreateGameObject("FullInfo");
+    auto* window = root->AddComponent<Quillory::LogFullInfoWindow>();
+    auto* info = tw.world().CreateGameObject("Info", root->transform())->AddComponent<Gui::Label>();
+    auto* stack = tw.world().CreateGameObject("Stack", root->transform())->AddComponent<Gui::Label>();
+    Toggle t(tw, root);
+    window->logInfo = info;
+    window->stackTrace = stack;
+    window->toggleComponent = t.toggle;
+    window->Setup({Quillory::ConsoleLogType::Error, "short", std::string(1001, 'x'), "at Main()"});
+    EXPECT_EQ(info->text(), std::string(1000, 'x') + " ...");
+    EXPECT_EQ(t.label->text(), "StackTrace OFF");
+    EXPECT_TRUE(stack->gameObject()->activeSelf());
+    EXPECT_EQ(stack->text(), "at Main()");
+    t.button->onClick();
+    EXPECT_TRUE(window->StackVisible());
+    EXPECT_TRUE(stack->gameObject()->activeSelf());
+    EXPECT_EQ(t.label->text(), "StackTrace ON");
+    t.button->onClick();
+    EXPECT_FALSE(stack->gameObject()->activeSelf());
+    window->Close();
+    EXPECT_FALSE(root->activeSelf());
+}
+
+}  // namespace
