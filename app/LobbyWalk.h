@@ -113,6 +113,9 @@ private:
     // and its stop, leaving. What one client's step learns for another's is kept in shared_.
     bool RunPartyStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsPartyAction(const std::string& action);
+    // The developer build's steps: the log console, the bot settings panel, the log files.
+    bool RunDevStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsDevAction(const std::string& action);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

@@ -1,7 +1,6 @@
 #include "devtools/DebugToggleComponent.h"
 
-#include <algorithm>
-
+#include "devtools/DebugColours.h"
 #include "devtools/DebugToggleEntry.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -21,10 +20,6 @@ void DebugToggleComponent::Register(Engine::ComponentRegistry& registry) {
         .Reference("buttonForColors", &DebugToggleComponent::buttonForColors);
 }
 
-Gui::Color DebugToggleComponent::PressedOf(const Gui::Color& c) {
-    return {std::max(0.0f, c.r - 0.3f), std::max(0.0f, c.g - 0.3f), std::max(0.0f, c.b - 0.3f), c.a};
-}
-
 DebugToggleComponent& DebugToggleComponent::Setup(const std::string& offText, const std::string& onText,
                                                   std::function<void()> offAction, std::function<void()> onAction,
                                                   DebugToggleEntry* entry, const Gui::Color& offColour,
@@ -38,15 +33,7 @@ DebugToggleComponent& DebugToggleComponent::Setup(const std::string& offText, co
     onColour_ = onColour;
     const bool on = entry_ && entry_->isOn;
     UI::WidgetExtensions::SetText(label.Get(), on ? onText_ : offText_);
-    const Gui::Color& colour = on ? onColour_ : offColour_;
-    if (!IsKeep(colour)) {
-        if (auto* s = backgroundSprite.Get()) s->SetColor(colour);
-        if (auto* b = buttonForColors.Get()) {
-            b->defaultColor = colour;
-            b->hover = colour;
-            b->pressed = PressedOf(colour);
-        }
-    }
+    DebugColours::Apply(on ? onColour_ : offColour_, backgroundSprite.Get(), buttonForColors.Get());
     if (auto* b = buttonHandler.Get()) {
         current_ = on ? onAction_ : offAction_;
         // One subscription that runs the current action: a click's own Setup must not remove the

@@ -26,9 +26,6 @@ struct DebugToggleEntry;
 class DebugToggleComponent : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);
-    // The pressed colour of a button coloured c: 0.3 darker in red, green and blue.
-    static Gui::Color PressedOf(const Gui::Color& c);
-    static bool IsKeep(const Gui::Color& c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 
     Engine::Ref<Gui::Label> label;
     Engine::Ref<Gui::Sprite> backgroundSprite;

@@ -6,11 +6,16 @@
 #include "devtools/BotCharacterIDEnablerButton.h"
 #include "devtools/BotDevSettings.h"
 #include "devtools/BotsSettingsUI.h"
+#include "devtools/DevLobbyTools.h"
 #include "devtools/DebugLogWindow.h"
+#include "devtools/DebugButtonListComponent.h"
+#include "devtools/DebugDragUI.h"
 #include "devtools/DebugToggleComponent.h"
+#include "devtools/DebugWindow.h"
 #include "devtools/FPSCounter.h"
 #include "devtools/LogFullInfoWindow.h"
 #include "devtools/LogOnDisable.h"
+#include "devtools/LogWrapGrid.h"
 #include "devtools/ShaderOnSceneFinder.h"
 #include "devtools/LogWindow.h"
 #include "devtools/LogLabelEntryView.h"
@@ -44,6 +49,10 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     ShaderOnSceneFinder::Register(registry);
     DebugToggleComponent::Register(registry);
     LogFullInfoWindow::Register(registry);
+    LogWrapGrid::Register(registry);
+    DebugWindow::Register(registry);
+    DebugDragUI::Register(registry);
+    DebugButtonListComponent::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {
@@ -64,6 +73,7 @@ void DevtoolsModule::Wire(Engine::World&) {
     Engine::World::Current().Statics<Quillory::Hud::SpecificSpawnSelector>().defaults.spawnTestBots = [] {
         if (auto* bots = Quillory::TestBotsInitializator::Instance()) bots->SpawnTestBots();
     };
+    if (IsDeveloperBuild()) DevLobbyTools::Wire();
 }
 
 }  // namespace Quillory

@@ -45,6 +45,13 @@ void LogFullInfoWindow::SetVisibleStack() {
 
 void LogFullInfoWindow::Close() { gameObject()->SetActive(false); }
 
+bool LogFullInfoWindow::InvokeClick(std::string_view method) {
+    if (method == "Close") Close();
+    else if (method == "SetVisibleStack") SetVisibleStack();
+    else return false;
+    return true;
+}
+
 void LogFullInfoWindow::Reposition() {
     if (auto* t = table.Get()) t->Reposition();
 }

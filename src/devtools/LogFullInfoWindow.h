@@ -3,6 +3,7 @@
 #include "devtools/DebugToggleEntry.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -18,7 +19,7 @@ class DebugToggleComponent;
 
 // The detail window of one log entry: its text (cut to 1000 characters) and its stack trace behind
 // a toggle.
-class LogFullInfoWindow : public Engine::Behaviour {
+class LogFullInfoWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static constexpr const char* kTemplatePath = "Debug/FullInfoWindow";
     static void Register(Engine::ComponentRegistry& registry);
@@ -32,6 +33,7 @@ public:
     void SetVisibleStack();
     void Close();
     bool StackVisible() const { return stackVisible_; }
+    bool InvokeClick(std::string_view method) override;
 
 private:
     void Reposition();

@@ -10,6 +10,7 @@
 #include "LobbyWalk.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
+#include "devtools/DevtoolsModule.h"
 #include "platform/engine/SceneManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -91,11 +92,14 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 111);
+    // The three developer-build steps (log console, bot settings, log files) pass there and are
+    // skipped with their reason elsewhere.
+    const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
+    EXPECT_EQ(walk->Passed(), 111 + developer);
     // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 8);
+    EXPECT_EQ(walk->Skipped(), 8 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase,
@@ -103,7 +107,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 22);
+    EXPECT_EQ(walk->Direct(), 22 + developer);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {

@@ -88,3 +88,45 @@ TEST(LogFullInfoWindow, ShowsTheCutTextAndSwitchesTheStackTraceWithItsToggle) {
 }
 
 }  // namespace
+
+#include "devtools/DebugButtonListComponent.h"
+#include "devtools/DebugDragUI.h"
+
+namespace {
+
+TEST(DebugButtonListComponent, ThreeClicksEndOpenAndReportTrueFalseTrue) {
+    Testing::TestWorld tw;
+    auto* go = tw.world().CreateGameObject("List");
+    auto* arrow = go->AddComponent<Gui::Label>();
+    auto* button = go->AddComponent<Gui::Button>();
+    auto* list = go->AddComponent<Quillory::DebugButtonListComponent>();
+    list->arrowLabel = arrow;
+    list->buttonHandler = button;
+    Quillory::DebugButtonListEntry entry;
+    std::vector<bool> reported;
+    list->Setup("Cheats", [&](bool open) { reported.push_back(open); }, &entry, {0, 0, 0, 0});
+    EXPECT_EQ(arrow->text(), ">");
+    for (int i = 0; i < 3; ++i) button->onClick();
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(list->IsOpen());
+    EXPECT_TRUE(entry.isOpen);
+    EXPECT_EQ(arrow->text(), "<");
+}
+
+TEST(DebugDragUI, AHandleDraggedPastThePanelStopsWithItsEdgeOnThePanelsEdge) {
+    using Quillory::DebugDragUI;
+    // A panel from (-1, -1) to (1, 1) world units around the root: 768 × 768 interface units.
+    const auto rect = DebugDragUI::RectFor({-1, -1, 0}, {1, 1, 0}, {0, 0, 0}, 100, 40);
+    EXPECT_EQ(rect.min, glm::vec2(-384 + 50, -384 + 20));
+    EXPECT_EQ(rect.max, glm::vec2(384 - 50, 384 - 20));
+    struct Case {
+        glm::vec3 in, out;
+    };
+    for (const Case c : {Case{{0, 0, 5}, {0, 0, 0}}, Case{{1000, 10, 0}, {334, 10, 0}}, Case{{-1000, -1000, 0}, {-334, -364, 0}}}) {
+        EXPECT_EQ(DebugDragUI::Clamp(c.in, rect), c.out);
+    }
+    EXPECT_EQ(DebugDragUI::ParsePosition(DebugDragUI::FormatPosition({1.5f, -2, 3})), glm::vec3(1.5f, -2, 3));
+    for (const char* bad : {"", "1&2", "a&b&c", "1&2&3&4"}) EXPECT_EQ(DebugDragUI::ParsePosition(bad), glm::vec3(0.0f)) << bad;
+}
+
+}  // namespace

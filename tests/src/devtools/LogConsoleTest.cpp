@@ -8,6 +8,7 @@
 #include "devtools/LogOnDisable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -83,6 +84,61 @@ TEST(LogOnDisable, LogsAnErrorEachTimeItsObjectIsDisabled) {
     go->SetActive(true);
     go->SetActive(false);
     EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Panel -> disabled. You can read callstack bellow"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct ConsolePanel {
+    Testing::TestWorld tw;
+    Quillory::DebugLogWindow* window = nullptr;
+    Gui::Widget* panel = nullptr;
+    ConsolePanel() {
+        auto* root = tw.world().CreateGameObject("DebugLogWindow");
+        auto* anchor = tw.world().CreateGameObject("Anchor", root->transform());
+        auto* go = tw.world().CreateGameObject("Panel", root->transform());
+        panel = go->AddComponent<Gui::Widget>();
+        panel->bottomAnchor.target = anchor->transform();
+        panel->bottomAnchor.absolute = -100;
+        go->SetActive(false);
+        root->SetActive(false);
+        window = root->AddComponent<Quillory::DebugLogWindow>();
+        window->panel = panel;
+        root->SetActive(true);
+    }
+};
+
+TEST(DebugLogWindow, SizeStepsStopAtTheirBoundsAndSetThePanelsBottomOffset) {
+    ConsolePanel c;
+    EXPECT_EQ(c.window->Size(), 1);
+    c.window->SetVisibility();
+    EXPECT_TRUE(c.window->Visible());
+    EXPECT_TRUE(c.panel->gameObject()->activeSelf());
+    // A step is 0.15 of the 768-unit root: 115.
+    EXPECT_EQ(c.window->PanelBottomOffset(), -(100 + 115));
+    for (int i = 0; i < 4; ++i) c.window->ExpandPanel();
+    EXPECT_EQ(c.window->Size(), 3);
+    EXPECT_EQ(c.window->PanelBottomOffset(), -(100 + 3 * 115));
+    for (int i = 0; i < 5; ++i) c.window->CollapsePanel();
+    EXPECT_EQ(c.window->Size(), 0);
+    EXPECT_EQ(c.window->PanelBottomOffset(), -100);
+    c.window->SetVisibility();
+    EXPECT_FALSE(c.panel->gameObject()->activeSelf());
+}
+
+TEST(DebugLogWindow, TheTypeMaskStartsEmptyAndEachFilterFlipsItsOwnBit) {
+    ConsolePanel c;
+    EXPECT_EQ(c.window->TypeMask(), 0);
+    // The stored flags start on: the first press turns them off, and the mask stays empty.
+    c.window->ShowErrors();
+    EXPECT_FALSE(c.window->Shows(Quillory::ConsoleLogType::Error));
+    c.window->ShowErrors();
+    c.window->ShowWarnings();
+    c.window->ShowWarnings();
+    EXPECT_EQ(c.window->TypeMask(), 2 | 4);
+    EXPECT_TRUE(c.window->Shows(Quillory::ConsoleLogType::Error));
+    EXPECT_FALSE(c.window->Shows(Quillory::ConsoleLogType::Log));
 }
 
 }  // namespace
