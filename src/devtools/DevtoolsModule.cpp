@@ -8,6 +8,7 @@
 #include "devtools/BotsSettingsUI.h"
 #include "devtools/DevLobbyTools.h"
 #include "devtools/DebugLogWindow.h"
+#include "devtools/CheckCollisionComponent.h"
 #include "devtools/DebugButtonListComponent.h"
 #include "devtools/DebugDragUI.h"
 #include "devtools/DebugToggleComponent.h"
@@ -17,6 +18,7 @@
 #include "devtools/LogOnDisable.h"
 #include "devtools/LogWrapGrid.h"
 #include "devtools/ShaderOnSceneFinder.h"
+#include "devtools/StorageDemo.h"
 #include "devtools/LogWindow.h"
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
@@ -53,6 +55,9 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugWindow::Register(registry);
     DebugDragUI::Register(registry);
     DebugButtonListComponent::Register(registry);
+    // The test scenes' components (reached only with --scene).
+    StorageDemo::Register(registry);
+    CheckCollisionComponent::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {
