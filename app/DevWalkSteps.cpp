@@ -38,13 +38,14 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
         auto* window = Quillory::LogWindow::Get();
         if (!window || !Quillory::LogWindow::Enabled()) {
             verdict = "the developer lobby shows no log console";
-            return true;
+            return false;
         }
         Engine::Debug::Log(kTagged);
         const auto& entries = window->Entries();
         if (entries.empty() || entries.back().fullString != kConverted) {
-            verdict = std::string("the console's last line is not ") + kConverted;
-            return true;
+            verdict = std::string("the console's last line is not ") + kConverted + " but \"" +
+                      (entries.empty() ? std::string() : entries.back().fullString) + "\"";
+            return false;
         }
         const std::string before = entries.size() > 1 ? Short(entries[entries.size() - 2].shortString) : "";
         verdict = "passed (" + std::to_string(entries.size()) + " lines; last: \"" + before + "\", \"" + kConverted + "\")";
@@ -54,7 +55,7 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
         auto* panel = Quillory::DevLobbyTools::BotsPanel();
         if (!panel) {
             verdict = "the developer lobby has no bot settings panel";
-            return true;
+            return false;
         }
         panel->Show();
         for (int i = 0; i < 12; ++i) panel->IncreaseBotsInEnemyTeam();
@@ -70,7 +71,7 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
         panel->Close();
         if (!ok || stored.empty()) {
             verdict = "the panel did not store its clamped counts (stored: " + stored + ")";
-            return true;
+            return false;
         }
         verdict = "passed (allied 0, enemy 10 after 12 steps up; " + std::to_string(BotDevSettings::EnabledCharacters().size()) +
                   " characters enabled; stored and read back)";
@@ -81,7 +82,7 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
     const fs::path dir = Quillory::LogFiles::DirPath();
     if (dir.empty() || !fs::exists(files.FilePath())) {
         verdict = "this run's connection log was not written under the data folder";
-        return true;
+        return false;
     }
     std::error_code ec;
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
@@ -99,7 +100,7 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
     const bool kept = !names.empty() && names.front() == files.FilePath().filename().string();
     if (names.size() != Quillory::LogFiles::kKeptFiles || !kept) {
         verdict = std::to_string(names.size()) + " log files left, this run's " + (kept ? "kept" : "lost");
-        return true;
+        return false;
     }
     verdict = "passed (this run's \"" + names.front() + "\" and " + std::to_string(kOldFiles) + " older ones: " +
               std::to_string(names.size()) + " kept in logs/websocket)";

@@ -8,6 +8,7 @@
 #include "devtools/LogWindow.h"
 #include "lobby/LobbyController.h"
 #include "net/AuthorizationManager.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -22,6 +23,8 @@ void DevLobbyTools::Wire() {
 }
 
 void DevLobbyTools::OnLobbyStarted() {
+    // The sign-in turns the engine's log off when it ends; the console needs it.
+    Engine::Debug::SetLogEnabled(true);
     LogWindow::SetEnabled(true);
     LogWindow::Get();
     BotsPanel();

@@ -17,6 +17,9 @@
 #include "devtools/LogFullInfoWindow.h"
 #include "devtools/LogOnDisable.h"
 #include "devtools/LogWrapGrid.h"
+#include "devtools/ObfuscationDemo.h"
+#include "devtools/RealtimeDemoController.h"
+#include "devtools/RealtimeDemoCubeController.h"
 #include "devtools/ShaderOnSceneFinder.h"
 #include "devtools/StorageDemo.h"
 #include "devtools/LogWindow.h"
@@ -58,6 +61,9 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     // The test scenes' components (reached only with --scene).
     StorageDemo::Register(registry);
     CheckCollisionComponent::Register(registry);
+    ObfuscationDemo::Register(registry);
+    RealtimeDemoController::Register(registry);
+    RealtimeDemoCubeController::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {

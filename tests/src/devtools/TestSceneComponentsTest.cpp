@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devtools/CheckCollisionComponent.h"
+#include "devtools/ObfuscationDemo.h"
 #include "devtools/StorageDemo.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
@@ -60,6 +61,14 @@ TEST(CheckCollisionComponent, EachTriggerPhaseLogsOnceWithBothPaths) {
     EXPECT_EQ(tw.CountContaining(Engine::LogType::Log, "Enter: this: Level/Probe with: "), 1);
     EXPECT_EQ(tw.CountContaining(Engine::LogType::Log, "Stay this: Level/Probe"), 1);
     EXPECT_EQ(tw.CountContaining(Engine::LogType::Log, "Exit this: "), 0);
+}
+
+TEST(ObfuscationDemo, ShowsTheSubjectsRunTimeTypeName) {
+    Testing::TestWorld tw;
+    auto* demo = tw.world().CreateGameObject("NameTest")->AddComponent<Quillory::ObfuscationDemo>();
+    tw.Step();
+    EXPECT_NE(demo->Output().find("TypeToBeObfuscated: Quillory::ObfuscationDemoSubject\n"), std::string::npos) << demo->Output();
+    EXPECT_EQ(Quillory::ObfuscationDemoSubject::Instance().Name, "Default");
 }
 
 }  // namespace
