@@ -9,7 +9,10 @@
 #include "devtools/DevLobbyTools.h"
 #include "devtools/DebugLogWindow.h"
 #include "devtools/CheckCollisionComponent.h"
+#include "devtools/DebugButtonComponent.h"
+#include "devtools/DebugButtonDoubleComponent.h"
 #include "devtools/DebugButtonListComponent.h"
+#include "devtools/DebugLabelComponent.h"
 #include "devtools/DebugDragUI.h"
 #include "devtools/DebugToggleComponent.h"
 #include "devtools/DebugWindow.h"
@@ -20,6 +23,7 @@
 #include "devtools/ObfuscationDemo.h"
 #include "devtools/RealtimeDemoController.h"
 #include "devtools/RealtimeDemoCubeController.h"
+#include "devtools/ShaderChangerUI.h"
 #include "devtools/ShaderOnSceneFinder.h"
 #include "devtools/StorageDemo.h"
 #include "devtools/LogWindow.h"
@@ -41,23 +45,32 @@ bool DevtoolsModule::IsDeveloperBuild() {
 #endif
 }
 
+bool DevtoolsModule::IsTestScene(std::string_view scene) {
+    return scene == "StorageTest" || scene == "NameTest" || scene == "RealtimeTest";
+}
+
 void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugLogWindow::Register(registry);
     FPSCounter::Register(registry);
     LogLabelEntryView::Register(registry);
-    // The offline training match needs its test bots in every build.
+    // The offline training match needs its test bots in every build. The developer tools' types are
+    // known to every build (templates name them); only the developer build's wiring creates them,
+    // and the test scenes' components do nothing elsewhere.
     TestBotsInitializator::Register(registry);
-    if (!IsDeveloperBuild()) return;
     BotsSettingsUI::Register(registry);
     BotCharacterIDEnablerButton::Register(registry);
     LogOnDisable::Register(registry);
     ShaderOnSceneFinder::Register(registry);
+    ShaderChangerUI::Register(registry);
     DebugToggleComponent::Register(registry);
     LogFullInfoWindow::Register(registry);
     LogWrapGrid::Register(registry);
     DebugWindow::Register(registry);
     DebugDragUI::Register(registry);
     DebugButtonListComponent::Register(registry);
+    DebugLabelComponent::Register(registry);
+    DebugButtonComponent::Register(registry);
+    DebugButtonDoubleComponent::Register(registry);
     // The test scenes' components (reached only with --scene).
     StorageDemo::Register(registry);
     CheckCollisionComponent::Register(registry);

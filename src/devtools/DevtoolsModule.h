@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace Engine {
 class ComponentRegistry;
@@ -14,6 +15,8 @@ public:
     static void Wire(Engine::World& world);
     // True in the developer build: its tools are registered and wired.
     static bool IsDeveloperBuild();
+    // The developer build's test scenes, outside the scene chain.
+    static bool IsTestScene(std::string_view scene);
 };
 
 }  // namespace Quillory

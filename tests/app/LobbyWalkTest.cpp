@@ -54,6 +54,14 @@ TEST(LobbyWalkScript, WalkOptionIsParsedAndListed) {
     ASSERT_TRUE(ParseClientOptions(3, const_cast<char**>(argv), opt, error)) << error;
     EXPECT_EQ(opt.walk, "scripts/lobby-walk.json");
     EXPECT_NE(ClientOptionsHelp().find("--walk FILE"), std::string::npos);
+    // The developer build's test scenes start only there.
+    const char* scene[] = {"quillory", "--scene", "StorageTest"};
+    ClientOptions test;
+    error.clear();
+    EXPECT_EQ(ParseClientOptions(3, const_cast<char**>(scene), test, error), Quillory::DevtoolsModule::IsDeveloperBuild());
+    if (!Quillory::DevtoolsModule::IsDeveloperBuild()) {
+        EXPECT_NE(error.find("developer build"), std::string::npos) << error;
+    }
 }
 
 // The repository's walk on a fresh player against the local game server, on the manual clock in

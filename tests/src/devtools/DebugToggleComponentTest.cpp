@@ -130,3 +130,33 @@ TEST(DebugDragUI, AHandleDraggedPastThePanelStopsWithItsEdgeOnThePanelsEdge) {
 }
 
 }  // namespace
+
+#include "devtools/DebugButtonDoubleComponent.h"
+
+namespace {
+
+TEST(DebugButtonDoubleComponent, EachClickRunsItsActionThenTheMiddleCallbackAsTheSetUpDoesOnce) {
+    Testing::TestWorld tw;
+    auto* go = tw.world().CreateGameObject("Stepper");
+    auto* minus = tw.world().CreateGameObject("Minus", go->transform())->AddComponent<Gui::Button>();
+    auto* plus = tw.world().CreateGameObject("Plus", go->transform())->AddComponent<Gui::Button>();
+    auto* middle = tw.world().CreateGameObject("Value", go->transform())->AddComponent<Gui::Label>();
+    auto* stepper = go->AddComponent<Quillory::DebugButtonDoubleComponent>();
+    stepper->buttonHandlerOne = minus;
+    stepper->buttonHandlerTwo = plus;
+    stepper->labelMiddle = middle;
+    int value = 3;
+    auto show = [&](Gui::Label* l) { l->SetText(std::to_string(value)); };
+    stepper->Setup("-", "+", [&] { --value; }, [&] { ++value; }, show, {0, 0, 0, 0});
+    EXPECT_EQ(middle->text(), "3");
+    plus->onClick();
+    plus->onClick();
+    minus->onClick();
+    EXPECT_EQ(middle->text(), "4");
+    // A second set-up drops the first one's handlers.
+    stepper->Setup("-", "+", [&] { value -= 10; }, [&] { value += 10; }, show, {0, 0, 0, 0});
+    plus->onClick();
+    EXPECT_EQ(middle->text(), "14");
+}
+
+}  // namespace

@@ -63,3 +63,34 @@ TEST(ShaderOnSceneFinder, SwitchesAGroupToDiffuseAndBackPassingOverADestroyedRen
 }
 
 }  // namespace
+
+#include "devtools/ShaderChangerUI.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+TEST(ShaderChangerUI, ShowsTheCollectedNameAndIndexAndDoesNothingWithoutAFinderAtItsStart) {
+    Testing::TestWorld tw;
+    auto* name = tw.world().CreateGameObject("Name")->AddComponent<Gui::Label>();
+    auto* index = tw.world().CreateGameObject("Index")->AddComponent<Gui::Label>();
+    auto* early = tw.world().CreateGameObject("EarlyPanel")->AddComponent<Quillory::ShaderChangerUI>();
+    early->shaderName = name;
+    tw.Step();
+    auto* finder = tw.world().CreateGameObject("Finder")->AddComponent<ShaderOnSceneFinder>();
+    Drawn(tw, "a", "Toon");
+    Drawn(tw, "b", "Water");
+    early->Collect();
+    EXPECT_TRUE(finder->ShaderNames().empty()) << "a panel started without a finder stays inert";
+    auto* panel = tw.world().CreateGameObject("Panel")->AddComponent<Quillory::ShaderChangerUI>();
+    panel->shaderName = name;
+    panel->currentIndex = index;
+    tw.Step();
+    panel->Collect();
+    EXPECT_EQ(name->text(), "Toon");
+    EXPECT_EQ(index->text(), "0");
+    panel->Previous();
+    EXPECT_EQ(name->text(), "Water");
+    EXPECT_EQ(index->text(), "1");
+}
+
+}  // namespace

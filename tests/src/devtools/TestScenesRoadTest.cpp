@@ -19,14 +19,14 @@ namespace {
 
 const char* const kTestScenes[] = {"StorageTest", "NameTest", "RealtimeTest"};
 
-TEST(TestScenes, AreNotInTheSceneChainAndLoadWithTheirComponentsInTheDeveloperBuild) {
+TEST(TestScenes, AreNotInTheSceneChainAndLoadWithTheirComponents) {
     std::ifstream in(Testing::ClientWorld::Assets() / "scenes" / "index.json");
     const auto index = Engine::Json::parse(in);
     for (const char* scene : kTestScenes) {
         SCOPED_TRACE(scene);
         const auto& names = index["scenes"];
         EXPECT_EQ(std::find(names.begin(), names.end(), scene), names.end());
-        if (!Quillory::DevtoolsModule::IsDeveloperBuild()) continue;
+        EXPECT_TRUE(Quillory::DevtoolsModule::IsTestScene(scene));
         Testing::TestWorld tw;
         Bootstrap::SetUpWorld(tw.world(), Testing::ClientWorld::Assets());
         ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate(scene));
