@@ -19,6 +19,8 @@ void ShaderChangerUI::Start() {
     if (finder) UI::WidgetExtensions::SetText(shaderName.Get(), finder->CurrentShaderName());
 }
 
+ShaderOnSceneFinder* ShaderChangerUI::Finder() const { return hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr; }
+
 void ShaderChangerUI::Show(const std::string& name) {
     UI::WidgetExtensions::SetText(shaderName.Get(), name);
     if (auto* finder = ShaderOnSceneFinder::Instance())
@@ -26,30 +28,30 @@ void ShaderChangerUI::Show(const std::string& name) {
 }
 
 void ShaderChangerUI::Collect() {
-    auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr;
+    auto* finder = Finder();
     if (!finder) return;
     finder->CollectAll();
     Show(finder->CurrentShaderName());
 }
 
 void ShaderChangerUI::Previous() {
-    if (auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr) Show(finder->Previous());
+    if (auto* finder = Finder()) Show(finder->Previous());
 }
 
 void ShaderChangerUI::Next() {
-    if (auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr) Show(finder->Next());
+    if (auto* finder = Finder()) Show(finder->Next());
 }
 
 void ShaderChangerUI::AllDiffuse() {
-    if (auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr) finder->AllDiffuse();
+    if (auto* finder = Finder()) finder->AllDiffuse();
 }
 
 void ShaderChangerUI::ChangeToDiffuse() {
-    if (auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr) finder->ChangeShaderToDiffuse();
+    if (auto* finder = Finder()) finder->ChangeShaderToDiffuse();
 }
 
 void ShaderChangerUI::ChangeToDefault() {
-    if (auto* finder = hadFinder_ ? ShaderOnSceneFinder::Instance() : nullptr) finder->ChangeShaderToDefault();
+    if (auto* finder = Finder()) finder->ChangeShaderToDefault();
 }
 
 bool ShaderChangerUI::InvokeClick(std::string_view method) {

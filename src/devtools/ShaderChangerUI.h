@@ -14,6 +14,8 @@ class Label;
 
 namespace Quillory {
 
+class ShaderOnSceneFinder;
+
 // The shader finder's developer panel. Without a finder when it starts, every button does nothing.
 class ShaderChangerUI : public Engine::Behaviour, public Gui::ClickTarget {
 public:
@@ -33,6 +35,8 @@ public:
 
 private:
     void Show(const std::string& name);
+    // The finder, when there was one at the start.
+    ShaderOnSceneFinder* Finder() const;
     bool hadFinder_ = false;
 };
 
