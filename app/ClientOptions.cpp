@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "devtools/DevtoolsModule.h"
+
 namespace {
 bool ParseInt(std::string_view text, int64_t& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -33,6 +35,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
         } else if (a == "--scene") {
             const char* v = value(a);
             if (!v) return false;
+            if (Quillory::DevtoolsModule::IsTestScene(v) && !Quillory::DevtoolsModule::IsDeveloperBuild()) {
+                error = std::string("the test scene ") + v + " is part of the developer build";
+                return false;
+            }
             out.scene = v;
         } else if (a == "--frames" || a == "--idle-frames") {
             const char* v = value(a);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "devtools/DevtoolsModule.h"
 #include "lobby/CurrencyViewer.h"
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyClansButton.h"
@@ -116,6 +117,7 @@ bool FeatureExists(const std::string& feature) {
     if (feature == "profile") return Quillory::Lobby::ProfileButton::CanOpen();
     if (feature == "clans") return Quillory::Lobby::LobbyClansButton::CanOpen();
     if (feature == "friends") return Quillory::Lobby::LobbyFriendsButton::CanOpen();
+    if (feature == "developerBuild") return Quillory::DevtoolsModule::IsDeveloperBuild();
     return false;
 }
 
@@ -218,9 +220,10 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "clansLevel",      "clanCreate",      "clanFull",       "clanLeave",
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
                                       "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
-                                      "friendRequest",   "acceptFriend",    "removeFriend"};
+                                      "friendRequest",   "acceptFriend",    "removeFriend",
+                                      "devLogConsole",   "devBotsSettings", "devLogFiles"};
 
-const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
+const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
@@ -231,7 +234,7 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
                                  "friendRequest", "friendInvite", "acceptFriend", "friendsList", "friendStatus", "removeFriend",
-                                 "friendRemoved"};
+                                 "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace
@@ -392,7 +395,9 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     const bool first = !st.started;
     st.started = true;
     if (auto f = step.find("feature"); f != step.end() && !FeatureExists(f->get<std::string>())) {
-        verdict = "skipped (" + f->get<std::string>() + " does not exist yet)";
+        verdict = f->get<std::string>() == "developerBuild"
+                      ? "skipped (a developer-build tool: configure with the developer preset)"
+                      : "skipped (" + f->get<std::string>() + " does not exist yet)";
         return true;
     }
     if (!lobby || !lobby->IsStarted()) {
@@ -502,6 +507,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);
     if (IsFriendsAction(action)) return RunFriendsStep(step, st, verdict);
+    if (IsDevAction(action)) return RunDevStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

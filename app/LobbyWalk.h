@@ -115,6 +115,9 @@ private:
     static bool IsPartyAction(const std::string& action);
     bool RunFriendsStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsFriendsAction(const std::string& action);
+    // The developer build's steps: the log console, the bot settings panel, the log files.
+    bool RunDevStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsDevAction(const std::string& action);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

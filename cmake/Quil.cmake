@@ -254,3 +254,10 @@ std::span<const Core::ModuleEntry> Modules() {
   target_sources(${target} PRIVATE ${out})
   target_link_libraries(${target} PUBLIC quil_core_modules ${libs})
 endfunction()
+
+# QUIL_DEVELOPER_BUILD=1 for a library whose developer-only parts the developer build switches on.
+function(quil_developer_build target)
+  if(QUIL_DEVELOPER_BUILD)
+    target_compile_definitions(${target} PRIVATE QUIL_DEVELOPER_BUILD=1)
+  endif()
+endfunction()

@@ -6,6 +6,9 @@
 #                                  lobby's training entry and follows the training match as far as it goes
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
 #                                  scripts/lobby-walk.json against the local game server
+#   scripts/run.sh --developer ... the same with the developer build (preset "developer", build-developer/):
+#                                  the lobby has the log console and the bot settings panel, and the walk's
+#                                  developer steps run instead of printing as skipped
 #   scripts/run.sh --online [N]    starts the local game server and the realtime service, then N clients
 #                                  (default 4), each a new player in a fresh data folder, each tapping the
 #                                  lobby's battle button: matchmaking puts them in one room, the room's
@@ -33,12 +36,14 @@ offline=0
 walk=0
 platform_account=""
 online=0
+preset=default
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs a URL}"; shift 2 ;;
     --offline) offline=1; shift ;;
     --walk) walk=1; shift ;;
+    --developer) preset=developer; shift ;;
     --online)
       shift
       online=4
@@ -56,12 +61,14 @@ done
 
 "$root/scripts/install-deps.sh"
 cd "$root"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target quillory
-client=("$root/build/app/quillory" --data "$root/assets" --until Lobby --timeout 90)
+build_dir="$root/build"
+[ "$preset" = developer ] && build_dir="$root/build-developer"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)" --target quillory
+client=("$build_dir/app/quillory" --data "$root/assets" --until Lobby --timeout 90)
 
 for a in "${pass[@]}"; do
-  if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$root/build/app/quillory" --help; fi
+  if [ "$a" = --help ] || [ "$a" = -h ]; then exec "$build_dir/app/quillory" --help; fi
 done
 
 data_dir="${QUILLORY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quillory}"

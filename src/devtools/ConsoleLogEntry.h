@@ -4,7 +4,8 @@
 
 namespace Quillory {
 
-enum class ConsoleLogType : int32_t { None = 0, Log = 1, Warning = 2, Error = 3 };
+// Flags: the panel's type mask holds several.
+enum class ConsoleLogType : int32_t { None = 0, Log = 1, Warning = 2, Error = 4 };
 
 // One entry of the debug console's log.
 struct ConsoleLogEntry {

@@ -3,9 +3,29 @@
 #include "bots/BaseBotAIController.h"
 #include "bots/BotLocalPlayerEntity.h"
 #include "bots/InGameBotsManager.h"
+#include "devtools/BotCharacterIDEnablerButton.h"
 #include "devtools/BotDevSettings.h"
+#include "devtools/BotsSettingsUI.h"
+#include "devtools/DevLobbyTools.h"
 #include "devtools/DebugLogWindow.h"
+#include "devtools/CheckCollisionComponent.h"
+#include "devtools/DebugButtonComponent.h"
+#include "devtools/DebugButtonDoubleComponent.h"
+#include "devtools/DebugButtonListComponent.h"
+#include "devtools/DebugLabelComponent.h"
+#include "devtools/DebugDragUI.h"
+#include "devtools/DebugToggleComponent.h"
+#include "devtools/DebugWindow.h"
 #include "devtools/FPSCounter.h"
+#include "devtools/LogFullInfoWindow.h"
+#include "devtools/LogOnDisable.h"
+#include "devtools/LogWrapGrid.h"
+#include "devtools/ObfuscationDemo.h"
+#include "devtools/RealtimeDemoController.h"
+#include "devtools/RealtimeDemoCubeController.h"
+#include "devtools/ShaderChangerUI.h"
+#include "devtools/ShaderOnSceneFinder.h"
+#include "devtools/StorageDemo.h"
 #include "devtools/LogWindow.h"
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
@@ -17,11 +37,46 @@
 
 namespace Quillory {
 
+bool DevtoolsModule::IsDeveloperBuild() {
+#ifdef QUIL_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool DevtoolsModule::IsTestScene(std::string_view scene) {
+    return scene == "StorageTest" || scene == "NameTest" || scene == "RealtimeTest";
+}
+
 void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugLogWindow::Register(registry);
     FPSCounter::Register(registry);
     LogLabelEntryView::Register(registry);
+    // The offline training match needs its test bots in every build. The developer tools' types are
+    // known to every build (templates name them); only the developer build's wiring creates them,
+    // and the test scenes' components do nothing elsewhere.
     TestBotsInitializator::Register(registry);
+    BotsSettingsUI::Register(registry);
+    BotCharacterIDEnablerButton::Register(registry);
+    LogOnDisable::Register(registry);
+    ShaderOnSceneFinder::Register(registry);
+    ShaderChangerUI::Register(registry);
+    DebugToggleComponent::Register(registry);
+    LogFullInfoWindow::Register(registry);
+    LogWrapGrid::Register(registry);
+    DebugWindow::Register(registry);
+    DebugDragUI::Register(registry);
+    DebugButtonListComponent::Register(registry);
+    DebugLabelComponent::Register(registry);
+    DebugButtonComponent::Register(registry);
+    DebugButtonDoubleComponent::Register(registry);
+    // The test scenes' components (reached only with --scene).
+    StorageDemo::Register(registry);
+    CheckCollisionComponent::Register(registry);
+    ObfuscationDemo::Register(registry);
+    RealtimeDemoController::Register(registry);
+    RealtimeDemoCubeController::Register(registry);
 }
 
 void DevtoolsModule::Wire(Engine::World&) {
@@ -42,6 +97,7 @@ void DevtoolsModule::Wire(Engine::World&) {
     Engine::World::Current().Statics<Quillory::Hud::SpecificSpawnSelector>().defaults.spawnTestBots = [] {
         if (auto* bots = Quillory::TestBotsInitializator::Instance()) bots->SpawnTestBots();
     };
+    if (IsDeveloperBuild()) DevLobbyTools::Wire();
 }
 
 }  // namespace Quillory

@@ -9,6 +9,7 @@
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/start/DevGameStartController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
@@ -44,11 +45,25 @@ void TestBotsInitializator::SpawnTestBots() {
     const GameMode mode = Modes::GlobalGameModeInfo::CurrentGameMode();
     if (Core::Defs::IsDemoBuild() && mode == GameMode::BattleRoyale) BotDevSettings::SetMyBotsCount(0);
     const bool royale = mode == GameMode::BattleRoyale || mode == GameMode::BattleRoyaleTraining;
-    // The first-steps tutorial's one opponent belongs to the tutorial's own start.
-    if (!royale || BotDevSettings::MyBotsCount() < 1) return;
+    const bool tutorial = mode == GameMode::FirstStepsTutorial;
+    // Gem-grab matches get no test bots.
+    if (!tutorial && (!royale || BotDevSettings::MyBotsCount() < 1)) return;
     if (started_) return;
     started_ = true;
-    routine_ = StartCoroutine(BattleRoyaleRoutine());
+    routine_ = StartCoroutine(tutorial ? TutorialRoutine() : BattleRoyaleRoutine());
+}
+
+Realtime::RealtimeList TestBotsInitializator::TutorialBotData() {
+    return {true, std::string("Bot0"), int32_t{1}, std::string("Rocat"), std::string("Rocat"), std::string()};
+}
+
+Engine::Routine TestBotsInitializator::TutorialRoutine() {
+    auto& client = Realtime::RealtimeClient::Of(*world());
+    // Owned by the local client, not by the room.
+    if (client.IsRoomOwner()) {
+        client.Instantiate(BotAI::InGameBotsManager::kPlayerPrefab, glm::vec3(0), glm::quat(1, 0, 0, 0), TutorialBotData());
+    }
+    co_await Engine::NextFrame{};
 }
 
 std::vector<int32_t> TestBotsInitializator::BotTeams(const std::vector<int32_t>& humanTeams, int32_t count,
@@ -96,7 +111,7 @@ Engine::Routine TestBotsInitializator::BattleRoyaleRoutine() {
         if (selection && selection->TestBotsMap) count = 1;
         std::vector<int32_t> humanTeams;
         for (const auto& [actor, player] : room->players) humanTeams.push_back(Match::RealtimePlayerProperties::GetTeam(&player));
-        const std::vector<int32_t> teams = BotTeams(humanTeams, count, false);
+        const std::vector<int32_t> teams = BotTeams(humanTeams, count, Modes::DevGameStartController::S().SpectatorMode);
         if (training) {
             bots->SpawnBots(count, teams, kTrainingCharacters);
         } else {

@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/realtime/RealtimeValue.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -33,11 +34,14 @@ class TestBotsInitializator : public Engine::Behaviour {
     // The team of each bot: with shared human teams the first team of one fills up, else each bot
     // is alone in a new team after the highest human one. `humanTeams` in room order.
     static std::vector<int32_t> BotTeams(const std::vector<int32_t>& humanTeams, int32_t count, bool spectator);
+    // The first-steps tutorial's one opponent: bot "Bot0" on team 1, nickname and character "Rocat".
+    static Realtime::RealtimeList TutorialBotData();
 
     static void Register(Engine::ComponentRegistry& registry);
 
   private:
     Engine::Routine BattleRoyaleRoutine();
+    Engine::Routine TutorialRoutine();
     bool started_ = false;
     Engine::RoutineHandle routine_;
 };

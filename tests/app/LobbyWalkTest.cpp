@@ -10,6 +10,7 @@
 #include "LobbyWalk.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/ClientStart.h"
+#include "devtools/DevtoolsModule.h"
 #include "platform/engine/SceneManager.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -53,6 +54,14 @@ TEST(LobbyWalkScript, WalkOptionIsParsedAndListed) {
     ASSERT_TRUE(ParseClientOptions(3, const_cast<char**>(argv), opt, error)) << error;
     EXPECT_EQ(opt.walk, "scripts/lobby-walk.json");
     EXPECT_NE(ClientOptionsHelp().find("--walk FILE"), std::string::npos);
+    // The developer build's test scenes start only there.
+    const char* scene[] = {"quillory", "--scene", "StorageTest"};
+    ClientOptions test;
+    error.clear();
+    EXPECT_EQ(ParseClientOptions(3, const_cast<char**>(scene), test, error), Quillory::DevtoolsModule::IsDeveloperBuild());
+    if (!Quillory::DevtoolsModule::IsDeveloperBuild()) {
+        EXPECT_NE(error.find("developer build"), std::string::npos) << error;
+    }
 }
 
 // The repository's walk on a fresh player against the local game server, on the manual clock in
@@ -91,11 +100,14 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 130);
+    // The three developer-build steps (log console, bot settings, log files) pass there and are
+    // skipped with their reason elsewhere.
+    const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
+    EXPECT_EQ(walk->Passed(), 130 + developer);
     // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 8);
+    EXPECT_EQ(walk->Skipped(), 8 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
@@ -104,8 +116,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // removal without their window call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 26);
-    EXPECT_LT(walk->Frames(), 3000);
+    EXPECT_EQ(walk->Direct(), 26 + developer);
+    // A bound against a walk that spins, not a measure: the server's replies come in real time, so
+    // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
+    EXPECT_LT(walk->Frames(), 6000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
             if (line.find(text) != std::string::npos) return true;

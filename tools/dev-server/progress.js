@@ -27,7 +27,11 @@
 //   {"cmd":"progress_last_command","err_code":N?,"silent":bool?,"times":N?}   script get_last_command
 //   {"cmd":"progress_device","player":P,"device":D} the device suffix of a player's indices
 //   {"cmd":"progress_log","player":P?}              reports {"type":"progress_log","player":P,"log":[..]}
+//   {"cmd":"progress_clear_reply","err_code":N,"times":N?}   the next "_clear_progress" answers carry
+//                                                   err_code N and clear nothing
 //   {"cmd":"progress_reset"}                        forget scripts, logs and devices
+// "_clear_progress" (a developer action) empties the signed-in player's log, in memory and on disk,
+// and reports {"type":"progress_cleared","player":P}.
 // HTTP: GET /dev/progress?player=P answers {"player":P,"log":[..]}, the player's accepted commands.
 //   {"cmd":"analytics_log","player":P?}             reports {"type":"analytics_log","player":P,
 //                                                   "counts":{eid:N},"records":[..]}: the analytics
@@ -56,7 +60,9 @@ let dropNext = [];
 let silent = false;
 let status = { enabled: 1 };
 let lastCommandScript = [];
+let clearScript = [];
 let acceptedListeners = [];
+let clearedListeners = [];
 
 const CRC_TABLE = (() => {
   const t = new Uint32Array(256);
@@ -165,6 +171,11 @@ function accept(player, s, msg, n) {
 }
 
 // fn(player, message) after every accepted "update_progress" message (./slots.js applies it).
+// Listeners of a player's cleared progress: ./slots.js forgets the player's slots.
+function onCleared(fn) {
+  clearedListeners.push(fn);
+}
+
 function onAccepted(fn) {
   acceptedListeners.push(fn);
 }
@@ -243,6 +254,24 @@ function attach(socket) {
     if (status.enabled !== null && status.enabled !== undefined) reply.enabled = status.enabled;
     socket.emit('progress_status', reply);
   });
+  socket.on('_clear_progress', (payload) => {
+    const p = payload && typeof payload === 'object' ? payload : {};
+    const script = take(clearScript);
+    if (script && script.err_code !== undefined) {
+      socket.emit('_clear_progress', { req_id: p.req_id, err_code: Number(script.err_code) });
+      return;
+    }
+    const player = playerOf(socket);
+    if (player === null) {
+      socket.emit('_clear_progress', { req_id: p.req_id, err_code: guard.ERR_NOT_SIGNED_IN });
+      return;
+    }
+    fs.rmSync(logFile(player), { force: true });
+    players.delete(player);
+    for (const fn of clearedListeners) fn(player);
+    out({ type: 'progress_cleared', player });
+    socket.emit('_clear_progress', { req_id: p.req_id });
+  });
   socket.on('logging_slot_fail', (payload) => {
     out({ type: 'slot_fail', player: playerOf(socket), data: payload === undefined ? null : payload });
   });
@@ -278,7 +307,11 @@ function run(c) {
       out(Object.assign({ type: 'analytics_log', player }, analyticsOf(player)));
       return true;
     }
+    case 'progress_clear_reply':
+      clearScript.push({ err_code: c.err_code, times: c.times });
+      return true;
     case 'progress_reset':
+      clearScript = [];
       players = new Map();
       devices = new Map();
       rejects = [];
@@ -334,5 +367,6 @@ function handleHttp(req, res) {
 
 module.exports = {
   attach, run, setReporter, crc32, folder, playerFile, keptName, playerOf, analyticsOf, handleHttp, onAccepted,
+  onCleared,
   noteUnapplied,
 };

@@ -176,6 +176,8 @@ const handlers = {
 };
 
 // Every accepted progress command changes the stored slots as it changed the client's (./commands.js).
+progress.onCleared((player) => players.delete(player));
+
 progress.onAccepted((player, msg) => {
   const s = state(player);
   let result;

@@ -29,4 +29,15 @@ TEST(TestBotsInitializator, BotsFillTheSharedHumanTeamsFirstElseEachTakesANewTea
     }
 }
 
+TEST(TestBotsInitializator, TheTutorialsOpponentIsRocatOnTeamOne) {
+    const auto data = TestBotsInitializator::TutorialBotData();
+    ASSERT_EQ(data.size(), 6u);
+    EXPECT_TRUE(data[0].AsBool());
+    EXPECT_EQ(data[1].AsString(), "Bot0");
+    EXPECT_EQ(data[2].AsInt32(), 1);
+    EXPECT_EQ(data[3].AsString(), "Rocat");
+    EXPECT_EQ(data[4].AsString(), "Rocat");
+    EXPECT_EQ(data[5].AsString(), "");
+}
+
 }  // namespace
