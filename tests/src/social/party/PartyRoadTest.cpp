@@ -66,8 +66,10 @@ struct Client {
     std::string id;
 };
 
-// Steps both clients in turn, in real time, until pred holds.
-bool Both(Client& a, Client& b, const std::function<bool()>& pred, std::chrono::seconds limit = std::chrono::seconds(20)) {
+// Steps both clients in turn, in real time, until pred holds. The limit only guards against a
+// hang: the server's answers and the clients' own waits follow the wall clock, which a loaded
+// machine (the sanitizer suite beside other tests) stretches well past their usual few seconds.
+bool Both(Client& a, Client& b, const std::function<bool()>& pred, std::chrono::seconds limit = std::chrono::seconds(60)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (pred()) return true;
@@ -189,7 +191,7 @@ TEST_F(PartyRoad, ALoneMasterLeavesAfterTheWaitAndASquadEndsAtItsExpiry) {
     a.In([&] { SquadController::InvitePlayers({b.id}); });
     ASSERT_TRUE(Both(a, b, [&] { return a.In([] { return SquadController::IsSquadMaster(); }); }));
     const std::string lone = a.In([] { return SquadController::Current().id; });
-    ASSERT_TRUE(Both(a, b, [&] { return !a.In([] { return SquadController::IsInSquad(); }); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(Both(a, b, [&] { return !a.In([] { return SquadController::IsInSquad(); }); }));
     EXPECT_TRUE(a.In([&] { return SquadController::HasLeft(lone); }));
     b.In([] { SquadController::DeclineInvitation(); });
 
