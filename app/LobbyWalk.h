@@ -115,6 +115,9 @@ private:
     static bool IsPartyAction(const std::string& action);
     bool RunFriendsStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsFriendsAction(const std::string& action);
+    // The social screens' steps: what a window shows.
+    bool RunSocialStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsSocialAction(const std::string& action);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();
