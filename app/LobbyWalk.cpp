@@ -218,7 +218,7 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "clansLevel",
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
                                       "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
-                                      "friendRequest",   "acceptFriend",    "removeFriend"};
+                                      "friendRequest",   "removeFriend"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -227,10 +227,10 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
                                  "buyPremium", "grantPassTokens", "clansLevel",
-                                 "clansBoard", "clanTwoClients", "clansWindow", "grantModes", "invite", "acceptInvite", "squad",
+                                 "clansBoard", "clanTwoClients", "clansWindow", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
-                                 "friendRequest", "friendInvite", "acceptFriend", "friendsList", "friendStatus", "removeFriend",
+                                 "friendRequest", "friendInvite", "friendsList", "friendStatus", "removeFriend",
                                  "friendRemoved"};
 const char* const kClients[] = {"A", "B"};
 

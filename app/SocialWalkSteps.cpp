@@ -6,6 +6,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/clans/ClanWindowState.h"
 #include "social/clans/ClansController.h"
+#include "social/friends/FriendsWindowController.h"
 #include "social/clans/ClansMainWindow.h"
 
 namespace {
@@ -25,10 +26,11 @@ std::optional<ClanWindowState> StateNamed(const std::string& name) {
 
 }  // namespace
 
-bool LobbyWalk::IsSocialAction(const std::string& action) { return action == "clansWindow"; }
+bool LobbyWalk::IsSocialAction(const std::string& action) { return action == "clansWindow" || action == "friendsWindow"; }
 
 // Waits until the clans window shows the step's state (and, with "shows", a text in it), then prints it.
 bool LobbyWalk::RunSocialStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    if (step["do"] == "friendsWindow") return FriendsWindowStep(step, st, verdict);
     const auto* window = ClansMainWindow::Instance();
     if (!window || !ClansMainWindow::IsOpen()) {
         st.pending = "the clans window is not open";
@@ -53,5 +55,23 @@ bool LobbyWalk::RunSocialStep(const Engine::Json& step, StepState& st, std::stri
                                                  ClansController::CacheKey(Quillory::MyPlayerInfo::PlayerId()));
     }
     verdict = "passed (" + shown + cache + ")";
+    return true;
+}
+
+// Waits until the friends window shows a text (the tab's name by default), then prints the tab's rows.
+bool LobbyWalk::FriendsWindowStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    using Quillory::Friends::FriendsWindowController;
+    const auto* window = FriendsWindowController::Instance();
+    if (!window || !FriendsWindowController::IsShown()) {
+        st.pending = "the friends window is not shown";
+        return false;
+    }
+    const std::string shown = window->Describe();
+    const std::string text = step.value("shows", std::string());
+    if (shown.find(text) == std::string::npos) {
+        st.pending = "the friends window shows " + shown;
+        return false;
+    }
+    verdict = "passed (" + shown + ")";
     return true;
 }

@@ -91,20 +91,20 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    EXPECT_EQ(walk->Passed(), 144);
-    // friends, the clan's second player, the review prompt, the training and the rewarded match,
+    EXPECT_EQ(walk->Passed(), 153);
+    // the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 7);
+    EXPECT_EQ(walk->Skipped(), 6);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
     // the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request, acceptance and
-    // removal without their window call code;
+    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request and removal
+    // call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 23);
+    EXPECT_EQ(walk->Direct(), 22);
     EXPECT_LT(walk->Frames(), 3000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {

@@ -12,7 +12,7 @@
 #include "social/clans/ClanKickedPlayers.h"
 #include "social/clans/ClanMemberWrapGridItem.h"
 #include "social/clans/ClanRequests.h"
-#include "social/clans/ClanRowList.h"
+#include "ui/windows/RowList.h"
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
@@ -115,7 +115,7 @@ void ClanCurrentWindow::FillMembers() {
     const auto ranked = ClanMemberWrapGridItem::Ranked(shown);
     auto* list = membersWrapGrid.Get();
     const auto rows =
-        ClanRowList::Rebuild(list ? list->transform() : nullptr, ClanMemberWrapGridItem::kTemplate, ranked.size());
+        UI::RowList::Rebuild(list ? list->transform() : nullptr, ClanMemberWrapGridItem::kTemplate, ranked.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         if (auto* item = rows[i]->GetComponent<ClanMemberWrapGridItem>()) item->SetContent(ranked[i]);
     }

@@ -1,6 +1,6 @@
 #include "social/clans/ClanSearchWrapGridItem.h"
 
-#include "social/clans/ClanRowList.h"
+#include "ui/windows/RowList.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<Clan>> ClanSearchWrapGridItem::Ranked(std::vector<st
 void ClanSearchWrapGridItem::Fill(Engine::GameObject* list, const std::vector<std::shared_ptr<Clan>>& clans) {
     if (!list) return;
     const auto ranked = Ranked(clans);
-    const auto rows = ClanRowList::Rebuild(list->transform(), kTemplate, ranked.size());
+    const auto rows = UI::RowList::Rebuild(list->transform(), kTemplate, ranked.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         if (auto* item = rows[i]->GetComponent<ClanSearchWrapGridItem>()) item->SetContent(static_cast<int32_t>(i + 1), ranked[i]);
     }

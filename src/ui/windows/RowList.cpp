@@ -1,13 +1,13 @@
-#include "social/clans/ClanRowList.h"
+#include "ui/windows/RowList.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
-namespace Quillory::Clans {
+namespace Quillory::UI {
 
-std::vector<Engine::GameObject*> ClanRowList::Rebuild(Engine::Transform* parent, const std::string& templatePath,
+std::vector<Engine::GameObject*> RowList::Rebuild(Engine::Transform* parent, const std::string& templatePath,
                                                       size_t count) {
     std::vector<Engine::GameObject*> rows;
     if (!parent) return rows;
@@ -28,4 +28,4 @@ std::vector<Engine::GameObject*> ClanRowList::Rebuild(Engine::Transform* parent,
     return rows;
 }
 
-}  // namespace Quillory::Clans
+}  // namespace Quillory::UI

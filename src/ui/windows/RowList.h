@@ -7,10 +7,10 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 
-namespace Quillory::Clans {
+namespace Quillory::UI {
 
-// The rows of a clan list: made from a row template under a parent, one below the other.
-class ClanRowList {
+// The rows of a list screen: made from a row template under a parent, one below the other.
+class RowList {
 public:
     // Destroys the parent's rows at once and makes count new ones named "Row1", "Row2", ...; a
     // missing template is logged and gives no rows.
@@ -19,4 +19,4 @@ public:
     static constexpr float kRowHeight = 100.0f;
 };
 
-}  // namespace Quillory::Clans
+}  // namespace Quillory::UI
