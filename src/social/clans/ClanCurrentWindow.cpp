@@ -121,6 +121,10 @@ void ClanCurrentWindow::FillMembers() {
     }
 }
 
+void ClanCurrentWindow::OpenRoleChange(const std::shared_ptr<const ClanMember>& member) {
+    if (auto* dialog = changeRoleWindow.Get()) dialog->Show(member);
+}
+
 void ClanCurrentWindow::OnSearchClick() { ClansMainWindow::GoToState(ClanWindowState::SearchClan, nullptr, false); }
 void ClanCurrentWindow::OnSettingsClick() { ClansMainWindow::GoToState(ClanWindowState::CreateEditClan, clan_, false); }
 void ClanCurrentWindow::OnChatClick() { ClansMainWindow::GoToState(ClanWindowState::Chat, clan_, false); }
@@ -220,7 +224,8 @@ void ClanCurrentWindow::Register(Engine::ComponentRegistry& registry) {
         .Reference("currentClanButtonsObject", &W::currentClanButtonsObject)
         .Reference("otherClanButtonsObject", &W::otherClanButtonsObject)
         .Reference("leaderClanButtonsObject", &W::leaderClanButtonsObject)
-        .Reference("membersWrapGrid", &W::membersWrapGrid);
+        .Reference("membersWrapGrid", &W::membersWrapGrid)
+        .Reference("changeRoleWindow", &W::changeRoleWindow);
 }
 
 }  // namespace Quillory::Clans

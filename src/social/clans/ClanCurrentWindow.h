@@ -10,6 +10,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
+#include "social/clans/ChangeClanRoleWindow.h"
 #include "social/clans/ClanStateMachine.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ public:
     Engine::Ref<Engine::GameObject> otherClanButtonsObject;
     Engine::Ref<Engine::GameObject> leaderClanButtonsObject;
     Engine::Ref<Engine::GameObject> membersWrapGrid;
+    Engine::Ref<ChangeClanRoleWindow> changeRoleWindow;
 
     ClanWindowState State() const override { return ClanWindowState::CurrentClan; }
     void Enter(const std::shared_ptr<Clan>& clan) override;
@@ -50,6 +52,7 @@ public:
     void OnSettingsClick();
     void OnChatClick();
     void OnBackClick();
+    void OpenRoleChange(const std::shared_ptr<const ClanMember>& member);
 
     const std::shared_ptr<Clan>& ShownClan() const { return clan_; }
     bool ViewOnly() const { return viewOnly_; }

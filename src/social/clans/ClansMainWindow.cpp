@@ -139,6 +139,11 @@ void ClansMainWindow::GoBack() {
     if (window && window->machine_) window->machine_->Back();
 }
 
+void ClansMainWindow::OpenRoleChange(const std::shared_ptr<const ClanMember>& member) {
+    auto* window = Instance();
+    if (auto* page = window ? window->clanWindow.Get() : nullptr) page->OpenRoleChange(member);
+}
+
 void ClansMainWindow::Awake() {
     clanChanged_ = ClansController::ClanChanged().Add([this] { OnClanLeft(); });
     clanUpdated_ = ClansController::ClanUpdated().Add([this] { OnClanSet(); });

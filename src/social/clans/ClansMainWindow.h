@@ -52,6 +52,7 @@ public:
     static void ShowHome();
     static void GoToState(ClanWindowState state, const std::shared_ptr<Clan>& clan, bool clearBack);
     static void GoBack();
+    static void OpenRoleChange(const std::shared_ptr<const ClanMember>& member);
 
     ClanWindowState State() const { return machine_ ? machine_->CurrentState() : ClanWindowState::None; }
     // The shown state and what its view shows, for the walk's report.

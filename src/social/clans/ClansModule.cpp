@@ -18,6 +18,7 @@
 #include "social/clans/BadWordsFilter.h"
 #include "social/clans/BadWordsInputFieldCheck.h"
 #include "social/clans/ClansBalance.h"
+#include "social/clans/ChangeClanRoleWindow.h"
 #include "social/clans/ClanCurrentWindow.h"
 #include "social/clans/ClanEditWindow.h"
 #include "social/clans/ClanMemberWrapGridItem.h"
@@ -154,6 +155,7 @@ void ClansModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Clans::ClanEditWindow::Register(registry);
     Clans::ClanSearchWindow::Register(registry);
     Clans::ClanCurrentWindow::Register(registry);
+    Clans::ChangeClanRoleWindow::Register(registry);
     Clans::ClanSearchWrapGridItem::Register(registry);
     Clans::ClanMemberWrapGridItem::Register(registry);
 }

@@ -266,3 +266,39 @@ TEST_F(ClansWindowTest, MembersRankByTrophiesStablyAndOwnClanInSearchOnlyAnswers
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClansWindowTest, TheRoleDialogSkipsTheCurrentRoleAndChecksTheOfficerLimit) {
+    using Quillory::Clans::ClanMember;
+    FullServerClanApply();
+    Open();
+    auto member = std::make_shared<ClanMember>(std::string("cat"), nullptr);
+    member->SetClanRole(ClanMember::Role::Member);
+    ClansMainWindow::OpenRoleChange(member);
+    auto* dialog = ClansMainWindow::Instance()->clanWindow->changeRoleWindow.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    EXPECT_EQ(dialog->Selected(), ClanMember::Role::Member);
+    std::vector<ClanMember::Role> seen;
+    for (int i = 0; i < 3; ++i) {
+        dialog->OnNextClick();
+        seen.push_back(dialog->Selected());
+    }
+    EXPECT_EQ(seen, (std::vector<ClanMember::Role>{ClanMember::Role::Admin, ClanMember::Role::ClanLeader,
+                                                    ClanMember::Role::Admin}));
+    // No room for another officer: the answer and nothing sent.
+    auto clan = Quillory::Clans::ClansController::CurrentClan();
+    clan->SetLimitClanOfficers(2);
+    clan->SetOfficersCount(2);
+    dialog->OnChangeClick();
+    EXPECT_EQ(shown.back(), "key_0647");
+    EXPECT_EQ(Sent("change_clan_role"), 0u);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    clan->SetOfficersCount(1);
+    dialog->OnChangeClick();
+    ASSERT_EQ(Sent("change_clan_role"), 1u);
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+}  // namespace
