@@ -1,46 +1,21 @@
 #include "LobbyWalk.h"
 
-#include <memory>
 #include <string>
 
-#include "lobby/players/LeaderboardsController.h"
 #include "lobby/players/LeaderboardsUI.h"
-#include "net/ServerEvents.h"
-#include "net/WebSocketCallbacks.h"
-#include "net/storage/PrefsStorage.h"
 #include "progress/catalog/ItemObtainSource.h"
 #include "progress/catalog/ItemParams.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/player/MyPlayerInfo.h"
-#include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "social/clans/ClansController.h"
-#include "social/clans/ClansService.h"
-#include "social/clans/FullServerClan.h"
 
 namespace {
 
-using Quillory::Clans::Clan;
-using Quillory::Clans::ClanMember;
 using Quillory::Clans::ClansController;
-using Quillory::Clans::ClansService;
 
 constexpr int32_t kLevelItem = 1003;
-constexpr const char* kWalkClanName = "Walkers";
-
-std::string ClanText(const Clan& clan) {
-    std::string members;
-    for (const auto& m : clan.Members()) {
-        if (!m) continue;
-        if (!members.empty()) members += ", ";
-        members += m->Nick.value_or(m->Id.value_or("?")) + " (" +
-                   ClanMember::RoleLabel(static_cast<ClanMember::Role>(m->ClanRole())) + ")";
-    }
-    return clan.Name() + ", id " + clan.Id() + ", " + Clan::TypeName(clan.Type()) + ", " +
-           std::to_string(clan.Members().size()) + " member(s): " + members;
-}
-
 }  // namespace
 
 bool LobbyWalk::RunClansStep(const Engine::Json& step, StepState& st, std::string& verdict) {
@@ -68,44 +43,6 @@ bool LobbyWalk::RunClansStep(const Engine::Json& step, StepState& st, std::strin
         }
         verdict = "passed (level " + std::to_string(before) + " -> " + std::to_string(after) + "; clans open at " +
                   std::to_string(ClansController::UnlockLevel()) + ")";
-        return true;
-    }
-    if (action == "clanCreate") {
-        if (!st.done) {
-            st.done = std::make_shared<bool>(false);
-            ClansService::Instance().Create().Create(kWalkClanName, 1, Quillory::Lobby::LeaderboardsController::Region(),
-                                                     "made by the walk", Clan::ClanType::Invites, 0);
-        }
-        const auto clan = ClansController::CurrentClan();
-        if (!clan) {
-            st.pending = "the server has not answered the new clan";
-            return false;
-        }
-        verdict = "passed (" + ClanText(*clan) + ")";
-        return true;
-    }
-    if (action == "clanFull") {
-        // The clans window will request the full clan and apply it; until it exists the walk does.
-        if (!st.done) {
-            auto done = st.done = std::make_shared<bool>(false);
-            const std::string event(Quillory::ServerEvents::GetFullClan);
-            Quillory::WebSocketCallback apply([done](const Engine::Json* data, const Quillory::SocketPayload&,
-                                                     const Quillory::SocketAttachments&) {
-                Quillory::Clans::FullServerClan parser;
-                if (auto* c = ClansController::Instance()) c->ApplyClanUpdate(data, &parser);
-                *done = true;
-            });
-            Quillory::WebSocketCallbacks::AddCallback(event, apply);
-            st.cleanup = [event, apply] { Quillory::WebSocketCallbacks::RemoveCallback(event, apply); };
-            ClansService::Instance().FullClanRequests().RequestFullClan();
-        }
-        if (!*st.done) {
-            st.pending = "the full clan has not arrived";
-            return false;
-        }
-        if (st.cleanup) st.cleanup();
-        const auto clan = ClansController::CurrentClan();
-        verdict = clan ? "passed (" + ClanText(*clan) + ")" : std::string("the full clan holds no clan");
         return true;
     }
     if (action == "clansBoard") {
@@ -142,26 +79,6 @@ bool LobbyWalk::RunClansStep(const Engine::Json& step, StepState& st, std::strin
     if (action == "clanTwoClients") {
         verdict = "skipped (the walk runs one client: asking, accepting, the clan chat and the promotion need a second "
                   "player, which the ClansRoad test plays on the local server)";
-        return true;
-    }
-    if (action == "clanLeave") {
-        const auto clan = ClansController::CurrentClan();
-        if (!st.done) {
-            if (!clan) {
-                verdict = "the player has no clan to leave";
-                return true;
-            }
-            st.done = std::make_shared<bool>(false);
-            st.before = clan->Name();
-            ClansService::Instance().KickedPlayers().Leave(clan);
-        }
-        if (clan) {
-            st.pending = "the server has not answered the leave";
-            return false;
-        }
-        const std::string cached = Quillory::PrefsStorage::Instance().GetStringOrEmpty(
-            ClansController::CacheKey(Quillory::MyPlayerInfo::PlayerId()));
-        verdict = "passed (left " + st.before + "; the clan cache holds " + cached + ")";
         return true;
     }
     return false;

@@ -175,8 +175,12 @@ bool LobbyWalk::RunTypeStep(const Engine::Json& step, StepState& st, std::string
         return false;
     }
     if (masked) return CheckMaskedNickname(*field, text, st, verdict);
-    if (field->value() == expect && Quillory::Player::MyPlayerInfo::Nickname() == expect && !field->isSelected()) {
-        verdict = "passed (typed \"" + text.substr(0, text.find('\n')) + "\", nickname \"" + expect + "\")";
+    // "nickname": false types into another field than the nickname's.
+    const bool nickname = step.value("nickname", true);
+    if (field->value() == expect && (!nickname || Quillory::Player::MyPlayerInfo::Nickname() == expect) &&
+        !field->isSelected()) {
+        verdict = "passed (typed \"" + text.substr(0, text.find('\n')) + "\"" +
+                  (nickname ? ", nickname \"" + expect + "\")" : std::string(")"));
         return true;
     }
     st.pending = "the input shows \"" + field->value() + "\"";

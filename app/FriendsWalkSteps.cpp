@@ -1,4 +1,5 @@
-// The lobby walk's friends steps: one client asks the other to be friends, the other accepts, both
+// The lobby walk's friends steps: one client asks the other to be friends, the other accepts (through the
+// friends window), both
 // lists and each other's presence show it, and a removal empties both lists.
 #include <algorithm>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace Quillory::Friends;
 
-const char* const kFriendsActions[] = {"friendRequest", "friendInvite", "acceptFriend", "friendsList",
+const char* const kFriendsActions[] = {"friendRequest", "friendInvite", "friendsList",
                                        "friendStatus",  "removeFriend", "friendRemoved"};
 
 const char* StatusName(OnlineStatus s) {
@@ -84,18 +85,6 @@ bool LobbyWalk::RunFriendsStep(const Engine::Json& step, StepState& st, std::str
             return false;
         }
         verdict = "passed (invite counter " + std::to_string(invites.size()) + ", from client " + otherName + ")";
-        return true;
-    }
-    if (action == "acceptFriend") {
-        if (st.phase == 0) {
-            AcceptFriendRequest::Instance().Accept(other, nullptr);
-            st.phase = 1;
-        }
-        if (!isFriend) {
-            st.pending = "client " + otherName + " is not a friend yet";
-            return false;
-        }
-        verdict = "passed (accepted client " + otherName + "'s request)";
         return true;
     }
     if (action == "friendsList") {

@@ -217,10 +217,10 @@ const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "gran
 // the ready and leave buttons).
 const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
                                       "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
-                                      "clansLevel",      "clanCreate",      "clanFull",       "clanLeave",
+                                      "clansLevel",
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
                                       "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
-                                      "friendRequest",   "acceptFriend",    "removeFriend",
+                                      "friendRequest",   "removeFriend",
                                       "devLogConsole",   "devBotsSettings", "devLogFiles"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
@@ -229,11 +229,11 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
-                                 "buyPremium", "grantPassTokens", "clansLevel", "clanCreate", "clanFull",
-                                 "clansBoard", "clanTwoClients", "clanLeave", "grantModes", "invite", "acceptInvite", "squad",
+                                 "buyPremium", "grantPassTokens", "clansLevel",
+                                 "clansBoard", "clanTwoClients", "clansWindow", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
-                                 "friendRequest", "friendInvite", "acceptFriend", "friendsList", "friendStatus", "removeFriend",
+                                 "friendRequest", "friendInvite", "friendsList", "friendStatus", "removeFriend",
                                  "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles"};
 const char* const kClients[] = {"A", "B"};
 
@@ -501,13 +501,13 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
     }
-    if (action == "clansLevel" || action == "clanCreate" || action == "clanFull" || action == "clansBoard" ||
-        action == "clanTwoClients" || action == "clanLeave") {
+    if (action == "clansLevel" || action == "clansBoard" || action == "clanTwoClients") {
         return RunClansStep(step, st, verdict);
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);
     if (IsFriendsAction(action)) return RunFriendsStep(step, st, verdict);
     if (IsDevAction(action)) return RunDevStep(step, st, verdict);
+    if (IsSocialAction(action)) return RunSocialStep(step, st, verdict);
     if (action == "divTokens") return DivTokensStep(lobby->gameObject(), st.pending, verdict);
     if (action == "shopOffers") {
         if (!Quillory::ShopOffersManager::ControllersStarted()) {

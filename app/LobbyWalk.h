@@ -118,6 +118,10 @@ private:
     // The developer build's steps: the log console, the bot settings panel, the log files.
     bool RunDevStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsDevAction(const std::string& action);
+    // The social screens' steps: what a window shows.
+    bool RunSocialStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsSocialAction(const std::string& action);
+    bool FriendsWindowStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

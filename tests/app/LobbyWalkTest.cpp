@@ -103,20 +103,20 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 130 + developer);
-    // clans, friends, the clan's second player, the review prompt, the training and the rewarded match,
+    EXPECT_EQ(walk->Passed(), 153 + developer);
+    // the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 8 + 3 - developer);
+    EXPECT_EQ(walk->Skipped(), 6 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
-    // the clan's requests until the clans window exists (create, the full clan, leave) and the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request, acceptance and
-    // removal without their window call code;
+    // the party's
+    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request and removal
+    // call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 26 + developer);
+    EXPECT_EQ(walk->Direct(), 22 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);

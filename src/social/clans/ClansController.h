@@ -73,6 +73,8 @@ public:
     void Initialize();
     const std::optional<std::string>& LastSavedText() const { return lastSavedText_; }
     const std::shared_ptr<Clan>& HeldClan() const { return clan_; }
+    // Event 32 of the player's clan in a Clan progress batch: the action, the player's role, the target.
+    void SendClanEvent(const std::string& action, const std::string& target);
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,7 +91,6 @@ private:
     void OnMembersInfo();
     void PostJoinRequestNotices();
     void ShowRoleNotice(int32_t oldRole, int32_t newRole);
-    void SendClanEvent(const std::string& action, const std::string& target);
     void RemoveRequest(const std::string& playerId);
     void OnRequestAccepted(const std::string& playerId);
     void OnDeleted();

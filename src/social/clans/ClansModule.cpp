@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/scene/Loader.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/MyPlayerProfileWindow.h"
 #include "lobby/players/LeaderboardsController.h"
 #include "lobby/players/LeaderboardsUI.h"
@@ -17,7 +18,15 @@
 #include "social/clans/BadWordsFilter.h"
 #include "social/clans/BadWordsInputFieldCheck.h"
 #include "social/clans/ClansBalance.h"
+#include "social/clans/ChangeClanRoleWindow.h"
+#include "social/clans/ClanCurrentWindow.h"
+#include "social/clans/ClanEditWindow.h"
+#include "social/clans/ClanMemberWrapGridItem.h"
+#include "social/clans/ClanSearchWindow.h"
+#include "social/clans/ClanSearchWrapGridItem.h"
 #include "social/clans/ClansController.h"
+#include "social/clans/ClansMainWindow.h"
+#include "social/clans/NoClanWindow.h"
 #include "social/clans/ClansService.h"
 #include "social/clans/IClanSocket.h"
 #include "social/clans/IClansWindow.h"
@@ -55,14 +64,18 @@ public:
     }
 };
 
-// Until the clans window binds itself, its information line is the log.
-class ClansInfoLog : public Clans::IClansWindow {
+// The clans window's information bubble when the window exists; the log keeps every text.
+class ClansInfo : public Clans::IClansWindow {
 public:
-    void ShowInfo(const std::string& key) override {
-        Engine::Debug::Log("[Clans] info " + key + ": " + Localisation::Localization::Get(key));
-    }
+    void ShowInfo(const std::string& key) override { Show(key, Localisation::Localization::Get(key)); }
     void ShowInfoFormat(const std::string& key, const std::string& argument) override {
-        Engine::Debug::Log("[Clans] info " + key + ": " + Localisation::Localization::Get(key) + " (" + argument + ")");
+        Show(key, Localisation::Localization::Format(key, argument));
+    }
+
+private:
+    static void Show(const std::string& key, const std::string& text) {
+        Engine::Debug::Log("[Clans] info " + key + ": " + text);
+        Clans::ClansMainWindow::ShowBubble(text);
     }
 };
 
@@ -78,6 +91,7 @@ PlayerProfile::OtherPlayerProfileWindow::Clan ProfileClan(const Clan& clan, cons
 }
 
 void LinkScreens() {
+    Lobby::LobbyLinks::Current().openClans = [] { Clans::ClansMainWindow::Open(); };
     Lobby::LeaderboardsController::GetLinks().localClanId = [] {
         const auto clan = ClansController::CurrentClan();
         return clan ? clan->Id() : std::string();
@@ -136,6 +150,14 @@ void LinkScreens() {
 void ClansModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Clans::BadWordsInputFieldCheck::Register(registry);
     ClansController::Register(registry);
+    Clans::ClansMainWindow::Register(registry);
+    Clans::NoClanWindow::Register(registry);
+    Clans::ClanEditWindow::Register(registry);
+    Clans::ClanSearchWindow::Register(registry);
+    Clans::ClanCurrentWindow::Register(registry);
+    Clans::ChangeClanRoleWindow::Register(registry);
+    Clans::ClanSearchWrapGridItem::Register(registry);
+    Clans::ClanMemberWrapGridItem::Register(registry);
 }
 
 void ClansModule::Wire(Engine::World& world) {
@@ -143,7 +165,7 @@ void ClansModule::Wire(Engine::World& world) {
     Player::MyPlayerInfo::SetNicknameFilter(std::make_unique<NicknameWordFilter>());
     auto& services = Engine::Services::Of(world);
     services.Bind<Clans::IClanSocket>(std::make_shared<ClanSocket>());
-    services.Bind<Clans::IClansWindow>(std::make_shared<ClansInfoLog>());
+    services.Bind<Clans::IClansWindow>(std::make_shared<ClansInfo>());
     LinkScreens();
     // Made before the sign-in scene authorises, so that it sees the first authorisation.
     Core::Loader::AddManagerInitializer("Clans", [] { ClansController::EnsureInstance(); });

@@ -1,13 +1,16 @@
 #include "social/friends/FriendsModule.h"
 
 #include "core/scene/SceneLoader.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "net/AuthorizationState.h"
 #include "social/friends/AcceptFriendRequest.h"
 #include "social/friends/FindFriendsFromLocalLAN.h"
+#include "social/friends/FriendWrapGridItem.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
+#include "social/friends/FriendsWindowController.h"
 #include "social/friends/IncomingFriendInvites.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
@@ -102,6 +105,8 @@ void WireNeighbours() {
 void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     FriendsController::Register(registry);
     FindFriendsFromLocalLAN::Register(registry);
+    Friends::FriendsWindowController::Register(registry);
+    Friends::FriendWrapGridItem::Register(registry);
 }
 
 void FriendsModule::Wire(Engine::World&) {
@@ -110,6 +115,7 @@ void FriendsModule::Wire(Engine::World&) {
     OnlineStatusService::Init();
     AuthorizationState::Current().Authorized.Add([] { EnsureServices(); }).Detach();
     WireNeighbours();
+    Lobby::LobbyLinks::Current().openFriends = [] { Friends::FriendsWindowController::Show(); };
 }
 
 }  // namespace Quillory

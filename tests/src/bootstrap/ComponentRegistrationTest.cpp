@@ -36,6 +36,7 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"ProgressViewBase", "a base of the progress views"},
     {"SquadLobbyVisualController", "a base: templates name the squad stage's member list"},
     {"SquadMemberLobbyElement", "a base: templates name the squad stage's member previews"},
+    {"StateView", "a base: templates name the clans window's views"},
     {"UIDraggableElement", "a base of the control layout editor's elements"},
     {"UIStyleComponent", "a base of the style components"},
     {"ViewIDSetUpBehaviour", "a base of the scene objects whose view id the room plugin learns"},

@@ -1,0 +1,81 @@
+#include "social/friends/FriendWrapGridItem.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/localisation/Localization.h"
+#include "social/friends/AcceptFriendRequest.h"
+#include "social/friends/FriendsController.h"
+#include "social/friends/RejectFriendInvite.h"
+#include "social/friends/SuggestedFriends.h"
+#include "ui/choice/NicknameText.h"
+
+namespace Quillory::Friends {
+
+namespace {
+void Put(const Engine::Ref<Gui::Label>& label, const std::string& value) {
+    if (auto* l = label.Get()) l->SetText(value);
+}
+void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
+    if (auto* g = go.Get()) g->SetActive(on);
+}
+}  // namespace
+
+void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const std::string& note) {
+    row_ = row;
+    kind_ = kind;
+    note_ = note;
+    Put(text, row.Caption);
+    // Nicknames come from other players: their mark-up goes.
+    Put(NickNameLabel, row.IsHeader() ? std::string() : NicknameText::StripMarkup(row.Nick.value_or("")));
+    Put(TrophiesCount, row.IsHeader() ? std::string() : std::to_string(row.TrophiesCount()));
+    Put(onlineStatus, row.IsHeader() ? std::string() : note);
+    Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
+    Show(actionButton, !row.IsHeader() && kind != Kind::Friend);
+    Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
+}
+
+std::string FriendWrapGridItem::Describe() const {
+    if (row_.IsHeader()) return "[" + row_.Caption + "]";
+    std::string line = NicknameText::StripMarkup(row_.Nick.value_or(row_.Id.value_or("?"))) + " " +
+                       std::to_string(row_.TrophiesCount());
+    if (row_.Place > 0) line = std::to_string(row_.Place) + ". " + line;
+    if (!note_.empty()) line += " (" + note_ + ")";
+    return line;
+}
+
+void FriendWrapGridItem::OnActionClick() {
+    if (row_.IsHeader() || !row_.Id) return;
+    const std::string id = *row_.Id;
+    if (kind_ == Kind::Invitation) {
+        if (!FriendsController::IsFriendsListFull()) AcceptFriendRequest::Instance().Accept(id, nullptr);
+    } else if (kind_ == Kind::Suggestion) {
+        const auto& origins = SuggestedFriends::Instance().Origins;
+        const auto it = origins.find(id);
+        FriendsController::SendInvite(id, it == origins.end() ? SuggestionOrigin::None : it->second, nullptr);
+        Show(actionButton, false);
+    }
+}
+
+void FriendWrapGridItem::OnRejectClick() {
+    if (kind_ == Kind::Invitation && row_.Id) RejectFriendInvite::Instance().Reject(*row_.Id, nullptr);
+}
+
+bool FriendWrapGridItem::InvokeClick(std::string_view method) {
+    if (method == "OnActionClick") OnActionClick();
+    else if (method == "OnRejectClick") OnRejectClick();
+    else return false;
+    return true;
+}
+
+void FriendWrapGridItem::Register(Engine::ComponentRegistry& registry) {
+    using I = FriendWrapGridItem;
+    registry.Register<I>("FriendWrapGridItem")
+        .Reference("text", &I::text)
+        .Reference("NickNameLabel", &I::NickNameLabel)
+        .Reference("TrophiesCount", &I::TrophiesCount)
+        .Reference("onlineStatus", &I::onlineStatus)
+        .Reference("placeLabel", &I::placeLabel)
+        .Reference("actionButton", &I::actionButton)
+        .Reference("rejectInviteButton", &I::rejectInviteButton);
+}
+
+}  // namespace Quillory::Friends

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
+#include "platform/ui/Label.h"
+#include "social/friends/FriendRowInfo.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory::Friends {
+
+// One row of a friends window tab: a caption, a friend, an invitation or a suggestion. Its action
+// button does what the row's kind asks (accept an invitation, invite a suggested player).
+class FriendWrapGridItem : public Engine::Behaviour, public Gui::ClickTarget {
+public:
+    enum class Kind { Friend, Invitation, Suggestion };
+    static constexpr const char* kTemplate = "UI/Friends/FriendItem";
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<Gui::Label> text;
+    Engine::Ref<Gui::Label> NickNameLabel;
+    Engine::Ref<Gui::Label> TrophiesCount;
+    Engine::Ref<Gui::Label> onlineStatus;
+    Engine::Ref<Gui::Label> placeLabel;
+    Engine::Ref<Engine::GameObject> actionButton;
+    Engine::Ref<Engine::GameObject> rejectInviteButton;
+
+    void SetContent(const FriendRowInfo& row, Kind kind, const std::string& note);
+    std::string Describe() const;
+    void OnActionClick();
+    void OnRejectClick();
+    bool InvokeClick(std::string_view method) override;
+
+private:
+    FriendRowInfo row_;
+    Kind kind_ = Kind::Friend;
+    std::string note_;
+};
+
+}  // namespace Quillory::Friends

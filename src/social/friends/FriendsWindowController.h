@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
+#include "social/friends/FriendRowInfo.h"
+#include "social/friends/FriendWrapGridItem.h"
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Quillory::Friends {
+
+// The lobby's friends screen: a friends tab (online friends, incoming invitations, offline friends,
+// each under a caption with its count), a suggestions tab and an invitations tab.
+class FriendsWindowController : public Engine::Behaviour, public Gui::ClickTarget {
+public:
+    enum class Tab { Friends, Suggested, Invites };
+    struct Statics {
+        Engine::Ref<FriendsWindowController> instance;
+    };
+    static constexpr const char* kTemplate = "UI/Friends_UI";
+    static constexpr size_t kShownSuggestions = 10;
+    static void Register(Engine::ComponentRegistry& registry);
+
+    Engine::Ref<Engine::GameObject> holder;
+    Engine::Ref<Engine::GameObject> friends;
+    Engine::Ref<Engine::GameObject> suggested;
+    Engine::Ref<Engine::GameObject> invites;
+    Engine::Ref<Engine::GameObject> noSuggestedObj;
+
+    static FriendsWindowController* Instance();
+    static void Show();
+    static void CloseClick();
+    static bool IsShown();
+    // By online status, highest first, then by trophies, highest first; ties keep their order.
+    static void SortPlayers(std::vector<FriendRowInfo>& rows);
+
+    // The rows of each tab from the friends services and the players' records.
+    static std::vector<FriendRowInfo> FriendRows();
+    static std::vector<FriendRowInfo> InviteRows();
+    static std::vector<FriendRowInfo> SuggestedRows();
+
+    void Select(Tab tab);
+    Tab Selected() const { return selected_; }
+    void Refresh();
+    std::string Describe() const;
+    bool InvokeClick(std::string_view method) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static Statics& S();
+    Engine::GameObject* TabObject(Tab tab) const;
+
+    Tab selected_ = Tab::Friends;
+    std::vector<Engine::Connection> connections_;
+};
+
+}  // namespace Quillory::Friends
