@@ -7,6 +7,7 @@
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "core/scene/SceneLoader.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchModeDriver.h"
@@ -37,7 +38,8 @@ constexpr auto kStartUp = std::chrono::seconds(60);
 constexpr const char* kAppVersion = "0.1";
 }  // namespace
 
-MatchClients::MatchClients() { EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
+MatchClients::MatchClients(std::vector<std::string> serviceArgs) : service_(std::move(serviceArgs)) {
+    EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
 
 MatchClients::~MatchClients() {
     // Each world keeps itself current for its lifetime: end them in reverse order.
@@ -159,6 +161,39 @@ bool MatchClients::JoinMatch(size_t i, const std::string& room, int32_t team, co
         Engine::Services::Of(World(i).world()).Bind<IMatchModeDriver>(std::make_shared<SpawnPointsThere>());
     }
     return Join(i, room, team, user, "Bomber", kMatchScene);
+}
+
+bool MatchClients::JoinNewGame(size_t i, const std::string& room, int32_t team, const std::string& user,
+                               const std::vector<std::string>& players, const std::string& map) {
+    auto& c = Client(i);
+    {
+        Engine::World::Scope s(World(i).world());
+        Quillory::MyPlayerInfo::SetPlayerId(user);
+        PhotonConnectionManager::SetMatchmakingInfo(1, players, static_cast<int32_t>(players.size()));
+        auto* manager = PhotonConnectionManager::Instance();
+        if (!manager) {
+            ADD_FAILURE() << "client " << i << " has no connection manager";
+            return false;
+        }
+        manager->JoinNewGame(room, team);
+    }
+    if (!Await([&] { return c.InRoom(); }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not join room \"" << room << "\"";
+        return false;
+    }
+    {
+        Engine::World::Scope s(World(i).world());
+        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), "Bomber");
+        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+    }
+    if (!Await([&] { return clients_.at(i)->ActiveScene() == map; }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not load the map \"" << map << "\" (at \"" << clients_.at(i)->ActiveScene() << "\")";
+        return false;
+    }
+    Engine::World::Scope s(World(i).world());
+    Engine::Debug::SetLogEnabled(true);
+    return true;
 }
 
 PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
