@@ -20,8 +20,6 @@
 #include "modes/hud/GemsGrabMatchResultsUI.h"
 #include "modes/hud/GemsGrabRoundStartUI.h"
 #include "modes/hud/GemsGrabUI.h"
-#include "modes/slots/GameModesConfigData.h"
-#include "net/config/RemoteConfigs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -38,19 +36,6 @@ constexpr const char* kMap = "GemsGrab_crystal_yard";
 const char* const kUsers[] = {"ga", "gb", "gc", "gd"};
 
 int32_t TeamOf(size_t i) { return i < 2 ? 1 : 2; }
-
-// The gems-grab entry of the shipped GameModes configuration, as the mode selection offers it.
-std::shared_ptr<const Quillory::Modes::GameModeSlotInfo> GemsGrabEntry() {
-    auto* holder = Quillory::RemoteConfigs::GameModesConfig<Quillory::GameModesSelection::GameModesConfigData>();
-    const auto* config = holder ? holder->Value() : nullptr;
-    if (!config) return nullptr;
-    for (const auto& slot : config->Slots) {
-        for (const auto& mode : slot->Modes) {
-            if (mode->GameMode == GameMode::GemsGrab) return mode;
-        }
-    }
-    return nullptr;
-}
 
 int32_t Gems(const std::string& id) {
     auto* mode = GemsGrabGameModeController::GgInstance();
@@ -93,7 +78,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     ASSERT_EQ(match.Count(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         Engine::World::Scope s(match.World(i).world());
-        const auto entry = GemsGrabEntry();
+        const auto entry = Testing::MatchClients::ShippedMode("GemsGrab");
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Map, kMap);
         EXPECT_EQ(entry->TeamSize, 2);

@@ -12,6 +12,8 @@
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchModeDriver.h"
 #include "modes/MatchModeDriver.h"
+#include "modes/slots/GameModesConfigData.h"
+#include "net/config/RemoteConfigs.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Services.h"
@@ -205,6 +207,18 @@ PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
 GameController* MatchClients::Controller(size_t i) {
     Engine::World::Scope s(World(i).world());
     return GameController::Instance();
+}
+
+std::shared_ptr<const Quillory::Modes::GameModeSlotInfo> MatchClients::ShippedMode(const std::string& name) {
+    auto* holder = Quillory::RemoteConfigs::GameModesConfig<Quillory::GameModesSelection::GameModesConfigData>();
+    const auto* config = holder ? holder->Value() : nullptr;
+    if (!config) return nullptr;
+    for (const auto& slot : config->Slots) {
+        for (const auto& mode : slot->Modes) {
+            if (mode->Name == name) return mode;
+        }
+    }
+    return nullptr;
 }
 
 Quillory::CatStatsRow MatchClients::DuelStats() {

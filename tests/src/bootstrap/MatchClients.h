@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/GameModeSlotInfo.h"
 #include "progress/config/CatStatsRow.h"
 #include "support/RealtimeService.h"
 
@@ -79,6 +80,10 @@ class MatchClients {
     Quillory::Match::PlayerBaseEntity* Player(size_t i, const std::string& id);
     // Client i's match controller (the match scene's), or none.
     Quillory::Match::GameController* Controller(size_t i);
+
+    // The entry of the current world's GameModes configuration with this name, as the mode selection
+    // offers it; none when the configuration has no such entry.
+    static std::shared_ptr<const Quillory::Modes::GameModeSlotInfo> ShippedMode(const std::string& name);
 
     // The balance row of a short duel: 100 health, 10 damage, bullets at 30 for 12.
     static Quillory::CatStatsRow DuelStats();
