@@ -258,6 +258,9 @@ void GemsGrabGameModeController::OnGameStateChanged(const RealtimeArgs& args) {
     } else if (s == CurrentGameState::RoundInProgress) {
         if (GameController::S().RoundStarted) {
             if (auto* ui = Ui()) ui->StopEndRoundCountdown();
+            // A client that rejoined the running round saw its countdown before the cut: its match
+            // starts at once, or the ready time-out would send it to the lobby.
+            if (!IsMatchRunning()) StartMatch();
         } else {
             if (auto* ui = Ui()) ui->ShowRoundStart();
             GameController::S().RoundStarted = true;
@@ -288,6 +291,15 @@ void GemsGrabGameModeController::OnPlayerReconnected(const std::string& playerId
 
 void GemsGrabGameModeController::ApplyReconnectInfo(const RealtimeArgs& args) {
     BaseGameModeController::ApplyReconnectInfo(args);
+    // Without a position from the plugin the rejoined player would stay where the reconnect made it,
+    // below the map: it enters again at a point of its team's side.
+    if (args.Count() > 2) return;
+    PlayerBaseEntity* me = links.localPlayer ? links.localPlayer() : nullptr;
+    auto* spawn = SpawnSystemController::Instance();
+    if (!me || !spawn) return;
+    if (const auto point = spawn->ReserveSpawnPoint(me->PlayerId(), me->PlayerTeam())) {
+        me->RaiseTeleported(point->Position(), point->rotation);
+    }
 }
 
 void GemsGrabGameModeController::Register(Engine::ComponentRegistry& registry) {

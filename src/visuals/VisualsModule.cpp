@@ -301,11 +301,15 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         };
         manager->Add(sort);
     }
-    // The local player's targeting range on the floor.
+    // The local player's targeting range on the floor: the character template's circle, or one made
+    // here with the default hide distance.
     if (entity.IsLocalPlayer()) {
-        auto* holder = Engine::World::Current().CreateGameObject("TargetCircle", view.transform());
-        auto* circle = holder->AddComponent<Quillory::CharacterTargetCircle>();
-        circle->circle = Engine::World::Current().CreateGameObject("Circle", holder->transform())->transform();
+        auto* circle = view.GetComponentInChildren<Quillory::CharacterTargetCircle>(true);
+        if (!circle) {
+            auto* holder = Engine::World::Current().CreateGameObject("TargetCircle", view.transform());
+            circle = holder->AddComponent<Quillory::CharacterTargetCircle>();
+        }
+        if (!circle->circle) circle->circle = Engine::World::Current().CreateGameObject("Circle", circle->transform())->transform();
         circle->Bind(entity, PlayerMode());
         circle->ApplyDistanceSqr(view.targetFindDistance * view.targetFindDistance);
         circle->ApplyFromFinder();

@@ -311,9 +311,17 @@ function tapRewards() {
 
 function gameModes() {
   return {
-    si: { '0': { m: ['BattleRoyaleSolo'], t: '00:00:00' } },
+    si: {
+      '0': { m: ['BattleRoyaleSolo'], t: '00:00:00' },
+      '1': { m: ['BattleRoyaleDuo'], t: '00:00:00' },
+      '2': { m: ['GemsGrab'], t: '00:00:00' },
+    },
     mi: {
       BattleRoyaleSolo: { gm: 4, m: 'BattleRoyale_aership2_final2', a: true, tcn: 1, p: 10, awb: false, bss: false, tbm: false, ago: 0 },
+      // Teams of two who choose their spawn zone.
+      BattleRoyaleDuo: { gm: 4, m: 'BattleRoyale_aership2_final2', a: true, tcn: 2, p: 10, awb: false, bss: true, tbm: false, ago: 0 },
+      // Two teams of two, players only: the gems-grab bots have no brain attached.
+      GemsGrab: { gm: 3, m: 'GemsGrab_crystal_yard', a: true, tcn: 2, p: 4, awb: false, bss: false, tbm: false, ago: 0 },
     },
     t: '01.01.2024/00:00',
   };

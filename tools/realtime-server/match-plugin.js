@@ -3,7 +3,7 @@
 // parameters the creating client sends (a JSON text: "0" game mode, "1" map, "2" mode option, "3" rn,
 // "4" new game, "5" pc, "6" team size) and plays the match rules of that mode. Battle royale
 // (modes 4 and 7) follows the rules the client's offline counterpart plays (src/modes/plugin); gems
-// grab (mode 3) gets its game states and final scores; other modes get nothing.
+// grab (mode 3) gets its gem mines, pickups, game states and final scores; other modes get nothing.
 //
 // Rules of ours where the client's counterpart has none (see README.md of this folder):
 // - Start: the room waits for "expectedRealPlayersInRoom" players (the room property the joining
@@ -33,11 +33,11 @@ const Mode = { GemsGrab: 3, BattleRoyale: 4, BattleRoyaleTraining: 7 };
 const State = { PrepareGame: 0, RoundInProgress: 1, EndRoundTimer: 2, EndRound: 3 };
 const Code = {
   ThrowPickable: 4, CollectPickable: 5, PickableGeneratorInfo: 8, SendScoreChangeOnServer: 11,
-  PlayerIsReadyToStart: 14, Respawn: 15, ChangeCurrentGameState: 21, SetUpViewID: 22, CreateBot: 26,
+  PlayerReconnectInfo: 10, PlayerIsReadyToStart: 14, Respawn: 15, ChangeCurrentGameState: 21, SetUpViewID: 22, CreateBot: 26,
   KillPlayer: 27, DataFromPlugin: 28, SpawnBots: 38, PlayerIsLaggy: 40, SetBadConnectionRules: 41,
 };
 const Data = { PlayerAskForRespawn: 0, BRData: 1, PlayersScore: 2, PlayerAskForFirstRespawnOnMap: 3 };
-const PickableType = { HealthPack: 1, DamagePack: 2 };
+const PickableType = { Gem: 0, HealthPack: 1, DamagePack: 2 };
 const ScoreNames = ['Kills', 'Flags', 'CurrentGems', 'GemsPickedUp', 'Deaths', 'AbilitiesPoints', 'CommonScore', 'Place'];
 const CALL_EVENT = 200;
 // The views the answers go to until a client's call names them (the shipped match scenes' ids).
@@ -141,6 +141,9 @@ class MatchRules {
     this.expected = 0;
     this.lastHeard = new Map();  // actor -> [times of its recent frames, ms]
     this.lag = new Map();  // actor -> {rules, viewId, level}
+    this.lastPickableId = 0;
+    this.pickables = new Map();  // id -> {type, position, source: 0 thrown | 1 generated, generator}
+    this.generators = new Map();  // type -> [{viewId, type, start, delay}]
   }
 
   nowMs() {
@@ -221,6 +224,13 @@ class MatchRules {
     return true;
   }
   startGenerators() {}
+  // A collected pickable's generator may make the next one.
+  scheduleRegeneration(/* entry */) {}
+  generate(generatorId, type, position, timeMs) {
+    const id = ++this.lastPickableId;
+    this.pickables.set(id, { type, position, source: 1, generator: generatorId });
+    this.send('generators', Code.ThrowPickable, [T.int32(generatorId), T.int32(id), T.int32(stamp(timeMs))]);
+  }
 
   setScore(id, type, value) {
     if (!this.scores.has(id)) this.scores.set(id, new Map());
@@ -299,6 +309,34 @@ class MatchRules {
       case Code.SetBadConnectionRules: {
         const rules = [0, 1, 2, 3, 4].map((i) => int(args, i));
         this.lag.set(sender, { rules, viewId: call.viewId, level: 0 });
+        return;
+      }
+      case Code.ThrowPickable: {
+        this.views.pickables = call.viewId;
+        const type = int(args, 0);
+        const start = vec(args, 1);
+        const landing = vec(args, 2);
+        const id = ++this.lastPickableId;
+        this.pickables.set(id, { type, position: landing, source: 0, generator: 0 });
+        this.send('pickables', Code.ThrowPickable, [T.int32(id), T.int32(type), start, landing]);
+        return;
+      }
+      case Code.CollectPickable: {
+        this.views.pickables = call.viewId;
+        const id = int(args, 0);
+        const collector = str(args, 1);
+        const entry = this.pickables.get(id);
+        if (!entry) return;  // the first collector wins
+        this.scheduleRegeneration(entry);
+        this.pickables.delete(id);
+        this.send('pickables', Code.CollectPickable, [T.int32(id), T.string(collector)]);
+        return;
+      }
+      case Code.PickableGeneratorInfo: {
+        this.views.generators = call.viewId;
+        const info = { viewId: int(args, 0), type: int(args, 1), start: vec(args, 2), delay: args.length > 3 ? int(args, 3) : DEFAULT_GENERATOR_DELAY_MS };
+        if (!this.generators.has(info.type)) this.generators.set(info.type, []);
+        this.generators.get(info.type).push(info);
         return;
       }
       default:
@@ -396,9 +434,6 @@ class BattleRoyaleRules extends MatchRules {
     this.botsReady = 0;
     this.zoneIndex = undefined;
     this.spawnIndexOfTeam = new Map();
-    this.lastPickableId = 0;
-    this.pickables = new Map();  // id -> {type, position, source: 0 thrown | 1 generated, generator}
-    this.generators = new Map();  // type -> [{viewId, type, start, delay}]
   }
 
   onSettled() {
@@ -448,34 +483,6 @@ class BattleRoyaleRules extends MatchRules {
   handleCall(sender, call) {
     const args = call.args;
     switch (call.code) {
-      case Code.ThrowPickable: {
-        this.views.pickables = call.viewId;
-        const type = int(args, 0);
-        const start = vec(args, 1);
-        const landing = vec(args, 2);
-        const id = ++this.lastPickableId;
-        this.pickables.set(id, { type, position: landing, source: 0, generator: 0 });
-        this.send('pickables', Code.ThrowPickable, [T.int32(id), T.int32(type), start, landing]);
-        return;
-      }
-      case Code.CollectPickable: {
-        this.views.pickables = call.viewId;
-        const id = int(args, 0);
-        const collector = str(args, 1);
-        const entry = this.pickables.get(id);
-        if (!entry) return;  // the first collector wins
-        this.scheduleRegeneration(entry);
-        this.pickables.delete(id);
-        this.send('pickables', Code.CollectPickable, [T.int32(id), T.string(collector)]);
-        return;
-      }
-      case Code.PickableGeneratorInfo: {
-        this.views.generators = call.viewId;
-        const info = { viewId: int(args, 0), type: int(args, 1), start: vec(args, 2), delay: args.length > 3 ? int(args, 3) : DEFAULT_GENERATOR_DELAY_MS };
-        if (!this.generators.has(info.type)) this.generators.set(info.type, []);
-        this.generators.get(info.type).push(info);
-        return;
-      }
       case Code.CreateBot: {
         const id = str(args, 1);
         const team = int(args, 2);
@@ -634,11 +641,6 @@ class BattleRoyaleRules extends MatchRules {
       for (const info of infos) this.generate(info.viewId, type, info.start, this.nowMs() + info.delay);
     }
   }
-  generate(generatorId, type, position, timeMs) {
-    const id = ++this.lastPickableId;
-    this.pickables.set(id, { type, position, source: 1, generator: generatorId });
-    this.send('generators', Code.ThrowPickable, [T.int32(generatorId), T.int32(id), T.int32(stamp(timeMs))]);
-  }
   scheduleRegeneration(entry) {
     if (entry.source !== 1 || (entry.type !== PickableType.HealthPack && entry.type !== PickableType.DamagePack)) return;
     const info = (this.generators.get(entry.type) || []).find((i) => i.viewId === entry.generator);
@@ -649,7 +651,8 @@ class BattleRoyaleRules extends MatchRules {
 
 // ---- gems grab ----------------------------------------------------------------------------------
 
-// Two teams; the round starts as in battle royale (no bots); a team wins when it holds WIN_GEMS gems
+// Two teams; the round starts as in battle royale (no bots); gems come from the map's mines and from
+// the players who die holding some (thrown by their clients); a team wins when it holds WIN_GEMS gems
 // for HOLD_SECONDS (EndRoundTimer while it holds them, back to RoundInProgress when it drops below),
 // or the team holding more gems when the round's ROUND_SECONDS are up (a draw when even).
 class GemsGrabRules extends MatchRules {
@@ -661,12 +664,31 @@ class GemsGrabRules extends MatchRules {
   static get WIN_GEMS() { return 10; }
   static get HOLD_SECONDS() { return 15; }
   static get ROUND_SECONDS() { return 300; }
+  // Each gem mine (a generator of gems) makes a gem every MINE_SECONDS while fewer than
+  // MAX_FIELD_GEMS of its gems lie uncollected.
+  static get MINE_SECONDS() { return 2; }
+  static get MAX_FIELD_GEMS() { return 12; }
+
+  startGenerators() {
+    const mines = this.generators.get(PickableType.Gem) || [];
+    if (mines.length === 0) return;
+    this.every(GemsGrabRules.MINE_SECONDS * 1000, () => {
+      if (this.state !== State.RoundInProgress && this.state !== State.EndRoundTimer) return;
+      for (const mine of mines) {
+        let lying = 0;
+        for (const [, p] of this.pickables) if (p.source === 1 && p.generator === mine.viewId) lying += 1;
+        if (lying < GemsGrabRules.MAX_FIELD_GEMS) this.generate(mine.viewId, PickableType.Gem, mine.start, this.nowMs());
+      }
+    });
+  }
 
   handleCall(sender, call) {
     if (call.code === Code.SendScoreChangeOnServer) {
       const id = str(call.args, 0);
       const type = int(call.args, 1);
       const amount = int(call.args, 2);
+      // Every client reports every player's scores: the player's own client is the one believed.
+      if (id !== this.userIdOf(sender)) return;
       this.setScore(id, ScoreNames[type] || String(type), amount);
       if (ScoreNames[type] === 'CurrentGems') {
         this.gems.set(id, Math.max(0, amount));
@@ -677,14 +699,33 @@ class GemsGrabRules extends MatchRules {
     super.handleCall(sender, call);
   }
   handleObserved(sender, call) {
+    if (call.code === Code.PlayerReconnectInfo) {
+      this.rejoined(sender, call);
+      return;
+    }
     if (call.code !== Code.PlayerIsReadyToStart) return;
     this.views.gameController = call.viewId;
     const id = str(call.args, 0);
     if (id !== this.userIdOf(sender)) throw new BadArgs('a ready report for another player');
     this.setReady(id, bool(call.args, 1));
   }
+  // A player back in the room after a cut tells the others it is there (one argument, its id): it
+  // gets the scores so far and the round's state, only when the round runs.
+  rejoined(sender, call) {
+    const id = str(call.args, 0);
+    if (call.args.length !== 1 || id !== this.userIdOf(sender)) return;
+    if (this.state !== State.RoundInProgress && this.state !== State.EndRoundTimer) return;
+    this.log(id + ' is back in the room: sent the scores and the round state');
+    this.room.sendCall(call.viewId, Code.PlayerReconnectInfo, [T.string(id), T.string(this.scoresJson())], [sender]);
+    this.room.sendCall(this.views.gameMode, Code.ChangeCurrentGameState, [T.int32(State.RoundInProgress), T.int32(stamp(this.nowMs()))], [sender]);
+    if (this.state === State.EndRoundTimer) {
+      this.room.sendCall(this.views.gameMode, Code.ChangeCurrentGameState,
+        [T.int32(State.EndRoundTimer), T.int32(stamp(this.holdEndsMs)), T.int32(this.holder)], [sender]);
+    }
+  }
   changeGameState(state, delayMs, extra) {
     const changed = super.changeGameState(state, delayMs, extra);
+    if (changed && state === State.EndRoundTimer) this.holdEndsMs = this.nowMs() + delayMs;
     if (changed && state === State.RoundInProgress && !this.roundTimer) {
       this.roundTimer = this.after((GemsGrabRules.ROUND_SECONDS + START_DELAY_SECONDS) * 1000, () => this.endRound(this.leadingTeam()));
     }

@@ -165,6 +165,11 @@ void PhotonConnectionManager::JoinNewGame(const std::string& roomName, int32_t t
     Connect(ConnectionMode::NewGame, roomName, team);
 }
 
+void PhotonConnectionManager::ShowReconnectWindow(bool visible) {
+    if (auto* window = reconnectWindowObj.Get()) window->SetActive(visible);
+    if (S().links.showReconnectWindow) S().links.showReconnectWindow(visible);
+}
+
 void PhotonConnectionManager::Disconnect() {
     auto& c = Client();
     if (c.IsConnecting() || c.IsConnected()) c.Disconnect();
@@ -177,13 +182,13 @@ void PhotonConnectionManager::Disconnect() {
 bool PhotonConnectionManager::TryReconnect() {
     const std::string room = LastGameRoom();
     if (room.empty()) return false;
-    if (S().links.showReconnectWindow) S().links.showReconnectWindow(true);
+    ShowReconnectWindow(true);
     Connect(ConnectionMode::Reconnect, room, LastPlayerTeam());
     return true;
 }
 
 void PhotonConnectionManager::InterruptReconnect() {
-    if (S().links.showReconnectWindow) S().links.showReconnectWindow(false);
+    ShowReconnectWindow(false);
     Disconnect();
     if (S().links.loadLobby) S().links.loadLobby();
 }
@@ -277,10 +282,11 @@ void PhotonConnectionManager::OnJoinedRoom() {
                 info.reset();
             }
             if (info && s.links.setGemsGrabSelection) s.links.setGemsGrabSelection(*info);
-        } else {
-            c.SetIncomingPaused(true);  // until the match scene wakes
         }
-        if (s.links.showReconnectWindow) s.links.showReconnectWindow(false);
+        // Until the match scene wakes: a rejoining client too, or the room's cached players would be
+        // made in the scene being replaced and lost with it.
+        c.SetIncomingPaused(true);
+        ShowReconnectWindow(false);
         const int32_t actor = c.LocalActor();
         // The team this connection was made for: matchmaking's, or the stored one of a rejoin.
         RealtimePlayerProperties::SetTeam(c, actor, team_ >= 0 ? team_ : LastPlayerTeam());
@@ -311,7 +317,7 @@ void PhotonConnectionManager::OnRoomJoinFailed(int16_t code, const std::string&)
     if (mode_ == ConnectionMode::Reconnect && code == Realtime::RoomError::ActiveUserAlreadyInRoom) {
         Client().JoinRoom(roomName_);
     } else {
-        if (S().links.showReconnectWindow) S().links.showReconnectWindow(false);
+        ShowReconnectWindow(false);
         Disconnect();
         if (S().links.loadLobby) S().links.loadLobby();
     }
@@ -338,7 +344,8 @@ void PhotonConnectionManager::ReturnToLobby() {
 
 void PhotonConnectionManager::Register(Engine::ComponentRegistry& registry) {
     registry.Register<PhotonConnectionManager>("PhotonConnectionManager")
-        .Field("protocolVersion", &PhotonConnectionManager::protocolVersion);
+        .Field("protocolVersion", &PhotonConnectionManager::protocolVersion)
+        .Reference("reconnectWindowObj", &PhotonConnectionManager::reconnectWindowObj);
 }
 
 }  // namespace Quillory::Match

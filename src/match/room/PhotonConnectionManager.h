@@ -15,6 +15,7 @@
 
 namespace Engine {
 class ComponentRegistry;
+class GameObject;
 }
 
 namespace Quillory::Match {
@@ -90,6 +91,8 @@ public:
     static constexpr double kDevRejoinSeconds = 5.0;
 
     std::string protocolVersion = "0.1";
+    // Shown while a lost match connection is being rejoined; its button gives the rejoin up.
+    Engine::Ref<Engine::GameObject> reconnectWindowObj;
     // The service settings: set when the service is self-hosted.
     std::optional<Realtime::ConnectSettings> selfHosted;
 
@@ -127,6 +130,7 @@ public:
     void OnConnectionFailed(Realtime::DisconnectCause cause);
 
 private:
+    void ShowReconnectWindow(bool visible);
     enum class Step { Idle, WaitDisconnected, WaitReconnect, Connect };
     Realtime::RealtimeClient& Client() const;
     void StopRoutine() { step_ = Step::Idle; }

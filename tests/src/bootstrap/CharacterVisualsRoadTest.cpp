@@ -106,6 +106,9 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
     // The target circle redraws on the finder's distance event.
     auto* circle = local->characterView->GetComponentInChildren<Quillory::CharacterTargetCircle>(true);
     ASSERT_NE(circle, nullptr);
+    // The character's own circle shows the whole targeting range.
+    EXPECT_GT(circle->distanceForHide, local->characterView->targetFindDistance);
+    EXPECT_TRUE(circle->IsShown());
     finder->links.buffMultiplier = [](Quillory::Match::BuffType) { return 0.5f; };
     finder->OnBuffChanged(local->PlayerId(), Quillory::Match::BuffType::TargetingDistance, true);
     finder->TargetFindDistanceSqr();

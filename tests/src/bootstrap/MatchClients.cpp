@@ -7,10 +7,13 @@
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "core/scene/SceneLoader.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchModeDriver.h"
 #include "modes/MatchModeDriver.h"
+#include "modes/slots/GameModesConfigData.h"
+#include "net/config/RemoteConfigs.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Services.h"
@@ -37,7 +40,8 @@ constexpr auto kStartUp = std::chrono::seconds(60);
 constexpr const char* kAppVersion = "0.1";
 }  // namespace
 
-MatchClients::MatchClients() { EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
+MatchClients::MatchClients(std::vector<std::string> serviceArgs) : service_(std::move(serviceArgs)) {
+    EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
 
 MatchClients::~MatchClients() {
     // Each world keeps itself current for its lifetime: end them in reverse order.
@@ -161,6 +165,39 @@ bool MatchClients::JoinMatch(size_t i, const std::string& room, int32_t team, co
     return Join(i, room, team, user, "Bomber", kMatchScene);
 }
 
+bool MatchClients::JoinNewGame(size_t i, const std::string& room, int32_t team, const std::string& user,
+                               const std::vector<std::string>& players, const std::string& map) {
+    auto& c = Client(i);
+    {
+        Engine::World::Scope s(World(i).world());
+        Quillory::MyPlayerInfo::SetPlayerId(user);
+        PhotonConnectionManager::SetMatchmakingInfo(1, players, static_cast<int32_t>(players.size()));
+        auto* manager = PhotonConnectionManager::Instance();
+        if (!manager) {
+            ADD_FAILURE() << "client " << i << " has no connection manager";
+            return false;
+        }
+        manager->JoinNewGame(room, team);
+    }
+    if (!Await([&] { return c.InRoom(); }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not join room \"" << room << "\"";
+        return false;
+    }
+    {
+        Engine::World::Scope s(World(i).world());
+        RealtimePlayerProperties::SetUserID(c, c.LocalActor(), user);
+        RealtimePlayerProperties::SetCharacter(c, c.LocalActor(), "Bomber");
+        RealtimePlayerProperties::SetCharacterLevel(c, c.LocalActor(), 1);
+    }
+    if (!Await([&] { return clients_.at(i)->ActiveScene() == map; }, kJoin)) {
+        ADD_FAILURE() << "client " << i << " did not load the map \"" << map << "\" (at \"" << clients_.at(i)->ActiveScene() << "\")";
+        return false;
+    }
+    Engine::World::Scope s(World(i).world());
+    Engine::Debug::SetLogEnabled(true);
+    return true;
+}
+
 PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
     Engine::World::Scope s(World(i).world());
     auto* t = InGameTargets::Instance();
@@ -170,6 +207,18 @@ PlayerBaseEntity* MatchClients::Player(size_t i, const std::string& id) {
 GameController* MatchClients::Controller(size_t i) {
     Engine::World::Scope s(World(i).world());
     return GameController::Instance();
+}
+
+std::shared_ptr<const Quillory::Modes::GameModeSlotInfo> MatchClients::ShippedMode(const std::string& name) {
+    auto* holder = Quillory::RemoteConfigs::GameModesConfig<Quillory::GameModesSelection::GameModesConfigData>();
+    const auto* config = holder ? holder->Value() : nullptr;
+    if (!config) return nullptr;
+    for (const auto& slot : config->Slots) {
+        for (const auto& mode : slot->Modes) {
+            if (mode->Name == name) return mode;
+        }
+    }
+    return nullptr;
 }
 
 Quillory::CatStatsRow MatchClients::DuelStats() {

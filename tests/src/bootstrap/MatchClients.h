@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/GameModeSlotInfo.h"
 #include "progress/config/CatStatsRow.h"
 #include "support/RealtimeService.h"
 
@@ -40,7 +41,8 @@ class MatchClients {
     // A match world without a match controller: players come only from the test.
     static constexpr const char* kPlayersScene = "MobsTest";
 
-    MatchClients();
+    // `serviceArgs` go to the realtime service (its room plugin, say).
+    explicit MatchClients(std::vector<std::string> serviceArgs = {});
     ~MatchClients();
     MatchClients(const MatchClients&) = delete;
     MatchClients& operator=(const MatchClients&) = delete;
@@ -58,6 +60,9 @@ class MatchClients {
     // One frame of every world, in the order they were added.
     void Step(int frames = 1);
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+    // Steps in lockstep until pred holds or `limit` of real time has passed (for what the realtime
+    // service's plugin times by its clock).
+    bool Await(const std::function<bool()>& pred, std::chrono::seconds limit);
 
     // Client i signs in as `user`, joins the room as a player with the properties a match reads, and
     // loads `scene` through the scene loader as the connection manager does once it is in.
@@ -66,10 +71,19 @@ class MatchClients {
     // Join on the match scene: its controller spawns client i's own player through the wiring. The
     // plain scene's mode hands out no spawn points, so the controller is told not to wait for them.
     bool JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user);
+    // Client i signs in as `user` and joins the room as matchmaking's answer makes it join (the
+    // connection manager creates the room with the selected mode's plugin parameters), then waits
+    // until the connection manager has loaded the selection's map.
+    bool JoinNewGame(size_t i, const std::string& room, int32_t team, const std::string& user,
+                     const std::vector<std::string>& players, const std::string& map);
     // Client i's entity of the player with this id, or none.
     Quillory::Match::PlayerBaseEntity* Player(size_t i, const std::string& id);
     // Client i's match controller (the match scene's), or none.
     Quillory::Match::GameController* Controller(size_t i);
+
+    // The entry of the current world's GameModes configuration with this name, as the mode selection
+    // offers it; none when the configuration has no such entry.
+    static std::shared_ptr<const Quillory::Modes::GameModeSlotInfo> ShippedMode(const std::string& name);
 
     // The balance row of a short duel: 100 health, 10 damage, bullets at 30 for 12.
     static Quillory::CatStatsRow DuelStats();
@@ -78,8 +92,6 @@ class MatchClients {
 
   private:
     void Settle(size_t i);
-    // Steps in lockstep until pred holds or `limit` of real time has passed.
-    bool Await(const std::function<bool()>& pred, std::chrono::seconds limit);
 
     RealtimeService service_;
     std::vector<std::unique_ptr<ClientWorld>> clients_;  // creation order, ended in reverse

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "modes/rotation/GameModeSlotsController.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "net/ZenithTime.h"
 #include "support/ClientWorld.h"
@@ -25,8 +29,8 @@ TEST(ModesLobbyRoad, TheLobbyStoresTheSlotRotationAndOffersTheFirstMatchSlot) {
     ASSERT_TRUE(client.Until([] { return Quillory::ZenithTime::IsSynchronized(); }));
     ASSERT_TRUE(client.Until([] { return !GameModeSlotsController::Instance().RotationSlots().empty(); }));
     const auto& controller = GameModeSlotsController::Instance();
-    EXPECT_EQ(controller.RotationSlots().size(), 1u);
-    EXPECT_EQ(controller.StoredRotation(0), 0);
+    EXPECT_EQ(controller.RotationSlots().size(), 3u);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(controller.StoredRotation(i), 0) << i;
     // A new player has no game-modes item: the lobby offers the first-match slot.
     ASSERT_EQ(controller.CurrentSlots().size(), 1u);
     EXPECT_EQ(controller.CurrentSlots()[0].Info().Name, "First Aeroship");
@@ -38,6 +42,31 @@ TEST(ModesLobbyRoad, TheLobbyStoresTheSlotRotationAndOffersTheFirstMatchSlot) {
     }));
     // The matchmaking's boot step ran: its quiet re-authorisation handler is in place.
     EXPECT_TRUE(Quillory::MatchmakingController::S().initialised);
+
+    // Once the game-modes item is owned the rotation is offered: solo and duo battle royale (the
+    // duo choosing its spawn zone) and gems grab on its own map, each a scene of the build.
+    auto& sync = Quillory::ProgressSyncManager::Instance();
+    sync.BeginChanges(Quillory::ProgressOperation::Test);
+    Quillory::InventoryManager::Instance().Obtain(Quillory::ItemParams::Create(1009, 1), nullptr,
+                                                  Quillory::ItemObtainSource::None);
+    sync.EndChanges();
+    ASSERT_EQ(controller.CurrentSlots().size(), 3u);
+    EXPECT_TRUE(controller.HasTeamSlot());
+    const auto& solo = controller.CurrentSlots()[0].Info();
+    const auto& duo = controller.CurrentSlots()[1].Info();
+    const auto& gems = controller.CurrentSlots()[2].Info();
+    EXPECT_EQ(solo.Name, "BattleRoyaleSolo");
+    EXPECT_EQ(duo.Name, "BattleRoyaleDuo");
+    EXPECT_EQ(duo.GameMode, Quillory::Match::GameMode::BattleRoyale);
+    EXPECT_EQ(duo.TeamSize, 2);
+    EXPECT_TRUE(duo.BrSpecificSpawn);
+    EXPECT_EQ(duo.Map, "BattleRoyale_aership2_final2");
+    EXPECT_EQ(gems.Name, "GemsGrab");
+    EXPECT_EQ(gems.GameMode, Quillory::Match::GameMode::GemsGrab);
+    EXPECT_EQ(gems.TeamSize, 2);
+    EXPECT_EQ(gems.PlayersCount, 4);
+    EXPECT_EQ(gems.Map, "GemsGrab_crystal_yard");
+    for (const auto& slot : controller.CurrentSlots()) EXPECT_TRUE(slot.Info().IsAvailable) << slot.Info().Name;
 }
 
 }  // namespace

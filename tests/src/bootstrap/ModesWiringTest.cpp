@@ -32,13 +32,15 @@ TEST(ModesWiringTest, TheModesReadTheShippedDocumentAndReachTheirNeighbours) {
     const auto* modes = Quillory::RemoteConfigs::GameModesConfig<GameModesConfigData>();
     ASSERT_NE(modes, nullptr);
     ASSERT_NE(modes->Value(), nullptr);
-    ASSERT_EQ(modes->Value()->Slots.size(), 1u);
+    ASSERT_EQ(modes->Value()->Slots.size(), 3u);
     const auto& entry = *modes->Value()->Slots[0]->Modes.at(0);
     EXPECT_EQ(entry.Name, "BattleRoyaleSolo");
     EXPECT_EQ(entry.TeamSize, 1);
     EXPECT_EQ(entry.PlayersCount, 10);
-    // Its map is a scene of this build, so it can be chosen.
-    EXPECT_TRUE(entry.IsAvailable);
+    // Every entry's map is a scene of this build, so it can be chosen.
+    for (const auto& slot : modes->Value()->Slots) {
+        for (const auto& mode : slot->Modes) EXPECT_TRUE(mode->IsAvailable) << mode->Name;
+    }
 
     EXPECT_NE(tw.world().Registry().Find("GameConnectionController"), nullptr);
     // The matchmaking's time-out comes from the shipped bad-connection table.

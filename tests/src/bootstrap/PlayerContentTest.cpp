@@ -18,7 +18,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/TestWorld.h"
+#include "visuals/PlayerCharacterSkin.h"
+#include "visuals/SkinsData.h"
 
 using namespace Quillory::Match;
 
@@ -130,6 +133,34 @@ TEST_F(PlayerContentTest, CombatConfigurationAssetsReadThroughTheirReaders) {
     auto colors = res.LoadJson("ColorStoragerCombatSystem");
     ASSERT_TRUE(colors && colors->contains("colors"));
     for (const auto& c : colors->at("colors")) EXPECT_EQ(c.at("color").size(), 4u) << c.dump();
+    ExpectNoErrors();
+}
+
+// Every training character has at least two skins, and a character wearing one draws with the
+// skin's own materials.
+TEST_F(PlayerContentTest, EveryTrainingCharacterHasTwoSkinsThatDrawWithTheirMaterials) {
+    Engine::World::Scope s(tw.world());
+    auto& skins = Quillory::SkinsData::Instance();
+    for (const char* character : {"Archer", "Bomber", "Damager", "Sam", "Necro", "Rocat"}) {
+        const auto own = skins.GetSkinsOfCharacter(character);
+        ASSERT_GE(own.size(), 2u) << character;
+        for (const auto& skin : own) {
+            Engine::GameObject* cat = Build(std::string("PlayerCharacters/") + character);
+            ASSERT_NE(cat, nullptr);
+            auto* view = cat->GetComponent<PlayerCharacterView>();
+            ASSERT_NE(view, nullptr);
+            Quillory::PlayerCharacterSkin::Apply(*view, skin.skinName);
+            bool drawn = false;
+            for (auto* r : view->MainRenderers()) {
+                if (!dynamic_cast<Render::SkinnedMeshRenderer*>(r)) continue;
+                ASSERT_EQ(r->sharedMaterials().size(), skin.materialNamesForBattle.size()) << skin.skinName;
+                ASSERT_NE(r->sharedMaterial(), nullptr) << skin.skinName;
+                EXPECT_EQ(r->sharedMaterial()->name(), skin.skinName);
+                drawn = true;
+            }
+            EXPECT_TRUE(drawn) << skin.skinName;
+        }
+    }
     ExpectNoErrors();
 }
 

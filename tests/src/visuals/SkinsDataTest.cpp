@@ -18,7 +18,9 @@ SkinInfo Skin(const std::string& character, const std::string& name, const std::
 
 TEST(SkinsDataTest, LookupsByNameAndByCharacter) {
     Testing::TestWorld tw;
-    EXPECT_TRUE(SkinsData::Instance().skins.empty()) << "the shipped asset lists no skins yet";
+    const SkinInfo* shipped = SkinsData::Instance().GetSkin("ArcherAltSkin02");
+    ASSERT_NE(shipped, nullptr) << "the shipped asset";
+    EXPECT_EQ(shipped->character, "Archer");
     SkinsData data;
     data.skins = {Skin("Zirir", "Ninja", "first"), Skin("Bomber", "Gold", "g"), Skin("Zirir", "Ninja", "second"),
                   Skin("Zirir", "Pirate", "p")};

@@ -221,3 +221,62 @@ test('a training room asks for no bots; other modes get no rules', () => {
   // The service hands the room's options, the parameters' JSON text among them.
   assert.ok(create(room, { isOpen: true, pluginOptions: opts(4, 10) }) instanceof MatchRules);
 });
+
+test('gems grab: mines, pickups, holding ten gems, a rejoin and the end', () => {
+  const room = fakeRoom([{ actor: 1, id: 'a', team: 1 }, { actor: 2, id: 'b', team: 1 }, { actor: 3, id: 'c', team: 2 }, { actor: 4, id: 'd', team: 2 }]);
+  // The room's timers, run by the test.
+  const timers = [];
+  room.after = (ms, fn) => { const t = { ms, fn, once: true }; timers.push(t); return t; };
+  room.every = (ms, fn) => { const t = { ms, fn, once: false }; timers.push(t); return t; };
+  room.cancel = (t) => { const i = timers.indexOf(t); if (i >= 0) timers.splice(i, 1); };
+  const run = (ms) => { for (const t of timers.filter((x) => x.ms === ms)) { if (t.once) room.cancel(t); t.fn(); } };
+  const plugin = create(room, opts(3, 4, 2));
+  plugin.onCreated();
+  for (const p of [1, 2, 3, 4]) plugin.onJoined(p);
+  plugin.onPropertiesChanged(1, -1, [['expectedRealPlayersInRoom', T.int32(4)]]);
+  plugin.onCall(1, call(8, [T.int32(1), T.int32(0), T.vector3(0, 0, 0)], 3));  // a gem mine
+  plugin.onCall(1, call(8, [T.int32(2), T.int32(1), T.vector3(5, 0, 0)], 3));  // a health pack: not a mine
+  for (const [actor, id] of [[1, 'a'], [2, 'b'], [3, 'c'], [4, 'd']]) plugin.onEvent(actor, 200, callEvent(14, [T.string(id), T.bool(true)]));
+  assert.deepStrictEqual(ofCode(room, 38), [], 'no bots in gems grab');
+  assert.deepStrictEqual(ofCode(room, 21).map((s) => s.args[0]), [1]);
+  run(6000);  // the generators start
+  for (let i = 0; i < 14; i++) run(2000);
+  const mined = ofCode(room, 4);
+  assert.strictEqual(mined.length, 12, 'at most twelve of a mine\'s gems lie uncollected');
+  assert.ok(mined.every((s) => s.viewId === 3 && s.args[0] === 1));
+  // Collecting one lets the mine make the next; a death's gem takes the next id and is no mine's.
+  plugin.onCall(1, call(5, [T.int32(mined[0].args[1]), T.string('a')], 4));
+  plugin.onCall(3, call(4, [T.int32(0), T.vector3(0, 0.3, 0), T.vector3(1, 0, 1)], 4));
+  run(2000);
+  assert.deepStrictEqual(ofCode(room, 4).slice(12).map((s) => [s.viewId, s.args[0], s.args[1]]), [[4, 13, 0], [3, 1, 14]]);
+  // Ten gems held by team 1 start the hold countdown; falling below calls it off; holding wins.
+  const gems = (actor, id, n) => plugin.onCall(actor, call(11, [T.string(id), T.int32(2), T.int32(n)]));
+  gems(1, 'a', 6);
+  gems(2, 'b', 4);
+  gems(3, 'a', 0);  // another client's copy of a's count is not believed
+  assert.deepStrictEqual(ofCode(room, 21).slice(1).map((s) => s.args[0]), [2]);
+  assert.strictEqual(ofCode(room, 21)[1].args[2], 1);
+  gems(2, 'b', 0);
+  assert.deepStrictEqual(ofCode(room, 21).slice(2).map((s) => s.args[0]), [1]);
+  gems(2, 'b', 4);
+  // A player cut off comes back as a new actor: it alone gets the scores so far and the round's
+  // state, the hold countdown with it; a report naming another player gets nothing.
+  room.players = room.players.filter((p) => p.a !== 4);
+  plugin.onLeft(4);
+  room.players.push({ a: 5, u: 'd', p: [['userID', T.string('d')], ['team', T.byte(2)]] });
+  plugin.onJoined(5);
+  const before = room.sent.length;
+  plugin.onEvent(5, 200, callEvent(10, [T.string('c')]));
+  assert.strictEqual(room.sent.length, before);
+  plugin.onEvent(5, 200, callEvent(10, [T.string('d')]));
+  const back = room.sent.slice(before);
+  assert.deepStrictEqual(back.map((m) => [m.code, m.actors]), [[10, [5]], [21, [5]], [21, [5]]]);
+  assert.strictEqual(JSON.parse(back[0].args[1]).a.CurrentGems, 6);
+  assert.deepStrictEqual([back[1].args[0], back[2].args[0], back[2].args[2]], [1, 2, 1]);
+  run(15000);
+  const end = ofCode(room, 21).filter((s) => s.args[0] === 3);
+  assert.strictEqual(end.length, 1);
+  assert.strictEqual(end[0].args[2], 1);
+  assert.strictEqual(JSON.parse(end[0].args[3]).a.CurrentGems, 6);
+  plugin.onDispose();
+});

@@ -146,6 +146,8 @@ TEST_F(PhotonConnectionManagerTest, ALostConnectionRejoinsAStartedGemGrabMatchEl
             // The same room, with the stored team.
             ASSERT_TRUE(rig->StepUntil([&] { return rig->Client(0).InRoom(); }, 600));
             EXPECT_EQ(rig->Client(0).CurrentRoom()->name, "gg");
+            // Held until the match scene wakes, so the room's cached players reach the new scene.
+            EXPECT_TRUE(rig->Client(0).IsIncomingPaused());
             rig->Step(2);
             EXPECT_EQ(RealtimePlayerProperties::GetTeam(rig->Client(0).LocalPlayer()), 1);
         }

@@ -68,8 +68,10 @@ TEST_F(GameModesConfigTest, ResolvesIntKeyedSlotsInReadingOrderAndChecksTheirMap
 TEST_F(GameModesConfigTest, TheShippedAndADeliveredDocumentReadThroughRemoteConfig) {
     RemoteConfig<GameModesConfigData> config(ConfigId::GameModes, false);
     ASSERT_NE(config.Value(), nullptr);
-    ASSERT_EQ(config.Value()->Slots.size(), 1u);
+    ASSERT_EQ(config.Value()->Slots.size(), 3u);
     EXPECT_EQ(config.Value()->Slots[0]->Modes.at(0)->Map, "BattleRoyale_aership2_final2");
+    EXPECT_EQ(config.Value()->Slots[2]->Modes.at(0)->Map, "GemsGrab_crystal_yard");  // a scene of the build
+    EXPECT_TRUE(config.Value()->Slots[2]->Modes.at(0)->IsAvailable);
 
     int changed = 0;
     config.AddChanged([&] { ++changed; });

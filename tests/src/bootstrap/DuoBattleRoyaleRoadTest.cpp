@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MatchClients.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/hud/SpawnSideSelector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+
+namespace {
+
+constexpr const char* kMap = "BattleRoyale_aership2_final2";
+const char* const kUsers[] = {"da", "db", "dc", "dd"};
+
+int32_t TeamOf(size_t i) { return i < 2 ? 1 : 2; }
+
+// Four players, two teams of two, enter the shipped duo battle royale as matchmaking's answer makes
+// them enter, on the realtime service with its room plugin: each team's main chooser gets the spawn
+// zones, the teammates land side by side, and the team left standing wins on every client.
+TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
+    const auto plugin = std::filesystem::path(QUIL_SOURCE_DIR) / "tools" / "realtime-server" / "match-plugin.js";
+    Testing::MatchClients match({"--plugin", plugin.string()});
+    ASSERT_TRUE(match.Ready());
+    std::vector<MatchResult> results(4, MatchResult::None);
+    match.Add(4, [&](size_t i, Engine::World&) {
+        Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
+        Quillory::Modes::BaseGameModeController::S().MatchFinished.Add([&results, i](MatchResult r) { results[i] = r; })
+            .Detach();
+    });
+    ASSERT_EQ(match.Count(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        Engine::World::Scope s(match.World(i).world());
+        const auto entry = Testing::MatchClients::ShippedMode("BattleRoyaleDuo");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->BrSpecificSpawn);
+        Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(entry);
+    }
+    const std::vector<std::string> players(std::begin(kUsers), std::end(kUsers));
+    for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "duo-road", TeamOf(i), kUsers[i], players, kMap));
+
+    auto each = [&](const std::function<bool(size_t)>& pred) {
+        for (size_t i = 0; i < 4; ++i) {
+            Engine::World::Scope s(match.World(i).world());
+            if (!pred(i)) return false;
+        }
+        return true;
+    };
+    // The spawn-zone choice shows on every client; each team has one main chooser.
+    std::vector<bool> shown(4, false), chooser(4, false);
+    ASSERT_TRUE(match.Await([&] {
+        each([&](size_t i) {
+            auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
+            if (selector && selector->container && selector->container->activeSelf()) shown[i] = true;
+            if (selector && selector->roleAssigned) chooser[i] = selector->isMainChooser;
+            return true;
+        });
+        // Landed: the choice closed and every client sees every player on the map.
+        return each([&](size_t i) {
+            auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
+            if (!shown[i] || !selector || !selector->choiceClosed || selector->IsCountingDown()) return false;
+            for (const char* user : kUsers) {
+                PlayerBaseEntity* p = match.Player(i, user);
+                if (!p || p->transform()->position().y < -10.0f) return false;
+            }
+            return true;
+        });
+    }, std::chrono::seconds(120)));
+    EXPECT_EQ(shown, std::vector<bool>(4, true));
+    EXPECT_NE(chooser[0], chooser[1]);
+    EXPECT_NE(chooser[2], chooser[3]);
+    match.Step(10);
+
+    // Teammates land together, the teams apart.
+    {
+        Engine::World::Scope s(match.World(0).world());
+        auto at = [&](size_t i) { return match.Player(0, kUsers[i])->transform()->position(); };
+        for (size_t i = 0; i < 4; ++i) ASSERT_NE(match.Player(0, kUsers[i]), nullptr) << kUsers[i];
+        EXPECT_LT(glm::length(at(0) - at(1)), 4.0f);
+        EXPECT_LT(glm::length(at(2) - at(3)), 4.0f);
+        EXPECT_GT(glm::length(at(0) - at(2)), 4.0f);
+    }
+
+    // The second team falls: the first wins.
+    for (size_t i : {2u, 3u}) {
+        Engine::World::Scope s(match.World(i).world());
+        match.Player(i, kUsers[i])->Kill();
+    }
+    ASSERT_TRUE(match.Await([&] { return each([&](size_t i) { return results[i] != MatchResult::None; }); },
+                            std::chrono::seconds(60)));
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(results[i], TeamOf(i) == 1 ? MatchResult::Victory : MatchResult::Defeat) << "client " << i;
+    }
+}
+
+}  // namespace
