@@ -2,6 +2,7 @@
 
 #include "core/platform/OsInfo.h"
 #include "core/platform/StorePlatform.h"
+#include "core/time/HollTime.h"
 #include "economy/TokensManager.h"
 #include "economy/shop/ShopDailyOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
@@ -15,14 +16,6 @@
 #include "social/friends/IncomingFriendInvites.h"
 
 namespace Quillory::Analytics {
-
-namespace {
-
-int64_t UnixSecondsOf(const Engine::DateTime& utc) {
-    return (utc.Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::TimeSpan::TicksPerSecond;
-}
-
-}  // namespace
 
 int32_t GameNotificationFacts::PlayerLevel() { return Player::MyPlayerInfo::Level(); }
 int32_t GameNotificationFacts::TokenCount() { return TokensManager::Count(); }
@@ -44,7 +37,7 @@ std::optional<int64_t> GameNotificationFacts::ServerNowSeconds() {
 std::optional<int64_t> GameNotificationFacts::ShopDailyOffersTime() {
     const auto time = ShopDailyOffersController::NextUpdateTime();
     if (!time) return std::nullopt;
-    return UnixSecondsOf(time->ToUniversalTime());
+    return ::Core::HollTime::ToUnixSeconds(time->ToUniversalTime());
 }
 
 // The next local midnight, counted as wall-clock seconds since 1970, minus the server's now.
@@ -53,7 +46,7 @@ int64_t GameNotificationFacts::SecondsToDailyQuestsRefresh() {
     if (!now) return 0;
     const auto localNow = Engine::DateTime::Now();
     const auto midnight = localNow.Date().AddDays(1);
-    return UnixSecondsOf(midnight) - *now;
+    return ::Core::HollTime::ToUnixSeconds(midnight) - *now;
 }
 
 bool GameNotificationFacts::HasTaskRewardToTake() {
