@@ -1,5 +1,6 @@
 #include "social/clans/ClansMainWindow.h"
 
+#include "ui/windows/WindowTemplates.h"
 #include "lobby/LobbyController.h"
 #include "net/AuthorizationManager.h"
 #include "net/ServerEvents.h"
@@ -79,14 +80,7 @@ ClansMainWindow* ClansMainWindow::Instance() { return S().live.Get(); }
 void ClansMainWindow::Open() {
     if (!Instance()) {
         auto* lobby = Lobby::LobbyController::Instance();
-        auto& resources = Engine::Resources::Current();
-        const auto window = resources.LoadTemplate(kTemplate);
-        if (!window) return;  // the reader has logged the missing template
-        auto* go = resources.Instantiate(*window, lobby ? lobby->transform() : nullptr);
-        if (!go || !go->GetComponent<ClansMainWindow>()) {
-            Engine::Debug::LogError(std::string("[Clans] the template ") + kTemplate + " has no clans window");
-            return;
-        }
+        if (!UI::WindowTemplates::MakeWindow<ClansMainWindow>(lobby ? lobby->transform() : nullptr, kTemplate, "Clans")) return;
     }
     if (auto* window = Instance()) window->gameObject()->SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/windows/WindowTemplates.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -115,14 +116,9 @@ FriendsWindowController* FriendsWindowController::Instance() { return S().instan
 void FriendsWindowController::Show() {
     if (!Instance()) {
         auto* lobby = Lobby::LobbyController::Instance();
-        auto& resources = Engine::Resources::Current();
-        const auto window = resources.LoadTemplate(kTemplate);
-        if (!window) return;  // the reader has logged the missing template
-        auto* go = resources.Instantiate(*window, lobby ? lobby->transform() : nullptr);
-        if (!go || !go->GetComponent<FriendsWindowController>()) {
-            Engine::Debug::LogError(std::string("[Friends] the template ") + kTemplate + " has no friends window");
+        if (!UI::WindowTemplates::MakeWindow<FriendsWindowController>(lobby ? lobby->transform() : nullptr, kTemplate,
+                                                                       "Friends"))
             return;
-        }
     }
     auto* window = Instance();
     if (!window) return;

@@ -1,5 +1,6 @@
 #include "ui/accounts/AccountsMenuUI.h"
 
+#include "ui/windows/WindowTemplates.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -21,16 +22,9 @@ AccountsMenuUI::Items AccountsMenuUI::ChooseItems(bool android, bool amazonEditi
 void AccountsMenuUI::Show() {
     auto& s = Engine::World::Current().Statics<AccountsMenuUI>();
     if (!s.instance) {
-        auto& resources = Engine::Resources::Current();
-        const auto window = resources.LoadTemplate(kTemplatePath);
-        Engine::GameObject* go = window ? resources.Instantiate(*window, AccountsNeighbours::Current().WindowsParent()) : nullptr;
-        AccountsMenuUI* menu = go ? go->GetComponent<AccountsMenuUI>() : nullptr;
-        if (!menu) {
-            Engine::Debug::LogError(std::string("[AccountsMenuUI.Show] the template ") + kTemplatePath +
-                                    (window ? " holds no accounts menu" : " is missing") + ": nothing opens");
-            if (go) Engine::World::Current().Destroy(go);
-            return;
-        }
+        auto* menu = WindowTemplates::MakeWindow<AccountsMenuUI>(AccountsNeighbours::Current().WindowsParent(), kTemplatePath,
+                                                                 "AccountsMenuUI.Show");
+        if (!menu) return;
         s.instance = menu;
     }
     s.instance->gameObject()->SetActive(true);

@@ -27,6 +27,18 @@ Engine::GameObject* WindowTemplates::AddChild(Engine::Transform* parent, const s
     return go;
 }
 
+Engine::GameObject* WindowTemplates::Instantiate(Engine::Transform* parent, const std::string& path) {
+    auto& resources = Engine::Resources::Current();
+    const auto window = resources.LoadTemplate(path);  // a missing template is logged by the reader
+    return window ? resources.Instantiate(*window, parent) : nullptr;
+}
+
+void WindowTemplates::Refuse(Engine::GameObject* made, const std::string& path, const std::string& tag) {
+    Engine::Debug::LogError("[" + tag + "] the template " + path + (made ? " holds no such window" : " is missing") +
+                            ": nothing opens");
+    if (made) Engine::World::Current().Destroy(made);
+}
+
 void WindowTemplates::SetLayerRecursively(Engine::GameObject* go, int32_t layer) {
     if (!go) return;
     go->SetLayer(layer);
