@@ -12,7 +12,7 @@
 
 namespace Engine {
 class ComponentRegistry;
-class Template;
+struct Template;
 }  // namespace Engine
 namespace Gui {
 class Table;

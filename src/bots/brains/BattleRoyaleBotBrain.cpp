@@ -54,6 +54,8 @@ void BattleRoyaleBotBrain::BindModeController(BaseBotAIController& controller) {
     brController_ = dynamic_cast<BattleRoyaleBotAIController*>(&controller);
 }
 
+BattleRoyaleBotBrain::~BattleRoyaleBotBrain() { DropSubBehaviors(); }
+
 std::unique_ptr<BotCoreSubBehavior> BattleRoyaleBotBrain::MakeSubBehavior(int32_t state) {
     Engine::World* world = Controller() ? Controller()->world() : nullptr;
     std::unique_ptr<BattleRoyaleAIBotSubBehavior> b =

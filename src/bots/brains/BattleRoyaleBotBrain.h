@@ -32,6 +32,7 @@ class BattleRoyaleBotBrain : public BotBrainCore {
     static Definition BrainDefinition();
 
     explicit BattleRoyaleBotBrain(BaseBotAIController& controller);
+    ~BattleRoyaleBotBrain() override;
 
     Links links;
 

@@ -200,6 +200,9 @@ class BotBrainCore : public BotBrain {
     int32_t CorePendingState() const { return pendingState_; }
     BotCoreSubBehavior* CoreSubBehavior(int32_t state) const;
     void SetCoreSubBehavior(int32_t state, std::unique_ptr<BotCoreSubBehavior> behavior);
+    // For the mode brains' destructors: a sub-behaviour's teardown reads its mode's brain, which
+    // must still be whole, so the states' behaviours go before the mode part of the brain.
+    void DropSubBehaviors() { subBehaviors_.clear(); }
     // At once, cancelling a waiting switch.
     void ApplyCoreState(int32_t state);
 

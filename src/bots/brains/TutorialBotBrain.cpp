@@ -58,6 +58,8 @@ void TutorialBotBrain::BindModeController(BaseBotAIController& controller) {
     tutorialController_ = dynamic_cast<TutorialBotAIController*>(&controller);
 }
 
+TutorialBotBrain::~TutorialBotBrain() { DropSubBehaviors(); }
+
 std::unique_ptr<BotCoreSubBehavior> TutorialBotBrain::MakeSubBehavior(int32_t state) {
     Engine::World* world = Controller() ? Controller()->world() : nullptr;
     std::unique_ptr<TutorialBotSubBehavior> b =

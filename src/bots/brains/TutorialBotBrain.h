@@ -34,6 +34,7 @@ class TutorialBotBrain : public BotBrainCore {
     static Definition BrainDefinition();
 
     explicit TutorialBotBrain(BaseBotAIController& controller);
+    ~TutorialBotBrain() override;
 
     Links links;
 
