@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -52,6 +53,7 @@ World::World(std::unique_ptr<Clock> clock)
     scenes_ = std::make_unique<SceneManager>(*this);
     resources_ = std::make_unique<Resources>(*this);
     registry_ = std::make_unique<ComponentRegistry>();
+    Get<FrameHooks>();  // the first slot, so the last one torn down
     lastReal_ = clock_->Now();
 }
 
@@ -103,6 +105,46 @@ void World::ForBehaviours(F&& f) {
     if (passDepth_ == 0 && behavioursDirty_) CompactBehaviours();
 }
 
+namespace {
+// What a pass over all behaviours would run b for: the hooks it overrides while active and enabled,
+// and Start until it started when any hook that waits for the start is there.
+uint8_t WantedHooks(const Behaviour* b, uint8_t overridden, bool started) {
+    if (!b->enabled() || !b->gameObject()->activeInHierarchy()) return 0;
+    using H = FrameHooks;
+    uint8_t want = overridden & (H::Bit(H::kFixedUpdate) | H::Bit(H::kUpdate) | H::Bit(H::kLateUpdate));
+    if (!started && (overridden & (H::Bit(H::kStart) | H::Bit(H::kUpdate) | H::Bit(H::kLateUpdate))))
+        want |= H::Bit(H::kStart);
+    return want;
+}
+
+// A pass visits only its hook's list, registered before the pass began, checking each behaviour
+// as it comes: the same calls, in the same order, as a walk over all behaviours.
+template <class F>
+void RunPass(FrameHooks& hooks, FrameHooks::Pass pass, int& depth, F&& f) {
+    ++depth;
+    hooks.Visit(pass, hooks.NextSeq(), [&f](Behaviour* b) {
+        if (b->isActiveAndEnabled()) f(b);
+    });
+    --depth;
+    if (depth == 0) hooks.Compact();
+}
+
+// Puts b into (or, once it is destroyed, out of) the lists its state asks for.
+void SyncHooks(World& w, Behaviour* b, bool started, bool alive = true) {
+    // Gone only after the world's last teardown step.
+    if (auto* hooks = w.Find<FrameHooks>()) hooks->Set(b, alive ? WantedHooks(b, hooks->Overridden(b), started) : 0);
+}
+
+void SyncHooksOf(World& w, const GameObject* go, bool (*started)(const Behaviour*)) {
+    for (auto& c : go->components()) {
+        if (c->IsBehaviour()) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            SyncHooks(w, b, started(b));
+        }
+    }
+}
+}  // namespace
+
 void World::Step() {
     Scope scope(*this);
     inFrame_ = true;
@@ -118,6 +160,8 @@ void World::Step() {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    FrameHooks& hooks = Get<FrameHooks>();
+
     // 2. I/O completions
     queue_.Drain();
 
@@ -126,7 +170,8 @@ void World::Step() {
         while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
             time_.fixedTime += time_.fixedDeltaTime;
             time_.inFixedStep = true;
-            ForBehaviours([](Behaviour* b) { Guard(b, [b] { b->FixedUpdate(); }); });
+            RunPass(hooks, FrameHooks::kFixedUpdate, passDepth_,
+                    [](Behaviour* b) { Guard(b, [b] { b->FixedUpdate(); }); });
             fixedStepped.Raise();
             time_.inFixedStep = false;
         }
@@ -136,13 +181,14 @@ void World::Step() {
     inputPolled.Raise();
 
     // 5. Start, then Update
-    ForBehaviours([](Behaviour* b) {
+    RunPass(hooks, FrameHooks::kStart, passDepth_, [this](Behaviour* b) {
         if (!b->started_) {
             b->started_ = true;
+            SyncHooks(*this, b, true);
             Guard(b, [b] { b->Start(); });
         }
     });
-    ForBehaviours([](Behaviour* b) {
+    RunPass(hooks, FrameHooks::kUpdate, passDepth_, [](Behaviour* b) {
         if (b->started_) Guard(b, [b] { b->Update(); });
     });
 
@@ -150,7 +196,7 @@ void World::Step() {
     routines_->ResumeFrameWaits();
 
     // 7. LateUpdate
-    ForBehaviours([](Behaviour* b) {
+    RunPass(hooks, FrameHooks::kLateUpdate, passDepth_, [](Behaviour* b) {
         if (b->started_) Guard(b, [b] { b->LateUpdate(); });
     });
 
@@ -212,6 +258,8 @@ bool World::RegisterComponent(Component* c) {
     auto* b = static_cast<Behaviour*>(c);
     b->updateSlot_ = static_cast<int64_t>(behaviours_.size());
     behaviours_.push_back(b);
+    Get<FrameHooks>().Register(b);
+    SyncHooks(*this, b, b->started_);
     if (building_ || !c->gameObject()->activeInHierarchy()) return true;
     const Ref<Behaviour> alive(b);  // Awake and OnEnable may destroy the component or its object
     b->awoken_ = true;
@@ -224,6 +272,7 @@ bool World::RegisterComponent(Component* c) {
 }
 
 void World::RefreshBehaviour(Behaviour* b) {
+    SyncHooks(*this, b, b->started_);
     if (!b->gameObject()->activeInHierarchy() || !b->awoken_) return;
     if (b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
@@ -310,6 +359,7 @@ void World::UpdateActiveTree(GameObject* go, bool parentActive) {
     const bool now = go->activeSelf_ && parentActive;
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    SyncHooksOf(*this, go, [](const Behaviour* b) { return b->started_; });
     const Ref<GameObject> keep(go);
     if (now && !building_) ActivateHooks(go);
     if (!now) DeactivateHooks(go);
@@ -373,6 +423,7 @@ void World::DestroyComponentNow(Component* c) {
         if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
         if (!alive) return;
         b->connections_.clear();
+        SyncHooks(*this, b, b->started_, false);
         behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
         behavioursDirty_ = true;
     }
@@ -420,6 +471,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         GameObject* g = r.Get();
         if (!g || !g->activeInHierarchy_) continue;
         g->activeInHierarchy_ = false;
+        SyncHooksOf(*this, g, [](const Behaviour* b) { return b->started_; });
         DeactivateHooks(g);
     }
     if (!keep) return;
@@ -458,6 +510,7 @@ void World::ReleaseSubtree(GameObject* go) {
     for (auto& c : go->components_) {
         if (c->IsBehaviour()) {
             auto* b = static_cast<Behaviour*>(c.get());
+            if (auto* hooks = Find<FrameHooks>()) hooks->Set(b, 0);
             behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
             behavioursDirty_ = true;
         }

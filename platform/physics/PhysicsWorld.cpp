@@ -29,6 +29,10 @@ struct ColliderBody {
     // Placed, reshaped or added since the last trigger pass; its trigger flag at that pass.
     bool moved = true;
     bool wasTrigger = false;
+    // The trigger receivers among its object's components, good while the components are the same
+    // ones (by instance id) in the same order.
+    std::vector<int64_t> componentIds;
+    std::vector<std::pair<size_t, ITriggerReceiver*>> receivers;
 };
 
 namespace {
@@ -155,7 +159,21 @@ struct TriggerPair {
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
-void Deliver(Collider* self, Collider* other, TriggerPhase phase) {
+const std::vector<std::pair<size_t, ITriggerReceiver*>>& ReceiversOf(ColliderBody& body, const Engine::GameObject* go) {
+    const auto& components = go->components();
+    bool same = body.componentIds.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i) same = body.componentIds[i] == components[i]->GetInstanceID();
+    if (same) return body.receivers;
+    body.componentIds.clear();
+    body.receivers.clear();
+    for (size_t i = 0; i < components.size(); ++i) {
+        body.componentIds.push_back(components[i]->GetInstanceID());
+        if (auto* r = dynamic_cast<ITriggerReceiver*>(components[i].get())) body.receivers.emplace_back(i, r);
+    }
+    return body.receivers;
+}
+
+void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase) {
     Engine::GameObject* go = self->gameObject();
     if (!go->activeInHierarchy()) return;
     // A receiver may destroy its neighbours or the other collider: each is checked before its call.
@@ -164,8 +182,13 @@ void Deliver(Collider* self, Collider* other, TriggerPhase phase) {
         ITriggerReceiver* receiver;
     };
     std::vector<Target> targets;
-    for (const auto& c : go->components()) {
-        if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
+    const auto& components = go->components();
+    if (selfBody) {
+        for (const auto& [i, r] : ReceiversOf(*selfBody, go)) targets.push_back({components[i].get(), r});
+    } else {
+        for (const auto& c : components) {
+            if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
+        }
     }
     if (targets.empty()) return;
     Engine::Ref<Collider> otherRef(other);
@@ -354,10 +377,10 @@ void PhysicsWorld::Simulate() {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (a && b) Deliver(a, b, phase);
+            if (a && b) Deliver(a, a->body_, b, phase);
             a = p.a.Get();
             b = p.b.Get();
-            if (a && b) Deliver(b, a, phase);
+            if (a && b) Deliver(b, b->body_, a, phase);
         }
     };
     raise(enter, TriggerPhase::Enter);

@@ -154,8 +154,7 @@ std::vector<Match::GrassCollider*> PlayerGrassVisualController::Patches() const 
     if (s.frame != frame) {
         s.frame = frame;
         s.patches.clear();
-        for (Engine::GameObject* root : world()->RootObjects())
-            for (Match::GrassCollider* g : root->GetComponentsInChildren<Match::GrassCollider>(false)) s.patches.emplace_back(g);
+        for (Match::GrassCollider* g : Match::GrassCollider::ActivePatches(*world())) s.patches.emplace_back(g);
     }
     std::vector<Match::GrassCollider*> out;
     for (const auto& r : s.patches)

@@ -379,6 +379,28 @@ TEST(PhysicsTriggers, StillPairsStayUntilEitherSideMovesOrStopsBeingATrigger) {
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Rock", "exit Rock", "enter Rock", "exit Rock"}));
 }
 
+// Receivers added to or removed from a trigger's object while a pair stays are heard from the
+// next delivery on, a replacement in the same place included.
+TEST(PhysicsTriggers, ReceiversFollowTheObjectsComponents) {
+    Testing::TestWorld tw(0.02);
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    Sphere("Rock", {0, 0, 0}, 0.5f);
+    tw.Step(2);  // the pair stays, with no receiver yet
+    auto* first = zone->gameObject()->AddComponent<TriggerLog>();
+    tw.Step(2);
+    EXPECT_EQ(first->stays, 2);
+    tw.world().DestroyImmediate(first);
+    auto* second = zone->gameObject()->AddComponent<TriggerLog>();
+    auto* third = zone->gameObject()->AddComponent<TriggerLog>();
+    tw.Step(3);
+    EXPECT_EQ(second->stays, 3);
+    EXPECT_EQ(third->stays, 3);
+    tw.world().DestroyImmediate(second);
+    tw.Step(1);
+    EXPECT_EQ(third->stays, 4);
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");

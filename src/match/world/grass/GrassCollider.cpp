@@ -45,6 +45,17 @@ void GrassCollider::Awake() {
     const Links& d = world()->Statics<GrassCollider>().defaults;
     Engine::TakeUnset(links, d, &Links::botEntered, &Links::botLeft, &Links::isRevealed, &Links::recheckTarget);
     botVisibility_.clear();
+    world()->Statics<GrassCollider>().woken.emplace_back(this);
+}
+
+std::vector<GrassCollider*> GrassCollider::ActivePatches(Engine::World& world) {
+    auto& woken = world.Statics<GrassCollider>().woken;
+    std::erase_if(woken, [](const Engine::Ref<GrassCollider>& r) { return !r; });
+    std::vector<GrassCollider*> out;
+    for (const auto& r : woken) {
+        if (r->gameObject()->activeInHierarchy()) out.push_back(r.Get());
+    }
+    return out;
 }
 
 void GrassCollider::OnDestroy() {

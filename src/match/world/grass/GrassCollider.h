@@ -44,8 +44,12 @@ public:
     };
     struct Statics {
         Links defaults;
+        // Every patch that woke, in wake order; destroyed ones drop out when read.
+        std::vector<Engine::Ref<GrassCollider>> woken;
     };
     static Statics& S();
+    // The patches of `world` on active objects, without a walk over the scene.
+    static std::vector<GrassCollider*> ActivePatches(Engine::World& world);
 
     Links links;
     Engine::Ref<Engine::Collider> trigger;

@@ -195,3 +195,25 @@ TEST_F(GrassTest, ANearTriggerOpensItsPatchesForTheLocalTeamAndTakesBotsIntoThei
 }
 
 }  // namespace
+
+// The active patches come from the patches that woke, not from a walk over the scene: a patch on
+// an inactive object is left out until it is active again, a destroyed one is gone.
+TEST_F(GrassTest, ActivePatchesFollowActivationAndDestruction) {
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        auto names = [&w] {
+            std::vector<std::string> out;
+            for (GrassCollider* g : GrassCollider::ActivePatches(w)) out.push_back(g->gameObject()->name());
+            return out;
+        };
+        EXPECT_EQ(names(), (std::vector<std::string>{"Patch0", "Patch1", "Patch2", "Patch3", "Patch4"}));
+        patches[1]->gameObject()->SetActive(false);
+        w.DestroyImmediate(patches[3]->gameObject());
+        EXPECT_EQ(names(), (std::vector<std::string>{"Patch0", "Patch2", "Patch4"}));
+        patches[1]->gameObject()->SetActive(true);
+        group->gameObject()->SetActive(false);
+        EXPECT_TRUE(names().empty());
+        group->gameObject()->SetActive(true);
+        EXPECT_EQ(names(), (std::vector<std::string>{"Patch0", "Patch1", "Patch2", "Patch4"}));
+    });
+}

@@ -1,0 +1,96 @@
+#include "platform/engine/FrameHooks.h"
+
+#include <algorithm>
+
+#include "platform/engine/Behaviour.h"
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#endif
+
+namespace Engine {
+
+namespace {
+using Hook = void (Behaviour::*)();
+constexpr Hook kHooks[FrameHooks::kPasses] = {&Behaviour::FixedUpdate, &Behaviour::Start, &Behaviour::Update,
+                                              &Behaviour::LateUpdate};
+
+// Which hooks b's class overrides: its final overrider differs from the base's. Read through GCC's
+// bound member pointer conversion; elsewhere every hook counts as overridden.
+uint8_t OverriddenHooks(Behaviour* b) {
+#if defined(__GNUC__) && !defined(__clang__)
+    using Fn = void (*)(Behaviour*);
+    Behaviour base;
+    uint8_t m = 0;
+    for (int p = 0; p < FrameHooks::kPasses; ++p) {
+        if (reinterpret_cast<Fn>(b->*kHooks[p]) != reinterpret_cast<Fn>(base.*kHooks[p]))
+            m |= FrameHooks::Bit(static_cast<FrameHooks::Pass>(p));
+    }
+    return m;
+#else
+    (void)b;
+    return 0xF;
+#endif
+}
+}  // namespace
+
+FrameHooks::BehaviourState& FrameHooks::State(const Behaviour* b) {
+    const size_t slot = b->slotIndex();
+    if (slot >= states_.size()) states_.resize(slot + 1);
+    return states_[slot];
+}
+
+const FrameHooks::BehaviourState& FrameHooks::State(const Behaviour* b) const { return states_[b->slotIndex()]; }
+
+void FrameHooks::Register(Behaviour* b) {
+    auto& s = State(b);
+    s.seq = nextSeq_++;
+    s.overridden = OverriddenHooks(b);
+    s.listed = 0;
+}
+
+size_t FrameHooks::After(const List& list, uint64_t seq) const {
+    auto it = std::upper_bound(list.entries.begin(), list.entries.end(), seq,
+                               [](uint64_t s, const Entry& x) { return s < x.seq; });
+    return static_cast<size_t>(it - list.entries.begin());
+}
+
+void FrameHooks::Set(Behaviour* b, uint8_t want) {
+    auto& s = State(b);
+    if (want == s.listed) return;
+    for (int p = 0; p < kPasses; ++p) {
+        const uint8_t bit = Bit(static_cast<Pass>(p));
+        if (((want ^ s.listed) & bit) == 0) continue;
+        List& list = lists_[p];
+        auto& entries = list.entries;
+        if ((want & bit) && (entries.empty() || entries.back().seq < s.seq)) {
+            entries.push_back({s.seq, b});
+            continue;
+        }
+        auto it = std::lower_bound(entries.begin(), entries.end(), s.seq,
+                                   [](const Entry& x, uint64_t q) { return x.seq < q; });
+        const bool present = it != entries.end() && it->seq == s.seq;
+        if (want & bit) {
+            if (present) {
+                it->b = b;  // a gap left earlier in this pass
+            } else {
+                entries.insert(it, {s.seq, b});
+                ++list.shifts;
+            }
+        } else if (present) {
+            it->b = nullptr;
+            list.dirty = true;
+        }
+    }
+    s.listed = want;
+}
+
+void FrameHooks::Compact() {
+    for (auto& list : lists_) {
+        if (!list.dirty) continue;
+        list.dirty = false;
+        std::erase_if(list.entries, [](const Entry& e) { return e.b == nullptr; });
+    }
+}
+
+}  // namespace Engine
