@@ -17,6 +17,8 @@
 #include "progression/battlepass/BattlePassManager.h"
 #include "progression/battlepass/BattlePassManagerUi.h"
 #include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/DailyGiftsWindow.h"
+#include "progression/tasks/ui/GameTasksManagerUi.h"
 #include "progression/trophyroad/TrophyRoadElementView.h"
 #include "progression/trophyroad/TrophyRoadModel.h"
 #include "progression/trophyroad/TrophyRoadReward.h"
@@ -328,9 +330,28 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
         return true;
     }
     if (action == "dailyGifts") {
-        // No gifts window exists yet: the day's state is read from the controller, and the gift
-        // that may be opened is opened through it.
+        // The day's state as the task screen's gifts panel shows it; the available gift is taken by
+        // a tap on its view.
         auto* gifts = DailyGiftsController::Current();
+        auto* screen = GameTasksManagerUi::Instance();
+        DailyGiftsWindow* panel = screen ? screen->_dailyGiftsWindow.Get() : nullptr;
+        if (!panel || !panel->IsOpen()) {
+            st.pending = "the daily gifts panel is not open";
+            return false;
+        }
+        if (st.phase == 1) {
+            // The tap lands on the next frame's input pass.
+            const int32_t open = st.clicks;
+            const auto& views = panel->Views();
+            DailyGiftsItemView* view = open < static_cast<int32_t>(views.size()) ? views[static_cast<size_t>(open)].Get() : nullptr;
+            st.pending = "the tapped gift " + std::to_string(open) + " is not taken";
+            if (!gifts || !view || gifts->GiftState(open) != DailyGiftState::Taken || view->State() != DailyGiftState::Taken)
+                return false;
+            verdict = "passed (gift " + std::to_string(open) + " taken by a tap: " + st.before + "; gift " +
+                      std::to_string(open + 1) + " " + StateName(gifts->GiftState(open + 1)) + ", next in " +
+                      std::to_string(gifts->SecondsUntilNextGift()) + " s)";
+            return true;
+        }
         if (!gifts || gifts->CurrentSet().empty()) {
             st.pending = "the day's gifts are not chosen";
             return false;
@@ -341,30 +362,39 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
             const auto state = gifts->GiftState(static_cast<int32_t>(i));
             std::string items;
             for (const auto& g : set[i].Gifts) items += (items.empty() ? "" : " ") + ItemText(g);
-            Print("gift " + std::to_string(i) + " [" + items + "]: " + StateName(state) + " | " + Describe());
+            if (st.issued == 0) Print("gift " + std::to_string(i) + " [" + items + "]: " + StateName(state) + " | " + Describe());
             if (state == DailyGiftState::Available && open < 0) open = static_cast<int32_t>(i);
         }
         std::string bonus;
         if (auto items = gifts->BonusGifts()) {
             for (const auto& g : *items) bonus += (bonus.empty() ? "" : " ") + ItemText(g);
         }
-        Print("bonus gift [" + bonus + "] for " + std::to_string(gifts->BonusGiftCost()) + " quest tokens, owned " +
-              std::to_string(gifts->QuestTokenCount()) + " | " + Describe());
+        if (st.issued == 0)
+            Print("bonus gift [" + bonus + "] for " + std::to_string(gifts->BonusGiftCost()) + " quest tokens, owned " +
+                  std::to_string(gifts->QuestTokenCount()) + " | " + Describe());
+        st.issued = 1;  // the states are printed once, before the tap
         if (open < 0) {
             verdict = "no gift of the day is available";
             return false;
         }
-        auto given = gifts->GiveDailyGift(open);
-        if (!given) {
-            verdict = "the available gift did not open";
+        const auto& views = panel->Views();
+        DailyGiftsItemView* view = open < static_cast<int32_t>(views.size()) ? views[static_cast<size_t>(open)].Get() : nullptr;
+        if (!view || view->State() != DailyGiftState::Available || !view->_boxCollider) {
+            verdict = "the panel does not show gift " + std::to_string(open) + " as available";
             return false;
         }
-        std::string items;
-        for (const auto& g : *given) items += (items.empty() ? "" : " ") + ItemText(g);
-        verdict = "passed (gift " + std::to_string(open) + " opened: " + items + "; gift " + std::to_string(open + 1) +
-                  " " + StateName(gifts->GiftState(open + 1)) + ", next in " + std::to_string(gifts->SecondsUntilNextGift()) +
-                  " s)";
-        return true;
+        // Read before the tap: taking the last gift may choose the next set.
+        st.before.clear();
+        for (const auto& g : set[static_cast<size_t>(open)].Gifts) st.before += (st.before.empty() ? "" : " ") + ItemText(g);
+        std::string why;
+        if (!WalkTap(view->_boxCollider.Get(), why)) {
+            // The quests slide may still be sliding in.
+            st.pending = "the gift's tap does not land yet: " + why;
+            return false;
+        }
+        st.clicks = open;
+        st.phase = 1;
+        return false;
     }
     return false;
 }

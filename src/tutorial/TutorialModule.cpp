@@ -20,6 +20,9 @@
 #include "tutorial/TutorialSystem.h"
 #include "tutorial/TutorialEnterTraining.h"
 #include "tutorial/TutorialTestController.h"
+#include "tutorial/JoystickTapHintService.h"
+#include "tutorial/WrongEnemyTapChecker.h"
+#include "platform/engine/Services.h"
 
 namespace Quillory {
 
@@ -33,9 +36,11 @@ void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     TrainerTipsController::Register(registry);
     TutorialEnterTraining::Register(registry);
     TutorialTestController::Register(registry);
+    WrongEnemyTapChecker::Register(registry);
 }
 
-void TutorialModule::Wire(Engine::World&) {
+void TutorialModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Match::IJoystickTapHint>(std::make_shared<JoystickTapHintService>());
     using T = GameTaskActionType;
     GameTaskActionTypes::Add(T::Wait, [] { return std::make_unique<GameTaskActionWait>(); });
     GameTaskActionTypes::Add(T::MoveToTageedObject, [] { return std::make_unique<GameTaskActionMoveToTaggedObjects>(); });

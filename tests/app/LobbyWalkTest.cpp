@@ -103,7 +103,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 153 + developer);
+    EXPECT_EQ(walk->Passed(), 154 + developer);
     // the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
@@ -141,6 +141,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";
     EXPECT_TRUE(printed("task screen open: quest tokens")) << "the task button opens the task screen past the gate";
+    EXPECT_TRUE(printed("taken by a tap: ")) << "the day's gift is taken by a tap on its view in the gifts panel";
     EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take 1 -> 0")) << "a task reward is taken once";
     EXPECT_TRUE(printed("seen tasks flushed, badges new 0")) << "the tasks seen on the screen stop counting as new";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";

@@ -4,6 +4,7 @@
 
 #include "core/platform/TapticImpacter.h"
 #include "core/settings/Settings.h"
+#include "match/controls/joystick/IJoystickTapHint.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -43,6 +44,10 @@ JoystickController::Hooks JoystickInput::MakeHooks() {
         const UI::UITouchManager* zones = UI::UITouchManager::Instance();
         return zones && !zones->IsTouchFree(p.x, p.y);
     };
+    h.registerMobTap = [](glm::vec2 p) { return IJoystickTapHint::Current().RegisterMobTap(p); };
+    h.registerTap = [](glm::vec2 p) { IJoystickTapHint::Current().RegisterTap(p); };
+    h.setTapsWithoutTarget = [](bool on) { IJoystickTapHint::Current().SetEmptyGroundTap(on); };
+    h.clearTaps = [] { IJoystickTapHint::Current().ResetTaps(); };
     h.haptic = [](int32_t strength) { ::Core::TapticImpacter::TapticHit(strength); };
     h.autorunSetting = [] { return ::Core::Settings::AutorunEnabled().Value(); };
     h.markAutoRunUsed = [] {

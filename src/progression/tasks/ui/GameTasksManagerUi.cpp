@@ -132,6 +132,7 @@ bool GameTasksManagerUi::Open() {
     open_ = true;
     RefreshBonus();
     RefreshBattlePassTab();
+    if (auto* gifts = _dailyGiftsWindow.Get()) gifts->Show();
     for (auto* window : Windows()) window->Open();
     Relayout();
     Opened().Raise();
@@ -237,6 +238,7 @@ void GameTasksManagerUi::Register(Engine::ComponentRegistry& registry) {
         .Reference("slideContent", &U::slideContent)
         .Reference("availableObj", &U::availableObj)
         .Reference("_lockedView", &U::_lockedView)
+        .Reference("_dailyGiftsWindow", &U::_dailyGiftsWindow)
         .Reference("_dailyTaskWindow", &U::_dailyTaskWindow)
         .Reference("_storyTaskWindow", &U::_storyTaskWindow)
         .Reference("_battlePassTaskWindow", &U::_battlePassTaskWindow);

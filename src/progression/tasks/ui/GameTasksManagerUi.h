@@ -10,6 +10,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "progress/catalog/ItemParams.h"
 #include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/DailyGiftsWindow.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
 #include "progression/tasks/ui/GameTasksWindow.h"
 
@@ -53,6 +54,7 @@ public:
     Engine::Ref<Engine::GameObject> availableObj;
     // The placeholder's progress towards the gate.
     Engine::Ref<UI::GameTaskLockedView> _lockedView;
+    Engine::Ref<DailyGiftsWindow> _dailyGiftsWindow;  // optional
     Engine::Ref<GameTasksWindow> _dailyTaskWindow, _storyTaskWindow, _battlePassTaskWindow;
 
     void Awake() override;

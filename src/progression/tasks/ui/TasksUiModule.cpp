@@ -1,6 +1,8 @@
 #include "progression/tasks/ui/TasksUiModule.h"
 
 #include "progression/tasks/ui/BattlePassTaskWindow.h"
+#include "progression/tasks/ui/DailyGiftsItemView.h"
+#include "progression/tasks/ui/DailyGiftsWindow.h"
 #include "progression/tasks/ui/DailyTaskWindow.h"
 #include "progression/tasks/ui/StoryTaskWindow.h"
 #include "progression/tasks/ui/GameTaskItemView.h"
@@ -22,6 +24,8 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DailyTaskWindow::Register(registry);
     StoryTaskWindow::Register(registry);
     BattlePassTaskWindow::Register(registry);
+    DailyGiftsItemView::Register(registry);
+    DailyGiftsWindow::Register(registry);
 }
 
 // The screen fills the task lists' open link while it exists (see GameTasksManagerUi::Awake).
