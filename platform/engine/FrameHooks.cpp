@@ -11,9 +11,11 @@
 namespace Engine {
 
 namespace {
+#if defined(__GNUC__) && !defined(__clang__)
 using Hook = void (Behaviour::*)();
 constexpr Hook kHooks[FrameHooks::kPasses] = {&Behaviour::FixedUpdate, &Behaviour::Start, &Behaviour::Update,
                                               &Behaviour::LateUpdate};
+#endif
 
 // Which hooks b's class overrides: its final overrider differs from the base's. Read through GCC's
 // bound member pointer conversion; elsewhere every hook counts as overridden.
