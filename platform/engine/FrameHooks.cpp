@@ -4,14 +4,17 @@
 
 #include "platform/engine/Behaviour.h"
 
-#if defined(__GNUC__) && !defined(__clang__)
+// GCC's bound member pointer conversion reads the vtable in a way the sanitizers' bounds check
+// refuses, so sanitizer builds take the fallback (every hook listed; the passes still check each).
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define QUIL_FRAME_HOOKS_READ_OVERRIDES 1
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #endif
 
 namespace Engine {
 
 namespace {
-#if defined(__GNUC__) && !defined(__clang__)
+#ifdef QUIL_FRAME_HOOKS_READ_OVERRIDES
 using Hook = void (Behaviour::*)();
 constexpr Hook kHooks[FrameHooks::kPasses] = {&Behaviour::FixedUpdate, &Behaviour::Start, &Behaviour::Update,
                                               &Behaviour::LateUpdate};
@@ -20,7 +23,7 @@ constexpr Hook kHooks[FrameHooks::kPasses] = {&Behaviour::FixedUpdate, &Behaviou
 // Which hooks b's class overrides: its final overrider differs from the base's. Read through GCC's
 // bound member pointer conversion; elsewhere every hook counts as overridden.
 uint8_t OverriddenHooks(Behaviour* b) {
-#if defined(__GNUC__) && !defined(__clang__)
+#ifdef QUIL_FRAME_HOOKS_READ_OVERRIDES
     using Fn = void (*)(Behaviour*);
     Behaviour base;
     uint8_t m = 0;
