@@ -16,7 +16,6 @@ namespace {
 
 // The developer build's lobby against the local game server: the log console and the bot panel.
 TEST(DeveloperLobbyRoad, TheLobbyShowsTheConsoleThatCapturesConvertedLinesAndTheBotPanel) {
-    if (!Quillory::DevtoolsModule::IsDeveloperBuild()) GTEST_SKIP() << "developer build only";
     Testing::TempDir dir{"quil-devlobby"};
     Testing::DevServer server({"--game", "--data", (dir.path() / "server").string()});
     ASSERT_TRUE(server.Running());
