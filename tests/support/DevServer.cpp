@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "support/TestWorld.h"
+#include "support/WaitBudget.h"
 
 extern char** environ;
 
@@ -177,8 +178,8 @@ std::vector<Json> DevServer::Events(const std::string& event) const {
 
 bool StepRealtimeUntil(TestWorld& world, const std::function<bool()>& pred, std::chrono::milliseconds limit) {
     using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
-    auto last = start;
+    auto last = clock::now();
+    WaitBudget budget(limit);
     const double savedStep = world.clock().Step();
     bool ok = false;
     for (;;) {
@@ -186,12 +187,13 @@ bool StepRealtimeUntil(TestWorld& world, const std::function<bool()>& pred, std:
             ok = true;
             break;
         }
-        if (clock::now() - start > limit) break;
+        if (budget.Spent()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto now = clock::now();
         world.clock().SetStep(std::chrono::duration<double>(now - last).count());
         last = now;
         world.Step();
+        budget.Frame();
     }
     world.clock().SetStep(savedStep);
     return ok;

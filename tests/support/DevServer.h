@@ -65,8 +65,9 @@ private:
     bool eof_ = false;
 };
 
-// Steps the world with its manual clock kept in step with real time, until pred holds or the
-// real-time limit passes. Game time never runs ahead of a peer that answers in real time.
+// Steps the world with its manual clock kept in step with real time, until pred holds or the limit
+// is spent (its real time and its frames at sixty a second: a loaded machine gets the frames a scene
+// load needs). Game time never runs ahead of a peer that answers in real time.
 bool StepRealtimeUntil(TestWorld& world, const std::function<bool()>& pred,
                        std::chrono::milliseconds limit = std::chrono::seconds(10));
 // Steps in real time for the given duration.

@@ -7,9 +7,9 @@
 //
 // Rules of ours where the client's counterpart has none (see README.md of this folder):
 // - Start: the room waits for "expectedRealPlayersInRoom" players (the room property the joining
-//   clients write), at most JOIN_SECONDS after its creation; then, in battle royale, it asks the room
+//   clients write), at most the join time-out (20 s) after its creation; then, in battle royale, it asks the room
 //   owner for bots for the empty seats (SpawnBotsRPC), and the round starts once every player in the
-//   room and every asked-for bot has reported ready, at most READY_SECONDS after that.
+//   room and every asked-for bot has reported ready, at most the ready time-out (30 s) after that.
 // - First spawn (plugin data 3): each team gets its own point index, drawn from those no team holds
 //   yet (any index once all are taken); teammates share their team's index.
 // - Zone scenario (plugin data 1): drawn once per room, the same index for every request.
@@ -20,8 +20,9 @@
 //   of level is sent to the player's own view (PlayerIsLaggyRPC: level, measure).
 const { T, Tag } = require('./values');
 
-const JOIN_SECONDS = 20;
-const READY_SECONDS = 30;
+// The start's time-outs; a test whose players all come may lengthen them (configure), so that a slow
+// machine cannot make a room start short of its players.
+const startTimeouts = { joinSeconds: 20, readySeconds: 30 };
 const START_DELAY_SECONDS = 6;
 const GENERATORS_AFTER_SECONDS = 6;
 const DEFAULT_GENERATOR_DELAY_MS = 15100;
@@ -248,7 +249,7 @@ class MatchRules {
   // ---- hooks ----
   onCreated() {
     this.every(LAG_TICK_MS, () => this.judgeConnections());
-    this.after(JOIN_SECONDS * 1000, () => this.settle('the join time-out'));
+    this.after(startTimeouts.joinSeconds * 1000, () => this.settle('the join time-out'));
   }
   onJoined(actor) {
     this.heard(actor);
@@ -359,7 +360,7 @@ class MatchRules {
     this.settled = true;
     this.log('seats settled (' + why + '): ' + this.humansInRoom() + ' of ' + this.expected + ' expected players');
     this.onSettled();
-    this.after(READY_SECONDS * 1000, () => this.startRound('the ready time-out'));
+    this.after(startTimeouts.readySeconds * 1000, () => this.startRound('the ready time-out'));
     this.checkReady();
   }
   onSettled() {}
@@ -775,6 +776,14 @@ class GemsGrabRules extends MatchRules {
   }
 }
 
+// Server options (server.js passes --join-seconds and --ready-seconds); bad values keep the defaults.
+function configure(options) {
+  for (const key of ['joinSeconds', 'readySeconds']) {
+    const v = Number(options && options[key]);
+    if (Number.isFinite(v) && v > 0) startTimeouts[key] = v;
+  }
+}
+
 function create(room, pluginOptions) {
   const options = parseOptions(pluginOptions);
   if (options.mode === Mode.BattleRoyale || options.mode === Mode.BattleRoyaleTraining) return new BattleRoyaleRules(room, options);
@@ -782,4 +791,4 @@ function create(room, pluginOptions) {
   return {};
 }
 
-module.exports = { create, parseOptions, MatchRules, BattleRoyaleRules, GemsGrabRules, stamp };
+module.exports = { configure, create, parseOptions, MatchRules, BattleRoyaleRules, GemsGrabRules, stamp };

@@ -4,6 +4,7 @@
 // reservation that the client takes up over the room's WebSocket (PROTOCOL.md).
 //
 //   node server.js --port 0 [--app-version V] [--seat-seconds S] [--max-frame BYTES] [--plugin MODULE]
+//                  [--join-seconds S] [--ready-seconds S]   (the plugin's start time-outs)
 //                  [--redis redis://127.0.0.1:PORT] [--public-address HOST:PORT] [--dev] [--quiet]
 // Prints {"type":"listening","port":N,"processId":P} once, then log lines. With --redis, several
 // processes share one presence and driver: a seat taken through any of them may be in a room of
@@ -36,6 +37,9 @@ log.setQuiet(process.argv.includes('--quiet'));
 
 const pluginModule = arg('--plugin', '');
 const configured = pluginModule ? require(path.resolve(pluginModule)) : plugins;
+if (typeof configured.configure === 'function') {
+  configured.configure({ joinSeconds: arg('--join-seconds', ''), readySeconds: arg('--ready-seconds', '') });
+}
 let devPluginMode = '';
 QuilRoom.configure({
   maxFrame: Number(arg('--max-frame', String(64 * 1024))),

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,7 @@ int32_t TeamOf(size_t i) { return i < 2 ? 1 : 2; }
 // them enter, on the realtime service with its room plugin: each team's main chooser gets the spawn
 // zones, the teammates land side by side, and the team left standing wins on every client.
 TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
-    const auto plugin = std::filesystem::path(QUIL_SOURCE_DIR) / "tools" / "realtime-server" / "match-plugin.js";
-    Testing::MatchClients match({"--plugin", plugin.string()});
+    Testing::MatchClients match(Testing::MatchClients::MatchPluginArgs());
     ASSERT_TRUE(match.Ready());
     std::vector<MatchResult> results(4, MatchResult::None);
     match.Add(4, [&](size_t i, Engine::World&) {
@@ -77,7 +75,22 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
     EXPECT_EQ(shown, std::vector<bool>(4, true));
     EXPECT_NE(chooser[0], chooser[1]);
     EXPECT_NE(chooser[2], chooser[3]);
-    match.Step(10);
+
+    // The other clients' views glide to where each player's own client landed it.
+    auto own = [&](size_t k) {
+        Engine::World::Scope s(match.World(k).world());
+        return match.Player(k, kUsers[k])->transform()->position();
+    };
+    ASSERT_TRUE(match.Await([&] {
+        for (size_t k = 0; k < 4; ++k) {
+            const glm::vec3 landed = own(k);
+            for (size_t i = 0; i < 4; ++i) {
+                Engine::World::Scope s(match.World(i).world());
+                if (glm::length(match.Player(i, kUsers[k])->transform()->position() - landed) > 0.1f) return false;
+            }
+        }
+        return true;
+    }, std::chrono::seconds(30)));
 
     // Teammates land together, the teams apart.
     {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +64,7 @@ PickableItem* NearestGem(glm::vec3 from) {
 // client, a client cut off for a few seconds rejoins its team, and a team holding ten gems wins:
 // every client ends with its side's result on the results screen.
 TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
-    const auto plugin = std::filesystem::path(QUIL_SOURCE_DIR) / "tools" / "realtime-server" / "match-plugin.js";
-    Testing::MatchClients match({"--plugin", plugin.string()});
+    Testing::MatchClients match(Testing::MatchClients::MatchPluginArgs());
     ASSERT_TRUE(match.Ready());
     std::vector<MatchResult> results(4, MatchResult::None);
     std::vector<bool> roundStartShown(4, false);
@@ -110,6 +108,13 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
         });
     }, std::chrono::seconds(90)));
     EXPECT_EQ(roundStartShown, std::vector<bool>(4, true));
+    // Each client starts its match when its own count-down ends; the plugin's gems may come sooner.
+    ASSERT_TRUE(match.Await([&] {
+        return each([&](size_t) {
+            auto* c = GameController::Instance();
+            return c && c->IsMatchStarted();
+        });
+    }, std::chrono::seconds(30)));
 
     // Client i moves its own player onto the nearest gem, frame by frame.
     auto fetch = [&](size_t i) {
@@ -163,7 +168,15 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
         Engine::World::Scope s(match.World(3).world());
         return windowShown && match.Client(3).InRoom() && match.World(3).world().Scenes().GetActiveScene().name == kMap &&
                match.Player(3, kUsers[3]) != nullptr;
-    }, std::chrono::seconds(60)));
+    }, std::chrono::seconds(60))) << [&] {
+        Engine::World::Scope s(match.World(3).world());
+        std::string seen = "window shown " + std::to_string(windowShown) + ", in room " +
+                           std::to_string(match.Client(3).InRoom()) + ", state " +
+                           std::to_string(static_cast<int>(match.Client(3).State())) + ", at \"" +
+                           match.World(3).world().Scenes().GetActiveScene().name + "\"\n";
+        for (const auto& line : match.Service().Lines()) seen += line + "\n";
+        return seen;
+    }();
     ASSERT_TRUE(match.Await([&] {
         Engine::World::Scope s(match.World(3).world());
         auto* controller = GameController::Instance();

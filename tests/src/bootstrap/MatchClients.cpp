@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "../match/player/entity/PlayerServiceFakes.h"
@@ -20,6 +21,7 @@
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "support/ClientWorld.h"
+#include "support/WaitBudget.h"
 
 namespace Testing {
 
@@ -42,6 +44,11 @@ constexpr const char* kAppVersion = "0.1";
 
 MatchClients::MatchClients(std::vector<std::string> serviceArgs) : service_(std::move(serviceArgs)) {
     EXPECT_TRUE(service_.Running()) << "the realtime service did not start"; }
+
+std::vector<std::string> MatchClients::MatchPluginArgs() {
+    const auto plugin = std::filesystem::path(QUIL_SOURCE_DIR) / "tools" / "realtime-server" / "match-plugin.js";
+    return {"--plugin", plugin.string(), "--join-seconds", "600", "--ready-seconds", "600"};
+}
 
 MatchClients::~MatchClients() {
     // Each world keeps itself current for its lifetime: end them in reverse order.
@@ -103,10 +110,11 @@ bool MatchClients::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 }
 
 bool MatchClients::Await(const std::function<bool()>& pred, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WaitBudget budget(limit);
     while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (budget.Spent()) return false;
         Step();
+        budget.Frame();
     }
     return true;
 }

@@ -43,6 +43,10 @@ class MatchClients {
 
     // `serviceArgs` go to the realtime service (its room plugin, say).
     explicit MatchClients(std::vector<std::string> serviceArgs = {});
+    // The service's arguments for the shipped match plugin, for a test whose expected players all
+    // join: the start's time-outs wait as long as the test, so a slow machine cannot start the room
+    // short of its players.
+    static std::vector<std::string> MatchPluginArgs();
     ~MatchClients();
     MatchClients(const MatchClients&) = delete;
     MatchClients& operator=(const MatchClients&) = delete;
@@ -60,8 +64,8 @@ class MatchClients {
     // One frame of every world, in the order they were added.
     void Step(int frames = 1);
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
-    // Steps in lockstep until pred holds or `limit` of real time has passed (for what the realtime
-    // service's plugin times by its clock).
+    // Steps in lockstep until pred holds or both `limit` of real time (what the realtime service's
+    // plugin times by its clock) and `limit` of the worlds' time have passed.
     bool Await(const std::function<bool()>& pred, std::chrono::seconds limit);
 
     // Client i signs in as `user`, joins the room as a player with the properties a match reads, and
