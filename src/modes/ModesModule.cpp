@@ -597,7 +597,9 @@ void WirePlayerAbilities() {
 
 void ModesModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IMatchModeDriver>(std::make_shared<MatchModeDriver>());
-    Engine::Services::Of(world).Bind<Match::IMatchModeState>(std::make_shared<MatchModeState>());
+    auto modeState = std::make_shared<MatchModeState>();
+    Engine::Services::Of(world).Bind<Match::IMatchModeState>(modeState);
+    Engine::Services::Of(world).Bind<Match::IGemsGrabMode>(modeState);
     Engine::Services::Of(world).Bind<Match::IPlayerAbilities>(std::make_shared<PlayerAbilitiesService>());
     auto services = std::make_shared<BattleRoyaleModeServices>();
     Engine::Services::Of(world).Bind<IModeSelection>(services);

@@ -25,7 +25,6 @@
 #include "matchbase/PropEntity.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -87,13 +86,6 @@ BattleRoyaleBotAIController* BotBrainCore::RoyaleController() const {
 }
 
 float BotBrainCore::Now() const { return Engine::Time::time(); }
-
-template <class I>
-I& BotBrainCore::Ask() const {
-    const BaseBotAIController* c = Controller();
-    Engine::World* world = c ? c->world() : nullptr;
-    return Engine::Services::Of(world ? *world : Engine::World::Current()).Get<I>();
-}
 
 glm::vec3 BotBrainCore::BotPosition() const {
     const Engine::Transform* t = BotTransform();

@@ -192,10 +192,6 @@ class BotBrainCore : public BotBrain {
     bool HuntPickable(glm::vec3& destination, float dt);
     bool Wants(Engine::Component* item) const;
     float Now() const;
-    // A service of the bot's world (the current world before the brain binds): what the brain asks
-    // of the match around it, each with its neutral answers where no subsystem provides them.
-    template <class I>
-    I& Ask() const;
     bool TargetCanBeFinished() const;
     bool TryDodgePoint(glm::vec3 candidate, glm::vec3& point, float& duration);
     bool RandomDodge(bool allowRandom, glm::vec3& point, float& duration);

@@ -6,7 +6,7 @@ class World;
 
 namespace BotAI {
 
-// The brains each mode's bots think with, and what the gem-grab brains read of the mode.
+// The brains each mode's bots think with.
 class BotsBrainsModule {
 public:
     static void Wire(Engine::World& world);

@@ -65,7 +65,8 @@ TEST(BoundServices, TheScanSeesTheDeclaredServicesAndTheirProviders) {
     const std::map<std::string, std::string> brainAnswers{{"IMatchZone", "Quillory::Match::MatchWorldModule"},
                                                           {"ISceneTraps", "Quillory::Match::MatchTrapsModule"},
                                                           {"IMobThreats", "Quillory::Mobs::MobsModule"},
-                                                          {"IMatchModeState", "Quillory::Modes::ModesModule"}};
+                                                          {"IMatchModeState", "Quillory::Modes::ModesModule"},
+                                                          {"IGemsGrabMode", "Quillory::Modes::ModesModule"}};
     for (const auto& [name, provider] : brainAnswers) {
         ASSERT_TRUE(declared.count(name)) << name;
         EXPECT_EQ(declared.at(name), provider) << name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../match/player/entity/PlayerServiceFakes.h"
+#include "match/scene/IGemsGrabMode.h"
 #include "match/scene/IMatchModeState.h"
 #include "matchbase/IMobThreats.h"
 #include "matchbase/ISceneTraps.h"
@@ -47,6 +48,20 @@ struct MobThreatsFrom : Quillory::Match::IMobThreats {
     int32_t LivingMobAttackTypeAt(Engine::Component* spawnPoint) override {
         return livingMobAt ? livingMobAt(spawnPoint) : bound->LivingMobAttackTypeAt(spawnPoint);
     }
+};
+
+// The gem-grab mode's respawns and ability points as the test chooses; the sides stay the bound ones.
+struct GemsGrabModeFrom : Quillory::Match::IGemsGrabMode {
+    std::shared_ptr<IGemsGrabMode> bound;
+    std::function<void(Quillory::Match::PlayerBaseEntity&)> requestRespawn;
+    std::function<int32_t(Quillory::Match::PlayerBaseEntity&)> abilityPoints;
+    void RequestRespawn(Quillory::Match::PlayerBaseEntity& p) override {
+        requestRespawn ? requestRespawn(p) : bound->RequestRespawn(p);
+    }
+    int32_t AbilityPoints(Quillory::Match::PlayerBaseEntity& p) override {
+        return abilityPoints ? abilityPoints(p) : bound->AbilityPoints(p);
+    }
+    bool EnemyTeam(Quillory::Match::PlayerBaseEntity& p) override { return bound->EnemyTeam(p); }
 };
 
 }  // namespace Testing
