@@ -6,7 +6,6 @@
 
 namespace Quillory::Modes {
 
-// The players by team stay neutral: no duo bot is given a teammate by the mode.
 bool MatchModeState::MatchControllerExists() { return Match::GameController::Instance() != nullptr; }
 
 void MatchModeState::RequestRespawn(Match::PlayerBaseEntity& player) {

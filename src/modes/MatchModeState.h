@@ -5,7 +5,8 @@
 namespace Quillory::Modes {
 
 // The match's mode as the bots read it: whether the match scene's controller exists, and the
-// gem-grab mode's respawns, ability points and sides.
+// gem-grab mode's respawns, ability points and sides. The players by team keep the neutral
+// answer, so the mode gives no duo bot a teammate.
 class MatchModeState : public Match::IMatchModeState, public Match::IGemsGrabMode {
   public:
     bool MatchControllerExists() override;
