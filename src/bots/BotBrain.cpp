@@ -4,6 +4,7 @@
 #include "bots/NavMeshAgentController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace BotAI {
 
@@ -18,6 +19,12 @@ BotBrain::~BotBrain() {
 }
 
 BaseBotAIController* BotBrain::Controller() const { return controller_.Get(); }
+
+Engine::World& BotBrain::ServicesWorld() const {
+    const BaseBotAIController* c = controller_.Get();
+    Engine::World* world = c ? c->world() : nullptr;
+    return world ? *world : Engine::World::Current();
+}
 Engine::Transform* BotBrain::BotTransform() const { return botTransform_.Get(); }
 NavMeshAgentController* BotBrain::Navigation() const { return navigation_.Get(); }
 BotBrain::PlayerBaseEntity* BotBrain::BotEntity() const { return entity_.Get(); }

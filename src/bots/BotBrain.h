@@ -8,6 +8,7 @@
 #include "bots/BotPath.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Services.h"
 
 namespace Engine {
 class Component;
@@ -90,8 +91,15 @@ class BotBrain {
 
   protected:
     PlayerBaseEntity* BotEntity() const;
+    // A service of the bot's world (the current world before the brain binds): what the brain asks
+    // of the match around it, with the neutral answers where no subsystem provides them.
+    template <class I>
+    I& Ask() const {
+        return Engine::Services::Of(ServicesWorld()).Get<I>();
+    }
 
   private:
+    Engine::World& ServicesWorld() const;
     void Unbind();
 
     bool active_ = false;

@@ -5,6 +5,7 @@
 
 #include "modes/BattleRoyaleModeServices.h"
 #include "modes/MatchModeDriver.h"
+#include "modes/MatchModeState.h"
 #include "match/scene/IMatchSession.h"
 
 #include <array>
@@ -596,6 +597,9 @@ void WirePlayerAbilities() {
 
 void ModesModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IMatchModeDriver>(std::make_shared<MatchModeDriver>());
+    auto modeState = std::make_shared<MatchModeState>();
+    Engine::Services::Of(world).Bind<Match::IMatchModeState>(modeState);
+    Engine::Services::Of(world).Bind<Match::IGemsGrabMode>(modeState);
     Engine::Services::Of(world).Bind<Match::IPlayerAbilities>(std::make_shared<PlayerAbilitiesService>());
     auto services = std::make_shared<BattleRoyaleModeServices>();
     Engine::Services::Of(world).Bind<IModeSelection>(services);

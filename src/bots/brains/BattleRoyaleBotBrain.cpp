@@ -5,16 +5,11 @@
 #include "bots/brains/IBotAbilityBehaviors.h"
 #include "bots/brains/IBotSubBehaviors.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
-
-BattleRoyaleBotBrain::Statics& BattleRoyaleBotBrain::S() {
-    return Engine::World::Current().Statics<BattleRoyaleBotBrain>();
-}
 
 BotBrainCore::Definition BattleRoyaleBotBrain::BrainDefinition() {
     Definition d;
@@ -35,10 +30,7 @@ BotBrainCore::Definition BattleRoyaleBotBrain::BrainDefinition() {
 }
 
 BattleRoyaleBotBrain::BattleRoyaleBotBrain(BaseBotAIController& controller) : BotBrainCore(BrainDefinition()) {
-    Engine::TakeUnset(links, S().defaults, &Links::zoneCentre, &Links::zonePastFirstStage, &Links::isFarOutside,
-                      &Links::doors, &Links::isSceneTrap, &Links::playersByTeam, &Links::mobAttackType,
-                      &Links::livingMobAttackTypeAt);
-    // Bound here, once the members above exist.
+    // Bound here, once the brain is whole.
     InitOnce(controller);
 }
 

@@ -22,19 +22,12 @@ class BattleRoyaleBotBrain : public BotBrainCore {
   public:
     using State = BattleRoyaleBotState;
 
-    // What the brain asks of the match around it; unset links answer the neutral value. Its
-    // sub-behaviours come from the world's IBotSubBehaviors, the ability's from IBotAbilityBehaviors.
-    using Links = Answers;
-    struct Statics {
-        Links defaults;
-    };
-    static Statics& S();
+    // What it asks of the match comes from the world's services; its sub-behaviours come from the
+    // world's IBotSubBehaviors, the ability's from IBotAbilityBehaviors.
     static Definition BrainDefinition();
 
     explicit BattleRoyaleBotBrain(BaseBotAIController& controller);
     ~BattleRoyaleBotBrain() override;
-
-    Links links;
 
     BattleRoyaleBotAIController* BattleRoyaleController() const;
     BaseBotAIController* ModeController() const override;
@@ -52,7 +45,6 @@ class BattleRoyaleBotBrain : public BotBrainCore {
     void Bind(BaseBotAIController& controller) override;
 
   protected:
-    const Answers& MatchAnswers() const override { return links; }
     void BindModeController(BaseBotAIController& controller) override;
     std::unique_ptr<BotCoreSubBehavior> MakeSubBehavior(int32_t state) override;
     const char* NameOfState(int32_t) const override { return ""; }

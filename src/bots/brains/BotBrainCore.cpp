@@ -16,9 +16,11 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
 #include "match/player/weapons/AmmoController.h"
-#include "match/scene/GameController.h"
-#include "matchbase/BattleRoyaleZone.h"
+#include "match/scene/IMatchModeState.h"
 #include "matchbase/IDamageable.h"
+#include "matchbase/IMatchZone.h"
+#include "matchbase/IMobThreats.h"
+#include "matchbase/ISceneTraps.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
 #include "platform/engine/Debug.h"
@@ -95,16 +97,10 @@ std::string BotBrainCore::Nickname() const {
     return e ? e->Nickname() : std::string();
 }
 
-glm::vec3 BotBrainCore::ZoneCentre() const {
-    if (MatchAnswers().zoneCentre) return MatchAnswers().zoneCentre();
-    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
-    return zone ? zone->CurrentCenter() : glm::vec3(0.0f);
-}
+glm::vec3 BotBrainCore::ZoneCentre() const { return Ask<Quillory::Match::IMatchZone>().ZoneCentre(); }
 
 bool BotBrainCore::IsFarOutside(glm::vec3 point) const {
-    if (MatchAnswers().isFarOutside) return MatchAnswers().isFarOutside(point);
-    const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
-    return zone && zone->IsOutside(point);
+    return Ask<Quillory::Match::IMatchZone>().IsFarOutside(point);
 }
 
 // Binding and states -------------------------------------------------------------------------------
@@ -203,10 +199,7 @@ void BotBrainCore::OnTeleported(glm::vec3, glm::quat) {
     respawnRoutine_ = c->StartCoroutine([](BotBrainCore* self, float delay) -> Engine::Routine {
         co_await Engine::WaitForSeconds(delay);
         self->respawnRoutine_ = nullptr;
-        const Answers& answers = self->MatchAnswers();
-        const bool scene = answers.matchControllerExists ? answers.matchControllerExists()
-                                                         : Quillory::Match::GameController::Instance() != nullptr;
-        if (scene) self->SwitchTo(self->def_.exploring);
+        if (self->Ask<Quillory::Match::IMatchModeState>().MatchControllerExists()) self->SwitchTo(self->def_.exploring);
     }(this, kRespawnExploreDelay));
 }
 
@@ -232,8 +225,7 @@ bool BotBrainCore::NeedsZoneEscape() const {
     const BattleRoyaleBotAIController* c = RoyaleController();
     if (!def_.zoneEscape || !c || c->AttackAnimationPlaying) return false;
     if (dynamic_cast<PlayerBaseEntity*>(c->Target())) return c->NearZoneEdge();
-    const auto& pastFirst = MatchAnswers().zonePastFirstStage;
-    if ((pastFirst && pastFirst()) || NoMobSpawnPointsLeft()) return c->NearZoneEdge();
+    if (Ask<Quillory::Match::IMatchZone>().ZonePastFirstStage() || NoMobSpawnPointsLeft()) return c->NearZoneEdge();
     return c->ZoneReact();
 }
 
@@ -262,12 +254,11 @@ void BotBrainCore::EscapeToZone(glm::vec3 me) {
     glm::vec3 destination = centre;
     bool scatter = true;
     NavMeshAgentController* nav = Navigation();
-    const auto& doorsOf = MatchAnswers().doors;
-    if (!(nav && nav->CanReach(centre)) && doorsOf) {
+    if (!(nav && nav->CanReach(centre))) {
         const glm::vec3 toCentre = Flat(centre - me);
         float best = 400.0f;
         const std::pair<glm::vec3, glm::vec3>* chosen = nullptr;
-        const auto doors = doorsOf();
+        const auto doors = Ask<Quillory::Match::ISceneTraps>().Doors();
         for (const auto& door : doors) {
             const float angle = AngleBetween(Flat(door.first - me), toCentre);
             if (angle < best) {
@@ -480,8 +471,7 @@ void BotBrainCore::OnAttackedBy(ITargetable* target) {
 void BotBrainCore::OnDamageTaken(float, IDamageDealer* dealer) {
     BaseBotAIController* c = ModeController();
     if (!c || !dealer) return;
-    const auto& isSceneTrap = MatchAnswers().isSceneTrap;
-    if (isSceneTrap && isSceneTrap(dealer)) {
+    if (Ask<Quillory::Match::ISceneTraps>().IsSceneTrap(dealer)) {
         if (trapHurtRun_) return;
         trapHurtRun_ = true;
         WaitUntilSet = false;
@@ -526,9 +516,8 @@ void BotBrainCore::OnAboutToBeShot(IDamageDealer* dealer) {
 void BotBrainCore::BindTeammate(bool enable) {
     BaseBotAIController* c = ModeController();
     PlayerBaseEntity* e = c ? c->Entity() : nullptr;
-    const auto& playersByTeam = MatchAnswers().playersByTeam;
-    if (!def_.teammates || !enable || !e || !playersByTeam) return;
-    const auto table = playersByTeam();
+    if (!def_.teammates || !enable || !e) return;
+    const auto table = Ask<Quillory::Match::IMatchModeState>().PlayersByTeam();
     auto team = table.find(e->CurrentTeam());
     auto* targets = Quillory::Match::InGameTargets::Of(*c->world());
     if (team == table.end() || !targets) return;
@@ -707,11 +696,10 @@ bool BotBrainCore::Dodge(ITargetable* threat, bool allowRandom, glm::vec3& point
     const glm::vec3 me = BotPosition();
     const glm::vec3 away = Normalised(Flat(me - PositionOf(threat)));
     float distance = params->RandomDodgeDistance();
-    const auto& mobAttackType = MatchAnswers().mobAttackType;
     if (direction == BotDodgeDirection::None) {
         direction = BotDodgeDirection::LeftOrRight;
-        if (!dynamic_cast<PlayerBaseEntity*>(threat) && mobAttackType) {
-            switch (mobAttackType(threat)) {
+        if (!dynamic_cast<PlayerBaseEntity*>(threat)) {
+            switch (Ask<Quillory::Match::IMobThreats>().MobAttackType(threat)) {
                 case 0:  // no attack
                     return false;
                 case 1:  // melee: straight back
@@ -813,9 +801,9 @@ int32_t BotBrainCore::CompareMobSpawnPoints(Engine::Component* a, Engine::Compon
         const glm::vec3 d = p->transform()->position() - me;
         return glm::dot(d, d);
     };
-    const auto& attackTypeAt = MatchAnswers().livingMobAttackTypeAt;
+    auto& mobs = Ask<Quillory::Match::IMobThreats>();
     const auto fightable = [&](Engine::Component* p) {
-        const int32_t type = attackTypeAt ? attackTypeAt(p) : -1;
+        const int32_t type = mobs.LivingMobAttackTypeAt(p);
         return type < 0 || (params && params->CanFightMobType(type));
     };
     const int32_t scoreA = (sqr(a) < sqr(b) ? 1 : 0) + (fightable(a) ? 1 : 0);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,29 +82,6 @@ class BotBrainCore : public BotBrain {
         std::string logTag;
     };
 
-    // What the brain asks of the match around it; unset links answer the neutral value.
-    struct Answers {
-        // The dealer is a scene trap.
-        std::function<bool(IDamageDealer*)> isSceneTrap;
-        // A mob's attack type (the mobs subsystem), for dodges: NoAttack 0, Meele 1, SingleShoot 2,
-        // Shotgun 3, Bomber 4, MultiBomber 5; unset: the threat is treated as a player.
-        std::function<int32_t(ITargetable*)> mobAttackType;
-        // The zone's current stage centre; unset: the world's zone centre.
-        std::function<glm::vec3()> zoneCentre;
-        // A match scene controller exists (the respawn's return to exploring); unset: the world's.
-        std::function<bool()> matchControllerExists;
-        // The zone has shrunk past its first stage.
-        std::function<bool()> zonePastFirstStage;
-        // A point far outside the zone; unset: outside the world's zone.
-        std::function<bool(glm::vec3)> isFarOutside;
-        // The scene's door traps: position and facing.
-        std::function<std::vector<std::pair<glm::vec3, glm::vec3>>()> doors;
-        // The battle-royale mode's player ids by team.
-        std::function<std::map<int32_t, std::vector<std::string>>()> playersByTeam;
-        // The attack type of the living mob on a mob spawn point, or -1 when none stands there.
-        std::function<int32_t(Engine::Component* spawnPoint)> livingMobAttackTypeAt;
-    };
-
     explicit BotBrainCore(Definition definition);
     ~BotBrainCore() override;
 
@@ -185,8 +161,6 @@ class BotBrainCore : public BotBrain {
     void OnPickableTaken(Engine::Component* item, PlayerBaseEntity* taker) override;
 
   protected:
-    // The family member's answers to the match (its links).
-    virtual const Answers& MatchAnswers() const = 0;
     // Remembers the controller of the brain's own mode (called as the brain binds).
     virtual void BindModeController(BaseBotAIController& controller) = 0;
     // The sub-behaviour of a state; none: the plain one, which does nothing of its own.

@@ -6,8 +6,7 @@ class World;
 
 namespace BotAI {
 
-// The brains each mode's bots think with, and what they read of the scene's traps, the mobs and
-// the mode.
+// The brains each mode's bots think with.
 class BotsBrainsModule {
 public:
     static void Wire(Engine::World& world);

@@ -6,12 +6,13 @@
 #include "bots/NavMeshAgentController.h"
 #include "bots/planner/BotRandom.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/IGemsGrabMode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace BotAI {
 
-GemsGrabBotBrain::GemsGrabBotBrain(BaseBotAIController& controller) : links(GemsGrabBrainLinks::Current()) {
+GemsGrabBotBrain::GemsGrabBotBrain(BaseBotAIController& controller) {
     InitOnce(controller);
 }
 
@@ -56,7 +57,7 @@ void GemsGrabBotBrain::Tick() {
     GemsGrabStandBotBrain::Tick();
     PlayerBaseEntity* e = BotEntity();
     if (!ReadyToRespawn || !e || !e->IsKilled()) return;
-    if (links.requestRespawn) links.requestRespawn(*e);
+    Ask<Quillory::Match::IGemsGrabMode>().RequestRespawn(*e);
     ReadyToRespawn = false;
 }
 
@@ -71,7 +72,7 @@ void GemsGrabBotBrain::UseAbility() {
     GemsGrabBotAIController* c = GemsGrabController();
     auto* abilities = e ? e->GetComponent<Quillory::Abilities::PlayerAbilitiesController>() : nullptr;
     if (!c || !abilities) return;
-    const int32_t points = links.abilityPoints ? links.abilityPoints(*e) : 0;
+    const int32_t points = Ask<Quillory::Match::IGemsGrabMode>().AbilityPoints(*e);
     const auto& infos = c->AbilityInfos();
     const auto use = [&](size_t index) {
         abilities->ActivateAbility(infos[index].ID, static_cast<float>(infos[index].price));

@@ -1,5 +1,4 @@
 #pragma once
-#include "bots/brains/GemsGrabBrainLinks.h"
 #include "bots/brains/GemsGrabStandBotBrain.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -15,7 +14,6 @@ class GemsGrabBotBrain : public GemsGrabStandBotBrain {
     explicit GemsGrabBotBrain(BaseBotAIController& controller);
     ~GemsGrabBotBrain() override;
 
-    GemsGrabBrainLinks::Links links;
     float RespawnDelay = 0.0f;
     bool ReadyToRespawn = false;
     GemsGrabBotAIController* GemsGrabController() const;

@@ -6,14 +6,14 @@
 #include "bots/NavMeshAgentController.h"
 #include "bots/planner/BotRandom.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/IGemsGrabMode.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace BotAI {
 
-GemsGrabExplorerBotBrain::GemsGrabExplorerBotBrain(BaseBotAIController& controller)
-    : links(GemsGrabBrainLinks::Current()) {
+GemsGrabExplorerBotBrain::GemsGrabExplorerBotBrain(BaseBotAIController& controller) {
     InitOnce(controller);
 }
 
@@ -36,7 +36,7 @@ float GemsGrabExplorerBotBrain::TravelTime(glm::vec3 to) const {
 
 bool GemsGrabExplorerBotBrain::EnemyTeam() const {
     PlayerBaseEntity* e = BotEntity();
-    return e && links.enemyTeam && links.enemyTeam(*e);
+    return e && Ask<Quillory::Match::IGemsGrabMode>().EnemyTeam(*e);
 }
 
 std::shared_ptr<BotPointOfInterest> GemsGrabExplorerBotBrain::ChoosePoint(PointOfInterestType kind) const {

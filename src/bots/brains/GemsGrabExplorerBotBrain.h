@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "bots/BotPointOfInterest.h"
-#include "bots/brains/GemsGrabBrainLinks.h"
 #include "bots/brains/GemsGrabPointBotBrain.h"
 #include "platform/engine/Ref.h"
 
@@ -22,7 +21,6 @@ class GemsGrabExplorerBotBrain : public GemsGrabPointBotBrain {
     explicit GemsGrabExplorerBotBrain(BaseBotAIController& controller);
     ~GemsGrabExplorerBotBrain() override;
 
-    GemsGrabBrainLinks::Links links;
     float PickableArrivalTime = 0.0f;
     bool AtPoint = false;
     std::shared_ptr<BotPointOfInterest> CurrentPoint;

@@ -6,6 +6,7 @@
 #include "bots/planner/BotRandom.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
+#include "match/scene/IGemsGrabMode.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -23,8 +24,7 @@ float HealthOf(Quillory::Match::ITargetable* t) {
 
 }  // namespace
 
-GemsGrabShooterBotBrain::GemsGrabShooterBotBrain(BaseBotAIController& controller)
-    : links(GemsGrabBrainLinks::Current()) {
+GemsGrabShooterBotBrain::GemsGrabShooterBotBrain(BaseBotAIController& controller) {
     InitOnce(controller);
     SubscribeKills();
 }
@@ -88,7 +88,7 @@ bool GemsGrabShooterBotBrain::ShouldFollowAimTarget() {
     PlayerBaseEntity* e = BotEntity();
     GemsGrabBotParameters* params = GemsGrabController() ? GemsGrabController()->GemsGrabParameters() : nullptr;
     if (!c || !e || !params || !c->Target()) return false;
-    const bool enemyTeam = links.enemyTeam && links.enemyTeam(*e);
+    const bool enemyTeam = Ask<Quillory::Match::IGemsGrabMode>().EnemyTeam(*e);
     return params->ShouldFollow(nullptr, e->CurrentHealth(), HealthOf(c->Target()), enemyTeam);
 }
 

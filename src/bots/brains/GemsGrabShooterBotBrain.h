@@ -1,5 +1,4 @@
 #pragma once
-#include "bots/brains/GemsGrabBrainLinks.h"
 #include "bots/brains/GemsGrabFightBotBrain.h"
 #include "platform/engine/Ref.h"
 
@@ -13,7 +12,6 @@ class GemsGrabShooterBotBrain : public GemsGrabFightBotBrain {
   public:
     explicit GemsGrabShooterBotBrain(BaseBotAIController& controller);
 
-    GemsGrabBrainLinks::Links links;
     float RetreatHealth = 0.0f;
     GemsGrabBotAIController* GemsGrabController() const { return gemsGrabController_.Get(); }
 

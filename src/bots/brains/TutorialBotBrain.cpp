@@ -3,14 +3,11 @@
 #include "bots/TutorialBotAIController.h"
 #include "bots/TutorialBotParameters.h"
 #include "bots/brains/IBotSubBehaviors.h"
-#include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
-
-TutorialBotBrain::Statics& TutorialBotBrain::S() { return Engine::World::Current().Statics<TutorialBotBrain>(); }
 
 const char* TutorialBotBrain::StateName(State state) {
     switch (state) {
@@ -41,8 +38,6 @@ BotBrainCore::Definition TutorialBotBrain::BrainDefinition() {
 }
 
 TutorialBotBrain::TutorialBotBrain(BaseBotAIController& controller) : BotBrainCore(BrainDefinition()) {
-    Engine::TakeUnset(links, S().defaults, &Links::isSceneTrap, &Links::mobAttackType, &Links::zoneCentre,
-                      &Links::matchControllerExists);
     InitOnce(controller);
 }
 

@@ -21,22 +21,14 @@ class TutorialBotBrain : public BotBrainCore {
   public:
     using State = TutorialBotState;
 
-    // What the brain asks of the match around it (of the shared answers: the scene traps, the
-    // mobs' attack types, the zone centre and the match controller); unset links answer the
-    // neutral value. Its sub-behaviours, made when it binds to a tutorial controller, come from
-    // the world's IBotSubBehaviors.
-    using Links = Answers;
-    struct Statics {
-        Links defaults;
-    };
-    static Statics& S();
+    // What it asks of the match (the scene traps, the mobs' attack types, the zone centre and the
+    // match controller) comes from the world's services. Its sub-behaviours, made when it binds to
+    // a tutorial controller, come from the world's IBotSubBehaviors.
     static const char* StateName(State state);
     static Definition BrainDefinition();
 
     explicit TutorialBotBrain(BaseBotAIController& controller);
     ~TutorialBotBrain() override;
-
-    Links links;
 
     TutorialBotAIController* TutorialController() const;
     BaseBotAIController* ModeController() const override;
@@ -52,7 +44,6 @@ class TutorialBotBrain : public BotBrainCore {
     void ResumeExploring() { SetState(State::Exploring); }
 
   protected:
-    const Answers& MatchAnswers() const override { return links; }
     void BindModeController(BaseBotAIController& controller) override;
     std::unique_ptr<BotCoreSubBehavior> MakeSubBehavior(int32_t state) override;
     const char* NameOfState(int32_t state) const override { return StateName(State(state)); }

@@ -4,6 +4,7 @@
 
 #include "match/world/BattleRoyaleAreaDamageController.h"
 #include "match/world/BattleRoyaleZoneService.h"
+#include "match/world/MatchZone.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "match/world/PropsVFXController.h"
@@ -23,6 +24,7 @@ void MatchWorldModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 
 void MatchWorldModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<IBattleRoyaleZoneService>(std::make_shared<BattleRoyaleZoneService>());
+    Engine::Services::Of(world).Bind<IMatchZone>(std::make_shared<MatchZone>());
 }
 
 }  // namespace Quillory::Match

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "../bots/brains/BotBrainServiceFakes.h"
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "abilities/PlayerAbilitiesController.h"
@@ -576,12 +577,9 @@ TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotI
     BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
     BattleRoyaleBotAIController& mate = Spawn("bot3", 2, {2, 0, 0});
     BattleRoyaleBotAIController& enemy = Spawn("bot2", 3, {30, 0, 0});
-    for (BattleRoyaleBotAIController* c : {&bot, &mate}) {
-        c->brLinks.teamMatch = [] { return true; };
-        Brain(*c).links.playersByTeam = [] {
-            return std::map<int32_t, std::vector<std::string>>{{2, {"bot1", "bot3"}}, {3, {"bot2"}}};
-        };
-    }
+    for (BattleRoyaleBotAIController* c : {&bot, &mate}) c->brLinks.teamMatch = [] { return true; };
+    Testing::BindFake<IMatchModeState>(W(), std::make_shared<Testing::ModeStateFrom>())->teams =
+        std::map<int32_t, std::vector<std::string>>{{2, {"bot1", "bot3"}}, {3, {"bot2"}}};
     StartMatch();
     Engine::World::Scope s(W());
     BattleRoyaleBotBrain& brain = Brain(bot);
@@ -610,7 +608,8 @@ TEST_F(BattleRoyaleBotTest, ATrapHurtBotRunsForTheCentreAtOnceAndAProtectedAttac
     hub.Step(1);
     Engine::World::Scope s(W());
     BattleRoyaleBotBrain& brain = Brain(bot);
-    brain.links.isSceneTrap = [&](CombatConstructionSystem::IDamageDealer* d) { return d == trap.Entity(); };
+    Testing::BindFake<ISceneTraps>(W(), std::make_shared<Testing::SceneTrapsFrom>())->isSceneTrap =
+        [&](CombatConstructionSystem::IDamageDealer* d) { return d == trap.Entity(); };
     bot.Entity()->DamageTaken.Raise(5, trap.Entity());
     EXPECT_TRUE(brain.TrapHurtRun());
     EXPECT_EQ(bot.State(), CState::Walking) << "at once";
@@ -651,7 +650,8 @@ TEST_F(BattleRoyaleBotTest, MobSpawnPointsRankNearerFirstAndEqualOnesCompareEqua
     Engine::Component& far = Item("Far", {9, 0, 0});
     Engine::Component& twin = Item("Twin", {-3, 0, 0});
     // A battle-royale bot fights any mob type, so a living mob does not lower a point.
-    brain.links.livingMobAttackTypeAt = [&](Engine::Component* p) { return p == &near ? 2 : -1; };
+    Testing::BindFake<IMobThreats>(W(), std::make_shared<Testing::MobThreatsFrom>())->livingMobAt =
+        [&](Engine::Component* p) { return p == &near ? 2 : IMobThreats::kNotAMob; };
     EXPECT_LT(brain.CompareMobSpawnPoints(&near, &far), 0);
     EXPECT_GT(brain.CompareMobSpawnPoints(&far, &near), 0);
     EXPECT_EQ(brain.CompareMobSpawnPoints(&near, &twin), 0);

@@ -61,6 +61,16 @@ TEST(BoundServices, TheScanSeesTheDeclaredServicesAndTheirProviders) {
     ASSERT_GE(declared.size(), 16u) << "a broken scan would pass every check below";
     EXPECT_EQ(declared.at("IBattleRoyaleDisplay"), "Quillory::Hud::ModesHudModule");
     EXPECT_EQ(declared.at("IMatchSession"), "Quillory::Match::MatchModule");
+    // What the bot brains ask of the match, each from the subsystem that owns the answer.
+    const std::map<std::string, std::string> brainAnswers{{"IMatchZone", "Quillory::Match::MatchWorldModule"},
+                                                          {"ISceneTraps", "Quillory::Match::MatchTrapsModule"},
+                                                          {"IMobThreats", "Quillory::Mobs::MobsModule"},
+                                                          {"IMatchModeState", "Quillory::Modes::ModesModule"},
+                                                          {"IGemsGrabMode", "Quillory::Modes::ModesModule"}};
+    for (const auto& [name, provider] : brainAnswers) {
+        ASSERT_TRUE(declared.count(name)) << name;
+        EXPECT_EQ(declared.at(name), provider) << name;
+    }
     for (const auto& [name, provider] : declared) EXPECT_NE(provider, "(no kProvider)") << name;
 }
 

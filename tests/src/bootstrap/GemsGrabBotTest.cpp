@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "../bots/brains/BotBrainServiceFakes.h"
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "abilities/AbbilityInfo.h"
@@ -182,7 +183,8 @@ TEST_F(GemsGrabBotTest, TheWaitingBrainStandsUsesAnAffordableAbilityAndAsksForTh
     Engine::World::Scope s(W());
     int respawns = 0;
     auto brain = std::make_unique<GemsGrabBotBrain>(bot);
-    brain->links.requestRespawn = [&](PlayerBaseEntity&) { ++respawns; };
+    Testing::BindFake<IGemsGrabMode>(W(), std::make_shared<Testing::GemsGrabModeFrom>())->requestRespawn =
+        [&](PlayerBaseEntity&) { ++respawns; };
     brain->Activate(bot);
     EXPECT_FALSE(bot.NavigationAgent()->IsAgentEnabled()) << "standing: the agent is off";
     EXPECT_GE(brain->RespawnDelay, 5.0f);
@@ -215,12 +217,12 @@ TEST_F(GemsGrabBotTest, TheWaitingBrainUsesTheUltimateWhenAffordableElseAnotherB
     // A bot's chances are those of the tuning installed when it is made.
     std::map<int32_t, std::unique_ptr<GemsGrabBotBrain>> brains;
     int32_t points = 0;
+    Testing::BindFake<IGemsGrabMode>(W(), std::make_shared<Testing::GemsGrabModeFrom>())->abilityPoints =
+        [&](PlayerBaseEntity&) { return points; };
     for (int32_t chance : {0, 100}) {
         Chances(chance);
         GemsGrabBotAIController& bot = Spawn("bot" + std::to_string(chance), 2, {0, 0, 0});
-        auto brain = std::make_unique<GemsGrabBotBrain>(bot);
-        brain->links.abilityPoints = [&](PlayerBaseEntity&) { return points; };
-        brains[chance] = std::move(brain);
+        brains[chance] = std::make_unique<GemsGrabBotBrain>(bot);
     }
     // How often each ability was used over `tries` uses.
     auto uses = [&](GemsGrabBotBrain& brain, int tries) {

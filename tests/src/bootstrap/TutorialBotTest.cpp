@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../bots/brains/BotBrainServiceFakes.h"
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "bots/BotAISettings.h"
@@ -214,7 +215,7 @@ TEST_F(TutorialBotTest, EveryDecidedChangeIsLoggedAndWaitsTheReactionTimeButADea
     EXPECT_TRUE(bot.State() == CState::StayOnSpot || bot.PendingState() == CState::StayOnSpot);
 
     // The respawn placement: the agent comes back on, and a second later the bot wants to explore.
-    brain.links.matchControllerExists = [] { return true; };
+    Testing::BindFake<IMatchModeState>(W(), std::make_shared<Testing::ModeStateFrom>())->controllerExists = true;
     bot.Entity()->Respawn({2, 0, 2}, glm::quat(1, 0, 0, 0));
     bot.Entity()->RaiseTeleported({2, 0, 2}, glm::quat(1, 0, 0, 0));
     EXPECT_TRUE(bot.NavigationAgent()->IsAgentEnabled());

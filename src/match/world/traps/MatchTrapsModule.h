@@ -7,7 +7,8 @@ class World;
 
 namespace Quillory::Match {
 
-// The template classes of the scene traps; the doors' test of the battle-royale zone.
+// The template classes of the scene traps; the doors' test of the battle-royale zone; the traps as
+// the bots read them.
 class MatchTrapsModule {
 public:
     static void RegisterTypes(Engine::ComponentRegistry& registry);

@@ -1,0 +1,26 @@
+#include "modes/MatchModeState.h"
+
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/scene/GameController.h"
+#include "modes/BaseGameModeController.h"
+
+namespace Quillory::Modes {
+
+bool MatchModeState::MatchControllerExists() { return Match::GameController::Instance() != nullptr; }
+
+void MatchModeState::RequestRespawn(Match::PlayerBaseEntity& player) {
+    if (auto* mode = BaseGameModeController::Instance()) mode->RequestRespawn(&player);
+}
+
+int32_t MatchModeState::AbilityPoints(Match::PlayerBaseEntity& player) {
+    const auto* mode = BaseGameModeController::Instance();
+    return mode ? mode->GetScore(player.PlayerId(), ScoreType::AbilitiesPoints) : 0;
+}
+
+bool MatchModeState::EnemyTeam(Match::PlayerBaseEntity& player) {
+    const auto* gc = Match::GameController::Instance();
+    const Match::PlayerBaseEntity* local = gc ? gc->LocalPlayer() : nullptr;
+    return local && local->CurrentTeam() != player.CurrentTeam();
+}
+
+}  // namespace Quillory::Modes
