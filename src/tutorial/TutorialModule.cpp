@@ -7,7 +7,12 @@
 #include "progression/trophyroad/TrophyRoadModel.h"
 #include "tutorial/BaseHint.h"
 #include "tutorial/BattleRoyaleTrainingTipsController.h"
+#include "tutorial/FirstStepsTutorialGameModeController.h"
+#include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/HintsController.h"
+#include "tutorial/TutorialColorBlinkOnEnable.h"
+#include "tutorial/TutorialGeniusPlayerHandler.h"
+#include "tutorial/TutorialSpamBannerUI.h"
 #include "tutorial/TutorialEnterName.h"
 #include "tutorial/CompoundTagBehaviour.h"
 #include "tutorial/GameTaskActionAuthenticate.h"
@@ -37,6 +42,11 @@ void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     TutorialEnterTraining::Register(registry);
     TutorialTestController::Register(registry);
     WrongEnemyTapChecker::Register(registry);
+    FirstStepsTutorialUI::Register(registry);
+    FirstStepsTutorialGameModeController::Register(registry);
+    TutorialSpamBannerUI::Register(registry);
+    TutorialGeniusPlayerHandler::Register(registry);
+    TutorialColorBlinkOnEnable::Register(registry);
 }
 
 void TutorialModule::Wire(Engine::World& world) {

@@ -2,6 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+
 #include "match/controls/joystick/JoystickInput.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -23,7 +28,9 @@
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/TutorialId.h"
+#include "tutorial/TutorialSpamBannerUI.h"
 #include "tutorial/TutorialInstance.h"
 #include "tutorial/TutorialSystem.h"
 
@@ -48,7 +55,25 @@ void WrongEnemyTapChecker::Configure() {
     if (auto* joystick = Match::JoystickInput::Instance()) targetRadiusPx = joystick->Joystick().StickRadiusPx() * 0.5f;
 }
 
+void WrongEnemyTapChecker::HookAbilityButton() {
+    if (abilityPressed_.Connected()) return;
+    auto* ui = AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
+    auto* button = ui ? ui->FirstAbilityButton() : nullptr;
+    auto* activate = button ? button->abilityActivateButton.Get() : nullptr;
+    if (!activate) return;
+    abilityPressed_ = activate->ClickedWhileNotReady.Add([this] { OnAbilityClickedWhileUnavailable(Read(), AbilityRoundGateOpen()); });
+}
+
+bool WrongEnemyTapChecker::AbilityRoundGateOpen() const {
+    using Match::GameMode;
+    const GameMode mode = Modes::GlobalGameModeInfo::CurrentGameMode();
+    if (mode != GameMode::BattleRoyale && mode != GameMode::BattleRoyaleTraining) return true;
+    const auto* controller = Modes::BaseGameModeController::Instance();
+    return controller && controller->currentGameState == Modes::CurrentGameState::RoundInProgress;
+}
+
 void WrongEnemyTapChecker::Update() {
+    HookAbilityButton();
     const Situation s = Read();
     Tick(Engine::Time::deltaTime(), s);
     if (checking_) {
@@ -58,7 +83,10 @@ void WrongEnemyTapChecker::Update() {
     }
 }
 
-void WrongEnemyTapChecker::OnDestroy() { SetChecking(false); }
+void WrongEnemyTapChecker::OnDestroy() {
+    abilityPressed_.Disconnect();
+    SetChecking(false);
+}
 
 WrongEnemyTapChecker::Situation WrongEnemyTapChecker::Read() const {
     Situation s;
@@ -68,7 +96,8 @@ WrongEnemyTapChecker::Situation WrongEnemyTapChecker::Read() const {
     s.hasTarget = me && me->CurrentTarget();
     s.battlesCount = Match::PlayerStatistics::Get(Match::PlayerStatistics::AllBattles);
     // The first-steps screen's spam banner is the only one; without that screen none shows.
-    s.spamBannerShowing = false;
+    const TutorialSpamBannerUI* banner = FirstStepsTutorialUI::SpamBanner();
+    s.spamBannerShowing = banner && banner->IsShown();
     return s;
 }
 
