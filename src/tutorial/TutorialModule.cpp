@@ -10,7 +10,11 @@
 #include "tutorial/FirstStepsTutorialGameModeController.h"
 #include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/HintsController.h"
+#include "tutorial/TutorialArrowZonePointer.h"
+#include "tutorial/TutorialColliderForArrow.h"
 #include "tutorial/TutorialColorBlinkOnEnable.h"
+#include "tutorial/TutorialZonePointForArrow.h"
+#include "matchbase/BattleRoyaleZone.h"
 #include "tutorial/TutorialGeniusPlayerHandler.h"
 #include "tutorial/TutorialSpamBannerUI.h"
 #include "tutorial/TutorialEnterName.h"
@@ -47,10 +51,17 @@ void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     TutorialSpamBannerUI::Register(registry);
     TutorialGeniusPlayerHandler::Register(registry);
     TutorialColorBlinkOnEnable::Register(registry);
+    TutorialArrowZonePointer::Register(registry);
+    TutorialZonePointForArrow::Register(registry);
+    TutorialColliderForArrow::Register(registry);
 }
 
 void TutorialModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IJoystickTapHint>(std::make_shared<JoystickTapHintService>());
+    // The training zone shows its arrow when the local player strays.
+    Match::BattleRoyaleZone::S().defaults.showTutorialArrow = [] {
+        if (auto* pointer = TutorialArrowZonePointer::Instance()) pointer->Show(true);
+    };
     using T = GameTaskActionType;
     GameTaskActionTypes::Add(T::Wait, [] { return std::make_unique<GameTaskActionWait>(); });
     GameTaskActionTypes::Add(T::MoveToTageedObject, [] { return std::make_unique<GameTaskActionMoveToTaggedObjects>(); });

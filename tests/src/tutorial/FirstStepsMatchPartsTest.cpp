@@ -12,6 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "tutorial/CompoundTagBehaviour.h"
+#include "tutorial/TutorialArrowZonePointer.h"
+#include "tutorial/TutorialZonePointForArrow.h"
+#include "platform/engine/Transform.h"
 #include "tutorial/FirstStepsTutorialGameModeController.h"
 #include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/TutorialGeniusPlayerHandler.h"
@@ -181,6 +184,32 @@ TEST_F(FirstStepsMatchPartsTest, EachOtherPlayersDeathRunsTheVictoryAndTheContro
     Seconds(3.0f);
     EXPECT_EQ(finished.size(), 2u) << "the third death's actions stopped with the controller";
     token.Disconnect();
+}
+
+// The zone arrow leaves its parent at the start and shows only when asked; with no way point and
+// the zone not targeted it keeps its last target.
+TEST_F(FirstStepsMatchPartsTest, TheZoneArrowDetachesShowsOnRequestAndKeepsItsTargetWithoutWayPoints) {
+    auto* root = tw.world().CreateGameObject("Pointer");
+    auto* arrow = Child(root, "Arrow");
+    auto* pointer = root->AddComponent<Quillory::TutorialArrowZonePointer>();
+    pointer->arrow = arrow->transform();
+    tw.Step();
+    EXPECT_EQ(arrow->transform()->parent(), nullptr);
+    EXPECT_FALSE(arrow->activeSelf());
+    ASSERT_EQ(Quillory::TutorialArrowZonePointer::Instance(), pointer);
+    auto* points = tw.world().CreateGameObject("WayPoints")->AddComponent<Quillory::TutorialZonePointForArrow>();
+    ASSERT_EQ(Quillory::TutorialZonePointForArrow::Instance(), points);
+    const glm::vec3 before = pointer->Target();
+    pointer->SetTargetZone(false);
+    pointer->Show(true);
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(pointer->Target(), before);
+    root->transform()->SetPosition({3, 0, 4});
+    tw.Step();
+    EXPECT_EQ(arrow->transform()->position(), glm::vec3(3, 0, 4)) << "the arrow follows the pointer while shown";
+    pointer->Show(false);
+    EXPECT_FALSE(arrow->activeSelf());
+    EXPECT_FALSE(pointer->IsShown());
 }
 
 }  // namespace
