@@ -1,7 +1,6 @@
 #include "tutorial/TutorialSpamBannerUI.h"
 
 #include <string>
-#include <vector>
 
 #include "core/singletons/CoroutineRunner.h"
 #include "match/controls/joystick/JoystickInput.h"
@@ -11,13 +10,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/UITweener.h"
 #include "platform/ui/Label.h"
-#include "progress/analytics/AnalyticsEvents.h"
-#include "progress/analytics/InhouseAnalytics.h"
-#include "progress/sync/ProgressSyncManager.h"
 #include "tutorial/TutorialGeniusPlayerHandler.h"
-#include "tutorial/TutorialId.h"
-#include "tutorial/TutorialInstance.h"
-#include "tutorial/TutorialSystem.h"
+#include "tutorial/TutorialHintReport.h"
 
 namespace Quillory {
 
@@ -59,15 +53,7 @@ void TutorialSpamBannerUI::Show() {
     SetActive(preAcceptButtonUI, true);
     Replay(backgroundTweenColorShow);
     if (auto* joystick = Match::JoystickInput::Instance()) joystick->Joystick().SetEnabled(false, false);
-    auto& sync = ProgressSyncManager::Instance();
-    sync.BeginChanges(ProgressOperation::Analytics);
-    const int32_t count = ShownCount() + 1;
-    Engine::PlayerPrefs::Current().SetInt(kShownCountKey, count);
-    std::vector<std::string> started;
-    if (const TutorialSystem* system = TutorialSystem::Instance())
-        for (const TutorialInstance* t : system->StartedTutorials()) started.push_back(TutorialIdName(t->Id()));
-    Analytics::AnalyticsEvents::SendEvent40(Analytics::InhouseAnalytics::Instance(), count, 0, &started);
-    sync.EndChanges();
+    TutorialHintReport::CountShown(kShownCountKey, 0);
     if (countdown_) StopCoroutine(countdown_);
     countdown_ = StartCoroutine(Countdown());
 }

@@ -25,14 +25,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
-#include "progress/analytics/AnalyticsEvents.h"
-#include "progress/analytics/InhouseAnalytics.h"
-#include "progress/sync/ProgressSyncManager.h"
 #include "tutorial/FirstStepsTutorialUI.h"
-#include "tutorial/TutorialId.h"
+#include "tutorial/TutorialHintReport.h"
 #include "tutorial/TutorialSpamBannerUI.h"
-#include "tutorial/TutorialInstance.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace Quillory {
 
@@ -189,15 +184,7 @@ void WrongEnemyTapChecker::ShowMessage() {
     if (auto* object = wrongTapMessageObject.Get()) object->SetActive(true);
     messageKey_ = abilityFlag_ ? kAbilityKey : EmptyGroundTap ? kEmptyGroundKey : abilityStepMessage ? kAbilityStepKey : kDefaultKey;
     if (auto* label = wrongTapMessageLabel.Get()) label->SetText(Localisation::Localization::Get(messageKey_));
-    auto& sync = ProgressSyncManager::Instance();
-    sync.BeginChanges(ProgressOperation::Analytics);
-    const int32_t count = ShownCount() + 1;
-    Engine::PlayerPrefs::Current().SetInt(kShownCountKey, count);
-    std::vector<std::string> started;
-    if (const TutorialSystem* system = TutorialSystem::Instance())
-        for (const TutorialInstance* t : system->StartedTutorials()) started.push_back(TutorialIdName(t->Id()));
-    Analytics::AnalyticsEvents::SendEvent40(Analytics::InhouseAnalytics::Instance(), count, 1, &started);
-    sync.EndChanges();
+    TutorialHintReport::CountShown(kShownCountKey, 1);
     ResetTaps();
 }
 
