@@ -6,6 +6,8 @@
 
 #include "TutorialFixture.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/world/pickables/PickableItem.h"
+#include "match/world/pickables/PickableManager.h"
 #include "modes/BaseGameModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -184,6 +186,29 @@ TEST_F(FirstStepsMatchPartsTest, EachOtherPlayersDeathRunsTheVictoryAndTheContro
     Seconds(3.0f);
     EXPECT_EQ(finished.size(), 2u) << "the third death's actions stopped with the controller";
     token.Disconnect();
+}
+
+// Only gems count, for whoever picks them (energy only for this client's own entity); nothing
+// counts once the player events are unsubscribed.
+TEST_F(FirstStepsMatchPartsTest, PickedGemsRaiseTheGemScoreAndOtherPickablesChangeNothing) {
+    using Quillory::Match::PickableType;
+    auto* mode = tw.world().CreateGameObject("Mode")->AddComponent<Quillory::FirstStepsTutorialGameModeController>();
+    auto* other = tw.world().CreateGameObject("Other")->AddComponent<Quillory::Match::PlayerBaseEntity>();
+    other->SetIsMine(false);  // another client's entity: its score counts, its energy is not ours to apply
+    mode->SubscribePlayerEvents();
+    auto* item = tw.world().CreateGameObject("Item")->AddComponent<Quillory::Match::PickableItem>();
+    const std::vector<std::pair<PickableType, int32_t>> picks = {
+        {PickableType::Gem, 1},        {PickableType::GemTutor, 2},     {PickableType::HealthPack, 2},
+        {PickableType::DamagePack, 2}, {PickableType::AbilityRare, 2}, {PickableType::GemTutor, 3}};
+    for (const auto& [type, gems] : picks) {
+        item->pickableType = type;
+        Quillory::Match::PickableManager::S().AnyPicked.Raise(item, other);
+        EXPECT_EQ(mode->GetScore(other->PlayerId(), Quillory::Modes::ScoreType::CurrentGems), gems) << static_cast<int>(type);
+    }
+    mode->UnsubscribePlayerEvents();
+    item->pickableType = PickableType::Gem;
+    Quillory::Match::PickableManager::S().AnyPicked.Raise(item, other);
+    EXPECT_EQ(mode->GetScore(other->PlayerId(), Quillory::Modes::ScoreType::CurrentGems), 3);
 }
 
 // The zone arrow leaves its parent at the start and shows only when asked; with no way point and
