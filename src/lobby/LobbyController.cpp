@@ -6,6 +6,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
+#include "platform/engine/GameObject.h"
+#include "ui/WindowSlide.h"
+#include "ui/input/SlideContent.h"
 
 namespace Quillory::Lobby {
 
@@ -98,6 +101,13 @@ void LobbyController::OnDisable() {
 UI::Slide* LobbyController::Add(const SlideContenttWithDotContent& pair, SlideType type) {
     UI::UISlides* slides = slidesSystem.Get();
     if (!slides) return nullptr;
+    // A page that is a window is on the window stack only while its slide is selected.
+    if (UI::SlideContent* content = pair.slide.Get()) {
+        if (auto* window = content->gameObject()->GetComponent<UI::WindowSlide>()) {
+            window->centerOnWidget = slides->_centerOnWidget.Get();
+            window->slideContent = content;
+        }
+    }
     UI::Slide* slide = slides->AddSlide(pair.slide.Get(), pair.dot.Get(), type);
     if (!slide) Engine::Debug::LogError("[LobbyController] the slide of type " +
                                         std::to_string(static_cast<int32_t>(type)) + " could not be added", this);

@@ -4,6 +4,8 @@
 #include "platform/engine/World.h"
 #include "tutorial/EnterNameTutorialSteps.h"
 #include "tutorial/FirstGoBattleTutorial.h"
+#include "tutorial/FirstStepsTutorialSteps.h"
+#include "tutorial/SceneFirstStepsMatch.h"
 #include "tutorial/FirstTrophyRewardTutorial.h"
 #include "tutorial/CatTrophyTutorial.h"
 #include "tutorial/UpgradeCatTutorial.h"
@@ -24,6 +26,9 @@ TutorialFactory::Statics& TutorialFactory::S() {
     auto& s = Engine::World::Current().Statics<TutorialFactory>();
     if (!s.filled) {
         s.filled = true;
+        s.definitions.emplace(TutorialId::FirstSteps, [] {
+            return std::make_unique<FirstStepsTutorialSteps>(std::make_unique<SceneFirstStepsMatch>());
+        });
         s.definitions.emplace(TutorialId::TrainingBattle, [] { return std::make_unique<TrainingBattleTutorial>(); });
         s.definitions.emplace(TutorialId::EnterName, [] { return std::make_unique<EnterNameTutorialSteps>(); });
         s.definitions.emplace(TutorialId::FirstGoBattle, [] { return std::make_unique<FirstGoBattleTutorial>(); });

@@ -7,7 +7,16 @@
 #include "progression/trophyroad/TrophyRoadModel.h"
 #include "tutorial/BaseHint.h"
 #include "tutorial/BattleRoyaleTrainingTipsController.h"
+#include "tutorial/FirstStepsTutorialGameModeController.h"
+#include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/HintsController.h"
+#include "tutorial/TutorialArrowZonePointer.h"
+#include "tutorial/TutorialColliderForArrow.h"
+#include "tutorial/TutorialColorBlinkOnEnable.h"
+#include "tutorial/TutorialZonePointForArrow.h"
+#include "matchbase/BattleRoyaleZone.h"
+#include "tutorial/TutorialGeniusPlayerHandler.h"
+#include "tutorial/TutorialSpamBannerUI.h"
 #include "tutorial/TutorialEnterName.h"
 #include "tutorial/CompoundTagBehaviour.h"
 #include "tutorial/GameTaskActionAuthenticate.h"
@@ -37,10 +46,22 @@ void TutorialModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     TutorialEnterTraining::Register(registry);
     TutorialTestController::Register(registry);
     WrongEnemyTapChecker::Register(registry);
+    FirstStepsTutorialUI::Register(registry);
+    FirstStepsTutorialGameModeController::Register(registry);
+    TutorialSpamBannerUI::Register(registry);
+    TutorialGeniusPlayerHandler::Register(registry);
+    TutorialColorBlinkOnEnable::Register(registry);
+    TutorialArrowZonePointer::Register(registry);
+    TutorialZonePointForArrow::Register(registry);
+    TutorialColliderForArrow::Register(registry);
 }
 
 void TutorialModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IJoystickTapHint>(std::make_shared<JoystickTapHintService>());
+    // The training zone shows its arrow when the local player strays.
+    Match::BattleRoyaleZone::S().defaults.showTutorialArrow = [] {
+        if (auto* pointer = TutorialArrowZonePointer::Instance()) pointer->Show(true);
+    };
     using T = GameTaskActionType;
     GameTaskActionTypes::Add(T::Wait, [] { return std::make_unique<GameTaskActionWait>(); });
     GameTaskActionTypes::Add(T::MoveToTageedObject, [] { return std::make_unique<GameTaskActionMoveToTaggedObjects>(); });

@@ -2,6 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "modes/BaseGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+
 #include "match/controls/joystick/JoystickInput.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -20,12 +25,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
-#include "progress/analytics/AnalyticsEvents.h"
-#include "progress/analytics/InhouseAnalytics.h"
-#include "progress/sync/ProgressSyncManager.h"
-#include "tutorial/TutorialId.h"
-#include "tutorial/TutorialInstance.h"
-#include "tutorial/TutorialSystem.h"
+#include "tutorial/FirstStepsTutorialUI.h"
+#include "tutorial/TutorialHintReport.h"
+#include "tutorial/TutorialSpamBannerUI.h"
 
 namespace Quillory {
 
@@ -48,7 +50,25 @@ void WrongEnemyTapChecker::Configure() {
     if (auto* joystick = Match::JoystickInput::Instance()) targetRadiusPx = joystick->Joystick().StickRadiusPx() * 0.5f;
 }
 
+void WrongEnemyTapChecker::HookAbilityButton() {
+    if (abilityPressed_.Connected()) return;
+    auto* ui = AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
+    auto* button = ui ? ui->FirstAbilityButton() : nullptr;
+    auto* activate = button ? button->abilityActivateButton.Get() : nullptr;
+    if (!activate) return;
+    abilityPressed_ = activate->ClickedWhileNotReady.Add([this] { OnAbilityClickedWhileUnavailable(Read(), AbilityRoundGateOpen()); });
+}
+
+bool WrongEnemyTapChecker::AbilityRoundGateOpen() const {
+    using Match::GameMode;
+    const GameMode mode = Modes::GlobalGameModeInfo::CurrentGameMode();
+    if (mode != GameMode::BattleRoyale && mode != GameMode::BattleRoyaleTraining) return true;
+    const auto* controller = Modes::BaseGameModeController::Instance();
+    return controller && controller->currentGameState == Modes::CurrentGameState::RoundInProgress;
+}
+
 void WrongEnemyTapChecker::Update() {
+    HookAbilityButton();
     const Situation s = Read();
     Tick(Engine::Time::deltaTime(), s);
     if (checking_) {
@@ -58,7 +78,10 @@ void WrongEnemyTapChecker::Update() {
     }
 }
 
-void WrongEnemyTapChecker::OnDestroy() { SetChecking(false); }
+void WrongEnemyTapChecker::OnDestroy() {
+    abilityPressed_.Disconnect();
+    SetChecking(false);
+}
 
 WrongEnemyTapChecker::Situation WrongEnemyTapChecker::Read() const {
     Situation s;
@@ -68,7 +91,8 @@ WrongEnemyTapChecker::Situation WrongEnemyTapChecker::Read() const {
     s.hasTarget = me && me->CurrentTarget();
     s.battlesCount = Match::PlayerStatistics::Get(Match::PlayerStatistics::AllBattles);
     // The first-steps screen's spam banner is the only one; without that screen none shows.
-    s.spamBannerShowing = false;
+    const TutorialSpamBannerUI* banner = FirstStepsTutorialUI::SpamBanner();
+    s.spamBannerShowing = banner && banner->IsShown();
     return s;
 }
 
@@ -160,15 +184,7 @@ void WrongEnemyTapChecker::ShowMessage() {
     if (auto* object = wrongTapMessageObject.Get()) object->SetActive(true);
     messageKey_ = abilityFlag_ ? kAbilityKey : EmptyGroundTap ? kEmptyGroundKey : abilityStepMessage ? kAbilityStepKey : kDefaultKey;
     if (auto* label = wrongTapMessageLabel.Get()) label->SetText(Localisation::Localization::Get(messageKey_));
-    auto& sync = ProgressSyncManager::Instance();
-    sync.BeginChanges(ProgressOperation::Analytics);
-    const int32_t count = ShownCount() + 1;
-    Engine::PlayerPrefs::Current().SetInt(kShownCountKey, count);
-    std::vector<std::string> started;
-    if (const TutorialSystem* system = TutorialSystem::Instance())
-        for (const TutorialInstance* t : system->StartedTutorials()) started.push_back(TutorialIdName(t->Id()));
-    Analytics::AnalyticsEvents::SendEvent40(Analytics::InhouseAnalytics::Instance(), count, 1, &started);
-    sync.EndChanges();
+    TutorialHintReport::CountShown(kShownCountKey, 1);
     ResetTaps();
 }
 

@@ -86,6 +86,9 @@ public:
 
 private:
     Situation Read() const;
+    // Waits for the in-match ability interface's first button, then hears its presses while not ready.
+    void HookAbilityButton();
+    bool AbilityRoundGateOpen() const;
     bool NearTarget(glm::vec2 screenPx) const;
     void Store(glm::vec2 screenPx);
     bool Collecting(const Situation& s) const { return s.hasTarget || EmptyGroundTap; }
@@ -103,6 +106,7 @@ private:
     bool checking_ = false;
     float shootingProgress_ = 0.0f;
     bool reminderDue_ = false;
+    Engine::Connection abilityPressed_;
 };
 
 }  // namespace Quillory

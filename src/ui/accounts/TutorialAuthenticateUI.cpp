@@ -19,6 +19,13 @@ void TutorialAuthenticateUI::U_Authnticate() {
 
 void TutorialAuthenticateUI::U_Later() { world()->Destroy(gameObject()); }
 
+bool TutorialAuthenticateUI::InvokeClick(std::string_view method) {
+    if (method == "U_Authnticate") U_Authnticate();
+    else if (method == "U_Later") U_Later();
+    else return false;
+    return true;
+}
+
 void TutorialAuthenticateUI::Register(Engine::ComponentRegistry& registry) {
     registry.Register<TutorialAuthenticateUI>("TutorialAuthenticateUI");
 }

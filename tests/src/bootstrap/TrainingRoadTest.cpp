@@ -45,7 +45,18 @@
 #include "platform/localisation/Localization.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/TutorialsSlot.h"
+#include "core/tools/CommonUtils.h"
+#include "platform/engine/Resources.h"
+#include "tutorial/CompoundTagBehaviour.h"
+#include "tutorial/CompoundTagRegistry.h"
 #include "tutorial/TrainerTipsController.h"
+#include "ui/WindowsManager.h"
+#include "ui/WindowsStack.h"
+#include "ui/accounts/TutorialAuthenticateUI.h"
+#include "ui/input/Slide.h"
+#include "ui/input/SlideDot.h"
+#include "ui/input/SlideDotContent.h"
+#include "ui/input/UISlides.h"
 #include "tutorial/TutorialEnterTraining.h"
 #include "tutorial/TutorialId.h"
 #include "tutorial/TutorialSystem.h"
@@ -83,6 +94,68 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
         ASSERT_NE(member, nullptr);
         EXPECT_NE(member->characterPreview.Get(), nullptr);
         EXPECT_NE(member->userNameLabel.Get(), nullptr);
+    }
+}
+
+// The lobby tutorials' hint targets and windows are in the shipped lobby: the three slide dots, the
+// gallery page as a window on the stack only while it is selected, and the sign-in offer whose two
+// buttons both end the AccountLogin step's wait.
+TEST(TrainingRoad, TheLobbysTutorialTargetsAreTaggedAndTheSignInOfferClosesOnEitherButton) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilLobbyStarted(std::chrono::seconds(30)));
+    Engine::World::Scope scope(client.world());
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    auto& tags = Quillory::CompoundTagRegistry::Instance();
+    using Quillory::UI::WindowsStack;
+    using Quillory::UI::SlideType;
+    const std::vector<std::pair<const char*, SlideType>> dots = {
+        {"CatsGallerySlideDot", SlideType::Gallery}, {"LobbyMainSlideDot", SlideType::Main}, {"ShopSlideDot", SlideType::Shop}};
+    for (const auto& [tag, type] : dots) {
+        auto* tagged = tags.GetUnique(tag);
+        ASSERT_NE(tagged, nullptr) << tag;
+        // The content rides with its page's dot in the carousel's dot bar.
+        auto* content = tagged->GetComponent<Quillory::UI::SlideDotContent>();
+        ASSERT_TRUE(content && content->dot() && content->dot()->slide()) << tag;
+        EXPECT_EQ(content->dot()->slide()->type, type) << tag;
+    }
+    auto* gallery = WindowsStack::GetWindowByTag("LobbyCharactersSlide");
+    EXPECT_EQ(gallery, nullptr) << "the gallery is no window while the main page is selected";
+    Quillory::UI::Slide* gallerySlide = nullptr;
+    for (const auto& slide : lobby->slidesSystem->Slides)
+        if (slide && slide->type == SlideType::Gallery) gallerySlide = slide.Get();
+    ASSERT_NE(gallerySlide, nullptr);
+    lobby->slidesSystem->SelectSlide(gallerySlide, false);
+    client.test().Step(5);
+    gallery = WindowsStack::GetWindowByTag("LobbyCharactersSlide");
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(Quillory::UI::WindowsManager::TopWindow(), gallery);
+    lobby->ShowMainSlide();
+    client.test().Step(5);
+    EXPECT_EQ(WindowsStack::GetWindowByTag("LobbyCharactersSlide"), nullptr);
+    EXPECT_NE(WindowsStack::GetWindowByTag("LobbyMainSlide"), nullptr);
+
+    for (const char* button : {"SignInButton", "LaterButton"}) {
+        const auto tpl = Engine::Resources::Current().LoadTemplate(Quillory::UI::TutorialAuthenticateUI::kTemplate);
+        ASSERT_TRUE(tpl);
+        auto* screen = Core::CommonUtils::InstantiateUnder(tpl.get(), lobby->transform(), true);
+        ASSERT_NE(screen, nullptr);
+        client.test().Step(2);
+        std::vector<std::string> clicked;
+        auto token = Quillory::CompoundTagBehaviour::S().Clicked.Add([&](Quillory::CompoundTagBehaviour* c) {
+            if (c->Tag().ContainsExact("AccountLoginAnyButton")) clicked.push_back(c->gameObject()->name());
+        });
+        Engine::Ref<Engine::GameObject> alive(screen);
+        auto* t = Testing::Finger::FindByName(screen->transform(), button);
+        ASSERT_NE(t, nullptr) << button;
+        ASSERT_TRUE(Testing::Finger::Tap(t->gameObject())) << button;
+        client.test().Step(2);
+        token.Disconnect();
+        EXPECT_EQ(clicked, std::vector<std::string>{button});
+        EXPECT_EQ(alive.Get(), nullptr) << button << " closes the offer";
     }
 }
 

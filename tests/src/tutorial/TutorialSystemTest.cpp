@@ -29,6 +29,7 @@ TEST_F(TutorialSystemTest, LoadingDropsDisabledEntriesAndIdsWithoutDefinitionKee
     auto disabled = Entry(Id::UpgradeCat, Trigger::Test, 0, 0);
     disabled._enabled = false;
     Define(Id::UpgradeCat, {{"a"}});
+    Quillory::TutorialFactory::Add(Id::FirstSteps, nullptr);  // an id whose definition is missing
     Configure({Entry(Id::Test, Trigger::Test, 0, 0), disabled, Entry(Id::FirstSteps, Trigger::Test, 0, 0),
                Entry(Id::Test, Trigger::LobbyLoaded, 5, 0)});
     auto& system = System();
