@@ -88,7 +88,6 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugButtonComponent::Register(registry);
     DebugButtonDoubleComponent::Register(registry);
     DebugWindowButton::Register(registry);
-    LogWindow::Register(registry);
     LogFilesBrowserInDevConsole::Register(registry);
     LogFileToggle::Register(registry);
     DevFireButton::Register(registry);

@@ -2,7 +2,6 @@
 
 #include "core/scene/SceneLoader.h"
 #include "devtools/DebugLogWindow.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -14,8 +13,6 @@ namespace Quillory {
 namespace {
 LogWindow::Statics& S() { return Engine::World::Current().Statics<LogWindow>(); }
 }  // namespace
-
-void LogWindow::Register(Engine::ComponentRegistry& registry) { registry.Register<LogWindow>("LogWindow"); }
 
 LogWindow* LogWindow::Instance() {
     auto& s = S();

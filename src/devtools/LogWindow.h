@@ -2,10 +2,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
-namespace Engine {
-class ComponentRegistry;
-}
-
 namespace Quillory {
 
 class DebugLogWindow;
@@ -21,7 +17,6 @@ public:
     };
     static constexpr const char* kTemplatePath = "Debug/DebugLogWindow";
     static constexpr const char* kObjectName = "Console";
-    static void Register(Engine::ComponentRegistry& registry);
 
     // The "Console" object's component, made on first call; it lives across scene loads.
     static LogWindow* Instance();
