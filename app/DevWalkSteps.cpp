@@ -1,5 +1,6 @@
 // The lobby walk's developer-build steps: the log console with a colour-tagged line, the test-bot
-// settings panel stored and clamped, and the connection log files pruned.
+// settings panel stored and clamped, the connection log files pruned, and the debug window's log
+// files browser sharing this run's file.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +9,18 @@
 #include "devtools/BotDevSettings.h"
 #include "devtools/BotsSettingsUI.h"
 #include "devtools/DebugLogWindow.h"
+#include "devtools/DebugWindow.h"
+#include "devtools/DebugWindowButton.h"
 #include "devtools/DevLobbyTools.h"
+#include "devtools/LogFileToggle.h"
+#include "devtools/LogFilesBrowserInDevConsole.h"
 #include "devtools/LogFiles.h"
 #include "devtools/LogWindow.h"
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -26,10 +34,51 @@ constexpr int kOldFiles = 20;
 
 std::string Short(const std::string& s) { return s.size() > 48 ? s.substr(0, 48) + "..." : s; }
 
+// The lobby's debug window button opens the window; its browser lists the log folder newest first,
+// and this run's file, clicked, goes to the share sheet.
+bool ShareLogFile(std::string& verdict) {
+    auto* opener = Quillory::DevLobbyTools::DebugButton();
+    auto* click = opener ? opener->gameObject()->GetComponent<Gui::Button>() : nullptr;
+    if (!click) {
+        verdict = "the developer lobby has no debug window button";
+        return false;
+    }
+    click->Click();
+    auto* window = opener->Window();
+    auto* browser = window ? window->gameObject()->GetComponentInChildren<Quillory::LogFilesBrowserInDevConsole>(true) : nullptr;
+    if (!browser) {
+        verdict = "the debug window did not open with its log files browser";
+        return false;
+    }
+    const std::string own = Quillory::LogFiles::Instance().FilePath().filename().string();
+    const auto entries = browser->gameObject()->GetComponentsInChildren<Quillory::LogFileToggle>(true);
+    if (entries.empty() || entries.front()->FileName() != own) {
+        verdict = "the browser does not list this run's \"" + own + "\" first";
+        return false;
+    }
+    entries.front()->GetComponent<Gui::Button>()->Click();
+    const size_t before = Services::ShareSheet::Shared().size();
+    browser->_shareButton->Click();
+    const auto& shared = Services::ShareSheet::Shared();
+    if (shared.size() != before + 1 || shared.back().files != std::vector<fs::path>{Quillory::LogFiles::Instance().FilePath()}) {
+        verdict = "this run's log file did not reach the share sheet";
+        return false;
+    }
+    click->Click();  // the button hides the window again
+    if (window->gameObject()->activeSelf()) {
+        verdict = "the debug window button did not close the window";
+        return false;
+    }
+    verdict = "passed (" + std::to_string(entries.size()) + " files listed, newest \"" + own +
+              "\", shared through the share sheet; the window closed again)";
+    return true;
+}
+
 }  // namespace
 
 bool LobbyWalk::IsDevAction(const std::string& action) {
-    return action == "devLogConsole" || action == "devBotsSettings" || action == "devLogFiles";
+    return action == "devLogConsole" || action == "devBotsSettings" || action == "devLogFiles" ||
+           action == "devLogFilesShare";
 }
 
 bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& verdict) {
@@ -77,6 +126,7 @@ bool LobbyWalk::RunDevStep(const Engine::Json& step, StepState&, std::string& ve
                   " characters enabled; stored and read back)";
         return true;
     }
+    if (action == "devLogFilesShare") return ShareLogFile(verdict);
     // devLogFiles
     auto& files = Quillory::LogFiles::Instance();
     const fs::path dir = Quillory::LogFiles::DirPath();

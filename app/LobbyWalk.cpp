@@ -221,7 +221,8 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "grantModes",      "invite",          "acceptInvite",   "chatSend",
                                       "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
                                       "friendRequest",   "removeFriend",
-                                      "devLogConsole",   "devBotsSettings", "devLogFiles"};
+                                      "devLogConsole",   "devBotsSettings", "devLogFiles",
+                                      "devLogFilesShare"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -234,7 +235,7 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
                                  "friendRequest", "friendInvite", "friendsList", "friendStatus", "removeFriend",
-                                 "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles"};
+                                 "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles", "devLogFilesShare"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace

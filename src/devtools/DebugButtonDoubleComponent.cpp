@@ -33,24 +33,21 @@ DebugButtonDoubleComponent& DebugButtonDoubleComponent::Setup(const std::string&
     DebugColours::Apply(colour, buttonSpriteTwo.Get(), buttonForColorsTwo.Get());
     middle_ = std::move(middle);
     // Both buttons always drop their earlier handlers.
-    clickOne_ = {};
-    clickTwo_ = {};
     one_ = std::move(one);
     two_ = std::move(two);
-    if (auto* b = buttonHandlerOne.Get(); b && one_) {
-        clickOne_ = b->onClick.Add([this] {
-            if (one_) one_();
-            if (middle_) middle_(labelMiddle.Get());
-        });
-    }
-    if (auto* b = buttonHandlerTwo.Get(); b && two_) {
-        clickTwo_ = b->onClick.Add([this] {
-            if (two_) two_();
-            if (middle_) middle_(labelMiddle.Get());
-        });
-    }
+    clickOne_ = ClickOf(buttonHandlerOne.Get(), one_);
+    clickTwo_ = ClickOf(buttonHandlerTwo.Get(), two_);
     if (middle_) middle_(labelMiddle.Get());
     return *this;
+}
+
+Engine::Connection DebugButtonDoubleComponent::ClickOf(Gui::Button* button, const std::function<void()>& action) {
+    if (!button || !action) return {};
+    return button->onClick.Add([this, &action] {
+        // A copy: the action may set this entry up again.
+        if (const auto run = action) run();
+        if (middle_) middle_(labelMiddle.Get());
+    });
 }
 
 }  // namespace Quillory

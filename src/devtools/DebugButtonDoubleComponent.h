@@ -38,6 +38,8 @@ public:
                                       const Gui::Color& colour);
 
 private:
+    // A click runs the action (a member of this component), then the middle-label callback.
+    Engine::Connection ClickOf(Gui::Button* button, const std::function<void()>& action);
     std::function<void()> one_, two_;
     std::function<void(Gui::Label*)> middle_;
     Engine::Connection clickOne_, clickTwo_;

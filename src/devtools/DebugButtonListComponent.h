@@ -2,19 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Connection.h"
-#include "platform/engine/Ref.h"
-#include "platform/ui/Color.h"
-
-namespace Engine {
-class ComponentRegistry;
-}
-namespace Gui {
-class Button;
-class Label;
-class Sprite;
-}  // namespace Gui
+#include "devtools/DebugButtonBase.h"
 
 namespace Quillory {
 
@@ -27,15 +15,11 @@ struct DebugButtonListEntry {
 };
 
 // A foldable list header: a click flips the open state, shows it as "<" or ">", and reports it.
-class DebugButtonListComponent : public Engine::Behaviour {
+class DebugButtonListComponent : public DebugButtonBase {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
-    Engine::Ref<Gui::Label> label;
     Engine::Ref<Gui::Label> arrowLabel;
-    Engine::Ref<Gui::Sprite> backgroundSprite;
-    Engine::Ref<Gui::Button> buttonHandler;
-    Engine::Ref<Gui::Button> buttonForColors;
 
     // The entry must outlive this component's use of it.
     DebugButtonListComponent& Setup(const std::string& text, std::function<void(bool)> onOpen, DebugButtonListEntry* entry,
@@ -47,7 +31,6 @@ private:
     DebugButtonListEntry* entry_ = nullptr;
     std::function<void(bool)> onOpen_;
     bool open_ = false;
-    Engine::Connection click_;
 };
 
 }  // namespace Quillory

@@ -136,7 +136,9 @@ void DebugLogWindow::Capture(const Engine::LogEntry& e) {
     capturing_ = false;
 }
 
-void DebugLogWindow::OnDestroy() {
+void DebugLogWindow::OnDestroy() { Unsubscribe(); }
+
+void DebugLogWindow::Unsubscribe() {
     if (!token_) return;
     if (auto* w = Engine::World::CurrentOrNull()) w->Log().lineWritten.Remove(token_);
     token_ = 0;

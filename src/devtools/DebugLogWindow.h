@@ -57,6 +57,7 @@ public:
 
     // Starts keeping the engine's log lines (once; the window may sit under an inactive object).
     void Subscribe();
+    void Unsubscribe();
     // One engine log line, its colour tags converted.
     void Capture(const Engine::LogEntry& entry);
 

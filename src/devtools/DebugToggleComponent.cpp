@@ -1,23 +1,13 @@
 #include "devtools/DebugToggleComponent.h"
 
-#include "devtools/DebugColours.h"
 #include "devtools/DebugToggleEntry.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
-#include "ui/WidgetExtensions.h"
 
 namespace Quillory {
 
 void DebugToggleComponent::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<DebugToggleComponent>("DebugToggleComponent")
-        .Reference("label", &DebugToggleComponent::label)
-        .Reference("backgroundSprite", &DebugToggleComponent::backgroundSprite)
-        .Reference("checkObject", &DebugToggleComponent::checkObject)
-        .Reference("buttonHandler", &DebugToggleComponent::buttonHandler)
-        .Reference("buttonForColors", &DebugToggleComponent::buttonForColors);
+    RegisterButton<DebugToggleComponent>(registry, "DebugToggleComponent")
+        .Reference("checkObject", &DebugToggleComponent::checkObject);
 }
 
 DebugToggleComponent& DebugToggleComponent::Setup(const std::string& offText, const std::string& onText,
@@ -32,13 +22,12 @@ DebugToggleComponent& DebugToggleComponent::Setup(const std::string& offText, co
     offColour_ = offColour;
     onColour_ = onColour;
     const bool on = entry_ && entry_->isOn;
-    UI::WidgetExtensions::SetText(label.Get(), on ? onText_ : offText_);
-    DebugColours::Apply(on ? onColour_ : offColour_, backgroundSprite.Get(), buttonForColors.Get());
-    if (auto* b = buttonHandler.Get()) {
+    Show(on ? onText_ : offText_, on ? onColour_ : offColour_);
+    if (buttonHandler) {
         current_ = on ? onAction_ : offAction_;
         // One subscription that runs the current action: a click's own Setup must not remove the
         // handler that is running.
-        if (current_ && !click_.Connected()) click_ = b->onClick.Add([this] { Click(); });
+        if (current_ && !Connected()) ReplaceClick([this] { Click(); });
     }
     if (auto* check = checkObject.Get()) check->SetActive(on);
     return *this;

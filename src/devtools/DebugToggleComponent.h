@@ -2,20 +2,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Connection.h"
-#include "platform/engine/Ref.h"
-#include "platform/ui/Color.h"
+#include "devtools/DebugButtonBase.h"
 
 namespace Engine {
-class ComponentRegistry;
 class GameObject;
-}  // namespace Engine
-namespace Gui {
-class Button;
-class Label;
-class Sprite;
-}  // namespace Gui
+}
 
 namespace Quillory {
 
@@ -23,15 +14,11 @@ struct DebugToggleEntry;
 
 // A two-state entry of a debug window: text, colour, action and check mark follow its entry's flag;
 // a click flips the flag and runs the action of the state before the click.
-class DebugToggleComponent : public Engine::Behaviour {
+class DebugToggleComponent : public DebugButtonBase {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
-    Engine::Ref<Gui::Label> label;
-    Engine::Ref<Gui::Sprite> backgroundSprite;
     Engine::Ref<Engine::GameObject> checkObject;
-    Engine::Ref<Gui::Button> buttonHandler;
-    Engine::Ref<Gui::Button> buttonForColors;
 
     // The entry must outlive this component's use of it.
     DebugToggleComponent& Setup(const std::string& offText, const std::string& onText, std::function<void()> offAction,
@@ -45,7 +32,6 @@ private:
     std::string offText_, onText_;
     std::function<void()> offAction_, onAction_, current_;
     Gui::Color offColour_{0, 0, 0, 0}, onColour_{0, 0, 0, 0};
-    Engine::Connection click_;
 };
 
 }  // namespace Quillory

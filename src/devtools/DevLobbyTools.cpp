@@ -4,6 +4,7 @@
 
 #include "devtools/BotsSettingsUI.h"
 #include "devtools/DebugWindow.h"
+#include "devtools/DebugWindowButton.h"
 #include "devtools/LogFiles.h"
 #include "devtools/LogWindow.h"
 #include "lobby/LobbyController.h"
@@ -28,17 +29,23 @@ void DevLobbyTools::OnLobbyStarted() {
     LogWindow::SetEnabled(true);
     LogWindow::Get();
     BotsPanel();
+    DebugButton();
 }
 
-BotsSettingsUI* DevLobbyTools::BotsPanel() {
+template <class T>
+T* DevLobbyTools::InLobby(const char* templatePath) {
     auto* lobby = Lobby::LobbyController::Instance();
     if (!lobby) return nullptr;
-    if (auto* existing = lobby->gameObject()->GetComponentInChildren<BotsSettingsUI>(true)) return existing;
-    auto t = DebugWindow::LoadPrefab(kBotsPanelPath);
+    if (auto* existing = lobby->gameObject()->GetComponentInChildren<T>(true)) return existing;
+    auto t = DebugWindow::LoadPrefab(templatePath);
     if (!t) return nullptr;
     auto* go = Engine::Resources::Current().Instantiate(*t, lobby->transform());
-    return go ? go->GetComponent<BotsSettingsUI>() : nullptr;
+    return go ? go->GetComponent<T>() : nullptr;
 }
+
+BotsSettingsUI* DevLobbyTools::BotsPanel() { return InLobby<BotsSettingsUI>(kBotsPanelPath); }
+
+DebugWindowButton* DevLobbyTools::DebugButton() { return InLobby<DebugWindowButton>(DebugWindowButton::kTemplatePath); }
 
 void DevLobbyTools::LogConnection(const char* state) {
     const std::time_t now = std::time(nullptr);

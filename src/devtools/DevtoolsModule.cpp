@@ -17,6 +17,20 @@
 #include "devtools/DebugToggleComponent.h"
 #include "devtools/DebugWindow.h"
 #include "devtools/FPSCounter.h"
+#include "devtools/DebugWindowButton.h"
+#include "devtools/DevConsoleAbilitiesUI.h"
+#include "devtools/DevConsoleBoolParamButton.h"
+#include "devtools/DevConsoleButton.h"
+#include "devtools/DevConsoleEnumParamButton.h"
+#include "devtools/DevConsoleParamEditor.h"
+#include "devtools/DevConsoleParamLabel.h"
+#include "devtools/DevConsoleParamValueEditor.h"
+#include "devtools/DevFireButton.h"
+#include "devtools/DevLogsButton.h"
+#include "devtools/DevPauseIndicator.h"
+#include "devtools/LogFileToggle.h"
+#include "devtools/LogFilesBrowserInDevConsole.h"
+#include "devtools/TestEnemy.h"
 #include "devtools/LogFullInfoWindow.h"
 #include "devtools/LogOnDisable.h"
 #include "devtools/LogWrapGrid.h"
@@ -32,6 +46,8 @@
 #include "match/scene/GameController.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "modes/start/DevGameStartController.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "signin/AuthSceneController.h"
 
@@ -71,6 +87,20 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DebugLabelComponent::Register(registry);
     DebugButtonComponent::Register(registry);
     DebugButtonDoubleComponent::Register(registry);
+    DebugWindowButton::Register(registry);
+    LogFilesBrowserInDevConsole::Register(registry);
+    LogFileToggle::Register(registry);
+    DevFireButton::Register(registry);
+    DevConsole::DevPauseIndicator::Register(registry);
+    DevConsoleButton::Register(registry);
+    DevConsoleParamEditor::Register(registry);
+    DevConsoleBoolParamButton::Register(registry);
+    DevConsoleEnumParamButton::Register(registry);
+    DevConsoleParamValueEditor::Register(registry);
+    DevConsoleParamLabel::Register(registry);
+    DevConsoleAbilitiesUI::Register(registry);
+    DevLogsButton::Register(registry);
+    TestEnemy::Register(registry);
     // The test scenes' components (reached only with --scene).
     StorageDemo::Register(registry);
     CheckCollisionComponent::Register(registry);
@@ -79,7 +109,9 @@ void DevtoolsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     RealtimeDemoCubeController::Register(registry);
 }
 
-void DevtoolsModule::Wire(Engine::World&) {
+void DevtoolsModule::Wire(Engine::World& world) {
+    // The match reads the developer fire button through this (never held in a release build).
+    Engine::Services::Of(world).Bind<Match::IDeveloperFire>(std::make_shared<DevFireButton::Fire>());
     // A verbose build's sign-in opens the in-game log window.
     Quillory::AuthSceneController::S().showLogWindow = [] { Quillory::LogWindow::SetEnabled(true); };
     // The developer frame-rate overlay of the match (it shows only in developer builds).
@@ -87,6 +119,10 @@ void DevtoolsModule::Wire(Engine::World&) {
         auto& world = Engine::World::Current();
         if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
             world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
+        }
+        // The developer fire button, hidden until a developer shows it.
+        if (IsDeveloperBuild() && !DevFireButton::Instance()) {
+            if (auto t = DebugWindow::LoadPrefab(DevFireButton::kTemplatePath)) Engine::Resources::Current().Instantiate(*t);
         }
     }).Detach();
     // The developer bot settings: the bots' characters and hits, the match start window's bot count.

@@ -4,6 +4,7 @@
 #include "devtools/LogColourTags.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/Clipboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Table.h"
 #include "ui/WidgetExtensions.h"
@@ -45,9 +46,12 @@ void LogFullInfoWindow::SetVisibleStack() {
 
 void LogFullInfoWindow::Close() { gameObject()->SetActive(false); }
 
+void LogFullInfoWindow::SaveToBuffer() { Services::Clipboard::SetText(shown_.fullString + "\n\n" + shown_.stacktrace); }
+
 bool LogFullInfoWindow::InvokeClick(std::string_view method) {
     if (method == "Close") Close();
     else if (method == "SetVisibleStack") SetVisibleStack();
+    else if (method == "SaveToBuffer") SaveToBuffer();
     else return false;
     return true;
 }

@@ -31,6 +31,8 @@ public:
 
     void Setup(const ConsoleLogEntry& entry);
     void SetVisibleStack();
+    // The full text, an empty line and the stack trace, on the clipboard.
+    void SaveToBuffer();
     void Close();
     bool StackVisible() const { return stackVisible_; }
     bool InvokeClick(std::string_view method) override;

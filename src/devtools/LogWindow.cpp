@@ -14,11 +14,31 @@ namespace {
 LogWindow::Statics& S() { return Engine::World::Current().Statics<LogWindow>(); }
 }  // namespace
 
+LogWindow* LogWindow::Instance() {
+    auto& s = S();
+    if (auto* existing = s.instance.Get()) return existing;
+    auto& world = Engine::World::Current();
+    Engine::GameObject* go = world.CreateGameObject(kObjectName);
+    world.DontDestroyOnLoad(go);
+    s.instance = go->AddComponent<LogWindow>();
+    return s.instance.Get();
+}
+
 bool LogWindow::Enabled() { return S().enabled; }
 
 void LogWindow::SetEnabled(bool on) {
-    S().enabled = on;
-    if (auto* w = S().window.Get()) w->gameObject()->SetActive(on);
+    auto& s = S();
+    s.enabled = on;
+    if (on) {
+        Instance();
+        if (auto* w = Get()) w->gameObject()->SetActive(true);
+        return;
+    }
+    if (auto* w = s.window.Get()) {
+        w->Unsubscribe();
+        Engine::World::Current().Destroy(w->gameObject());
+    }
+    s.window = nullptr;
 }
 
 DebugLogWindow* LogWindow::Get() {
@@ -43,8 +63,17 @@ DebugLogWindow* LogWindow::Get() {
         return nullptr;
     }
     s.window = window;
-    window->Subscribe();
+    auto* console = s.instance.Get();
+    if (!console || console->isActiveAndEnabled()) window->Subscribe();
     return window;
+}
+
+void LogWindow::OnEnable() {
+    if (auto* w = world()->Statics<LogWindow>().window.Get()) w->Subscribe();
+}
+
+void LogWindow::OnDisable() {
+    if (auto* w = world()->Statics<LogWindow>().window.Get()) w->Unsubscribe();
 }
 
 }  // namespace Quillory

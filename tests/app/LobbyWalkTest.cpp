@@ -100,14 +100,14 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
         outcome = walk->Step(tw.world());
     }
     ASSERT_EQ(outcome, LobbyWalk::Outcome::Finished) << walk->Reason();
-    // The three developer-build steps (log console, bot settings, log files) pass there and are
-    // skipped with their reason elsewhere.
-    const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
+    // The four developer-build steps (log console, bot settings, log files, the debug window's log
+    // files share) pass there and are skipped with their reason elsewhere.
+    const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
     EXPECT_EQ(walk->Passed(), 154 + developer);
     // the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 6 + 3 - developer);
+    EXPECT_EQ(walk->Skipped(), 6 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,

@@ -1,6 +1,8 @@
 #include "match/player/companions/FakeTarget.h"
 
+#include "matchbase/IDeveloperFire.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -28,7 +30,7 @@ void FakeTarget::OnDestroy() {
 }
 
 bool FakeTarget::IsKilled() const {
-    return !(S().developerFire && S().developerFire());
+    return !Engine::Services::Of(*world()).Get<IDeveloperFire>().IsDevShooting();
 }
 
 glm::vec3 FakeTarget::AimPoint() const {

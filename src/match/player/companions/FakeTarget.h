@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <glm/glm.hpp>
 
 #include "matchbase/IDamageable.h"
@@ -21,7 +20,6 @@ class FakeTarget : public Engine::Behaviour,
   public:
     struct Statics {
         Engine::Ref<FakeTarget> instance;
-        std::function<bool()> developerFire;
     };
     static Statics& S();
     static void Register(Engine::ComponentRegistry& registry);

@@ -14,9 +14,11 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/IDamageable.h"
+#include "matchbase/IDeveloperFire.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Defaults.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -60,7 +62,7 @@ PlayerController::Statics& PlayerController::S() { return Engine::World::Current
 void PlayerController::Start() {
     Engine::TakeUnset(links, S().defaults, &Links::isMatchRunning, &Links::cameraRotation,
                       &Links::scaleForWorldAspect, &Links::ammoSlotsBonus, &Links::isUnitVisible,
-                      &Links::developerFire, &Links::placeFakeTarget);
+                      &Links::placeFakeTarget);
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
         entity->Respawned.Add(Engine::EventKey::Of(this), [this] { ClearHasMoved(); }).Detach();
@@ -267,7 +269,7 @@ void PlayerController::Update() {
             ChangeTarget(targetFinder ? targetFinder->FindTarget(false) : nullptr, target != nullptr, lost);
         }
         target = entity->CurrentTarget();
-        if (!target && links.developerFire && links.developerFire() && links.placeFakeTarget) {
+        if (!target && links.placeFakeTarget && Engine::Services::Of(*world()).Get<IDeveloperFire>().IsDevShooting()) {
             target = links.placeFakeTarget(entity->transform()->position() +
                                            entity->transform()->forward() * 7.0f);
             entity->SetCurrentTarget(target);

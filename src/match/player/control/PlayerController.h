@@ -37,7 +37,6 @@ class PlayerController : public Engine::Behaviour {
         std::function<glm::vec3()> scaleForWorldAspect;
         std::function<int32_t()> ammoSlotsBonus;
         std::function<bool(ITargetable*)> isUnitVisible;
-        std::function<bool()> developerFire;
         std::function<ITargetable*(glm::vec3 position)> placeFakeTarget;
     };
 

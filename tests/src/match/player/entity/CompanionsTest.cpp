@@ -5,7 +5,9 @@
 #include "match/player/companions/FakeTarget.h"
 #include "match/player/companions/PlayerInsideColliderChecker.h"
 #include "match/player/companions/PlayerVisibilityState.h"
+#include "matchbase/IDeveloperFire.h"
 #include "matchbase/PropEntity.h"
+#include "platform/engine/Services.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace Quillory::Match;
@@ -51,8 +53,10 @@ TEST_F(CompanionsTest, TheFakeTargetIsDeadUnlessTheDeveloperFireButtonIsOn) {
         EXPECT_EQ(a->transform()->position(), glm::vec3(1, 0, 7));
         EXPECT_EQ(a->DamagableId(), "FakeTarget");
         EXPECT_TRUE(a->IsKilled());
-        bool fire = true;
-        FakeTarget::S().developerFire = [&] { return fire; };
+        struct Held : IDeveloperFire {
+            bool IsDevShooting() const override { return true; }
+        };
+        Engine::Services::Of(Engine::World::Current()).Bind<IDeveloperFire>(std::make_shared<Held>());
         EXPECT_FALSE(a->IsKilled());
     });
 }

@@ -2,6 +2,9 @@
 
 #include "PlayerRig.h"
 #include "PlayerServiceFakes.h"
+#include "match/player/companions/FakeTarget.h"
+#include "matchbase/IDeveloperFire.h"
+#include "platform/engine/Services.h"
 
 using namespace Quillory::Match;
 using Testing::PlayerRig;
@@ -119,6 +122,32 @@ TEST_F(PlayerControllerTest, AShotWaitsUntilTheBodyFacesTheTarget) {
     (void)yaw;
     const glm::vec3 f = Me().transform()->forward();
     EXPECT_LT(glm::degrees(std::acos(glm::clamp(-f.z, -1.0f, 1.0f))), Me().characterView->maxAngleForAttack);
+}
+
+// The developer fire button held: with nothing to aim at, the player fires at the stand-in target
+// 7 units ahead; released, that target counts as dead, and the next move drops it.
+TEST_F(PlayerControllerTest, TheDeveloperFireButtonFiresForwardOnlyWhileHeld) {
+    struct Fire : IDeveloperFire {
+        bool held = true;
+        bool IsDevShooting() const override { return held; }
+    };
+    auto fire = std::make_shared<Fire>();
+    rig.On(0, [&] {
+        Engine::Services::Of(Engine::World::Current()).Bind<IDeveloperFire>(fire);
+        c->controller->links.placeFakeTarget = [](glm::vec3 at) -> ITargetable* { return FakeTarget::Place(at); };
+    });
+    MoveOnce();
+    rig.hub.Step(2);
+    auto* stand = dynamic_cast<FakeTarget*>(Me().CurrentTarget());
+    ASSERT_NE(stand, nullptr);
+    EXPECT_NEAR(glm::distance(stand->transform()->position(), Me().transform()->position()), 7.0f, 1e-3f);
+    ASSERT_TRUE(rig.hub.StepUntil([&] { return Me().IsShooting(); }, 60));
+    fire->held = false;
+    EXPECT_TRUE(stand->IsKilled());
+    MoveOnce();
+    rig.hub.Step(2);
+    EXPECT_EQ(Me().CurrentTarget(), nullptr);
+    EXPECT_FALSE(Me().IsShooting());
 }
 
 TEST_F(PlayerControllerTest, AmmunitionSlotsStayBetweenOneAnd999) {

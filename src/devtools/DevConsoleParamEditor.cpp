@@ -1,0 +1,7 @@
+#include "devtools/DevConsoleParamEditor.h"
+
+namespace Quillory {
+
+void DevConsoleParamEditor::Register(Engine::ComponentRegistry& registry) { RegisterParam<DevConsoleParamEditor>(registry, "DevConsoleParamEditor"); }
+
+}  // namespace Quillory

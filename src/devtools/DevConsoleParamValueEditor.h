@@ -1,0 +1,13 @@
+#pragma once
+#include "devtools/DevConsoleParamEditor.h"
+
+namespace Quillory {
+
+// The developer console's control of a parameter's value: the console's layout places it; it has no behaviour
+// of its own.
+class DevConsoleParamValueEditor : public DevConsoleParamEditor {
+public:
+    static void Register(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace Quillory
