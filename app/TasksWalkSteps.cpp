@@ -1,5 +1,6 @@
 #include "LobbyWalk.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "economy/ItemsObtainingIndicationsController.h"
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
+
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 // The tasks the walk built from the quests document, active for the rest of the walk.
 struct LobbyWalk::WalkTasks {
@@ -143,30 +147,48 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
         return true;
     }
     if (action == "takeTaskReward") {
-        // The first takeable row of the open screen pays its reward, as its take button would.
+        // The first takeable row of the open screen, its reward tapped; the payment lands a frame later.
         auto* ui = GameTasksManagerUi::Instance();
         if (!ui || !ui->OpenFlag()) {
             verdict = "failed: the task screen is not open";
+            return true;
+        }
+        if (st.phase == 1) {
+            GameTasksWindow* window = nullptr;
+            for (auto* w : ui->Column()) {
+                if (st.text && w->gameObject()->name() == *st.text) window = w;
+            }
+            const auto task = std::static_pointer_cast<GameTask>(st.kept);
+            st.pending = "the tapped task " + st.before + " is not rewarded";
+            if (!window || !task || !task->IsRewarded()) return false;
+            const auto after = GameTasksButton::CountEntries();
+            auto* flights = ItemsObtainingIndicationsController::Instance();
+            Print("task " + st.before + " reward taken from " + window->gameObject()->name() + ": window take " +
+                  std::to_string(st.clicks) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
+                  std::to_string(st.issued) + " -> " + std::to_string(after.takeCount) + ", flying " +
+                  std::to_string(flights ? flights->FlyingCount() : 0) + ", by a tap on its row | " + Describe());
+            verdict = "passed (" + st.before + " rewarded)";
             return true;
         }
         for (auto* window : ui->Column()) {
             for (const auto& ref : window->Rows()) {
                 auto* row = ref.Get();
                 if (!row || !row->gameObject()->activeSelf() || !row->Task() || !row->Task()->CanTakeReward()) continue;
-                const auto before = GameTasksButton::CountEntries();
-                const int32_t windowTake = window->TakeCount();
-                const std::string key = row->TaskKey();
-                const auto task = row->SharedTask();  // the row may move on to the next story task
-                row->U_GiveRewards();
-                const auto after = GameTasksButton::CountEntries();
-                auto* flights = ItemsObtainingIndicationsController::Instance();
-                Print("task " + key + " reward taken from " + window->gameObject()->name() + ": window take " +
-                      std::to_string(windowTake) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
-                      std::to_string(before.takeCount) + " -> " + std::to_string(after.takeCount) + ", flying " +
-                      std::to_string(flights ? flights->FlyingCount() : 0) + " | " + Describe());
-                const bool rewarded = task->IsRewarded();
-                verdict = std::string(rewarded ? "passed" : "failed") + " (" + key + (rewarded ? " rewarded" : " not rewarded") + ")";
-                return true;
+                Engine::GameObject* take = row->_rewardsBoxCollider.Get();
+                if (!take) continue;
+                std::string why;
+                if (!WalkTap(take, why)) {
+                    // The quests slide may still be sliding in.
+                    st.pending = "the reward's tap does not land yet: " + why;
+                    return false;
+                }
+                st.issued = GameTasksButton::CountEntries().takeCount;
+                st.clicks = window->TakeCount();
+                st.before = row->TaskKey();
+                st.kept = row->SharedTask();  // the row may move on to the next story task
+                st.text = std::make_shared<std::string>(window->gameObject()->name());
+                st.phase = 1;
+                return false;
             }
         }
         verdict = "failed: no task reward to take on the screen";
@@ -226,8 +248,24 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
                   std::to_string(manager->SecondsUntilNextDay()) + " s)";
         return true;
     }
-    // refreshDaily: the first daily task replaced, free or for gems as the step says.
+    // refreshDaily: the first daily row's refresh button tapped, free or for gems as the step says.
     const bool paid = step.value("paid", false);
+    if (st.phase == 1) {
+        const auto now = manager->DailyTasks();
+        const bool gone = std::none_of(now.begin(), now.end(), [&](const auto& t) { return t->Key() == st.before; });
+        st.pending = "the tapped daily task " + st.before + " is not replaced";
+        if (!gone || now.empty()) return false;
+        const int32_t spent = st.clicks - Gems();
+        Print("daily task " + st.before + " refreshed by a tap, gems spent " + std::to_string(spent) + "; the day's tasks now:" +
+              [&] {
+                  std::string keys;
+                  for (const auto& t : now) keys += " " + t->Key();
+                  return keys;
+              }() +
+              " | " + Describe());
+        verdict = "passed (" + std::string(paid ? "paid" : "free") + " refresh, gems spent " + std::to_string(spent) + ")";
+        return true;
+    }
     const auto price = manager->DailyRefreshPrice();
     if (paid != (price != nullptr)) {
         verdict = std::string("failed: the refresh is ") + (price ? "paid" : "free");
@@ -238,20 +276,26 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
                   std::to_string(Gems()) + ")";
         return true;
     }
-    const auto daily = manager->DailyTasks();
-    if (daily.empty()) {
-        verdict = "failed: no daily task to refresh";
+    auto* ui = GameTasksManagerUi::Instance();
+    GameTasksWindow* window = ui && ui->OpenFlag() ? ui->_dailyTaskWindow.Get() : nullptr;
+    if (!window) {
+        verdict = "failed: the task screen's daily window is not open";
         return true;
     }
-    const int32_t gems = Gems();
-    const std::string old = daily.front()->Key();
-    if (!manager->RefreshTask(GameTaskType::Daily, *daily.front())) {
-        verdict = "failed: the refresh of " + old + " was refused";
-        return true;
+    for (const auto& ref : window->Rows()) {
+        auto* row = ref.Get();
+        Engine::GameObject* button = row ? (paid ? row->_spendCurrencyButton : row->_simpleRefreshButton).Get() : nullptr;
+        if (!button || !button->activeInHierarchy() || !row->Task()) continue;
+        std::string why;
+        if (!WalkTap(button, why)) {
+            st.pending = "the refresh tap does not land yet: " + why;
+            return false;
+        }
+        st.before = row->TaskKey();
+        st.clicks = Gems();
+        st.phase = 1;
+        return false;
     }
-    const auto now = manager->DailyTasks();
-    Print("daily task " + old + " refreshed to " + Line(*now.front()) + ", gems spent " + std::to_string(gems - Gems()) +
-          " | " + Describe());
-    verdict = "passed (" + std::string(paid ? "paid" : "free") + " refresh, gems spent " + std::to_string(gems - Gems()) + ")";
+    verdict = "failed: no daily row offers a refresh";
     return true;
 }

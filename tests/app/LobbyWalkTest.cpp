@@ -103,20 +103,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 154 + developer);
-    // the clan's second player, the review prompt, the training and the rewarded match,
-    // the day's tasks while the new player is below the task gate, and the squad joining its room (no
-    // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 6 + 3 - developer);
+    EXPECT_EQ(walk->Passed(), 174 + developer);
+    // the clan's second player, the training and the rewarded match, the day's tasks while the new
+    // player is below the task gate, and the squad joining its room (no room plugin on the local
+    // server); the second client brings the other player's profile
+    EXPECT_EQ(walk->Skipped(), 5 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
-    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
-    // the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request and removal
-    // call code;
-    // every swipe, tap and keystroke goes through the interface camera and the input.
-    EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 22 + developer);
+    // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
+    // lobby chest, the clans level and the second client's game modes), the tasks the walk builds itself,
+    // and the party's commands without their windows yet (invite, accept, chat, ready twice each, stop,
+    // leave) call code; every swipe, tap and keystroke goes through the interface camera and the input.
+    EXPECT_EQ(walk->Grants(), 8);
+    EXPECT_EQ(walk->Direct(), 18 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -155,6 +153,12 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
+    EXPECT_TRUE(printed("by a tap on its cell; a second press is refused")) << "the pass reward is taken from its cell";
+    EXPECT_TRUE(printed("through the purchase banner; ")) << "premium is bought with the banner's price button";
+    EXPECT_TRUE(printed("by a tap on its row | ")) << "a task reward is taken from its row";
+    EXPECT_TRUE(printed("[A] A's request to B is confirmed: passed")) << "the request is typed into the invitations tab";
+    EXPECT_TRUE(printed("[A] A's friends tab is empty: passed")) << "the removal goes through the row's actions";
+    EXPECT_TRUE(printed("rated 5 stars; the store page ")) << "the review prompt is rated by a tap on its stars";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
     ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report
