@@ -233,8 +233,6 @@ bool LobbyWalk::IsGrant(const Engine::Json& step) {
 
 bool LobbyWalk::CallsCodeDirectly(const Engine::Json& step) {
     const std::string action = step["do"].get<std::string>();
-    // Until the task manager reads the quests document, the walk builds the tasks itself.
-    if (action == "tasks" && step.value("build", false)) return true;
     return std::find(std::begin(kDirectActions), std::end(kDirectActions), action) != std::end(kDirectActions);
 }
 
@@ -574,8 +572,6 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     {
         Engine::World::Scope scope(world);
         frame = Engine::Time::unscaledDeltaTime();
-        // The walk's tasks listen to the main world's events: they go with the walk's end, inside it.
-        if (failed_ || index_ >= steps_.size()) tasks_.reset();
     }
     if (failed_) return Outcome::Failed;
     if (index_ >= steps_.size()) return Outcome::Finished;
@@ -606,8 +602,7 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
         reason_ = "step " + title + ": " + verdict + " (" + Describe() + ")";
         Print(title + ": failed: " + verdict + " | " + Describe());
         failed_ = true;
-        Engine::World::Scope mainScope(world);
-        tasks_.reset();
+        state_.kept.reset();  // inside the world that owns what the step watched
         return Outcome::Failed;
     }
     if (!done) return Outcome::Running;
@@ -625,9 +620,5 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     Print(title + ": " + verdict + " | " + Describe());
     ++index_;
     state_ = StepState{};
-    if (index_ >= steps_.size()) {
-        Engine::World::Scope mainScope(world);
-        tasks_.reset();
-    }
     return index_ >= steps_.size() ? Outcome::Finished : Outcome::Running;
 }

@@ -96,7 +96,7 @@ private:
     bool RunCharactersStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The profile steps: the own profile, the trophies board with the local row, the review prompt.
     bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
-    // The task steps: the tasks built from the quests document, then the points they gained.
+    // The task steps: the tasks the manager runs from the quests document, then the points they gained.
     bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The task manager's steps: its gate, the walk's grant past it, the day's tasks, a refresh.
     bool RunTaskManagerStep(const Engine::Json& step, StepState& state, std::string& verdict);
@@ -128,7 +128,6 @@ private:
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();
-    struct WalkTasks;
 
     Engine::World* main_ = nullptr;  // the world of the current Step call
     std::optional<Bootstrap::ClientStart> clientStart_;
@@ -148,5 +147,4 @@ private:
     int32_t grants_ = 0;
     bool failed_ = false;
     std::vector<std::string> lines_;
-    std::shared_ptr<WalkTasks> tasks_;
 };

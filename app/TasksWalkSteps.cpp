@@ -27,11 +27,6 @@
 
 bool WalkTap(Engine::GameObject* go, std::string& why);
 
-// The tasks the walk built from the quests document, active for the rest of the walk.
-struct LobbyWalk::WalkTasks {
-    std::vector<std::unique_ptr<Quillory::GameTask>> tasks;
-};
-
 namespace {
 
 std::string Line(const Quillory::GameTask& t) {
@@ -53,42 +48,43 @@ std::string Gate(const Quillory::GameTasksManager& manager) {
            (unlocking ? std::to_string(unlocking->Get("BP")) : std::string("?")) + ")";
 }
 
+// Every task the manager runs: the day's, the story's current ones and the battle pass's.
+std::vector<std::shared_ptr<Quillory::GameTask>> RunningTasks(const Quillory::GameTasksManager& manager) {
+    auto all = manager.DailyTasks();
+    for (const auto* list : {&manager.StoryTasks(), &manager.BattlePassTasks()}) {
+        for (const auto& entry : *list) {
+            if (entry.Task) all.push_back(entry.Task);
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 bool LobbyWalk::RunTasksStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     using namespace Quillory;
     const std::string action = step["do"].get<std::string>();
     if (action != "tasks") return RunTaskManagerStep(step, st, verdict);
-    // Until the task manager reads the document, the walk's first tasks step builds the tasks.
-    if (step.value("build", false) || !tasks_) {
-        const auto config = GameTasksConfig::Parse(ConfigSystem::GetConfigJson(ConfigId::QuestsSystem));
-        if (!config) {
-            verdict = "failed: the quests document does not parse";
-            return false;
-        }
-        tasks_ = std::make_shared<WalkTasks>();
-        auto add = [this](const std::vector<GameTaskSetting>& list, GameTaskType type) {
-            for (const auto& record : list) {
-                if (auto task = GameTaskKeys::MakeTask(record, type)) tasks_->tasks.push_back(std::move(task));
-            }
-        };
-        if (config->DailyQuestsConfig) add(config->DailyQuestsConfig->TaskSettings, GameTaskType::Daily);
-        if (config->StoryQuestsConfig) add(config->StoryQuestsConfig->TaskSettings, GameTaskType::Story);
-        if (config->BattlePassQuestsConfig) {
-            for (const auto& period : config->BattlePassQuestsConfig->TaskSettings) add(period, GameTaskType::BattlePass);
-        }
-        for (auto& t : tasks_->tasks) t->SetActive(true);
-        for (const auto& t : tasks_->tasks) Print("task " + Line(*t) + " \"" + t->Description() + "\" | " + Describe());
-        verdict = "passed (" + std::to_string(tasks_->tasks.size()) + " tasks built and active)";
+    // The tasks the manager runs from the quests document; "all": every one with its description,
+    // otherwise those with progress.
+    auto* manager = GameTasksManager::Instance();
+    if (!manager || !manager->IsActive()) {
+        verdict = "failed: the task manager runs no tasks";
         return true;
     }
+    const auto tasks = RunningTasks(*manager);
+    const bool all = step.value("all", false);
     int32_t advanced = 0;
-    for (const auto& t : tasks_->tasks) {
-        if (t->Points() <= 0) continue;
-        ++advanced;
-        Print("task " + Line(*t) + " | " + Describe());
+    for (const auto& t : tasks) {
+        if (t->Points() > 0) ++advanced;
+        if (all) Print("task " + Line(*t) + " \"" + t->Description() + "\" | " + Describe());
+        else if (t->Points() > 0) Print("task " + Line(*t) + " | " + Describe());
     }
-    verdict = "passed (" + std::to_string(advanced) + " of " + std::to_string(tasks_->tasks.size()) + " tasks advanced)";
+    verdict = all ? "passed (" + std::to_string(tasks.size()) + " tasks from the quests document: " +
+                        std::to_string(manager->DailyTasks().size()) + " daily, " +
+                        std::to_string(manager->StoryTasks().size()) + " story, " +
+                        std::to_string(manager->BattlePassTasks().size()) + " battle pass)"
+                  : "passed (" + std::to_string(advanced) + " of " + std::to_string(tasks.size()) + " tasks advanced)";
     return true;
 }
 
@@ -223,13 +219,6 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
         }
         st.pending = "the task manager did not open: " + Gate(*manager);
         if (!manager->IsActive() || manager->DailyTasks().empty()) return false;
-        // The manager runs the tasks from here: the walk's own copies would count every report twice.
-        if (tasks_) {
-            for (auto& t : tasks_->tasks) t->SetActive(false);
-            Print("the walk's own " + std::to_string(tasks_->tasks.size()) + " tasks stopped: the task manager runs the tasks | " +
-                  Describe());
-            tasks_.reset();
-        }
         verdict = "passed (the gate is " + Gate(*manager) + ")";
         return true;
     }

@@ -110,11 +110,12 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_EQ(walk->Skipped(), 5 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
-    // lobby chest, the clans level and the second client's game modes), the tasks the walk builds itself,
-    // and the party's commands without their windows yet (invite, accept, chat, ready twice each, stop,
-    // leave) call code; every swipe, tap and keystroke goes through the interface camera and the input.
+    // lobby chest, the clans level and the second client's game modes) and the party's commands without
+    // their windows yet (invite, accept, chat, ready twice each, stop, leave) call code; every swipe, tap
+    // and keystroke goes through the interface camera and the input, and the task steps read the tasks
+    // the task manager runs.
     EXPECT_EQ(walk->Grants(), 8);
-    EXPECT_EQ(walk->Direct(), 18 + developer);
+    EXPECT_EQ(walk->Direct(), 17 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -156,6 +157,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("by a tap on its cell; a second press is refused")) << "the pass reward is taken from its cell";
     EXPECT_TRUE(printed("through the purchase banner; ")) << "premium is bought with the banner's price button";
     EXPECT_TRUE(printed("by a tap on its row | ")) << "a task reward is taken from its row";
+    EXPECT_TRUE(printed("task [3_1[1/1] type=Story aType=TryUpgradeCat] completed")) << "the manager's task records the upgrade";
     EXPECT_TRUE(printed("[A] A's request to B is confirmed: passed")) << "the request is typed into the invitations tab";
     EXPECT_TRUE(printed("[A] A's friends tab is empty: passed")) << "the removal goes through the row's actions";
     EXPECT_TRUE(printed("rated 5 stars; the store page ")) << "the review prompt is rated by a tap on its stars";
