@@ -101,9 +101,9 @@ void BattlePassContentWrapGrid::DrawRowsInSight() {
 void BattlePassContentWrapGrid::Press(size_t view, TypeReward track) {
     const size_t index = static_cast<size_t>(first_) + view;
     if (index >= rows_.size()) return;
-    auto& row = rows_[index];
-    (track == TypeReward::Paid ? row.paidRewardCell : row.freeRewardCell).U_GiveReward();
-    DrawRowsInSight();
+    // A copy: taking the reward raises the manager's events, which may rebuild the rows.
+    BattlePassRewardCellUi cell = track == TypeReward::Paid ? rows_[index].paidRewardCell : rows_[index].freeRewardCell;
+    if (cell.U_GiveReward()) Rebind();
 }
 
 void BattlePassContentWrapGrid::ScrollTo(int32_t position) {
