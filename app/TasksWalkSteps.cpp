@@ -163,29 +163,35 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
                   std::to_string(st.clicks) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
                   std::to_string(st.issued) + " -> " + std::to_string(after.takeCount) + ", flying " +
                   std::to_string(flights ? flights->FlyingCount() : 0) + ", by a tap on its row | " + Describe());
-            verdict = "passed (" + st.before + " rewarded)";
+            // Taken once: one reward fewer in its window and on the badges.
+            const bool once = window->TakeCount() == st.clicks - 1 && after.takeCount == st.issued - 1;
+            verdict = once ? "passed (" + st.before + " rewarded)" : "failed: " + st.before + " changed the take counts otherwise";
             return true;
         }
+        // The first takeable row whose take button the finger reaches: the screen's windows lie on
+        // top of each other, and a row under another window's row cannot be tapped.
+        std::string why;
         for (auto* window : ui->Column()) {
             for (const auto& ref : window->Rows()) {
                 auto* row = ref.Get();
                 if (!row || !row->gameObject()->activeSelf() || !row->Task() || !row->Task()->CanTakeReward()) continue;
                 Engine::GameObject* take = row->_rewardsBoxCollider.Get();
-                if (!take) continue;
-                std::string why;
-                if (!WalkTap(take, why)) {
-                    // The quests slide may still be sliding in.
-                    st.pending = "the reward's tap does not land yet: " + why;
-                    return false;
-                }
-                st.issued = GameTasksButton::CountEntries().takeCount;
-                st.clicks = window->TakeCount();
+                const int32_t badges = GameTasksButton::CountEntries().takeCount;
+                const int32_t windowTake = window->TakeCount();
+                if (!take || !WalkTap(take, why)) continue;
+                st.issued = badges;
+                st.clicks = windowTake;
                 st.before = row->TaskKey();
                 st.kept = row->SharedTask();  // the row may move on to the next story task
                 st.text = std::make_shared<std::string>(window->gameObject()->name());
                 st.phase = 1;
                 return false;
             }
+        }
+        if (!why.empty()) {
+            // The quests slide may still be sliding in.
+            st.pending = "no reward's tap lands yet: " + why;
+            return false;
         }
         verdict = "failed: no task reward to take on the screen";
         return true;
