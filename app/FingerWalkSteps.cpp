@@ -12,7 +12,9 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UICamera.h"
+#include "platform/engine/World.h"
 #include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "ui/input/SlideType.h"
 #include "ui/input/UISlides.h"
 
@@ -124,12 +126,27 @@ bool LobbyWalk::RunSwipeStep(const Engine::Json& step, StepState& st, std::strin
 
 // Taps the input, erases what it shows with one backspace a frame, then types the text one
 // character a frame; a line feed in the text is the keyboard's return.
+std::string LobbyWalk::WithPlayerIds(std::string text) {
+    for (const char* name : {"A", "B"}) {
+        const std::string mark = std::string("{id of ") + name + "}";
+        const size_t at = text.find(mark);
+        if (at == std::string::npos) continue;
+        std::string id;
+        if (Engine::World* world = ClientWorld(name)) {
+            Engine::World::Scope scope(*world);
+            id = Quillory::MyPlayerInfo::PlayerId();
+        }
+        text.replace(at, mark.size(), id);
+    }
+    return text;
+}
+
 bool LobbyWalk::RunTypeStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     const std::string path = step["path"].get<std::string>();
-    const std::string text = step["text"].get<std::string>();
+    const std::string text = WithPlayerIds(step["text"].get<std::string>());
     // {"masked": true}: the word filter turns the whole nickname into asterisks.
     const bool masked = step.contains("expect") && step["expect"].is_object();
-    const std::string expect = masked ? std::string() : step.value("expect", text);
+    const std::string expect = masked ? std::string() : WithPlayerIds(step.value("expect", text));
     Engine::GameObject* go = WalkFind(path);
     auto* field = go ? go->GetComponent<Gui::InputField>() : nullptr;
     if (!field || !go->activeInHierarchy()) {

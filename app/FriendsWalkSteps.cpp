@@ -1,6 +1,6 @@
-// The lobby walk's friends steps: one client asks the other to be friends, the other accepts (through the
-// friends window), both
-// lists and each other's presence show it, and a removal empties both lists.
+// The lobby walk's friends checks: the request one client made in its friends window is confirmed,
+// the other's counter shows it, both lists and each other's presence follow the acceptance, and the
+// removal empties both lists.
 #include <algorithm>
 #include <string>
 
@@ -8,20 +8,17 @@
 #include "lobby/players/PlayersInfoService.h"
 #include "platform/engine/World.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "social/friends/AcceptFriendRequest.h"
-#include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/IncomingFriendInvites.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
-#include "social/friends/RemoveFriend.h"
 
 namespace {
 
 using namespace Quillory::Friends;
 
-const char* const kFriendsActions[] = {"friendRequest", "friendInvite", "friendsList",
-                                       "friendStatus",  "removeFriend", "friendRemoved"};
+const char* const kFriendsActions[] = {"friendRequestSent", "friendInvite", "friendsList", "friendStatus",
+                                       "friendRemoved"};
 
 const char* StatusName(OnlineStatus s) {
     switch (s) {
@@ -65,11 +62,7 @@ bool LobbyWalk::RunFriendsStep(const Engine::Json& step, StepState& st, std::str
         return false;
     }
     const bool isFriend = list->FriendIds.count(other) > 0;
-    if (action == "friendRequest") {
-        if (st.phase == 0) {
-            FriendsController::SendInvite(other, SuggestionOrigin::None, nullptr);
-            st.phase = 1;
-        }
+    if (action == "friendRequestSent") {
         const auto* sent = OutgoingFriendInvites::Instance().TryGetSent(other);
         if (!sent || sent->status != SentStatus::Sent) {
             st.pending = "the request is not confirmed";
@@ -111,11 +104,7 @@ bool LobbyWalk::RunFriendsStep(const Engine::Json& step, StepState& st, std::str
         verdict = "passed (client " + otherName + " is " + seen + "; mine is " + StatusName(status.Own()) + ")";
         return true;
     }
-    if (action == "removeFriend" || action == "friendRemoved") {
-        if (action == "removeFriend" && st.phase == 0) {
-            Quillory::RemoveFriend::Instance().Remove(other, nullptr);
-            st.phase = 1;
-        }
+    if (action == "friendRemoved") {
         if (isFriend) {
             st.pending = "client " + otherName + " is still a friend";
             return false;

@@ -11,7 +11,6 @@
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyClansButton.h"
 #include "economy/RewardsManager.h"
-#include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
 #include "economy/shopui/OfferBannersScheduler.h"
 #include "economy/shopui/OfferLobbySlotsViewsController.h"
@@ -189,19 +188,6 @@ bool DivTokensStep(Engine::GameObject* root, std::string& pending, std::string& 
     return true;
 }
 
-// The offer of that name among those the shop holds.
-std::shared_ptr<Quillory::ShopOffer> FindOffer(const std::string& name) {
-    auto all = Quillory::ShopOffersManager::AllSlotOffers();
-    if (auto* resources = Quillory::ShopOffersManager::Resources()) {
-        auto more = resources->Offers();
-        all.insert(all.end(), more.begin(), more.end());
-    }
-    for (const auto& record : all) {
-        if (record && record->offer && record->offer->Id() == name) return record->offer;
-    }
-    return nullptr;
-}
-
 std::string Counts() {
     auto& inventory = Quillory::InventoryManager::Instance();
     return "coins " + std::to_string(inventory.GetCount(*Quillory::ItemParams::Create(1001))) + ", gems " +
@@ -212,30 +198,26 @@ std::string Counts() {
 // Steps that act by calling the game's code rather than through the widget tree: the grants
 // give a new player what only matches would, the rest have no finger's way in yet.
 const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
-                                     "grantPassTokens", "clansLevel",      "grantModes"};
-// The party steps that call code wait for the squad's windows and panels (invitations, the squad chat,
-// the ready and leave buttons).
+                                     "grantPassTokens", "clansLevel",      "grantModes",    "grantDivChest"};
+// Besides the grants: the party steps that call code wait for the squad's windows and panels
+// (invitations, the squad chat, the ready and leave buttons); the developer steps drive their tools.
 const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
-                                      "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
-                                      "clansLevel",
-                                      "grantModes",      "invite",          "acceptInvite",   "chatSend",
-                                      "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
-                                      "friendRequest",   "removeFriend",
-                                      "devLogConsole",   "devBotsSettings", "devLogFiles",
+                                      "grantPassTokens", "clansLevel",      "grantModes",     "grantDivChest",   "invite",
+                                      "acceptInvite",    "chatSend",        "squadReady",     "stopSearch",
+                                      "leaveSquad",      "devLogConsole",   "devBotsSettings", "devLogFiles",
                                       "devLogFilesShare"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
-const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
-                                 "ownProfile", "leaderboards", "reviewPrompt", "otherProfileCats", "socialLink", "tasks",
+                                 "ownProfile", "leaderboards", "reviewPrompt", "reviewRated", "grantDivChest", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
-                                 "buyPremium", "grantPassTokens", "clansLevel",
+                                 "premium", "grantPassTokens", "clansLevel",
                                  "clansBoard", "clanTwoClients", "clansWindow", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
-                                 "friendRequest", "friendInvite", "friendsList", "friendStatus", "removeFriend",
-                                 "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles", "devLogFilesShare"};
+                                 "friendRequestSent", "friendInvite", "friendsList", "friendStatus", "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles", "devLogFilesShare"};
 const char* const kClients[] = {"A", "B"};
 
 }  // namespace
@@ -252,8 +234,6 @@ bool LobbyWalk::IsGrant(const Engine::Json& step) {
 
 bool LobbyWalk::CallsCodeDirectly(const Engine::Json& step) {
     const std::string action = step["do"].get<std::string>();
-    // Until the task manager reads the quests document, the walk builds the tasks itself.
-    if (action == "tasks" && step.value("build", false)) return true;
     return std::find(std::begin(kDirectActions), std::end(kDirectActions), action) != std::end(kDirectActions);
 }
 
@@ -304,7 +284,7 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
             error = "step " + n + ": a " + action + " needs the object's \"path\"";
             return std::nullopt;
         }
-        if ((action == "buyOffer" || action == "tapOffer") && (!step.contains("offer") || !step["offer"].is_string())) {
+        if (action == "tapOffer" && (!step.contains("offer") || !step["offer"].is_string())) {
             error = "step " + n + ": buying needs the \"offer\" name";
             return std::nullopt;
         }
@@ -482,7 +462,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                         : std::string("passed");
         return true;
     }
-    if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "grantTokens" || action == "grantDivChest" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tutorials" || action == "trainingEntry") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily" || action == "taskScreen" ||
@@ -490,7 +470,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return RunTasksStep(step, st, verdict);
     }
     if (action == "grantRoadTrophies" || action == "trophyRoad" || action == "claimTrophyReward" || action == "dailyGifts" ||
-        action == "battlePass" || action == "takePassReward" || action == "buyPremium" || action == "grantPassTokens") {
+        action == "battlePass" || action == "takePassReward" || action == "premium" || action == "grantPassTokens") {
         return RunProgressionStep(step, st, verdict);
     }
     if (action == "gallery" || action == "tapCat" || action == "openCatCard" || action == "grantForUpgrade" ||
@@ -498,7 +478,8 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "serverBatch" || action == "selectCat") {
         return RunCharactersStep(step, st, verdict);
     }
-    if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt" || action == "otherProfileCats" ||
+    if (action == "ownProfile" || action == "leaderboards" || action == "reviewPrompt" || action == "reviewRated" ||
+        action == "otherProfileCats" ||
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
     }
@@ -583,26 +564,6 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         verdict = "passed (" + name + ": " + st.before + " -> " + Counts() + "; " + (shop ? shop->Describe() : std::string()) + ")";
         return true;
     }
-    if (action == "buyOffer") {
-        const std::string name = step["offer"].get<std::string>();
-        if (first) {
-            auto offer = FindOffer(name);
-            if (!offer) {
-                verdict = "the shop holds no offer " + name;
-                return false;
-            }
-            st.before = Counts();
-            st.done = std::make_shared<bool>(false);
-            Quillory::ShopOffersManager::BuyOffer(offer, [done = st.done] { *done = true; });
-            return false;
-        }
-        if (!st.done || !*st.done) {
-            st.pending = "the offer " + name + " is not given";
-            return false;
-        }
-        verdict = "passed (BuyOffer " + name + ": " + st.before + " -> " + Counts() + ")";
-        return true;
-    }
     return false;
 }
 
@@ -612,8 +573,6 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     {
         Engine::World::Scope scope(world);
         frame = Engine::Time::unscaledDeltaTime();
-        // The walk's tasks listen to the main world's events: they go with the walk's end, inside it.
-        if (failed_ || index_ >= steps_.size()) tasks_.reset();
     }
     if (failed_) return Outcome::Failed;
     if (index_ >= steps_.size()) return Outcome::Finished;
@@ -644,8 +603,7 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
         reason_ = "step " + title + ": " + verdict + " (" + Describe() + ")";
         Print(title + ": failed: " + verdict + " | " + Describe());
         failed_ = true;
-        Engine::World::Scope mainScope(world);
-        tasks_.reset();
+        state_.kept.reset();  // inside the world that owns what the step watched
         return Outcome::Failed;
     }
     if (!done) return Outcome::Running;
@@ -663,9 +621,5 @@ LobbyWalk::Outcome LobbyWalk::Step(Engine::World& world) {
     Print(title + ": " + verdict + " | " + Describe());
     ++index_;
     state_ = StepState{};
-    if (index_ >= steps_.size()) {
-        Engine::World::Scope mainScope(world);
-        tasks_.reset();
-    }
     return index_ >= steps_.size() ? Outcome::Finished : Outcome::Running;
 }

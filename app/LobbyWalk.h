@@ -77,6 +77,7 @@ private:
         int32_t held = 0;                   // frames the finger has been down
         float fingerX = 0.0f, fingerY = 0.0f, fingerStep = 0.0f;
         std::function<void()> cleanup;      // undoes what the step registered
+        std::shared_ptr<void> kept;         // what the step watches, kept alive until it ends
     };
     // Starts or continues the current step: true when it is done (passed, skipped or failed).
     bool RunStep(const Engine::Json& step, StepState& state, std::string& verdict);
@@ -84,6 +85,8 @@ private:
     // The finger's steps: a swipe of the carousel made of drags, and text typed into an input.
     bool RunSwipeStep(const Engine::Json& step, StepState& state, std::string& verdict);
     bool RunTypeStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The text with "{id of A}" and "{id of B}" replaced by the ids those clients' headers show.
+    std::string WithPlayerIds(std::string text);
     // A typed nickname with a listed word: masked in the field, and masked in what the server got.
     bool CheckMaskedNickname(Gui::InputField& field, const std::string& text, StepState& st, std::string& verdict);
     // The chest steps: tokens granted for a lobby chest, and the open chest tapped through.
@@ -93,7 +96,7 @@ private:
     bool RunCharactersStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The profile steps: the own profile, the trophies board with the local row, the review prompt.
     bool RunProfileStep(const Engine::Json& step, StepState& state, std::string& verdict);
-    // The task steps: the tasks built from the quests document, then the points they gained.
+    // The task steps: the tasks the manager runs from the quests document, then the points they gained.
     bool RunTasksStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The task manager's steps: its gate, the walk's grant past it, the day's tasks, a refresh.
     bool RunTaskManagerStep(const Engine::Json& step, StepState& state, std::string& verdict);
@@ -125,7 +128,6 @@ private:
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();
-    struct WalkTasks;
 
     Engine::World* main_ = nullptr;  // the world of the current Step call
     std::optional<Bootstrap::ClientStart> clientStart_;
@@ -145,5 +147,4 @@ private:
     int32_t grants_ = 0;
     bool failed_ = false;
     std::vector<std::string> lines_;
-    std::shared_ptr<WalkTasks> tasks_;
 };

@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "lobby/MyPlayerProfileWindow.h"
+#include "lobby/ReviewHUDWindow.h"
+#include "lobby/StarReview.h"
+#include "match/stats/PlayerStatistics.h"
 #include "lobby/players/LeaderboardTrophiesWrapGrid.h"
 #include "lobby/players/LeaderboardTrophiesWrapGridItem.h"
 #include "lobby/players/LeaderboardsUI.h"
 #include "lobby/players/OtherPlayerProfileWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/SystemBrowser.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowsManager.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 
 Engine::GameObject* WalkFind(const std::string& path);
@@ -17,6 +22,7 @@ bool WalkTap(Engine::GameObject* go, std::string& why);
 namespace {
 
 using Quillory::Lobby::LeaderboardsUI;
+using Stats = Quillory::Match::PlayerStatistics;
 
 // The shown players list: place, name and score of each row around the local row, the local row marked.
 std::string BoardText(const LeaderboardsUI& ui) {
@@ -171,8 +177,33 @@ bool LobbyWalk::RunProfileStep(const Engine::Json& step, StepState& st, std::str
         return true;
     }
     if (action == "reviewPrompt") {
-        verdict = "skipped (the big lobby chest that brings the review prompt stays locked for a new player until enough "
-                  "ranked battles; a test opens it and rates five stars)";
+        // After the first big lobby chest: the prompt on top, no star lit, the review state shown.
+        auto* prompt = Quillory::Lobby::ReviewHUDWindow::Existing();
+        const bool onTop = prompt && Quillory::UI::WindowsManager::TopWindow() == prompt->reviewWindowDialog.Get();
+        if (!prompt || !prompt->IsOpen() || !onTop) {
+            st.pending = "the review prompt is not on top";
+            return false;
+        }
+        int32_t lit = 0;
+        for (const auto& star : prompt->arrStarByOrder) {
+            const auto* active = star ? star->objActiveStar.Get() : nullptr;
+            lit += active && active->activeSelf() ? 1 : 0;
+        }
+        verdict = "passed (the prompt is open with " + std::to_string(prompt->arrStarByOrder.size()) + " stars, " +
+                  std::to_string(lit) + " lit; review state " + std::to_string(Stats::Get(Stats::ReviewState)) + ")";
+        return true;
+    }
+    if (action == "reviewRated") {
+        // The stars tapped: the rating kept, and four or five stars send the player to the store page.
+        auto* prompt = Quillory::Lobby::ReviewHUDWindow::Existing();
+        const int32_t stars = Stats::Get(Stats::ReviewState);
+        if (!prompt || prompt->IsOpen() || stars < 1) {
+            st.pending = "the prompt has no rating yet (review state " + std::to_string(stars) + ")";
+            return false;
+        }
+        const auto& opened = Services::SystemBrowser::Opened();
+        verdict = "passed (rated " + std::to_string(stars) + " stars; " +
+                  (opened.empty() ? std::string("no store page opened") : "the store page " + opened.back()) + ")";
         return true;
     }
     return false;

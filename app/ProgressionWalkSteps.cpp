@@ -260,48 +260,76 @@ bool LobbyWalk::RunProgressionStep(const Engine::Json& step, StepState& st, std:
         return true;
     }
     if (action == "takePassReward") {
-        // The first free reward that is open, taken from its cell; a second press is refused.
+        // The first open free reward, its cell tapped; then tapped again, which gives nothing.
         auto* grid = PassGrid();
-        if (!grid) {
+        auto* m = BattlePassManager::Instance();
+        if (!grid || !m) {
             verdict = "the battle-pass slide has no level list";
             return false;
         }
-        for (auto& row : grid->Rows()) {
-            auto& cell = row.freeRewardCell;
-            if (!row.entry || row.entry->level < 1 || !cell.item || !cell.pressable || cell.issuedContainer || cell.lockContainer) continue;
-            const int32_t before = Owned(cell.item);
-            const auto given = cell.U_GiveReward();
-            if (!given) {
-                verdict = "the open free reward of level " + std::to_string(row.levelLabel) + " was not given";
+        if (st.phase == 0) {
+            for (auto& row : grid->Rows()) {
+                auto& cell = row.freeRewardCell;
+                if (!row.entry || row.entry->level < 1 || !cell.item || !cell.pressable || cell.issuedContainer ||
+                    cell.lockContainer)
+                    continue;
+                Engine::GameObject* view = grid->CellView(row.levelLabel, TypeReward::Free);
+                if (!view) {
+                    st.pending = "the open free reward of level " + std::to_string(row.levelLabel) + " is out of sight";
+                    return false;
+                }
+                std::string why;
+                if (!WalkTap(view, why)) {
+                    // The slide may still be sliding in.
+                    st.pending = "the cell's tap does not land yet: " + why;
+                    return false;
+                }
+                st.issued = row.levelLabel;
+                st.kept = std::make_shared<ItemParamsPtr>(cell.item);
+                st.clicks = Owned(cell.item);
+                st.phase = 1;
                 return false;
             }
-            if (BattlePassManager::Instance()->TakeReward(row.levelLabel, TypeReward::Free)) {
-                verdict = "the second press gave the reward again";
-                return false;
-            }
-            verdict = "passed (level " + std::to_string(row.levelLabel) + " free " + ItemText(given) + ": owned " +
-                      std::to_string(before) + " -> " + std::to_string(Owned(given)) + "; a second press is refused)";
-            return true;
+            verdict = "no open free reward in the level list";
+            return false;
         }
-        verdict = "no open free reward in the level list";
-        return false;
+        const auto& item = *std::static_pointer_cast<ItemParamsPtr>(st.kept);
+        if (st.phase == 1) {
+            st.pending = "the tapped reward of level " + std::to_string(st.issued) + " is not taken";
+            if (!m->IsRewardTaken(st.issued, TypeReward::Free)) return false;
+            st.text = std::make_shared<std::string>(std::to_string(Owned(item)));
+            Engine::GameObject* view = grid->CellView(st.issued, TypeReward::Free);
+            auto* button = view ? view->GetComponent<Gui::Button>() : nullptr;
+            if (button && button->isEnabled()) {
+                std::string why;
+                if (!WalkTap(view, why)) {
+                    verdict = why;
+                    return false;
+                }
+            }
+            st.phase = 2;
+            st.frames = 0;
+            return false;
+        }
+        // A few frames for the second tap to land: it must give nothing.
+        if (st.frames < 10) return false;
+        if (std::to_string(Owned(item)) != *st.text) {
+            verdict = "the second press gave the reward again";
+            return false;
+        }
+        verdict = "passed (level " + std::to_string(st.issued) + " free " + ItemText(item) + ": owned " +
+                  std::to_string(st.clicks) + " -> " + *st.text + " by a tap on its cell; a second press is refused)";
+        return true;
     }
-    if (action == "buyPremium") {
+    if (action == "premium") {
+        // What the premium button's banner bought.
         auto* m = BattlePassManager::Instance();
-        const auto price = m ? m->PremiumPrice() : nullptr;
-        if (!m || !price) {
-            verdict = "no season to buy premium for";
+        if (!m || !m->HasPremium()) {
+            st.pending = "premium is not bought (" + PassText() + ")";
             return false;
         }
-        if (m->HasPremium() || Owned(price) < price->Count()) {
-            verdict = "skipped (premium costs " + ItemText(price) + ", the walk holds " + std::to_string(Owned(price)) + ")";
-            return true;
-        }
-        if (!m->BuyPremium()) {
-            verdict = "premium was not bought for " + ItemText(price);
-            return false;
-        }
-        verdict = "passed (premium bought for " + ItemText(price) + "; " + PassText() + ")";
+        const auto price = m->PremiumPrice();
+        verdict = "passed (premium bought for " + ItemText(price) + " through the purchase banner; " + PassText() + ")";
         return true;
     }
     if (action == "grantPassTokens") {

@@ -1,5 +1,6 @@
 #include "LobbyWalk.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,9 @@
 #include "economy/ItemsObtainingIndicationsController.h"
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
+#include "progression/tasks/ui/GameTasksWindow.h"
 
-// The tasks the walk built from the quests document, active for the rest of the walk.
-struct LobbyWalk::WalkTasks {
-    std::vector<std::unique_ptr<Quillory::GameTask>> tasks;
-};
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 namespace {
 
@@ -49,42 +48,43 @@ std::string Gate(const Quillory::GameTasksManager& manager) {
            (unlocking ? std::to_string(unlocking->Get("BP")) : std::string("?")) + ")";
 }
 
+// Every task the manager runs: the day's, the story's current ones and the battle pass's.
+std::vector<std::shared_ptr<Quillory::GameTask>> RunningTasks(const Quillory::GameTasksManager& manager) {
+    auto all = manager.DailyTasks();
+    for (const auto* list : {&manager.StoryTasks(), &manager.BattlePassTasks()}) {
+        for (const auto& entry : *list) {
+            if (entry.Task) all.push_back(entry.Task);
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 bool LobbyWalk::RunTasksStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     using namespace Quillory;
     const std::string action = step["do"].get<std::string>();
     if (action != "tasks") return RunTaskManagerStep(step, st, verdict);
-    // Until the task manager reads the document, the walk's first tasks step builds the tasks.
-    if (step.value("build", false) || !tasks_) {
-        const auto config = GameTasksConfig::Parse(ConfigSystem::GetConfigJson(ConfigId::QuestsSystem));
-        if (!config) {
-            verdict = "failed: the quests document does not parse";
-            return false;
-        }
-        tasks_ = std::make_shared<WalkTasks>();
-        auto add = [this](const std::vector<GameTaskSetting>& list, GameTaskType type) {
-            for (const auto& record : list) {
-                if (auto task = GameTaskKeys::MakeTask(record, type)) tasks_->tasks.push_back(std::move(task));
-            }
-        };
-        if (config->DailyQuestsConfig) add(config->DailyQuestsConfig->TaskSettings, GameTaskType::Daily);
-        if (config->StoryQuestsConfig) add(config->StoryQuestsConfig->TaskSettings, GameTaskType::Story);
-        if (config->BattlePassQuestsConfig) {
-            for (const auto& period : config->BattlePassQuestsConfig->TaskSettings) add(period, GameTaskType::BattlePass);
-        }
-        for (auto& t : tasks_->tasks) t->SetActive(true);
-        for (const auto& t : tasks_->tasks) Print("task " + Line(*t) + " \"" + t->Description() + "\" | " + Describe());
-        verdict = "passed (" + std::to_string(tasks_->tasks.size()) + " tasks built and active)";
+    // The tasks the manager runs from the quests document; "all": every one with its description,
+    // otherwise those with progress.
+    auto* manager = GameTasksManager::Instance();
+    if (!manager || !manager->IsActive()) {
+        verdict = "failed: the task manager runs no tasks";
         return true;
     }
+    const auto tasks = RunningTasks(*manager);
+    const bool all = step.value("all", false);
     int32_t advanced = 0;
-    for (const auto& t : tasks_->tasks) {
-        if (t->Points() <= 0) continue;
-        ++advanced;
-        Print("task " + Line(*t) + " | " + Describe());
+    for (const auto& t : tasks) {
+        if (t->Points() > 0) ++advanced;
+        if (all) Print("task " + Line(*t) + " \"" + t->Description() + "\" | " + Describe());
+        else if (t->Points() > 0) Print("task " + Line(*t) + " | " + Describe());
     }
-    verdict = "passed (" + std::to_string(advanced) + " of " + std::to_string(tasks_->tasks.size()) + " tasks advanced)";
+    verdict = all ? "passed (" + std::to_string(tasks.size()) + " tasks from the quests document: " +
+                        std::to_string(manager->DailyTasks().size()) + " daily, " +
+                        std::to_string(manager->StoryTasks().size()) + " story, " +
+                        std::to_string(manager->BattlePassTasks().size()) + " battle pass)"
+                  : "passed (" + std::to_string(advanced) + " of " + std::to_string(tasks.size()) + " tasks advanced)";
     return true;
 }
 
@@ -143,31 +143,55 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
         return true;
     }
     if (action == "takeTaskReward") {
-        // The first takeable row of the open screen pays its reward, as its take button would.
+        // The first takeable row of the open screen, its reward tapped; the payment lands a frame later.
         auto* ui = GameTasksManagerUi::Instance();
         if (!ui || !ui->OpenFlag()) {
             verdict = "failed: the task screen is not open";
             return true;
         }
+        if (st.phase == 1) {
+            GameTasksWindow* window = nullptr;
+            for (auto* w : ui->Column()) {
+                if (st.text && w->gameObject()->name() == *st.text) window = w;
+            }
+            const auto task = std::static_pointer_cast<GameTask>(st.kept);
+            st.pending = "the tapped task " + st.before + " is not rewarded";
+            if (!window || !task || !task->IsRewarded()) return false;
+            const auto after = GameTasksButton::CountEntries();
+            auto* flights = ItemsObtainingIndicationsController::Instance();
+            Print("task " + st.before + " reward taken from " + window->gameObject()->name() + ": window take " +
+                  std::to_string(st.clicks) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
+                  std::to_string(st.issued) + " -> " + std::to_string(after.takeCount) + ", flying " +
+                  std::to_string(flights ? flights->FlyingCount() : 0) + ", by a tap on its row | " + Describe());
+            // Taken once: one reward fewer in its window and on the badges.
+            const bool once = window->TakeCount() == st.clicks - 1 && after.takeCount == st.issued - 1;
+            verdict = once ? "passed (" + st.before + " rewarded)" : "failed: " + st.before + " changed the take counts otherwise";
+            return true;
+        }
+        // The first takeable row whose take button the finger reaches: the screen's windows lie on
+        // top of each other, and a row under another window's row cannot be tapped.
+        std::string why;
         for (auto* window : ui->Column()) {
             for (const auto& ref : window->Rows()) {
                 auto* row = ref.Get();
                 if (!row || !row->gameObject()->activeSelf() || !row->Task() || !row->Task()->CanTakeReward()) continue;
-                const auto before = GameTasksButton::CountEntries();
+                Engine::GameObject* take = row->_rewardsBoxCollider.Get();
+                const int32_t badges = GameTasksButton::CountEntries().takeCount;
                 const int32_t windowTake = window->TakeCount();
-                const std::string key = row->TaskKey();
-                const auto task = row->SharedTask();  // the row may move on to the next story task
-                row->U_GiveRewards();
-                const auto after = GameTasksButton::CountEntries();
-                auto* flights = ItemsObtainingIndicationsController::Instance();
-                Print("task " + key + " reward taken from " + window->gameObject()->name() + ": window take " +
-                      std::to_string(windowTake) + " -> " + std::to_string(window->TakeCount()) + ", badges take " +
-                      std::to_string(before.takeCount) + " -> " + std::to_string(after.takeCount) + ", flying " +
-                      std::to_string(flights ? flights->FlyingCount() : 0) + " | " + Describe());
-                const bool rewarded = task->IsRewarded();
-                verdict = std::string(rewarded ? "passed" : "failed") + " (" + key + (rewarded ? " rewarded" : " not rewarded") + ")";
-                return true;
+                if (!take || !WalkTap(take, why)) continue;
+                st.issued = badges;
+                st.clicks = windowTake;
+                st.before = row->TaskKey();
+                st.kept = row->SharedTask();  // the row may move on to the next story task
+                st.text = std::make_shared<std::string>(window->gameObject()->name());
+                st.phase = 1;
+                return false;
             }
+        }
+        if (!why.empty()) {
+            // The quests slide may still be sliding in.
+            st.pending = "no reward's tap lands yet: " + why;
+            return false;
         }
         verdict = "failed: no task reward to take on the screen";
         return true;
@@ -201,13 +225,6 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
         }
         st.pending = "the task manager did not open: " + Gate(*manager);
         if (!manager->IsActive() || manager->DailyTasks().empty()) return false;
-        // The manager runs the tasks from here: the walk's own copies would count every report twice.
-        if (tasks_) {
-            for (auto& t : tasks_->tasks) t->SetActive(false);
-            Print("the walk's own " + std::to_string(tasks_->tasks.size()) + " tasks stopped: the task manager runs the tasks | " +
-                  Describe());
-            tasks_.reset();
-        }
         verdict = "passed (the gate is " + Gate(*manager) + ")";
         return true;
     }
@@ -226,8 +243,24 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
                   std::to_string(manager->SecondsUntilNextDay()) + " s)";
         return true;
     }
-    // refreshDaily: the first daily task replaced, free or for gems as the step says.
+    // refreshDaily: the first daily row's refresh button tapped, free or for gems as the step says.
     const bool paid = step.value("paid", false);
+    if (st.phase == 1) {
+        const auto now = manager->DailyTasks();
+        const bool gone = std::none_of(now.begin(), now.end(), [&](const auto& t) { return t->Key() == st.before; });
+        st.pending = "the tapped daily task " + st.before + " is not replaced";
+        if (!gone || now.empty()) return false;
+        const int32_t spent = st.clicks - Gems();
+        Print("daily task " + st.before + " refreshed by a tap, gems spent " + std::to_string(spent) + "; the day's tasks now:" +
+              [&] {
+                  std::string keys;
+                  for (const auto& t : now) keys += " " + t->Key();
+                  return keys;
+              }() +
+              " | " + Describe());
+        verdict = "passed (" + std::string(paid ? "paid" : "free") + " refresh, gems spent " + std::to_string(spent) + ")";
+        return true;
+    }
     const auto price = manager->DailyRefreshPrice();
     if (paid != (price != nullptr)) {
         verdict = std::string("failed: the refresh is ") + (price ? "paid" : "free");
@@ -238,20 +271,26 @@ bool LobbyWalk::RunTaskManagerStep(const Engine::Json& step, StepState& st, std:
                   std::to_string(Gems()) + ")";
         return true;
     }
-    const auto daily = manager->DailyTasks();
-    if (daily.empty()) {
-        verdict = "failed: no daily task to refresh";
+    auto* ui = GameTasksManagerUi::Instance();
+    GameTasksWindow* window = ui && ui->OpenFlag() ? ui->_dailyTaskWindow.Get() : nullptr;
+    if (!window) {
+        verdict = "failed: the task screen's daily window is not open";
         return true;
     }
-    const int32_t gems = Gems();
-    const std::string old = daily.front()->Key();
-    if (!manager->RefreshTask(GameTaskType::Daily, *daily.front())) {
-        verdict = "failed: the refresh of " + old + " was refused";
-        return true;
+    for (const auto& ref : window->Rows()) {
+        auto* row = ref.Get();
+        Engine::GameObject* button = row ? (paid ? row->_spendCurrencyButton : row->_simpleRefreshButton).Get() : nullptr;
+        if (!button || !button->activeInHierarchy() || !row->Task()) continue;
+        std::string why;
+        if (!WalkTap(button, why)) {
+            st.pending = "the refresh tap does not land yet: " + why;
+            return false;
+        }
+        st.before = row->TaskKey();
+        st.clicks = Gems();
+        st.phase = 1;
+        return false;
     }
-    const auto now = manager->DailyTasks();
-    Print("daily task " + old + " refreshed to " + Line(*now.front()) + ", gems spent " + std::to_string(gems - Gems()) +
-          " | " + Describe());
-    verdict = "passed (" + std::string(paid ? "paid" : "free") + " refresh, gems spent " + std::to_string(gems - Gems()) + ")";
+    verdict = "failed: no daily row offers a refresh";
     return true;
 }

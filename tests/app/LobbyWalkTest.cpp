@@ -103,20 +103,19 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 154 + developer);
-    // the clan's second player, the review prompt, the training and the rewarded match,
-    // the day's tasks while the new player is below the task gate, and the squad joining its room (no
-    // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 6 + 4 - developer);
+    EXPECT_EQ(walk->Passed(), 174 + developer);
+    // the clan's second player, the training and the rewarded match, the day's tasks while the new
+    // player is below the task gate, and the squad joining its room (no room plugin on the local
+    // server); the second client brings the other player's profile
+    EXPECT_EQ(walk->Skipped(), 5 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
-    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
-    // the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request and removal
-    // call code;
-    // every swipe, tap and keystroke goes through the interface camera and the input.
-    EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 22 + developer);
+    // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
+    // lobby chest, the clans level and the second client's game modes) and the party's commands without
+    // their windows yet (invite, accept, chat, ready twice each, stop, leave) call code; every swipe, tap
+    // and keystroke goes through the interface camera and the input, and the task steps read the tasks
+    // the task manager runs.
+    EXPECT_EQ(walk->Grants(), 8);
+    EXPECT_EQ(walk->Direct(), 17 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -142,7 +141,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";
     EXPECT_TRUE(printed("task screen open: quest tokens")) << "the task button opens the task screen past the gate";
     EXPECT_TRUE(printed("taken by a tap: ")) << "the day's gift is taken by a tap on its view in the gifts panel";
-    EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take 1 -> 0")) << "a task reward is taken once";
+    // The day's draw may hold a daily task the chest completes, so the badges count from 1 or 2; the step
+    // fails unless both counts fall by one.
+    EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take ")) << "a task reward is taken once";
     EXPECT_TRUE(printed("seen tasks flushed, badges new 0")) << "the tasks seen on the screen stop counting as new";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
     EXPECT_TRUE(printed("clan: Walkers (")) << "the own profile's clan block follows the clan";
@@ -155,6 +156,13 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
+    EXPECT_TRUE(printed("by a tap on its cell; a second press is refused")) << "the pass reward is taken from its cell";
+    EXPECT_TRUE(printed("through the purchase banner; ")) << "premium is bought with the banner's price button";
+    EXPECT_TRUE(printed("by a tap on its row | ")) << "a task reward is taken from its row";
+    EXPECT_TRUE(printed("task [3_1[1/1] type=Story aType=TryUpgradeCat] completed")) << "the manager's task records the upgrade";
+    EXPECT_TRUE(printed("[A] A's request to B is confirmed: passed")) << "the request is typed into the invitations tab";
+    EXPECT_TRUE(printed("[A] A's friends tab is empty: passed")) << "the removal goes through the row's actions";
+    EXPECT_TRUE(printed("rated 5 stars; the store page ")) << "the review prompt is rated by a tap on its stars";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
     ASSERT_TRUE(server.Command({{"cmd", "report"}, {"on", true}}));  // --quiet silences the log's report

@@ -239,6 +239,14 @@ void BattlePassManagerUi::U_Hide() {
     isShowing_ = false;
 }
 
+bool BattlePassManagerUi::InvokeClick(std::string_view method) {
+    if (method == "U_ShowPurchaseWindow") U_ShowPurchaseWindow();
+    else if (method == "U_GiveRewardMaxLevel") U_GiveRewardMaxLevel();
+    else if (method == "U_Hide") U_Hide();
+    else return false;
+    return true;
+}
+
 void BattlePassManagerUi::Register(Engine::ComponentRegistry& registry) {
     using U = BattlePassManagerUi;
     registry.Register<U>("BattlePassManagerUi")

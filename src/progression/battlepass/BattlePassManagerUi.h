@@ -5,6 +5,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "progress/catalog/ItemParams.h"
 #include "ui/input/SlideType.h"
@@ -20,7 +21,7 @@ class BattlePassContentUi;
 // The battle-pass slide of the lobby: the season, the level and token progress, the next level or
 // the max-level exchange, the premium purchase, the level list, and the locked panel while the
 // pass is locked. Its showing a running season keeps the manager from switching seasons.
-class BattlePassManagerUi : public Engine::Behaviour {
+class BattlePassManagerUi : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -63,6 +64,7 @@ public:
     void U_ShowPurchaseWindow();
     bool U_GiveRewardMaxLevel();
     void U_Hide();
+    bool InvokeClick(std::string_view method) override;
     // What the exchange reward and the time left show (state of widgets not modelled here).
     const ItemParamsPtr& ExchangeReward() const { return exchangeReward_; }
     int64_t TimerSeconds() const { return timerSeconds_; }

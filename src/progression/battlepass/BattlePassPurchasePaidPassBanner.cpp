@@ -1,9 +1,17 @@
 #include "progression/battlepass/BattlePassPurchasePaidPassBanner.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/windows/SpendCurrencyButton.h"
 #include "progression/battlepass/BattlePassManager.h"
 
 namespace Quillory {
+
+namespace {
+UI::SpendCurrencyButton* PriceButton(const Engine::Ref<Engine::GameObject>& go) {
+    auto* object = go.Get();
+    return object ? object->GetComponent<UI::SpendCurrencyButton>() : nullptr;
+}
+}  // namespace
 
 void BattlePassPurchasePaidPassBanner::Show() {
     BaseBanner::Show();
@@ -15,6 +23,23 @@ void BattlePassPurchasePaidPassBanner::Show() {
     rows_ = manager ? manager->GetRewards({TypeReward::Paid}) : std::vector<BattlePassRewardEntryPtr>{};
     price_ = manager ? manager->PremiumPrice() : nullptr;
     if (auto* button = _spendCurrencyButton.Get()) button->SetActive(true);
+    if (auto* price = PriceButton(_spendCurrencyButton)) {
+        price->SetPrice(price_, 0.0f);
+        price->SetAvailable(true);
+    }
+}
+
+void BattlePassPurchasePaidPassBanner::OnEnable() {
+    BaseBanner::OnEnable();
+    if (auto* price = PriceButton(_spendCurrencyButton)) {
+        priceHandlers_.push_back(price->AddClickedHandler([this] { BuyPremiumAccess(); }));
+        priceHandlers_.push_back(price->AddNotEnoughHandler([this] { OnNotEnough(); }));
+    }
+}
+
+void BattlePassPurchasePaidPassBanner::OnDisable() {
+    priceHandlers_.clear();
+    BaseBanner::OnDisable();
 }
 
 bool BattlePassPurchasePaidPassBanner::BuyPremiumAccess() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/engine/Connection.h"
+
 #include "lobby/BaseBanner.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
@@ -24,12 +26,16 @@ public:
     bool BuyPremiumAccess();
     // The price button found the player short of gems.
     void OnNotEnough() { Hide(); }
+    // The price button's handlers, while the banner is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     const std::vector<BattlePassRewardEntryPtr>& Rows() const { return rows_; }
     const ItemParamsPtr& Price() const { return price_; }
 
 private:
     std::vector<BattlePassRewardEntryPtr> rows_;
     ItemParamsPtr price_;
+    std::vector<Engine::Connection> priceHandlers_;
 };
 
 }  // namespace Quillory

@@ -2,7 +2,13 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/localisation/Localization.h"
+#include "lobby/LobbyController.h"
+#include "lobby/players/OtherPlayerProfileWindow.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/AcceptFriendRequest.h"
+#include "social/friends/FriendsWindowController.h"
+#include "social/friends/RemoveFriend.h"
+#include "ui/contextpanel/PlayerContextActionPanel.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/SuggestedFriends.h"
@@ -29,7 +35,7 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
     Put(TrophiesCount, row.IsHeader() ? std::string() : std::to_string(row.TrophiesCount()));
     Put(onlineStatus, row.IsHeader() ? std::string() : note);
     Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
-    Show(actionButton, !row.IsHeader() && kind != Kind::Friend);
+    Show(actionButton, !row.IsHeader());
     Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
 }
 
@@ -45,7 +51,9 @@ std::string FriendWrapGridItem::Describe() const {
 void FriendWrapGridItem::OnActionClick() {
     if (row_.IsHeader() || !row_.Id) return;
     const std::string id = *row_.Id;
-    if (kind_ == Kind::Invitation) {
+    if (kind_ == Kind::Friend) {
+        ShowContextPanel();
+    } else if (kind_ == Kind::Invitation) {
         if (!FriendsController::IsFriendsListFull()) AcceptFriendRequest::Instance().Accept(id, nullptr);
     } else if (kind_ == Kind::Suggestion) {
         const auto& origins = SuggestedFriends::Instance().Origins;
@@ -53,6 +61,28 @@ void FriendWrapGridItem::OnActionClick() {
         FriendsController::SendInvite(id, it == origins.end() ? SuggestionOrigin::None : it->second, nullptr);
         Show(actionButton, false);
     }
+}
+
+void FriendWrapGridItem::ShowContextPanel() {
+    using Sources::Scripts::Infrastructure::PlayerContextActionPanel;
+    using Action = PlayerContextActionPanel::PlayerContextAction;
+    const std::string id = row_.Id.value_or("");
+    std::vector<Action> actions;
+    if (id == MyPlayerInfo::PlayerId()) {
+        actions.push_back(Action{Localisation::Localization::Get("key_0653"), nullptr});
+    } else {
+        const std::string nick = NicknameText::StripMarkup(row_.Nick.value_or(id));
+        actions.push_back(Action::FromKey("key_0692", [id, nick] {
+            using Localisation::Localization;
+            Lobby::LobbyController::ShowConfirmation(Localization::Get("key_0684"), Localization::Format("key_0688", nick),
+                                                     Localization::Get("key_0692"),
+                                                     [id] { RemoveFriend::Instance().Remove(id, nullptr); }, true);
+        }));
+        actions.push_back(Action::FromKey("key_0116", [id, nick] { PlayerProfile::OtherPlayerProfileWindow::Show(id, nick); }));
+    }
+    auto* window = FriendsWindowController::Instance();
+    PlayerContextActionPanel::Show(window ? window->transform() : transform()->root(), transform(), actions,
+                                   glm::vec3(kContextPanelOffsetX, 0.0f, 0.0f));
 }
 
 void FriendWrapGridItem::OnRejectClick() {

@@ -16,11 +16,14 @@ class ComponentRegistry;
 namespace Quillory::Friends {
 
 // One row of a friends window tab: a caption, a friend, an invitation or a suggestion. Its action
-// button does what the row's kind asks (accept an invitation, invite a suggested player).
+// button does what the row's kind asks (a friend's actions panel, accept an invitation, invite a
+// suggested player).
 class FriendWrapGridItem : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     enum class Kind { Friend, Invitation, Suggestion };
     static constexpr const char* kTemplate = "UI/Friends/FriendItem";
+    // The friend's actions panel opens beside the row, towards the window's middle.
+    static constexpr float kContextPanelOffsetX = -465.0f;
     static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Ref<Gui::Label> text;
@@ -35,6 +38,8 @@ public:
     std::string Describe() const;
     void OnActionClick();
     void OnRejectClick();
+    // A friend's actions: remove (after a confirmation) and the profile; the own row only says so.
+    void ShowContextPanel();
     bool InvokeClick(std::string_view method) override;
 
 private:

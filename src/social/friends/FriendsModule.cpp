@@ -12,6 +12,7 @@
 #include "social/friends/FriendsList.h"
 #include "social/friends/FriendsWindowController.h"
 #include "social/friends/IncomingFriendInvites.h"
+#include "social/friends/InviteFriendsTabView.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
@@ -107,6 +108,7 @@ void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     FindFriendsFromLocalLAN::Register(registry);
     Friends::FriendsWindowController::Register(registry);
     Friends::FriendWrapGridItem::Register(registry);
+    Friends::InviteFriendsTabView::Register(registry);
 }
 
 void FriendsModule::Wire(Engine::World&) {

@@ -1,7 +1,14 @@
 #include "BattlePassFixture.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ToolkitComponents.h"
+#include "bootstrap/ModuleList.h"
+#include "progression/battlepass/BattlePassBannerManager.h"
 #include "progression/battlepass/BattlePassButton.h"
+#include "progression/battlepass/BattlePassPurchasePaidPassBanner.h"
+#include "ui/windows/SpendCurrencyButton.h"
 #include "progression/battlepass/BattlePassContentUi.h"
 #include "progression/battlepass/BattlePassEndSeasonBanner.h"
 #include "progression/battlepass/BattlePassLevelRewardUi.h"
@@ -110,6 +117,64 @@ TEST_F(BattlePassScreensTest, TakingACellMarksItTakenAndTheSpecialBoxSkipsTakenL
     content->UpdateSpecial(21);
     EXPECT_EQ(content->ShownSpecialLevel(), -1);
     EXPECT_FALSE(content->_specialRewardContainer->activeSelf());
+}
+
+// The rows in sight are drawn on objects made from the row template: a tap on an open cell takes its
+// reward once, a free player's premium cell shows its lock, and scrolling moves the objects to the
+// rows now in sight.
+TEST_F(BattlePassScreensTest, TheRowsInSightAreCellsThatATapTakesOnce) {
+    ThirtyLevels();
+    Gui::RegisterToolkitComponents(tw.world().Registry());
+    auto* grid = Object("list")->AddComponent<BattlePassContentWrapGrid>();
+    grid->rowTemplate = "UI/BattlePass/BP_LevelRow";
+    std::vector<BattlePassLevelEntry> entries{BattlePassLevelEntry{}};
+    entries.front().level = -1;
+    entries.insert(entries.end(), M().LevelEntries()->begin(), M().LevelEntries()->end());
+    grid->SetEntries(entries);
+    grid->ScrollTo(1);  // levels 1 to 6 in sight
+    auto text = [&](int32_t level, TypeReward track) {
+        auto* cell = grid->CellView(level, track);
+        auto* label = cell ? cell->transform()->Find("Label") : nullptr;
+        return label ? label->gameObject()->GetComponent<Gui::Label>()->text() : std::string("out of sight");
+    };
+    EXPECT_EQ(text(7, TypeReward::Free), "out of sight");
+    EXPECT_NE(text(2, TypeReward::Paid).find("(locked)"), std::string::npos) << text(2, TypeReward::Paid);
+    auto* free = grid->CellView(2, TypeReward::Free);
+    ASSERT_NE(free, nullptr);
+    const int32_t coins = Owned(1001);
+    free->GetComponent<Gui::Button>()->Click();
+    EXPECT_EQ(Owned(1001), coins + 20);
+    EXPECT_TRUE(M().IsRewardTaken(2, TypeReward::Free));
+    EXPECT_NE(text(2, TypeReward::Free).find("(taken)"), std::string::npos) << text(2, TypeReward::Free);
+    grid->CellView(2, TypeReward::Free)->GetComponent<Gui::Button>()->Click();
+    EXPECT_EQ(Owned(1001), coins + 20) << "a second tap gives nothing";
+
+    grid->ScrollTo(10);
+    EXPECT_EQ(text(2, TypeReward::Free), "out of sight");
+    EXPECT_NE(grid->CellView(10, TypeReward::Free), nullptr);
+}
+
+// The window's premium button opens the purchase banner from its template; its price button pays the
+// premium price and closes it; short of gems it only closes.
+TEST_F(BattlePassScreensTest, ThePurchaseBannersPriceButtonBuysPremium) {
+    StartRunningSeason();
+    Gui::RegisterToolkitComponents(tw.world().Registry());
+    Bootstrap::RegisterModuleTypes(tw.world().Registry());
+    auto* window = Object("window")->AddComponent<BattlePassManagerUi>();
+    for (const bool enough : {false, true}) {
+        if (enough) Give(2001, 100);
+        ASSERT_TRUE(window->InvokeClick("U_ShowPurchaseWindow"));
+        auto* banner = dynamic_cast<BattlePassPurchasePaidPassBanner*>(
+            BattlePassBannerManager::Cachedbanner(BattlePassBannerManager::kPurchasePath));
+        ASSERT_NE(banner, nullptr);
+        ASSERT_TRUE(banner->_holder->activeSelf());
+        auto* price = banner->_spendCurrencyButton->GetComponent<UI::SpendCurrencyButton>();
+        ASSERT_NE(price, nullptr);
+        price->button->Click();
+        EXPECT_FALSE(banner->_holder->activeSelf()) << enough;
+        EXPECT_EQ(M().HasPremium(), enough);
+        EXPECT_EQ(Owned(2001), 0) << "the premium price is 100 gems";
+    }
 }
 
 TEST_F(BattlePassScreensTest, TheWindowShowsTheLockedPanelTheRunningSeasonAndTheMaxLevel) {

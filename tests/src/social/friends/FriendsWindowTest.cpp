@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "bootstrap/ModuleList.h"
+#include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/FriendsTransport.h"
+#include "social/friends/FriendWrapGridItem.h"
 #include "social/friends/FriendsWindowController.h"
 #include "social/friends/IncomingFriendInvites.h"
+#include "social/friends/InviteFriendsTabView.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/SuggestedFriends.h"
 #include "support/TestWorld.h"
+#include "ui/contextpanel/PlayerContextActionPanel.h"
+#include "ui/UIGroupLabel.h"
 
 using Engine::Json;
 using namespace Quillory::Friends;
@@ -57,6 +64,12 @@ protected:
         OnlineStatusService::Instance().OnPlayerOnline(&update);
     }
     static std::string Rows() { return FriendsWindowController::Instance()->Describe(); }
+    // The row object of a tab, counted from 1 as the rows are named.
+    static FriendWrapGridItem* Row(const char* tab, int32_t n) {
+        auto* t = FriendsWindowController::Instance()->transform()->Find(std::string("Holder/") + tab + "/Rows/Row" +
+                                                                          std::to_string(n));
+        return t ? t->gameObject()->GetComponent<FriendWrapGridItem>() : nullptr;
+    }
 
     Testing::TestWorld tw;
     std::vector<std::string> sent;
@@ -117,6 +130,68 @@ TEST_F(FriendsWindow, SortPlayersOrdersByStatusThenTrophiesAndSuggestionsKeepThe
     const auto suggested = FriendsWindowController::SuggestedRows();
     ASSERT_EQ(suggested.size(), FriendsWindowController::kShownSuggestions);
     EXPECT_EQ(*suggested.front().Id, "s2");  // the two oldest entries are dropped
+}
+
+// The invitations tab shows the own id and asks the player whose id was typed, trimmed; an empty field
+// or the own id sends nothing. Every try empties the field.
+TEST_F(FriendsWindow, InvitationsTabAsksThePlayerWhoseIdWasTyped) {
+    FriendsWindowController::Show();
+    FriendsWindowController::Instance()->Select(FriendsWindowController::Tab::Invites);
+    auto* tab = FriendsWindowController::Instance()->invites->GetComponent<InviteFriendsTabView>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->playerIdToAddInput.Get(), nullptr);
+    EXPECT_EQ(tab->myIdLabel->text(), "Your id: me");
+    struct Case {
+        const char* typed;
+        bool sends;
+    };
+    for (const Case& c : {Case{"  bob \n", true}, Case{"", false}, Case{"   ", false}, Case{"me", false}}) {
+        sent.clear();
+        tab->playerIdToAddInput->SetValue(c.typed);
+        tab->OnAddFriendClick();
+        EXPECT_EQ(sent, c.sends ? std::vector<std::string>{"friend_request"} : std::vector<std::string>{}) << c.typed;
+        EXPECT_EQ(tab->playerIdToAddInput->value(), "") << c.typed;
+    }
+}
+
+// A friend's row opens its actions; removing asks to confirm first and sends the removal only then.
+// The own row's panel only says whose it is.
+TEST_F(FriendsWindow, FriendRowRemovesTheFriendOnlyAfterTheConfirmation) {
+    using Sources::Scripts::Infrastructure::PlayerContextActionPanel;
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    Player(infos.FriendInfos, "bob", 3);
+    Player(infos.FriendInfos, "me", 1);
+    for (const char* id : {"bob", "me"}) FriendsList::Instance().FriendIds.insert(id);
+    FriendsWindowController::Show();
+    ASSERT_EQ(Rows(), "friends tab: [Offline: 2]; bob 3; me 1");
+    auto label = [](PlayerContextActionPanel* panel, size_t i) { return panel->labels[i]->Text(); };
+
+    ASSERT_NE(Row("Friends", 2), nullptr);
+    EXPECT_TRUE(Row("Friends", 2)->actionButton->activeSelf());
+    Row("Friends", 2)->OnActionClick();
+    auto* panel = PlayerContextActionPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label(panel, 0), "Remove friend");
+    EXPECT_EQ(label(panel, 1), "Profile");
+    EXPECT_FALSE(panel->buttons[2]->gameObject()->activeSelf());
+    const int32_t confirmations = Quillory::Lobby::LobbyController::ShownCount();
+    sent.clear();
+    panel->buttons[0]->Click();
+    EXPECT_EQ(PlayerContextActionPanel::Current(), nullptr) << "the panel closes with its action";
+    ASSERT_EQ(Quillory::Lobby::LobbyController::ShownCount(), confirmations + 1);
+    const auto& shown = *Quillory::Lobby::LobbyController::ShownConfirmation();
+    EXPECT_EQ(shown.text, "Remove bob from your friends?");
+    EXPECT_TRUE(sent.empty()) << "nothing is sent before the confirmation";
+    ASSERT_TRUE(shown.action);
+    shown.action();
+    EXPECT_EQ(sent, std::vector<std::string>{"reject_friendship"});
+
+    Row("Friends", 3)->OnActionClick();
+    panel = PlayerContextActionPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label(panel, 0), "That's you!");
+    EXPECT_FALSE(panel->buttons[0]->isEnabled());
+    EXPECT_FALSE(panel->buttons[1]->gameObject()->activeSelf());
 }
 
 }  // namespace
