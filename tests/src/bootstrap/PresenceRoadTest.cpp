@@ -4,19 +4,14 @@
 
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
-#include "progress/catalog/ItemObtainSource.h"
-#include "progress/catalog/ItemParams.h"
-#include "progress/inventory/InventoryManager.h"
-#include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "progress/sync/ProgressOperation.h"
-#include "progress/sync/ProgressSyncManager.h"
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
 #include "social/friends/OnlineStatusService.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
+#include "support/TestGrants.h"
 
 namespace {
 
@@ -32,16 +27,27 @@ int32_t ServerStatus(Testing::DevServer& server, const std::string& player) {
     return online.contains(player) ? online[player].get<int32_t>() : -1;
 }
 
+// A signed-in client in the lobby of the local server.
+class PresenceRoad : public ::testing::Test {
+protected:
+    static Testing::ClientWorld::Options Options(const Testing::DevServer& server) {
+        Testing::ClientWorld::Options options;
+        options.server = &server;
+        return options;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(server.Running());
+        ASSERT_TRUE(client.LoadFirstScene());
+        ASSERT_TRUE(client.UntilLobbyStarted());
+        me = Quillory::MyPlayerInfo::PlayerId();
+    }
+    Testing::DevServer server{{"--game"}};
+    Testing::ClientWorld client{Options(server)};
+    std::string me;
+};
+
 // A signed-in client reports InLobby in full on its authorisation, and InGame once a match scene loads.
-TEST(PresenceRoad, TheLobbyIsInLobbyAndAMatchSceneIsInGame) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilLobbyStarted());
-    const std::string me = Quillory::MyPlayerInfo::PlayerId();
+TEST_F(PresenceRoad, TheLobbyIsInLobbyAndAMatchSceneIsInGame) {
     ASSERT_NE(OnlineStatusService::Existing(), nullptr);
     EXPECT_EQ(OnlineStatusService::Existing()->Own(), OnlineStatus::InLobby);
     ASSERT_TRUE(client.Until([&] { return ServerStatus(server, me) == 3; }));
@@ -55,24 +61,9 @@ TEST(PresenceRoad, TheLobbyIsInLobbyAndAMatchSceneIsInGame) {
 
 // The clans window stands for the clans slide: opened without a clan the player stays InLobby;
 // with the player's clan InClan after the delay; closed, InLobby again.
-TEST(PresenceRoad, TheClansWindowWithTheOwnClanIsInClan) {
+TEST_F(PresenceRoad, TheClansWindowWithTheOwnClanIsInClan) {
     using namespace Quillory::Clans;
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilLobbyStarted());
-    const std::string me = Quillory::MyPlayerInfo::PlayerId();
-    const int32_t missing = ClansController::UnlockLevel() - Quillory::Player::MyPlayerInfo::Level();
-    if (missing > 0) {
-        auto& sync = Quillory::ProgressSyncManager::Instance();
-        sync.BeginChanges(Quillory::ProgressOperation::Test);
-        Quillory::InventoryManager::Instance().Obtain(Quillory::ItemParams::Create(1003, missing), nullptr,
-                                                      Quillory::ItemObtainSource::None);
-        sync.EndChanges();
-    }
+    Testing::GrantClansLevel();
     ASSERT_TRUE(client.Until([] { return ClansController::Instance() && ClansController::Instance()->IsReady(); }));
     auto* status = OnlineStatusService::Existing();
     ASSERT_NE(status, nullptr);
