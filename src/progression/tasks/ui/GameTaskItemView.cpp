@@ -8,6 +8,7 @@
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/GameTaskActionSettings.h"
 #include "progression/tasks/GameTasksManager.h"
+#include "ui/items/ItemView.h"
 
 namespace Quillory {
 
@@ -22,6 +23,12 @@ std::string RewardText(const ItemParamsPtr& item) {
 Engine::Connection HandOver(UI::IndicationStepGroup* indication, const Engine::Event<>& done) {
     if (!indication) return {};
     return indication->Completed.Add([snapshot = done]() mutable { snapshot.Raise(); });
+}
+// The slot's picture of the reward, where the slot carries an item view.
+void ShowItem(const Engine::Ref<Engine::GameObject>& slot, const ItemParamsPtr& item) {
+    auto* go = slot.Get();
+    auto* view = go && item ? go->GetComponent<ItemView>() : nullptr;
+    if (view) view->SetItem(item);
 }
 void ResetToStart(UI::IndicationStepAbstract* indication) {
     if (indication) indication->ResetState();
@@ -97,9 +104,11 @@ void GameTaskItemView::Bind(std::optional<GameTaskEntry> entry) {
     } else {
         SetOn(_rewardsContainer, true);
         SetOn(_generalReward, rewards[0] != nullptr);
+        ShowItem(_generalReward, rewards[0]);
         if (auto* label = _generalRewardLabel.Get()) label->SetText(RewardText(rewards[0]));
         const bool second = rewards.size() > 1 && rewards[1];
         SetOn(_additionalReward, second);
+        if (second) ShowItem(_additionalReward, rewards[1]);
         if (auto* label = _additionalRewardLabel.Get()) label->SetText(second ? RewardText(rewards[1]) : std::string());
         SetOn(_rewardsBoxCollider, task->CanTakeReward());
         SetOn(_availableRewardContainer, task->IsCompleted() && !task->IsRewarded());

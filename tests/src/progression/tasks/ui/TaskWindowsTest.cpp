@@ -11,6 +11,8 @@
 #include "progression/tasks/ui/SlidesTaskWindow.h"
 #include "progression/tasks/ui/TasksUiModule.h"
 #include "ui/indication/UiIndicationModule.h"
+#include "ui/items/ItemView.h"
+#include "ui/items/UiItemsModule.h"
 #include "ui/input/CenterOnWidget.h"
 
 using namespace Quillory;
@@ -26,6 +28,7 @@ protected:
         Gui::RegisterToolkitComponents(reg);
         TasksUiModule::RegisterTypes(reg);
         UI::UiIndicationModule::RegisterTypes(reg);
+        UiItemsModule::RegisterTypes(reg);
     }
     Engine::GameObject* Object(const char* name, bool active = true) {
         auto* go = tw.world().CreateGameObject(name);
@@ -214,6 +217,11 @@ TEST_F(TaskWindowsTest, RowsShowTheOwnedCatIconAndPlayTheirIndicationsToTheWindo
     EXPECT_FALSE(cat->_questDefaultTexture->gameObject()->activeSelf());
     ASSERT_TRUE(cat->_questTexture->mainTexture());
     EXPECT_FALSE(cat->_questTexture->mainTexture()->name.empty());
+    // The reward shows its item's picture.
+    auto* reward = cat->_generalReward->GetComponent<ItemView>();
+    ASSERT_TRUE(reward && reward->Reference() && reward->_texture && reward->_texture->mainTexture());
+    EXPECT_EQ(reward->Reference()->Id(), 1001);
+    EXPECT_FALSE(reward->_texture->mainTexture()->name.empty());
 
     // A closed row waits in the locked look; unlocking opens it and reports to the window.
     EXPECT_TRUE(closed->_closeContainer->activeSelf());
