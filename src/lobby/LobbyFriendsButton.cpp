@@ -1,9 +1,12 @@
 #include "lobby/LobbyFriendsButton.h"
 
 #include "core/settings/Defs.h"
+#include "lobby/ILobbyFriends.h"
 #include "lobby/LobbyLinks.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "ui/markers/UINotifier.h"
 
 namespace Quillory::Lobby {
 
@@ -28,8 +31,35 @@ void LobbyFriendsButton::OnEnable() {
         gameObject()->SetActive(false);
         return;
     }
-    // No friends services yet: no online friend to mark.
-    if (Engine::GameObject* mark = markOnlineFriends.Get()) mark->SetActive(false);
+    changes_ = ILobbyFriends::Current().ListenForChanges([this] { RefreshMark(); });
+    RefreshMark();
+    StopAllCoroutines();
+    StartCoroutine(CheckFriends());
+}
+
+void LobbyFriendsButton::OnDisable() {
+    changes_.clear();
+    StopAllCoroutines();
+}
+
+// Again on the first frame: the badges of the scene have woken by then.
+void LobbyFriendsButton::Start() {
+    ILobbyFriends::Current().WatchFriends();
+    RefreshMark();
+}
+
+Engine::Routine LobbyFriendsButton::CheckFriends() {
+    // Nothing is sent while the player has no friends.
+    while (!ILobbyFriends::Current().HasFriends()) co_await Engine::NextFrame{};
+    ILobbyFriends::Current().WatchFriends();
+    co_await Engine::WaitForSecondsRealtime(3.0f);
+    RefreshMark();
+}
+
+void LobbyFriendsButton::RefreshMark() {
+    auto& friends = ILobbyFriends::Current();
+    Markers::UINotifier::SetCount(friends.IncomingInvites(), Markers::UINotifierTag::friendInvites);
+    if (Engine::GameObject* mark = markOnlineFriends.Get()) mark->SetActive(friends.AnyFriendOnline());
 }
 
 void LobbyFriendsButton::Register(Engine::ComponentRegistry& registry) { registry.Register<LobbyFriendsButton>("LobbyFriendsButton").Reference("markOnlineFriends", &LobbyFriendsButton::markOnlineFriends); }

@@ -10,6 +10,7 @@
 #include "bootstrap/ClientStart.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/DataFolder.h"
+#include "social/friends/FindFriendsFromLocalLAN.h"
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 
@@ -40,6 +41,10 @@ ClientWorld::ClientWorld(Options options) {
     start.platformSignIn = options.platformSignIn;
     start.seed = options.seed;
     Bootstrap::StartClient(world(), start);
+    // The lobby's local-network discovery listens on a free port and announces on loopback only.
+    Engine::World::Scope scope(world());
+    Quillory::Friends::FindFriendsFromLocalLAN::UsePorts(0, kLanTestPort);
+    Quillory::Friends::FindFriendsFromLocalLAN::S().broadcastAddress = "127.0.0.1";
 }
 
 ClientWorld::~ClientWorld() {

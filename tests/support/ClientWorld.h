@@ -20,6 +20,9 @@ class TempDir;
 // here and wires nothing by hand; unit tests of one class may keep their fakes.
 class ClientWorld {
 public:
+    // Where the lobby's local-network discovery announces in tests (loopback, the discard port).
+    static constexpr uint16_t kLanTestPort = 9;
+
     struct Options {
         // The game server; none: the built-in address (nothing answers in tests), unless offline.
         const DevServer* server = nullptr;

@@ -82,7 +82,10 @@ void ClansMainWindow::Open() {
         auto* lobby = Lobby::LobbyController::Instance();
         if (!UI::WindowTemplates::MakeWindow<ClansMainWindow>(lobby ? lobby->transform() : nullptr, kTemplate, "Clans")) return;
     }
-    if (auto* window = Instance()) window->gameObject()->SetActive(true);
+    auto* window = Instance();
+    if (!window) return;
+    window->gameObject()->SetActive(true);
+    S().Shown.Raise(true);
 }
 
 bool ClansMainWindow::IsOpen() {
@@ -91,7 +94,10 @@ bool ClansMainWindow::IsOpen() {
 }
 
 void ClansMainWindow::CloseClick() {
-    if (auto* window = Instance()) window->gameObject()->SetActive(false);
+    auto* window = Instance();
+    if (!window || !window->gameObject()->activeSelf()) return;
+    window->gameObject()->SetActive(false);
+    S().Shown.Raise(false);
 }
 
 void ClansMainWindow::ShowInfo(const std::string& key) { IClansWindow::Current().ShowInfo(key); }

@@ -6,6 +6,7 @@
 #include "net/WebSocketCallback.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ClickTarget.h"
 #include "social/clans/ClanStateMachine.h"
@@ -30,6 +31,8 @@ class ClansMainWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     struct Statics {
         Engine::Ref<ClansMainWindow> live;
+        // Raised as the window is opened (true) or closed (false): it stands for the lobby's clans slide.
+        Engine::Event<bool> Shown;
     };
     static constexpr const char* kTemplate = "UI/Clan_UI";
     static void Register(Engine::ComponentRegistry& registry);
@@ -41,6 +44,7 @@ public:
     Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> infoBubble;
 
     static ClansMainWindow* Instance();
+    static Engine::Event<bool>& Shown() { return S().Shown; }
     static void Open();
     static bool IsOpen();
     static void CloseClick();

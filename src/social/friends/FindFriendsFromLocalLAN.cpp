@@ -11,6 +11,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
+#include "social/friends/FriendsWindowController.h"
 
 namespace Quillory::Friends {
 
@@ -122,7 +123,7 @@ void FindFriendsFromLocalLAN::OnDatagram(const std::vector<uint8_t>& datagram) {
 
 void FindFriendsFromLocalLAN::Update() {
     if (resumeFrames_ >= 0 && resumeFrames_-- == 0) StartBroadcastingSession();
-    windowExists_ = S().friendsWindowExists;
+    windowExists_ = FriendsWindowController::Instance() != nullptr;
     if (!waiting_.empty()) {
         Lobby::PlayersInfoService::Instance().RequestPlayers(waiting_);
         waiting_.clear();

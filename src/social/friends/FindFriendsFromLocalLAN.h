@@ -33,8 +33,6 @@ public:
         uint16_t destinationPort = 0;
         bool portsChosen = false;
         std::string broadcastAddress = kBroadcastAddress;
-        // Set by the friends window while it exists.
-        bool friendsWindowExists = false;
     };
     static Statics& S();
     static void Register(Engine::ComponentRegistry& registry);

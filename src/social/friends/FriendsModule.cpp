@@ -1,10 +1,13 @@
 #include "social/friends/FriendsModule.h"
 
 #include "core/scene/SceneLoader.h"
+#include "lobby/ILobbyFriends.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "net/AuthorizationState.h"
+#include "social/clans/ClansController.h"
+#include "social/clans/ClansMainWindow.h"
 #include "social/friends/AcceptFriendRequest.h"
 #include "social/friends/FindFriendsFromLocalLAN.h"
 #include "social/friends/FriendWrapGridItem.h"
@@ -13,6 +16,7 @@
 #include "social/friends/FriendsWindowController.h"
 #include "social/friends/IncomingFriendInvites.h"
 #include "social/friends/InviteFriendsTabView.h"
+#include "social/friends/LobbyFriendsService.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
@@ -22,6 +26,7 @@
 #include "progression/tasks/GameTaskSources.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "platform/engine/Services.h"
 #include <algorithm>
 
 namespace Quillory {
@@ -96,8 +101,23 @@ void WireNeighbours() {
     Core::SceneLoader::AddMatchLoadingHandler([] {
         if (auto* status = OnlineStatusService::Existing()) status->SetStatus(OnlineStatus::InGame, false);
     });
-    Lobby::LobbyController::SlideChanged().Add([](UI::Slide*) {
-        if (auto* status = OnlineStatusService::Existing()) status->SetStatus(OnlineStatus::InLobby, false);
+    // The clans window stands for the clans slide: while it is shown with the player's clan the
+    // player is InClan (after the delay), anywhere else in the lobby InLobby.
+    auto presence = [](bool clansShown) {
+        auto* status = OnlineStatusService::Existing();
+        if (!status) return;
+        if (clansShown && Clans::ClansController::CurrentClan()) status->SetStatus(OnlineStatus::InClan, true);
+        else status->SetStatus(OnlineStatus::InLobby, false);
+    };
+    Lobby::LobbyController::SlideChanged().Add([presence](UI::Slide*) { presence(Clans::ClansMainWindow::IsOpen()); }).Detach();
+    Clans::ClansMainWindow::Shown().Add(presence).Detach();
+    Clans::ClansController::ClanUpdated().Add([] {
+        auto* status = OnlineStatusService::Existing();
+        if (status && Clans::ClansMainWindow::IsOpen()) status->SetStatus(OnlineStatus::InClan, true);
+    }).Detach();
+    Clans::ClansController::ClanChanged().Add([] {
+        auto* status = OnlineStatusService::Existing();
+        if (status && Clans::ClansMainWindow::IsOpen()) status->SetStatus(OnlineStatus::InLobby, false);
     }).Detach();
 }
 
@@ -111,7 +131,8 @@ void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Friends::InviteFriendsTabView::Register(registry);
 }
 
-void FriendsModule::Wire(Engine::World&) {
+void FriendsModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Lobby::ILobbyFriends>(std::make_shared<LobbyFriendsService>());
     RemoveFriend::RegisterSignInAnswer();
     // The presence reports from the first authorisation on, and a match scene is InGame from the start.
     OnlineStatusService::Init();

@@ -149,9 +149,15 @@ void OnlineStatusService::SendPayload(Engine::Json payload) {
 Engine::Json OnlineStatusService::Difference() const {
     Engine::Json diff = Engine::Json::object();
     const auto fresh = BuildUpdate();
+    // Against what the server will hold once the updates in flight arrive, in the order sent: a
+    // change back to the confirmed value while another is unanswered must still go out.
+    Engine::Json expected = acknowledged_;
+    for (const auto& [reqId, payload] : pending_) {
+        for (const auto& [key, value] : payload.items()) expected[key] = value;
+    }
     for (const auto& [key, value] : fresh.items()) {
-        const auto it = acknowledged_.find(key);
-        if (it == acknowledged_.end()) {
+        const auto it = expected.find(key);
+        if (it == expected.end()) {
             diff[key] = value;
         } else if (it->is_null()) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,7 @@ private:
     tsl::ordered_set<std::string> watched_;
     OnlineStatus own_ = OnlineStatus::None;
     Engine::Json acknowledged_ = Engine::Json::object();
-    std::unordered_map<int32_t, Engine::Json> pending_;
+    std::map<int32_t, Engine::Json> pending_;  // by request id: the order sent
     bool needFull_ = false;
     std::optional<std::pair<OnlineStatus, float>> delayed_;
     std::vector<std::pair<std::string, WebSocketCallback>> callbacks_;

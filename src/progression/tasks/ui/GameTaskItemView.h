@@ -11,8 +11,11 @@
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/UITexture.h"
 #include "platform/ui/Widget.h"
 #include "progression/tasks/GameTaskEntry.h"
+#include "ui/indication/IndicationStepAbstract.h"
+#include "ui/indication/IndicationStepGroup.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -28,6 +31,8 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Ref<Gui::Widget> _widget;
+    Engine::Ref<Gui::UITexture> _questTexture;
+    Engine::Ref<Gui::UITexture> _questDefaultTexture;
     Engine::Ref<Gui::Label> _discriptionLabel;
     Engine::Ref<Gui::ProgressBar> _progressBar;
     Engine::Ref<Gui::Label> _progressLabel;
@@ -48,9 +53,17 @@ public:
     Engine::Ref<Engine::GameObject> _simpleRefreshButton;
     Engine::Ref<Engine::GameObject> _spendCurrencyButton;
     Engine::Ref<Gui::Label> _spendCurrencyLabel;
+    Engine::Ref<UI::IndicationStepAbstract> hideNewIndication;
+    Engine::Ref<UI::IndicationStepGroup> rewardTakenIndication;
+    Engine::Ref<UI::IndicationStepGroup> unlockIndication;
 
     Engine::Event<GameTaskItemView*> GiveRewardsClicked;
     Engine::Event<GameTaskItemView*> RefreshClicked;
+    // Handed to the indications at the row's first activation: subscribe before activating.
+    Engine::Event<> RewardTakenIndicationDone;
+    Engine::Event<> UnlockIndicationDone;
+
+    void Awake() override;
 
     void Bind(std::optional<GameTaskEntry> entry);
     // The replacement controls alone (a completed daily task offers none).
@@ -64,8 +77,15 @@ public:
     void U_RefreshTask() { RefreshClicked.Raise(this); }
     bool InvokeClick(std::string_view method) override;
 
+    void PlayRewardTaken();
+    void PlayUnlock();
+    void PlayHideNew();
+
 private:
+    void BindIcon(const GameTask& task);
+
     std::optional<GameTaskEntry> entry_;
+    Engine::Connection rewardTakenDone_, unlockDone_;
 };
 
 }  // namespace Quillory

@@ -67,10 +67,20 @@ std::vector<GameTasksWindow*> GameTasksManagerUi::Column() const {
 }
 
 void GameTasksManagerUi::Relayout() {
+    if (auto* panel = _scrollPanel.Get()) panel->ResetAndUpdateAnchors();
+    if (auto* view = _scrollView.Get()) view->ResetPosition();
+    auto* layout = _widgetLayout.Get();
+    if (layout) layout->Clear();
+    auto* gifts = _dailyGiftsWindow.Get();
+    giftsInColumn_ = gifts && gifts->IsOpen();
+    if (giftsInColumn_ && layout) layout->AddElement(gifts->gameObject());
     column_.clear();
     for (auto* window : Windows()) {
-        if (window->IsShown()) column_.emplace_back(window);
+        if (!window->IsShown()) continue;
+        column_.emplace_back(window);
+        if (layout) layout->AddElement(window->gameObject());
     }
+    if (layout) layout->Reposition();
 }
 
 void GameTasksManagerUi::OnEnable() {
@@ -241,7 +251,10 @@ void GameTasksManagerUi::Register(Engine::ComponentRegistry& registry) {
         .Reference("_dailyGiftsWindow", &U::_dailyGiftsWindow)
         .Reference("_dailyTaskWindow", &U::_dailyTaskWindow)
         .Reference("_storyTaskWindow", &U::_storyTaskWindow)
-        .Reference("_battlePassTaskWindow", &U::_battlePassTaskWindow);
+        .Reference("_battlePassTaskWindow", &U::_battlePassTaskWindow)
+        .Reference("_scrollView", &U::_scrollView)
+        .Reference("_scrollPanel", &U::_scrollPanel)
+        .Reference("_widgetLayout", &U::_widgetLayout);
 }
 
 }  // namespace Quillory

@@ -7,12 +7,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ClickTarget.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollView.h"
 #include "progress/catalog/ItemParams.h"
 #include "progression/tasks/DailyGiftsController.h"
 #include "progression/tasks/ui/DailyGiftsWindow.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
 #include "progression/tasks/ui/GameTasksWindow.h"
+#include "ui/WidgetLayout.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -56,6 +59,9 @@ public:
     Engine::Ref<UI::GameTaskLockedView> _lockedView;
     Engine::Ref<DailyGiftsWindow> _dailyGiftsWindow;  // optional
     Engine::Ref<GameTasksWindow> _dailyTaskWindow, _storyTaskWindow, _battlePassTaskWindow;
+    Engine::Ref<Gui::ScrollView> _scrollView;
+    Engine::Ref<Gui::Panel> _scrollPanel;
+    Engine::Ref<UI::WidgetLayout> _widgetLayout;  // the column
 
     void Awake() override;
     void OnEnable() override;
@@ -83,8 +89,10 @@ public:
     void RefreshBonusGift();
     void RefreshBattlePassTab();
     void Relayout();
-    // The windows in the column after the last relayout, top to bottom.
+    // The task windows in the column after the last relayout, top to bottom, and whether the
+    // gifts panel stood above them.
     std::vector<GameTasksWindow*> Column() const;
+    bool GiftsPanelInColumn() const { return giftsInColumn_; }
 
 private:
     void RefreshBonus();
@@ -95,6 +103,7 @@ private:
     std::vector<GameTasksWindow*> Windows() const;
 
     std::vector<Engine::Ref<GameTasksWindow>> column_;
+    bool giftsInColumn_ = false;
     std::vector<Engine::Connection> hiddenTokens_;
 
     bool open_ = false;

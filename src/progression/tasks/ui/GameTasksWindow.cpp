@@ -82,6 +82,9 @@ void GameTasksWindow::EnsureRows(size_t count) {
         }
         Keep(row->GiveRewardsClicked.Add([this](GameTaskItemView* r) { OnGiveRewardsClicked(r); }));
         Keep(row->RefreshClicked.Add([this](GameTaskItemView* r) { OnRefreshClicked(r); }));
+        Keep(row->RewardTakenIndicationDone.Add([this] { OnRewardTakenIndicationDone(); }));
+        Keep(row->UnlockIndicationDone.Add([this] { OnUnlockIndicationDone(); }));
+        // Activated after subscribing: the row hands these handlers to its indications as it wakes.
         go->SetActive(true);
         rows_.emplace_back(row);
     }
@@ -149,6 +152,7 @@ void GameTasksWindow::OnGiveRewardsClicked(GameTaskItemView* row) {
 void GameTasksWindow::OnRewardTaken(GameTaskItemView* row) {
     RefreshCounters();
     row->Bind(GameTaskEntry{row->SharedTask(), GameTaskEntryState::Available});
+    row->PlayRewardTaken();
 }
 
 void GameTasksWindow::OnRefreshClicked(GameTaskItemView* row) {

@@ -59,6 +59,8 @@ public:
     virtual void SetEntries(const std::vector<GameTaskEntry>& entries);
     virtual void OnTaskCompleted(GameTask* task, bool flag);
     virtual void OnRewardTaken(GameTaskItemView* row);
+    virtual void OnRewardTakenIndicationDone() {}
+    virtual void OnUnlockIndicationDone() {}
 
     bool IsShown() const { return _holder && _holder->activeSelf(); }
     void UpdateSeen();

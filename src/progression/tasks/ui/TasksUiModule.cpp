@@ -4,6 +4,7 @@
 #include "progression/tasks/ui/DailyGiftsItemView.h"
 #include "progression/tasks/ui/DailyGiftsWindow.h"
 #include "progression/tasks/ui/DailyTaskWindow.h"
+#include "progression/tasks/ui/SlidesTaskWindow.h"
 #include "progression/tasks/ui/StoryTaskWindow.h"
 #include "progression/tasks/ui/GameTaskItemView.h"
 #include "progression/tasks/ui/GameTaskLockedView.h"
@@ -23,6 +24,7 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     GameTasksWindow::Register(registry);
     DailyTaskWindow::Register(registry);
     StoryTaskWindow::Register(registry);
+    SlidesTaskWindow::Register(registry);
     BattlePassTaskWindow::Register(registry);
     DailyGiftsItemView::Register(registry);
     DailyGiftsWindow::Register(registry);

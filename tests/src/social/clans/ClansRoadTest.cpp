@@ -25,6 +25,7 @@
 #include "social/clans/FullServerClan.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
+#include "support/TestGrants.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ struct Player {
         if (!client.LoadFirstScene() || !client.UntilScene("Lobby")) return false;
         Engine::World::Scope scope(client.world());
         id = Quillory::MyPlayerInfo::PlayerId();
-        const int32_t missing = ClansController::UnlockLevel() - Quillory::Player::MyPlayerInfo::Level();
-        if (missing > 0) {
-            auto& sync = Quillory::ProgressSyncManager::Instance();
-            sync.BeginChanges(Quillory::ProgressOperation::Test);
-            Quillory::InventoryManager::Instance().Obtain(Quillory::ItemParams::Create(1003, missing), nullptr,
-                                                          Quillory::ItemObtainSource::None);
-            sync.EndChanges();
-        }
+        Testing::GrantClansLevel();
         Quillory::WebSocketCallbacks::AddCallback(
             std::string(Quillory::ServerEvents::GetFullClan),
             Quillory::WebSocketCallback([](const Json* data, const Quillory::SocketPayload&, const Quillory::SocketAttachments&) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/settings/Settings.h"
+#include "lobby/LobbyFriendsButton.h"
+#include "lobby/players/PlayerPublicInfo.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "net/AuthorizationState.h"
 #include "net/WebSocketCallbacks.h"
@@ -13,11 +15,16 @@
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/IncomingFriendInvites.h"
+#include "social/friends/LobbyFriendsService.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/RemoveFriend.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
+#include "ui/markers/UINotifier.h"
 
 using Engine::Json;
 using namespace Quillory::Friends;
@@ -315,6 +322,24 @@ TEST_F(Friends, OnlineStatusSendsFullThenDifferences) {
     EXPECT_EQ(sent->list.size(), before + 1);
 }
 
+// A change back to the confirmed status while the previous update is unanswered still goes out.
+TEST_F(Friends, OnlineStatusDiffersFromTheUpdatesInFlight) {
+    auto& status = OnlineStatusService::Instance();
+    status.OnAuthorized();
+    Fire("update_player_online", Json{{"req_id", sent->next - 1}});
+    sent->list.clear();
+    status.SetStatus(Quillory::Friends::OnlineStatus::InClan, false);
+    const int32_t inClan = sent->next - 1;
+    status.SetStatus(Quillory::Friends::OnlineStatus::InLobby, false);
+    ASSERT_EQ(sent->list.size(), 2u);
+    EXPECT_EQ(sent->list[1].second["online_status"], 3);
+    Fire("update_player_online", Json{{"req_id", inClan}});
+    Fire("update_player_online", Json{{"req_id", sent->next - 1}});
+    status.SetStatus(Quillory::Friends::OnlineStatus::InClan, false);
+    ASSERT_EQ(sent->list.size(), 3u);
+    EXPECT_EQ(sent->list[2].second.size(), 1u) << "both answered: a difference only";
+}
+
 TEST_F(Friends, OnlineStatusWatchRules) {
     auto& status = OnlineStatusService::Instance();
     sent->list.clear();
@@ -337,6 +362,51 @@ TEST_F(Friends, OnlineStatusWatchRules) {
     status.UnwatchAll();
     EXPECT_EQ(sent->list.back().second["list"], (Json::array({"-1"})));
     EXPECT_TRUE(status.Watched().empty());
+}
+
+// The lobby's friends button: its badge counts the invitations; with friends it watches them
+// and marks one that is online with a known record; without friends it sends nothing.
+TEST_F(Friends, TheLobbyButtonCountsInvitationsAndMarksAWatchedOnlineFriend) {
+    Engine::Services::Of(tw.world()).Bind<Quillory::Lobby::ILobbyFriends>(std::make_shared<LobbyFriendsService>());
+    OnlineStatusService::Instance();
+    auto* go = Engine::GameObject::Create("FriendsButton");
+    go->SetActive(false);
+    auto* button = go->AddComponent<Quillory::Lobby::LobbyFriendsButton>();
+    auto* mark = Engine::GameObject::Create("OnlineMark", go->transform());
+    button->markOnlineFriends = mark;
+    auto* badgeGo = Engine::GameObject::Create("Badge", go->transform());
+    auto* badge = badgeGo->AddComponent<Quillory::Markers::UINotifier>();
+    badge->notifTag = Quillory::Markers::UINotifierTag::friendInvites;
+    badge->countLabel = Engine::GameObject::Create("Count", badgeGo->transform())->AddComponent<Gui::Label>();
+    go->SetActive(true);
+    sent->list.clear();
+    tw.Step(10);
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_FALSE(badgeGo->activeSelf());
+    EXPECT_TRUE(sent->list.empty()) << "no friends: nothing sent";
+
+    Incoming()["p2"] = 0;
+    IncomingFriendInvites::RaiseChanged();
+    EXPECT_TRUE(badgeGo->activeSelf());
+    EXPECT_EQ(badge->countLabel->text(), "1");
+
+    Ids().insert("p1");
+    tw.Step(2);
+    ASSERT_FALSE(sent->list.empty());
+    EXPECT_EQ(sent->list[0].first, "subscribe");
+    EXPECT_EQ(sent->list[0].second["list"], (Json{"p1"}));
+    Fire("player_online", Json{{"p1", Json{{"online_status", 3}}}});
+    EXPECT_FALSE(mark->activeSelf()) << "no public record yet";
+    Quillory::Lobby::PlayersInfoService::Instance().FriendInfos["p1"] = std::make_shared<Quillory::Lobby::PlayerPublicInfo>();
+    Fire("player_online", Json{{"p1", Json{{"online_status", 3}}}});
+    EXPECT_TRUE(mark->activeSelf());
+    Fire("player_online", Json{{"p1", Json{{"online_status", 1}}}});
+    EXPECT_FALSE(mark->activeSelf()) << "offline";
+
+    // Disabled, it follows nothing.
+    go->SetActive(false);
+    Fire("player_online", Json{{"p1", Json{{"online_status", 3}}}});
+    EXPECT_FALSE(mark->activeSelf());
 }
 
 }  // namespace

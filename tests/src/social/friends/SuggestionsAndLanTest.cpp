@@ -13,6 +13,7 @@
 #include "platform/net/UdpSocket.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/FindFriendsFromLocalLAN.h"
+#include "social/friends/FriendsWindowController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/SuggestedFriends.h"
 #include "support/TestWorld.h"
@@ -161,6 +162,17 @@ TEST_F(Suggestions, LocalNetworkDiscoveryOnTestPorts) {
     }
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(FindFriendsFromLocalLAN::Decode(heard[0]), "777");
+
+    // While the friends window exists, a newly heard id is asked for on the next frame.
+    int found = 0;
+    auto connection = FindFriendsFromLocalLAN::PlayersFound().Add([&] { ++found; });
+    Engine::GameObject::Create("Friends")->AddComponent<FriendsWindowController>();
+    tw.Step();
+    lan->OnDatagram(FindFriendsFromLocalLAN::Encode("999"));
+    EXPECT_EQ(lan->Waiting(), std::vector<std::string>{"999"});
+    tw.Step();
+    EXPECT_TRUE(lan->Waiting().empty());
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

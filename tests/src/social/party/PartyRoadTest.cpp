@@ -69,14 +69,17 @@ struct Client {
 // Steps both clients in turn, in real time, until pred holds. The limit only guards against a
 // hang: the server's answers and the clients' own waits follow the wall clock, which a loaded
 // machine (the sanitizer suite beside other tests) stretches well past their usual few seconds.
-bool Both(Client& a, Client& b, const std::function<bool()>& pred, std::chrono::seconds limit = std::chrono::seconds(60)) {
+bool All(std::initializer_list<Client*> clients, const std::function<bool()>& pred,
+         std::chrono::seconds limit = std::chrono::seconds(60)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (pred()) return true;
-        Testing::StepRealtimeFor(a.world.test(), std::chrono::milliseconds(4));
-        Testing::StepRealtimeFor(b.world.test(), std::chrono::milliseconds(4));
+        for (Client* c : clients) Testing::StepRealtimeFor(c->world.test(), std::chrono::milliseconds(4));
     }
     return pred();
+}
+bool Both(Client& a, Client& b, const std::function<bool()>& pred, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    return All({&a, &b}, pred, limit);
 }
 
 class PartyRoad : public ::testing::Test {
@@ -216,6 +219,40 @@ TEST_F(PartyRoad, AFullSquadErrorIsShownAndJoinsNothing) {
         });
     }));
     EXPECT_FALSE(b.In([] { return SquadController::IsInSquad(); }));
+}
+
+// An invitation while alone in a new squad leaves that squad and shows the invitation; one while in
+// a squad of two is ignored.
+TEST_F(PartyRoad, AnInvitationWhileAloneLeavesThatSquadAndOneInASquadOfTwoIsIgnored) {
+    Client c{server};
+    ASSERT_TRUE(c.SignIn());
+    ASSERT_TRUE(All({&a, &b, &c}, [&] { return HasTeamSlot(a) && HasTeamSlot(b); }));
+    a.In([&] { SquadController::InvitePlayers({b.id}); });
+    ASSERT_TRUE(Both(a, b, [&] { return a.In([] { return SquadController::IsSquadMaster(); }); }));
+    const std::string lone = a.In([] { return SquadController::Current().id; });
+    EXPECT_EQ(a.In([] { return SquadController::MemberCount(); }), 1);
+
+    b.In([&] { SquadController::InvitePlayers({a.id}); });
+    auto invitedBy = [](Client& to, const std::string& from) {
+        return to.In([&] {
+            const auto& pending = SquadController::PendingInvitation();
+            return pending.has_value() && pending->inviterId == from;
+        });
+    };
+    ASSERT_TRUE(Both(a, b, [&] { return invitedBy(a, b.id); }));
+    EXPECT_TRUE(a.In([&] { return !SquadController::IsInSquad() && SquadController::HasLeft(lone); }));
+    a.In([] { return SquadController::AcceptInvitation(); });
+    auto inTwo = [](Client& x) { return x.In([] { return SquadController::MemberCount() == 2; }); };
+    ASSERT_TRUE(Both(a, b, [&] { return inTwo(a) && inTwo(b); }));
+    EXPECT_EQ(a.In([] { return SquadController::Current().master; }), b.id);
+
+    c.In([&] { SquadController::InvitePlayers({a.id}); });
+    ASSERT_TRUE(All({&a, &b, &c}, [&] { return c.In([] { return SquadController::IsSquadMaster(); }); }));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    All({&a, &b, &c}, [&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_FALSE(invitedBy(a, c.id));
+    EXPECT_TRUE(inTwo(a));
+    EXPECT_EQ(a.In([] { return SquadController::Current().master; }), b.id);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 #include "progression/tasks/ui/GameTasksWindow.h"
 #include "ui/input/Slide.h"
 #include "ui/input/SlideContent.h"
+#include "platform/ui/ToolkitComponents.h"
+#include "progression/tasks/DailyGiftsController.h"
+#include "progression/tasks/ui/DailyGiftsWindow.h"
+#include "progression/tasks/ui/TasksUiModule.h"
+#include "ui/WidgetLayout.h"
+#include "ui/items/UiItemsModule.h"
 #include "ui/markers/UINotifier.h"
 
 using namespace Quillory;
@@ -190,6 +196,57 @@ TEST_F(TaskScreensTest, TheDotShowsItsLockedLookAndLeavesTheBadgesAloneBelowTheG
     const int32_t fresh = GameTasksButton::CountEntries().newCount;
     ASSERT_GE(fresh, 1);
     EXPECT_EQ(label->text(), Markers::UINotifier::CountText(fresh));
+}
+
+
+
+// The column lays out the open gifts panel, then the shown windows; a window that hides leaves it.
+TEST_F(TaskScreensTest, TheColumnStacksTheGiftsPanelAboveTheShownWindows) {
+    auto& reg = tw.world().Registry();
+    Gui::RegisterToolkitComponents(reg);
+    UiItemsModule::RegisterTypes(reg);
+    TasksUiModule::RegisterTypes(reg);
+    Deliver(Doc());
+    DailyGiftsController::GetLinks().serverNow = [] { return kJan1 + 10 * kDay + 3600; };
+    DailyGiftsController::S().current = std::make_unique<DailyGiftsController>();
+    DailyGiftsController::Current()->Init(
+        Json::parse(R"({"to": 60, "rs": [[{"g": ["1001:10"]}, {"g": ["1001:20"]}]]})").get<DailyGiftsConfig>(),
+        Json::parse(R"({"rs": []})").get<BonusGiftsConfig>());
+    auto* giftsGo = Object("DailyGifts", false);
+    auto* giftsWidget = giftsGo->AddComponent<Gui::Widget>();
+    auto* gifts = giftsGo->AddComponent<DailyGiftsWindow>();
+    gifts->_holder = Object("GiftsContent");
+    gifts->_widgetLayout = Object("Gifts");
+    giftsGo->SetActive(true);
+    auto* dailyGo = Object("Daily");
+    auto* dailyWidget = dailyGo->AddComponent<Gui::Widget>();
+    auto* window = dailyGo->AddComponent<GameTasksWindow>();
+    window->_holder = Object("DailyHolder", false);
+    auto* layout = Object("Column")->AddComponent<UI::WidgetLayout>();
+    auto* go = Object("GameTasks", false);
+    ui = go->AddComponent<GameTasksManagerUi>();
+    ui->_dailyGiftsWindow = gifts;
+    ui->_dailyTaskWindow = window;
+    ui->_widgetLayout = layout;
+    ui->_holder = Object("Holder", false);
+    ui->slideContent = Object("QuestsSlide")->AddComponent<UI::SlideContent>();
+    questsSlide = Object("Quests")->AddComponent<UI::Slide>();
+    questsSlide->Setup(nullptr, nullptr, ui->slideContent.Get());
+    go->SetActive(true);
+    tw.Step(1);
+    ShowSlide(questsSlide);
+    ASSERT_TRUE(GameTasksManagerUi::IsOpen());
+    ASSERT_TRUE(gifts->IsOpen());
+    EXPECT_TRUE(ui->GiftsPanelInColumn());
+    auto widgets = [&] {
+        std::vector<Gui::Widget*> out;
+        for (const auto& w : layout->widgets) out.push_back(w.Get());
+        return out;
+    };
+    EXPECT_EQ(widgets(), (std::vector<Gui::Widget*>{giftsWidget, dailyWidget}));
+    window->Hide();
+    EXPECT_EQ(widgets(), std::vector<Gui::Widget*>{giftsWidget});
+    DailyGiftsController::S().current.reset();
 }
 
 }  // namespace

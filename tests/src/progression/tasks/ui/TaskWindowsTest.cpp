@@ -8,7 +8,12 @@
 #include "progression/tasks/ui/DailyTaskWindow.h"
 #include "progression/tasks/ui/GameTaskItemView.h"
 #include "progression/tasks/ui/GameTasksWindow.h"
+#include "progression/tasks/ui/SlidesTaskWindow.h"
 #include "progression/tasks/ui/TasksUiModule.h"
+#include "ui/indication/UiIndicationModule.h"
+#include "ui/items/ItemView.h"
+#include "ui/items/UiItemsModule.h"
+#include "ui/input/CenterOnWidget.h"
 
 using namespace Quillory;
 using Engine::Json;
@@ -22,6 +27,8 @@ protected:
         auto& reg = tw.world().Registry();
         Gui::RegisterToolkitComponents(reg);
         TasksUiModule::RegisterTypes(reg);
+        UI::UiIndicationModule::RegisterTypes(reg);
+        UiItemsModule::RegisterTypes(reg);
     }
     Engine::GameObject* Object(const char* name, bool active = true) {
         auto* go = tw.world().CreateGameObject(name);
@@ -179,6 +186,154 @@ TEST_F(TaskWindowsTest, AnEmptyDailyListHidesTheWindowAndRaisesHidden) {
     daily.Open();
     EXPECT_FALSE(daily.IsShown());
     EXPECT_EQ(hidden, 1);
+}
+
+// Counts the indications' reports and the take badge each saw.
+class ReportingWindow : public GameTasksWindow {
+public:
+    void OnRewardTakenIndicationDone() override { takeAtRewardDone.push_back(TakeCount()); }
+    void OnUnlockIndicationDone() override { ++unlockDone; }
+    std::vector<int32_t> takeAtRewardDone;
+    int unlockDone = 0;
+};
+
+TEST_F(TaskWindowsTest, RowsShowTheOwnedCatIconAndPlayTheirIndicationsToTheWindow) {
+    Json doc = Doc();
+    for (auto& record : doc["qd"]["qs"]) record["as"]["in"] = 10002;  // the cat Bomber, not owned yet
+    Deliver(doc);
+    auto& w = Window<ReportingWindow>();
+    auto entries = Entries(2);
+    entries[1].State = GameTaskEntryState::Close;
+    w.SetEntries(entries);
+    w.Show();
+    auto* cat = w.FindRow(Manager().DailyTasks()[0]->Key());
+    auto* closed = w.FindRow(Manager().DailyTasks()[1]->Key());
+    ASSERT_TRUE(cat && closed && cat->_questTexture && cat->_questDefaultTexture);
+    EXPECT_FALSE(cat->_questTexture->gameObject()->activeSelf());
+    EXPECT_TRUE(cat->_questDefaultTexture->gameObject()->activeSelf());
+    InventoryManager::Instance().Obtain(ItemParams::Create(10002, 1), nullptr, ItemObtainSource::Dev);
+    cat->Bind(entries[0]);
+    EXPECT_TRUE(cat->_questTexture->gameObject()->activeSelf());
+    EXPECT_FALSE(cat->_questDefaultTexture->gameObject()->activeSelf());
+    ASSERT_TRUE(cat->_questTexture->mainTexture());
+    EXPECT_FALSE(cat->_questTexture->mainTexture()->name.empty());
+    // The reward shows its item's picture.
+    auto* reward = cat->_generalReward->GetComponent<ItemView>();
+    ASSERT_TRUE(reward && reward->Reference() && reward->_texture && reward->_texture->mainTexture());
+    EXPECT_EQ(reward->Reference()->Id(), 1001);
+    EXPECT_FALSE(reward->_texture->mainTexture()->name.empty());
+
+    // A closed row waits in the locked look; unlocking opens it and reports to the window.
+    EXPECT_TRUE(closed->_closeContainer->activeSelf());
+    closed->PlayUnlock();
+    EXPECT_FALSE(closed->_closeContainer->activeSelf());
+    EXPECT_EQ(w.unlockDone, 1);
+
+    // The new mark fades on request.
+    ASSERT_TRUE(cat->_newContainer->activeSelf());
+    cat->PlayHideNew();
+    EXPECT_FALSE(cat->_newContainer->activeSelf());
+
+    // A taken reward plays its indication after the badges dropped; a handler added after the
+    // row first woke is not one the indication calls.
+    int late = 0;
+    auto lateConnection = cat->RewardTakenIndicationDone.Add([&] { ++late; });
+    cat->Task()->Complete();
+    ASSERT_EQ(w.TakeCount(), 1);
+    cat->InvokeClick("U_GiveRewards");
+    EXPECT_EQ(w.takeAtRewardDone, std::vector<int32_t>{0});
+    EXPECT_TRUE(cat->_takenRewardContainer->activeSelf());
+    EXPECT_EQ(late, 0);
+}
+
+// A slides window over the shipped row template: rows side by side in a scroll view, centred by
+// the window's own object.
+class SlidesTaskWindowTest : public TaskWindowsTest {
+protected:
+    SlidesTaskWindow& Slides() {
+        auto* root = Object("Slides", false);
+        auto* viewGo = Object("View");
+        viewGo->transform()->SetParent(root->transform(), false);
+        auto* panel = viewGo->AddComponent<Gui::Panel>();
+        auto* view = viewGo->AddComponent<Gui::ScrollView>();
+        auto* layout = viewGo->AddComponent<UI::WidgetLayout>();
+        layout->layoutType = UI::LayoutType::Left;
+        auto* centre = root->AddComponent<UI::CenterOnWidget>();
+        centre->centerPoint = root->transform();
+        centre->widgetLayout = layout;
+        auto* scroller = root->AddComponent<UI::SlidesScrollController>();
+        scroller->_scrollViewPanel = panel;
+        scroller->_scrollView = view;
+        scroller->_centerOnWidget = centre;
+        scroller->_slideLayout = layout;
+        scroller->useAlpha = false;
+        auto* dots = Object("Dots", false)->AddComponent<UI::SlidesDotsController>();
+        dots->_holder = Object("DotsHolder");
+        dots->dotFactory = [this](Engine::Transform* parent) {
+            auto* d = Object("Dot");
+            d->transform()->SetParent(parent, false);
+            d->AddComponent<Gui::Widget>()->SetDimensions(20, 20);
+            return d->AddComponent<UI::SlideDotItem>();
+        };
+        dots->gameObject()->SetActive(true);
+        auto* w = root->AddComponent<SlidesTaskWindow>();
+        w->_holder = Object("Holder", false);
+        w->_widgetLayout = viewGo;
+        w->_slidesScrollController = scroller;
+        w->_slidesDotsController = dots;
+        w->_questsProgressLabel = Object("Progress")->AddComponent<Gui::Label>();
+        w->_questsCompleteLabel = Object("Complete")->AddComponent<Gui::Label>();
+        root->SetActive(true);
+        return *w;
+    }
+};
+
+TEST_F(SlidesTaskWindowTest, ItCentresOnTheRewardToTakeLocksClosedDotsAndMovesOnAfterATakenReward) {
+    Deliver(Doc());
+    auto& w = Slides();
+    auto entries = Entries(3);
+    entries[0].Task->Complete();
+    ASSERT_TRUE(entries[0].Task->TakeReward([] {}));  // completed and rewarded
+    entries[2].Task->Complete();                      // completed, reward waiting
+    entries[1].State = GameTaskEntryState::Close;
+    w.SetEntries(entries);
+    w.Open();
+    EXPECT_EQ(w._slidesScrollController->SelectedIndex(), 2);
+    EXPECT_EQ(w.CentreIndex(), 2);
+    const auto& dots = w._slidesDotsController->dots;
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[1]->state(), UI::SlideDotState::Locked);
+    EXPECT_NE(dots[0]->state(), UI::SlideDotState::Locked);
+    EXPECT_EQ(w._questsProgressLabel->text(), "1");
+    EXPECT_EQ(w._questsCompleteLabel->text(), "2");
+    // The centred new task counts as seen once, its new mark fading.
+    EXPECT_EQ(w.SeenKeys(), std::vector<std::string>{entries[2].Task->Key()});
+    EXPECT_FALSE(w.Rows()[2]->_newContainer->activeSelf());
+    EXPECT_TRUE(w.TrackSeenCurrent());
+    EXPECT_EQ(w.SeenKeys().size(), 1u);
+
+    // Taking the centred reward moves the slides on to the first reward not yet taken.
+    w.Rows()[2]->InvokeClick("U_GiveRewards");
+    EXPECT_EQ(w._slidesScrollController->SelectedIndex(), 1);
+
+    // Disabled, it forgets the centre slide.
+    w.gameObject()->SetActive(false);
+    EXPECT_EQ(w.CentreIndex(), -1);
+    EXPECT_FALSE(w.TrackSeenCurrent());
+}
+
+TEST_F(SlidesTaskWindowTest, FocusFallsBackToTheFirstNotTakenThenTheLastTask) {
+    Deliver(Doc());
+    auto entries = Entries(3);
+    EXPECT_EQ(SlidesTaskWindow::FocusIndex(entries), 0);
+    for (auto& e : entries) {
+        e.Task->Complete();
+        e.Task->TakeReward([] {});
+    }
+    EXPECT_EQ(SlidesTaskWindow::FocusIndex(entries), 2);
+    entries.push_back({});
+    EXPECT_EQ(SlidesTaskWindow::FocusIndex(entries), 2);  // an entry without a task is passed over
+    EXPECT_EQ(SlidesTaskWindow::FocusIndex({}), 0);
 }
 
 }  // namespace
