@@ -43,6 +43,9 @@ void TutorialBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
         if (!names.empty()) abilityName_ = names.back();
     }
     SetStarted(false);
+    // Held, the trainer can be hurt (the tutorial waits for that) but not killed: only the
+    // tutorial's release lets the fight end.
+    if (!released_) entity->SetHealthFloor(true);
 }
 
 void TutorialBotAIController::OnDamaged(float amount, IDamageDealer* dealer) {
@@ -57,7 +60,11 @@ void TutorialBotAIController::OnRoundStarted() {
 
 void TutorialBotAIController::ActivateBot() {
     BaseBotAIController::ActivateBot();
-    if (Entity()) Entity()->SetImmortal(false);
+    released_ = true;
+    if (Entity()) {
+        Entity()->SetImmortal(false);
+        Entity()->SetHealthFloor(false);
+    }
     if (Brain()) Brain()->Activate(*this);
 }
 

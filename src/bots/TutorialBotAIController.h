@@ -49,6 +49,7 @@ class TutorialBotAIController : public BaseBotAIController {
 
     float lowHealthLimit_ = 0.0f;
     bool provoked_ = false;
+    bool released_ = false;
     TutorialBotParameters* tutorialParameters_ = nullptr;
     Pickables reachable_, unreachable_;
     std::vector<Engine::Ref<PickableItem>> healthPacks_;

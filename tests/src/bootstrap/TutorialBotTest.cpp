@@ -176,6 +176,23 @@ TEST_F(TutorialBotTest, TheMatchStartDoesNotReleaseATutorialBotAndTheActivationS
     EXPECT_EQ(Brain(bot).CurrentState(), TState::Exploring);
 }
 
+// Held, the trainer can be hurt (the tutorial moves on when it is) but no hit kills it; once the
+// tutorial releases it, it can die.
+TEST_F(TutorialBotTest, AHeldTutorialBotIsHurtButNotKilledUntilItsRelease) {
+    TutorialBotAIController& bot = Tutor();
+    Seconds(3.5f);  // past the spawn immortality
+    Engine::World::Scope s(W());
+    PlayerBaseEntity* e = bot.Entity();
+    ASSERT_FALSE(e->IsProtected());
+    const float max = e->MaxHealth();
+    for (int hit = 0; hit < 3; ++hit) e->ApplyDamage(max * 2.0f, nullptr, nullptr);
+    EXPECT_FALSE(e->IsKilled());
+    EXPECT_NEAR(e->CurrentHealth(), PlayerBaseEntity::kHealthFloorShare * max, 1e-3f);
+    bot.ActivateBot();
+    e->ApplyDamage(max * 2.0f, nullptr, nullptr);
+    EXPECT_TRUE(e->IsKilled());
+}
+
 TEST_F(TutorialBotTest, EveryDecidedChangeIsLoggedAndWaitsTheReactionTimeButADeathAppliesAtOnce) {
     TutorialBotAIController& bot = Tutor();
     Release(bot);

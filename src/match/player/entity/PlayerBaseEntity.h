@@ -191,6 +191,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     bool IgnoresObstacles() const { return ignoreObstacles_; }
     void SetIgnoreObstacles(bool on) { ignoreObstacles_ = on; }
     bool IsHealthFloorActive() const { return healthFloor_; }
+    // Damage stops at the floor share of the maximum health: the entity can be hurt but not killed.
+    void SetHealthFloor(bool on) { healthFloor_ = on; }
     void LockInputByConnection() { inputLocked_ = true; }
     void UnlockInputByConnection() { inputLocked_ = false; }
     void BlockShootByConnection() { shootBlocked_ = true; }
