@@ -53,7 +53,7 @@ public:
     OpenMode Mode() const { return mode_; }
     bool Busy() const { return busy_; }
     const Clan& Working() const { return working_; }
-    std::string Describe() const;
+    std::string Describe() const override;
     bool InvokeClick(std::string_view method) override;
     void Awake() override;
     void OnApplicationPause(bool paused) override;

@@ -4,7 +4,9 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "social/friends/FriendRowInfo.h"
@@ -30,14 +32,20 @@ public:
     Engine::Ref<Gui::Label> placeLabel;
     Engine::Ref<Engine::GameObject> actionButton;
     Engine::Ref<Engine::GameObject> rejectInviteButton;
+    // An online friend's invitation to the party; enabled while the party may invite.
+    Engine::Ref<Gui::Button> inviteButton;
 
     void SetContent(const FriendRowInfo& row, Kind kind, const std::string& note);
     std::string Describe() const;
     void OnActionClick();
     void OnRejectClick();
+    void OnInviteClick();
     bool InvokeClick(std::string_view method) override;
+    void OnDestroy() override;
 
 private:
+    void RefreshInvite();
+    Engine::Connection squadUpdated_;
     FriendRowInfo row_;
     Kind kind_ = Kind::Friend;
     std::string note_;
