@@ -213,15 +213,10 @@ std::string Counts() {
 // give a new player what only matches would, the rest have no finger's way in yet.
 const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
                                      "grantPassTokens", "clansLevel",      "grantModes"};
-// The party steps that call code wait for the squad's windows and panels (invitations, the squad chat,
-// the ready and leave buttons).
 const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
                                       "buyOffer",        "grantPassTokens", "takePassReward", "buyPremium",
-                                      "clansLevel",
-                                      "grantModes",      "invite",          "acceptInvite",   "chatSend",
-                                      "squadReady",      "stopSearch",      "leaveSquad",     "takeTaskReward",
-                                      "friendRequest",   "removeFriend",
-                                      "devLogConsole",   "devBotsSettings", "devLogFiles"};
+                                      "clansLevel",      "grantModes",      "takeTaskReward", "friendRequest",
+                                      "removeFriend",    "devLogConsole",   "devBotsSettings", "devLogFiles"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "buyOffer", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",

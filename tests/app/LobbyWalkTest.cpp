@@ -103,20 +103,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 154 + developer);
+    EXPECT_EQ(walk->Passed(), 156 + developer);
     // the clan's second player, the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
     EXPECT_EQ(walk->Skipped(), 6 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
-    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward,
-    // the party's
-    // commands without their windows yet (invite, accept, chat, ready twice each, stop, leave) and the friends' request and removal
-    // call code;
+    // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward
+    // and the friends' request and removal call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
     EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 22 + developer);
+    EXPECT_EQ(walk->Direct(), 13 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -154,6 +152,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B sees A in the lobby: passed (client A is InLobby")) << "each sees the other's presence";
     EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
+    EXPECT_TRUE(printed("[B] B accepts the invitation: passed (accepted in the window: invitation to squad"))
+        << "the invitation from A's friend row reaches B's invitation window";
+    EXPECT_TRUE(printed("typed \"meow\" into the squad chat and sent it")) << "the squad chat is typed into";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.

@@ -29,7 +29,8 @@ void ChatView::Refresh() {
     if (!messages.empty() && messages.back() && !messages.back()->IsMine())
         Markers::MarkersController::Instance().AddMarker(markerTag_, 1, Markers::MarkerStorageKind::Progress);
     auto* grid = wrapGrid.Get();
-    if (!grid) return;
+    // A hidden list fills when it shows again (OnEnable refreshes).
+    if (!grid || !grid->gameObject()->activeInHierarchy()) return;
     grid->SetContent(messages);
     if (messages.empty()) return;
     grid->ScrollToCenterOnItem(static_cast<int32_t>(messages.size()) - 1);

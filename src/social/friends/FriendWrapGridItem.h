@@ -37,6 +37,7 @@ public:
 
     void SetContent(const FriendRowInfo& row, Kind kind, const std::string& note);
     std::string Describe() const;
+    const FriendRowInfo& Row() const { return row_; }
     void OnActionClick();
     void OnRejectClick();
     void OnInviteClick();
