@@ -225,7 +225,7 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
                                  "buyPremium", "grantPassTokens", "clansLevel",
-                                 "clansBoard", "clanTwoClients", "clansWindow", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
+                                 "clansBoard", "clansWindow", "clanChatAccept", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
                                  "friendRequest", "friendInvite", "friendsList", "friendStatus", "removeFriend",
@@ -496,7 +496,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
     }
-    if (action == "clansLevel" || action == "clansBoard" || action == "clanTwoClients") {
+    if (action == "clansLevel" || action == "clansBoard") {
         return RunClansStep(step, st, verdict);
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);

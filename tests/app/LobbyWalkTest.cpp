@@ -103,18 +103,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 156 + developer);
-    // the clan's second player, the review prompt, the training and the rewarded match,
+    EXPECT_EQ(walk->Passed(), 181 + developer);
+    // the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 6 + 3 - developer);
+    EXPECT_EQ(walk->Skipped(), 5 + 3 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds, the pass tokens, the clans level and the second client's
+    // gate, the trophy road's first thresholds, the pass tokens, the clans level of each client and the second client's
     // game modes), the tasks the walk builds itself, the battle pass's reward cell and premium purchase, the task row's reward
     // and the friends' request and removal call code;
     // every swipe, tap and keystroke goes through the interface camera and the input.
-    EXPECT_EQ(walk->Grants(), 7);
-    EXPECT_EQ(walk->Direct(), 13 + developer);
+    EXPECT_EQ(walk->Grants(), 8);
+    EXPECT_EQ(walk->Direct(), 14 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -155,6 +155,11 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B accepts the invitation: passed (accepted in the window: invitation to squad"))
         << "the invitation from A's friend row reaches B's invitation window";
     EXPECT_TRUE(printed("typed \"meow\" into the squad chat and sent it")) << "the squad chat is typed into";
+    EXPECT_TRUE(printed("[A] A accepts B from the request line of the clan chat: passed (tapped accept"))
+        << "B's ask reaches A's clan chat, whose accept adds B";
+    EXPECT_TRUE(printed("[B] B's window turns to its new clan's page: passed (CurrentClan: clan page Walkers (Invite only, 2/"))
+        << "the accepted player's window follows its new clan";
+    EXPECT_TRUE(printed("): purr) |")) << "B's clan message reaches A's clan chat";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
 
     // The nickname reached the server's progress log, and the lobby holds the social topics.
