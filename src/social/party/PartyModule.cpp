@@ -92,6 +92,10 @@
 #include "social/party/SquadChatPanel.h"
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadInviteWindow.h"
+#include "social/party/SquadSuggestCat.h"
+#include "social/party/SquadCatRecomendationPanel.h"
+#include "social/party/SquadModeRecomendationPanel.h"
+#include "social/party/SquadShortMessageBubbleElement.h"
 #include "social/party/UICharacterPreview.h"
 
 namespace Quillory {
@@ -102,6 +106,10 @@ void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Party::SquadController::Register(registry);
     Party::SquadControlPanel::Register(registry);
     Party::SquadInviteWindow::Register(registry);
+    Party::SquadSuggestCat::Register(registry);
+    Party::SquadShortMessageBubbleElement::Register(registry);
+    Party::SquadCatRecomendationPanel::Register(registry);
+    Party::SquadModeRecomendationPanel::Register(registry);
     Party::Chat::SquadChatPanel::Register(registry);
     Party::Chat::ChatSquadShortMessage::Register(registry);
     Party::Chat::ChatMessageSquadWrapGridCell::Register(registry);

@@ -16,7 +16,10 @@
 #include "social/chat/ChatSystemController.h"
 #include "social/party/ChatMessageSquadWrapGridCell.h"
 #include "social/party/ChatSquadShortMessage.h"
+#include "social/party/SquadCatRecomendationPanel.h"
 #include "social/party/SquadChatPanel.h"
+#include "social/party/SquadModeRecomendationPanel.h"
+#include "social/party/SquadShortMessageBubbleElement.h"
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadInviteWindow.h"
@@ -223,6 +226,84 @@ TEST_F(SquadViews, TheChatPanelBindsOnlyTheSquadRoomShowsItsMessagesAndSendsQuic
     sent->list.clear();
     panel.Send();
     EXPECT_TRUE(sent->list.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using Quillory::Party::SquadInfo;
+
+// One bubble of each kind on its own object, for the member the test names.
+class SquadBubbles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Bootstrap::SetUpWorld(tw.world(), std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+        Quillory::MyPlayerInfo::SetPlayerId("me");
+        tw.clock().SetStep(0.5);
+        squad.id = "s1";
+        squad.master = "a";
+        squad.memberIds = {"me", "a"};
+    }
+    template <class B>
+    B* Make() {
+        auto* go = Engine::GameObject::Create("Bubble");
+        go->SetActive(false);
+        return go->AddComponent<B>();
+    }
+    template <class B>
+    bool Shows(B* bubble, const std::string& member) {
+        bubble->Setup(squad, member, member == squad.master);
+        bubble->Refresh(squad);
+        return bubble->gameObject()->activeSelf();
+    }
+    Testing::TestWorld tw;
+    SquadInfo squad;
+};
+
+TEST_F(SquadBubbles, AQuickMessageShowsItsTimeWithoutRestartingAndNoSquadHidesIt) {
+    auto* bubble = Make<Quillory::Party::SquadShortMessageBubbleElement>();
+    bubble->label = Engine::GameObject::Create("Label", bubble->transform())->AddComponent<Gui::Label>();
+    EXPECT_FALSE(Shows(bubble, "a"));
+    squad.data.shortMessages["a"] = "[ff0000]go[-]";
+    EXPECT_TRUE(Shows(bubble, "a"));
+    EXPECT_EQ(bubble->label->text(), "go");
+    tw.Step(4);  // 2 s
+    EXPECT_TRUE(Shows(bubble, "a"));  // a second status within the time restarts nothing
+    tw.Step(3);
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
+    EXPECT_TRUE(Shows(bubble, "a"));
+    squad.id.clear();
+    EXPECT_FALSE(Shows(bubble, "a"));
+    EXPECT_FALSE(bubble->Showing());
+}
+
+TEST_F(SquadBubbles, CatSuggestionsShowToTheirTargetAndToTheirSuggesterOnly) {
+    squad.data.catRecommendations["me"]["a"] = 10002;
+    squad.data.catRecommendations["a"]["b"] = 5002;
+    auto* own = Make<Quillory::Party::SquadCatRecomendationPanel>();
+    EXPECT_TRUE(Shows(own, "me"));
+    EXPECT_EQ(own->ShownCat(), 10002);
+    auto* mate = Make<Quillory::Party::SquadCatRecomendationPanel>();
+    EXPECT_FALSE(Shows(mate, "a"));  // b's suggestion to a is not the local player's
+    squad.data.catRecommendations["a"]["me"] = 38002;
+    EXPECT_TRUE(Shows(mate, "a"));
+    EXPECT_EQ(mate->ShownCat(), 38002);
+}
+
+TEST_F(SquadBubbles, AModeProposalShowsOnAMembersOwnElementAndOnlyForAKnownMap) {
+    // The local player is a member (a is the master): another member's proposal shows nowhere here.
+    SquadController::S().squad = squad;
+    squad.data.modeProposals["a"] = Quillory::Party::SquadModeChoice{4, "BattleRoyale_aership2_final2"};
+    EXPECT_FALSE(Shows(Make<Quillory::Party::SquadModeRecomendationPanel>(), "a"));
+    auto* own = Make<Quillory::Party::SquadModeRecomendationPanel>();
+    squad.data.modeProposals["me"] = Quillory::Party::SquadModeChoice{4, "BattleRoyale_aership2_final2"};
+    EXPECT_TRUE(Shows(own, "me"));
+    EXPECT_EQ(own->ShownMap(), "BattleRoyale_aership2_final2");
+    for (const char* map : {"../UI/Clan_UI", "NoSuchMap", ""}) {
+        squad.data.modeProposals["me"] = Quillory::Party::SquadModeChoice{4, map};
+        EXPECT_FALSE(Shows(Make<Quillory::Party::SquadModeRecomendationPanel>(), "me")) << map;
+    }
 }
 
 }  // namespace
