@@ -93,6 +93,8 @@
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadInviteWindow.h"
 #include "social/party/SquadSuggestCat.h"
+#include "social/party/SquadStatusController.h"
+#include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadCatRecomendationPanel.h"
 #include "social/party/SquadModeRecomendationPanel.h"
 #include "social/party/SquadShortMessageBubbleElement.h"
@@ -107,6 +109,8 @@ void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Party::SquadControlPanel::Register(registry);
     Party::SquadInviteWindow::Register(registry);
     Party::SquadSuggestCat::Register(registry);
+    Party::SquadStatusController::Register(registry);
+    Party::SquadStatusEntry::Register(registry);
     Party::SquadShortMessageBubbleElement::Register(registry);
     Party::SquadCatRecomendationPanel::Register(registry);
     Party::SquadModeRecomendationPanel::Register(registry);

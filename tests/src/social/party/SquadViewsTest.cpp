@@ -20,6 +20,8 @@
 #include "social/party/SquadChatPanel.h"
 #include "social/party/SquadModeRecomendationPanel.h"
 #include "social/party/SquadShortMessageBubbleElement.h"
+#include "social/party/SquadStatusController.h"
+#include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadInviteWindow.h"
@@ -133,6 +135,38 @@ TEST_F(SquadViews, ReadyLocksBothButtonsForASecondAndTheStatusDecidesWhichShows)
     // Leaving asks the server.
     panel->SquadLeave();
     EXPECT_EQ(sent->Count("leave_party"), 1u);
+}
+
+TEST_F(SquadViews, StatusRowsWaitForTheCatChoiceAndTheOwnRowHasNoName) {
+    auto* panel = Make<SquadControlPanel>("UI/Squad/SquadControlPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* list = panel->gameObject()->GetComponentInChildren<SquadStatusController>(true);
+    ASSERT_NE(list, nullptr);
+    auto squad = SquadController::Current();
+    squad.data.cats["me"] = SquadCatChoice{10002, ""};
+    squad.data.statuses["me"] = SquadMemberStatus::Ready;
+    list->Refresh(squad);
+    auto row = [&](const std::string& id) {
+        const auto it = list->MemberIndices().find(id);
+        return it == list->MemberIndices().end() ? nullptr
+                                                 : dynamic_cast<SquadStatusEntry*>(list->memberElements[it->second].Get());
+    };
+    ASSERT_NE(row("me"), nullptr);
+    ASSERT_NE(row("a"), nullptr);
+    EXPECT_TRUE(row("me")->gameObject()->activeSelf());
+    EXPECT_FALSE(row("me")->labelName->gameObject()->activeSelf());
+    EXPECT_EQ(row("me")->statusLabel->text(), "Ready");
+    EXPECT_FALSE(row("a")->gameObject()->activeSelf()) << "no cat choice yet";
+    squad.data.cats["a"] = SquadCatChoice{10002, ""};
+    list->Refresh(squad);
+    EXPECT_TRUE(row("a")->gameObject()->activeSelf());
+    EXPECT_TRUE(row("a")->labelName->gameObject()->activeSelf());
+    EXPECT_FALSE(row("a")->statusLabel->gameObject()->activeSelf()) << "status None";
+    EXPECT_TRUE(row("a")->leaderStar->activeSelf());
+    // The squad ends: every row hides.
+    list->Refresh(SquadInfo{});
+    EXPECT_FALSE(row("a") && row("a")->gameObject()->activeSelf());
+    EXPECT_TRUE(list->MemberIndices().empty());
 }
 
 TEST_F(SquadViews, AnInvitationWaitsItsTimeAndANewOneRestartsTheWait) {
