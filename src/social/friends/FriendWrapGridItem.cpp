@@ -30,7 +30,7 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
     Put(TrophiesCount, row.IsHeader() ? std::string() : std::to_string(row.TrophiesCount()));
     Put(onlineStatus, row.IsHeader() ? std::string() : note);
     Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
-    Show(actionButton, !row.IsHeader() && kind != Kind::Friend);
+    Show(actionButton, !row.IsHeader() && (kind == Kind::Invitation || kind == Kind::Suggestion));
     Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
     if (auto* invite = inviteButton.Get()) invite->gameObject()->SetActive(!row.IsHeader() && kind == Kind::Friend && row.IsOnline);
     RefreshInvite();

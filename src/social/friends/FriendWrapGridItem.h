@@ -21,7 +21,7 @@ namespace Quillory::Friends {
 // button does what the row's kind asks (accept an invitation, invite a suggested player).
 class FriendWrapGridItem : public Engine::Behaviour, public Gui::ClickTarget {
 public:
-    enum class Kind { Friend, Invitation, Suggestion };
+    enum class Kind { Friend, Invitation, Suggestion, Leaderboard };
     static constexpr const char* kTemplate = "UI/Friends/FriendItem";
     static void Register(Engine::ComponentRegistry& registry);
 
