@@ -47,6 +47,9 @@ public:
     void OnPreviousType() { StepType(-1); }
     void OnNextTrophies() { StepTrophies(1); }
     void OnPreviousTrophies() { StepTrophies(-1); }
+    // The choosers, with a copy of the working clan; the form takes it back on return.
+    void OnLogoClick();
+    void OnRegionClick();
     void OnNameChanged(const std::string& text);
     void OnSloganChanged(const std::string& text);
 

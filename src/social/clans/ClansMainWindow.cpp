@@ -155,6 +155,8 @@ void ClansMainWindow::Awake() {
     table[ClanWindowState::SearchClan] = searchWindow;
     table[ClanWindowState::CurrentClan] = clanWindow;
     if (chatWindow) table[ClanWindowState::Chat] = chatWindow;
+    if (logoWindow) table[ClanWindowState::SelectLogo] = logoWindow;
+    if (countryWindow) table[ClanWindowState::SelectCountry] = countryWindow;
     machine_ = std::make_unique<ClanStateMachine>(std::move(table), [] { CloseClick(); });
     S().live = this;
     ClansService::Instance().FullClanRequests().RequestFullClan();
@@ -164,7 +166,8 @@ void ClansMainWindow::OnEnable() {
     for (Engine::GameObject* view : std::initializer_list<Engine::GameObject*>{
              editWindow ? editWindow->gameObject() : nullptr, searchWindow ? searchWindow->gameObject() : nullptr,
              clanWindow ? clanWindow->gameObject() : nullptr, noClanWindow ? noClanWindow->gameObject() : nullptr,
-             chatWindow ? chatWindow->gameObject() : nullptr}) {
+             chatWindow ? chatWindow->gameObject() : nullptr, logoWindow ? logoWindow->gameObject() : nullptr,
+             countryWindow ? countryWindow->gameObject() : nullptr}) {
         if (view) view->SetActive(false);
     }
     const auto* controller = ClansController::Instance();
@@ -221,6 +224,8 @@ void ClansMainWindow::Register(Engine::ComponentRegistry& registry) {
         .Reference("clanWindow", &W::clanWindow)
         .Reference("noClanWindow", &W::noClanWindow)
         .Reference("chatWindow", &W::chatWindow)
+        .Reference("logoWindow", &W::logoWindow)
+        .Reference("countryWindow", &W::countryWindow)
         .Reference("infoBubble", &W::infoBubble);
 }
 

@@ -41,6 +41,9 @@ public:
     Engine::Ref<NoClanWindow> noClanWindow;
     // The clan chat's view, which lives with the chat above this library.
     Engine::Ref<ClanStateMachine::StateView> chatWindow;
+    // The form's logo and country choosers.
+    Engine::Ref<ClanStateMachine::StateView> logoWindow;
+    Engine::Ref<ClanStateMachine::StateView> countryWindow;
     Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> infoBubble;
 
     static ClansMainWindow* Instance();
