@@ -23,6 +23,7 @@
 #include "social/party/SquadChatPanel.h"
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadInviteWindow.h"
+#include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadStatusTexts.h"
 #include "ui/choice/NicknameText.h"
@@ -88,6 +89,16 @@ Gui::Button* FriendRowInvite(const std::string& playerId) {
         if (row->Row().Id == playerId) return row->inviteButton.Get();
     }
     return nullptr;
+}
+// The squad panel's shown status rows.
+std::string StatusRows() {
+    auto* panel = ControlPanel();
+    std::string out;
+    if (panel) {
+        for (auto* row : panel->gameObject()->GetComponentsInChildren<Quillory::Party::SquadStatusEntry>(false))
+            out += (out.empty() ? "" : "; ") + row->Describe();
+    }
+    return out.empty() ? std::string("none") : out;
 }
 bool TapPath(const std::string& path, std::string& why) {
     Engine::GameObject* go = WalkFind(path);
@@ -192,7 +203,8 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
             st.pending = "the squad stage does not show every member";
             return false;
         }
-        verdict = "passed (" + DescribeSquad() + "; the stage shows " + std::to_string(StageMembers()) + " previews)";
+        verdict = "passed (" + DescribeSquad() + "; the stage shows " + std::to_string(StageMembers()) +
+                  " previews; status rows: " + StatusRows() + ")";
         return true;
     }
     if (action == "chatSend") {
@@ -264,9 +276,11 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         }
         const auto& m = **it;
         // Other players' texts are shown without their mark-up.
+        auto* chat = ChatPanel();
+        const std::string view = chat && chat->_chatView ? chat->_chatView->Describe() : std::string("no chat view");
         verdict = "passed (\"" + Quillory::NicknameText::StripMarkup(m.Text) + "\" from " +
                   (m.IsMine() ? std::string("me") : "client " + std::string(m.SenderId == shared_["A.id"] ? "A" : "?")) +
-                  ", " + std::to_string(messages.size()) + " in the room)";
+                  ", " + std::to_string(messages.size()) + " in the room; the squad chat view holds " + view + ")";
         return true;
     }
     if (action == "squadReady") {

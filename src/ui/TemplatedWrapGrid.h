@@ -14,6 +14,19 @@ public:
     std::string itemTemplate;
 
     void Awake() override {
+        SetFactory();
+        DynamicWrapGrid<T>::Awake();
+    }
+
+protected:
+    // A list shown for the first time may be filled by a neighbour's OnEnable before its own Awake.
+    void Init() override {
+        if (!this->viewFactory) SetFactory();
+        DynamicWrapGrid<T>::Init();
+    }
+
+private:
+    void SetFactory() {
         this->viewFactory = [this](Engine::Transform* parent) -> Engine::GameObject* {
             auto& res = Engine::Resources::Current();
             auto t = res.Exists(itemTemplate) ? res.LoadTemplate(itemTemplate) : nullptr;
@@ -23,7 +36,6 @@ public:
             }
             return res.Instantiate(*t, parent);
         };
-        DynamicWrapGrid<T>::Awake();
     }
 };
 

@@ -103,7 +103,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The three developer-build steps (log console, bot settings, log files) pass there and are
     // skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 3 : 0;
-    EXPECT_EQ(walk->Passed(), 181 + developer);
+    EXPECT_EQ(walk->Passed(), 182 + developer);
     // the review prompt, the training and the rewarded match,
     // the day's tasks while the new player is below the task gate, and the squad joining its room (no
     // room plugin on the local server); the second client brings the other player's profile
@@ -155,6 +155,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B accepts the invitation: passed (accepted in the window: invitation to squad"))
         << "the invitation from A's friend row reaches B's invitation window";
     EXPECT_TRUE(printed("typed \"meow\" into the squad chat and sent it")) << "the squad chat is typed into";
+    EXPECT_TRUE(printed("the squad chat view holds 1 message(s): ")) << "B's squad chat view shows A's message";
     EXPECT_TRUE(printed("[A] A accepts B from the request line of the clan chat: passed (tapped accept"))
         << "B's ask reaches A's clan chat, whose accept adds B";
     EXPECT_TRUE(printed("[B] B's window turns to its new clan's page: passed (CurrentClan: clan page Walkers (Invite only, 2/"))

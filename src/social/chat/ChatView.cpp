@@ -43,8 +43,14 @@ void ChatView::Unbind() {
     room_.reset();
 }
 
-void ChatView::OnEnable() {
-    if (room_) Refresh();
+// The list below may not count as active yet while this object's activation runs: the redraw
+// waits for the frame.
+void ChatView::OnEnable() { refreshPending_ = room_ != nullptr; }
+
+void ChatView::Update() {
+    if (!refreshPending_) return;
+    refreshPending_ = false;
+    Refresh();
 }
 
 void ChatView::OnDestroy() { Unbind(); }

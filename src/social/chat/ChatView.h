@@ -35,11 +35,13 @@ public:
     std::string Describe() const;
 
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     std::string markerTag_;
     std::shared_ptr<ChatRoom> room_;
+    bool refreshPending_ = false;
     Engine::Connection messagesChanged_;
     Engine::Connection closed_;
 };

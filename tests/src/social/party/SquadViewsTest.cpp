@@ -108,6 +108,20 @@ protected:
     std::shared_ptr<Sent> sent = std::make_shared<Sent>();
 };
 
+TEST_F(SquadViews, ARoomJoinedAfterThePanelIsBoundAndItsMessagesShowOnceTheChatOpens) {
+    auto* control = Make<SquadControlPanel>("UI/Squad/SquadControlPanel");
+    ASSERT_NE(control, nullptr);
+    auto& panel = *control->squadChatPanel.Get();
+    EXPECT_EQ(panel.Room(), nullptr);
+    Joined("c1");
+    ASSERT_NE(panel.Room(), nullptr);
+    Message("c1", "a", "while hidden");
+    EXPECT_EQ(Badges(), 1);
+    control->ShowChat();
+    tw.Step();
+    EXPECT_EQ(Cells(panel).size(), 1u) << panel._chatView->Describe();
+}
+
 TEST_F(SquadViews, ReadyLocksBothButtonsForASecondAndTheStatusDecidesWhichShows) {
     auto* panel = Make<SquadControlPanel>("UI/Squad/SquadControlPanel");
     ASSERT_NE(panel, nullptr);
@@ -207,6 +221,7 @@ TEST_F(SquadViews, TheChatPanelBindsOnlyTheSquadRoomShowsItsMessagesAndSendsQuic
     EXPECT_EQ(panel.Room()->ChatId(), "c1");
 
     control->ShowChat();
+    tw.Step();
     EXPECT_TRUE(panel.IsVisible());
     EXPECT_TRUE(Cells(panel).empty());
     Message("c1", "a", "[ff0000]hi[-]");
