@@ -97,6 +97,7 @@
 #include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadCatRecomendationPanel.h"
 #include "social/party/SquadModeRecomendationPanel.h"
+#include "social/party/SquadMemberBubbleElement.h"
 #include "social/party/SquadShortMessageBubbleElement.h"
 #include "social/party/UICharacterPreview.h"
 
@@ -111,6 +112,7 @@ void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Party::SquadSuggestCat::Register(registry);
     Party::SquadStatusController::Register(registry);
     Party::SquadStatusEntry::Register(registry);
+    Party::SquadMemberBubbleElement::Register(registry);
     Party::SquadShortMessageBubbleElement::Register(registry);
     Party::SquadCatRecomendationPanel::Register(registry);
     Party::SquadModeRecomendationPanel::Register(registry);

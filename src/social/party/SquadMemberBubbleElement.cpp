@@ -22,6 +22,11 @@ void SquadMemberBubbleElement::Refresh(const SquadInfo& squad) {
     hideIn_ = timeVisible;
 }
 
+void SquadMemberBubbleElement::Register(Engine::ComponentRegistry& registry) {
+    auto type = registry.Register<SquadMemberBubbleElement>("SquadMemberBubbleElement");
+    RegisterFields(type);
+}
+
 void SquadMemberBubbleElement::Update() {
     if (!hideIn_) return;
     *hideIn_ -= Engine::Time::unscaledDeltaTime();

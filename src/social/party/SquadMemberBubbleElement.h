@@ -10,6 +10,7 @@ namespace Quillory::Party {
 // its time; a shown bubble is not restarted until it has gone.
 class SquadMemberBubbleElement : public SquadMemberLobbyElement {
 public:
+    static void Register(Engine::ComponentRegistry& registry);
     float timeVisible = 3.0f;
 
     // Only stores; the owner element calls Refresh.
