@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "social/party/ISquadPlayerPresence.h"
 #include "social/party/SquadController.h"
 #include "ui/choice/NicknameText.h"
 
@@ -40,6 +41,7 @@ void SquadInviteWindow::Fill() {
     // The nickname is the inviter's writing: its mark-up goes.
     Put(playerNameLabel, NicknameText::StripMarkup(info->Nick.value_or(std::string())));
     Put(trophiesCountLabel, std::to_string(info->TrophiesCount()));
+    Put(playerStatusLabel, ISquadPlayerPresence::Current().StatusText(inviterId_));
 }
 
 void SquadInviteWindow::Update() {
@@ -66,7 +68,7 @@ void SquadInviteWindow::U_Accept() {
 
 std::string SquadInviteWindow::Describe() const {
     return "invitation to squad " + squadId_ + " from " + TextOf(playerNameLabel) + " (" + TextOf(trophiesCountLabel) +
-           " trophies)";
+           " trophies, " + TextOf(playerStatusLabel) + ")";
 }
 
 bool SquadInviteWindow::InvokeClick(std::string_view method) {
