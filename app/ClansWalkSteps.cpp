@@ -76,10 +76,5 @@ bool LobbyWalk::RunClansStep(const Engine::Json& step, StepState& st, std::strin
                   " rows: " + rows + ")";
         return true;
     }
-    if (action == "clanTwoClients") {
-        verdict = "skipped (the walk runs one client: asking, accepting, the clan chat and the promotion need a second "
-                  "player, which the ClansRoad test plays on the local server)";
-        return true;
-    }
     return false;
 }

@@ -199,13 +199,10 @@ std::string Counts() {
 // give a new player what only matches would, the rest have no finger's way in yet.
 const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
                                      "grantPassTokens", "clansLevel",      "grantModes",    "grantDivChest"};
-// Besides the grants: the party steps that call code wait for the squad's windows and panels
-// (invitations, the squad chat, the ready and leave buttons); the developer steps drive their tools.
+// Besides the grants, the developer steps drive their tools.
 const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
-                                      "grantPassTokens", "clansLevel",      "grantModes",     "grantDivChest",   "invite",
-                                      "acceptInvite",    "chatSend",        "squadReady",     "stopSearch",
-                                      "leaveSquad",      "devLogConsole",   "devBotsSettings", "devLogFiles",
-                                      "devLogFilesShare"};
+                                      "grantPassTokens", "clansLevel",      "grantModes",     "grantDivChest",
+                                      "devLogConsole",   "devBotsSettings", "devLogFiles",    "devLogFilesShare"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
@@ -214,7 +211,7 @@ const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
                                  "premium", "grantPassTokens", "clansLevel",
-                                 "clansBoard", "clanTwoClients", "clansWindow", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
+                                 "clansBoard", "clansWindow", "clanChatAccept", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
                                  "friendRequestSent", "friendInvite", "friendsList", "friendStatus", "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles", "devLogFilesShare"};
@@ -483,7 +480,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         action == "socialLink") {
         return RunProfileStep(step, st, verdict);
     }
-    if (action == "clansLevel" || action == "clansBoard" || action == "clanTwoClients") {
+    if (action == "clansLevel" || action == "clansBoard") {
         return RunClansStep(step, st, verdict);
     }
     if (IsPartyAction(action)) return RunPartyStep(step, st, verdict);

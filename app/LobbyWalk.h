@@ -109,8 +109,7 @@ private:
     // The tutorials that started when the lobby was shown, with their current steps.
     // The tutorials started with the lobby, and the training tutorial's entry screen tapped.
     bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
-    // The clan steps: the clans level granted, a clan created and fetched in full, the clans board,
-    // the clan left (the steps of a second player print as skipped).
+    // The clan steps: the clans level granted and the clans board.
     bool RunClansStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The party steps between two clients: the invitation, the squad and its chat, the common search
     // and its stop, leaving. What one client's step learns for another's is kept in shared_.
@@ -125,6 +124,7 @@ private:
     bool RunSocialStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsSocialAction(const std::string& action);
     bool FriendsWindowStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    bool ClanChatAcceptStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

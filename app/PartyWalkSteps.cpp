@@ -15,10 +15,21 @@
 #include "platform/engine/World.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/chat/ChatSystemController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "social/friends/FriendWrapGridItem.h"
+#include "social/friends/FriendsWindowController.h"
 #include "social/party/SquadCharactersPreview.h"
+#include "social/party/SquadChatPanel.h"
+#include "social/party/SquadControlPanel.h"
+#include "social/party/SquadInviteWindow.h"
+#include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadStatusTexts.h"
 #include "ui/choice/NicknameText.h"
+
+Engine::GameObject* WalkFind(const std::string& path);
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 namespace {
 
@@ -54,6 +65,51 @@ size_t StageMembers() {
 
 bool Searching() { return Quillory::MatchmakingController::IsSearching(); }
 
+constexpr const char* kChatButton = "MainSlide/Content/SquadBottom/ControlPanel/Buttons/ChatButton";
+constexpr const char* kSendButton = "MainSlide/Content/SquadBottom/ControlPanel/Chat/Container/ChatPage/SendButton";
+
+Quillory::Party::SquadControlPanel* ControlPanel() {
+    return Engine::World::Current().FindObjectOfType<Quillory::Party::SquadControlPanel>(true);
+}
+Quillory::Party::Chat::SquadChatPanel* ChatPanel() {
+    auto* panel = ControlPanel();
+    return panel ? panel->squadChatPanel.Get() : nullptr;
+}
+Quillory::Party::SquadInviteWindow* InviteWindow() {
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    auto* go = lobby ? lobby->squadInviteWindow.Get() : nullptr;
+    return go ? go->GetComponent<Quillory::Party::SquadInviteWindow>() : nullptr;
+}
+// The invitation button of the player's row in the shown friends window.
+Gui::Button* FriendRowInvite(const std::string& playerId) {
+    using Quillory::Friends::FriendsWindowController;
+    auto* window = FriendsWindowController::Instance();
+    if (!window || !FriendsWindowController::IsShown()) return nullptr;
+    for (auto* row : window->gameObject()->GetComponentsInChildren<Quillory::Friends::FriendWrapGridItem>(false)) {
+        if (row->Row().Id == playerId) return row->inviteButton.Get();
+    }
+    return nullptr;
+}
+// The squad panel's shown status rows.
+std::string StatusRows() {
+    auto* panel = ControlPanel();
+    std::string out;
+    if (panel) {
+        for (auto* row : panel->gameObject()->GetComponentsInChildren<Quillory::Party::SquadStatusEntry>(false))
+            out += (out.empty() ? "" : "; ") + row->Describe();
+    }
+    return out.empty() ? std::string("none") : out;
+}
+bool TapPath(const std::string& path, std::string& why) {
+    Engine::GameObject* go = WalkFind(path);
+    auto* button = go ? go->GetComponent<Gui::Button>() : nullptr;
+    if (!button || !button->isEnabled()) {
+        why = "no active button at " + path;
+        return false;
+    }
+    return WalkTap(go, why);
+}
+
 }  // namespace
 
 bool LobbyWalk::IsPartyAction(const std::string& action) {
@@ -65,7 +121,6 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
     const std::string client = step.value("client", std::string(kMainClient));
     // Each client's player id, for the other's steps.
     shared_[client + ".id"] = Me();
-    const bool first = st.frames == 0;
     if (action == "grantModes") {
         using Quillory::GameModesSelection::GameModeSlotsController;
         auto& inventory = Quillory::InventoryManager::Instance();
@@ -80,50 +135,56 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         return true;
     }
     if (action == "invite") {
+        // A taps the invitation on the other client's row of its friends window.
         const std::string other = step.value("other", std::string("B"));
-        Engine::World* otherWorld = ClientWorld(other);
-        if (!otherWorld) {
-            verdict = "skipped (the walk runs no client " + other + " to invite)";
-            return true;
-        }
-        std::string id;
-        {
-            Engine::World::Scope scope(*otherWorld);
-            id = Me();
-        }
+        const std::string id = shared_[other + ".id"];
         if (id.empty()) {
             st.pending = "client " + other + " has not signed in";
             return false;
         }
-        if (first || st.phase == 0) {
-            SquadController::InvitePlayers({id});
+        if (st.phase == 0) {
+            auto* button = FriendRowInvite(id);
+            if (!button || !button->isEnabled()) {
+                st.pending = "the friends window shows no invitation button on client " + other + "'s row";
+                return false;
+            }
+            std::string why;
+            if (!WalkTap(button->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
             st.phase = 1;
+            return false;
         }
         if (!SquadController::IsSquadMaster()) {
             st.pending = "no squad of this client's own";
             return false;
         }
-        verdict = "passed (invited client " + other + "; " + DescribeSquad() + ")";
+        verdict = "passed (tapped the invitation on client " + other + "'s friend row; " + DescribeSquad() + ")";
         return true;
     }
     if (action == "acceptInvite") {
-        const auto& invitation = SquadController::PendingInvitation();
+        auto* window = InviteWindow();
         if (st.phase == 0) {
-            if (!invitation) {
-                st.pending = "no invitation";
+            if (!window || !window->gameObject()->activeInHierarchy()) {
+                st.pending = "no invitation window";
                 return false;
             }
-            st.before = invitation->inviterId;
-            SquadController::AcceptInvitation();
+            st.before = window->Describe();
+            Engine::Transform* accept = window->transform()->Find("Accept");
+            std::string why;
+            if (!accept || !WalkTap(accept->gameObject(), why)) {
+                verdict = accept ? why : "the invitation window has no accept button";
+                return false;
+            }
             st.phase = 1;
+            return false;
         }
         if (SquadController::MemberCount() < 2) {
             st.pending = "not in the inviter's squad";
             return false;
         }
-        const bool fromA = st.before == shared_[std::string(kMainClient) + ".id"];
-        verdict = std::string("passed (the invitation of ") + (fromA ? "client A" : "another player") + " accepted; " +
-                  DescribeSquad() + ")";
+        verdict = "passed (accepted in the window: " + st.before + "; " + DescribeSquad() + ")";
         return true;
     }
     if (action == "squad") {
@@ -142,18 +203,66 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
             st.pending = "the squad stage does not show every member";
             return false;
         }
-        verdict = "passed (" + DescribeSquad() + "; the stage shows " + std::to_string(StageMembers()) + " previews)";
+        verdict = "passed (" + DescribeSquad() + "; the stage shows " + std::to_string(StageMembers()) +
+                  " previews; status rows: " + StatusRows() + ")";
         return true;
     }
     if (action == "chatSend") {
-        const auto& room = SquadController::ChatRoom();
-        if (!room) {
-            verdict = "no squad chat room";
+        // The chat button, the text typed into the panel's input, the send button.
+        auto* panel = ChatPanel();
+        const std::string text = step.value("text", std::string("meow"));
+        if (!panel || !SquadController::ChatRoom()) {
+            st.pending = "no squad chat panel bound to the squad's room";
             return false;
         }
-        const std::string text = step.value("text", std::string("meow"));
-        Quillory::Chat::ChatSystemController::SendMessage(room->ChatId(), text);
-        verdict = "passed (sent \"" + text + "\" to the squad chat)";
+        std::string why;
+        if (st.phase == 0) {
+            if (!TapPath(kChatButton, why)) {
+                verdict = why;
+                return false;
+            }
+            st.phase = 1;
+            return false;
+        }
+        auto* input = panel->inputMessage.Get();
+        if (st.phase == 1) {
+            if (!panel->IsVisible() || !input) {
+                st.pending = "the squad chat is not shown";
+                return false;
+            }
+            if (!WalkTap(input->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
+            st.phase = 2;
+            return false;
+        }
+        if (st.phase == 2) {
+            if (!input->isSelected()) {
+                st.pending = "the tap did not select the chat input";
+                return false;
+            }
+            Gui::Input::Current().QueueText(text + "\n");
+            st.phase = 3;
+            return false;
+        }
+        if (st.phase == 3) {
+            if (input->isSelected() || input->value() != text) {
+                st.pending = "the input shows \"" + input->value() + "\"";
+                return false;
+            }
+            if (!TapPath(kSendButton, why)) {
+                verdict = why;
+                return false;
+            }
+            st.phase = 4;
+            return false;
+        }
+        if (!input->value().empty()) {
+            st.pending = "the text was not sent";
+            return false;
+        }
+        verdict = "passed (typed \"" + text + "\" into the squad chat and sent it)";
         return true;
     }
     if (action == "chatReceived") {
@@ -167,9 +276,11 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         }
         const auto& m = **it;
         // Other players' texts are shown without their mark-up.
+        auto* chat = ChatPanel();
+        const std::string view = chat && chat->_chatView ? chat->_chatView->Describe() : std::string("no chat view");
         verdict = "passed (\"" + Quillory::NicknameText::StripMarkup(m.Text) + "\" from " +
                   (m.IsMine() ? std::string("me") : "client " + std::string(m.SenderId == shared_["A.id"] ? "A" : "?")) +
-                  ", " + std::to_string(messages.size()) + " in the room)";
+                  ", " + std::to_string(messages.size()) + " in the room; the squad chat view holds " + view + ")";
         return true;
     }
     if (action == "squadReady") {
@@ -177,11 +288,27 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
             verdict = "not in a squad";
             return false;
         }
+        auto* panel = ControlPanel();
         if (st.phase == 0) {
-            SquadController::SetMyStatus(SquadMemberStatus::Ready);
+            auto* ready = panel ? panel->btnReady.Get() : nullptr;
+            if (!ready || !ready->isEnabled()) {
+                st.pending = "the squad panel shows no ready button";
+                return false;
+            }
+            std::string why;
+            if (!WalkTap(ready->gameObject(), why)) {
+                verdict = why;
+                return false;
+            }
             st.phase = 1;
+            return false;
         }
-        verdict = "passed (" + DescribeSquad() + ")";
+        if (SquadController::Current().GetMember(Me()) != SquadMemberStatus::Ready &&
+            SquadController::Current().GetMember(Me()) != SquadMemberStatus::MatchFounded && !Searching()) {
+            st.pending = "the ready tap did not take";
+            return false;
+        }
+        verdict = "passed (tapped ready: " + DescribeSquad() + ")";
         return true;
     }
     if (action == "squadSearch") {
@@ -209,21 +336,23 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         return true;
     }
     if (action == "stopSearch") {
-        auto* window = Quillory::GameConnectionController::Instance();
         if (st.phase == 0) {
             if (!Searching()) {
                 st.pending = "not searching";
                 return false;
             }
-            if (window) window->CancelStartGame();
-            else Quillory::MatchmakingController::Stop();
+            std::string why;
+            if (!TapPath("LobbyUI/MatchMaking/Cancel", why)) {
+                verdict = why;
+                return false;
+            }
             st.phase = 1;
         }
         if (Searching()) {
             st.pending = "the search has not stopped";
             return false;
         }
-        verdict = "passed (the master stopped the squad's search; " + DescribeSquad() + ")";
+        verdict = "passed (the master tapped the search window's cancel; " + DescribeSquad() + ")";
         return true;
     }
     if (action == "searchCancelled") {
@@ -237,10 +366,16 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
     }
     if (action == "leaveSquad") {
         if (st.phase == 0) {
-            SquadController::LeaveCurrent();
+            auto* panel = ControlPanel();
+            auto* leave = panel ? panel->btnLeave.Get() : nullptr;
+            std::string why;
+            if (!leave || !WalkTap(leave->gameObject(), why)) {
+                verdict = leave ? why : "the squad panel has no leave button";
+                return false;
+            }
             st.phase = 1;
         }
-        verdict = "passed (left: " + DescribeSquad() + ")";
+        verdict = "passed (tapped leave: " + DescribeSquad() + ")";
         return true;
     }
     if (action == "squadLeft") {

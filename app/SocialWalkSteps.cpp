@@ -8,6 +8,10 @@
 #include "social/clans/ClansController.h"
 #include "social/friends/FriendsWindowController.h"
 #include "social/clans/ClansMainWindow.h"
+#include "social/chat/ClanMessageItem.h"
+#include "social/clans/Clan.h"
+
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 namespace {
 
@@ -26,11 +30,14 @@ std::optional<ClanWindowState> StateNamed(const std::string& name) {
 
 }  // namespace
 
-bool LobbyWalk::IsSocialAction(const std::string& action) { return action == "clansWindow" || action == "friendsWindow"; }
+bool LobbyWalk::IsSocialAction(const std::string& action) {
+    return action == "clansWindow" || action == "friendsWindow" || action == "clanChatAccept";
+}
 
 // Waits until the clans window shows the step's state (and, with "shows", a text in it), then prints it.
 bool LobbyWalk::RunSocialStep(const Engine::Json& step, StepState& st, std::string& verdict) {
     if (step["do"] == "friendsWindow") return FriendsWindowStep(step, st, verdict);
+    if (step["do"] == "clanChatAccept") return ClanChatAcceptStep(step, st, verdict);
     const auto* window = ClansMainWindow::Instance();
     if (!window || !ClansMainWindow::IsOpen()) {
         st.pending = "the clans window is not open";
@@ -55,6 +62,47 @@ bool LobbyWalk::RunSocialStep(const Engine::Json& step, StepState& st, std::stri
                                                  ClansController::CacheKey(Quillory::MyPlayerInfo::PlayerId()));
     }
     verdict = "passed (" + shown + cache + ")";
+    return true;
+}
+
+// A leader taps the accept of another client's join request in the clan chat, and waits for the
+// clan to count the new member.
+bool LobbyWalk::ClanChatAcceptStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    const std::string other = step.value("other", std::string("B"));
+    const std::string id = shared_[other + ".id"];
+    auto* window = ClansMainWindow::Instance();
+    if (!window || !ClansMainWindow::IsOpen() || window->State() != ClanWindowState::Chat) {
+        st.pending = "the clans window does not show the clan chat";
+        return false;
+    }
+    if (st.phase == 0) {
+        Engine::GameObject* accept = nullptr;
+        for (auto* item : window->gameObject()->GetComponentsInChildren<Quillory::Chat::ClanMessageItem>(false)) {
+            auto* request = item->requestMessage.Get();
+            if (!request || !request->gameObject()->activeInHierarchy() || !request->Message()) continue;
+            if (request->Message()->TargetID != id) continue;
+            if (auto* t = request->transform()->Find("AcceptButton")) accept = t->gameObject();
+        }
+        if (!accept) {
+            st.pending = "the clan chat shows no join request of client " + other;
+            return false;
+        }
+        st.before = window->Describe();
+        std::string why;
+        if (!WalkTap(accept, why)) {
+            verdict = why;
+            return false;
+        }
+        st.phase = 1;
+        return false;
+    }
+    const auto clan = ClansController::CurrentClan();
+    if (!clan || !clan->MemberById(id)) {
+        st.pending = "client " + other + " is not a member yet";
+        return false;
+    }
+    verdict = "passed (tapped accept on client " + other + "'s request in " + st.before + "; the clan has " +
+              std::to_string(clan->MembersCount()) + " members)";
     return true;
 }
 

@@ -103,19 +103,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 174 + developer);
-    // the clan's second player, the training and the rewarded match, the day's tasks while the new
-    // player is below the task gate, and the squad joining its room (no room plugin on the local
-    // server); the second client brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 5 + 4 - developer);
+    EXPECT_EQ(walk->Passed(), PASSED + developer);
+    // the training and the rewarded match, the day's tasks while the new player is below the task
+    // gate, and the squad joining its room (no room plugin on the local server); the second client
+    // brings the other player's profile
+    EXPECT_EQ(walk->Skipped(), SKIPPED + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
-    // lobby chest, the clans level and the second client's game modes) and the party's commands without
-    // their windows yet (invite, accept, chat, ready twice each, stop, leave) call code; every swipe, tap
-    // and keystroke goes through the interface camera and the input, and the task steps read the tasks
-    // the task manager runs.
+    // lobby chest, the clans level of each client and the second client's game modes) call code; every
+    // swipe, tap and keystroke goes through the interface camera and the input, and the task steps read
+    // the tasks the task manager runs.
     EXPECT_EQ(walk->Grants(), 8);
-    EXPECT_EQ(walk->Direct(), 17 + developer);
+    EXPECT_EQ(walk->Direct(), 8 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
@@ -155,6 +154,15 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B sees A in the lobby: passed (client A is InLobby")) << "each sees the other's presence";
     EXPECT_TRUE(printed("[B] B's friends list no longer shows A: passed")) << "the removal reaches both lists";
     EXPECT_TRUE(printed("the squad mate's room")) << "both clients of the squad get the same room";
+    EXPECT_TRUE(printed("[B] B accepts the invitation: passed (accepted in the window: invitation to squad"))
+        << "the invitation from A's friend row reaches B's invitation window";
+    EXPECT_TRUE(printed("typed \"meow\" into the squad chat and sent it")) << "the squad chat is typed into";
+    EXPECT_TRUE(printed("the squad chat view holds 1 message(s): ")) << "B's squad chat view shows A's message";
+    EXPECT_TRUE(printed("[A] A accepts B from the request line of the clan chat: passed (tapped accept"))
+        << "B's ask reaches A's clan chat, whose accept adds B";
+    EXPECT_TRUE(printed("[B] B's window turns to its new clan's page: passed (CurrentClan: clan page Walkers (Invite only, 2/"))
+        << "the accepted player's window follows its new clan";
+    EXPECT_TRUE(printed("): purr) |")) << "B's clan message reaches A's clan chat";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
     EXPECT_TRUE(printed("by a tap on its cell; a second press is refused")) << "the pass reward is taken from its cell";
     EXPECT_TRUE(printed("through the purchase banner; ")) << "premium is bought with the banner's price button";

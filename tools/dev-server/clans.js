@@ -18,7 +18,8 @@
 //   "accept_request_to_join_clan" / "reject_request_to_join_clan" {"clan_id","receiver_id"} → {}
 //       (leader or officer only); accepting a request that is gone is 1705, a full clan 1707, a player
 //       who joined another clan meanwhile 1708. The accepted player gets "change_clan_state"
-//       {"clan_id","state":"joined"}, a kicked one {"clan_id","state":"kicked"}.
+//       {"added_clan","clan_id","state":"joined"}, a kicked one {"removed_clan","clan_id","state":"kicked"}
+//       (the client reads "added_clan" and "removed_clan").
 //   "leave_clan" {"clan_id"} → {}: the leader's place goes to the oldest officer, else the oldest
 //       member; the last member's leave deletes the clan.
 //   "kick_from_clan" {"player_id","clan_id":N} → {} (leader, or an officer kicking a member; 1703).
@@ -320,7 +321,7 @@ module.exports = function attachClans(sio, out, progress, slots) {
       if (c.members.length >= c.limit) return ERR_FULL;
       addMember(c, receiver);
       push(c, 'get_clan_requests_delta', { clan_incoming_requests: [{ id: receiver, delta: -1 }] });
-      tell(receiver, { clan_id: c.id, state: 'joined' });
+      tell(receiver, { added_clan: c.id, clan_id: c.id, state: 'joined' });
       return {};
     },
     reject_request_to_join_clan(p, player) {
@@ -346,7 +347,7 @@ module.exports = function attachClans(sio, out, progress, slots) {
       if (!target || target === actor || target.role === LEADER) return ERR_NO_RIGHT;
       if (!(actor.role === LEADER || (actor.role === OFFICER && target.role === MEMBER))) return ERR_NO_RIGHT;
       removeMember(c, target.id);
-      tell(target.id, { clan_id: c.id, state: 'kicked' });
+      tell(target.id, { removed_clan: c.id, clan_id: c.id, state: 'kicked' });
       return {};
     },
     delete_clan(p, player) {

@@ -56,7 +56,7 @@ public:
 
     const std::shared_ptr<Clan>& ShownClan() const { return clan_; }
     bool ViewOnly() const { return viewOnly_; }
-    std::string Describe() const;
+    std::string Describe() const override;
     bool InvokeClick(std::string_view method) override;
     void OnDestroy() override;
 

@@ -139,6 +139,14 @@ void ClanEditWindow::OnNameChanged(const std::string& text) {
     RefreshConfirm();
 }
 
+void ClanEditWindow::OnLogoClick() {
+    ClansMainWindow::GoToState(ClanWindowState::SelectLogo, std::make_shared<Clan>(working_), false);
+}
+
+void ClanEditWindow::OnRegionClick() {
+    ClansMainWindow::GoToState(ClanWindowState::SelectCountry, std::make_shared<Clan>(working_), false);
+}
+
 void ClanEditWindow::OnSloganChanged(const std::string& text) { working_.SetSlogan(text); }
 
 bool ClanEditWindow::HasChanges() const {
@@ -252,6 +260,8 @@ bool ClanEditWindow::InvokeClick(std::string_view method) {
     if (method == "OnConfirmClick") OnConfirmClick();
     else if (method == "OnBackClick") OnBackClick();
     else if (method == "OnNextType") OnNextType();
+    else if (method == "OnLogoClick") OnLogoClick();
+    else if (method == "OnRegionClick") OnRegionClick();
     else if (method == "OnPreviousType") OnPreviousType();
     else if (method == "OnNextTrophies") OnNextTrophies();
     else if (method == "OnPreviousTrophies") OnPreviousTrophies();

@@ -47,13 +47,16 @@ public:
     void OnPreviousType() { StepType(-1); }
     void OnNextTrophies() { StepTrophies(1); }
     void OnPreviousTrophies() { StepTrophies(-1); }
+    // The choosers, with a copy of the working clan; the form takes it back on return.
+    void OnLogoClick();
+    void OnRegionClick();
     void OnNameChanged(const std::string& text);
     void OnSloganChanged(const std::string& text);
 
     OpenMode Mode() const { return mode_; }
     bool Busy() const { return busy_; }
     const Clan& Working() const { return working_; }
-    std::string Describe() const;
+    std::string Describe() const override;
     bool InvokeClick(std::string_view method) override;
     void Awake() override;
     void OnApplicationPause(bool paused) override;

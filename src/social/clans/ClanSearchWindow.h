@@ -34,7 +34,7 @@ public:
     void OnSearchClick();
     void OnBackClick();
     const std::string& LastSearch() const { return lastSearch_; }
-    std::string Describe() const;
+    std::string Describe() const override;
     bool InvokeClick(std::string_view method) override;
     void Awake() override;
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/logging/FeatureLogger.h"
 #include "platform/engine/Behaviour.h"
@@ -28,6 +29,8 @@ public:
         virtual ClanWindowState State() const = 0;
         virtual void Enter(const std::shared_ptr<Clan>& /*clan*/) {}
         virtual void Exit() {}
+        // What the view shows, for the walk's report.
+        virtual std::string Describe() const { return std::string(); }
         std::optional<StateEntry> Previous;
     };
     using Table = std::map<ClanWindowState, Engine::Ref<StateView>>;

@@ -160,6 +160,9 @@ void ClansMainWindow::Awake() {
     table[ClanWindowState::CreateEditClan] = editWindow;
     table[ClanWindowState::SearchClan] = searchWindow;
     table[ClanWindowState::CurrentClan] = clanWindow;
+    if (chatWindow) table[ClanWindowState::Chat] = chatWindow;
+    if (logoWindow) table[ClanWindowState::SelectLogo] = logoWindow;
+    if (countryWindow) table[ClanWindowState::SelectCountry] = countryWindow;
     machine_ = std::make_unique<ClanStateMachine>(std::move(table), [] { CloseClick(); });
     S().live = this;
     ClansService::Instance().FullClanRequests().RequestFullClan();
@@ -168,7 +171,9 @@ void ClansMainWindow::Awake() {
 void ClansMainWindow::OnEnable() {
     for (Engine::GameObject* view : std::initializer_list<Engine::GameObject*>{
              editWindow ? editWindow->gameObject() : nullptr, searchWindow ? searchWindow->gameObject() : nullptr,
-             clanWindow ? clanWindow->gameObject() : nullptr, noClanWindow ? noClanWindow->gameObject() : nullptr}) {
+             clanWindow ? clanWindow->gameObject() : nullptr, noClanWindow ? noClanWindow->gameObject() : nullptr,
+             chatWindow ? chatWindow->gameObject() : nullptr, logoWindow ? logoWindow->gameObject() : nullptr,
+             countryWindow ? countryWindow->gameObject() : nullptr}) {
         if (view) view->SetActive(false);
     }
     const auto* controller = ClansController::Instance();
@@ -204,14 +209,9 @@ void ClansMainWindow::OnClanLeft() {
 }
 
 std::string ClansMainWindow::Describe() const {
-    std::string shown;
-    switch (State()) {
-        case ClanWindowState::NoClan: shown = noClanWindow ? noClanWindow->Describe() : ""; break;
-        case ClanWindowState::CreateEditClan: shown = editWindow ? editWindow->Describe() : ""; break;
-        case ClanWindowState::SearchClan: shown = searchWindow ? searchWindow->Describe() : ""; break;
-        case ClanWindowState::CurrentClan: shown = clanWindow ? clanWindow->Describe() : ""; break;
-        default: break;
-    }
+    const ClanStateMachine::StateView* view = nullptr;
+    if (machine_ && machine_->Current()) view = machine_->Current()->view.Get();
+    const std::string shown = view ? view->Describe() : std::string();
     return ClanWindowStateName(State()) + (shown.empty() ? std::string() : ": " + shown);
 }
 
@@ -229,6 +229,9 @@ void ClansMainWindow::Register(Engine::ComponentRegistry& registry) {
         .Reference("searchWindow", &W::searchWindow)
         .Reference("clanWindow", &W::clanWindow)
         .Reference("noClanWindow", &W::noClanWindow)
+        .Reference("chatWindow", &W::chatWindow)
+        .Reference("logoWindow", &W::logoWindow)
+        .Reference("countryWindow", &W::countryWindow)
         .Reference("infoBubble", &W::infoBubble);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
     Engine::Ref<ClanSearchWindow> searchWindow;
     Engine::Ref<ClanCurrentWindow> clanWindow;
     Engine::Ref<NoClanWindow> noClanWindow;
+    // The clan chat's view, which lives with the chat above this library.
+    Engine::Ref<ClanStateMachine::StateView> chatWindow;
+    // The form's logo and country choosers.
+    Engine::Ref<ClanStateMachine::StateView> logoWindow;
+    Engine::Ref<ClanStateMachine::StateView> countryWindow;
     Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> infoBubble;
 
     static ClansMainWindow* Instance();

@@ -26,6 +26,10 @@
 #include "social/clans/ClanSearchWrapGridItem.h"
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
+#include "social/clans/ClanCountrySelectorView.h"
+#include "social/clans/ClanCountryWrapGridItem.h"
+#include "social/clans/ClanIconSelectorView.h"
+#include "social/clans/ClanIconWrapGridItem.h"
 #include "social/clans/NoClanWindow.h"
 #include "social/clans/ClansService.h"
 #include "social/clans/IClanSocket.h"
@@ -158,6 +162,10 @@ void ClansModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Clans::ChangeClanRoleWindow::Register(registry);
     Clans::ClanSearchWrapGridItem::Register(registry);
     Clans::ClanMemberWrapGridItem::Register(registry);
+    Clans::ClanIconSelectorView::Register(registry);
+    Clans::ClanCountrySelectorView::Register(registry);
+    Clans::ClanIconWrapGridItem::Register(registry);
+    Clans::ClanCountryWrapGridItem::Register(registry);
 }
 
 void ClansModule::Wire(Engine::World& world) {

@@ -30,7 +30,7 @@ public:
     void OnCreateClick();
     void OnSearchClick();
     void RefreshSuggestions();
-    std::string Describe() const;
+    std::string Describe() const override;
     bool InvokeClick(std::string_view method) override;
 
 private:

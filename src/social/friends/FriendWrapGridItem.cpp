@@ -12,6 +12,7 @@
 #include "social/friends/FriendsController.h"
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/SuggestedFriends.h"
+#include "social/party/SquadController.h"
 #include "ui/choice/NicknameText.h"
 
 namespace Quillory::Friends {
@@ -35,9 +36,23 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
     Put(TrophiesCount, row.IsHeader() ? std::string() : std::to_string(row.TrophiesCount()));
     Put(onlineStatus, row.IsHeader() ? std::string() : note);
     Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
-    Show(actionButton, !row.IsHeader());
+    Show(actionButton, !row.IsHeader() && kind != Kind::Leaderboard);
     Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
+    if (auto* invite = inviteButton.Get()) invite->gameObject()->SetActive(!row.IsHeader() && kind == Kind::Friend && row.IsOnline);
+    RefreshInvite();
+    if (!squadUpdated_.Connected()) squadUpdated_ = Party::SquadController::OnLobbyUpdated().Add([this] { RefreshInvite(); });
 }
+
+void FriendWrapGridItem::RefreshInvite() {
+    if (auto* invite = inviteButton.Get()) invite->SetIsEnabled(Party::SquadController::CanInvite());
+}
+
+void FriendWrapGridItem::OnInviteClick() {
+    if (row_.IsHeader() || !row_.Id || kind_ != Kind::Friend || !Party::SquadController::CanInvite()) return;
+    Party::SquadController::InvitePlayers({*row_.Id});
+}
+
+void FriendWrapGridItem::OnDestroy() { squadUpdated_.Disconnect(); }
 
 std::string FriendWrapGridItem::Describe() const {
     if (row_.IsHeader()) return "[" + row_.Caption + "]";
@@ -92,6 +107,7 @@ void FriendWrapGridItem::OnRejectClick() {
 bool FriendWrapGridItem::InvokeClick(std::string_view method) {
     if (method == "OnActionClick") OnActionClick();
     else if (method == "OnRejectClick") OnRejectClick();
+    else if (method == "OnInviteClick") OnInviteClick();
     else return false;
     return true;
 }
@@ -105,7 +121,8 @@ void FriendWrapGridItem::Register(Engine::ComponentRegistry& registry) {
         .Reference("onlineStatus", &I::onlineStatus)
         .Reference("placeLabel", &I::placeLabel)
         .Reference("actionButton", &I::actionButton)
-        .Reference("rejectInviteButton", &I::rejectInviteButton);
+        .Reference("rejectInviteButton", &I::rejectInviteButton)
+        .Reference("inviteButton", &I::inviteButton);
 }
 
 }  // namespace Quillory::Friends

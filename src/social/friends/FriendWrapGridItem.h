@@ -4,7 +4,9 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "social/friends/FriendRowInfo.h"
@@ -20,7 +22,7 @@ namespace Quillory::Friends {
 // suggested player).
 class FriendWrapGridItem : public Engine::Behaviour, public Gui::ClickTarget {
 public:
-    enum class Kind { Friend, Invitation, Suggestion };
+    enum class Kind { Friend, Invitation, Suggestion, Leaderboard };
     static constexpr const char* kTemplate = "UI/Friends/FriendItem";
     // The friend's actions panel opens beside the row, towards the window's middle.
     static constexpr float kContextPanelOffsetX = -465.0f;
@@ -33,16 +35,23 @@ public:
     Engine::Ref<Gui::Label> placeLabel;
     Engine::Ref<Engine::GameObject> actionButton;
     Engine::Ref<Engine::GameObject> rejectInviteButton;
+    // An online friend's invitation to the party; enabled while the party may invite.
+    Engine::Ref<Gui::Button> inviteButton;
 
     void SetContent(const FriendRowInfo& row, Kind kind, const std::string& note);
     std::string Describe() const;
+    const FriendRowInfo& Row() const { return row_; }
     void OnActionClick();
     void OnRejectClick();
     // A friend's actions: remove (after a confirmation) and the profile; the own row only says so.
     void ShowContextPanel();
+    void OnInviteClick();
     bool InvokeClick(std::string_view method) override;
+    void OnDestroy() override;
 
 private:
+    void RefreshInvite();
+    Engine::Connection squadUpdated_;
     FriendRowInfo row_;
     Kind kind_ = Kind::Friend;
     std::string note_;

@@ -1,5 +1,8 @@
 #include "social/friends/FriendsModule.h"
 
+#include "platform/engine/Services.h"
+#include "social/party/ISquadPlayerPresence.h"
+
 #include "core/scene/SceneLoader.h"
 #include "lobby/ILobbyFriends.h"
 #include "lobby/LobbyLinks.h"
@@ -131,7 +134,21 @@ void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Friends::InviteFriendsTabView::Register(registry);
 }
 
+namespace {
+
+// A player's presence as the party's screens show it.
+class PlayerPresence : public Party::ISquadPlayerPresence {
+public:
+    std::string StatusText(const std::string& playerId) const override {
+        const auto* status = Friends::OnlineStatusService::Existing();
+        return status ? Friends::OnlineStatusService::StatusText(status->StatusOf(playerId)) : std::string();
+    }
+};
+
+}  // namespace
+
 void FriendsModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<Party::ISquadPlayerPresence>(std::make_shared<PlayerPresence>());
     Engine::Services::Of(world).Bind<Lobby::ILobbyFriends>(std::make_shared<LobbyFriendsService>());
     RemoveFriend::RegisterSignInAnswer();
     // The presence reports from the first authorisation on, and a match scene is InGame from the start.

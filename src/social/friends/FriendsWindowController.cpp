@@ -11,6 +11,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/localisation/Localization.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/IncomingFriendInvites.h"
@@ -197,18 +199,39 @@ std::vector<FriendRowInfo> FriendsWindowController::SuggestedRows() {
     return rows;
 }
 
+std::vector<FriendRowInfo> FriendsWindowController::LeaderboardRows() {
+    std::vector<FriendRowInfo> rows;
+    const auto* list = FriendsList::Existing();
+    if (list && Lobby::PlayersInfoService::Exists()) {
+        const auto& infos = Lobby::PlayersInfoService::Instance().FriendInfos;
+        for (const auto& id : list->FriendIds) {
+            const auto it = infos.find(id);
+            if (it != infos.end() && it->second) rows.emplace_back(*it->second, 0, false, false);
+        }
+    }
+    Lobby::PlayerPublicInfo own;
+    own.Id = MyPlayerInfo::PlayerId();
+    own.Nick = Player::MyPlayerInfo::Nickname();
+    own.SetTrophiesCount(Player::MyPlayerInfo::Trophies());
+    rows.emplace_back(own, 0, true, false);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.TrophiesCount() > b.TrophiesCount(); });
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].Place = static_cast<int32_t>(i + 1);
+    return rows;
+}
+
 Engine::GameObject* FriendsWindowController::TabObject(Tab tab) const {
     switch (tab) {
         case Tab::Friends: return friends.Get();
         case Tab::Suggested: return suggested.Get();
         case Tab::Invites: return invites.Get();
+        case Tab::Leaderboard: return leaderboard.Get();
     }
     return nullptr;
 }
 
 void FriendsWindowController::Select(Tab tab) {
     selected_ = tab;
-    for (const Tab t : {Tab::Friends, Tab::Suggested, Tab::Invites}) {
+    for (const Tab t : {Tab::Friends, Tab::Suggested, Tab::Invites, Tab::Leaderboard}) {
         if (auto* go = TabObject(t)) go->SetActive(t == tab);
     }
     if (tab == Tab::Suggested && SuggestedFriends::Existing()) SuggestedFriends::Instance().Request();
@@ -234,6 +257,15 @@ void FriendsWindowController::Refresh() {
             break;
         }
         case Tab::Invites: Fill(invites.Get(), InviteRows(), Kind::Invitation); break;
+        case Tab::Leaderboard: {
+            const auto rows = LeaderboardRows();
+            const std::string me = MyPlayerInfo::PlayerId();
+            const bool others = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.Id != me; });
+            if (auto* none = noFriendsLabel.Get()) none->SetActive(!others);
+            // A board of the player alone keeps its last rows.
+            if (rows.size() > 1) Fill(leaderboard.Get(), rows, Kind::Leaderboard);
+            break;
+        }
         case Tab::Suggested: {
             const auto rows = SuggestedRows();
             Fill(suggested.Get(), rows, Kind::Suggestion);
@@ -244,7 +276,7 @@ void FriendsWindowController::Refresh() {
 }
 
 std::string FriendsWindowController::Describe() const {
-    const char* names[] = {"friends", "suggestions", "invitations"};
+    const char* names[] = {"friends", "suggestions", "invitations", "leaderboard"};
     return std::string(names[static_cast<int>(selected_)]) + " tab: " + DescribeRows(TabObject(selected_));
 }
 
@@ -280,6 +312,7 @@ bool FriendsWindowController::InvokeClick(std::string_view method) {
     else if (method == "ShowFriends") Select(Tab::Friends);
     else if (method == "ShowSuggested") Select(Tab::Suggested);
     else if (method == "ShowInvites") Select(Tab::Invites);
+    else if (method == "ShowLeaderboard") Select(Tab::Leaderboard);
     else return false;
     return true;
 }
@@ -291,7 +324,9 @@ void FriendsWindowController::Register(Engine::ComponentRegistry& registry) {
         .Reference("friends", &W::friends)
         .Reference("suggested", &W::suggested)
         .Reference("invites", &W::invites)
-        .Reference("noSuggestedObj", &W::noSuggestedObj);
+        .Reference("noSuggestedObj", &W::noSuggestedObj)
+        .Reference("leaderboard", &W::leaderboard)
+        .Reference("noFriendsLabel", &W::noFriendsLabel);
 }
 
 }  // namespace Quillory::Friends

@@ -18,10 +18,11 @@ class ComponentRegistry;
 namespace Quillory::Friends {
 
 // The lobby's friends screen: a friends tab (online friends, incoming invitations, offline friends,
-// each under a caption with its count), a suggestions tab and an invitations tab.
+// each under a caption with its count), a suggestions tab, an invitations tab and the friends'
+// leaderboard.
 class FriendsWindowController : public Engine::Behaviour, public Gui::ClickTarget {
 public:
-    enum class Tab { Friends, Suggested, Invites };
+    enum class Tab { Friends, Suggested, Invites, Leaderboard };
     struct Statics {
         Engine::Ref<FriendsWindowController> instance;
     };
@@ -34,6 +35,8 @@ public:
     Engine::Ref<Engine::GameObject> suggested;
     Engine::Ref<Engine::GameObject> invites;
     Engine::Ref<Engine::GameObject> noSuggestedObj;
+    Engine::Ref<Engine::GameObject> leaderboard;
+    Engine::Ref<Engine::GameObject> noFriendsLabel;
 
     static FriendsWindowController* Instance();
     static void Show();
@@ -46,6 +49,8 @@ public:
     static std::vector<FriendRowInfo> FriendRows();
     static std::vector<FriendRowInfo> InviteRows();
     static std::vector<FriendRowInfo> SuggestedRows();
+    // The friends with records and the player, by trophies, highest first, placed 1, 2, ...
+    static std::vector<FriendRowInfo> LeaderboardRows();
 
     void Select(Tab tab);
     Tab Selected() const { return selected_; }

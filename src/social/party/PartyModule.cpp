@@ -86,7 +86,19 @@
 #include "modes/hud/StatsTableController.h"
 #include "platform/engine/World.h"
 
+#include "social/party/ChatMessageSquadWrapGridCell.h"
+#include "social/party/ChatSquadShortMessage.h"
 #include "social/party/SquadCharactersPreview.h"
+#include "social/party/SquadChatPanel.h"
+#include "social/party/SquadControlPanel.h"
+#include "social/party/SquadInviteWindow.h"
+#include "social/party/SquadSuggestCat.h"
+#include "social/party/SquadStatusController.h"
+#include "social/party/SquadStatusEntry.h"
+#include "social/party/SquadCatRecomendationPanel.h"
+#include "social/party/SquadModeRecomendationPanel.h"
+#include "social/party/SquadMemberBubbleElement.h"
+#include "social/party/SquadShortMessageBubbleElement.h"
 #include "social/party/UICharacterPreview.h"
 
 namespace Quillory {
@@ -95,6 +107,18 @@ void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UI::UICharacterPreview::Register(registry);
     UI::SquadCharactersPreview::Register(registry);
     Party::SquadController::Register(registry);
+    Party::SquadControlPanel::Register(registry);
+    Party::SquadInviteWindow::Register(registry);
+    Party::SquadSuggestCat::Register(registry);
+    Party::SquadStatusController::Register(registry);
+    Party::SquadStatusEntry::Register(registry);
+    Party::SquadMemberBubbleElement::Register(registry);
+    Party::SquadShortMessageBubbleElement::Register(registry);
+    Party::SquadCatRecomendationPanel::Register(registry);
+    Party::SquadModeRecomendationPanel::Register(registry);
+    Party::Chat::SquadChatPanel::Register(registry);
+    Party::Chat::ChatSquadShortMessage::Register(registry);
+    Party::Chat::ChatMessageSquadWrapGridCell::Register(registry);
 }
 
 namespace {
@@ -376,6 +400,17 @@ void WireSquad() {
     LobbyController::GetLinks().isSquadMode = [] {
         return Quillory::Party::SquadController::IsInSquad() && Quillory::Party::SquadController::MemberCount() > 1;
     };
+    // An invitation shows in the lobby's invitation window.
+    Quillory::Party::SquadController::InvitationReceived().Add([](const Quillory::Party::SquadController::Invitation& invitation) {
+        auto* lobby = LobbyController::Instance();
+        auto* go = lobby ? lobby->squadInviteWindow.Get() : nullptr;
+        auto* window = go ? go->GetComponent<Quillory::Party::SquadInviteWindow>() : nullptr;
+        if (!window) {
+            Engine::Debug::LogError("[Squad] no invitation window in the lobby for the invitation to " + invitation.squadId);
+            return;
+        }
+        window->Show(invitation.inviterId, invitation.squadId);
+    }).Detach();
     Quillory::Party::SquadController::OnLobbyUpdated().Add([] {
         auto* lobby = LobbyController::Instance();
         if (!lobby) return;

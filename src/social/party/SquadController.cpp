@@ -129,7 +129,7 @@ void SquadController::Subscribe() {
         if (IsInSquad()) S().OnLobbyUpdated.Raise();
     }).Detach();
     Lobby::PlayersInfoService::FriendRemoved().Add([](const std::string& id) { OnFriendRemoved(id); }).Detach();
-    Chat::ChatSystemController::RoomJoined().Add([](const Chat::ChatSystemController::RoomPtr& room) { OnChatRoomJoined(room); }).Detach();
+    Quillory::Chat::ChatSystemController::RoomJoined().Add([](const Quillory::Chat::ChatSystemController::RoomPtr& room) { OnChatRoomJoined(room); }).Detach();
     Modes::BaseGameModeController::S().AnyMatchStarted.Add([] { OnAnyMatchStarted(); }).Detach();
     Lobby::LobbyController::Shown().Add([] { OnLobbyShown(); }).Detach();
 }
@@ -185,7 +185,7 @@ void SquadController::LeaveSquad(const std::string& squadId) {
     auto& s = S();
     Send("leave_party", Engine::Json{{"lobby_id", squadId}});
     if (s.chatRoom) {
-        Chat::ChatSystemController::LeaveChat(s.chatRoom->ChatId());
+        Quillory::Chat::ChatSystemController::LeaveChat(s.chatRoom->ChatId());
         s.chatRoom.reset();
         Markers::MarkersController::Instance().RemoveMarkers("squad.chat", 0, ZAZozidur::TagCompareMethod::LooseAll,
                                                         Markers::MarkerStorageKind::All);
@@ -366,7 +366,7 @@ void SquadController::OnSquadJoined() {
     auto& s = S();
     s.gamesTogether = 0;
     SendReadyState(SquadMemberStatus::InLobby);
-    Chat::ChatSystemController::JoinChat(Chat::Type::ChatRoomType::Squad, s.squad.chatId);
+    Quillory::Chat::ChatSystemController::JoinChat(Quillory::Chat::Type::ChatRoomType::Squad, s.squad.chatId);
     if (IsSquadMaster() && s.squad.mode.GameMode == Match::GameMode::None) {
         const auto selection = Modes::GlobalGameModeInfo::Selection();
         SendSquadParams(-1, selection ? std::optional<Modes::GameModeSlotInfo>(*selection) : std::nullopt, std::string(),
@@ -422,8 +422,8 @@ void SquadController::CoordinateMatchmaking() {
     }
 }
 
-void SquadController::OnChatRoomJoined(const std::shared_ptr<Chat::ChatRoom>& room) {
-    if (room && room->Type() == Chat::Type::ChatRoomType::Squad) S().chatRoom = room;
+void SquadController::OnChatRoomJoined(const std::shared_ptr<Quillory::Chat::ChatRoom>& room) {
+    if (room && room->Type() == Quillory::Chat::Type::ChatRoomType::Squad) S().chatRoom = room;
 }
 
 void SquadController::OnFriendRemoved(const std::string& playerId) {

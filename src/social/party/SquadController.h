@@ -39,7 +39,7 @@ public:
         bool teammateSquad = false;
         std::string lastSquadId;
         int32_t gamesTogether = 0;
-        std::shared_ptr<Chat::ChatRoom> chatRoom;
+        std::shared_ptr<Quillory::Chat::ChatRoom> chatRoom;
         std::unordered_set<std::string> leftSquadIds;
         std::optional<double> inviteDeadline;  // the invite time-out, on the unscaled clock
         std::optional<Invitation> invitation;
@@ -65,7 +65,7 @@ public:
     static const SquadInfo& Current() { return S().squad; }
     static bool IsTeammateSquad() { return S().teammateSquad; }
     static int32_t GamesTogether() { return S().gamesTogether; }
-    static const std::shared_ptr<Chat::ChatRoom>& ChatRoom() { return S().chatRoom; }
+    static const std::shared_ptr<Quillory::Chat::ChatRoom>& ChatRoom() { return S().chatRoom; }
     static const std::optional<Invitation>& PendingInvitation() { return S().invitation; }
     static bool HasLeft(const std::string& squadId) { return S().leftSquadIds.count(squadId) > 0; }
     // Raised whenever the squad or its members' public information changed.
@@ -90,6 +90,8 @@ public:
                                 const std::string& playerId, const std::optional<std::string>& shortMessage,
                                 int32_t start);
     static void RequestSquadStatus();
+    // Closes the windows in front of the lobby and shows its main slide, where the squad stands.
+    static void CloseWindowsForNewSquad();
 
     // Registers the party's server handlers and topics; again after every authorisation.
     static void RegisterCallbacks();
@@ -109,7 +111,7 @@ public:
     static void OnAnyMatchStarted();
     static void OnLobbyShown();
     static void OnFriendRemoved(const std::string& playerId);
-    static void OnChatRoomJoined(const std::shared_ptr<Chat::ChatRoom>& room);
+    static void OnChatRoomJoined(const std::shared_ptr<Quillory::Chat::ChatRoom>& room);
 
     // How long an invitation is shown, and how long a master waits alone in a new squad.
     float timeToResponseToInvite = kDefaultTimeToResponseToInvite;
@@ -124,7 +126,6 @@ private:
     static void OnSquadJoined();
     static void ApplySquadMode();
     static void CoordinateMatchmaking();
-    static void CloseWindowsForNewSquad();
     static void ShowError(const char* title, const char* text, const char* button);
     static SquadMemberStatus LobbyOrBattle();
 };

@@ -9,6 +9,7 @@
 #include "progress/catalog/ItemCatalog.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
+#include "social/party/SquadSuggestCat.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
 namespace Quillory::UI {
@@ -54,6 +55,21 @@ void UICharacterPreview::SetMember(const Lobby::PlayerPublicInfo& info, bool sho
     if (Lobby::CharacterPreview* preview = characterPreview.Get()) preview->ShowCharacter(name, skin);
 }
 
+void UICharacterPreview::Refresh(const Party::SquadInfo& squad) {
+    for (const auto& bubble : _memberBubbleElements) {
+        if (auto* b = bubble.Get()) {
+            b->Setup(squad, memberId_, leader_);
+            b->Refresh(squad);
+        }
+    }
+}
+
+void UICharacterPreview::OnEnable() {
+    for (const auto& bubble : _memberBubbleElements) {
+        if (auto* b = bubble.Get()) b->Hide();
+    }
+}
+
 void UICharacterPreview::U_ClickOnPlayer() {
     if (SameId(playerId_, MyPlayerInfo::PlayerId())) return;
     const Links& links = S().links;
@@ -71,6 +87,15 @@ void UICharacterPreview::U_ClickOnPlayer() {
     if (!friendAlready && links.sendFriendInvite) {
         actions.push_back(PlayerContextActionPanel::PlayerContextAction::FromKey(
             kInviteKey, [id, invite = links.sendFriendInvite] { invite(id); }));
+    }
+    // A squad mate may be suggested a cat; the master may also kick.
+    if (Party::SquadController::IsInSquad() && Party::SquadController::Current().HasMember(id)) {
+        actions.push_back(PlayerContextActionPanel::PlayerContextAction::FromKey(
+            kSuggestCatKey, [id] { Party::SquadSuggestCat::Show(id); }));
+        if (Party::SquadController::IsSquadMaster()) {
+            actions.push_back(PlayerContextActionPanel::PlayerContextAction::FromKey(
+                kKickKey, [id] { Party::SquadController::KickPlayer(id); }));
+        }
     }
     PlayerContextActionPanel::Show(parent, popUpWindowTransform.Get(), actions, glm::vec3(0.0f));
 }

@@ -7,6 +7,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "ui/RefList.h"
+#include <vector>
 #include "social/party/SquadMemberLobbyElement.h"
 
 namespace Quillory::Lobby {
@@ -26,6 +28,8 @@ public:
 
     static constexpr const char* kProfileKey = "key_0116";
     static constexpr const char* kInviteKey = "key_0729";
+    static constexpr const char* kSuggestCatKey = "key_0730";
+    static constexpr const char* kKickKey = "key_0231";
 
     // The lobby's services the tap reaches; an unset link leaves its entry out of the menu.
     struct Links {
@@ -46,12 +50,16 @@ public:
     Engine::Ref<Gui::Label> trophiesLabel;
     Engine::Ref<Gui::Label> levelLabel;
     Engine::Ref<Engine::Transform> popUpWindowTransform;
+    // The member's bubbles (quick message, cat suggestion, mode proposal).
+    std::vector<Engine::Ref<Party::SquadMemberLobbyElement>> _memberBubbleElements;
 
     // The member's record; character: the cat to show, else the record's current cat.
     void SetMember(const Lobby::PlayerPublicInfo& info, bool showInfo, const Party::SquadInfo& squad, int32_t addedTrophies,
                    const std::string& character);
     void U_ClickOnPlayer();
-    void Refresh(const Party::SquadInfo&) override {}
+    // Sets up and redraws the member's bubbles.
+    void Refresh(const Party::SquadInfo& squad) override;
+    void OnEnable() override;
 
     const std::string& PlayerId() const { return playerId_; }
     bool WasInSquad() const { return wasInSquad_; }
@@ -70,7 +78,10 @@ void UICharacterPreview::BindFields(Engine::ComponentRegistry::Builder<T>& b) {
         .Reference("trophiesLabel", static_cast<Engine::Ref<Gui::Label> T::*>(&UICharacterPreview::trophiesLabel))
         .Reference("levelLabel", static_cast<Engine::Ref<Gui::Label> T::*>(&UICharacterPreview::levelLabel))
         .Reference("popUpWindowTransform",
-                   static_cast<Engine::Ref<Engine::Transform> T::*>(&UICharacterPreview::popUpWindowTransform));
+                   static_cast<Engine::Ref<Engine::Transform> T::*>(&UICharacterPreview::popUpWindowTransform))
+        .Setter("_memberBubbleElements",
+                UI::RefList(static_cast<std::vector<Engine::Ref<Party::SquadMemberLobbyElement>> T::*>(
+                    &UICharacterPreview::_memberBubbleElements)));
 }
 
 }  // namespace Quillory::UI

@@ -80,7 +80,7 @@ describe('clans', { timeout: 120000 }, () => {
     assert.strictEqual((await b.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id })).err_code, 1703);
     assert.deepStrictEqual(await a.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id }), { req_id: a.client.nextId });
     assert.strictEqual((await a.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id })).err_code, 1705);
-    assert.ok(b.client.received.some((r) => r.event === 'change_clan_state' && r.args[0].state === 'joined'));
+    assert.ok(b.client.received.some((r) => r.event === 'change_clan_state' && r.args[0].state === 'joined' && r.args[0].added_clan !== undefined));
     const own = await b.client.request('get_full_clan', { last_timeStamp: 0, last_timeStamp_service: 0, clan_id: 0 });
     assert.deepStrictEqual(own.clan.clan_members.map((m) => m.id).sort(), [a.id, b.id].sort());
     assert.strictEqual((await b.client.request('kick_from_clan', { player_id: a.id, clan_id: Number(id) })).err_code, 1703);

@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ToolkitComponents.h"
+#include "social/clans/ClanCountrySelectorView.h"
 #include "social/clans/ClanCurrentWindow.h"
+#include "social/clans/ClanIconSelectorView.h"
 #include "social/clans/ClanEditWindow.h"
 #include "social/clans/ClanMemberWrapGridItem.h"
 #include "social/clans/ClanSearchWindow.h"
@@ -140,7 +142,8 @@ TEST_F(ClansWindowTest, APlayerWithAClanSeesItsPageWithNoWayBackAndLosesItOnRemo
     Quillory::WebSocketCallbacks::Fire("change_clan_state", &removed, {}, {});
     EXPECT_EQ(window.State(), State::NoClan);
     EXPECT_EQ(Quillory::Clans::ClansController::CurrentClan(), nullptr);
-    EXPECT_THROW(ClansMainWindow::GoToState(State::SelectLogo, nullptr, false), std::logic_error);
+    // A state without a view (the choosers and the chat now have theirs) is refused.
+    EXPECT_THROW(ClansMainWindow::GoToState(State::None, nullptr, false), std::logic_error);
 }
 
 TEST_F(ClansWindowTest, TheEditFormStepsWrapAndChecksItsConfirm) {
@@ -179,6 +182,35 @@ TEST_F(ClansWindowTest, TheEditFormStepsWrapAndChecksItsConfirm) {
     ASSERT_EQ(Sent("create_clan"), 1u);
     EXPECT_EQ(Last("create_clan")["slogan"], "Welcome to our clan!");
     EXPECT_TRUE(edit.Busy());
+}
+
+TEST_F(ClansWindowTest, ChoosingALogoThenACountryKeepsTheTypedNameAndBackFromAChooserReturnsToTheForm) {
+    auto& window = Open();
+    window.noClanWindow->OnCreateClick();
+    ASSERT_EQ(window.State(), State::CreateEditClan);
+    Type(Edit().nameInput.Get(), "Paws");
+    Edit().OnLogoClick();
+    ASSERT_EQ(window.State(), State::SelectLogo);
+    auto* logos = dynamic_cast<Quillory::Clans::ClanIconSelectorView*>(window.logoWindow.Get());
+    ASSERT_NE(logos, nullptr);
+    ASSERT_GT(logos->wrap->transform()->childCount(), 2);
+    logos->Choose(2);
+    ASSERT_EQ(window.State(), State::CreateEditClan);
+    EXPECT_EQ(Edit().Working().LogoIndex(), 2);
+    Edit().OnRegionClick();
+    ASSERT_EQ(window.State(), State::SelectCountry);
+    auto* countries = dynamic_cast<Quillory::Clans::ClanCountrySelectorView*>(window.countryWindow.Get());
+    ASSERT_NE(countries, nullptr);
+    ASSERT_GT(countries->wrap->transform()->childCount(), 10);
+    countries->Choose("DE");
+    EXPECT_EQ(Edit().Working().Country, "DE");
+    EXPECT_EQ(Edit().Working().LogoIndex(), 2);
+    EXPECT_EQ(Edit().nameInput->value(), "Paws");
+    // The chooser's back returns to the form with its values.
+    Edit().OnLogoClick();
+    ClansMainWindow::GoBack();
+    EXPECT_EQ(window.State(), State::CreateEditClan);
+    EXPECT_EQ(Edit().nameInput->value(), "Paws");
 }
 
 TEST_F(ClansWindowTest, AnyReplyStopsTheCreateGuardSoNoFalseTimeOutFollows) {

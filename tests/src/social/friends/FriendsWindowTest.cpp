@@ -107,6 +107,27 @@ TEST_F(FriendsWindow, WithoutOnlineFriendsOrInvitationsOnlyTheOfflineSectionShow
     EXPECT_EQ(Rows(), "friends tab: [Offline: 1]; bob 3");
 }
 
+TEST_F(FriendsWindow, TheLeaderboardPlacesFriendsWithRecordsAndThePlayerByTrophies) {
+    FriendsWindowController::Show();
+    auto* window = FriendsWindowController::Instance();
+    ASSERT_NE(window, nullptr);
+    // The player alone: the empty-board text, and no rows.
+    window->Select(FriendsWindowController::Tab::Leaderboard);
+    EXPECT_TRUE(window->noFriendsLabel->activeSelf());
+    EXPECT_EQ(Rows(), "leaderboard tab: no rows");
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    Player(infos.FriendInfos, "ann", 40);
+    Player(infos.FriendInfos, "bob", -5);
+    auto& ids = FriendsList::Instance().FriendIds;
+    for (const char* id : {"ann", "bob", "zed"}) ids.insert(id);  // zed's record has not arrived
+    window->Refresh();
+    EXPECT_FALSE(window->noFriendsLabel->activeSelf());
+    const std::string rows = Rows();
+    EXPECT_EQ(rows.rfind("leaderboard tab: 1. ann 40; 2. ", 0), 0u) << rows;
+    EXPECT_NE(rows.find("; 3. bob -5"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("zed"), std::string::npos) << rows;
+}
+
 TEST_F(FriendsWindow, SortPlayersOrdersByStatusThenTrophiesAndSuggestionsKeepTheLastTen) {
     auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
     std::vector<FriendRowInfo> rows;

@@ -18,7 +18,13 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/chat/ChatSystemController.h"
+#include "social/party/ChatSquadShortMessage.h"
+#include "social/party/SquadCatRecomendationPanel.h"
 #include "social/party/SquadCharactersPreview.h"
+#include "social/party/SquadChatPanel.h"
+#include "social/party/SquadControlPanel.h"
+#include "social/party/SquadShortMessageBubbleElement.h"
+#include "social/party/SquadSuggestCat.h"
 #include "social/party/SquadController.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
@@ -170,6 +176,56 @@ TEST_F(PartyRoad, TwoClientsFormASquadTalkAndSearchTogether) {
     const std::string room = a.In([] { return Quillory::MatchmakingController::FoundRoomId(); });
     EXPECT_FALSE(room.empty());
     EXPECT_EQ(b.In([] { return Quillory::MatchmakingController::FoundRoomId(); }), room);
+}
+
+// A's quick message from the lobby's squad chat and a cat suggestion reach B: the squad's data, the
+// room and the bubbles over the members on B's stage.
+TEST_F(PartyRoad, QuickMessagesAndCatSuggestionsReachTheOtherClient) {
+    ASSERT_NO_FATAL_FAILURE(FormSquad());
+    const bool sent = a.In([] {
+        auto* panel = Engine::World::Current().FindObjectOfType<Quillory::Party::SquadControlPanel>(true);
+        auto* chat = panel ? panel->squadChatPanel.Get() : nullptr;
+        auto* quick = chat ? chat->gameObject()->GetComponentInChildren<Quillory::Party::Chat::ChatSquadShortMessage>(true) : nullptr;
+        if (!quick) return false;
+        quick->U_Click();
+        return true;
+    });
+    ASSERT_TRUE(sent);
+    const std::string cat = "10002";
+    a.In([&] { Quillory::Party::SquadSuggestCat::Show(b.id); });
+    a.In([&] {
+        auto* window = Quillory::Party::SquadSuggestCat::Instance();
+        ASSERT_NE(window, nullptr);
+        Quillory::Lobby::CatShortInfo choice;
+        choice.Index = std::stoi(cat);
+        window->OnCatChosen(choice);
+        EXPECT_FALSE(window->gameObject()->activeSelf());
+    });
+    auto arrived = [&] {
+        return b.In([&] {
+            const auto& data = SquadController::Current().data;
+            const auto rec = data.catRecommendations.find(b.id);
+            return data.shortMessages.count(a.id) > 0 && rec != data.catRecommendations.end() && rec->second.count(a.id) > 0 &&
+                   SquadController::ChatRoom() && !SquadController::ChatRoom()->Messages().empty();
+        });
+    };
+    ASSERT_TRUE(Both(a, b, arrived));
+    b.In([&] {
+        const auto& data = SquadController::Current().data;
+        EXPECT_EQ(data.shortMessages.at(a.id), Localisation::Localization::Get("l_s_c_1"));
+        EXPECT_EQ(data.catRecommendations.at(b.id).at(a.id), std::stoi(cat));
+        EXPECT_EQ(SquadController::ChatRoom()->Messages().back()->Text, "l_s_c_1");
+        // B's stage: the quick message over A, the suggested cat over B's own element.
+        bool message = false, suggestion = false;
+        for (auto* root : Engine::World::Current().RootObjects()) {
+            for (auto* bubble : root->GetComponentsInChildren<Quillory::Party::SquadShortMessageBubbleElement>(true))
+                message = message || (bubble->MemberId() == a.id && bubble->gameObject()->activeSelf());
+            for (auto* bubble : root->GetComponentsInChildren<Quillory::Party::SquadCatRecomendationPanel>(true))
+                suggestion = suggestion || (bubble->MemberId() == b.id && bubble->ShownCat() == std::stoi(cat));
+        }
+        EXPECT_TRUE(message);
+        EXPECT_TRUE(suggestion);
+    });
 }
 
 TEST_F(PartyRoad, TheMastersStopCancelsBothSearchesAndAMemberLeavingEndsTheSquad) {
