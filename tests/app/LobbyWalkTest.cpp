@@ -103,18 +103,18 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), PASSED + developer);
+    EXPECT_EQ(walk->Passed(), 202 + developer);
     // the training and the rewarded match, the day's tasks while the new player is below the task
     // gate, and the squad joining its room (no room plugin on the local server); the second client
     // brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), SKIPPED + 4 - developer);
+    EXPECT_EQ(walk->Skipped(), 4 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
     // lobby chest, the clans level of each client and the second client's game modes) call code; every
     // swipe, tap and keystroke goes through the interface camera and the input, and the task steps read
     // the tasks the task manager runs.
-    EXPECT_EQ(walk->Grants(), 8);
-    EXPECT_EQ(walk->Direct(), 8 + developer);
+    EXPECT_EQ(walk->Grants(), 9);
+    EXPECT_EQ(walk->Direct(), 9 + developer);
     // A bound against a walk that spins, not a measure: the server's replies come in real time, so
     // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
     EXPECT_LT(walk->Frames(), 6000);
