@@ -6,7 +6,6 @@
 #include "bots/BaseBotAIController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/room/PhotonOnApplicationPauseChecker.h"
-#include "matchbase/IMobThreats.h"
 #include "matchbase/IRegisteredUnits.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
@@ -27,6 +26,7 @@
 #include "mobs/MobNetworkController.h"
 #include "mobs/MobSense.h"
 #include "mobs/MobSoundsController.h"
+#include "mobs/MobThreats.h"
 #include "mobs/MobsSpawnController.h"
 #include "mobs/MobsStart.h"
 #include "mobs/SpawnPointMob.h"
@@ -64,10 +64,8 @@ void WireMobs() {
             Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
     }).Detach();
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchMobs>(std::make_shared<Quillory::Mobs::MobsStart>());
-    // The bots judge mobs by the neutral answers: every threat dodged as a player, every spawn point
-    // ranked as empty.
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMobThreats>(
-        std::make_shared<Quillory::Match::IMobThreats>());
+        std::make_shared<Quillory::Mobs::MobThreats>());
     auto& mobs = MobBaseController::S();
     const auto key = Engine::EventKey::Of(&mobs);
     mobs.MobDied.Add(key, [](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,

@@ -21,10 +21,12 @@ namespace Testing {
 struct ModeStateFrom : Quillory::Match::IMatchModeState {
     std::shared_ptr<IMatchModeState> bound;
     std::optional<bool> controllerExists;
+    std::optional<bool> teamMatch;
     std::optional<std::map<int32_t, std::vector<std::string>>> teams;
     bool MatchControllerExists() override {
         return controllerExists ? *controllerExists : bound->MatchControllerExists();
     }
+    bool IsTeamMatch() override { return teamMatch ? *teamMatch : bound->IsTeamMatch(); }
     std::map<int32_t, std::vector<std::string>> PlayersByTeam() override {
         return teams ? *teams : bound->PlayersByTeam();
     }
