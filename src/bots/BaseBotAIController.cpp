@@ -30,11 +30,13 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
+#include "matchbase/IMobThreats.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -76,7 +78,7 @@ void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { netw
 void BaseBotAIController::Awake() {
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
                       &Links::createBrain, &Links::mainAbilityActive, &Links::abilityInfos,
-                      &Links::pickableEvents, &Links::mobEvents, &Links::isMob,
+                      &Links::pickableEvents,
                       &Links::matchRunning);
 }
 
@@ -128,7 +130,10 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     abilities.AnyAbilityDeactivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
         OnAbilityDeactivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
     }).Detach();
-    if (links.mobEvents) links.mobEvents(*this, true);
+    mobDied_ = Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().OnMobDied(
+        *world(), [this](glm::vec3 at, IDamageDealer* killer, bool big, Engine::Component* mob) {
+            OnMobDied(at, killer, big, mob);
+        });
     entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); }).Detach();
     entity->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) {
         if (IsMine()) OnDamaged(amount, dealer);
@@ -222,7 +227,8 @@ void BaseBotAIController::OnPickableTaken(Engine::Component* item, PlayerBaseEnt
 
 bool BaseBotAIController::IsMob(IDamageDealer* dealer) const {
     if (!dealer) return false;
-    if (links.isMob) return links.isMob(dealer);
+    if (Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().IsMob(dealer)) return true;
+    // Without a mobs subsystem, a registered mob's damageable.
     InGameTargets* targets = InGameTargets::Of(*world());
     if (!targets) return false;
     const CombatConstructionSystem::IDamageable* d = dealer->Damageable();
@@ -648,7 +654,7 @@ void BaseBotAIController::Teardown() {
     abilities.AnyAbilityActivated.Remove(key);
     abilities.AnyAbilityDeactivated.Remove(key);
     if (spawned_ && links.pickableEvents) links.pickableEvents(*this, false);
-    if (spawned_ && links.mobEvents) links.mobEvents(*this, false);
+    mobDied_.Disconnect();
     if (auto* animation = dynamic_cast<Quillory::Match::PlayerAnimationController*>(animation_.Get())) {
         animation->ShootAnimationStart.Remove(key);
         animation->ShootEnded.Remove(key);

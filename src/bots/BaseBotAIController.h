@@ -83,10 +83,6 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         // Subscribes (true) or unsubscribes (false) the controller's pickable handlers to the
         // pickable manager's events, when there is a manager.
         std::function<void(BaseBotAIController&, bool subscribe)> pickableEvents;
-        // The mob-died relay of the mobs subsystem, the same way.
-        std::function<void(BaseBotAIController&, bool subscribe)> mobEvents;
-        // The dealer is a mob (the mobs subsystem); unset: a registered mob's damageable.
-        std::function<bool(IDamageDealer*)> isMob;
         // The game mode's match is running (the mode controller); unset: running.
         std::function<bool()> matchRunning;
     };
@@ -292,6 +288,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     bool closeRangeFighter_ = false;
     bool initialised_ = false;
     bool spawned_ = false;
+    // The mobs' death relay, from the spawn until the controller goes.
+    Engine::Connection mobDied_;
     bool tornDown_ = false;
     float lowHealthThreshold_ = 0.0f;
     float attackDistanceSqr_ = 0.0f;

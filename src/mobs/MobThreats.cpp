@@ -22,4 +22,17 @@ int32_t MobThreats::LivingMobAttackTypeAt(Engine::Component* spawnPoint) {
     return mob ? static_cast<int32_t>(mob->mobType) : kNotAMob;
 }
 
+bool MobThreats::IsMob(CombatConstructionSystem::IDamageDealer* dealer) {
+    return dynamic_cast<MobBaseController*>(dealer) != nullptr;
+}
+
+Engine::Connection MobThreats::OnMobDied(Engine::World& world, MobDiedHandler handler) {
+    if (!handler) return {};
+    return MobBaseController::S(world).MobDied.Add(
+        [handler = std::move(handler)](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,
+                                       CombatConstructionSystem::IDamageable* mob) {
+            handler(at, killer, big, dynamic_cast<Engine::Component*>(mob));
+        });
+}
+
 }  // namespace Quillory::Mobs

@@ -3,12 +3,14 @@
 
 namespace Quillory::Mobs {
 
-// The mobs' attack types as the bots judge them: a mob threat by its own type, a spawn point by
-// the living mob the target registry keeps on it.
+// The mobs as the bots judge them: a mob threat by its own attack type, a spawn point by the
+// living mob the target registry keeps on it, and the mobs' class-wide death event of a world.
 class MobThreats : public Match::IMobThreats {
   public:
     int32_t MobAttackType(Match::ITargetable* threat) override;
     int32_t LivingMobAttackTypeAt(Engine::Component* spawnPoint) override;
+    bool IsMob(CombatConstructionSystem::IDamageDealer* dealer) override;
+    Engine::Connection OnMobDied(Engine::World& world, MobDiedHandler handler) override;
 };
 
 }  // namespace Quillory::Mobs

@@ -83,19 +83,6 @@ void WireMobs() {
                            : nullptr;
         if (finder) finder->OnMobDamaged(float(damage), attacker, big, dynamic_cast<Quillory::Match::ITargetable*>(mob));
     }).Detach();
-    auto& bots = BotAI::BaseBotAIController::S().defaults;
-    bots.mobEvents = [](BotAI::BaseBotAIController& bot, bool subscribe) {
-        auto& s = MobBaseController::S(*bot.world());
-        if (!subscribe) {
-            s.MobDied.Remove(Engine::EventKey::Of(&bot));
-            return;
-        }
-        Engine::Ref<BotAI::BaseBotAIController> ref(&bot);
-        s.MobDied.Add(Engine::EventKey::Of(&bot), [ref](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer,
-                                                        bool big, CombatConstructionSystem::IDamageable* mob) {
-            if (auto* b = ref.Get()) b->OnMobDied(at, killer, big, dynamic_cast<Engine::Component*>(mob));
-        }).Detach();
-    };
     // A paused client that gave the room-owner role away no longer drives its mobs.
     auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();
     pause.releaseOwnedBots = [previous = pause.releaseOwnedBots] {
@@ -103,9 +90,6 @@ void WireMobs() {
         if (auto* targets = Quillory::Match::InGameTargets::Instance())
             for (Quillory::Match::IRegisteredMob* m : targets->Mobs())
                 if (auto* mob = dynamic_cast<MobBaseController*>(m)) mob->SetIsMine(false);
-    };
-    bots.isMob = [](CombatConstructionSystem::IDamageDealer* dealer) {
-        return dynamic_cast<MobBaseController*>(dealer) != nullptr;
     };
 }
 

@@ -716,7 +716,7 @@ TEST_F(BattleRoyaleBotTest, TheBrainReadsTheStageCentreTheFarOutsideMarginAndThe
 
 // A mob threat is dodged by its attack type: nothing against one that cannot attack, straight back
 // from a melee mob, sideways as from a player from a shooter. A spawn point answers the type of
-// the mob the registry keeps on it, and nothing once that mob is gone.
+// the mob the registry keeps on it, and nothing once that mob is gone; a mob's death reaches the bot.
 TEST_F(BattleRoyaleBotTest, AMobIsDodgedByItsAttackTypeAndASpawnPointAnswersItsLivingMob) {
     Floor();
     BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
@@ -759,6 +759,14 @@ TEST_F(BattleRoyaleBotTest, AMobIsDodgedByItsAttackTypeAndASpawnPointAnswersItsL
     EXPECT_EQ(threats.LivingMobAttackTypeAt(&spawn), 4);
     targets->UnregisterMob(*mob, spawn.gameObject(), -1);
     EXPECT_EQ(threats.LivingMobAttackTypeAt(&spawn), IMobThreats::kNotAMob);
+
+    // Gone from the registry, the mob still counts as a mob, and its death in reach reaches the bot.
+    EXPECT_TRUE(threats.IsMob(mob));
+    EXPECT_FALSE(threats.IsMob(bot.Entity()));
+    std::vector<Engine::Component*> cleared;
+    bot.MobSpawnPointCleared.Add([&](Engine::Component* p) { cleared.push_back(p); }).Detach();
+    Quillory::Mobs::MobBaseController::S(W()).MobDied.Raise({-4, 0, 0}, nullptr, false, mob);
+    EXPECT_EQ(cleared, std::vector<Engine::Component*>{mob});
 }
 
 TEST_F(BattleRoyaleBotTest, ABrainDroppedWhileASwitchWaitsTakesTheWaitingSwitchWithIt) {
