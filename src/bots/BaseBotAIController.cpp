@@ -13,6 +13,7 @@
 #include "bots/GemsGrabBotParameters.h"
 #include "bots/TutorialBotParameters.h"
 #include "bots/TrapButtonBotTrigger.h"
+#include "abilities/IBotAbilities.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/world/grass/GrassCollider.h"
@@ -76,8 +77,7 @@ void BaseBotAIController::SetBotLocalPlayer(BotLocalPlayerEntity* local) { botLo
 void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { networkEntity_ = follower; }
 
 void BaseBotAIController::Awake() {
-    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
-                      &Links::createBrain, &Links::mainAbilityActive, &Links::abilityInfos,
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::createBrain,
                       &Links::pickableEvents,
                       &Links::matchRunning);
 }
@@ -144,7 +144,7 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     registry_ = std::make_unique<BotsRegistry>();
     registry_->Init(this);
     CreateBrain();
-    if (links.abilityInfos) abilityInfos_ = links.abilityInfos(*entity);
+    abilityInfos_ = Abilities().AbilityInfos(*entity);
     navigationAgent_->Init(*gameObject());
     if (botLocalPlayer_) botLocalPlayer_->ResetAmmo();
     lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
@@ -225,6 +225,10 @@ void BaseBotAIController::OnPickableTaken(Engine::Component* item, PlayerBaseEnt
     if (IsMine()) PickableTaken.Raise(item, picker);
 }
 
+Quillory::Abilities::IBotAbilities& BaseBotAIController::Abilities() const {
+    return Engine::Services::Of(*world()).Get<Quillory::Abilities::IBotAbilities>();
+}
+
 bool BaseBotAIController::IsMob(IDamageDealer* dealer) const {
     if (!dealer) return false;
     if (Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().IsMob(dealer)) return true;
@@ -281,7 +285,7 @@ float BaseBotAIController::MinShotAmmo() const {
 
 int32_t BaseBotAIController::AmmoSlotCount() const {
     if (!entity_) return 1;
-    const int32_t bonus = links.ammoSlotsBonus ? links.ammoSlotsBonus(*entity_) : 0;
+    const int32_t bonus = Abilities().AmmoSlotsBonus(*entity_);
     return std::clamp(entity_->GetStats().ammoSlots + bonus, 1, 999);
 }
 
@@ -330,7 +334,7 @@ Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float de
         progress = delay > 0.0f ? progress + dt / delay : std::numeric_limits<float>::infinity();
         co_await Engine::NextFrame{};
     } while (progress <= 1.0f);
-    const bool abilityActive = entity_ && links.mainAbilityActive && links.mainAbilityActive(*entity_);
+    const bool abilityActive = entity_ && Abilities().MainAbilityActive(*entity_);
     if (!abilityActive) {
         bool done = false;
         if (state != ControllerState::Shooting) {

@@ -38,6 +38,10 @@ namespace CombatConstructionSystem {
 class IDamageable;
 }
 
+namespace Quillory::Abilities {
+class IBotAbilities;
+}
+
 namespace BotAI {
 
 class BotLocalPlayerEntity;
@@ -72,14 +76,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         std::function<GameMode()> currentMode;
         // The local player is a newbie (the bots manager's answer).
         std::function<bool()> isNewbie;
-        // The abilities controller's extra ammunition slots of the bot.
-        std::function<int32_t(PlayerBaseEntity&)> ammoSlotsBonus;
         // The mode's brain; none leaves the bot without one.
         std::function<std::unique_ptr<BotBrain>(BaseBotAIController&, GameMode)> createBrain;
-        // The bot's main ability is active (the abilities controller).
-        std::function<bool(PlayerBaseEntity&)> mainAbilityActive;
-        // The records of the bot's equipped abilities (catalogue icons, configured price).
-        std::function<std::vector<Quillory::Abilities::AbbilityInfo>(PlayerBaseEntity&)> abilityInfos;
         // Subscribes (true) or unsubscribes (false) the controller's pickable handlers to the
         // pickable manager's events, when there is a manager.
         std::function<void(BaseBotAIController&, bool subscribe)> pickableEvents;
@@ -239,6 +237,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     // After the frame's updates: the agent keeps the entity's move speed along its desired path.
     void CorrectAgentVelocity();
     bool IsMob(IDamageDealer* dealer) const;
+    // What the bot's world answers about the bot's abilities.
+    Quillory::Abilities::IBotAbilities& Abilities() const;
     void SetStarted(bool on) { started_ = on; }
     void SetCloseRangeFighter(bool on) { closeRangeFighter_ = on; }
     void SetLowHealthThreshold(float value) { lowHealthThreshold_ = value; }

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "abilities/BaseInGameAbilitiesUI.h"
-#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
-#include "abilities/PlayerAbility.h"
 #include "bots/ActiveBotDynamicObstacle.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BaseBotDecisionCondition.h"
@@ -142,34 +139,6 @@ void WireController() {
     controller.matchRunning = [] {
         const auto* mode = Quillory::Modes::BaseGameModeController::Instance();
         return mode && mode->IsMatchRunning();
-    };
-    // The bot's abilities controller, added by the abilities wiring.
-    controller.ammoSlotsBonus = [](PlayerBaseEntity& e) {
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        return c ? c->AmmoSlotsBonus() : 0;
-    };
-    controller.mainAbilityActive = [](PlayerBaseEntity& e) {
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        const auto* main = c ? c->MainAbility() : nullptr;
-        return main && main->IsActive();
-    };
-    // One record per equipped ability: its item name, the catalogue's icons and the configured price
-    // (as the in-match ability buttons build theirs).
-    controller.abilityInfos = [](PlayerBaseEntity& e) {
-        std::vector<Quillory::Abilities::AbbilityInfo> infos;
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        if (!c) return infos;
-        Engine::World& w = *e.world();
-        const auto& base = w.Statics<Quillory::Abilities::BaseInGameAbiltiesReceiving>();
-        const auto& icons = w.Statics<Quillory::Abilities::BaseInGameAbilitiesUI>().abilityIcons;
-        for (int32_t id : c->EquippedAbilityIds()) {
-            Quillory::Abilities::AbbilityInfo info;
-            info.ID = c->AbilityItemName(id);
-            if (icons) std::tie(info.abilitiIcon, info.abilitiIconCharged) = icons(id);
-            info.price = base.abilityValue ? base.abilityValue(info.ID, "Price") : 0;
-            infos.push_back(std::move(info));
-        }
-        return infos;
     };
 }
 

@@ -206,7 +206,8 @@ TEST_F(GemsGrabBotTest, TheWaitingBrainStandsUsesAnAffordableAbilityAndAsksForTh
 TEST_F(GemsGrabBotTest, TheWaitingBrainUsesTheUltimateWhenAffordableElseAnotherByChance) {
     {
         Engine::World::Scope s(W());
-        BaseBotAIController::S().defaults.abilityInfos = [](PlayerBaseEntity&) {
+        Testing::BindFake<Quillory::Abilities::IBotAbilities>(W(), std::make_shared<Testing::BotAbilitiesFrom>())
+            ->abilityInfos = [](PlayerBaseEntity&) {
             std::vector<Quillory::Abilities::AbbilityInfo> infos(3);
             infos[0].ID = "A1", infos[0].price = 10;
             infos[1].ID = "A2", infos[1].price = 20;
