@@ -31,6 +31,7 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchModeState.h"
 #include "matchbase/IMobThreats.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -78,8 +79,7 @@ void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { netw
 
 void BaseBotAIController::Awake() {
     Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::createBrain,
-                      &Links::pickableEvents,
-                      &Links::matchRunning);
+                      &Links::pickableEvents);
 }
 
 void BaseBotAIController::Init() {
@@ -223,6 +223,10 @@ void BaseBotAIController::OnPickableSpawned(Engine::Component* item) {
 
 void BaseBotAIController::OnPickableTaken(Engine::Component* item, PlayerBaseEntity* picker) {
     if (IsMine()) PickableTaken.Raise(item, picker);
+}
+
+bool BaseBotAIController::MatchRunning() const {
+    return Engine::Services::Of(*world()).Get<Quillory::Match::IMatchModeState>().MatchRunning();
 }
 
 Quillory::Abilities::IBotAbilities& BaseBotAIController::Abilities() const {

@@ -81,8 +81,6 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         // Subscribes (true) or unsubscribes (false) the controller's pickable handlers to the
         // pickable manager's events, when there is a manager.
         std::function<void(BaseBotAIController&, bool subscribe)> pickableEvents;
-        // The game mode's match is running (the mode controller); unset: running.
-        std::function<bool()> matchRunning;
     };
     struct Statics {
         // What the composition root supplies to every controller whose own link is unset.
@@ -168,7 +166,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Quillory::Match::GrassGroup* GrassGroup() const { return grassGroup_.Get(); }
     size_t GrassPatchCount() const;
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
-    bool MatchRunning() const { return !links.matchRunning || links.matchRunning(); }
+    bool MatchRunning() const;
 
     // Ammunition of the bot's character, buffs included.
     float ShotAmmoCost() const;

@@ -44,7 +44,6 @@
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/BaseSceneTrap.h"
 #include "matchbase/InGameTargets.h"
-#include "modes/BaseGameModeController.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
@@ -134,12 +133,6 @@ void WireController() {
         return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
-    // The tutorial and gem-grab loops wait for the mode's match; without a mode controller nothing
-    // runs it.
-    controller.matchRunning = [] {
-        const auto* mode = Quillory::Modes::BaseGameModeController::Instance();
-        return mode && mode->IsMatchRunning();
-    };
 }
 
 // The player configurator's bot steps, the room's bot hand-over on pause and the match rules' bot

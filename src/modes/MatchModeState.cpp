@@ -9,6 +9,13 @@ namespace Quillory::Modes {
 
 bool MatchModeState::MatchControllerExists() { return Match::GameController::Instance() != nullptr; }
 
+// The tutorial and gem-grab loops wait for the mode's match; without a mode controller nothing
+// runs it.
+bool MatchModeState::MatchRunning() {
+    const auto* mode = BaseGameModeController::Instance();
+    return mode && mode->IsMatchRunning();
+}
+
 bool MatchModeState::IsTeamMatch() {
     const auto* mode = BattleRoyaleGameModeController::BrInstance();
     return mode && mode->IsTeamMatch();

@@ -49,7 +49,8 @@ class GemsGrabBotTest : public ::testing::Test {
             const auto mode = [] { return GameMode::GemsGrab; };
             PlayerConfigurator::S().defaults.currentMode = mode;
             BaseBotAIController::S().defaults.currentMode = mode;
-            BaseBotAIController::S().defaults.matchRunning = [this] { return running; };
+            Testing::BindFake<IMatchModeState>(Engine::World::Current(), std::make_shared<Testing::ModeStateFrom>())
+                ->matchRunning = [this] { return running; };
             BotPointsOfInterestController::S().currentMode = mode;
         });
         ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "gems", 1, "u1"));

@@ -23,10 +23,12 @@ struct ModeStateFrom : Quillory::Match::IMatchModeState {
     std::shared_ptr<IMatchModeState> bound;
     std::optional<bool> controllerExists;
     std::optional<bool> teamMatch;
+    std::function<bool()> matchRunning;
     std::optional<std::map<int32_t, std::vector<std::string>>> teams;
     bool MatchControllerExists() override {
         return controllerExists ? *controllerExists : bound->MatchControllerExists();
     }
+    bool MatchRunning() override { return matchRunning ? matchRunning() : bound->MatchRunning(); }
     bool IsTeamMatch() override { return teamMatch ? *teamMatch : bound->IsTeamMatch(); }
     std::map<int32_t, std::vector<std::string>> PlayersByTeam() override {
         return teams ? *teams : bound->PlayersByTeam();
