@@ -13,6 +13,7 @@
 #include "bots/GemsGrabBotParameters.h"
 #include "bots/TutorialBotParameters.h"
 #include "bots/TrapButtonBotTrigger.h"
+#include "abilities/IBotAbilities.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/world/grass/GrassCollider.h"
@@ -30,11 +31,14 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchModeState.h"
+#include "matchbase/IMobThreats.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -74,10 +78,8 @@ void BaseBotAIController::SetBotLocalPlayer(BotLocalPlayerEntity* local) { botLo
 void BaseBotAIController::SetNetworkEntity(PlayerNetworkEntity* follower) { networkEntity_ = follower; }
 
 void BaseBotAIController::Awake() {
-    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::ammoSlotsBonus,
-                      &Links::createBrain, &Links::mainAbilityActive, &Links::abilityInfos,
-                      &Links::pickableEvents, &Links::mobEvents, &Links::isMob,
-                      &Links::matchRunning);
+    Engine::TakeUnset(links, S().defaults, &Links::currentMode, &Links::isNewbie, &Links::createBrain,
+                      &Links::pickableEvents);
 }
 
 void BaseBotAIController::Init() {
@@ -128,7 +130,10 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     abilities.AnyAbilityDeactivated.Add(key, [this](IDamageDealer* owner, const std::string& name) {
         OnAbilityDeactivated(dynamic_cast<PlayerBaseEntity*>(owner), name);
     }).Detach();
-    if (links.mobEvents) links.mobEvents(*this, true);
+    mobDied_ = Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().OnMobDied(
+        *world(), [this](glm::vec3 at, IDamageDealer* killer, bool big, Engine::Component* mob) {
+            OnMobDied(at, killer, big, mob);
+        });
     entity->Teleported.Add(key, [this](glm::vec3 p, glm::quat r) { OnTeleported(p, r); }).Detach();
     entity->DamageTaken.Add(key, [this](float amount, IDamageDealer* dealer) {
         if (IsMine()) OnDamaged(amount, dealer);
@@ -139,7 +144,7 @@ void BaseBotAIController::OnPlayerSpawned(PlayerBaseEntity* entity) {
     registry_ = std::make_unique<BotsRegistry>();
     registry_->Init(this);
     CreateBrain();
-    if (links.abilityInfos) abilityInfos_ = links.abilityInfos(*entity);
+    abilityInfos_ = Abilities().AbilityInfos(*entity);
     navigationAgent_->Init(*gameObject());
     if (botLocalPlayer_) botLocalPlayer_->ResetAmmo();
     lowHealthThreshold_ = kLowHealthShare * entity->MaxHealth();
@@ -220,9 +225,18 @@ void BaseBotAIController::OnPickableTaken(Engine::Component* item, PlayerBaseEnt
     if (IsMine()) PickableTaken.Raise(item, picker);
 }
 
+bool BaseBotAIController::MatchRunning() const {
+    return Engine::Services::Of(*world()).Get<Quillory::Match::IMatchModeState>().MatchRunning();
+}
+
+Quillory::Abilities::IBotAbilities& BaseBotAIController::Abilities() const {
+    return Engine::Services::Of(*world()).Get<Quillory::Abilities::IBotAbilities>();
+}
+
 bool BaseBotAIController::IsMob(IDamageDealer* dealer) const {
     if (!dealer) return false;
-    if (links.isMob) return links.isMob(dealer);
+    if (Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().IsMob(dealer)) return true;
+    // Without a mobs subsystem, a registered mob's damageable.
     InGameTargets* targets = InGameTargets::Of(*world());
     if (!targets) return false;
     const CombatConstructionSystem::IDamageable* d = dealer->Damageable();
@@ -275,7 +289,7 @@ float BaseBotAIController::MinShotAmmo() const {
 
 int32_t BaseBotAIController::AmmoSlotCount() const {
     if (!entity_) return 1;
-    const int32_t bonus = links.ammoSlotsBonus ? links.ammoSlotsBonus(*entity_) : 0;
+    const int32_t bonus = Abilities().AmmoSlotsBonus(*entity_);
     return std::clamp(entity_->GetStats().ammoSlots + bonus, 1, 999);
 }
 
@@ -324,7 +338,7 @@ Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float de
         progress = delay > 0.0f ? progress + dt / delay : std::numeric_limits<float>::infinity();
         co_await Engine::NextFrame{};
     } while (progress <= 1.0f);
-    const bool abilityActive = entity_ && links.mainAbilityActive && links.mainAbilityActive(*entity_);
+    const bool abilityActive = entity_ && Abilities().MainAbilityActive(*entity_);
     if (!abilityActive) {
         bool done = false;
         if (state != ControllerState::Shooting) {
@@ -648,7 +662,7 @@ void BaseBotAIController::Teardown() {
     abilities.AnyAbilityActivated.Remove(key);
     abilities.AnyAbilityDeactivated.Remove(key);
     if (spawned_ && links.pickableEvents) links.pickableEvents(*this, false);
-    if (spawned_ && links.mobEvents) links.mobEvents(*this, false);
+    mobDied_.Disconnect();
     if (auto* animation = dynamic_cast<Quillory::Match::PlayerAnimationController*>(animation_.Get())) {
         animation->ShootAnimationStart.Remove(key);
         animation->ShootEnded.Remove(key);

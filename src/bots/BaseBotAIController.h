@@ -38,6 +38,10 @@ namespace CombatConstructionSystem {
 class IDamageable;
 }
 
+namespace Quillory::Abilities {
+class IBotAbilities;
+}
+
 namespace BotAI {
 
 class BotLocalPlayerEntity;
@@ -72,23 +76,11 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
         std::function<GameMode()> currentMode;
         // The local player is a newbie (the bots manager's answer).
         std::function<bool()> isNewbie;
-        // The abilities controller's extra ammunition slots of the bot.
-        std::function<int32_t(PlayerBaseEntity&)> ammoSlotsBonus;
         // The mode's brain; none leaves the bot without one.
         std::function<std::unique_ptr<BotBrain>(BaseBotAIController&, GameMode)> createBrain;
-        // The bot's main ability is active (the abilities controller).
-        std::function<bool(PlayerBaseEntity&)> mainAbilityActive;
-        // The records of the bot's equipped abilities (catalogue icons, configured price).
-        std::function<std::vector<Quillory::Abilities::AbbilityInfo>(PlayerBaseEntity&)> abilityInfos;
         // Subscribes (true) or unsubscribes (false) the controller's pickable handlers to the
         // pickable manager's events, when there is a manager.
         std::function<void(BaseBotAIController&, bool subscribe)> pickableEvents;
-        // The mob-died relay of the mobs subsystem, the same way.
-        std::function<void(BaseBotAIController&, bool subscribe)> mobEvents;
-        // The dealer is a mob (the mobs subsystem); unset: a registered mob's damageable.
-        std::function<bool(IDamageDealer*)> isMob;
-        // The game mode's match is running (the mode controller); unset: running.
-        std::function<bool()> matchRunning;
     };
     struct Statics {
         // What the composition root supplies to every controller whose own link is unset.
@@ -174,7 +166,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     Quillory::Match::GrassGroup* GrassGroup() const { return grassGroup_.Get(); }
     size_t GrassPatchCount() const;
     GameMode Mode() const { return links.currentMode ? links.currentMode() : GameMode::None; }
-    bool MatchRunning() const { return !links.matchRunning || links.matchRunning(); }
+    bool MatchRunning() const;
 
     // Ammunition of the bot's character, buffs included.
     float ShotAmmoCost() const;
@@ -243,6 +235,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     // After the frame's updates: the agent keeps the entity's move speed along its desired path.
     void CorrectAgentVelocity();
     bool IsMob(IDamageDealer* dealer) const;
+    // What the bot's world answers about the bot's abilities.
+    Quillory::Abilities::IBotAbilities& Abilities() const;
     void SetStarted(bool on) { started_ = on; }
     void SetCloseRangeFighter(bool on) { closeRangeFighter_ = on; }
     void SetLowHealthThreshold(float value) { lowHealthThreshold_ = value; }
@@ -292,6 +286,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     bool closeRangeFighter_ = false;
     bool initialised_ = false;
     bool spawned_ = false;
+    // The mobs' death relay, from the spawn until the controller goes.
+    Engine::Connection mobDied_;
     bool tornDown_ = false;
     float lowHealthThreshold_ = 0.0f;
     float attackDistanceSqr_ = 0.0f;

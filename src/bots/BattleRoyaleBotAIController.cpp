@@ -17,11 +17,13 @@
 #include "core/tools/QuilTools.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/targeting/BotTargetFinder.h"
+#include "match/scene/IMatchModeState.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -48,7 +50,7 @@ void BattleRoyaleBotAIController::Awake() {
     BaseBotAIController::Awake();
     Engine::TakeUnset(brLinks, world()->Statics<BrStatics>().defaults, &BrLinks::pickableInfo,
                       &BrLinks::distanceToEdge, &BrLinks::isZoneDealer, &BrLinks::areaStrikes,
-                      &BrLinks::zonePoints, &BrLinks::teamMatch);
+                      &BrLinks::zonePoints);
 }
 
 void BattleRoyaleBotAIController::Init() {
@@ -217,7 +219,7 @@ BaseBotAIController::ITargetable* BattleRoyaleBotAIController::FindTarget() {
 void BattleRoyaleBotAIController::OnRoundStarted() {
     BaseBotAIController::OnRoundStarted();
     if (IsMine()) {
-        if (BotBrain* brain = Brain()) brain->BindTeammate(brLinks.teamMatch && brLinks.teamMatch());
+        if (BotBrain* brain = Brain()) brain->BindTeammate(Engine::Services::Of(*world()).Get<Quillory::Match::IMatchModeState>().IsTeamMatch());
         if (BotMoveToPoint* point = MovePoint()) point->SnapPointerToBot();
     }
     if (brLinks.zonePoints) {

@@ -45,8 +45,6 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
         std::function<void(BattleRoyaleBotAIController&, bool subscribe)> areaStrikes;
         // The zone's points of interest of grass (false) or camper spots (true).
         std::function<std::vector<glm::vec3>(bool camperSpots)> zonePoints;
-        // The battle-royale mode has a team of more than one member.
-        std::function<bool()> teamMatch;
     };
     struct BrStatics {
         struct Statics {

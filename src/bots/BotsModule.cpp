@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "abilities/BaseInGameAbilitiesUI.h"
-#include "abilities/BaseInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
-#include "abilities/PlayerAbility.h"
 #include "bots/ActiveBotDynamicObstacle.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/BaseBotDecisionCondition.h"
@@ -47,7 +44,6 @@
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/BaseSceneTrap.h"
 #include "matchbase/InGameTargets.h"
-#include "modes/BaseGameModeController.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
@@ -137,40 +133,6 @@ void WireController() {
         return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
     };
     controller.isNewbie = [] { return InGameBotsManager::EnsureInstance().IsNewbie(); };
-    // The tutorial and gem-grab loops wait for the mode's match; without a mode controller nothing
-    // runs it.
-    controller.matchRunning = [] {
-        const auto* mode = Quillory::Modes::BaseGameModeController::Instance();
-        return mode && mode->IsMatchRunning();
-    };
-    // The bot's abilities controller, added by the abilities wiring.
-    controller.ammoSlotsBonus = [](PlayerBaseEntity& e) {
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        return c ? c->AmmoSlotsBonus() : 0;
-    };
-    controller.mainAbilityActive = [](PlayerBaseEntity& e) {
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        const auto* main = c ? c->MainAbility() : nullptr;
-        return main && main->IsActive();
-    };
-    // One record per equipped ability: its item name, the catalogue's icons and the configured price
-    // (as the in-match ability buttons build theirs).
-    controller.abilityInfos = [](PlayerBaseEntity& e) {
-        std::vector<Quillory::Abilities::AbbilityInfo> infos;
-        const auto* c = e.GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
-        if (!c) return infos;
-        Engine::World& w = *e.world();
-        const auto& base = w.Statics<Quillory::Abilities::BaseInGameAbiltiesReceiving>();
-        const auto& icons = w.Statics<Quillory::Abilities::BaseInGameAbilitiesUI>().abilityIcons;
-        for (int32_t id : c->EquippedAbilityIds()) {
-            Quillory::Abilities::AbbilityInfo info;
-            info.ID = c->AbilityItemName(id);
-            if (icons) std::tie(info.abilitiIcon, info.abilitiIconCharged) = icons(id);
-            info.price = base.abilityValue ? base.abilityValue(info.ID, "Price") : 0;
-            infos.push_back(std::move(info));
-        }
-        return infos;
-    };
 }
 
 // The player configurator's bot steps, the room's bot hand-over on pause and the match rules' bot

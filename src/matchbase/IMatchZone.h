@@ -11,7 +11,7 @@ class IMatchZone : public Engine::Service {
   public:
     static constexpr const char* kProvider = "Quillory::Match::MatchWorldModule";
 
-    // The zone's current stage centre.
+    // The zone's current stage centre (where the current stage moves the zone).
     virtual glm::vec3 ZoneCentre() { return glm::vec3(0.0f); }
     // The zone has shrunk past its first stage.
     virtual bool ZonePastFirstStage() { return false; }

@@ -6,7 +6,6 @@
 #include "bots/BaseBotAIController.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/room/PhotonOnApplicationPauseChecker.h"
-#include "matchbase/IMobThreats.h"
 #include "matchbase/IRegisteredUnits.h"
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
@@ -27,6 +26,7 @@
 #include "mobs/MobNetworkController.h"
 #include "mobs/MobSense.h"
 #include "mobs/MobSoundsController.h"
+#include "mobs/MobThreats.h"
 #include "mobs/MobsSpawnController.h"
 #include "mobs/MobsStart.h"
 #include "mobs/SpawnPointMob.h"
@@ -64,10 +64,8 @@ void WireMobs() {
             Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
     }).Detach();
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchMobs>(std::make_shared<Quillory::Mobs::MobsStart>());
-    // The bots judge mobs by the neutral answers: every threat dodged as a player, every spawn point
-    // ranked as empty.
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMobThreats>(
-        std::make_shared<Quillory::Match::IMobThreats>());
+        std::make_shared<Quillory::Mobs::MobThreats>());
     auto& mobs = MobBaseController::S();
     const auto key = Engine::EventKey::Of(&mobs);
     mobs.MobDied.Add(key, [](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer, bool big,
@@ -85,19 +83,6 @@ void WireMobs() {
                            : nullptr;
         if (finder) finder->OnMobDamaged(float(damage), attacker, big, dynamic_cast<Quillory::Match::ITargetable*>(mob));
     }).Detach();
-    auto& bots = BotAI::BaseBotAIController::S().defaults;
-    bots.mobEvents = [](BotAI::BaseBotAIController& bot, bool subscribe) {
-        auto& s = MobBaseController::S(*bot.world());
-        if (!subscribe) {
-            s.MobDied.Remove(Engine::EventKey::Of(&bot));
-            return;
-        }
-        Engine::Ref<BotAI::BaseBotAIController> ref(&bot);
-        s.MobDied.Add(Engine::EventKey::Of(&bot), [ref](glm::vec3 at, CombatConstructionSystem::IDamageDealer* killer,
-                                                        bool big, CombatConstructionSystem::IDamageable* mob) {
-            if (auto* b = ref.Get()) b->OnMobDied(at, killer, big, dynamic_cast<Engine::Component*>(mob));
-        }).Detach();
-    };
     // A paused client that gave the room-owner role away no longer drives its mobs.
     auto& pause = Quillory::Match::PhotonOnApplicationPauseChecker::S();
     pause.releaseOwnedBots = [previous = pause.releaseOwnedBots] {
@@ -105,9 +90,6 @@ void WireMobs() {
         if (auto* targets = Quillory::Match::InGameTargets::Instance())
             for (Quillory::Match::IRegisteredMob* m : targets->Mobs())
                 if (auto* mob = dynamic_cast<MobBaseController*>(m)) mob->SetIsMine(false);
-    };
-    bots.isMob = [](CombatConstructionSystem::IDamageDealer* dealer) {
-        return dynamic_cast<MobBaseController*>(dealer) != nullptr;
     };
 }
 

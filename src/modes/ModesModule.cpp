@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "modes/BattleRoyaleModeServices.h"
+#include "modes/BotAbilitiesService.h"
 #include "modes/MatchModeDriver.h"
 #include "modes/MatchModeState.h"
 #include "match/scene/IMatchSession.h"
@@ -601,6 +602,7 @@ void ModesModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Match::IMatchModeState>(modeState);
     Engine::Services::Of(world).Bind<Match::IGemsGrabMode>(modeState);
     Engine::Services::Of(world).Bind<Match::IPlayerAbilities>(std::make_shared<PlayerAbilitiesService>());
+    Engine::Services::Of(world).Bind<Abilities::IBotAbilities>(std::make_shared<BotAbilitiesService>());
     auto services = std::make_shared<BattleRoyaleModeServices>();
     Engine::Services::Of(world).Bind<IModeSelection>(services);
     Engine::Services::Of(world).Bind<ILocalPlayerFocus>(services);

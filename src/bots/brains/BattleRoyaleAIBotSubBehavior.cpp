@@ -57,7 +57,7 @@ bool BattleRoyaleAIBotSubBehavior::IsKilled(ITargetable* target) const {
 glm::vec3 BattleRoyaleAIBotSubBehavior::ZoneCentre() const {
     if (brain_) return brain_->ZoneCentre();
     const auto* zone = Quillory::Match::BattleRoyaleZone::Instance();
-    return zone ? zone->CurrentCenter() : glm::vec3(0.0f);
+    return zone ? zone->CurrentStageCenter() : glm::vec3(0.0f);
 }
 
 float BattleRoyaleAIBotSubBehavior::ZoneRadius() const {

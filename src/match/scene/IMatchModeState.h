@@ -15,6 +15,10 @@ class IMatchModeState : public Engine::Service {
 
     // A match scene controller exists (the respawn's return to exploring).
     virtual bool MatchControllerExists() { return false; }
+    // The mode's match is running; nothing holds the bots back where no mode answers.
+    virtual bool MatchRunning() { return true; }
+    // The battle-royale mode has a team of more than one member (duo bots then look for a teammate).
+    virtual bool IsTeamMatch() { return false; }
     // The battle-royale mode's player ids by team.
     virtual std::map<int32_t, std::vector<std::string>> PlayersByTeam() { return {}; }
 };

@@ -4,17 +4,21 @@
 
 namespace Quillory::Match {
 
-// Where the zone stands now; the past-first-stage answer stays neutral (the bots treat the zone as
-// at its first stage, so mob spawn points left decide between the two escape distances).
+// Where the current stage is heading: the bots walk towards where the zone will be.
 glm::vec3 MatchZone::ZoneCentre() {
     const auto* zone = BattleRoyaleZone::Instance();
-    return zone ? zone->CurrentCenter() : glm::vec3(0.0f);
+    return zone ? zone->CurrentStageCenter() : glm::vec3(0.0f);
 }
 
-// Any point outside the zone's radius counts.
+bool MatchZone::ZonePastFirstStage() {
+    const auto* zone = BattleRoyaleZone::Instance();
+    return zone && zone->IsPastFirstStage();
+}
+
+// Outside by more than the zone's fixed margin, so a point just past the edge still counts.
 bool MatchZone::IsFarOutside(glm::vec3 point) {
     const auto* zone = BattleRoyaleZone::Instance();
-    return zone && zone->IsOutside(point);
+    return zone && zone->IsFarOutside(point);
 }
 
 }  // namespace Quillory::Match

@@ -7,6 +7,7 @@ namespace Quillory::Match {
 class MatchZone : public IMatchZone {
   public:
     glm::vec3 ZoneCentre() override;
+    bool ZonePastFirstStage() override;
     bool IsFarOutside(glm::vec3 point) override;
 };
 

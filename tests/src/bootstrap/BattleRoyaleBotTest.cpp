@@ -25,12 +25,16 @@
 #include "match/world/traps/DoorActiveSceneTrap.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "matchbase/ClosedSceneDoors.h"
+#include "matchbase/IMatchZone.h"
 #include "matchbase/InGameTargets.h"
+#include "mobs/MobBaseController.h"
+#include "modes/BattleRoyaleGameModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/realtime/RealtimeView.h"
 #include "support/TestHub.h"
 
 using namespace Quillory::Match;
@@ -577,9 +581,9 @@ TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotI
     BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
     BattleRoyaleBotAIController& mate = Spawn("bot3", 2, {2, 0, 0});
     BattleRoyaleBotAIController& enemy = Spawn("bot2", 3, {30, 0, 0});
-    for (BattleRoyaleBotAIController* c : {&bot, &mate}) c->brLinks.teamMatch = [] { return true; };
-    Testing::BindFake<IMatchModeState>(W(), std::make_shared<Testing::ModeStateFrom>())->teams =
-        std::map<int32_t, std::vector<std::string>>{{2, {"bot1", "bot3"}}, {3, {"bot2"}}};
+    auto mode = Testing::BindFake<IMatchModeState>(W(), std::make_shared<Testing::ModeStateFrom>());
+    mode->teamMatch = true;
+    mode->teams = std::map<int32_t, std::vector<std::string>>{{2, {"bot1", "bot3"}}, {3, {"bot2"}}};
     StartMatch();
     Engine::World::Scope s(W());
     BattleRoyaleBotBrain& brain = Brain(bot);
@@ -597,6 +601,28 @@ TEST_F(BattleRoyaleBotTest, InADuoTheLaterBotFollowsAndAHurtTeammateDrawsTheBotI
 
     mate.Entity()->Kill();
     EXPECT_TRUE(brain.TeammateDead());
+}
+
+// The mode's own team table and team flag, with nothing faked: two bots spawned into one team
+// find each other at the match start, the lone bot of the other team finds nobody.
+TEST_F(BattleRoyaleBotTest, InADuoTheModesTeamTableGivesEachBotOfATeamTheOther) {
+    {
+        Engine::World::Scope s(W());
+        auto* go = W().CreateGameObject("GameMode");
+        go->AddComponent<Realtime::RealtimeView>()->SetViewID(2);
+        go->AddComponent<Quillory::Modes::BattleRoyaleGameModeController>()->SubscribePlayerEvents();
+    }
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleBotAIController& mate = Spawn("bot3", 2, {2, 0, 0});
+    BattleRoyaleBotAIController& lone = Spawn("bot2", 3, {30, 0, 0});
+    StartMatch();
+    Engine::World::Scope s(W());
+    ASSERT_TRUE(Engine::Services::Of(W()).Get<IMatchModeState>().IsTeamMatch());
+    ASSERT_TRUE(Brain(bot).HasTeammate());
+    EXPECT_EQ(Brain(bot).Teammate(), mate.Entity());
+    EXPECT_EQ(Brain(mate).Teammate(), bot.Entity());
+    EXPECT_TRUE(Brain(mate).IsFollower());
+    EXPECT_FALSE(Brain(lone).HasTeammate());
 }
 
 TEST_F(BattleRoyaleBotTest, ATrapHurtBotRunsForTheCentreAtOnceAndAProtectedAttackerSendsItIntoRetreat) {
@@ -655,6 +681,92 @@ TEST_F(BattleRoyaleBotTest, MobSpawnPointsRankNearerFirstAndEqualOnesCompareEqua
     EXPECT_LT(brain.CompareMobSpawnPoints(&near, &far), 0);
     EXPECT_GT(brain.CompareMobSpawnPoints(&far, &near), 0);
     EXPECT_EQ(brain.CompareMobSpawnPoints(&near, &twin), 0);
+}
+
+// The zone as the brain reads it: the centre the current stage moves to, outside only past the
+// zone's margin, and past the first stage whenever the stages are not running.
+TEST_F(BattleRoyaleBotTest, TheBrainReadsTheStageCentreTheFarOutsideMarginAndTheFirstStage) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleZone& zone = Zone({0, 0, 0}, 10);
+    {
+        Engine::World::Scope s(W());
+        auto* point = W().CreateGameObject("StagePoint");
+        point->transform()->SetPosition({30, 0, 5});
+        ZoneScenario scenario;
+        scenario.firstZoneSize = 20;
+        scenario.zoneStages = {ZoneStage{0.1f, point->transform(), 10, 60, 5}};
+        zone.zoneScenarios = {scenario};
+        zone.SelectScenario(0);
+    }
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    auto& answers = Engine::Services::Of(W()).Get<IMatchZone>();
+    EXPECT_EQ(brain.ZoneCentre(), glm::vec3(30, 0, 5));
+    // 10.2 units out is outside the radius of 10 but within the margin (10.2² - 8 < 10²).
+    EXPECT_TRUE(zone.IsOutside({10.2f, 0, 0}));
+    EXPECT_FALSE(brain.IsFarOutside({10.2f, 0, 0}));
+    EXPECT_TRUE(brain.IsFarOutside({11, 0, 0}));
+    EXPECT_TRUE(answers.ZonePastFirstStage()) << "before the stages run";
+    zone.StartZone();
+    hub.Step(2);
+    EXPECT_FALSE(answers.ZonePastFirstStage()) << "moving through the first stage";
+    zone.Stop();
+    EXPECT_TRUE(answers.ZonePastFirstStage()) << "stopped";
+}
+
+// A mob threat is dodged by its attack type: nothing against one that cannot attack, straight back
+// from a melee mob, sideways as from a player from a shooter. A spawn point answers the type of
+// the mob the registry keeps on it, and nothing once that mob is gone; a mob's death reaches the bot.
+TEST_F(BattleRoyaleBotTest, AMobIsDodgedByItsAttackTypeAndASpawnPointAnswersItsLivingMob) {
+    Floor();
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    StartMatch();
+    hub.Step(1);
+    Engine::World::Scope s(W());
+    BattleRoyaleBotBrain& brain = Brain(bot);
+    auto* mob = W().CreateGameObject("Mob")->AddComponent<Quillory::Mobs::MobBaseController>();
+    mob->transform()->SetPosition({-4, 0, 0});
+    struct Case {
+        Quillory::Mobs::MobAttackType type;
+        bool dodges;
+        bool sideways;
+    };
+    for (const Case c : {Case{Quillory::Mobs::MobAttackType::NoAttack, false, false},
+                         Case{Quillory::Mobs::MobAttackType::Meele, true, false},
+                         Case{Quillory::Mobs::MobAttackType::SingleShoot, true, true}}) {
+        mob->mobType = c.type;
+        glm::vec3 point(0.0f);
+        float duration = 0.0f;
+        const int type = static_cast<int>(c.type);
+        ASSERT_EQ(brain.Dodge(mob, false, point, duration), c.dodges) << "type " << type;
+        if (!c.dodges) continue;
+        if (c.sideways) {
+            EXPECT_NEAR(point.x, 0.0f, 1e-3f) << "type " << type;
+            EXPECT_GT(std::fabs(point.z), 0.5f) << "type " << type;
+        } else {
+            EXPECT_GT(point.x, 0.5f) << "away from the mob, type " << type;
+            EXPECT_NEAR(point.z, 0.0f, 1e-3f) << "type " << type;
+        }
+    }
+
+    auto& threats = Engine::Services::Of(W()).Get<IMobThreats>();
+    Engine::Component& spawn = Item("MobSpawn", {-4, 0, 0});
+    auto* targets = InGameTargets::Of(W());
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(threats.LivingMobAttackTypeAt(&spawn), IMobThreats::kNotAMob);
+    mob->mobType = Quillory::Mobs::MobAttackType::Bomber;
+    targets->RegisterMob(*mob, spawn.gameObject(), -1);
+    EXPECT_EQ(threats.LivingMobAttackTypeAt(&spawn), 4);
+    targets->UnregisterMob(*mob, spawn.gameObject(), -1);
+    EXPECT_EQ(threats.LivingMobAttackTypeAt(&spawn), IMobThreats::kNotAMob);
+
+    // Gone from the registry, the mob still counts as a mob, and its death in reach reaches the bot.
+    EXPECT_TRUE(threats.IsMob(mob));
+    EXPECT_FALSE(threats.IsMob(bot.Entity()));
+    std::vector<Engine::Component*> cleared;
+    bot.MobSpawnPointCleared.Add([&](Engine::Component* p) { cleared.push_back(p); }).Detach();
+    Quillory::Mobs::MobBaseController::S(W()).MobDied.Raise({-4, 0, 0}, nullptr, false, mob);
+    EXPECT_EQ(cleared, std::vector<Engine::Component*>{mob});
 }
 
 TEST_F(BattleRoyaleBotTest, ABrainDroppedWhileASwitchWaitsTakesTheWaitingSwitchWithIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../bots/brains/BotBrainServiceFakes.h"
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "HubMatchClients.h"
 #include "bots/BaseBotAIController.h"
@@ -41,9 +42,9 @@ class BotControllerModesTest : public ::testing::Test {
             PlayerConfigurator::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.currentMode = [this] { return mode; };
             BaseBotAIController::S().defaults.isNewbie = [this] { return newbie; };
-            BaseBotAIController::S().defaults.mainAbilityActive = [this](PlayerBaseEntity&) {
-                return ability;
-            };
+            Testing::BindFake<Quillory::Abilities::IBotAbilities>(Engine::World::Current(),
+                                                                   std::make_shared<Testing::BotAbilitiesFrom>())
+                ->mainAbilityActive = [this](PlayerBaseEntity&) { return ability; };
             Testing::BindFake<Quillory::Match::IPlayerBuffs>(Engine::World::Current(), std::make_shared<Testing::ChosenBuffs>())->multiplier =
                 [this](const std::string& id, BuffType type) {
                 return id == "bot1" && type == BuffType::AmmoForShoot ? ammoBuff : 1.0f;

@@ -49,7 +49,8 @@ class GemsGrabBotTest : public ::testing::Test {
             const auto mode = [] { return GameMode::GemsGrab; };
             PlayerConfigurator::S().defaults.currentMode = mode;
             BaseBotAIController::S().defaults.currentMode = mode;
-            BaseBotAIController::S().defaults.matchRunning = [this] { return running; };
+            Testing::BindFake<IMatchModeState>(Engine::World::Current(), std::make_shared<Testing::ModeStateFrom>())
+                ->matchRunning = [this] { return running; };
             BotPointsOfInterestController::S().currentMode = mode;
         });
         ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "gems", 1, "u1"));
@@ -206,7 +207,8 @@ TEST_F(GemsGrabBotTest, TheWaitingBrainStandsUsesAnAffordableAbilityAndAsksForTh
 TEST_F(GemsGrabBotTest, TheWaitingBrainUsesTheUltimateWhenAffordableElseAnotherByChance) {
     {
         Engine::World::Scope s(W());
-        BaseBotAIController::S().defaults.abilityInfos = [](PlayerBaseEntity&) {
+        Testing::BindFake<Quillory::Abilities::IBotAbilities>(W(), std::make_shared<Testing::BotAbilitiesFrom>())
+            ->abilityInfos = [](PlayerBaseEntity&) {
             std::vector<Quillory::Abilities::AbbilityInfo> infos(3);
             infos[0].ID = "A1", infos[0].price = 10;
             infos[1].ID = "A2", infos[1].price = 20;

@@ -48,7 +48,8 @@ class TutorialBotTest : public ::testing::Test {
             const auto current = [this] { return mode; };
             PlayerConfigurator::S().defaults.currentMode = current;
             BaseBotAIController::S().defaults.currentMode = current;
-            BaseBotAIController::S().defaults.matchRunning = [this] { return running; };
+            Testing::BindFake<IMatchModeState>(Engine::World::Current(), std::make_shared<Testing::ModeStateFrom>())
+                ->matchRunning = [this] { return running; };
         });
         ASSERT_TRUE(Testing::HubMatchClients::Join(hub, 0, "tutorial", 1, "u1"));
     }

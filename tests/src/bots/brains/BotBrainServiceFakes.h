@@ -10,6 +10,7 @@
 #include "../../match/player/entity/PlayerServiceFakes.h"
 #include "match/scene/IGemsGrabMode.h"
 #include "match/scene/IMatchModeState.h"
+#include "abilities/IBotAbilities.h"
 #include "matchbase/IMobThreats.h"
 #include "matchbase/ISceneTraps.h"
 
@@ -21,10 +22,14 @@ namespace Testing {
 struct ModeStateFrom : Quillory::Match::IMatchModeState {
     std::shared_ptr<IMatchModeState> bound;
     std::optional<bool> controllerExists;
+    std::optional<bool> teamMatch;
+    std::function<bool()> matchRunning;
     std::optional<std::map<int32_t, std::vector<std::string>>> teams;
     bool MatchControllerExists() override {
         return controllerExists ? *controllerExists : bound->MatchControllerExists();
     }
+    bool MatchRunning() override { return matchRunning ? matchRunning() : bound->MatchRunning(); }
+    bool IsTeamMatch() override { return teamMatch ? *teamMatch : bound->IsTeamMatch(); }
     std::map<int32_t, std::vector<std::string>> PlayersByTeam() override {
         return teams ? *teams : bound->PlayersByTeam();
     }
@@ -47,6 +52,20 @@ struct MobThreatsFrom : Quillory::Match::IMobThreats {
     int32_t MobAttackType(Quillory::Match::ITargetable* threat) override { return bound->MobAttackType(threat); }
     int32_t LivingMobAttackTypeAt(Engine::Component* spawnPoint) override {
         return livingMobAt ? livingMobAt(spawnPoint) : bound->LivingMobAttackTypeAt(spawnPoint);
+    }
+};
+
+// The bot's active main ability and its ability records as the test chooses; the slots stay bound.
+struct BotAbilitiesFrom : Quillory::Abilities::IBotAbilities {
+    std::shared_ptr<IBotAbilities> bound;
+    std::function<bool(Quillory::Match::PlayerBaseEntity&)> mainAbilityActive;
+    std::function<std::vector<Quillory::Abilities::AbbilityInfo>(Quillory::Match::PlayerBaseEntity&)> abilityInfos;
+    int32_t AmmoSlotsBonus(Quillory::Match::PlayerBaseEntity& p) override { return bound->AmmoSlotsBonus(p); }
+    bool MainAbilityActive(Quillory::Match::PlayerBaseEntity& p) override {
+        return mainAbilityActive ? mainAbilityActive(p) : bound->MainAbilityActive(p);
+    }
+    std::vector<Quillory::Abilities::AbbilityInfo> AbilityInfos(Quillory::Match::PlayerBaseEntity& p) override {
+        return abilityInfos ? abilityInfos(p) : bound->AbilityInfos(p);
     }
 };
 
