@@ -18,10 +18,10 @@
 namespace Quillory {
 
 namespace {
-struct Statics {
+struct UiStatics {
     Engine::Ref<FirstStepsTutorialUI> instance;
 };
-Statics& S() { return Engine::World::Current().Statics<Statics>(); }
+UiStatics& S() { return Engine::World::Current().Get<UiStatics>(); }
 }  // namespace
 
 void FirstStepsTutorialUI::Register(Engine::ComponentRegistry& registry) {
