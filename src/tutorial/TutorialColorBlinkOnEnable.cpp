@@ -12,7 +12,7 @@ namespace {
 struct Statics {
     Engine::Ref<TutorialColorBlinkOnEnable> instance;
 };
-Statics& S() { return Engine::World::Current().Statics<Statics>(); }
+Statics& S() { return Engine::World::Current().Get<Statics>(); }
 
 bool IsPlayer(Engine::Collider* other) {
     auto* targets = Match::InGameTargets::Instance();

@@ -18,7 +18,7 @@ namespace {
 struct Statics {
     Engine::Ref<TutorialGeniusPlayerHandler> instance;
 };
-Statics& S() { return Engine::World::Current().Statics<Statics>(); }
+Statics& S() { return Engine::World::Current().Get<Statics>(); }
 
 Match::PlayerBaseEntity* LocalPlayer() {
     auto* gc = Match::GameController::Instance();

@@ -10,7 +10,7 @@ namespace {
 struct Statics {
     Engine::Ref<TutorialZonePointForArrow> instance;
 };
-Statics& S() { return Engine::World::Current().Statics<Statics>(); }
+Statics& S() { return Engine::World::Current().Get<Statics>(); }
 }  // namespace
 
 void TutorialZonePointForArrow::Register(Engine::ComponentRegistry& registry) {
