@@ -13,10 +13,10 @@ void DebugButtonBase::Show(const std::string& text, const Gui::Color& colour) {
     DebugColours::Apply(colour, backgroundSprite.Get(), buttonForColors.Get());
 }
 
-bool DebugButtonBase::ReplaceClick(std::function<void()> onClick) {
+bool DebugButtonBase::ListenForClicks() {
     auto* button = buttonHandler.Get();
     if (!button) return false;
-    click_ = button->onClick.Add(std::move(onClick));
+    click_ = button->onClick.Add([this] { OnClicked(); });
     return true;
 }
 

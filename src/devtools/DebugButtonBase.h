@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -34,9 +33,11 @@ protected:
     }
     // The label's text and the entry's colour.
     void Show(const std::string& text, const Gui::Color& colour);
-    // Drops the earlier click handling for this one; false when there is no click relay.
-    bool ReplaceClick(std::function<void()> onClick);
+    // The click relay's clicks reach OnClicked from now on, once; false when there is no relay.
+    bool ListenForClicks();
     bool Connected() const { return click_.Connected(); }
+    // What a click of the relay does.
+    virtual void OnClicked() {}
 
 private:
     Engine::Connection click_;

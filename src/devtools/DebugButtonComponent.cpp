@@ -11,8 +11,12 @@ DebugButtonComponent& DebugButtonComponent::Setup(const std::string& text, std::
     Show(text, colour);
     if (!buttonHandler) return *this;
     action_ = std::move(action);
-    if (action_) ReplaceClick([this] { if (action_) action_(); });
+    if (action_) ListenForClicks();
     return *this;
+}
+
+void DebugButtonComponent::OnClicked() {
+    if (action_) action_();
 }
 
 }  // namespace Quillory

@@ -14,6 +14,7 @@ public:
     DebugButtonComponent& Setup(const std::string& text, std::function<void()> action, const Gui::Color& colour);
 
 private:
+    void OnClicked() override;
     std::function<void()> action_;
 };
 

@@ -35,19 +35,21 @@ DebugButtonDoubleComponent& DebugButtonDoubleComponent::Setup(const std::string&
     // Both buttons always drop their earlier handlers.
     one_ = std::move(one);
     two_ = std::move(two);
-    clickOne_ = ClickOf(buttonHandlerOne.Get(), one_);
-    clickTwo_ = ClickOf(buttonHandlerTwo.Get(), two_);
+    clickOne_ = ClickOf(buttonHandlerOne.Get(), false);
+    clickTwo_ = ClickOf(buttonHandlerTwo.Get(), true);
     if (middle_) middle_(labelMiddle.Get());
     return *this;
 }
 
-Engine::Connection DebugButtonDoubleComponent::ClickOf(Gui::Button* button, const std::function<void()>& action) {
-    if (!button || !action) return {};
-    return button->onClick.Add([this, &action] {
-        // A copy: the action may set this entry up again.
-        if (const auto run = action) run();
-        if (middle_) middle_(labelMiddle.Get());
-    });
+Engine::Connection DebugButtonDoubleComponent::ClickOf(Gui::Button* button, bool second) {
+    if (!button || !(second ? two_ : one_)) return {};
+    return button->onClick.Add([this, second] { Clicked(second); });
+}
+
+void DebugButtonDoubleComponent::Clicked(bool second) {
+    // A copy: the action may set this entry up again.
+    if (const auto run = second ? two_ : one_) run();
+    if (middle_) middle_(labelMiddle.Get());
 }
 
 }  // namespace Quillory

@@ -39,7 +39,9 @@ public:
 
 private:
     // A click runs the action (a member of this component), then the middle-label callback.
-    Engine::Connection ClickOf(Gui::Button* button, const std::function<void()>& action);
+    // The click of one of the two buttons: its action, then the middle label again.
+    Engine::Connection ClickOf(Gui::Button* button, bool second);
+    void Clicked(bool second);
     std::function<void()> one_, two_;
     std::function<void(Gui::Label*)> middle_;
     Engine::Connection clickOne_, clickTwo_;

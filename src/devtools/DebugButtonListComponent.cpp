@@ -20,14 +20,14 @@ DebugButtonListComponent& DebugButtonListComponent::Setup(const std::string& tex
     Show(text, colour);
     SetOpen(entry_ && entry_->isOpen);
     onOpen_ = std::move(onOpen);
-    if (onOpen_) {
-        ReplaceClick([this] {
-            SetOpen(!open_);
-            if (entry_) entry_->isOpen = !entry_->isOpen;
-            if (onOpen_) onOpen_(entry_ ? entry_->isOpen : open_);
-        });
-    }
+    if (onOpen_) ListenForClicks();
     return *this;
+}
+
+void DebugButtonListComponent::OnClicked() {
+    SetOpen(!open_);
+    if (entry_) entry_->isOpen = !entry_->isOpen;
+    if (onOpen_) onOpen_(entry_ ? entry_->isOpen : open_);
 }
 
 }  // namespace Quillory

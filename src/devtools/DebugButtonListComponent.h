@@ -28,6 +28,7 @@ public:
     void SetOpen(bool open);
 
 private:
+    void OnClicked() override;
     DebugButtonListEntry* entry_ = nullptr;
     std::function<void(bool)> onOpen_;
     bool open_ = false;

@@ -27,7 +27,7 @@ DebugToggleComponent& DebugToggleComponent::Setup(const std::string& offText, co
         current_ = on ? onAction_ : offAction_;
         // One subscription that runs the current action: a click's own Setup must not remove the
         // handler that is running.
-        if (current_ && !Connected()) ReplaceClick([this] { Click(); });
+        if (current_ && !Connected()) ListenForClicks();
     }
     if (auto* check = checkObject.Get()) check->SetActive(on);
     return *this;

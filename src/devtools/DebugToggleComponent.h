@@ -28,6 +28,7 @@ public:
     void Click();
 
 private:
+    void OnClicked() override { Click(); }
     DebugToggleEntry* entry_ = nullptr;
     std::string offText_, onText_;
     std::function<void()> offAction_, onAction_, current_;

@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <vector>
 
-#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
@@ -16,15 +14,18 @@ public:
     static ILobbyFriends& Current() { return Engine::Services::Of(Engine::World::Current()).Get<ILobbyFriends>(); }
     static constexpr const char* kProvider = "Quillory::FriendsModule";
 
-    // Calls refresh after each change of the friends, their statuses or the invitations, while the
-    // connections live.
-    virtual std::vector<Engine::Connection> ListenForChanges(const std::function<void()>& /*refresh*/) { return {}; }
+    // Raised after each change of the friends, their statuses or the invitations (never by the
+    // neutral answers).
+    virtual Engine::Event<>& Changed() { return changed_; }
     virtual bool HasFriends() { return false; }
     virtual int32_t IncomingInvites() { return 0; }
     // A friend with a known public record is online (any status above Offline).
     virtual bool AnyFriendOnline() { return false; }
     // Watches the friends' online status and their public records as a group.
     virtual void WatchFriends() {}
+
+protected:
+    Engine::Event<> changed_;
 };
 
 }  // namespace Quillory::Lobby

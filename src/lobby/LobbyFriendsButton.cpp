@@ -31,14 +31,14 @@ void LobbyFriendsButton::OnEnable() {
         gameObject()->SetActive(false);
         return;
     }
-    changes_ = ILobbyFriends::Current().ListenForChanges([this] { RefreshMark(); });
+    changes_ = ILobbyFriends::Current().Changed().Add([this] { RefreshMark(); });
     RefreshMark();
     StopAllCoroutines();
     StartCoroutine(CheckFriends());
 }
 
 void LobbyFriendsButton::OnDisable() {
-    changes_.clear();
+    changes_.Disconnect();
     StopAllCoroutines();
 }
 

@@ -39,7 +39,7 @@ public:
 private:
     Engine::Routine CheckFriends();
 
-    std::vector<Engine::Connection> changes_;
+    Engine::Connection changes_;
 };
 
 }  // namespace Quillory::Lobby

@@ -1,5 +1,6 @@
 #include "social/friends/LobbyFriendsService.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lobby/players/PlayersInfoService.h"
@@ -12,15 +13,19 @@
 
 namespace Quillory::Friends {
 
-std::vector<Engine::Connection> LobbyFriendsService::ListenForChanges(const std::function<void()>& refresh) {
-    std::vector<Engine::Connection> out;
-    out.push_back(FriendsList::Changed().Add(refresh));
-    out.push_back(FriendsController::OnFriendsChanged().Add(refresh));
-    out.push_back(OnlineStatusService::StatusesUpdated().Add(refresh));
-    out.push_back(IncomingFriendInvites::AddChanged(refresh));
-    out.push_back(OutgoingFriendInvites::AddChanged(refresh));
-    out.push_back(RejectFriendInvite::Done().Add(refresh));
-    return out;
+Engine::Event<>& LobbyFriendsService::Changed() {
+    const bool live = !relays_.empty() && std::all_of(relays_.begin(), relays_.end(), [](const auto& c) { return c.Connected(); });
+    if (!live) {
+        relays_.clear();
+        const auto relay = [this] { changed_.Raise(); };
+        relays_.push_back(FriendsList::Changed().Add(relay));
+        relays_.push_back(FriendsController::OnFriendsChanged().Add(relay));
+        relays_.push_back(OnlineStatusService::StatusesUpdated().Add(relay));
+        relays_.push_back(IncomingFriendInvites::AddChanged(relay));
+        relays_.push_back(OutgoingFriendInvites::AddChanged(relay));
+        relays_.push_back(RejectFriendInvite::Done().Add(relay));
+    }
+    return changed_;
 }
 
 bool LobbyFriendsService::HasFriends() { return FriendsList::Existing() && !FriendsList::Instance().FriendIds.empty(); }
