@@ -45,24 +45,17 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
     const std::vector<std::string> players(std::begin(kUsers), std::end(kUsers));
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "duo-road", TeamOf(i), kUsers[i], players, kMap));
 
-    auto each = [&](const std::function<bool(size_t)>& pred) {
-        for (size_t i = 0; i < 4; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            if (!pred(i)) return false;
-        }
-        return true;
-    };
     // The spawn-zone choice shows on every client; each team has one main chooser.
     std::vector<bool> shown(4, false), chooser(4, false);
     ASSERT_TRUE(match.Await([&] {
-        each([&](size_t i) {
+        match.Every([&](size_t i) {
             auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
             if (selector && selector->container && selector->container->activeSelf()) shown[i] = true;
             if (selector && selector->roleAssigned) chooser[i] = selector->isMainChooser;
             return true;
         });
         // Landed: the choice closed and every client sees every player on the map.
-        return each([&](size_t i) {
+        return match.Every([&](size_t i) {
             auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
             if (!shown[i] || !selector || !selector->choiceClosed || selector->IsCountingDown()) return false;
             for (const char* user : kUsers) {
@@ -107,7 +100,7 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         Engine::World::Scope s(match.World(i).world());
         match.Player(i, kUsers[i])->Kill();
     }
-    ASSERT_TRUE(match.Await([&] { return each([&](size_t i) { return results[i] != MatchResult::None; }); },
+    ASSERT_TRUE(match.Await([&] { return match.Every([&](size_t i) { return results[i] != MatchResult::None; }); },
                             std::chrono::seconds(60)));
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(results[i], TeamOf(i) == 1 ? MatchResult::Victory : MatchResult::Defeat) << "client " << i;

@@ -85,15 +85,8 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     const std::vector<std::string> players(std::begin(kUsers), std::end(kUsers));
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "gems-road", TeamOf(i), kUsers[i], players, kMap));
 
-    auto each = [&](const std::function<bool(size_t)>& pred) {
-        for (size_t i = 0; i < 4; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            if (!pred(i)) return false;
-        }
-        return true;
-    };
     auto noteScreens = [&] {
-        each([&](size_t i) {
+        match.Every([&](size_t i) {
             auto* mode = GemsGrabGameModeController::GgInstance();
             auto* ui = mode && mode->UiObject() ? mode->UiObject()->GetComponent<Quillory::Hud::GemsGrabUI>() : nullptr;
             if (ui && ui->roundStartUI && ui->roundStartUI->IsShown()) roundStartShown[i] = true;
@@ -102,7 +95,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     };
     ASSERT_TRUE(match.Await([&] {
         noteScreens();
-        return each([&](size_t) {
+        return match.Every([&](size_t) {
             auto* c = GameController::Instance();
             return c && GameController::S().RoundStarted && GemsGrabGameModeController::GgInstance();
         });
@@ -110,7 +103,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     EXPECT_EQ(roundStartShown, std::vector<bool>(4, true));
     // Each client starts its match when its own count-down ends; the plugin's gems may come sooner.
     ASSERT_TRUE(match.Await([&] {
-        return each([&](size_t) {
+        return match.Every([&](size_t) {
             auto* c = GameController::Instance();
             return c && c->IsMatchStarted();
         });
@@ -127,7 +120,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     // count falls to 0 and the gems lie in every world.
     ASSERT_TRUE(match.Await([&] {
         fetch(2);
-        return each([&](size_t) { return Gems(kUsers[2]) >= 2; });
+        return match.Every([&](size_t) { return Gems(kUsers[2]) >= 2; });
     }, std::chrono::seconds(60)));
     int32_t carried = 0;
     glm::vec3 fell{};
@@ -140,7 +133,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
         victim->Kill();
     }
     ASSERT_TRUE(match.Await([&] {
-        return each([&](size_t) {
+        return match.Every([&](size_t) {
             if (Gems(kUsers[2]) != 0) return false;
             int32_t near = 0;
             for (const auto& [id, ref] : PickableManager::Instance()->Pickables()) {
@@ -197,12 +190,12 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
     const bool ended = match.Await([&] {
         fetch(0);
         fetch(1);
-        return each([&](size_t i) { return results[i] != MatchResult::None; });
+        return match.Every([&](size_t i) { return results[i] != MatchResult::None; });
     }, std::chrono::seconds(120));
     // On failure: where each client stands, and what the plugin decided.
     auto state = [&] {
         std::string seen;
-        each([&](size_t i) {
+        match.Every([&](size_t i) {
             seen += "client " + std::to_string(i) + " at " + match.World(i).world().Scenes().GetActiveScene().name +
                     ", result " + std::to_string(static_cast<int>(results[i])) + ", gems " +
                     std::to_string(Gems(kUsers[0]) + Gems(kUsers[1])) + " vs " + std::to_string(Gems(kUsers[2]) + Gems(kUsers[3])) + "\n";
@@ -220,7 +213,7 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
         auto* screen = ui ? ui->matchResultsUI.Get() : nullptr;
         return screen && screen->gameObject()->activeSelf() ? screen : nullptr;
     };
-    ASSERT_TRUE(match.Await([&] { return each([&](size_t) { return resultsScreen() != nullptr; }); }, std::chrono::seconds(30)))
+    ASSERT_TRUE(match.Await([&] { return match.Every([&](size_t) { return resultsScreen() != nullptr; }); }, std::chrono::seconds(30)))
         << state();
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(results[i], TeamOf(i) == 1 ? MatchResult::Victory : MatchResult::Defeat) << "client " << i;

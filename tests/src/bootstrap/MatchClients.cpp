@@ -91,6 +91,14 @@ void MatchClients::Settle(size_t i) {
     ADD_FAILURE() << "client " << i << " did not settle with the realtime service; its last lines:" << tail;
 }
 
+bool MatchClients::Every(const std::function<bool(size_t)>& pred) {
+    for (size_t i = 0; i < clients_.size(); ++i) {
+        Engine::World::Scope s(World(i).world());
+        if (!pred(i)) return false;
+    }
+    return true;
+}
+
 void MatchClients::Step(int frames) {
     for (int f = 0; f < frames; ++f) {
         for (size_t i = 0; i < clients_.size(); ++i) {

@@ -61,6 +61,8 @@ class MatchClients {
     TestWorld& World(size_t i);
     Realtime::RealtimeClient& Client(size_t i);
 
+    // pred(i) inside each world's scope in turn; false at the first world where it is false.
+    bool Every(const std::function<bool(size_t)>& pred);
     // One frame of every world, in the order they were added.
     void Step(int frames = 1);
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
