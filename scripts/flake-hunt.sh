@@ -4,8 +4,9 @@
 # the two loops side by side so that each keeps the machine busy for the other. Prints each run as it
 # ends, then the runs, the failed runs and every failing test with how often it failed; exits 1 when
 # any run failed. Logs go to build-logs/flake-hunt/<time>/.
-# Usage: scripts/flake-hunt.sh N [--streams S] [--load K] [--no-build] [--only default|asan]
+# Usage: scripts/flake-hunt.sh N [--streams S] [--asan-streams A] [--load K] [--no-build] [--only default|asan]
 #   --streams S  S default suites at a time (default 1), each its own ctest: more load, sooner done
+#   --asan-streams A  A asan suites at a time (default 1)
 #   --load K     K more busy loops beside the suites, for a machine that is otherwise idle
 #   --no-build   runs the trees as they stand
 #   --only P     one preset (P runs N times for default, N/4 for asan)
@@ -14,19 +15,21 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-usage() { sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [ $# -ge 1 ] || usage
 [[ "$1" =~ ^[0-9]+$ ]] && [ "$1" -ge 1 ] || usage
 n="$1"
 shift
 load=0
 streams=1
+asan_streams=1
 build=1
 only=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --load) [[ "${2:-}" =~ ^[0-9]+$ ]] || usage; load="$2"; shift 2 ;;
     --streams) [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage; streams="$2"; shift 2 ;;
+    --asan-streams) [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage; asan_streams="$2"; shift 2 ;;
     --no-build) build=0; shift ;;
     --only) [[ "${2:-}" =~ ^(default|asan)$ ]] || usage; only="$2"; shift 2 ;;
     *) usage ;;
@@ -94,7 +97,7 @@ started=$(date +%s)
 pids=()
 for p in "${presets[@]}"; do
   : >"$logs/$p-failures.txt"
-  s=1
+  s="$asan_streams"
   [ "$p" = default ] && s="$streams"
   for (( k = 1; k <= s; k++ )); do
     hunt "$p" "$k" "$s" &
@@ -105,7 +108,7 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 cleanup
 burners=()
 
-echo "flake-hunt: $(( $(date +%s) - started )) s, ctest -j $jobs each, $streams default stream(s), $load extra busy loops, logs in $logs"
+echo "flake-hunt: $(( $(date +%s) - started )) s, ctest -j $jobs each, $streams default and $asan_streams asan stream(s), $load extra busy loops, logs in $logs"
 status=0
 for p in "${presets[@]}"; do
   f="$logs/$p-failures.txt"
