@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "abilities/BaseAbilityComponent.h"
+#include "abilities/BaseAbilityDeactEffect.h"
 #include "abilities/BuffsManager.h"
 #include "abilities/DotsController.h"
 #include "abilities/PlayerAbilitiesController.h"
@@ -29,7 +30,15 @@ std::string KindOf(const Engine::Component& c) {
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && raw ? raw.get() : typeid(c).name();
     if (auto at = name.rfind("::"); at != std::string::npos) name = name.substr(at + 2);
-    for (const char* suffix : {"AbilityComponent", "AbillityComponent", "ActiveSceneTrap", "ActivationSceneTrap", "SceneTrap"}) {
+    // The double shot's variant keeps its own ending: "DoubleShotOverrideBullets".
+    for (const char* family : {"AbilityComponent", "AbillityComponent"}) {
+        if (auto at = name.find(family); at != std::string::npos && at > 0 && at + std::string(family).size() < name.size()) {
+            name.erase(at, std::string(family).size());
+            return name;
+        }
+    }
+    for (const char* suffix : {"AbilityComponent", "AbillityComponent", "AbilityDeactEffect", "ActiveSceneTrap",
+                               "ActivationSceneTrap", "SceneTrap"}) {
         const std::string s(suffix);
         if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
             name.resize(name.size() - s.size());
@@ -95,6 +104,9 @@ void MatchActivityReport::CountAbility(Engine::Component* owner, const std::stri
             if (!known) shields_.push_back({c, 0.0f});
         }
     }
+    // What the ability does as it ends counts with its kinds.
+    for (const auto& ref : ability->abilityDeactivationEffects)
+        if (Quillory::Abilities::BaseAbilityDeactEffect* e = ref.Get()) ++componentKinds_[KindOf(*e)];
 }
 
 void MatchActivityReport::Step() {

@@ -239,7 +239,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                     const auto secs = [pilot](Intent i) { return std::to_string(static_cast<int>(pilot->SecondsOf(i))); };
                     Print("autopilot: walked to enemies " + secs(Intent::Approach) + " s, stood and fired " +
                           secs(Intent::Shoot) + " s, backed off to reload " + secs(Intent::Reload) +
-                          " s, ran for the zone " + secs(Intent::Zone) + " s");
+                          " s, ran for the zone " + secs(Intent::Zone) + " s, tapped the ability button " +
+                          std::to_string(pilot->AbilityTaps()) + " time(s)");
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");

@@ -35,6 +35,10 @@ public:
     // Size of the drawn text in interface units.
     glm::ivec2 printedSize() const { return printed_; }
 
+    // The colour of the outline or shadow drawn around the text.
+    const Color& effectColor() const { return effectColor_; }
+    void SetEffectColor(const Color& c) { effectColor_ = c; }
+
     // Lays the text out for the current overflow mode, size and font.
     void ProcessText();
 
@@ -55,6 +59,7 @@ private:
     bool useEllipsis_ = false;
     int32_t lines_ = 0;
     glm::ivec2 printed_{0, 0};
+    Color effectColor_ = Color::Black();
 };
 
 }  // namespace Gui

@@ -1,6 +1,9 @@
 #include "abilities/PlayerAbilitiesController.h"
 
+#include "abilities/BRInGameAbilitiesReceiving.h"
 #include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/GadgetBRInGameAbilitiesReceiving.h"
+#include "abilities/IAbilityPickupSetting.h"
 #include "abilities/HandlerAbilityComponent.h"
 #include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RaiseFor.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -72,6 +76,18 @@ void PlayerAbilitiesController::AddReceiver(Match::GameMode mode) {
             if (links.addModeReceiver) r = links.addModeReceiver(*this);
             break;
         case GameMode::BattleRoyale:
+            switch (Engine::Services::Of(*world()).Get<IAbilityPickupSetting>().BattleRoyalePickups()) {
+                case AbilityPickups::Picked:
+                    r = gameObject()->AddComponent<BRInGameAbilitiesReceiving>();
+                    break;
+                case AbilityPickups::PickedWithGadget:
+                    r = gameObject()->AddComponent<GadgetBRInGameAbilitiesReceiving>();
+                    break;
+                case AbilityPickups::Charged:
+                    r = gameObject()->AddComponent<AbilitySystem::OneAbillityBRInGameAbiltiesReceiving>();
+                    break;
+            }
+            break;
         case GameMode::FirstStepsTutorial:
         case GameMode::BattleRoyaleTraining:
             r = gameObject()->AddComponent<AbilitySystem::OneAbillityBRInGameAbiltiesReceiving>();

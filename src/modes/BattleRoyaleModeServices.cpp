@@ -22,6 +22,20 @@ bool BattleRoyaleModeServices::SpecificSpawn() {
     return s && s->BrSpecificSpawn;
 }
 
+Abilities::AbilityPickups BattleRoyaleModeServices::BattleRoyalePickups() {
+    using Abilities::AbilityPickups;
+    const auto s = GlobalGameModeInfo::Selection();
+    if (!s) return AbilityPickups::Charged;
+    switch (s->AdditionalGameModeOption) {
+        case static_cast<int32_t>(AbilityPickups::Picked):
+            return AbilityPickups::Picked;
+        case static_cast<int32_t>(AbilityPickups::PickedWithGadget):
+            return AbilityPickups::PickedWithGadget;
+        default:
+            return AbilityPickups::Charged;
+    }
+}
+
 bool BattleRoyaleModeServices::TestBotsMap() {
     const auto s = GlobalGameModeInfo::Selection();
     return s && s->TestBotsMap;

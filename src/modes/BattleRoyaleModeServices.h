@@ -1,4 +1,5 @@
 #pragma once
+#include "abilities/IAbilityPickupSetting.h"
 #include "modes/ILocalPlayerFocus.h"
 #include "modes/IModeSelection.h"
 #include "modes/IPoolPreparation.h"
@@ -6,10 +7,11 @@
 namespace Quillory::Modes {
 
 // The answers the modes library owns for the battle-royale mode: the mode selection, the camera's
-// refocus and the pools.
+// refocus, the pools and the selection's ability pickups.
 class BattleRoyaleModeServices : public IModeSelection,
                                  public ILocalPlayerFocus,
-                                 public IPoolPreparation {
+                                 public IPoolPreparation,
+                                 public Abilities::IAbilityPickupSetting {
   public:
     bool IsDemoBuild() override;
     Match::GameMode CurrentMode() override;
@@ -19,6 +21,7 @@ class BattleRoyaleModeServices : public IModeSelection,
     // The pickables manager's throw, once it has set the player's link.
     void PreparePools() override;
     bool PoolsPreparing() override;
+    Abilities::AbilityPickups BattleRoyalePickups() override;
 };
 
 }  // namespace Quillory::Modes

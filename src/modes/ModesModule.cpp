@@ -607,6 +607,7 @@ void ModesModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<IModeSelection>(services);
     Engine::Services::Of(world).Bind<ILocalPlayerFocus>(services);
     Engine::Services::Of(world).Bind<IPoolPreparation>(services);
+    Engine::Services::Of(world).Bind<Abilities::IAbilityPickupSetting>(services);
     WireBattleRoyaleMode();
     WireMatchWorld();
     WireGameModes();

@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+#include "core/pools/IPooledEffect.h"
 #include "core/pools/PoolAutoReturn.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -15,7 +16,7 @@ namespace Quillory {
 
 // A one-shot effect taken from a pool, started with numeric parameters and handed back by its
 // pool returner.
-class InGameEffect : public Engine::Behaviour {
+class InGameEffect : public Engine::Behaviour, public Core::IPooledEffect {
 public:
     static void Register(Engine::ComponentRegistry& registry);
     template <class T>
@@ -26,7 +27,7 @@ public:
     Engine::Ref<Core::PoolAutoReturn> poolReturner;
 
     Engine::Transform* CachedTransform();
-    virtual void Init(const Core::PoolItemDealer& dealer, const std::vector<float>& parameters);
+    void Init(const Core::PoolItemDealer& dealer, const std::vector<float>& parameters) override;
     virtual void Play() {}
 
 private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,18 @@ std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = 
     return "still running";
 }
 
+// The ability component kinds the activity line counts: "(components Kind n Kind n ...)".
+std::set<std::string> ComponentKinds(const std::string& activity) {
+    const std::string open = "(components ";
+    const size_t from = activity.find(open);
+    const size_t to = from == std::string::npos ? from : activity.find(')', from);
+    if (to == std::string::npos) return {};
+    std::istringstream words(activity.substr(from + open.size(), to - from - open.size()));
+    std::set<std::string> kinds;
+    for (std::string kind, n; words >> kind >> n;) kinds.insert(kind);
+    return kinds;
+}
+
 }  // namespace
 
 // A seeded match plays to its result, and the same seed replays the same match.
@@ -66,15 +80,19 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
     std::vector<std::string> lines;
     std::vector<std::string> banners(seeds.size());
     std::vector<std::string> activities(seeds.size());
+    std::set<std::string> kinds;
     for (size_t i = 0; i < seeds.size(); ++i) {
         const uint32_t seed = seeds[i];
         lines.push_back(PlaySeeded(seed, 0, &banners[i], &activities[i]));
         // The map's furniture is at work: its door and its traps.
         EXPECT_EQ(activities[i].rfind("activity: doors opened ", 0), 0u) << "seed " << seed << ": " << activities[i];
         EXPECT_EQ(activities[i].find("traps fired none"), std::string::npos) << "seed " << seed << ": " << activities[i];
+        for (const auto& kind : ComponentKinds(activities[i])) kinds.insert(kind);
         EXPECT_NE(lines.back().find(", place "), std::string::npos) << "seed " << seed << ": " << lines.back();
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
     }
+    // The characters' abilities at work: their matches show at least six kinds of components.
+    EXPECT_GE(kinds.size(), 6u) << activities[0] << "\n" << activities[2];
     EXPECT_EQ(lines[0], lines[1]) << "seed 3 twice";
     EXPECT_EQ(activities[0], activities[1]) << "seed 3 twice";
     EXPECT_FALSE(banners[0].empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pools/IPooledEffect.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -81,7 +82,12 @@ Engine::GameObject* PoolItemDealer::PlayEffect(Engine::Transform* parent, std::o
     if (!go) return nullptr;
     if (position) go->transform()->SetPosition(*position);
     go->SetActive(true);
-    if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) particles->Play();
+    // An in-game effect starts itself and schedules its own return; a bare one just plays.
+    if (auto* effect = go->GetComponent<IPooledEffect>()) {
+        effect->Init(*this, {});
+    } else if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) {
+        particles->Play();
+    }
     return go;
 }
 

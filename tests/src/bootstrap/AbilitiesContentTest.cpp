@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +10,13 @@
 #include "abilities/AbilitiesInfoStorage.h"
 #include "abilities/AbilitiesManager.h"
 #include "abilities/BuffAbilityComponent.h"
+#include "abilities/BuffTargetOnHitAbilityComponent.h"
+#include "abilities/ComboDamageAbillityComponent.h"
+#include "abilities/DamageAroundAbilityDeactEffect.h"
+#include "abilities/DoubleShotAbilityComponent.h"
+#include "abilities/DoubleShotAbilityComponentOverrideBullets.h"
+#include "abilities/FlameSwordsAbilityComponent.h"
+#include "abilities/ReplaceBulletAbilityComponent.h"
 #include "abilities/DamageZoneAbilityComponent.h"
 #include "abilities/DamageZoneController.h"
 #include "abilities/DamagingObjectNearPlayerAbilityComponent.h"
@@ -20,6 +29,7 @@
 #include "match/player/weapons/BaseWeapon.h"
 #include "visuals/Rotator.h"
 #include "bootstrap/Bootstrap.h"
+#include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "core/singletons/Singleton.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -249,6 +259,117 @@ TEST_F(AbilitiesContentTest, TheZoneTheDroneAndTheBladesFindTheirContent) {
     ASSERT_NE(dodge, nullptr);
     EXPECT_GT(dodge->DodgeChance, 0);
     EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
+// Every kind of ability component is carried by some character's main ability, the one a
+// training match makes for the players and the bots; the components find what they name.
+TEST_F(AbilitiesContentTest, TheMainAbilitiesCarryEveryComponentKindAndFindWhatTheyName) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    std::set<std::string> kinds;
+    std::map<std::string, Engine::GameObject*> built;
+    std::function<void(const Engine::Json&)> collect = [&](const Engine::Json& node) {
+        if (auto it = node.find("components"); it != node.end())
+            for (const auto& c : *it) kinds.insert(c.value("type", std::string()));
+        if (auto it = node.find("children"); it != node.end())
+            for (const auto& k : *it) collect(k);
+    };
+    for (const auto& cat : kCats) {
+        const std::string main = table->Find(cat)->rbegin()->second.front();
+        auto tpl = res.LoadTemplate("Abilities/" + main);
+        ASSERT_TRUE(tpl) << main;
+        collect(tpl->root);
+        Engine::GameObject* go = res.Instantiate(*tpl);
+        ASSERT_NE(go, nullptr) << main;
+        go->GetComponent<Quillory::Abilities::PlayerAbility>()->Init(main);
+        built[main] = go;
+    }
+    for (const char* kind :
+         {"RotatorAbilityComponent", "FlameSwordsAbilityComponent", "ChangeCharacterAvatarAbilityComponent",
+          "IgnoreObstaclesOnTargetSearchAbilityComponent", "AmmoSlotsChangerAbilityComponent",
+          "DamagingObjectNearPlayerAbilityComponent", "DoubleShotAbilityComponent",
+          "DoubleShotAbilityComponentOverrideBullets", "ReplaceBulletAbilityComponent", "ShieldAbilityComponent",
+          "DodgeDamageAbilityComponent", "BuffAbilityComponent", "BuffTargetOnHitAbilityComponent",
+          "DotAbillityComponent", "ComboDamageAbillityComponent", "DamageAroundAbilityDeactEffect",
+          "DamageZoneAbilityComponent", "NearbyEnemyShootAbilityComponent"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << " is carried by no main ability";
+
+    using namespace Quillory::Abilities;
+    // The bullets the shot components deal are records of the bullet pool.
+    const auto bulletRecords = res.LoadTemplate("PoolBulletsRecords");
+    ASSERT_TRUE(bulletRecords);
+    auto isRecord = [&](const Core::PoolItemDealer& d) {
+        for (const auto& r : bulletRecords->root.at("records"))
+            if (r.value("recordName", std::string()) == d.recordName && res.LoadTemplate(r.value("templatePath", std::string())))
+                return true;
+        return false;
+    };
+    auto* replace = built["LethargicBlast"]->GetComponentInChildren<ReplaceBulletAbilityComponent>(true);
+    ASSERT_NE(replace, nullptr);
+    ASSERT_NE(replace->GetBulletDealer(), nullptr);
+    EXPECT_TRUE(isRecord(*replace->GetBulletDealer()));
+    auto* twins = built["AvengingSpirit"]->GetComponentInChildren<DoubleShotAbilityComponentOverrideBullets>(true);
+    ASSERT_NE(twins, nullptr);
+    EXPECT_TRUE(isRecord(twins->leftBullet) && isRecord(twins->rightBullet));
+    EXPECT_NE(twins->leftBullet.recordName, twins->rightBullet.recordName);
+    auto* twice = built["ConeShoot"]->GetComponentInChildren<DoubleShotAbilityComponent>(true);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_GT(twice->offsetFromCenterShootPoint, 0);
+    EXPECT_EQ(twice->GetBulletDealer(), nullptr) << "the archer's own arrows";
+    auto* slow = built["LethargicBlast"]->GetComponentInChildren<BuffTargetOnHitAbilityComponent>(true);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_EQ(slow->buffsType.size(), 1u);
+    EXPECT_EQ(slow->buffsType[0].buffType, BuffType::WalkSpeed);
+    EXPECT_LT(slow->buffsType[0].buffParameter.GetValue("LethargicBlast"), 1.0f) << "a slow";
+    EXPECT_GT(slow->buffsType[0].buffTime, 0);
+    auto* swords = built["KatanaDance"]->GetComponentInChildren<FlameSwordsAbilityComponent>(true);
+    ASSERT_NE(swords, nullptr);
+    ASSERT_NE(swords->swords.Get(), nullptr);
+    EXPECT_FALSE(swords->swords->activeSelf()) << "hidden until the dance";
+    auto* combo = built["KatanaDance"]->GetComponentInChildren<ComboDamageAbillityComponent>(true);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GT(combo->maxCommo, 0);
+    EXPECT_GT(combo->upgradeWeaponComboValue, 1.0f);
+    auto* blast = built["SelfExplode"]->GetComponentInChildren<DamageAroundAbilityDeactEffect>(true);
+    ASSERT_NE(blast, nullptr);
+    EXPECT_GT(blast->Damage, 0);
+    EXPECT_FLOAT_EQ(blast->RadiusSqr, 9.0f);
+    EXPECT_EQ(built["SelfExplode"]->GetComponent<PlayerAbility>()->abilityDeactivationEffects.size(), 1u);
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
+// The new components as a damaged template would give them: fields missing take their defaults,
+// a field of the wrong type is logged as a bad field and defaulted, and nothing breaks.
+TEST_F(AbilitiesContentTest, ComponentsWithMissingOrBadFieldsAreDefaultedAndTheBadOnesLogged) {
+    Engine::World::Scope s(tw.world());
+    auto& res = tw.world().resources();
+    const auto tree = Engine::Json::parse(R"({"name": "Broken", "components": [{"type": "PlayerAbility"}],
+      "children": [
+        {"name": "A", "components": [{"type": "DoubleShotAbilityComponent"}, {"type": "ReplaceBulletAbilityComponent"},
+                                     {"type": "DoubleShotAbilityComponentOverrideBullets"},
+                                     {"type": "FlameSwordsAbilityComponent"}, {"type": "ComboDamageAbillityComponent"},
+                                     {"type": "BuffTargetOnHitAbilityComponent"}, {"type": "DamageAroundAbilityDeactEffect"}]},
+        {"name": "B", "components": [{"type": "ComboDamageAbillityComponent", "maxCommo": "three"},
+                                     {"type": "BuffTargetOnHitAbilityComponent", "buffsType": 7}]}]})");
+    Engine::GameObject* go = res.Instantiate(tree, nullptr, "Abilities/Broken");
+    ASSERT_NE(go, nullptr);
+    auto* a = go->GetComponent<Quillory::Abilities::PlayerAbility>();
+    ASSERT_NE(a, nullptr);
+    a->Init("Broken");
+    using namespace Quillory::Abilities;
+    EXPECT_FLOAT_EQ(go->GetComponentInChildren<DoubleShotAbilityComponent>(true)->offsetFromCenterShootPoint, 0.25f);
+    EXPECT_EQ(go->GetComponentInChildren<ReplaceBulletAbilityComponent>(true)->GetBulletDealer(), nullptr)
+        << "no bullet: the weapon's own";
+    EXPECT_EQ(go->GetComponentInChildren<FlameSwordsAbilityComponent>(true)->swords.Get(), nullptr);
+    const auto* blast = go->GetComponentInChildren<DamageAroundAbilityDeactEffect>(true);
+    EXPECT_FLOAT_EQ(blast->Damage, 0);
+    // Switching the broken ability on and off changes nothing and breaks nothing.
+    a->Activate();
+    tw.Step(2);
+    a->Deactivate();
+    const auto errors = tw.Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const auto& line : errors) EXPECT_NE(line.find("bad field"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/tween/TweenColor.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "support/ClientWorld.h"
@@ -20,6 +23,7 @@
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "visuals/AboveHeadUIController.h"
 #include "visuals/CharacterTargetCircle.h"
+#include "visuals/InGameParticleEffect.h"
 #include "visuals/PlayerGrassVisualController.h"
 
 namespace {
@@ -77,6 +81,9 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         EXPECT_TRUE(c->following);
         ASSERT_TRUE(c->healthBar);
         EXPECT_TRUE(c->healthBar->IsBound());
+        // The bar's flash pieces: highlight and number shadow on all, the pulse tween on one's own.
+        EXPECT_TRUE(c->healthBar->hpBarSelection && c->healthBar->hpCountShadow) << e->PlayerId();
+        EXPECT_EQ(c->healthBar->lowHpTweener.Get() != nullptr, e->IsLocalPlayer()) << e->PlayerId();
         EXPECT_EQ(c->Damageable(), e);
     }
     EXPECT_EQ(mine, 1);
@@ -114,6 +121,15 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
     finder->TargetFindDistanceSqr();
     EXPECT_TRUE(circle->IsShown());
     EXPECT_NEAR(circle->transform()->localScale().x, local->characterView->targetFindDistance, 1e-4f);
+    // Shots that land show their pooled hit effects, started by the in-game effect.
+    auto shownHit = [] {
+        for (Engine::GameObject* root : Engine::World::Current().RootObjects()) {
+            for (auto* fx : root->GetComponentsInChildren<Quillory::InGameParticleEffect>())
+                if (fx->ps && fx->ps->isPlaying()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(client.test().StepUntil(shownHit, 60 * 60));
     EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());
 }
 

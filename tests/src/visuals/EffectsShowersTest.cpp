@@ -206,6 +206,27 @@ TEST_F(EffectsShowersTest, InGameParticleEffectDrawsItsCircleWithTheFirstParamet
     EXPECT_TRUE(effect->ps->isPlaying());
 }
 
+// A bullet's hit effect as the pool deals it: the shipped record starts its particles through the
+// in-game effect and goes back to its pool by itself once they have played.
+TEST_F(EffectsShowersTest, AHitEffectFromThePoolPlaysAndReturnsByItself) {
+    Core::PoolItemDealer* hit = Record("BulletHit");
+    hit->poolRecordGroup = Core::PoolRecordGroup::Explosions;
+    const size_t free = Free("BulletHit");
+    Engine::GameObject* go = hit->PlayEffect(nullptr, glm::vec3(1, 0, 2));
+    ASSERT_NE(go, nullptr);
+    auto* effect = go->GetComponent<Quillory::InGameParticleEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->ps.Get(), nullptr);
+    EXPECT_TRUE(effect->ps->isPlaying());
+    ASSERT_NE(effect->poolReturner.Get(), nullptr);
+    EXPECT_TRUE(effect->poolReturner->IsScheduled());
+    EXPECT_EQ(go->transform()->position(), glm::vec3(1, 0, 2));
+    tw.Step(30);  // half a second: its 0.4 s are over
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_GE(Free("BulletHit"), free) << "back in its pool";
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
 TEST_F(EffectsShowersTest, ParticleRenderersAreSortedByMaterialAndWarmedUpOnce) {
     auto a = std::make_shared<Render::Material>("A"), b = std::make_shared<Render::Material>("B"),
          c = std::make_shared<Render::Material>("C");

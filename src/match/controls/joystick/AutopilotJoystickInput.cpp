@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "abilities/BaseInGameAbilitiesUI.h"
+#include "abilities/InGameActivateAbilityButton.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
@@ -188,6 +190,34 @@ void AutopilotJoystickInput::Push(glm::vec3 worldDirection) {
     moving_ = true;
 }
 
+void AutopilotJoystickInput::TapReadyAbility(float dt) {
+    using Abilities::InGameActivateAbilityButton;
+    sinceButtonSearch_ += dt;
+    InGameActivateAbilityButton* button = button_.Get();
+    if ((!button || !button->gameObject()->activeInHierarchy()) && sinceButtonSearch_ >= kButtonSearchPeriod) {
+        sinceButtonSearch_ = 0.0f;
+        button_.Reset();
+        button = nullptr;
+        for (Engine::GameObject* root : world()->RootObjects()) {
+            for (InGameActivateAbilityButton* b : root->GetComponentsInChildren<InGameActivateAbilityButton>()) {
+                if (!b->AbilityId().empty()) {
+                    button = b;
+                    break;
+                }
+            }
+            if (button) break;
+        }
+        button_ = button;
+    }
+    if (!button || !button->gameObject()->activeInHierarchy()) return;
+    // A lit button: ready by its own flag, or by the interface that owns it (the battle-royale
+    // interface lights its buttons without setting the flag).
+    auto* ui = button->gameObject()->GetComponentInParent<Abilities::BaseInGameAbilitiesUI>();
+    if (!button->IsReady() && !(ui && ui->CanActivateAbility(button->AbilityId()))) return;
+    ++abilityTaps_;
+    button->OnClick();
+}
+
 void AutopilotJoystickInput::Update() {
     const GameController* gc = GameController::Instance();
     PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
@@ -199,6 +229,7 @@ void AutopilotJoystickInput::Update() {
     glm::vec3 goal(0.0f);
     intent_ = Decide(*me, goal);
     seconds_[static_cast<size_t>(intent_)] += Engine::Time::deltaTime();
+    if (intent_ == Intent::Shoot) TapReadyAbility(Engine::Time::deltaTime());
     if (intent_ == Intent::Idle || intent_ == Intent::Shoot) {
         moving_ = false;
         value_ = glm::vec2(0.0f);

@@ -12,6 +12,9 @@
 namespace Engine {
 class ComponentRegistry;
 }
+namespace Quillory::Abilities {
+class InGameActivateAbilityButton;
+}
 
 namespace Quillory::Match {
 
@@ -20,8 +23,8 @@ class PlayerBaseEntity;
 // The stick of a headless run: steers the local player the way a player would, so a match ends by
 // play. It walks to the nearest living enemy over the navigation mesh, lets go of the stick once
 // the player's own aim holds a target and there is ammunition (the controller then stands and
-// fires, as for a person), backs away while reloading, and runs for the zone when near its edge.
-// Only positions decide, so a seeded match replays.
+// fires, as for a person), taps a ready ability button while it shoots, backs away while reloading,
+// and runs for the zone when near its edge. Only positions decide, so a seeded match replays.
 class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
   public:
     enum class Intent : int32_t { Idle = 0, Shoot = 1, Approach = 2, Reload = 3, Zone = 4 };
@@ -39,6 +42,8 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     static constexpr float kFinishShare = 0.5f;
     // Shots are fired from within this share of the shooting range.
     static constexpr float kShootReach = 0.7f;
+    // How often the interface is searched again for the ability button.
+    static constexpr float kButtonSearchPeriod = 1.0f;
 
     struct Statics {
         Engine::Ref<AutopilotJoystickInput> instance;
@@ -62,6 +67,8 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     glm::vec2 Value() const override { return moving_ ? value_ : glm::vec2(0.0f); }
 
     Intent CurrentIntent() const { return intent_; }
+    // Ability buttons tapped while in the sights of an opponent.
+    int32_t AbilityTaps() const { return abilityTaps_; }
     // Match time spent on each intent, for the run's report.
     float SecondsOf(Intent intent) const { return seconds_[static_cast<size_t>(intent)]; }
     // Lets go of the stick (the player's death resets it).
@@ -72,6 +79,8 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     // The direction to walk this frame towards the goal, in the world's horizontal plane.
     glm::vec3 Steer(glm::vec3 position, glm::vec3 goal, float dt);
     void Push(glm::vec3 worldDirection);
+    // Taps the interface's ready ability button, as a finger would.
+    void TapReadyAbility(float dt);
 
     Intent intent_ = Intent::Idle;
     bool moving_ = false;
@@ -88,6 +97,9 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     glm::vec3 retreatGoal_{0.0f};
     float reloadLeft_ = 0.0f;
     std::array<float, 5> seconds_{};
+    Engine::Ref<Abilities::InGameActivateAbilityButton> button_;
+    float sinceButtonSearch_ = kButtonSearchPeriod;
+    int32_t abilityTaps_ = 0;
 };
 
 }  // namespace Quillory::Match

@@ -6,6 +6,8 @@
 #include "matchbase/IDamageable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/TweenColor.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "support/TestWorld.h"
@@ -107,6 +109,52 @@ TEST_F(HpBarUITest, TwoDropsInASeriesWaitOnceFromTheFirst) {
     EXPECT_TRUE(bar->IsDamageFillRunning());
     Seconds(0.6);
     EXPECT_FLOAT_EQ(bar->DamageFill(), 0.5f);
+}
+
+// The optional pieces of a shipped bar: the highlight, the number's shadow and the pulse's tween.
+TEST_F(HpBarUITest, ADropFlashesHighlightOutlineAndShadowAndTheLocalBarPulsesThroughItsTween) {
+    auto& w = tw.world();
+    bar->hpBarSelection = w.CreateGameObject("Selection", bar->transform())->AddComponent<Gui::Sprite>();
+    bar->hpCountShadow = w.CreateGameObject("Shadow", bar->transform())->AddComponent<Gui::Label>();
+    auto* tween = bar->hpBar->gameObject()->AddComponent<Tweening::TweenColor>();
+    tween->style = Tweening::UITweener::Style::PingPong;
+    tween->from = Gui::Color::White();
+    tween->SetEnabled(false);
+    bar->lowHpTweener = tween;
+    Bind(true);
+    tw.Step(1);
+    health.current = 35;
+    tw.Step(1);
+    // At the start of the flash: full punch, highlight at 0.7, outline and shadow at their start.
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, HpBarUI::kPunchScale);
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().z, 1.0f);
+    EXPECT_FLOAT_EQ(bar->hpBarSelection->color().a, HpBarUI::kSelectionFlashAlpha);
+    EXPECT_EQ(bar->hpCount->effectColor(), bar->borderColorFrom);
+    EXPECT_EQ(bar->hpCountShadow->color(), bar->borderColorFrom);
+    EXPECT_TRUE(tween->enabled());
+    EXPECT_EQ(tween->to, bar->lessThenFortyPercentHPColor);
+    Seconds(0.5);
+    EXPECT_LT(bar->transform()->localScale().x, HpBarUI::kPunchScale);
+    EXPECT_GT(bar->transform()->localScale().x, 1.0f);
+    EXPECT_LT(bar->hpBarSelection->color().a, HpBarUI::kSelectionFlashAlpha);
+    EXPECT_GT(bar->hpBarSelection->color().a, 0.0f);
+    Seconds(0.7);
+    // Over: everything at rest at its end value.
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(bar->hpBarSelection->color().a, 0.0f);
+    EXPECT_EQ(bar->hpCount->effectColor(), bar->borderColorTo);
+    EXPECT_EQ(bar->hpCountShadow->color(), bar->borderColorTo);
+    // A second drop restarts the flash from its start; the band's colour moves the tween's target.
+    health.current = 20;
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(bar->hpBarSelection->color().a, HpBarUI::kSelectionFlashAlpha);
+    EXPECT_EQ(tween->to, bar->lessThenThirtyPercentHPColor);
+    EXPECT_TRUE(tween->enabled());
+    // Healed above forty percent: the tween stops and the bar takes the tween's start colour.
+    health.current = 90;
+    tw.Step(1);
+    EXPECT_FALSE(tween->enabled());
+    EXPECT_EQ(bar->hpBar->color(), tween->from);
 }
 
 TEST_F(HpBarUITest, TheNameTakesTheColourOfItsSide) {
