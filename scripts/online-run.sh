@@ -219,6 +219,15 @@ QUIL_KILLED_CLIENT="$killed" node "$root/scripts/online-verdict.js" "$work" "$n"
 verdict=$?
 set -e
 if [ "$verdict" != 0 ]; then
+  # What the verdict read, for a failure that the clients' own lines above do not explain.
+  for i in $(seq 1 "$n"); do
+    f="$work/client-$i.log"
+    if [ -f "$f" ]; then
+      echo "[run] client $i's log: $(wc -l <"$f") lines, $(grep -c '\] \[quillory\] result:' "$f" || true) result lines, last: $(tail -n 1 "$f" | cut -c1-160)" >&2
+    else
+      echo "[run] client $i's log is missing ($(ls "$work" 2>&1 | tr '\n' ' '))" >&2
+    fi
+  done
   cat "$work"/realtime-*.out 2>/dev/null | grep -h '"level":"error"' | tail -5 | sed 's/^/[run] realtime service: /' >&2 || true
 fi
 if [ "$kill_one" = 1 ] && [ "$killed" = 0 ]; then

@@ -48,10 +48,12 @@ async function main() {
   let killedId = '';
   for (let i = 1; i <= count; i++) {
     let log = '';
+    let unread = '';
     try {
       log = fs.readFileSync(path.join(folder, 'client-' + i + '.log'), 'utf8');
     } catch (e) {
-      log = '';
+      // Told apart from a log without a result: a run folder removed from outside is not a match fault.
+      unread = e.code || 'unreadable';
     }
     const m = log.match(RESULT);
     const p = log.match(PLAYER);
@@ -62,7 +64,7 @@ async function main() {
     const status = Number(statuses[i - 1]);
     if (status !== 0) problems.push('client ' + i + ' exited ' + status);
     if (!m) {
-      problems.push('client ' + i + ' reached no result');
+      problems.push('client ' + i + (unread ? "'s log could not be read (" + unread + ')' : ' reached no result'));
       clients.push(null);
       continue;
     }

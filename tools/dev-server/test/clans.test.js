@@ -2,7 +2,7 @@
 // The clan chat's "send_clan_message": confirmations, scripted errors and what a sender may not do.
 const assert = require('node:assert');
 const { describe, it } = require('node:test');
-const { DevServer, Client, signIn, tempDir } = require('./support');
+const { DevServer, Client, signIn, tempDir, push } = require('./support');
 
 describe('send_clan_message', { timeout: 120000 }, () => {
   it('confirms with the server time and the sent time, under the signed-in player', async () => {
@@ -59,10 +59,14 @@ describe('send_clan_message', { timeout: 120000 }, () => {
 });
 
 describe('clans', { timeout: 120000 }, () => {
-  it('goes from create to ask, accept, promote and leave, with the deltas to the subscribed', async () => {
+  it('goes from create to ask, accept, promote and leave, with the deltas to the subscribed', async (t) => {
     const server = await DevServer.start(['--game']);
+    // A failed step must not leave the sockets and the server holding the run open.
+    t.after(() => server.stop());
     const a = await signIn(server);
+    t.after(() => a.client.close());
     const b = await signIn(server);
+    t.after(() => b.client.close());
     const created = await a.client.request('create_clan', { name: 'Whiskers', logo: 1, slogan: 's', type: 3, country: 'DE', min_rank: 0 });
     const id = created.data.clan.clan_core.id;
     assert.deepStrictEqual(created.data.clan.clan_members.map((m) => [m.id, m.role]), [[a.id, 1]]);
@@ -72,15 +76,16 @@ describe('clans', { timeout: 120000 }, () => {
     assert.deepStrictEqual(found.data.map((c) => c.clan_core.id), [id]);
     assert.strictEqual((await b.client.request('join_clan', { clan_id: id })).err_code, 1703);  // invite-only
     assert.deepStrictEqual(await b.client.request('ask_to_join_clan', { clan_id: id, name: 'B', text: '' }), { req_id: b.client.nextId });
-    const ask = a.client.received.find((r) => r.event === 'get_clan_requests_delta');
-    assert.strictEqual(ask.args[0].clan.clan_incoming_requests[0].id, b.id);
+    // Another client's push may come after this client's own answer.
+    const ask = await push(a.client, 'get_clan_requests_delta');
+    assert.strictEqual(ask.clan.clan_incoming_requests[0].id, b.id);
     const info = await b.client.request('get_clan_info', { clan_ids: [id, 'nope'] });
     assert.deepStrictEqual(info.data.map((c) => c.has_request), [1]);
     // Only a leader or officer answers requests, kicks and changes roles; a player acts only for themself.
     assert.strictEqual((await b.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id })).err_code, 1703);
     assert.deepStrictEqual(await a.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id }), { req_id: a.client.nextId });
     assert.strictEqual((await a.client.request('accept_request_to_join_clan', { clan_id: id, receiver_id: b.id })).err_code, 1705);
-    assert.ok(b.client.received.some((r) => r.event === 'change_clan_state' && r.args[0].state === 'joined' && r.args[0].added_clan !== undefined));
+    await push(b.client, 'change_clan_state', (d) => d.state === 'joined' && d.added_clan !== undefined);
     const own = await b.client.request('get_full_clan', { last_timeStamp: 0, last_timeStamp_service: 0, clan_id: 0 });
     assert.deepStrictEqual(own.clan.clan_members.map((m) => m.id).sort(), [a.id, b.id].sort());
     assert.strictEqual((await b.client.request('kick_from_clan', { player_id: a.id, clan_id: Number(id) })).err_code, 1703);
@@ -95,15 +100,13 @@ describe('clans', { timeout: 120000 }, () => {
     const later = await a.client.request('get_full_clan', { last_timeStamp: Number(sent.timestamp), last_timeStamp_service: 0, clan_id: Number(id) });
     assert.strictEqual(later.clan.clan_messages, undefined);
     await b.client.request('leave_clan', { clan_id: id });
+    await push(a.client, 'get_full_clan_delta', (d) => d.clan.clan_members && d.clan.clan_members.some((m) => m.delta === -1));
     const deltas = a.client.received.filter((r) => r.event === 'get_full_clan_delta').map((r) => r.args[0].clan);
     assert.deepStrictEqual(deltas.map((d) => d.clan_members && d.clan_members.map((m) => [m.id, m.delta])).filter(Boolean),
       [[[b.id, 1]], [[b.id, 0]], [[b.id, -1]]]);
     assert.ok(deltas.some((d) => d.clan_messages));
     const board = await b.client.request('get_leaderboard_clans', { region: 'ALL' });
     assert.deepStrictEqual(board.lb, [{ id, name: 'Whiskers', scores: 0, cm_cnt: 1 }]);
-    a.client.close();
-    b.client.close();
-    await server.stop();
   });
 
   it('keeps the clans across a restart, scripts errors and refuses bad payloads', async () => {
