@@ -9,6 +9,7 @@
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ShowGameModesUIButton.h"
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -19,7 +20,15 @@
 #include "modes/ScoreType.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
+#include "modes/rotation/GameModeSlotsController.h"
+#include "modes/screens/GameModeCellUI.h"
+#include "modes/screens/GameModesUI.h"
 #include "modes/slots/BuildScenes.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/catalog/ItemParams.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -107,6 +116,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     ++stageFrames_;
     using Quillory::Lobby::LobbyController;
     switch (stage_) {
+        case Stage::ChooseMode:
+            return StepChooseMode();
         case Stage::Entry: {
             auto* lobby = LobbyController::Instance();
             // A new player's training tutorial shows its own entry screen over the lobby.
@@ -214,12 +225,13 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             }
             const auto print = [this](const std::string& line) { Print(line); };
             hud_.Step(print);
+            modeReport_.Step(print);
             activity_.Step();
             PrintTip();
             if (result_) {
                 // The display's end (winners banner, reward window) comes before the result line.
                 if (resultAt_ == 0.0) resultAt_ = Engine::Time::time();
-                if (!hud_.EndReported(print)) {
+                if (!modeReport_.EndReported(print) || !hud_.EndReported(print)) {
                     if (Engine::Time::time() - resultAt_ <= kRewardSeconds) return Outcome::Running;
                     Print("the reward window did not open within " + std::to_string(static_cast<int>(kRewardSeconds)) + " s");
                 }
@@ -239,7 +251,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                     const auto secs = [pilot](Intent i) { return std::to_string(static_cast<int>(pilot->SecondsOf(i))); };
                     Print("autopilot: walked to enemies " + secs(Intent::Approach) + " s, stood and fired " +
                           secs(Intent::Shoot) + " s, backed off to reload " + secs(Intent::Reload) +
-                          " s, ran for the zone " + secs(Intent::Zone) + " s");
+                          " s, ran for the zone " + secs(Intent::Zone) + " s" +
+                          (pilot->SecondsOf(Intent::Gem) > 0.0f ? ", fetched gems " + secs(Intent::Gem) + " s" : ""));
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
@@ -287,6 +300,75 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             return StepLobby();
     }
     return Outcome::Running;
+}
+
+TrainingRoad::Outcome TrainingRoad::StepChooseMode() {
+    using Quillory::GameModesSelection::GameModeCellUI;
+    using Quillory::GameModesSelection::GameModeSlotsController;
+    using Quillory::GameModesSelection::GameModesUI;
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    auto* loader = Core::SceneLoader::Instance();
+    if (!lobby || !lobby->IsStarted() || !loader || !loader->IsIdle() || loader->IsFading()) {
+        if (stageFrames_ > kWaitFrames) return Fail("the lobby did not start to choose mode " + modeName_ + " in");
+        return Outcome::Running;
+    }
+    auto& slots = GameModeSlotsController::Instance();
+    if (chooseStep_ == 0) {
+        // The rotation's slots open only for an owner of the game-modes item: the road grants it,
+        // as a player who reached it on the trophy road would hold it.
+        auto& inventory = Quillory::InventoryManager::Instance();
+        const auto item = Quillory::ItemParams::Create(GameModeSlotsController::kGameModesItemId, 1);
+        if (inventory.GetCount(*item) < 1) {
+            auto& sync = Quillory::ProgressSyncManager::Instance();
+            sync.BeginChanges(Quillory::ProgressOperation::Test);
+            inventory.Obtain(item, nullptr, Quillory::ItemObtainSource::None);
+            sync.EndChanges();
+            Print("granted the game-modes item " + std::to_string(GameModeSlotsController::kGameModesItemId) +
+                  " (the mode rotation opens for its owner)");
+        }
+        chooseStep_ = 1;
+        stageFrames_ = 0;
+        return Outcome::Running;
+    }
+    const Quillory::GameModesSelection::GameModeSlot* wanted = nullptr;
+    for (const auto& slot : slots.CurrentSlots()) {
+        if (slot.Info().Name == modeName_) wanted = &slot;
+    }
+    if (!wanted) {
+        if (stageFrames_ > kWaitFrames) return Fail("the mode rotation offers no slot of mode " + modeName_);
+        return Outcome::Running;
+    }
+    const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+    if (selection && selection->Name == modeName_) {
+        Print("chose \"" + modeName_ + "\" on the mode selection screen: mode " +
+              std::to_string(static_cast<int32_t>(selection->GameMode)) + " on \"" + selection->Map + "\", teams of " +
+              std::to_string(selection->TeamSize) + (selection->BrSpecificSpawn ? ", spawn zones chosen" : "") + " (" +
+              std::to_string(cellTaps_) + " taps on its cell)");
+        stage_ = Stage::Entry;
+        stageFrames_ = 0;
+        return Outcome::Running;
+    }
+    if (stageFrames_ > kWaitFrames) return Fail("the mode selection screen did not choose mode " + modeName_);
+    auto* picker = GameModesUI::Instance();
+    std::string why;
+    if (!picker || !picker->IsShown()) {
+        if (chooseStep_ != 1 && stageFrames_ % 30 != 0) return Outcome::Running;
+        auto* button = Quillory::Lobby::ShowGameModesUIButton::Instance();
+        if (!button) return Fail("the lobby has no mode selection button");
+        if (!WalkTap(button->gameObject(), why)) return Fail("the mode selection button: " + why);
+        chooseStep_ = 2;
+        return Outcome::Running;
+    }
+    // A new slot's first tap opens it (and pays its tokens); the next one chooses it.
+    if (stageFrames_ % 10 != 0) return Outcome::Running;
+    for (const auto& ref : picker->Cells()) {
+        GameModeCellUI* cell = ref.Get();
+        if (!cell || !cell->Slot() || cell->Slot()->Info().Name != modeName_) continue;
+        if (!WalkTap(cell->gameObject(), why)) return Fail("the " + modeName_ + " cell: " + why);
+        ++cellTaps_;
+        return Outcome::Running;
+    }
+    return Fail("the mode selection screen shows no cell of mode " + modeName_);
 }
 
 void TrainingRoad::PrintTip() {

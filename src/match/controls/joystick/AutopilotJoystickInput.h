@@ -20,11 +20,12 @@ class PlayerBaseEntity;
 // The stick of a headless run: steers the local player the way a player would, so a match ends by
 // play. It walks to the nearest living enemy over the navigation mesh, lets go of the stick once
 // the player's own aim holds a target and there is ammunition (the controller then stands and
-// fires, as for a person), backs away while reloading, and runs for the zone when near its edge.
+// fires, as for a person), backs away while reloading, runs for the zone when near its edge and,
+// in gems grab, fetches the nearest gem when nobody is in its sights.
 // Only positions decide, so a seeded match replays.
 class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
   public:
-    enum class Intent : int32_t { Idle = 0, Shoot = 1, Approach = 2, Reload = 3, Zone = 4 };
+    enum class Intent : int32_t { Idle = 0, Shoot = 1, Approach = 2, Reload = 3, Zone = 4, Gem = 5 };
 
     static constexpr float kZoneMargin = 3.0f;
     static constexpr float kRepathPeriod = 0.5f;
@@ -87,7 +88,7 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     float sideSign_ = 1.0f;
     glm::vec3 retreatGoal_{0.0f};
     float reloadLeft_ = 0.0f;
-    std::array<float, 5> seconds_{};
+    std::array<float, 6> seconds_{};
 };
 
 }  // namespace Quillory::Match
