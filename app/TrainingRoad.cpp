@@ -16,7 +16,10 @@
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
+#include "modes/GemsGrabGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/hud/GemsGrabMatchResultsUI.h"
+#include "modes/hud/GemsGrabUI.h"
 #include "modes/ScoreType.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
@@ -84,6 +87,29 @@ std::string NumberIn(const std::string& text) {
         else if (c == '-') digits.clear();
     }
     return digits.empty() ? std::string("0") : digits;
+}
+
+// Presses a button as a finger would, or clicks it where the scene has no interface camera to tap
+// through; false when it is not there to press.
+bool PressButton(Engine::Transform* at, std::string& why) {
+    Gui::Button* button = at ? at->gameObject()->GetComponent<Gui::Button>() : nullptr;
+    if (!button || !button->isEnabled() || !button->gameObject()->activeInHierarchy()) {
+        why = "no active button";
+        return false;
+    }
+    if (Gui::UICamera::Current() && WalkTap(button->gameObject(), why)) {
+        why = "tapped";
+        return true;
+    }
+    why = Gui::UICamera::Current() ? "clicked: " + why : "clicked: the match scene has no interface camera to tap through";
+    button->Click();
+    return true;
+}
+
+// The gems-grab display, when the match plays gems grab.
+Quillory::Hud::GemsGrabUI* GemsGrabHud() {
+    auto* mode = Quillory::Modes::GemsGrabGameModeController::GgInstance();
+    return mode && mode->UiObject() ? mode->UiObject()->GetComponent<Quillory::Hud::GemsGrabUI>() : nullptr;
 }
 
 }  // namespace
@@ -226,6 +252,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             const auto print = [this](const std::string& line) { Print(line); };
             hud_.Step(print);
             modeReport_.Step(print);
+            PressRespawn();
             activity_.Step();
             PrintTip();
             if (result_) {
@@ -263,7 +290,10 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                         if (place != cells.end() && place->second.amount == 1) winner = id;
                     }
                 }
+                const auto* gemsHud = GemsGrabHud();
+                const auto* gemsResults = gemsHud ? gemsHud->matchResultsUI.Get() : nullptr;
                 const int32_t place = hud_.Place() > 0 ? hud_.Place()
+                                      : gemsResults ? gemsResults->LocalPlayerPlace()
                                       : mode ? mode->GetScore(Quillory::MyPlayerInfo::PlayerId(), Quillory::Modes::ScoreType::Place)
                                              : 0;
                 activity_.End();
@@ -383,9 +413,37 @@ void TrainingRoad::PrintTip() {
     tipText_ = text;
 }
 
+void TrainingRoad::PressRespawn() {
+    // Gems grab's dead screen waits for a tap on its respawn button, as a person's would.
+    auto* hud = GemsGrabHud();
+    Engine::GameObject* dead = hud ? hud->deadUI.Get() : nullptr;
+    if (!dead || !dead->activeInHierarchy()) {
+        respawnPressed_ = false;
+        return;
+    }
+    if (respawnPressed_) return;
+    std::string why;
+    if (PressButton(dead->transform()->Find("RespawnButton/Collider"), why)) {
+        respawnPressed_ = true;
+        ++respawns_;
+        if (respawns_ == 1) Print("pressed the dead screen's respawn button (" + why + ")");
+    }
+}
+
 TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
     using Quillory::BattleRewardUI;
     auto* ui = BattleRewardUI::Instance();
+    // Gems grab's results screen leads to the reward window by its OK button.
+    if (!okPressed_ && (!ui || !BattleRewardUI::IsShown())) {
+        auto* hud = GemsGrabHud();
+        auto* results = hud ? hud->matchResultsUI.Get() : nullptr;
+        std::string why;
+        if (results && results->gameObject()->activeInHierarchy() &&
+            PressButton(results->transform()->Find("OkButton"), why)) {
+            okPressed_ = true;
+            Print("pressed the results screen's OK button (" + why + ")");
+        }
+    }
     if (!ui || !BattleRewardUI::IsShown() || !ui->RevealFinished()) {
         if (world.Scenes().GetActiveScene().name != map_) return Fail("the match left its scene before the result screen");
         if (stageFrames_ > kResultFrames) return Fail("the result screen did not finish its reveal");

@@ -59,6 +59,7 @@ private:
     Outcome StepResult(Engine::World& world);
     std::string Label() const { return kind_ == Kind::Battle ? "match" : "training match"; }
     Outcome StepLobby();
+    void PressRespawn();
     void Print(const std::string& line);
     // A line when the trainer tip banner shows a new text.
     void PrintTip();
@@ -98,6 +99,9 @@ private:
     int32_t localKills_ = 0;
     bool roundStarted_ = false;
     bool pressedBack_ = false;
+    bool respawnPressed_ = false;
+    int32_t respawns_ = 0;
+    bool okPressed_ = false;
     MatchHudReport hud_;
     ModeMatchReport modeReport_;
     MatchActivityReport activity_;

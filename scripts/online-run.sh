@@ -14,7 +14,7 @@
 #                  that owns the room (it runs the bots): the others must still reach their results
 #   --mode M       every client picks the rotation's gems-grab (gemsgrab) or duo battle-royale (duo)
 #                  slot on the lobby's mode selection screen before its tap; the players form teams
-#                  of two, and the verdict asks teammates to share their result and the teams to differ
+#                  of two, and the verdict asks teammates to share their result and one team to win
 # QUILLORY_BIN names the client (default build/app/quillory).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

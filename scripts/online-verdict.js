@@ -5,8 +5,9 @@
 // the same winner, and the game server holds each player's match reward batch. A client the run
 // killed on purpose (QUIL_KILLED_CLIENT, 1-based) is held to none of that: the others are, and none
 // of them may name the killed player the winner. In a team mode (QUIL_TEAM_MODE, "gemsgrab" or
-// "duo") teammates share their result and place, the teams' results differ (or both are a draw)
-// and the winner names are not compared: a team holds the first place.
+// "duo") teammates share their result, the teams' results differ (or both are a draw) and the
+// winner names are not compared: a team holds the first place (gems grab's place is the player's
+// row on the team's score table, so teammates' places may differ).
 //   node online-verdict.js <run folder> <N> <game server URL> <exit status of client 1..N>
 const fs = require('fs');
 const path = require('path');
@@ -90,8 +91,8 @@ async function main() {
     }
     if (done.length === expectedCount() && teams.size !== 2) problems.push('the clients form ' + teams.size + ' teams, not 2');
     for (const [team, members] of teams) {
-      if (new Set(members.map((c) => c.result + ' ' + c.place)).size > 1) {
-        problems.push('team ' + team + "'s clients differ: " + members.map((c) => c.result + ' place ' + c.place).join(' / '));
+      if (new Set(members.map((c) => c.result)).size > 1) {
+        problems.push('team ' + team + "'s clients differ: " + members.map((c) => c.result).join(' / '));
       }
     }
     const results = [...teams.values()].map((members) => members[0].result);
