@@ -47,10 +47,14 @@ PlayerBaseEntity* LocalPlayer() {
 
 std::string Text(const Engine::Ref<Gui::Label>& label) { return label.Get() ? label->text() : std::string("-"); }
 
-Quillory::Hud::GemsGrabUI* GemsHud() {
+}  // namespace
+
+Quillory::Hud::GemsGrabUI* ModeMatchReport::GemsHud() {
     auto* mode = Quillory::Modes::GemsGrabGameModeController::GgInstance();
     return mode && mode->UiObject() ? mode->UiObject()->GetComponent<Quillory::Hud::GemsGrabUI>() : nullptr;
 }
+
+namespace {
 
 std::string Units(float d) {
     char buf[32];
@@ -139,7 +143,9 @@ void ModeMatchReport::StepDuo(const Printer& print) {
     PlayerBaseEntity* me = LocalPlayer();
     if (selector && choiceShown_ && !choiceClosed_ && selector->choiceClosed) {
         choiceClosed_ = true;
-        print(std::string("spawn-zone choice closed") + (selector->isMainChooser ? " by this client's choice" : " by the teammate's choice"));
+        // The road taps no zone: the choice closes on its count-down.
+        print(std::string("spawn-zone choice closed on its count-down (this client ") +
+              (selector->isMainChooser ? "was" : "was not") + " its team's chooser)");
     }
     if (!me) return;
     // Where the teammates stand once the round runs (the others' views have glided to their landing).

@@ -7,6 +7,10 @@
 
 #include <glm/glm.hpp>
 
+namespace Quillory::Hud {
+class GemsGrabUI;
+}
+
 // What the team modes show on the way, for the online road: in gems grab the round-start screen,
 // the team gem counters, a death's gems thrown back and the results screen; in the duo battle
 // royale the spawn-zone choice, the teammate pointers, the name colours by side and the revives.
@@ -17,6 +21,8 @@ public:
     void Step(const Printer& print);
     // After the result: true once the mode's own end screen has been printed (or it has none).
     bool EndReported(const Printer& print);
+    // The gems-grab display, when the match plays gems grab.
+    static Quillory::Hud::GemsGrabUI* GemsHud();
 
 private:
     void StepGemsGrab(const Printer& print);

@@ -16,7 +16,6 @@
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
-#include "modes/GemsGrabGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/GemsGrabMatchResultsUI.h"
 #include "modes/hud/GemsGrabUI.h"
@@ -104,12 +103,6 @@ bool PressButton(Engine::Transform* at, std::string& why) {
     why = Gui::UICamera::Current() ? "clicked: " + why : "clicked: the match scene has no interface camera to tap through";
     button->Click();
     return true;
-}
-
-// The gems-grab display, when the match plays gems grab.
-Quillory::Hud::GemsGrabUI* GemsGrabHud() {
-    auto* mode = Quillory::Modes::GemsGrabGameModeController::GgInstance();
-    return mode && mode->UiObject() ? mode->UiObject()->GetComponent<Quillory::Hud::GemsGrabUI>() : nullptr;
 }
 
 }  // namespace
@@ -290,7 +283,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                         if (place != cells.end() && place->second.amount == 1) winner = id;
                     }
                 }
-                const auto* gemsHud = GemsGrabHud();
+                const auto* gemsHud = ModeMatchReport::GemsHud();
                 const auto* gemsResults = gemsHud ? gemsHud->matchResultsUI.Get() : nullptr;
                 const int32_t place = hud_.Place() > 0 ? hud_.Place()
                                       : gemsResults ? gemsResults->LocalPlayerPlace()
@@ -415,7 +408,7 @@ void TrainingRoad::PrintTip() {
 
 void TrainingRoad::PressRespawn() {
     // Gems grab's dead screen waits for a tap on its respawn button, as a person's would.
-    auto* hud = GemsGrabHud();
+    auto* hud = ModeMatchReport::GemsHud();
     Engine::GameObject* dead = hud ? hud->deadUI.Get() : nullptr;
     if (!dead || !dead->activeInHierarchy()) {
         respawnPressed_ = false;
@@ -435,7 +428,7 @@ TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
     auto* ui = BattleRewardUI::Instance();
     // Gems grab's results screen leads to the reward window by its OK button.
     if (!okPressed_ && (!ui || !BattleRewardUI::IsShown())) {
-        auto* hud = GemsGrabHud();
+        auto* hud = ModeMatchReport::GemsHud();
         auto* results = hud ? hud->matchResultsUI.Get() : nullptr;
         std::string why;
         if (results && results->gameObject()->activeInHierarchy() &&
