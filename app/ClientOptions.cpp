@@ -78,6 +78,14 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
             out.training = true;
         } else if (a == "--battle") {
             out.battle = true;
+        } else if (a == "--mode") {
+            const char* v = value(a);
+            if (!v) return false;
+            out.mode = v;
+            if (out.mode != "gemsgrab" && out.mode != "duo") {
+                error = "--mode takes gemsgrab or duo";
+                return false;
+            }
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--simulate") {
@@ -99,6 +107,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& out, std::string& 
     }
     if ((out.training || out.battle) && !out.walk.empty()) {
         error = std::string(out.training ? "--training" : "--battle") + " and --walk cannot be combined";
+        return false;
+    }
+    if (!out.mode.empty() && !out.battle) {
+        error = "--mode needs --battle";
         return false;
     }
     if (out.training && out.battle) {
@@ -133,6 +145,8 @@ std::string ClientOptionsHelp() {
            "  --battle           once the lobby is shown, tap its battle button and follow the matchmade\n"
            "                     match to its result, its rewards and the lobby after them (implies\n"
            "                     --until Lobby); exit 0 there, 1 where it stops\n"
+           "  --mode gemsgrab|duo  with --battle: unlock the mode rotation and pick the gems-grab or the\n"
+           "                     duo battle-royale slot on the mode selection screen before the tap\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
            "  --verbose, -v      extra log lines\n"
            "  --help, -h         this text\n";

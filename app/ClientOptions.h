@@ -18,6 +18,7 @@ struct ClientOptions {
     std::string walk;         // the lobby walk script run once the lobby is shown
     bool training = false;    // once the lobby is shown, tap its training entry and follow the match
     bool battle = false;      // once the lobby is shown, tap its battle button and follow the matchmade match
+    std::string mode;         // with --battle: the rotation's mode chosen first ("gemsgrab", "duo"; empty: the lobby's)
     bool offline = false;     // no game server: the offline path
     bool demo = false;        // the demo configuration (sign-in without a server, offline training)
     std::string platformSignIn;  // the stand-in platform account's settings (signin.json)

@@ -9,6 +9,7 @@
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ShowGameModesUIButton.h"
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -16,10 +17,20 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/hud/GemsGrabMatchResultsUI.h"
+#include "modes/hud/GemsGrabUI.h"
 #include "modes/ScoreType.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
+#include "modes/rotation/GameModeSlotsController.h"
+#include "modes/screens/GameModeCellUI.h"
+#include "modes/screens/GameModesUI.h"
 #include "modes/slots/BuildScenes.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/catalog/ItemParams.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/sync/ProgressOperation.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -77,6 +88,23 @@ std::string NumberIn(const std::string& text) {
     return digits.empty() ? std::string("0") : digits;
 }
 
+// Presses a button as a finger would, or clicks it where the scene has no interface camera to tap
+// through; false when it is not there to press.
+bool PressButton(Engine::Transform* at, std::string& why) {
+    Gui::Button* button = at ? at->gameObject()->GetComponent<Gui::Button>() : nullptr;
+    if (!button || !button->isEnabled() || !button->gameObject()->activeInHierarchy()) {
+        why = "no active button";
+        return false;
+    }
+    if (Gui::UICamera::Current() && WalkTap(button->gameObject(), why)) {
+        why = "tapped";
+        return true;
+    }
+    why = Gui::UICamera::Current() ? "clicked: " + why : "clicked: the match scene has no interface camera to tap through";
+    button->Click();
+    return true;
+}
+
 }  // namespace
 
 void TrainingRoad::Print(const std::string& line) {
@@ -107,6 +135,8 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     ++stageFrames_;
     using Quillory::Lobby::LobbyController;
     switch (stage_) {
+        case Stage::ChooseMode:
+            return StepChooseMode();
         case Stage::Entry: {
             auto* lobby = LobbyController::Instance();
             // A new player's training tutorial shows its own entry screen over the lobby.
@@ -214,12 +244,14 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
             }
             const auto print = [this](const std::string& line) { Print(line); };
             hud_.Step(print);
+            modeReport_.Step(print);
+            PressRespawn();
             activity_.Step();
             PrintTip();
             if (result_) {
                 // The display's end (winners banner, reward window) comes before the result line.
                 if (resultAt_ == 0.0) resultAt_ = Engine::Time::time();
-                if (!hud_.EndReported(print)) {
+                if (!modeReport_.EndReported(print) || !hud_.EndReported(print)) {
                     if (Engine::Time::time() - resultAt_ <= kRewardSeconds) return Outcome::Running;
                     Print("the reward window did not open within " + std::to_string(static_cast<int>(kRewardSeconds)) + " s");
                 }
@@ -239,8 +271,9 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                     const auto secs = [pilot](Intent i) { return std::to_string(static_cast<int>(pilot->SecondsOf(i))); };
                     Print("autopilot: walked to enemies " + secs(Intent::Approach) + " s, stood and fired " +
                           secs(Intent::Shoot) + " s, backed off to reload " + secs(Intent::Reload) +
-                          " s, ran for the zone " + secs(Intent::Zone) + " s, tapped the ability button " +
-                          std::to_string(pilot->AbilityTaps()) + " time(s)");
+                          " s, ran for the zone " + secs(Intent::Zone) + " s" +
+                          (pilot->SecondsOf(Intent::Gem) > 0.0f ? ", fetched gems " + secs(Intent::Gem) + " s" : "") +
+                          ", tapped the ability button " + std::to_string(pilot->AbilityTaps()) + " time(s)");
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");
@@ -251,7 +284,10 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                         if (place != cells.end() && place->second.amount == 1) winner = id;
                     }
                 }
+                const auto* gemsHud = ModeMatchReport::GemsHud();
+                const auto* gemsResults = gemsHud ? gemsHud->matchResultsUI.Get() : nullptr;
                 const int32_t place = hud_.Place() > 0 ? hud_.Place()
+                                      : gemsResults ? gemsResults->LocalPlayerPlace()
                                       : mode ? mode->GetScore(Quillory::MyPlayerInfo::PlayerId(), Quillory::Modes::ScoreType::Place)
                                              : 0;
                 activity_.End();
@@ -290,6 +326,75 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
     return Outcome::Running;
 }
 
+TrainingRoad::Outcome TrainingRoad::StepChooseMode() {
+    using Quillory::GameModesSelection::GameModeCellUI;
+    using Quillory::GameModesSelection::GameModeSlotsController;
+    using Quillory::GameModesSelection::GameModesUI;
+    auto* lobby = Quillory::Lobby::LobbyController::Instance();
+    auto* loader = Core::SceneLoader::Instance();
+    if (!lobby || !lobby->IsStarted() || !loader || !loader->IsIdle() || loader->IsFading()) {
+        if (stageFrames_ > kWaitFrames) return Fail("the lobby did not start to choose mode " + modeName_ + " in");
+        return Outcome::Running;
+    }
+    auto& slots = GameModeSlotsController::Instance();
+    if (chooseStep_ == 0) {
+        // The rotation's slots open only for an owner of the game-modes item: the road grants it,
+        // as a player who reached it on the trophy road would hold it.
+        auto& inventory = Quillory::InventoryManager::Instance();
+        const auto item = Quillory::ItemParams::Create(GameModeSlotsController::kGameModesItemId, 1);
+        if (inventory.GetCount(*item) < 1) {
+            auto& sync = Quillory::ProgressSyncManager::Instance();
+            sync.BeginChanges(Quillory::ProgressOperation::Test);
+            inventory.Obtain(item, nullptr, Quillory::ItemObtainSource::None);
+            sync.EndChanges();
+            Print("granted the game-modes item " + std::to_string(GameModeSlotsController::kGameModesItemId) +
+                  " (the mode rotation opens for its owner)");
+        }
+        chooseStep_ = 1;
+        stageFrames_ = 0;
+        return Outcome::Running;
+    }
+    const Quillory::GameModesSelection::GameModeSlot* wanted = nullptr;
+    for (const auto& slot : slots.CurrentSlots()) {
+        if (slot.Info().Name == modeName_) wanted = &slot;
+    }
+    if (!wanted) {
+        if (stageFrames_ > kWaitFrames) return Fail("the mode rotation offers no slot of mode " + modeName_);
+        return Outcome::Running;
+    }
+    const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+    if (selection && selection->Name == modeName_) {
+        Print("chose \"" + modeName_ + "\" on the mode selection screen: mode " +
+              std::to_string(static_cast<int32_t>(selection->GameMode)) + " on \"" + selection->Map + "\", teams of " +
+              std::to_string(selection->TeamSize) + (selection->BrSpecificSpawn ? ", spawn zones chosen" : "") + " (" +
+              std::to_string(cellTaps_) + " taps on its cell)");
+        stage_ = Stage::Entry;
+        stageFrames_ = 0;
+        return Outcome::Running;
+    }
+    if (stageFrames_ > kWaitFrames) return Fail("the mode selection screen did not choose mode " + modeName_);
+    auto* picker = GameModesUI::Instance();
+    std::string why;
+    if (!picker || !picker->IsShown()) {
+        if (chooseStep_ != 1 && stageFrames_ % 30 != 0) return Outcome::Running;
+        auto* button = Quillory::Lobby::ShowGameModesUIButton::Instance();
+        if (!button) return Fail("the lobby has no mode selection button");
+        if (!WalkTap(button->gameObject(), why)) return Fail("the mode selection button: " + why);
+        chooseStep_ = 2;
+        return Outcome::Running;
+    }
+    // A new slot's first tap opens it (and pays its tokens); the next one chooses it.
+    if (stageFrames_ % 10 != 0) return Outcome::Running;
+    for (const auto& ref : picker->Cells()) {
+        GameModeCellUI* cell = ref.Get();
+        if (!cell || !cell->Slot() || cell->Slot()->Info().Name != modeName_) continue;
+        if (!WalkTap(cell->gameObject(), why)) return Fail("the " + modeName_ + " cell: " + why);
+        ++cellTaps_;
+        return Outcome::Running;
+    }
+    return Fail("the mode selection screen shows no cell of mode " + modeName_);
+}
+
 void TrainingRoad::PrintTip() {
     const auto* banner = Quillory::TrainerTipsController::Existing();
     const bool shown = banner && banner->IsShown() && banner->tipLabel.Get();
@@ -302,9 +407,37 @@ void TrainingRoad::PrintTip() {
     tipText_ = text;
 }
 
+void TrainingRoad::PressRespawn() {
+    // Gems grab's dead screen waits for a tap on its respawn button, as a person's would.
+    auto* hud = ModeMatchReport::GemsHud();
+    Engine::GameObject* dead = hud ? hud->deadUI.Get() : nullptr;
+    if (!dead || !dead->activeInHierarchy()) {
+        respawnPressed_ = false;
+        return;
+    }
+    if (respawnPressed_) return;
+    std::string why;
+    if (PressButton(dead->transform()->Find("RespawnButton/Collider"), why)) {
+        respawnPressed_ = true;
+        ++respawns_;
+        if (respawns_ == 1) Print("pressed the dead screen's respawn button (" + why + ")");
+    }
+}
+
 TrainingRoad::Outcome TrainingRoad::StepResult(Engine::World& world) {
     using Quillory::BattleRewardUI;
     auto* ui = BattleRewardUI::Instance();
+    // Gems grab's results screen leads to the reward window by its OK button.
+    if (!okPressed_ && (!ui || !BattleRewardUI::IsShown())) {
+        auto* hud = ModeMatchReport::GemsHud();
+        auto* results = hud ? hud->matchResultsUI.Get() : nullptr;
+        std::string why;
+        if (results && results->gameObject()->activeInHierarchy() &&
+            PressButton(results->transform()->Find("OkButton"), why)) {
+            okPressed_ = true;
+            Print("pressed the results screen's OK button (" + why + ")");
+        }
+    }
     if (!ui || !BattleRewardUI::IsShown() || !ui->RevealFinished()) {
         if (world.Scenes().GetActiveScene().name != map_) return Fail("the match left its scene before the result screen");
         if (stageFrames_ > kResultFrames) return Fail("the result screen did not finish its reveal");

@@ -7,6 +7,7 @@
 
 #include "MatchActivityReport.h"
 #include "MatchHudReport.h"
+#include "ModeMatchReport.h"
 
 namespace Engine {
 class World;
@@ -30,7 +31,9 @@ public:
     // Real seconds the matchmaking window may take to get its room and the map to load.
     static constexpr double kMatchmakingSeconds = 120.0;
 
-    explicit TrainingRoad(Kind kind = Kind::Training) : kind_(kind) {}
+    // A battle may first pick a slot of the mode rotation by its mode name ("GemsGrab").
+    explicit TrainingRoad(Kind kind = Kind::Training, std::string modeName = {})
+        : kind_(kind), modeName_(std::move(modeName)), stage_(modeName_.empty() ? Stage::Entry : Stage::ChooseMode) {}
     // Game time a loaded match has to reach its result.
     static constexpr double kMatchSeconds = 600.0;
     // Game time a loaded match scene has to show its game-mode controller.
@@ -50,11 +53,13 @@ private:
     // Frames the result screen has to finish its reveal, and the lobby to come back after it.
     static constexpr int64_t kResultFrames = 1800;
 
-    enum class Stage { Entry, Matchmaking, Loading, Match, Result, Lobby };
+    enum class Stage { ChooseMode, Entry, Matchmaking, Loading, Match, Result, Lobby };
+    Outcome StepChooseMode();
     Outcome StepMatchmaking(Engine::World& world);
     Outcome StepResult(Engine::World& world);
     std::string Label() const { return kind_ == Kind::Battle ? "match" : "training match"; }
     Outcome StepLobby();
+    void PressRespawn();
     void Print(const std::string& line);
     // A line when the trainer tip banner shows a new text.
     void PrintTip();
@@ -62,7 +67,11 @@ private:
     void Unsubscribe();
 
     Kind kind_;
-    Stage stage_ = Stage::Entry;
+    std::string modeName_;
+    Stage stage_;
+    // Choosing the mode: 0 the rotation unlocked, 1 the picker asked for, 2 the cell tapped.
+    int chooseStep_ = 0;
+    int32_t cellTaps_ = 0;
     // The matchmaking window as last printed, and the found room.
     bool windowShown_ = false;
     int32_t shownCount_ = -1;
@@ -90,7 +99,11 @@ private:
     int32_t localKills_ = 0;
     bool roundStarted_ = false;
     bool pressedBack_ = false;
+    bool respawnPressed_ = false;
+    int32_t respawns_ = 0;
+    bool okPressed_ = false;
     MatchHudReport hud_;
+    ModeMatchReport modeReport_;
     MatchActivityReport activity_;
     bool tipShown_ = false;
     std::string tipText_;

@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     }
     std::optional<TrainingRoad> trainingRoad;
     if (opt.training || opt.battle) {
-        trainingRoad.emplace(opt.battle ? TrainingRoad::Kind::Battle : TrainingRoad::Kind::Training);
+        // The rotation's slot names of the modes --mode picks.
+        const std::string modeName = opt.mode == "gemsgrab" ? "GemsGrab" : opt.mode == "duo" ? "BattleRoyaleDuo" : "";
+        trainingRoad.emplace(opt.battle ? TrainingRoad::Kind::Battle : TrainingRoad::Kind::Training, modeName);
         if (opt.until.empty()) opt.until = "Lobby";
     }
     std::unique_ptr<Engine::Clock> clock;

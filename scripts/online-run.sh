@@ -6,12 +6,15 @@
 # clients' result lines and the game server's records (scripts/online-verdict.js) and exits 0 only
 # when every client reached a result, the places differ, every client names the same winner and the
 # game server holds each player's match rewards.
-#   scripts/online-run.sh N [--processes P] [--kill-one] [client options...]
+#   scripts/online-run.sh N [--processes P] [--kill-one] [--mode gemsgrab|duo] [client options...]
 #   --processes P  P service processes (1 or 2) sharing one Redis (redis-server on a free loopback
 #                  port): client i takes its seat through process ((i - 1) mod P), and the run prints
 #                  which process held each room and through which the seats were reserved
 #   --kill-one     once every client's round has started, kills (SIGKILL) the process of the client
 #                  that owns the room (it runs the bots): the others must still reach their results
+#   --mode M       every client picks the rotation's gems-grab (gemsgrab) or duo battle-royale (duo)
+#                  slot on the lobby's mode selection screen before its tap; the players form teams
+#                  of two, and the verdict asks teammates to share their result and one team to win
 # QUILLORY_BIN names the client (default build/app/quillory).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,16 +22,26 @@ n="${1:?online-run.sh needs the number of clients}"
 shift
 processes=1
 kill_one=0
+mode=""
 pass=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --processes) processes="${2:?--processes needs a number}"; shift 2 ;;
     --kill-one) kill_one=1; shift ;;
+    --mode) mode="${2:?--mode needs gemsgrab or duo}"; pass+=(--mode "$mode"); shift 2 ;;
     *) pass+=("$1"); shift ;;
   esac
 done
 if ! [[ "$processes" =~ ^[12]$ ]]; then
   echo "[run] --processes takes 1 or 2" >&2
+  exit 2
+fi
+if [ -n "$mode" ] && [ "$mode" != gemsgrab ] && [ "$mode" != duo ]; then
+  echo "[run] --mode takes gemsgrab or duo" >&2
+  exit 2
+fi
+if [ -n "$mode" ] && [ "$n" != 4 ]; then
+  echo "[run] --mode plays two teams of two: it needs 4 clients" >&2
   exit 2
 fi
 if [ "$kill_one" = 1 ] && [ "$n" -lt 2 ]; then
@@ -137,6 +150,9 @@ done
 exec 4>&-
 exec 4>"$work/realtime.in"
 
+# A gems-grab round may run its five minutes when no team holds ten gems long enough.
+timeout=120
+[ -n "$mode" ] && timeout=480
 for i in $(seq 1 "$n"); do
   rport="${rports[$(((i - 1) % processes))]}"
   (
@@ -146,7 +162,7 @@ for i in $(seq 1 "$n"); do
     sed -u "s/^/[client $i] /" <"$work/client-$i.fifo" | tee "$work/client-$i.log" &
     log_pid=$!
     "$bin" --data "$root/assets" --data-dir "$work/client-$i" --server "http://127.0.0.1:$port" \
-      --realtime "http://127.0.0.1:$rport" --battle --until Lobby --timeout 120 "${pass[@]}" \
+      --realtime "http://127.0.0.1:$rport" --battle --until Lobby --timeout "$timeout" "${pass[@]}" \
       >"$work/client-$i.fifo" 2>&1 &
     pid=$!
     echo "$pid" >"$work/client-$i.pid"
@@ -215,7 +231,7 @@ if [ "$processes" -gt 1 ]; then
 fi
 
 set +e
-QUIL_KILLED_CLIENT="$killed" node "$root/scripts/online-verdict.js" "$work" "$n" "http://127.0.0.1:$port" "${status[@]}"
+QUIL_KILLED_CLIENT="$killed" QUIL_TEAM_MODE="$mode" node "$root/scripts/online-verdict.js" "$work" "$n" "http://127.0.0.1:$port" "${status[@]}"
 verdict=$?
 set -e
 if [ "$verdict" != 0 ]; then

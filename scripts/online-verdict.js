@@ -4,7 +4,10 @@
 // exits 0 only when every client exited 0 with a result line, the places differ, every client names
 // the same winner, and the game server holds each player's match reward batch. A client the run
 // killed on purpose (QUIL_KILLED_CLIENT, 1-based) is held to none of that: the others are, and none
-// of them may name the killed player the winner.
+// of them may name the killed player the winner. In a team mode (QUIL_TEAM_MODE, "gemsgrab" or
+// "duo") teammates share their result, the teams' results differ (or both are a draw) and the
+// winner names are not compared: a team holds the first place (gems grab's place is the player's
+// row on the team's score table, so teammates' places may differ).
 //   node online-verdict.js <run folder> <N> <game server URL> <exit status of client 1..N>
 const fs = require('fs');
 const path = require('path');
@@ -13,11 +16,13 @@ const http = require('http');
 const [folder, countText, server, ...statuses] = process.argv.slice(2);
 const count = Number(countText);
 const killed = Number(process.env.QUIL_KILLED_CLIENT || 0);
+const teamMode = process.env.QUIL_TEAM_MODE || '';
 // The reward batch's progress operation (BattleEnd_Reward).
 const REWARD_OPERATION = 7;
 
 const RESULT = /\] \[quillory\] result: (victory|defeat|draw|no result), place (\d+|-), (\d+) kills, (\d+) of (\d+) alive at the end, winner (\S+), paid (\d+|-) trophies and (\d+|-) tokens/;
 const PLAYER = /\] \[quillory\] player (\S+) tapped the lobby's battle button/;
+const TEAM = /\] \[quillory\] matchmaking found room "[^"]*": team (\d+)/;
 
 function get(url) {
   return new Promise((resolve) => {
@@ -40,6 +45,10 @@ function get(url) {
 function holdsReward(entry) {
   if (!entry || entry.id !== 63 || !entry.p || !Array.isArray(entry.p.c)) return false;
   return entry.p.c.some((c) => c && Array.isArray(c.u) && c.u[0] === REWARD_OPERATION);
+}
+
+function expectedCount() {
+  return killed ? count - 1 : count;
 }
 
 async function main() {
@@ -68,15 +77,34 @@ async function main() {
       clients.push(null);
       continue;
     }
-    clients.push({ i, id: p ? p[1] : '', result: m[1], place: m[2], kills: Number(m[3]), winner: m[6], trophies: m[7], tokens: m[8] });
+    const t = log.match(TEAM);
+    clients.push({ i, id: p ? p[1] : '', team: t ? t[1] : '-', result: m[1], place: m[2], kills: Number(m[3]), winner: m[6], trophies: m[7], tokens: m[8] });
   }
   const done = clients.filter((c) => c);
   const places = done.map((c) => c.place);
   if (places.some((p) => p === '-')) problems.push('a client knows no place');
-  if (new Set(places).size !== places.length) problems.push('two clients share a place (' + places.join(', ') + ')');
   const winners = new Set(done.map((c) => c.winner));
-  if (winners.size > 1) problems.push('the clients name different winners (' + [...winners].join(', ') + ')');
-  if (winners.has('-')) problems.push('a client names no winner');
+  const teams = new Map();
+  if (teamMode) {
+    for (const c of done) {
+      if (c.team === '-') problems.push('client ' + c.i + ' printed no team');
+      if (!teams.has(c.team)) teams.set(c.team, []);
+      teams.get(c.team).push(c);
+    }
+    if (done.length === expectedCount() && teams.size !== 2) problems.push('the clients form ' + teams.size + ' teams, not 2');
+    for (const [team, members] of teams) {
+      if (new Set(members.map((c) => c.result)).size > 1) {
+        problems.push('team ' + team + "'s clients differ: " + members.map((c) => c.result).join(' / '));
+      }
+    }
+    const results = [...teams.values()].map((members) => members[0].result);
+    const drawn = results.every((r) => r === 'draw');
+    if (!drawn && results.filter((r) => r === 'victory').length !== 1) problems.push('not one team won (' + results.join(', ') + ')');
+  } else {
+    if (new Set(places).size !== places.length) problems.push('two clients share a place (' + places.join(', ') + ')');
+    if (winners.size > 1) problems.push('the clients name different winners (' + [...winners].join(', ') + ')');
+    if (winners.has('-')) problems.push('a client names no winner');
+  }
   if (killedId && winners.has(killedId)) problems.push('the killed player ' + killedId + ' is named the winner');
   let rewarded = 0;
   for (const c of done) {
@@ -89,10 +117,13 @@ async function main() {
     if (log.some(holdsReward)) rewarded += 1;
     else problems.push('the game server holds no match reward for client ' + c.i + ' (' + c.id + ')');
   }
-  const expected = killed ? count - 1 : count;
+  const expected = expectedCount();
   const line = '[run] online: ' + done.length + ' of ' + expected + ' clients reached a result' +
     (killed ? ' (client ' + killed + ' killed)' : '') + '; places ' +
-    (places.length ? places.join(', ') : '-') + '; winner ' + (winners.size === 1 ? [...winners][0] : '-') +
+    (places.length ? places.join(', ') : '-') +
+    (teamMode
+      ? '; teams ' + [...teams].map(([team, members]) => team + ' ' + members[0].result).join(', ')
+      : '; winner ' + (winners.size === 1 ? [...winners][0] : '-')) +
     '; rewards on the game server for ' + rewarded + ' of ' + expected;
   if (problems.length === 0) {
     console.log(line + ': ok');

@@ -22,6 +22,12 @@
 #   scripts/run.sh --online N --kill-one
 #                                  kills the room owner's client once every round has started: the
 #                                  others must still reach their results
+#   scripts/run.sh --online 4 --mode gemsgrab|duo
+#                                  every client unlocks the mode rotation and picks the gems-grab or the duo
+#                                  battle-royale slot on the mode selection screen: two teams of two play it
+#                                  to its result; the mode's stages print per client (round-start screen, gem
+#                                  counters, a death's gems, results screen; spawn-zone choice, teammate
+#                                  pointers, name colours, revives)
 #   scripts/run.sh --platform-account ID
 #                                  signs the device in to the stand-in platform account ID (written to
 #                                  <client data folder>/platform/signin.json) and prints how its binding

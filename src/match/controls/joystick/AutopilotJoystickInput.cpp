@@ -13,6 +13,9 @@
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/scene/GameController.h"
+#include "match/scene/IMatchSession.h"
+#include "match/world/pickables/PickableItem.h"
+#include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
@@ -22,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/Services.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace Quillory::Match {
@@ -114,6 +118,22 @@ AutopilotJoystickInput::Intent AutopilotJoystickInput::Decide(PlayerBaseEntity& 
         retreatGoal_ = goal = position + glm::normalize(away) * kRetreatDistance;
         reloadLeft_ = kReloadRetreatTime;
         return Intent::Reload;
+    }
+    // Gems grab is won by holding gems: with nobody in the sights, the nearest lying gem is fetched.
+    if (Engine::Services::Of(*world()).Get<IMatchSession>().CurrentMode() == GameMode::GemsGrab) {
+        if (const PickableManager* pickables = PickableManager::Instance()) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const auto& [id, ref] : pickables->Pickables()) {
+                const PickableItem* item = ref.Get();
+                if (!item || item->pickableType != PickableType::Gem || !item->gameObject()->activeInHierarchy()) continue;
+                const float d = FlatDistance(position, item->transform()->position());
+                if (d < nearest) {
+                    nearest = d;
+                    goal = item->transform()->position();
+                }
+            }
+            if (std::isfinite(nearest)) return Intent::Gem;
+        }
     }
     const InGameTargets* targets = InGameTargets::Instance();
     if (!targets) return Intent::Idle;

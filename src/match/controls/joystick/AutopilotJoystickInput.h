@@ -24,10 +24,11 @@ class PlayerBaseEntity;
 // play. It walks to the nearest living enemy over the navigation mesh, lets go of the stick once
 // the player's own aim holds a target and there is ammunition (the controller then stands and
 // fires, as for a person), taps a ready ability button while it shoots, backs away while reloading,
-// and runs for the zone when near its edge. Only positions decide, so a seeded match replays.
+// runs for the zone when near its edge and, in gems grab, fetches the nearest gem when nobody is in
+// its sights. Only positions decide, so a seeded match replays.
 class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
   public:
-    enum class Intent : int32_t { Idle = 0, Shoot = 1, Approach = 2, Reload = 3, Zone = 4 };
+    enum class Intent : int32_t { Idle = 0, Shoot = 1, Approach = 2, Reload = 3, Zone = 4, Gem = 5 };
 
     static constexpr float kZoneMargin = 3.0f;
     static constexpr float kRepathPeriod = 0.5f;
@@ -96,7 +97,7 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     float sideSign_ = 1.0f;
     glm::vec3 retreatGoal_{0.0f};
     float reloadLeft_ = 0.0f;
-    std::array<float, 5> seconds_{};
+    std::array<float, 6> seconds_{};
     Engine::Ref<Abilities::InGameActivateAbilityButton> button_;
     float sinceButtonSearch_ = kButtonSearchPeriod;
     int32_t abilityTaps_ = 0;

@@ -1,0 +1,227 @@
+#include "ModeMatchReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/HpBarUI.h"
+#include "match/interface/UIPointerTeammate.h"
+#include "match/interface/UIPointersController.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/presentation/PlayerPresentation.h"
+#include "match/scene/GameController.h"
+#include "match/world/pickables/PickableItem.h"
+#include "match/world/pickables/PickableManager.h"
+#include "matchbase/InGameTargets.h"
+#include "modes/BattleRoyaleGameModeController.h"
+#include "modes/GemsGrabGameModeController.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/ScoreType.h"
+#include "modes/hud/GemsGrabMatchResultsUI.h"
+#include "modes/hud/GemsGrabRoundStartUI.h"
+#include "modes/hud/GemsGrabUI.h"
+#include "modes/hud/SpawnSideSelector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Quillory::Match::PlayerBaseEntity;
+
+std::vector<PlayerBaseEntity*> Players() {
+    std::vector<PlayerBaseEntity*> out;
+    if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
+        for (auto* registered : targets->PlayersList()) {
+            if (auto* p = dynamic_cast<PlayerBaseEntity*>(registered)) out.push_back(p);
+        }
+    }
+    return out;
+}
+
+PlayerBaseEntity* LocalPlayer() {
+    const auto* gc = Quillory::Match::GameController::Instance();
+    return gc ? gc->LocalPlayer() : nullptr;
+}
+
+std::string Text(const Engine::Ref<Gui::Label>& label) { return label.Get() ? label->text() : std::string("-"); }
+
+}  // namespace
+
+Quillory::Hud::GemsGrabUI* ModeMatchReport::GemsHud() {
+    auto* mode = Quillory::Modes::GemsGrabGameModeController::GgInstance();
+    return mode && mode->UiObject() ? mode->UiObject()->GetComponent<Quillory::Hud::GemsGrabUI>() : nullptr;
+}
+
+namespace {
+
+std::string Units(float d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", d);
+    return buf;
+}
+
+// The side a name colour of the health bar stands for.
+std::string ColourName(const Quillory::Match::HpBarUI& bar, const Gui::Color& c) {
+    if (c == bar.myNicknameColor) return "own";
+    if (c == bar.teammateNicknameColor) return "teammate";
+    if (c == bar.squadmateNicknameColor) return "squadmate";
+    if (c == bar.enemyNicknameColor) return "enemy";
+    return "other";
+}
+
+}  // namespace
+
+void ModeMatchReport::Step(const Printer& print) {
+    const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+    if (!selection) return;
+    if (selection->GameMode == Quillory::Match::GameMode::GemsGrab) StepGemsGrab(print);
+    else if (selection->TeamSize > 1) StepDuo(print);
+}
+
+void ModeMatchReport::StepGemsGrab(const Printer& print) {
+    auto* mode = Quillory::Modes::GemsGrabGameModeController::GgInstance();
+    auto* hud = GemsHud();
+    if (!mode || !hud) return;
+    if (!roundStartShown_ && hud->roundStartUI && hud->roundStartUI->IsShown()) {
+        roundStartShown_ = true;
+        std::string names;
+        for (const auto* group : {&hud->roundStartUI->myTeamCharacters, &hud->roundStartUI->enemyCharacters}) {
+            for (const auto& cell : *group) {
+                if (!cell.characterName || cell.characterName->text().empty()) continue;
+                names += (names.empty() ? "" : ", ") + cell.characterName->text();
+            }
+        }
+        print("round-start screen shown: " + (names.empty() ? std::string("no names") : names));
+    }
+    const std::string counters = Text(hud->myTeamGemCount) + " vs " + Text(hud->enemyTeamGemCount);
+    if (counters != counters_) {
+        counters_ = counters;
+        print("gem counters: own team " + Text(hud->myTeamGemCount) + ", enemy team " + Text(hud->enemyTeamGemCount));
+    }
+    using Quillory::Modes::ScoreType;
+    for (PlayerBaseEntity* p : Players()) {
+        const std::string id = p->PlayerId();
+        const bool dead = p->IsKilled();
+        if (dead && !killed_[id] && gems_[id] > 0) falls_[id] = Fall{p->transform()->position(), gems_[id], 0};
+        killed_[id] = dead;
+        if (!dead) gems_[id] = mode->GetScore(id, ScoreType::CurrentGems);
+    }
+    for (auto it = falls_.begin(); it != falls_.end();) {
+        Fall& fall = it->second;
+        int32_t near = 0;
+        if (const auto* pickables = Quillory::Match::PickableManager::Instance()) {
+            for (const auto& [pid, ref] : pickables->Pickables()) {
+                const auto* item = ref.Get();
+                if (item && item->pickableType == Quillory::Match::PickableType::Gem && item->gameObject()->activeInHierarchy() &&
+                    glm::length(item->transform()->position() - fall.at) <=
+                        Quillory::Modes::GemsGrabGameModeController::kGemScatterRadius + 0.5f)
+                    ++near;
+            }
+        }
+        const int32_t left = mode->GetScore(it->first, ScoreType::CurrentGems);
+        if ((left == 0 && near >= fall.gems) || ++fall.frames > 300) {
+            print("player " + it->first + " died holding " + std::to_string(fall.gems) + " gems: count now " +
+                  std::to_string(left) + ", " + std::to_string(near) + " gems lie where it fell");
+            it = falls_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ModeMatchReport::StepDuo(const Printer& print) {
+    auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
+    if (selector && !choiceShown_ && selector->container && selector->container->activeSelf()) {
+        choiceShown_ = true;
+        print(std::string("spawn-zone choice shown: this client ") +
+              (selector->roleAssigned ? (selector->isMainChooser ? "chooses for its team" : "waits for its teammate's choice")
+                                      : "has no role yet") +
+              ", " + std::to_string(selector->buttons.size()) + " zones");
+    }
+    PlayerBaseEntity* me = LocalPlayer();
+    if (selector && choiceShown_ && !choiceClosed_ && selector->choiceClosed) {
+        choiceClosed_ = true;
+        // The road taps no zone: the choice closes on its count-down.
+        print(std::string("spawn-zone choice closed on its count-down (this client ") +
+              (selector->isMainChooser ? "was" : "was not") + " its team's chooser)");
+    }
+    if (!me) return;
+    // Where the teammates stand once the round runs (the others' views have glided to their landing).
+    const auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance();
+    if (!landingShown_ && choiceClosed_ && mode && mode->IsMatchRunning() && !me->IsKilled()) {
+        landingShown_ = true;
+        std::string mate = "no teammate";
+        for (PlayerBaseEntity* p : Players()) {
+            if (p != me && p->IsSameTeam(*me)) {
+                mate = "teammate " + p->PlayerId() + " " +
+                       Units(glm::length(p->transform()->position() - me->transform()->position())) + " units away";
+            }
+        }
+        print("round running: this client's player landed, " + mate);
+    }
+    if (!pointersShown_) {
+        if (const auto* pointers = Quillory::Match::UIPointersController::Instance()) {
+            std::string to;
+            for (const auto& ref : pointers->Pointers()) {
+                const auto* pointer = ref.Get();
+                auto* target = pointer ? pointer->Teammate() : nullptr;
+                if (target) to += (to.empty() ? "" : ", ") + target->PlayerId();
+            }
+            if (!to.empty()) {
+                pointersShown_ = true;
+                print("teammate pointers: to " + to);
+            }
+        }
+    }
+    if (!coloursShown_ && choiceClosed_) {
+        std::map<std::string, int32_t> bySide;
+        std::string mate;
+        size_t seen = 0;
+        const auto players = Players();
+        for (PlayerBaseEntity* p : players) {
+            auto* presentation = p->GetComponent<Quillory::Match::PlayerPresentation>();
+            auto* container = presentation ? presentation->Container() : nullptr;
+            auto* bar = container ? container->healthBar.Get() : nullptr;
+            if (!bar || !bar->nickNameLabel) continue;
+            ++seen;
+            const std::string side = ColourName(*bar, bar->nickNameLabel->color());
+            ++bySide[side];
+            if (p != me && p->IsSameTeam(*me)) mate = p->PlayerId() + " " + side;
+        }
+        if (seen == players.size() && seen > 1) {
+            coloursShown_ = true;
+            std::string sides;
+            for (const auto& [side, n] : bySide) sides += (sides.empty() ? "" : ", ") + std::to_string(n) + " " + side;
+            print("name colours: " + sides + " (teammate " + (mate.empty() ? std::string("-") : mate) + ")");
+        }
+    }
+    if (mode) {
+        for (PlayerBaseEntity* p : Players()) {
+            const std::string id = p->PlayerId();
+            const bool reviving = mode->IsReviving(p);
+            if (reviving && !reviving_.count(id)) {
+                reviving_.insert(id);
+                print("revive of " + id + " (" + (p->IsSameTeam(*me) ? "own team" : "team " + std::to_string(p->PlayerTeam())) +
+                      ") started: " + std::to_string(mode->ReviveTime) + " s");
+            } else if (!reviving && reviving_.count(id)) {
+                reviving_.erase(id);
+                print(std::string("revive of ") + id + (p->IsKilled() ? " ended without it" : " done: back in the match"));
+            }
+        }
+    }
+}
+
+bool ModeMatchReport::EndReported(const Printer& print) {
+    const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+    if (!selection || selection->GameMode != Quillory::Match::GameMode::GemsGrab || resultsShown_) return true;
+    auto* hud = GemsHud();
+    auto* screen = hud ? hud->matchResultsUI.Get() : nullptr;
+    if (!screen) return true;
+    if (!screen->gameObject()->activeSelf()) return false;
+    resultsShown_ = true;
+    print("results screen: \"" + Text(screen->wonTeamLabel) + "\", gems own team " + Text(hud->myTeamGemCount) +
+          ", enemy team " + Text(hud->enemyTeamGemCount));
+    return true;
+}

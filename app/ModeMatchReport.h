@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace Quillory::Hud {
+class GemsGrabUI;
+}
+
+// What the team modes show on the way, for the online road: in gems grab the round-start screen,
+// the team gem counters, a death's gems thrown back and the results screen; in the duo battle
+// royale the spawn-zone choice, the teammate pointers, the name colours by side and the revives.
+class ModeMatchReport {
+public:
+    using Printer = std::function<void(const std::string&)>;
+    // Each frame of the match.
+    void Step(const Printer& print);
+    // After the result: true once the mode's own end screen has been printed (or it has none).
+    bool EndReported(const Printer& print);
+    // The gems-grab display, when the match plays gems grab.
+    static Quillory::Hud::GemsGrabUI* GemsHud();
+
+private:
+    void StepGemsGrab(const Printer& print);
+    void StepDuo(const Printer& print);
+
+    // Gems grab.
+    bool roundStartShown_ = false;
+    std::string counters_;
+    struct Fall {
+        glm::vec3 at{0.0f};
+        int32_t gems = 0;
+        int32_t frames = 0;
+    };
+    std::map<std::string, int32_t> gems_;
+    std::map<std::string, bool> killed_;
+    std::map<std::string, Fall> falls_;
+    bool resultsShown_ = false;
+    // Duo.
+    bool choiceShown_ = false;
+    bool choiceClosed_ = false;
+    bool landingShown_ = false;
+    bool pointersShown_ = false;
+    bool coloursShown_ = false;
+    std::set<std::string> reviving_;
+};

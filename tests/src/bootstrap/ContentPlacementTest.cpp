@@ -1,0 +1,542 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ComponentScan.h"
+#include "bootstrap/Bootstrap.h"
+#include "net/config/ConfigSystem.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// The match's subsystems, whose registered components the check follows.
+const std::vector<std::string> kMatchFolders = {"src/match", "src/matchbase", "src/modes", "src/bots",
+                                                "src/mobs",  "src/abilities", "src/visuals", "src/combat"};
+
+// Scenes of the index that nothing the program plays loads.
+const std::set<std::string> kUnplayedScenes = {"MobsTest"};
+
+// Reasons shared by many classes of the list below.
+constexpr const char* kKitBlock =
+    "a block of the combat kit: the shipped abilities, traps and bullets are made of the ability components, none of the kit's blocks";
+constexpr const char* kRendering = "a rendering piece no shipped scene or template places yet";
+constexpr const char* kAbilityPart = "an ability part no shipped ability or mode display uses yet";
+constexpr const char* kBotPart = "a bot piece (obstacle, decision condition, planner state) no shipped map places";
+constexpr const char* kNoContent = "no shipped scene or template places it";
+constexpr const char* kAddedByCode = "added by code (";
+
+// Registered match components that no content the program plays places, each with the reason: those
+// code adds first (the check confirms the code's AddComponent), then the rest. A class that content
+// comes to place must leave the list, and a new class that nothing places must join it.
+const std::map<std::string, std::string> kPlacedNowhere = {
+    {"AboveHeadUIController", "added by code (AboveHeadUIController)"},
+    {"AmmoController", "added by code (PlayerConfigurator)"},
+    {"AmmoSlotUI", "added by code (ReloadBarUI)"},
+    {"AutopilotJoystickInput", "added by code (AutopilotJoystickInput)"},
+    {"BaseBotAIController", "added by code (BotsModule)"},
+    {"BattleRoyaleBotAIController", "added by code (BotsModule)"},
+    {"BattleRoyalePluginGameModeController", "added by code (OfflinePluginHost)"},
+    {"BotLocalPlayerEntity", "added by code (BotsModule)"},
+    {"CameraSync", "added by code (ShadowsManager)"},
+    {"CanShowPlayerParticle", "added by code (VisualsModule)"},
+    {"CharacterViewSortController", "added by code (VisualsModule)"},
+    {"CharacterViewSortManager", "added by code (VisualsModule)"},
+    {"CombatFixedPointGetter", "added by code (CombatMoverExecution)"},
+    {"DamagePopupController", "added by code (DamagePopupController)"},
+    {"FakeTarget", "added by code (FakeTarget)"},
+    {"GemsGrabBotAIController", "added by code (BotsModule)"},
+    {"JoystickInput", "added by code (JoystickInput)"},
+    {"MessageReciever", "added by code (ShadowsManager)"},
+    {"MobAnimationEventsReceiver", "added by code (MobAnimatorController)"},
+    {"MyLocalPlayerEntity", "added by code (PlayerConfigurator)"},
+    {"NavMeshAgentController", "added by code (BaseBotAIController)"},
+    {"PlayerAbilitiesController", "added by code (ModesModule)"},
+    {"PlayerAnimationEventsReceiver", "added by code (PlayerConfigurator)"},
+    {"PlayerAttackCycle", "added by code (PlayerConfigurator)"},
+    {"PlayerController", "added by code (PlayerConfigurator)"},
+    {"PlayerGrassVisualController", "added by code (VisualsModule)"},
+    {"PlayerTargetFindController", "added by code (PlayerConfigurator)"},
+    {"TutorialBotAIController", "added by code (BotsModule)"},
+    {"CombatActivationExecuton", "named only by \"Combat/DestructibleShield\", which nothing the program plays loads (test material)"},
+    {"CombatCycleLogicExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatDamagableEntityExecution", "named only by \"Combat/DestructibleShield\", which nothing the program plays loads (test material)"},
+    {"CombatDamageExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatDamageableListExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatDamageableListInRadiusGetter", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatParticlePlayExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatResetExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
+    {"CombatUnit", "named only by \"Combat/DamageZone\" and \"Combat/DestructibleShield\", which nothing the program plays loads (test material)"},
+    {"GroundHighlightController", "named only by \"Effects/GroundWave\", which nothing the program plays loads (test material)"},
+    {"BuffTargetOnHitAbilityComponent", kAbilityPart},
+    {"BuffsManagerCalls", kAbilityPart},
+    {"ComboDamageAbillityComponent", kAbilityPart},
+    {"DamageAroundAbilityDeactEffect", kAbilityPart},
+    {"DoubleShotAbilityComponent", kAbilityPart},
+    {"DoubleShotAbilityComponentOverrideBullets", kAbilityPart},
+    {"FlameSwordsAbilityComponent", kAbilityPart},
+    {"GadgetChargesCountUI", kAbilityPart},
+    {"OneAbillityBRInGameAbilitiesUI", kAbilityPart},
+    {"ReplaceBulletAbilityComponent", kAbilityPart},
+    {"AntAIState", kBotPart},
+    {"BaseBotDecisionCondition", kBotPart},
+    {"BaseBotDynamicObstacle", kBotPart},
+    {"BotPropsNavigationController", kBotPart},
+    {"TransformOnTheWayFromZOneBotDecisionCondition", kBotPart},
+    {"BloomQuad", kRendering},
+    {"BloomRenderController", kRendering},
+    {"CameraBloomController", kRendering},
+    {"CameraFacingBillboardWithFreezeAxis", kRendering},
+    {"CameraReplaceShader", kRendering},
+    {"CameraScaler", kRendering},
+    {"ChangeScaleAfterAnimation", kRendering},
+    {"ChangeTextureByAnimEvent", kRendering},
+    {"CircleDrawer", kRendering},
+    {"CloudsGenerator", kRendering},
+    {"CommandBufferGrass", kRendering},
+    {"FloorAnimatedPointer", kRendering},
+    {"FreezeRotation", kRendering},
+    {"GroundHighlightGenerator", kRendering},
+    {"LightController", kRendering},
+    {"LightmapExclude", kRendering},
+    {"LightmapManager", kRendering},
+    {"LightmapTarget", kRendering},
+    {"LookAtCameraSwfConstraint", kRendering},
+    {"MessageSender", kRendering},
+    {"ParallaxController", kRendering},
+    {"RestartParticleWhenEnabled", kRendering},
+    {"RotationLock", kRendering},
+    {"RotatorToCamera", kRendering},
+    {"Rotator_FXFARE", kRendering},
+    {"TrailRendererCutter", kRendering},
+    {"TreeController", kRendering},
+    {"UVAnimationMover_FXFARE", kRendering},
+    {"ZTMB_Splitter", kRendering},
+    {"ZTMB_Static", kRendering},
+    {"CanShowCharacterParticle", kKitBlock},
+    {"CombatAbilityAnimationExecution", kKitBlock},
+    {"CombatAbilityComponentMediator", kKitBlock},
+    {"CombatAboveHeadEffectMarksV2ExcecutionController", kKitBlock},
+    {"CombatAboveHeadProgressBar", kKitBlock},
+    {"CombatActivatedByDamageableContainer", kKitBlock},
+    {"CombatActivatedEntityGetter", kKitBlock},
+    {"CombatAddAdditionalEventExecution", kKitBlock},
+    {"CombatAddMarkToDamagable", kKitBlock},
+    {"CombatAirPlaneExecution", kKitBlock},
+    {"CombatAmmoCountGetter", kKitBlock},
+    {"CombatAmmoEmptyChecker", kKitBlock},
+    {"CombatAnimatorInstanceGetter", kKitBlock},
+    {"CombatBanExcecution", kKitBlock},
+    {"CombatBaseCondition", kKitBlock},
+    {"CombatBaseListner", kKitBlock},
+    {"CombatBaseStateExecution", kKitBlock},
+    {"CombatBlockJoystickRotationExecution", kKitBlock},
+    {"CombatBlockerMoverByRadius", kKitBlock},
+    {"CombatBoolCacheContainer", kKitBlock},
+    {"CombatBoolCacherExecution", kKitBlock},
+    {"CombatBoxCastCollisonDetection", kKitBlock},
+    {"CombatBuffCompensation", kKitBlock},
+    {"CombatBuffExecution", kKitBlock},
+    {"CombatBulletHitDamageableGetter", kKitBlock},
+    {"CombatBulletHitMediatorAbilityComponent", kKitBlock},
+    {"CombatBulletHitTransformPointGetter", kKitBlock},
+    {"CombatCacheActivatedByDamageableExecution", kKitBlock},
+    {"CombatCacheDamageableExecution", kKitBlock},
+    {"CombatCachePositionExecution", kKitBlock},
+    {"CombatCameraSetSizeExecution", kKitBlock},
+    {"CombatCastCollisionHitPointGetter", kKitBlock},
+    {"CombatCastCollisionRaycastHitGetter", kKitBlock},
+    {"CombatChangeStateSynchExecution", kKitBlock},
+    {"CombatCheckDamageableTargetChangedExecution", kKitBlock},
+    {"CombatCheckDistanceStepExecution", kKitBlock},
+    {"CombatCheckMarksByListEventsExcecution", kKitBlock},
+    {"CombatCheckMarksExcecution", kKitBlock},
+    {"CombatCheckOutOfZoneExecution", kKitBlock},
+    {"CombatClearEffectsExecution", kKitBlock},
+    {"CombatCollisionCheckExecution", kKitBlock},
+    {"CombatCollisionPermanentCheckingExecution", kKitBlock},
+    {"CombatConditionAmmoPlayer", kKitBlock},
+    {"CombatConditionCheckEntityNull", kKitBlock},
+    {"CombatConditionCheckVisibleEntity", kKitBlock},
+    {"CombatConditionCheckVisibleObject", kKitBlock},
+    {"CombatConditionDistanceToTarget", kKitBlock},
+    {"CombatConditionDoorBetweenTwoPoints", kKitBlock},
+    {"CombatConditionHasDamagable", kKitBlock},
+    {"CombatConditionIsKilledDamagableExecution", kKitBlock},
+    {"CombatConditionLookToTarget", kKitBlock},
+    {"CombatConditionParameterExecution", kKitBlock},
+    {"CombatConditionSameTarget", kKitBlock},
+    {"CombatConditionTargetPlayer", kKitBlock},
+    {"CombatConditionThereIsTarget", kKitBlock},
+    {"CombatConditionUnitIsShooting", kKitBlock},
+    {"CombatConstBoolGetter", kKitBlock},
+    {"CombatCountMarksGetter", kKitBlock},
+    {"CombatCounterExecution", kKitBlock},
+    {"CombatCurrentDamagableTargetGetter", kKitBlock},
+    {"CombatCurrentTargetGetter", kKitBlock},
+    {"CombatDamagableBySaverDataGetter", kKitBlock},
+    {"CombatDamagableEntityExecutionGetter", kKitBlock},
+    {"CombatDamagableGetterByTargetableGetter", kKitBlock},
+    {"CombatDamagableSaver", kKitBlock},
+    {"CombatDamagableToTargetGetter", kKitBlock},
+    {"CombatDamageHandlerDealerGetter", kKitBlock},
+    {"CombatDamageHandlerExecution", kKitBlock},
+    {"CombatDamageableCollisionGetter", kKitBlock},
+    {"CombatDamageableContainer", kKitBlock},
+    {"CombatDamageableEntity", kKitBlock},
+    {"CombatDamageableFilterExecution", kKitBlock},
+    {"CombatDamageableListInColliderGetter", kKitBlock},
+    {"CombatDamageableTransformPointGetter", kKitBlock},
+    {"CombatDamageableTypeFilter", kKitBlock},
+    {"CombatDeactivateAbilityExecution", kKitBlock},
+    {"CombatDeathHandlerExecution", kKitBlock},
+    {"CombatDotExecution", kKitBlock},
+    {"CombatDrawLineExecution", kKitBlock},
+    {"CombatDrawRayCastDamageableGetter", kKitBlock},
+    {"CombatDrawRayCastHitExecution", kKitBlock},
+    {"CombatDroneController", kKitBlock},
+    {"CombatDroneMover", kKitBlock},
+    {"CombatDropSpeedDroneMoverExecution", kKitBlock},
+    {"CombatEffectExecution", kKitBlock},
+    {"CombatEffectMarkDamagableGetter", kKitBlock},
+    {"CombatEffectMarkHandler", kKitBlock},
+    {"CombatEffectMarkTransformPointGetter", kKitBlock},
+    {"CombatEffectMarkUIHandler", kKitBlock},
+    {"CombatEffectMarksExcecutionController", kKitBlock},
+    {"CombatEntitiesGetter", kKitBlock},
+    {"CombatEntity", kKitBlock},
+    {"CombatEntityActivationExecution", kKitBlock},
+    {"CombatEntityCacheContainer", kKitBlock},
+    {"CombatEntityCacherExecution", kKitBlock},
+    {"CombatEntityDamageableGetter", kKitBlock},
+    {"CombatEntityDeactivationExecution", kKitBlock},
+    {"CombatEntityDeactivationNetworkEventsExecution", kKitBlock},
+    {"CombatEntityInstanceGetter", kKitBlock},
+    {"CombatEntityListCacheContainer", kKitBlock},
+    {"CombatEntityParentGetter", kKitBlock},
+    {"CombatEntityPoolGetter", kKitBlock},
+    {"CombatEntityPoolGetterForWeapon", kKitBlock},
+    {"CombatEntitySynchPositionAndRotation", kKitBlock},
+    {"CombatEntityTargetDamageableGetter", kKitBlock},
+    {"CombatEntityTransformPointGetter", kKitBlock},
+    {"CombatEntityVisualContainerPoolGetter", kKitBlock},
+    {"CombatExecutionAfterSynchExecution", kKitBlock},
+    {"CombatExecutionEntityGetter", kKitBlock},
+    {"CombatFloatingParameterExecution", kKitBlock},
+    {"CombatFollowTargetMover", kKitBlock},
+    {"CombatGetDamageDamagableExecution", kKitBlock},
+    {"CombatHandledDamageConvertExecution", kKitBlock},
+    {"CombatHealingExecution", kKitBlock},
+    {"CombatHittedDamageableTransformGetter", kKitBlock},
+    {"CombatImmortalityExecution", kKitBlock},
+    {"CombatInGrassDeanonymizerExecution", kKitBlock},
+    {"CombatInstaKillPropsExecution", kKitBlock},
+    {"CombatKillShotBarExecution", kKitBlock},
+    {"CombatKillShotStopCarretExecution", kKitBlock},
+    {"CombatLastShootedDamagableTargetGetter", kKitBlock},
+    {"CombatLastShootedTargetableGetter", kKitBlock},
+    {"CombatLegacyWeaponMediator", kKitBlock},
+    {"CombatLogExecution", kKitBlock},
+    {"CombatModifierTransformPointOffsetGetter", kKitBlock},
+    {"CombatMoverByNavMeshExcecution", kKitBlock},
+    {"CombatMoverExecution", kKitBlock},
+    {"CombatMoverToTarget", kKitBlock},
+    {"CombatMoverToTargetByNavMesh", kKitBlock},
+    {"CombatMoverToTargetByPoints", kKitBlock},
+    {"CombatMultiplierSpeedExecution", kKitBlock},
+    {"CombatObjectVisibleGetter", kKitBlock},
+    {"CombatOnShootMediatorAbilityComponent", kKitBlock},
+    {"CombatParameterCalculation", kKitBlock},
+    {"CombatParameterEffectExecution", kKitBlock},
+    {"CombatParametrCacherExecution", kKitBlock},
+    {"CombatParticle", kKitBlock},
+    {"CombatParticleExecution", kKitBlock},
+    {"CombatPlayAnimationExecution", kKitBlock},
+    {"CombatPlayerAbilityDamageDealerGetter", kKitBlock},
+    {"CombatPlayerAnimationExecution", kKitBlock},
+    {"CombatPlayerAnimatorStopper", kKitBlock},
+    {"CombatPlayerDamageEffectExecution", kKitBlock},
+    {"CombatPlayerSetFullAmmo", kKitBlock},
+    {"CombatPositionContainer", kKitBlock},
+    {"CombatProgressBarExecution", kKitBlock},
+    {"CombatProjectile", kKitBlock},
+    {"CombatProjectileBulletVisualParticleLayerSetter", kKitBlock},
+    {"CombatProjectileExecution", kKitBlock},
+    {"CombatProjectileTargetGetter", kKitBlock},
+    {"CombatProjectileTargetTransformPointGetter", kKitBlock},
+    {"CombatQueueTransformPointGetter", kKitBlock},
+    {"CombatRecoverAmmoExecution", kKitBlock},
+    {"CombatRemoteBoolGetter", kKitBlock},
+    {"CombatRemoteDamageableGetter", kKitBlock},
+    {"CombatRemoteEntityCacherExecution", kKitBlock},
+    {"CombatRemoteExecution", kKitBlock},
+    {"CombatRemoteMoverExecution", kKitBlock},
+    {"CombatRemoteRendererGetter", kKitBlock},
+    {"CombatRemoteSetVisibleExecution", kKitBlock},
+    {"CombatRemoteTransformPointGetter", kKitBlock},
+    {"CombatRemoveMarkExecution", kKitBlock},
+    {"CombatRendererInstanceGetter", kKitBlock},
+    {"CombatReplaceEntityGetterExecution", kKitBlock},
+    {"CombatReplaceEventExecutionExecution", kKitBlock},
+    {"CombatRepositionToTransformPointExecution", kKitBlock},
+    {"CombatResetExecutions", kKitBlock},
+    {"CombatResetTweenersExecution", kKitBlock},
+    {"CombatRotateToTargetExecution", kKitBlock},
+    {"CombatRotationExecution", kKitBlock},
+    {"CombatSameDamageableCheckExecution", kKitBlock},
+    {"CombatSelfDamageableGetter", kKitBlock},
+    {"CombatSetAmmoBarColorExecution", kKitBlock},
+    {"CombatSetEnabledComponentExecution", kKitBlock},
+    {"CombatSetInvisibleLocalExecution", kKitBlock},
+    {"CombatSetMaterialExecution", kKitBlock},
+    {"CombatSetParentExecution", kKitBlock},
+    {"CombatSetRotationMethodExecution", kKitBlock},
+    {"CombatSetVisibleExecution", kKitBlock},
+    {"CombatShootingHandlerExecution", kKitBlock},
+    {"CombatSoundExecution", kKitBlock},
+    {"CombatStartTweenersExecution", kKitBlock},
+    {"CombatStartVisibleHandlerExecution", kKitBlock},
+    {"CombatStateControllerExecution", kKitBlock},
+    {"CombatSuicideExecution", kKitBlock},
+    {"CombatSwitchVisibleExecution", kKitBlock},
+    {"CombatTapticExecution", kKitBlock},
+    {"CombatTargetCacherExecution", kKitBlock},
+    {"CombatTargetContainer", kKitBlock},
+    {"CombatTargetHandlerClearExecution", kKitBlock},
+    {"CombatTargetHandlerExecution", kKitBlock},
+    {"CombatTimerCheckExecution", kKitBlock},
+    {"CombatTrajectoryMover", kKitBlock},
+    {"CombatTransformPointBySaverGetter", kKitBlock},
+    {"CombatTransformPointInWorldGetter", kKitBlock},
+    {"CombatTransformPointInstanceGetter", kKitBlock},
+    {"CombatTransformPointOffsetGetter", kKitBlock},
+    {"CombatTransformPointOnGroundGetter", kKitBlock},
+    {"CombatTransformPointPlayerWeapon", kKitBlock},
+    {"CombatTransformPointRandomOffsetGetter", kKitBlock},
+    {"CombatTransformPointSaverExecution", kKitBlock},
+    {"CombatTransformPointsDistanceCalculation", kKitBlock},
+    {"CombatUIProgressBar", kKitBlock},
+    {"CombatUnitSynch", kKitBlock},
+    {"CombatUnitSynchDrawLine", kKitBlock},
+    {"CombatUseAmmoExecution", kKitBlock},
+    {"CombatVisibleObjectHandlerExecution", kKitBlock},
+    {"CombatVisualContainerExcecution", kKitBlock},
+    {"CombatVisualTeamMaterialsExecution", kKitBlock},
+    {"CombatWeapon", kKitBlock},
+    {"CombatWeaponMediatorTargetGetter", kKitBlock},
+    {"CombatWeaponMediatorTargetTransformPointGetter", kKitBlock},
+    {"PlayerObjectVisibility", kKitBlock},
+    {"ResetOnDisable", kKitBlock},
+    {"ArrowBullet", kNoContent},
+    {"BadConnectionControllerUI", kNoContent},
+    {"BaseGameModeCondition", kNoContent},
+    {"BasePluginGameModeController", kNoContent},
+    {"BaseRoundStartUI", kNoContent},
+    {"BaseSpectatorUiController", kNoContent},
+    {"BoxDamageWeapon", kNoContent},
+    {"BulletComponentScaleDamageMuliplier", kNoContent},
+    {"BulletSingleVisualSettings", kNoContent},
+    {"ControlSchemeWindow", kNoContent},
+    {"GameModeConditionsController", kNoContent},
+    {"GameModeHealthRegeneration", kNoContent},
+    {"InGameCombinedEffect", kNoContent},
+    {"InGameEffect", kNoContent},
+    {"InGameParticleEffect", kNoContent},
+    {"InGameSwfEffect", kNoContent},
+    {"JoyctickBlockWindow", kNoContent},
+    {"LogicGMCondition", kNoContent},
+    {"MultiShotgunWeapon", kNoContent},
+    {"ParticleBulletVisualSettings", kNoContent},
+    {"ParticleContainer", kNoContent},
+    {"ParticlePlayerEffectContainer", kNoContent},
+    {"ParticlePlayerVariantEffect", kNoContent},
+    {"PhotonOnApplicationPauseChecker", kNoContent},
+    {"PlayerAnimationController", kNoContent},
+    {"PlayerMovementSynchPrediction1", kNoContent},
+    {"PlayerMovementSynchPrediction2", kNoContent},
+    {"PlayerSpecificEffects", kNoContent},
+    {"PlayerTableItem", kNoContent},
+    {"PreShootVisualContainer", kNoContent},
+    {"RangeDamageWeapon", kNoContent},
+    {"SawSceneTrap", kNoContent},
+    {"SkinLinks", kNoContent},
+    {"SnowballBullet", kNoContent},
+    {"TargetShotgunWeapon", kNoContent},
+    {"TimerGMCondition", kNoContent},
+    {"ToxicBullet", kNoContent},
+    {"TurnObjOnPlayerEffect", kNoContent},
+    {"UIPointerBase", kNoContent},
+    {"WeaponComponentBoxCastRangeTargets", kNoContent},
+    {"WeaponComponentColliderRangeTargets", kNoContent},
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The string literals of the game code: the template paths it names, whole or as a folder prefix.
+std::set<std::string> CodeLiterals(std::map<std::string, std::set<std::string>>& addedByCode) {
+    std::set<std::string> out;
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const std::regex added(R"(AddComponent<\s*(?:[\w]+::)*(\w+)\s*>)");
+    const auto src = ComponentScan::Root() / "src";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string text = ReadFile(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
+        const std::string rel = std::filesystem::relative(e.path(), ComponentScan::Root()).string();
+        for (std::sregex_iterator it(text.begin(), text.end(), added), end; it != end; ++it) addedByCode[(*it)[1]].insert(rel);
+    }
+    return out;
+}
+
+// Every string of a document, with the documents held in its strings (the embedded configuration
+// keeps each configuration as a JSON text).
+void Strings(const Engine::Json& j, std::vector<std::string>& out, int depth = 0) {
+    if (depth > 64) return;
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        out.push_back(s);
+        if (!s.empty() && (s.front() == '{' || s.front() == '[')) {
+            const auto inner = Engine::Json::parse(s, nullptr, false);
+            if (!inner.is_discarded()) Strings(inner, out, depth + 1);
+        }
+    } else if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) Strings(v, out, depth + 1);
+    } else if (j.is_array()) {
+        for (const auto& v : j) Strings(v, out, depth + 1);
+    }
+}
+
+bool IsTree(const Engine::Json& j) {
+    return j.is_object() && (j.contains("components") || j.contains("children") || j.contains("template"));
+}
+
+void Collect(Engine::GameObject* go, std::map<std::string, std::set<std::string>>& placed, const std::string& where) {
+    if (!go) return;
+    for (const auto& c : go->components()) placed[ComponentScan::ShortTypeName(*c)].insert(where);
+    for (Engine::Transform* child : go->transform()->children()) Collect(child->gameObject(), placed, where);
+}
+
+// Loads what the program plays through the real readers: the scenes of the scene index, then every
+// document a string of the code or of a loaded document names (as a whole path, or under a folder
+// prefix the code names), building each object tree. Returns the components each tree placed.
+std::map<std::string, std::set<std::string>> PlacedByContent(Engine::World& world, const std::set<std::string>& literals,
+                                                             std::set<std::string>& loaded) {
+    auto& res = world.resources();
+    std::set<std::string> prefixes;
+    for (const auto& l : literals) {
+        if (l.size() > 1 && l.back() == '/' && l.find(' ') == std::string::npos) prefixes.insert(l);
+    }
+    std::deque<std::string> todo;
+    std::set<std::string> seen;
+    auto offer = [&](const std::string& s) {
+        if (s.empty() || s.size() > 200 || s.find_first_of(" \n{}\"") != std::string::npos) return;
+        auto tryPath = [&](const std::string& p) {
+            if (seen.insert(p).second && res.Exists(p)) todo.push_back(p);
+        };
+        tryPath(s);
+        if (s.find('/') == std::string::npos || s.find('/') == s.size() - 1) {
+            for (const auto& pre : prefixes) tryPath(pre + s);
+        }
+    };
+    const auto index = res.LoadJson("scenes/index");
+    if (index) {
+        for (const auto& name : index->value("scenes", Engine::Json::array())) {
+            if (name.is_string() && !kUnplayedScenes.count(name.get<std::string>())) offer("scenes/" + name.get<std::string>());
+        }
+    }
+    offer("config/EmbeddedConfig." + Quillory::ConfigSystem::PlatformName());
+    for (const auto& l : literals) {
+        if (l.rfind("scenes/", 0) == 0) continue;  // scenes come from the index
+        offer(l);
+    }
+    std::map<std::string, std::set<std::string>> placed;
+    while (!todo.empty()) {
+        const std::string path = todo.front();
+        todo.pop_front();
+        const auto doc = res.LoadJson(path);
+        if (!doc) continue;
+        loaded.insert(path);
+        std::vector<std::string> strings;
+        Strings(*doc, strings);
+        for (const auto& s : strings) offer(s);
+        if (path.rfind("scenes/", 0) == 0) {
+            for (const auto& node : doc->value("objects", Engine::Json::array())) {
+                Collect(res.BuildUnwoken(node, nullptr, path), placed, path);
+                if (node.contains("template") && node["template"].is_string()) offer(node["template"].get<std::string>());
+            }
+        } else if (IsTree(*doc)) {
+            Collect(res.BuildUnwoken(*doc, nullptr, path), placed, path);
+        }
+    }
+    return placed;
+}
+
+// Every component class the match's subsystems register is placed by some content the program
+// plays (a scene of the index, or a template the code or that content names), or is listed with
+// the reason nothing places it.
+TEST(ContentPlacement, EveryRegisteredMatchComponentIsPlacedByPlayedContentOrListed) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), ComponentScan::Root() / "assets");
+    Engine::World::Scope s(tw.world());
+    const Engine::ComponentRegistry& registry = tw.world().Registry();
+    const ComponentScan::Classes classes = ComponentScan::Scan(kMatchFolders);
+    std::set<std::string> registered;
+    for (const auto& name : ComponentScan::ComponentClasses(classes)) {
+        if (registry.Find(name)) registered.insert(name);
+    }
+    ASSERT_GT(registered.size(), 300u) << "the scan must see the match's components";
+
+    std::map<std::string, std::set<std::string>> addedByCode;
+    const std::set<std::string> literals = CodeLiterals(addedByCode);
+    std::set<std::string> loaded;
+    const auto placed = PlacedByContent(tw.world(), literals, loaded);
+    ASSERT_TRUE(loaded.count("scenes/Tutorial_battle")) << "the played scenes must be read";
+
+    std::vector<std::string> nowhere;
+    size_t byContent = 0;
+    size_t byCode = 0;
+    for (const auto& name : registered) {
+        if (placed.count(name)) {
+            ++byContent;
+            EXPECT_FALSE(kPlacedNowhere.count(name)) << name << " is placed by " << *placed.at(name).begin()
+                                                     << ": take it off the list";
+            continue;
+        }
+        nowhere.push_back(name);
+        if (auto it = kPlacedNowhere.find(name); it != kPlacedNowhere.end() && it->second.rfind(kAddedByCode, 0) == 0) {
+            ++byCode;
+            EXPECT_TRUE(addedByCode.count(name)) << name << " is listed as added by code, but no code adds it";
+        }
+        EXPECT_TRUE(kPlacedNowhere.count(name))
+            << name << " (" << *classes.at(name).files.begin() << ") is registered for templates, but no content the program plays places it"
+            << (addedByCode.count(name) ? " (code adds it in " + *addedByCode.at(name).begin() + ")" : std::string());
+    }
+    for (const auto& [name, reason] : kPlacedNowhere) {
+        EXPECT_TRUE(registered.count(name)) << name << " is no longer a registered match component";
+        EXPECT_FALSE(reason.empty()) << name;
+    }
+    std::cout << "[content] " << registered.size() << " registered match components: " << byContent
+              << " placed by played content (" << loaded.size() << " documents read), " << byCode
+              << " added by code only, " << nowhere.size() - byCode << " placed nowhere\n";
+}
+
+}  // namespace
