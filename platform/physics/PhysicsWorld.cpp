@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ITriggerReceiver.h"
@@ -219,6 +220,8 @@ struct PhysicsWorld::Impl {
     uint64_t nextSeq = 1;
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
+    // The bodies on each transform, by the transform's object slot.
+    std::vector<std::vector<ColliderBody*>> bySlot;
 
     ~Impl() {
         for (auto& b : bodies) {
@@ -299,6 +302,10 @@ void PhysicsWorld::Add(Collider& c) {
     body->object->setWorldTransform(Pose(body->position, rot));
     impl_->world->addCollisionObject(body->object.get());
     c.body_ = body.get();
+    const size_t slot = c.transform()->slotIndex();
+    if (slot >= impl_->bySlot.size()) impl_->bySlot.resize(slot + 1);
+    impl_->bySlot[slot].push_back(body.get());
+    if (world_) world_->Get<TransformChanges>().Watch(c.transform(), true);
     impl_->bodies.push_back(std::move(body));
 }
 
@@ -315,6 +322,11 @@ void PhysicsWorld::Remove(Collider& c) {
         }
     }
     impl_->world->removeCollisionObject(b->object.get());
+    const size_t slot = c.transform()->slotIndex();
+    if (slot < impl_->bySlot.size()) std::erase(impl_->bySlot[slot], b);
+    if (world_) {
+        if (auto* changes = world_->Find<TransformChanges>()) changes->Watch(c.transform(), false);
+    }
     auto& list = impl_->bodies;
     const size_t i = b->index;
     if (i + 1 != list.size()) {
@@ -333,7 +345,20 @@ void PhysicsWorld::SyncOne(Collider& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& b : impl_->bodies) impl_->Place(*b, false);
+    TransformChanges* changes = world_ ? world_->Find<TransformChanges>() : nullptr;
+    if (!changes) {
+        for (auto& b : impl_->bodies) impl_->Place(*b, false);
+        return;
+    }
+    // Only bodies whose transform changed since their placement can move; placed in the order of
+    // the body list, as a walk over all of them would.
+    if (!changes->Any()) return;
+    std::vector<ColliderBody*> due;
+    changes->Take([&](size_t slot) {
+        if (slot < impl_->bySlot.size()) due.insert(due.end(), impl_->bySlot[slot].begin(), impl_->bySlot[slot].end());
+    });
+    std::sort(due.begin(), due.end(), [](const ColliderBody* a, const ColliderBody* b) { return a->index < b->index; });
+    for (ColliderBody* b : due) impl_->Place(*b, false);
 }
 
 void PhysicsWorld::Simulate() {
