@@ -99,8 +99,6 @@ class BotsRegistry {
     tsl::ordered_map<std::string, bool> abilityActive_;
     std::map<std::string, std::shared_ptr<BasePlayAgainsAbilityLogic>> playAgainstLogics_;
     tsl::ordered_map<std::string, Enemy> enemies_;
-    // Scratch for the visibility pass, kept for its capacity.
-    std::vector<std::pair<PlayerBaseEntity*, bool>> visibility_;
     std::vector<PropsGroup> propsGroups_;
     Engine::Ref<BaseBotAIController> controller_;
     bool subscribed_ = false;
