@@ -1,14 +1,19 @@
-// Ten clients on one in-process realtime hub, each its own world set up by the composition root
+// N clients (the benchmark's argument; ten by default) on one in-process realtime hub, each its own world set up by the composition root
 // with the game's assets, each playing its own player with the run's autopilot: they walk at each
 // other and fight until one is left. Stepped on the manual clock without sleeping: simulated seconds
 // per wall second, frames per wall second and the process's peak memory, so the cost of a networked
-// match is known beside the offline training match (training_match_bench).
+// match is known beside the offline training match (training_match_bench). The cost of one world's
+// frame and the memory of one world tell how a match grows with its players:
+//   hub_match_bench 2 5 10 20 40
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HubMatchClients.h"
 #include "bootstrap/ClientStart.h"
@@ -25,7 +30,6 @@ namespace {
 using Quillory::Match::GameController;
 using Quillory::Match::PlayerBaseEntity;
 
-constexpr size_t kClients = 10;
 constexpr int kMaxFrames = 60 * 300;
 constexpr float kRingRadius = 15.0f;
 
@@ -44,24 +48,25 @@ size_t AliveOnFirstClient(Testing::TestHub& hub) {
 }
 
 void BM_HubMatch(benchmark::State& state) {
+    const auto clients = static_cast<size_t>(state.range(0));
     double simSeconds = 0, wallSeconds = 0, frames = 0, survivors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Testing::TestHub hub;
             hub.AttachPlugin();
-            Testing::HubMatchClients::Add(hub, kClients, [](size_t, Engine::World&) {
+            Testing::HubMatchClients::Add(hub, clients, [](size_t, Engine::World&) {
                 Bootstrap::UseAutopilot();
             });
             bool joined = true;
-            for (size_t i = 0; i < kClients && joined; ++i)
+            for (size_t i = 0; i < clients && joined; ++i)
                 joined = Testing::HubMatchClients::Join(hub, i, "hub-match", int32_t(i) + 1, UserOf(i));
             if (!joined) {
                 state.SkipWithError("a client did not join the room");
                 return;
             }
             std::vector<GameController*> controllers;
-            for (size_t i = 0; i < kClients; ++i) controllers.push_back(Testing::HubMatchClients::StartMatchController(hub.World(i).world(), UserOf(i)));
+            for (size_t i = 0; i < clients; ++i) controllers.push_back(Testing::HubMatchClients::StartMatchController(hub.World(i).world(), UserOf(i)));
             const bool spawned = hub.StepUntil([&] {
                 for (auto* gc : controllers)
                     if (!gc->IsLocalPlayerSpawned()) return false;
@@ -72,9 +77,9 @@ void BM_HubMatch(benchmark::State& state) {
                 return;
             }
             // On a ring, facing nobody in particular.
-            for (size_t i = 0; i < kClients; ++i) {
+            for (size_t i = 0; i < clients; ++i) {
                 Engine::World::Scope s(hub.World(i).world());
-                const float a = 2.0f * 3.14159265f * float(i) / float(kClients);
+                const float a = 2.0f * 3.14159265f * float(i) / float(clients);
                 auto* local = controllers[i]->LocalPlayer()->GetComponent<Quillory::Match::LocalPlayerEntity>();
                 if (local) local->PlaceAt({kRingRadius * std::cos(a), 0, kRingRadius * std::sin(a)}, glm::quat(1, 0, 0, 0));
             }
@@ -105,15 +110,37 @@ void BM_HubMatch(benchmark::State& state) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["clients"] = kClients;
+    state.counters["clients"] = static_cast<double>(clients);
+    // One world's frame: the wall time of a frame of all worlds shared out over them.
+    state.counters["us_per_world_frame"] = frames > 0 ? wallSeconds * 1e6 / (frames * double(clients)) : 0;
     state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
     state.counters["x_realtime"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
     state.counters["frames_per_s"] = wallSeconds > 0 ? frames / wallSeconds : 0;
     state.counters["alive_at_end"] = benchmark::Counter(survivors, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["MB_per_world"] = static_cast<double>(usage.ru_maxrss) / 1024.0 / static_cast<double>(clients);
 }
-BENCHMARK(BM_HubMatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 
-BENCHMARK_MAIN();
+// The client counts are the arguments left after the benchmark library's own flags (10 without any);
+// each count runs in its own process when asked for alone, so its peak memory is its own.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::vector<int64_t> counts;
+    for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
+        const long n = std::strtol(argv[i], &end, 10);
+        if (end == argv[i] || *end != '\0' || n < 1 || n > 200) {
+            std::fprintf(stderr, "hub_match_bench: not a client count: %s\n", argv[i]);
+            return 2;
+        }
+        counts.push_back(n);
+    }
+    if (counts.empty()) counts.push_back(10);
+    auto* b = benchmark::RegisterBenchmark("BM_HubMatch", BM_HubMatch);
+    for (int64_t n : counts) b->Arg(n);
+    b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 void Transform::Invalidate() {
     if (stale_) return;
     stale_ = true;
+    if (World* w = world()) {
+        if (auto* changes = w->Find<TransformChanges>()) changes->Changed(this);
+    }
     for (Transform* c : children_) c->Invalidate();
 }
 

@@ -6,7 +6,10 @@ namespace Engine {
 class BoxCollider : public Collider {
 public:
     glm::vec3 center() const { return center_; }
-    void SetCenter(glm::vec3 c) { center_ = c; }
+    void SetCenter(glm::vec3 c) {
+        center_ = c;
+        OffsetChanged();
+    }
     glm::vec3 size() const { return size_; }
     void SetSize(glm::vec3 s);
 

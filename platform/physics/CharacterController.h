@@ -16,7 +16,10 @@ inline bool HasFlag(CollisionFlags set, CollisionFlags f) {
 class CharacterController : public Collider {
 public:
     glm::vec3 center() const { return center_; }
-    void SetCenter(glm::vec3 c) { center_ = c; }
+    void SetCenter(glm::vec3 c) {
+        center_ = c;
+        OffsetChanged();
+    }
     float radius() const { return radius_; }
     void SetRadius(float r);
     float height() const { return height_; }

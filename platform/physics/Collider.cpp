@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -22,6 +23,11 @@ glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
 void Collider::OnEnable() { PhysicsWorld::Of(*world()).Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Of(*world()).Remove(*this); }
+
+void Collider::OffsetChanged() {
+    if (!body_) return;
+    if (auto* changes = world()->Find<TransformChanges>()) changes->Changed(transform());
+}
 
 void Collider::ShapeChanged() {
     if (body_) PhysicsWorld::Of(*world()).RebuildShape(*this);

@@ -38,6 +38,8 @@ protected:
     void OnDisable() override;
     // A shape parameter changed: an enabled collider rebuilds its shape now.
     void ShapeChanged();
+    // The body's offset from the transform changed: an enabled collider is placed again at the next query.
+    void OffsetChanged();
 
 private:
     friend class PhysicsWorld;

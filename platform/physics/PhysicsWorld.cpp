@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ITriggerReceiver.h"
@@ -219,6 +220,8 @@ struct PhysicsWorld::Impl {
     uint64_t nextSeq = 1;
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
+    // The bodies on each transform, by the transform's object slot.
+    std::vector<std::vector<ColliderBody*>> bySlot;
 
     ~Impl() {
         for (auto& b : bodies) {
@@ -299,6 +302,10 @@ void PhysicsWorld::Add(Collider& c) {
     body->object->setWorldTransform(Pose(body->position, rot));
     impl_->world->addCollisionObject(body->object.get());
     c.body_ = body.get();
+    const size_t slot = c.transform()->slotIndex();
+    if (slot >= impl_->bySlot.size()) impl_->bySlot.resize(slot + 1);
+    impl_->bySlot[slot].push_back(body.get());
+    if (world_) world_->Get<TransformChanges>().Watch(c.transform(), true);
     impl_->bodies.push_back(std::move(body));
 }
 
@@ -315,6 +322,11 @@ void PhysicsWorld::Remove(Collider& c) {
         }
     }
     impl_->world->removeCollisionObject(b->object.get());
+    const size_t slot = c.transform()->slotIndex();
+    if (slot < impl_->bySlot.size()) std::erase(impl_->bySlot[slot], b);
+    if (world_) {
+        if (auto* changes = world_->Find<TransformChanges>()) changes->Watch(c.transform(), false);
+    }
     auto& list = impl_->bodies;
     const size_t i = b->index;
     if (i + 1 != list.size()) {
@@ -333,20 +345,35 @@ void PhysicsWorld::SyncOne(Collider& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& b : impl_->bodies) impl_->Place(*b, false);
+    TransformChanges* changes = world_ ? world_->Find<TransformChanges>() : nullptr;
+    if (!changes) {
+        for (auto& b : impl_->bodies) impl_->Place(*b, false);
+        return;
+    }
+    // Only bodies whose transform changed since their placement can move; placed in the order of
+    // the body list, as a walk over all of them would.
+    if (!changes->Any()) return;
+    std::vector<ColliderBody*> due;
+    changes->Take([&](size_t slot) {
+        if (slot < impl_->bySlot.size()) due.insert(due.end(), impl_->bySlot[slot].begin(), impl_->bySlot[slot].end());
+    });
+    std::sort(due.begin(), due.end(), [](const ColliderBody* a, const ColliderBody* b) { return a->index < b->index; });
+    for (ColliderBody* b : due) impl_->Place(*b, false);
 }
 
 void PhysicsWorld::Simulate() {
     SyncTransforms();
     // Only pairs with a body that moved (or changed) can begin or end: the others keep their state,
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
+    // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> now;
-    for (auto& [key, pair] : impl_->pairs) {
-        Collider* a = pair.a.Get();
-        Collider* b = pair.b.Get();
-        if (a && b && still(a->body_) && still(b->body_)) now.emplace(key, pair);
+    std::vector<uint64_t> moved;
+    for (auto& b : impl_->bodies) {
+        if (!still(b.get())) moved.push_back(b->seq);
     }
+    std::sort(moved.begin(), moved.end());
+    const auto isMoved = [&moved](uint64_t seq) { return std::binary_search(moved.begin(), moved.end(), seq); };
+    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> found;
     Filter all;
     Filter triggers;
     triggers.onlyTriggers = true;
@@ -358,21 +385,38 @@ void PhysicsWorld::Simulate() {
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            now.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+            found.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
         }
     }
     for (auto& b : impl_->bodies) {
         b->moved = false;
         b->wasTrigger = b->collider->isTrigger();
     }
+    // Each list in key order: the kept and found-again pairs stay, the new ones enter, the tested
+    // ones not found again exit.
     std::vector<TriggerPair> enter, stay, exit;
-    for (auto& [key, pair] : now) {
-        (impl_->pairs.count(key) ? stay : enter).push_back(pair);
+    auto& pairs = impl_->pairs;
+    auto o = pairs.begin();
+    auto f = found.begin();
+    while (o != pairs.end() || f != found.end()) {
+        if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
+            if (!isMoved(o->first.first) && !isMoved(o->first.second)) {
+                stay.push_back(o->second);
+                ++o;
+            } else {
+                exit.push_back(o->second);
+                o = pairs.erase(o);
+            }
+        } else if (o == pairs.end() || f->first < o->first) {
+            enter.push_back(f->second);
+            pairs.emplace_hint(o, f->first, f->second);
+            ++f;
+        } else {
+            stay.push_back(f->second);
+            ++o;
+            ++f;
+        }
     }
-    for (auto& [key, pair] : impl_->pairs) {
-        if (!now.count(key)) exit.push_back(pair);
-    }
-    impl_->pairs = std::move(now);
     auto raise = [](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
             Collider* a = p.a.Get();

@@ -6,7 +6,10 @@ namespace Engine {
 class SphereCollider : public Collider {
 public:
     glm::vec3 center() const { return center_; }
-    void SetCenter(glm::vec3 c) { center_ = c; }
+    void SetCenter(glm::vec3 c) {
+        center_ = c;
+        OffsetChanged();
+    }
     float radius() const { return radius_; }
     void SetRadius(float r);
 

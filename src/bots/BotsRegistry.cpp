@@ -114,12 +114,13 @@ const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies(
     const BotLocalPlayerEntity* local = c ? c->BotLocalPlayer() : nullptr;
     Quillory::Match::BotTargetFinder* finder = local ? local->TargetFinder() : nullptr;
     if (finder && !enemies_.empty()) {
-        std::map<PlayerBaseEntity*, bool> visible;
-        for (const auto& [id, enemy] : enemies_) visible.emplace(enemy.entity.Get(), false);
+        // One entry per enemy, in the enemies' order.
+        std::vector<std::pair<PlayerBaseEntity*, bool>> visible;
+        visible.reserve(enemies_.size());
+        for (const auto& [id, enemy] : enemies_) visible.emplace_back(enemy.entity.Get(), false);
         finder->UpdateBotsVisibility(visible);
-        for (auto it = enemies_.begin(); it != enemies_.end(); ++it) {
-            it.value().record.Visible = visible[it->second.entity.Get()];
-        }
+        size_t i = 0;
+        for (auto it = enemies_.begin(); it != enemies_.end(); ++it, ++i) it.value().record.Visible = visible[i].second;
     }
     return enemies_;
 }

@@ -271,6 +271,51 @@ TEST_F(PhysicsScene, CollidersFollowTheirTransformsScaleAndLayer) {
     EXPECT_NEAR(hit.distance, 18.5f, kTol);
 }
 
+// Bodies are placed again only when their transform changed: a change that something else read
+// first, a grandparent's move and a new centre still reach the query.
+TEST_F(PhysicsScene, BodiesFollowChangesReadElsewhereAncestorsAndCentres) {
+    RaycastHit hit;
+    auto* holder = Make("Holder", {0, 0, 0});
+    auto* arm = Make("Arm", {0, 0, 0});
+    arm->transform()->SetParent(holder->transform(), false);
+    auto* tip = Sphere("Tip", {0, 0, 0}, 0.5f, "Enemy");
+    tip->transform()->SetParent(arm->transform(), false);
+    const int32_t enemies = LayerMask::GetMask({"Enemy"});
+    const glm::vec3 down{0, -1, 0};
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, down, hit, 100, enemies));
+    EXPECT_EQ(NameOf(hit), "Tip");
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* holder, SphereCollider* tip);
+        glm::vec3 from;
+        float distance;
+    };
+    const Case cases[] = {
+        {"grandparent moved, tip read before the query",
+         [](GameObject* h, SphereCollider* t) {
+             h->transform()->SetPosition({-8, 0, 0});
+             (void)t->transform()->position();
+         },
+         {-8, 10, 0}, 9.5f},
+        {"own move read before the query",
+         [](GameObject*, SphereCollider* t) {
+             t->transform()->SetLocalPosition({0, 2, 0});
+             (void)t->transform()->lossyScale();
+         },
+         {-8, 10, 0}, 7.5f},
+        {"new centre", [](GameObject*, SphereCollider* t) { t->SetCenter({0, 4, 0}); }, {-8, 10, 0}, 3.5f},
+    };
+    for (const auto& c : cases) {
+        c.change(holder, tip);
+        ASSERT_TRUE(Physics::Raycast(c.from, down, hit, 100, enemies)) << c.what;
+        EXPECT_EQ(NameOf(hit), "Tip") << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, kTol) << c.what;
+    }
+    // Still where the last change put it when nothing moved since.
+    ASSERT_TRUE(Physics::Raycast({-8, 10, 0}, down, hit, 100, enemies));
+    EXPECT_NEAR(hit.distance, 3.5f, kTol);
+}
+
 TEST_F(PhysicsScene, DisabledInactiveAndDestroyedCollidersLeaveTheScene) {
     const glm::vec3 o{0, 1, 0}, d{1, 0, 0};
     const int32_t enemy = LayerMask::GetMask({"Enemy"});

@@ -195,7 +195,7 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr());
 }
 
-void BotTargetFinder::UpdateBotsVisibility(std::map<PlayerBaseEntity*, bool>& visibleByBot) {
+void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot) {
     for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr);
 }
 

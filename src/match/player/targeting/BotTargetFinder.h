@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ class BotTargetFinder {
     bool IsTargetVisible(ITargetable* target);
     bool HasClearShot(ITargetable* target, bool obstaclesMatter);
     // Stores whether this bot can see each bot of the registry (by bot entity).
-    void UpdateBotsVisibility(std::map<PlayerBaseEntity*, bool>& visibleByBot);
+    void UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot);
     bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
     bool IsLineBlocked(glm::vec3 from, glm::vec3 to) const;
     bool IsInsideBox(ITargetable* target) const;
