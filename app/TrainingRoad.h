@@ -31,6 +31,9 @@ public:
     static constexpr double kMatchmakingSeconds = 120.0;
 
     explicit TrainingRoad(Kind kind = Kind::Training) : kind_(kind) {}
+    // A battle whose search another step started (a squad's common search): the road follows it from
+    // the found room's map loading on.
+    void FollowFoundMatch(const std::string& map);
     // Game time a loaded match has to reach its result.
     static constexpr double kMatchSeconds = 600.0;
     // Game time a loaded match scene has to show its game-mode controller.
