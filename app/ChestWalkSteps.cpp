@@ -7,10 +7,7 @@
 #include "economy/chests/ChestsManager.h"
 #include "economy/rewards/TotalRewardsUI.h"
 #include "economy/rewardviews/ChestSmallRewardElementUI.h"
-#include "match/stats/PlayerStatistics.h"
-#include "net/config/RemoteConfigs.h"
 #include "platform/engine/GameObject.h"
-#include "progress/config/MetaUnlockingConfig.h"
 #include "progress/catalog/ItemObtainSource.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/sync/ProgressOperation.h"
@@ -101,34 +98,6 @@ bool LobbyWalk::RunChestStep(const Engine::Json& step, StepState& st, std::strin
             return true;
         }
         return false;
-    }
-    if (action == "grantDivChest") {
-        // A new player owns a big lobby chest that opens only after enough ranked battles: the walk
-        // records them, in its own batch, as rewarded matches would.
-        using Stats = Quillory::Match::PlayerStatistics;
-        const auto* unlocking = Quillory::RemoteConfigs::MetaUnlocking<Quillory::MetaUnlockingConfig>();
-        if (!unlocking) {
-            st.pending = "the unlocking table is not loaded";
-            return false;
-        }
-        const int32_t battles = unlocking->Get("DivChest");
-        if (st.phase == 0) {
-            auto& sync = Quillory::ProgressSyncManager::Instance();
-            sync.BeginChanges(Quillory::ProgressOperation::Test);
-            if (battles > Stats::Get(Stats::RankedBattles)) Stats::Set(Stats::RankedBattles, battles);
-            sync.EndChanges();
-            Print("walk's grant: ranked battles " + std::to_string(battles) + " (batch Test) | " + Describe());
-            st.phase = 1;
-            return false;
-        }
-        st.pending = "the big lobby chest does not open";
-        Engine::GameObject* locked = WalkFind("MainSlide/Content/BigLobbyChest/Locked");
-        if (!Quillory::ChestsManager::IsChestAvailable(kBigLobbyChest) || Owned(kBigLobbyChest) < 1 ||
-            (locked && locked->activeInHierarchy()))
-            return false;
-        verdict = "passed (big lobby chests " + std::to_string(Owned(kBigLobbyChest)) + ", unlocked: ranked battles " +
-                  std::to_string(Stats::Get(Stats::RankedBattles)) + "/" + std::to_string(battles) + ")";
-        return true;
     }
     // openChest: tap through every reward, then close the summary.
     if (!screen->IsOpen()) {

@@ -1,5 +1,6 @@
 #include "LobbyWalk.h"
 
+#include "TrainingRoad.h"
 #include "WalkClient.h"
 
 #include <algorithm>
@@ -198,16 +199,16 @@ std::string Counts() {
 // Steps that act by calling the game's code rather than through the widget tree: the grants
 // give a new player what only matches would, the rest have no finger's way in yet.
 const char* const kGrantActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies", "grantRoadTrophies",
-                                     "grantPassTokens", "clansLevel",      "grantModes",    "grantDivChest"};
+                                     "grantPassTokens", "clansLevel",      "grantModes"};
 // Besides the grants, the developer steps drive their tools.
 const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "grantTrophies",  "grantRoadTrophies",
-                                      "grantPassTokens", "clansLevel",      "grantModes",     "grantDivChest",
+                                      "grantPassTokens", "clansLevel",      "grantModes",
                                       "devLogConsole",   "devBotsSettings", "devLogFiles",    "devLogFilesShare"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
 const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
-                                 "ownProfile", "leaderboards", "reviewPrompt", "reviewRated", "grantDivChest", "otherProfileCats", "socialLink", "tasks",
+                                 "ownProfile", "leaderboards", "reviewPrompt", "reviewRated", "rankedBattles", "rewardsProviders", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
                                  "premium", "grantPassTokens", "clansLevel",
@@ -378,21 +379,19 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                       : "skipped (" + f->get<std::string>() + " does not exist yet)";
         return true;
     }
+    // A battle leaves the lobby: the step follows it there and back.
+    if (IsBattlesAction(action)) return RunBattlesStep(step, st, verdict);
+    if (action == "joinSquadRoom") return RunPartyStep(step, st, verdict);
     if (!lobby || !lobby->IsStarted()) {
         st.pending = "the lobby is not shown";
         st.started = false;
         return false;
     }
     if (action == "matchResult") {
-        // A rewarded match needs the realtime service beside the game server, which the walk does
-        // not start (scripts/run.sh --online plays one); the training match pays nothing and plays
-        // offline in the demo configuration (scripts/run.sh --offline --demo --training follows it
-        // to its result screen and back).
-        verdict = step.value("match", "") == "rewarded"
-                      ? "skipped (the walk runs without the realtime service; scripts/run.sh --online plays a "
-                        "rewarded match)"
-                      : "skipped (the walk signs in online; the training match's result screen is on the offline "
-                        "road)";
+        // The training match pays nothing and plays offline in the demo configuration
+        // (scripts/run.sh --offline --demo --training follows it to its result screen and back); the
+        // rewarded matches are the ranked battles step's.
+        verdict = "skipped (the walk signs in online; the training match's result screen is on the offline road)";
         return true;
     }
     if (action == "lobby") {
@@ -459,7 +458,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
                         : std::string("passed");
         return true;
     }
-    if (action == "grantTokens" || action == "grantDivChest" || action == "openChest") return RunChestStep(step, st, verdict);
+    if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
     if (action == "tutorials" || action == "trainingEntry") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily" || action == "taskScreen" ||

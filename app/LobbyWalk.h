@@ -10,6 +10,7 @@
 #include "bootstrap/ClientStart.h"
 #include "platform/engine/Json.h"
 
+class TrainingRoad;
 class WalkClient;
 
 namespace Engine {
@@ -125,6 +126,10 @@ private:
     static bool IsSocialAction(const std::string& action);
     bool FriendsWindowStep(const Engine::Json& step, StepState& state, std::string& verdict);
     bool ClanChatAcceptStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The ranked battles played through the battle button against the realtime service's bots, and
+    // the rewards providers as the battles left them.
+    bool RunBattlesStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    static bool IsBattlesAction(const std::string& action);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();
@@ -135,6 +140,8 @@ private:
     std::map<std::string, std::unique_ptr<WalkClient>> clients_;
     bool clientsStarted_ = false;
     std::map<std::string, std::string> shared_;
+    // The match each client is playing, by client: the ranked battles' and the squad's.
+    std::map<std::string, std::unique_ptr<TrainingRoad>> roads_;
 
     std::vector<Engine::Json> steps_;
     size_t index_ = 0;

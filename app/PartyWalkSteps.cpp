@@ -4,6 +4,10 @@
 #include <string>
 
 #include "LobbyWalk.h"
+
+#include "TrainingRoad.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "modes/GlobalGameModeInfo.h"
 #include "lobby/LobbyController.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
@@ -295,6 +299,9 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
                 st.pending = "the squad panel shows no ready button";
                 return false;
             }
+            // A room this client found before (a ranked battle's) stays the controller's answer
+            // until a new one comes: the squad's search must bring another.
+            shared_["roomBefore:" + Me()] = Quillory::MatchmakingController::FoundRoomId();
             std::string why;
             if (!WalkTap(ready->gameObject(), why)) {
                 verdict = why;
@@ -315,7 +322,7 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         // The room reply is kept after the search ends; the squad's status moves on once the room
         // is joined (or cannot be), so the room itself is what the step waits for.
         const std::string room = Quillory::MatchmakingController::FoundRoomId();
-        if (room.empty()) {
+        if (room.empty() || room == shared_["roomBefore:" + Me()]) {
             st.pending = Searching() ? "searching with the squad" : "the squad's search has not started";
             return false;
         }
@@ -331,8 +338,47 @@ bool LobbyWalk::RunPartyStep(const Engine::Json& step, StepState& st, std::strin
         return true;
     }
     if (action == "joinSquadRoom") {
-        verdict = "skipped (the local game server has no battle-royale room plugin; the squad's room is joined on the "
-                  "in-process realtime hub by the tests)";
+        if (Realtime::RealtimeClient::Of(Engine::World::Current()).ServiceAddress().empty()) {
+            verdict = "skipped (the walk runs without the realtime service; the squad's room is joined on the "
+                      "in-process realtime hub by the tests)";
+            return true;
+        }
+        // Both members load the found room's map and play it to the result screen and back.
+        std::string played;
+        for (const char* name : {"A", "B"}) {
+            Engine::World* world = ClientWorld(name);
+            if (!world) {
+                verdict = std::string("the walk runs no client ") + name;
+                return false;
+            }
+            Engine::World::Scope scope(*world);
+            auto& road = roads_[name];
+            if (st.phase == 0) {
+                const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+                if (!selection) {
+                    verdict = std::string(name) + " has no mode selected for the squad's room";
+                    return false;
+                }
+                road = std::make_unique<TrainingRoad>(TrainingRoad::Kind::Battle);
+                road->FollowFoundMatch(selection->Map);
+            }
+            if (!road) continue;
+            const auto outcome = road->Step(*world);
+            if (outcome == TrainingRoad::Outcome::Failed) {
+                verdict = std::string(name) + ": " + road->Reason();
+                road.reset();
+                return false;
+            }
+            if (outcome == TrainingRoad::Outcome::Finished) {
+                const std::string result = road->Lines().empty() ? std::string("no result") : road->Lines().back();
+                Print(std::string("[") + name + "] squad match played: " + result + " | " + Describe());
+                shared_[std::string("squadResult:") + name] = result.substr(0, result.find(", paid"));
+                road.reset();
+            }
+        }
+        st.phase = 1;
+        if (roads_["A"] || roads_["B"]) return false;
+        verdict = "passed (A " + shared_["squadResult:A"] + "; B " + shared_["squadResult:B"] + ")";
         return true;
     }
     if (action == "stopSearch") {

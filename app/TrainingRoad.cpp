@@ -124,6 +124,16 @@ void TrainingRoad::Unsubscribe() {
     subscribed_ = false;
 }
 
+void TrainingRoad::FollowFoundMatch(const std::string& map) {
+    kind_ = Kind::Battle;
+    map_ = map;
+    matchFound_ = true;
+    trophiesBefore_ = Quillory::Player::MyPlayerInfo::Trophies();
+    tokensBefore_ = Quillory::TokensManager::Count();
+    stage_ = Stage::Loading;
+    stageFrames_ = 0;
+}
+
 TrainingRoad::Outcome TrainingRoad::Fail(std::string reason) {
     Unsubscribe();
     reason_ = std::move(reason);

@@ -34,6 +34,9 @@ public:
     // A battle may first pick a slot of the mode rotation by its mode name ("GemsGrab").
     explicit TrainingRoad(Kind kind = Kind::Training, std::string modeName = {})
         : kind_(kind), modeName_(std::move(modeName)), stage_(modeName_.empty() ? Stage::Entry : Stage::ChooseMode) {}
+    // A battle whose search another step started (a squad's common search): the road follows it from
+    // the found room's map loading on.
+    void FollowFoundMatch(const std::string& map);
     // Game time a loaded match has to reach its result.
     static constexpr double kMatchSeconds = 600.0;
     // Game time a loaded match scene has to show its game-mode controller.

@@ -29,6 +29,13 @@ bool TrainingEntryStep(State& st, std::string& verdict) {
     using Quillory::Modes::GlobalGameModeInfo;
     const auto* system = Quillory::TutorialSystem::Instance();
     if (st.phase == 0) {
+        // The tutorial's match step takes the first match scene: the walk's ranked battles end it.
+        if (system && system->IsCompleted(Quillory::TutorialId::TrainingBattle) &&
+            !system->IsRunning(Quillory::TutorialId::TrainingBattle)) {
+            verdict = "skipped (the TrainingBattle tutorial is already completed: the walk's first ranked battle was "
+                      "its match; the entry screen is on the offline road)";
+            return true;
+        }
         auto* screen = Quillory::TutorialEnterTraining::Instance();
         if (!system || !system->IsRunning(Quillory::TutorialId::TrainingBattle) || !screen) {
             st.pending = "the TrainingBattle tutorial shows no training entry screen";

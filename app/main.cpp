@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     start.offline = opt.offline;
     start.demo = opt.demo;
     start.platformSignIn = opt.platformSignIn;
-    start.autopilot = opt.training || opt.battle;
+    // The walk's ranked battles are played by the autopilot, as the battle road's are.
+    start.autopilot = opt.training || opt.battle || !opt.walk.empty();
     start.seed = opt.seed;
     Bootstrap::StartClient(world, start);
     if (lobbyWalk && !lobbyWalk->OtherClients().empty()) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
+#include "support/RealtimeService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -40,8 +41,16 @@ void BM_LobbyWalk(benchmark::State& state) {
         }
         std::ifstream modes(kRoot / "scripts" / "lobby-walk-modes.json");
         server.Command({{"cmd", "config"}, {"name", "GameModes_v_1"}, {"val", Engine::Json::parse(modes)}});
+        // The ranked battles and the squad's match need the realtime service, as scripts/run.sh --walk starts it.
+        Testing::RealtimeService realtime({"--plugin", (kRoot / "tools" / "realtime-server" / "match-plugin.js").string()});
+        if (!realtime.Running()) {
+            state.SkipWithError("the realtime service did not start");
+            return;
+        }
         Testing::ClientWorld::Options o;
         o.server = &server;
+        o.realtime = realtime.Address();
+        o.autopilot = true;
         Testing::ClientWorld client(o);
         client.test().world().Log().console = false;
         std::string error;
@@ -54,6 +63,8 @@ void BM_LobbyWalk(benchmark::State& state) {
         other.dataRoot = Testing::ClientWorld::Assets();
         other.dataFolder = client.dataFolder() / "walk-clients";
         other.server = "http://127.0.0.1:" + std::to_string(server.Port());
+        other.realtime = realtime.Address();
+        other.autopilot = true;
         walk->SetClientStart(other);
 
         const auto t0 = Clock::now();
@@ -71,7 +82,7 @@ void BM_LobbyWalk(benchmark::State& state) {
         tw.clock().SetStep(1.0 / 60.0);
         auto outcome = LobbyWalk::Outcome::Running;
         auto next = Clock::now();
-        for (int frame = 0; frame < 20000 && outcome == LobbyWalk::Outcome::Running; ++frame) {
+        for (int frame = 0; frame < 60000 && outcome == LobbyWalk::Outcome::Running; ++frame) {
             next += std::chrono::microseconds(1000000 / 60);
             std::this_thread::sleep_until(next);
             tw.Step();

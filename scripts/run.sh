@@ -5,7 +5,8 @@
 #   scripts/run.sh --offline       no game server: the demo configuration signs in offline, taps the
 #                                  lobby's training entry and follows the training match as far as it goes
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
-#                                  scripts/lobby-walk.json against the local game server
+#                                  scripts/lobby-walk.json against the local game server, with the
+#                                  realtime service for its ranked battles (both on free loopback ports)
 #   scripts/run.sh --developer ... the same with the developer build (preset "developer", build-developer/):
 #                                  the lobby has the log console and the bot settings panel, and the walk's
 #                                  developer steps run instead of printing as skipped
@@ -109,7 +110,8 @@ fi
 mkdir -p "$data_dir/dev-server"
 coproc DEV { exec node "$root/tools/dev-server/server.js" --game --quiet --port 0 --data "$data_dir/dev-server"; }
 dev_pid=$DEV_PID
-trap 'kill "$dev_pid" 2>/dev/null || true; if [ "$walk" = 1 ]; then rm -rf "$data_dir"; fi' EXIT
+rt_pid=""
+trap 'kill "$dev_pid" 2>/dev/null || true; if [ -n "$rt_pid" ]; then kill "$rt_pid" 2>/dev/null || true; fi; if [ "$walk" = 1 ]; then rm -rf "$data_dir"; fi' EXIT
 port=""
 while IFS= read -r -t 20 line <&"${DEV[0]}"; do
   if [[ "$line" =~ \"listening\",\"port\":([0-9]+) ]]; then
@@ -125,6 +127,28 @@ echo "[run] local game server on 127.0.0.1:$port"
 # The walk's squad needs a mode slot with a team: the server's rotation gets a duo slot.
 if [ "$walk" = 1 ]; then
   printf '{"cmd":"config","name":"GameModes_v_1","val":%s}\n' "$(tr -d '\n' <"$root/scripts/lobby-walk-modes.json")" >&"${DEV[1]}"
+  # The walk's ranked battles: the realtime service with the match rooms' plugin on a free loopback
+  # port; it stops with the run (its standard input closes when this script ends).
+  mkdir -p "$data_dir/realtime"
+  mkfifo "$data_dir/realtime/in"
+  exec 4<>"$data_dir/realtime/in"
+  node "$root/tools/realtime-server/server.js" --port 0 --plugin "$root/tools/realtime-server/match-plugin.js" \
+    <"$data_dir/realtime/in" >"$data_dir/realtime/out" 2>"$data_dir/realtime/err" &
+  rt_pid=$!
+  rport=""
+  for _ in $(seq 1 300); do
+    if grep -q '"type":"listening"' "$data_dir/realtime/out" 2>/dev/null; then
+      rport="$(grep -m1 '"type":"listening"' "$data_dir/realtime/out" | sed -E 's/.*"port":([0-9]+).*/\1/')"
+      break
+    fi
+    sleep 0.1
+  done
+  if [ -z "$rport" ]; then
+    echo "[run] the realtime service did not start: $(tail -3 "$data_dir/realtime/err")" >&2
+    exit 1
+  fi
+  echo "[run] realtime service on 127.0.0.1:$rport"
+  pass+=(--realtime "http://127.0.0.1:$rport")
 fi
 set +e
 "${client[@]}" --server "http://127.0.0.1:$port" "${pass[@]}"

@@ -86,9 +86,10 @@ Engine::GameObject* MobsSpawnController::SpawnMob(SpawnPointMob& point, int32_t 
     auto& client = Realtime::RealtimeClient::Of(*world());
     if (!client.IsRoomOwner()) return nullptr;
     Engine::Transform* at = point.transform();
+    const bool show = showOnSpawn && !point.hiddenOnSpawn;
     Engine::GameObject* object =
         client.InstantiateRoomObject("Mobs/" + point.selectedMob, at->position(), at->rotation(),
-                                     {groupIndex, point.spawnPointIndex, showOnSpawn});
+                                     {groupIndex, point.spawnPointIndex, show});
     MobBaseController* mob = object ? object->GetComponent<MobBaseController>() : nullptr;
     if (!mob) {
         Engine::Debug::LogError("Error load mob by spawn point " + point.gameObject()->name() +
@@ -99,7 +100,7 @@ Engine::GameObject* MobsSpawnController::SpawnMob(SpawnPointMob& point, int32_t 
     }
     if (root_) object->transform()->SetParent(root_->transform(), true);
     mob->SetIsMine(true);
-    mob->Setup(at->position(), &point, showOnSpawn);
+    mob->Setup(at->position(), &point, show);
     return object;
 }
 

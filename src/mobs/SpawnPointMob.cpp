@@ -19,7 +19,8 @@ void SpawnPointMob::Register(Engine::ComponentRegistry& registry) {
         .Field("selectedMob", &SpawnPointMob::selectedMob)
         .Field("RevivingMob", &SpawnPointMob::RevivingMob)
         .Field("RevivingMobTime", &SpawnPointMob::RevivingMobTime)
-        .Field("forBotsMobEndZoneConnection", &SpawnPointMob::forBotsMobEndZoneConnection);
+        .Field("forBotsMobEndZoneConnection", &SpawnPointMob::forBotsMobEndZoneConnection)
+        .Field("hiddenOnSpawn", &SpawnPointMob::hiddenOnSpawn);
 }
 
 void SpawnPointMob::Awake() {

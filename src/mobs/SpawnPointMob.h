@@ -26,6 +26,9 @@ class SpawnPointMob : public Engine::Behaviour {
     bool RevivingMob = false;
     float RevivingMobTime = 0;
     int32_t forBotsMobEndZoneConnection = -1;
+    // The mob of this point starts inactive even where the spawner shows its mobs on spawn: a wave
+    // the map reveals later stands in the same group as the one that meets the player.
+    bool hiddenOnSpawn = false;
     // Its index in its group, set by the spawner.
     int32_t spawnPointIndex = 0;
 

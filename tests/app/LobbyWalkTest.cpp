@@ -16,6 +16,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
+#include "support/RealtimeService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -72,8 +73,14 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // As scripts/run.sh --walk: the rotation has a duo slot for the squad.
     std::ifstream modes(kRoot / "scripts" / "lobby-walk-modes.json");
     ASSERT_TRUE(server.Command({{"cmd", "config"}, {"name", "GameModes_v_1"}, {"val", Engine::Json::parse(modes)}}));
+    // As scripts/run.sh --walk: the realtime service with the match rooms' plugin for the ranked
+    // battles, which the autopilot plays.
+    Testing::RealtimeService realtime({"--plugin", (kRoot / "tools" / "realtime-server" / "match-plugin.js").string()});
+    ASSERT_TRUE(realtime.Running());
     Testing::ClientWorld::Options o;
     o.server = &server;
+    o.realtime = realtime.Address();
+    o.autopilot = true;
     Testing::ClientWorld client(o);
     Testing::TestWorld& tw = client.test();
     std::string error;
@@ -85,6 +92,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     other.dataRoot = Testing::ClientWorld::Assets();
     other.dataFolder = client.dataFolder() / "walk-clients";
     other.server = "http://127.0.0.1:" + std::to_string(server.Port());
+    other.realtime = realtime.Address();
+    other.autopilot = true;
     walk->SetClientStart(other);
     ASSERT_TRUE(client.LoadFirstScene());
     ASSERT_TRUE(client.UntilScene("Lobby", std::chrono::seconds(30)));
@@ -93,7 +102,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     LobbyWalk::Outcome outcome = LobbyWalk::Outcome::Running;
     tw.clock().SetStep(1.0 / 60.0);
     auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 20000 && outcome == LobbyWalk::Outcome::Running; ++frame) {
+    for (int frame = 0; frame < 60000 && outcome == LobbyWalk::Outcome::Running; ++frame) {
         next += std::chrono::microseconds(1000000 / 60);
         std::this_thread::sleep_until(next);
         tw.Step();
@@ -103,21 +112,22 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 202 + developer);
-    // the training and the rewarded match, the day's tasks while the new player is below the task
-    // gate, and the squad joining its room (no room plugin on the local server); the second client
-    // brings the other player's profile
-    EXPECT_EQ(walk->Skipped(), 4 + 4 - developer);
+    EXPECT_EQ(walk->Passed(), 203 + developer);
+    // the training match and its entry screen (the first ranked battle was the training tutorial's
+    // match; both are on the offline road) and the day's tasks while the new player is below the task
+    // gate
+    EXPECT_EQ(walk->Skipped(), 3 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
-    // gate, the trophy road's first thresholds, the pass tokens, the ranked battles that open the big
-    // lobby chest, the clans level of each client and the second client's game modes) call code; every
-    // swipe, tap and keystroke goes through the interface camera and the input, and the task steps read
-    // the tasks the task manager runs.
-    EXPECT_EQ(walk->Grants(), 9);
-    EXPECT_EQ(walk->Direct(), 9 + developer);
-    // A bound against a walk that spins, not a measure: the server's replies come in real time, so
-    // the frame count moves with the machine's load (about 2,800–3,000 frames for these steps).
-    EXPECT_LT(walk->Frames(), 6000);
+    // gate, the trophy road's first thresholds, the pass tokens, the clans level of each client and the
+    // second client's game modes) call code; every swipe, tap and keystroke goes through the interface
+    // camera and the input, the task steps read the tasks the task manager runs, and the ranked battles
+    // and the squad's match are played through the battle button and the realtime service.
+    EXPECT_EQ(walk->Grants(), 8);
+    EXPECT_EQ(walk->Direct(), 8 + developer);
+    // A bound against a walk that spins, not a measure: the server's replies and the matches come in
+    // real time, so the frame count moves with the machine's load and the matches' course (about
+    // 12,000 frames, some 8,000 of them the two ranked battles and the squad's match).
+    EXPECT_LT(walk->Frames(), 30000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
             if (line.find(text) != std::string::npos) return true;
@@ -135,6 +145,11 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("the server logged operation 12 (BattlePassGetReward)")) << "the pass reward reached the server";
     EXPECT_TRUE(printed("pass level 1 (reached): free 1001[Currency_Coins]: c=20 taken")) << "the taken reward shows taken";
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
+    EXPECT_TRUE(printed("ranked battle 2 played: result: ")) << "the ranked battles are played to their results";
+    EXPECT_TRUE(printed("ranked battles 5/5, the big lobby chest open)")) << "the battles open the big lobby chest";
+    EXPECT_TRUE(printed("provider.cats: ") && printed("stored characters [")) << "the characters' rotation after the chest";
+    EXPECT_TRUE(printed("[A] squad match played: result: ") && printed("[B] squad match played: result: "))
+        << "both squad members play the found room";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
     EXPECT_TRUE(printed("information window closed")) << "the accounts menu opens its windows";
     EXPECT_TRUE(printed("task screen locked: placeholder shown, trophies 0/80")) << "the quests slide is locked below the gate";

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bots/BaseBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "lobby/LobbyController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "matchbase/InGameTargets.h"
+#include "mobs/MobBaseController.h"
+#include "mobs/SpawnPointMob.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/ProgressSlotRegistry.h"
@@ -52,11 +59,39 @@ Quillory::Match::PlayerBaseEntity* Trainer() {
     return nullptr;
 }
 
+// A mob of the map as the road saw it: its wave (the group holding its spawn point) and the tutorial
+// steps at which it was first seen active and seen killed (-1: never).
+struct SeenMob {
+    std::string wave;
+    int32_t activeAt = -1;
+    int32_t killedAt = -1;
+};
+
+// A killed mob leaves the match's registry: one seen before and missing now has fallen.
+void WatchMobs(std::map<std::string, SeenMob>& seen, int32_t step) {
+    auto* targets = Quillory::Match::InGameTargets::Instance();
+    if (!targets) return;
+    std::vector<std::string> present;
+    for (auto* registered : targets->Mobs()) {
+        auto* mob = dynamic_cast<Quillory::Mobs::MobBaseController*>(registered);
+        if (!mob || !mob->SpawnPoint()) continue;
+        SeenMob& m = seen[mob->idDealer()];
+        const auto* group = mob->SpawnPoint()->transform()->parent();
+        m.wave = group ? group->gameObject()->name() : std::string();
+        if (m.activeAt < 0 && mob->gameObject()->activeSelf()) m.activeAt = step;
+        if (m.killedAt < 0 && mob->IsKilled()) m.killedAt = step;
+        present.push_back(mob->idDealer());
+    }
+    for (auto& [id, m] : seen)
+        if (m.killedAt < 0 && std::find(present.begin(), present.end(), id) == present.end()) m.killedAt = step;
+}
+
 }  // namespace
 
 // A new player with the first-steps tutorial on is sent from the sign-in into the tutorial match on
 // "Tutorial" instead of the lobby, plays it (the autopilot steering, as `--training` runs it) through
-// the gems, the second wave behind the first door and the trainer behind the second, who cannot die
+// the gems, the first wave of mobs in front of the first door, the second wave behind it (hidden until
+// the tutorial calls it) and the trainer behind the second door, who cannot die
 // before the tutorial lets it fight; the trainer's death wins the match, and the lobby follows with
 // the tutorial recorded once.
 TEST(FirstStepsRoad, AFreshAccountPlaysTheFirstStepsMatchToTheLobbyWithTheTutorialFinished) {
@@ -89,12 +124,14 @@ TEST(FirstStepsRoad, AFreshAccountPlaysTheFirstStepsMatchToTheLobbyWithTheTutori
     bool trainerSeen = false;
     float trainerLowest = 1.0f;  // its least health share while the tutorial held it
     std::optional<int32_t> stepAtTrainerDeath;
+    std::map<std::string, SeenMob> mobs;
     EXPECT_TRUE(frames.StepUntil([&] {
         Engine::World::Scope scope(client.world());
         auto* system = Quillory::TutorialSystem::Instance();
         auto* tutorial = system ? system->GetTutorial(TutorialId::FirstSteps) : nullptr;
         const int32_t step = tutorial ? tutorial->CurrentStepIndex() : -1;
         if (step >= 0 && (steps.empty() || steps.back() != step)) steps.push_back(step);
+        if (client.ActiveScene() == "Tutorial") WatchMobs(mobs, step);
         if (auto* trainer = client.ActiveScene() == "Tutorial" ? Trainer() : nullptr) {
             trainerSeen = true;
             if (step >= 0 && step < 13 && trainer->MaxHealth() > 0.0f)
@@ -109,11 +146,34 @@ TEST(FirstStepsRoad, AFreshAccountPlaysTheFirstStepsMatchToTheLobbyWithTheTutori
     EXPECT_TRUE(trainerSeen);
     // Every phase was played: the gems, the first door opened, the second wave and the second door,
     // the trainer (a target already held when GoToTrainer starts goes on to the ability at once) and
-    // the end. With only the hidden second wave on the map the first fight is passed by.
+    // the end. The player's aim takes the first wave as soon as it is in reach, so it falls during the
+    // gems and the first fight's steps are passed by (at most 3 mobs left: straight to the door).
     for (int32_t phase : {2, 5, 7, 8, 9, 11, 13, 14}) {
         EXPECT_NE(std::find(steps.begin(), steps.end(), phase), steps.end()) << "step " << phase << " never ran: "
                                                                              << ::testing::PrintToString(steps);
     }
+    // The first wave stood in the player's way from the start and fell before the first door opened;
+    // the second stood hidden until the tutorial called it in (its mobs come in on delays, so they
+    // show during KillMobs2) and fell there.
+    std::map<std::string, int32_t> perWave;
+    std::string seen;
+    for (const auto& [id, m] : mobs)
+        seen += id + " " + m.wave + " shown at step " + std::to_string(m.activeAt) + ", fell at step " + std::to_string(m.killedAt) + "\n";
+    SCOPED_TRACE(seen);
+    for (const auto& [id, m] : mobs) {
+        ++perWave[m.wave];
+        if (m.wave == "Wave1") {
+            EXPECT_EQ(m.activeAt, 0) << id << " was not shown from the start";
+            EXPECT_GE(m.killedAt, 0) << id << " of the first wave never fell";
+            EXPECT_LT(m.killedAt, 5) << id << " of the first wave outlived the first fight";
+        } else {
+            EXPECT_EQ(m.wave, "Wave2") << id;
+            EXPECT_EQ(m.activeAt, 8) << id << " did not appear when the tutorial called the second wave";
+            EXPECT_GE(m.killedAt, 8) << id << " of the second wave did not fall in its fight";
+        }
+    }
+    EXPECT_EQ(perWave, (std::map<std::string, int32_t>{{"Wave1", 3}, {"Wave2", 3}}));
+
     // Held, the trainer could be hurt but not killed: it died only once the tutorial let it fight.
     EXPECT_GE(trainerLowest, Quillory::Match::PlayerBaseEntity::kHealthFloorShare - 1e-4f);
     ASSERT_TRUE(stepAtTrainerDeath.has_value()) << "the trainer never died";

@@ -237,6 +237,50 @@ TEST_F(MobsTest, TheOwnerSpawnsOneGroupAsRoomObjectsAndEveryClientSetsUpTheSameM
     EXPECT_EQ(MobsSpawnController::Instance()->CurrentGroupPoints().size(), 2u);
 }
 
+// Whether a mob starts active on the owner: the spawner's setting, unless its point keeps it hidden
+// (a later wave in the same group). The other clients activate their copies whatever the owner does.
+struct SpawnVisibilityCase {
+    bool spawnerShows;
+    bool meleeHidden;
+    bool meleeActive;
+    bool rangeActive;
+};
+
+class MobsSpawnVisibilityTest : public MobsTest, public ::testing::WithParamInterface<SpawnVisibilityCase> {};
+
+TEST_P(MobsSpawnVisibilityTest, APointHiddenOnSpawnKeepsItsMobInactiveOnTheOwnerWhateverTheSpawnerShows) {
+    const SpawnVisibilityCase c = GetParam();
+    Start(2);
+    {
+        Engine::World::Scope s(W(0));
+        MobsSpawnController* spawner = MobsSpawnController::Instance();
+        ASSERT_NE(spawner, nullptr);
+        spawner->showOnSpawn = c.spawnerShows;
+        spawner->spawnPointsGroups[0].spawnPoints[0]->hiddenOnSpawn = c.meleeHidden;
+    }
+    StartMobs();
+    MobBaseController* melee = MobAt(W(0), "Melee");
+    MobBaseController* range = MobAt(W(0), "Range");
+    ASSERT_TRUE(melee && range);
+    EXPECT_EQ(melee->gameObject()->activeSelf(), c.meleeActive);
+    EXPECT_EQ(range->gameObject()->activeSelf(), c.rangeActive);
+    {
+        Engine::World::Scope s(W(0));
+        EXPECT_EQ(InGameTargets::Instance()->Mobs().size(), 2u) << "a hidden mob is still one of the match's mobs";
+    }
+    for (const char* point : {"Melee", "Range"}) {
+        MobBaseController* copy = MobAt(W(1), point);
+        ASSERT_NE(copy, nullptr) << point;
+        EXPECT_TRUE(copy->gameObject()->activeSelf()) << point;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MobsSpawnVisibilityTest,
+                         ::testing::Values(SpawnVisibilityCase{true, false, true, true},
+                                           SpawnVisibilityCase{true, true, false, true},
+                                           SpawnVisibilityCase{false, false, false, false},
+                                           SpawnVisibilityCase{false, true, false, false}));
+
 TEST_F(MobsTest, ACopyWhoseDataNamesNoPointOfTheMapIsLeftAloneAndLogged) {
     Start(2);
     StartMobs();
