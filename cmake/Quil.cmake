@@ -99,13 +99,14 @@ function(quil_library name)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
-# quil_test(<name> LABEL <label> SOURCES ... DEPS ... [SERVER_SUITES <suite>...]): one test executable,
-# discovered by CTest. The suites that start the local game server wait in real time: they share one
-# lock (and the label <label>_server), so they run one at a time while every other test runs in
-# parallel beside them. A server started from a suite not listed here fails its test (see
-# tests/support/DevServer.cpp).
+# quil_test(<name> LABEL <label> SOURCES ... DEPS ... [SERVER_SUITES <suite>...] [LONG_SUITES <suite>...]):
+# one test executable, discovered by CTest. The suites that start the local game server wait in real
+# time: they share one lock (and the label <label>_server), so they run one at a time while every other
+# test runs in parallel beside them. A server started from a suite not listed here fails its test (see
+# tests/support/DevServer.cpp). LONG_SUITES are server suites that play whole matches in real time
+# (the lobby walk): they may take 900 s, which the sanitizer build needs, instead of the run's default.
 function(quil_test name)
-  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS;SERVER_SUITES" ${ARGN})
+  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS;SERVER_SUITES;LONG_SUITES" ${ARGN})
   if(NOT Q_SOURCES)
     return()
   endif()
@@ -118,13 +119,29 @@ function(quil_test name)
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quil_testsupport GTest::gmock GTest::gtest_main)
   set(common DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set(parallel_filter "")
-  if(Q_SERVER_SUITES)
-    list(TRANSFORM Q_SERVER_SUITES APPEND ".*" OUTPUT_VARIABLE patterns)
-    list(JOIN patterns ":" filter)
-    gtest_discover_tests(${name} TEST_FILTER "${filter}" ${common}
-                         PROPERTIES LABELS ${Q_LABEL}_server RESOURCE_LOCK quil_devserver
-                                    ENVIRONMENT QUIL_TEST_CLASS=server)
-    set(parallel_filter TEST_FILTER "-${filter}")
+  if(Q_SERVER_SUITES OR Q_LONG_SUITES)
+    set(all_filter "")
+    if(Q_SERVER_SUITES)
+      list(TRANSFORM Q_SERVER_SUITES APPEND ".*" OUTPUT_VARIABLE patterns)
+      list(JOIN patterns ":" filter)
+      gtest_discover_tests(${name} TEST_FILTER "${filter}" ${common}
+                           PROPERTIES LABELS ${Q_LABEL}_server RESOURCE_LOCK quil_devserver
+                                      ENVIRONMENT QUIL_TEST_CLASS=server)
+      set(all_filter "${filter}")
+    endif()
+    if(Q_LONG_SUITES)
+      list(TRANSFORM Q_LONG_SUITES APPEND ".*" OUTPUT_VARIABLE long_patterns)
+      list(JOIN long_patterns ":" long_filter)
+      gtest_discover_tests(${name} TEST_FILTER "${long_filter}" ${common}
+                           PROPERTIES LABELS ${Q_LABEL}_server RESOURCE_LOCK quil_devserver TIMEOUT 900
+                                      ENVIRONMENT QUIL_TEST_CLASS=server)
+      if(all_filter)
+        set(all_filter "${all_filter}:${long_filter}")
+      else()
+        set(all_filter "${long_filter}")
+      endif()
+    endif()
+    set(parallel_filter TEST_FILTER "-${all_filter}")
   endif()
   gtest_discover_tests(${name} ${parallel_filter} ${common}
                        PROPERTIES LABELS "${Q_LABEL}" ENVIRONMENT QUIL_TEST_CLASS=parallel)
