@@ -79,13 +79,16 @@ double WallSeconds() {
 
 // The first number of a label's text ("+8" -> "8"), or "-".
 std::string NumberIn(const std::string& text) {
+    // A minus sign right before the digits is kept: a defeat's trophies are a loss, not a gain.
     std::string digits;
+    bool negative = false;
     for (char c : text) {
         if (c >= '0' && c <= '9') digits += c;
         else if (!digits.empty()) break;
-        else if (c == '-') digits.clear();
+        else negative = (c == '-');
     }
-    return digits.empty() ? std::string("0") : digits;
+    if (digits.empty()) return "0";
+    return negative && digits.find_first_not_of('0') != std::string::npos ? "-" + digits : digits;
 }
 
 // Presses a button as a finger would, or clicks it where the scene has no interface camera to tap

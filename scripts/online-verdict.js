@@ -20,7 +20,7 @@ const teamMode = process.env.QUIL_TEAM_MODE || '';
 // The reward batch's progress operation (BattleEnd_Reward).
 const REWARD_OPERATION = 7;
 
-const RESULT = /\] \[quillory\] result: (victory|defeat|draw|no result), place (\d+|-), (\d+) kills, (\d+) of (\d+) alive at the end, winner (\S+), paid (\d+|-) trophies and (\d+|-) tokens/;
+const RESULT = /\] \[quillory\] result: (victory|defeat|draw|no result), place (\d+|-), (\d+) kills, (\d+) of (\d+) alive at the end, winner (\S+), paid (-?\d+|-) trophies and (\d+|-) tokens/;
 const PLAYER = /\] \[quillory\] player (\S+) tapped the lobby's battle button/;
 const TEAM = /\] \[quillory\] matchmaking found room "[^"]*": team (\d+)/;
 
