@@ -2,8 +2,9 @@
 # Installs dependencies, builds and runs the headless client from the first scene to the lobby.
 #   scripts/run.sh                 starts the local game server on a free loopback port and signs in
 #   scripts/run.sh --server URL    uses the game server at URL (its HTTP address) instead
-#   scripts/run.sh --offline       no game server: the demo configuration signs in offline, taps the
-#                                  lobby's training entry and follows the training match as far as it goes
+#   scripts/run.sh --offline       no game server: the demo configuration signs in offline (a first start
+#                                  in a fresh data folder), taps the lobby's training entry and follows
+#                                  the training match as far as it goes
 #   scripts/run.sh --walk          a new player (fresh data folder) walks the lobby by the script
 #                                  scripts/lobby-walk.json against the local game server, with the
 #                                  realtime service for its ranked battles (both on free loopback ports)
@@ -95,8 +96,14 @@ if [ -n "$platform_account" ]; then
   client+=(--platform-signin "$data_dir/platform/signin.json")
 fi
 
+# The offline road: a demo install's first start, in a fresh data folder, so that its player gets
+# the starting cat and a seeded run replays whatever earlier runs stored.
 if [ "$offline" = 1 ]; then
-  exec "${client[@]}" --offline --demo --training "${pass[@]}"
+  data_dir="$(mktemp -d "${TMPDIR:-/tmp}/quillory-offline.XXXXXX")"
+  status=0
+  "${client[@]}" --offline --demo --training --data-dir "$data_dir" "${pass[@]}" || status=$?
+  rm -rf "$data_dir"
+  exit "$status"
 fi
 if [ "$online" -gt 0 ]; then
   exec "$root/scripts/online-run.sh" "$online" "${pass[@]}"

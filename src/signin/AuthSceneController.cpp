@@ -537,7 +537,7 @@ void AuthSceneController::VersionGate() {
 
 void AuthSceneController::Complete() {
     auto& s = S();
-    if (Core::Defs::IsDemoBuild() && FirstLaunchInfo::NotLaunchedYet()) ProgressSlotRegistry::ReloadAllSlots();
+    if (Core::Defs::IsDemoBuild() && FirstLaunchInfo::NotLaunchedYet()) ProgressSlotRegistry::PrepareAndSaveAll();
     SetState(AuthSceneState::FullySynchronized);
     Core::Defs::SetIsOfflineMode(false);
     s.isProgressSynchronized = true;

@@ -6,6 +6,8 @@
 #include <set>
 #include <optional>
 
+#include "abilities/AbilitiesManager.h"
+#include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
@@ -33,6 +35,7 @@
 #include "modes/start/DevRestartGameController.h"
 #include "modes/slots/BuildScenes.h"
 #include "match/room/RealtimePlayerProperties.h"
+#include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +46,8 @@
 #include "social/party/SquadCharactersPreview.h"
 #include "social/party/UICharacterPreview.h"
 #include "platform/localisation/Localization.h"
+#include "progress/items/CatItem.h"
+#include "progress/slots/CurrencySlot.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/TutorialsSlot.h"
 #include "core/tools/CommonUtils.h"
@@ -63,6 +68,7 @@
 #include "platform/services/AppsFlyerSdk.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -76,6 +82,17 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     EXPECT_TRUE(Core::Defs::IsDemoBuild());
     ASSERT_TRUE(client.LoadFirstScene());
     ASSERT_TRUE(client.UntilLobbyStarted(std::chrono::seconds(30)));
+    // The first start of a demo install gives the new player its starting cat, selected, with one
+    // ability of each level equipped: what it brings into the training match.
+    int32_t catId = 0;
+    {
+        Engine::World::Scope scope(client.world());
+        const auto cat = Quillory::Player::MyPlayerInfo::SelectedCatItem();
+        ASSERT_NE(cat, nullptr) << "the demo player owns no cat";
+        catId = cat->Id();
+        EXPECT_EQ(catId, 9002);
+        EXPECT_EQ(Quillory::AbilitiesManager::GetEquippedAbilityList(catId).size(), 3u);
+    }
     // The lobby holds the matchmaking window over its searching panel.
     auto* window = Quillory::GameConnectionController::Instance();
     ASSERT_NE(window, nullptr);
@@ -95,6 +112,40 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
         EXPECT_NE(member->characterPreview.Get(), nullptr);
         EXPECT_NE(member->userNameLabel.Get(), nullptr);
     }
+}
+
+// Later starts of a demo install keep the progress it has: the starting content is the first start's.
+TEST(TrainingRoad, ADemoInstallsLaterStartKeepsItsProgress) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    const Testing::TempDir install("quil-demo-install");
+    options.dataFolder = install.path();
+    int32_t catId = 0;
+    {
+        Testing::ClientWorld first(options);
+        ASSERT_TRUE(first.LoadFirstScene());
+        ASSERT_TRUE(first.UntilLobbyStarted(std::chrono::seconds(30)));
+        Engine::World::Scope scope(first.world());
+        const auto cat = Quillory::Player::MyPlayerInfo::SelectedCatItem();
+        ASSERT_NE(cat, nullptr);
+        catId = cat->Id();
+        auto* coins = Quillory::ProgressSlotRegistry::GetAs<Quillory::CurrencySlot>(Quillory::ProgressSlotId::Currency);
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(coins->CountOf(1001), 50) << "the new player's coins";
+        coins->SetCurrency(1001, 123);
+        coins->Save();
+    }
+    Testing::ClientWorld second(options);
+    ASSERT_TRUE(second.LoadFirstScene());
+    ASSERT_TRUE(second.UntilLobbyStarted(std::chrono::seconds(30)));
+    Engine::World::Scope scope(second.world());
+    const auto cat = Quillory::Player::MyPlayerInfo::SelectedCatItem();
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->Id(), catId);
+    auto* coins = Quillory::ProgressSlotRegistry::GetAs<Quillory::CurrencySlot>(Quillory::ProgressSlotId::Currency);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->CountOf(1001), 123) << "the second start reset the progress";
 }
 
 // The lobby tutorials' hint targets and windows are in the shipped lobby: the three slide dots, the
@@ -277,15 +328,25 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     EXPECT_GT(meWalked, 2.0f) << "the local player never walked";
     EXPECT_TRUE(meAttacked) << "the local player never fired";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
-    // The room knows the local player by its name and plays its selected cat (none owned offline).
+    // The room knows the local player by its name and plays its selected cat with its equipped
+    // abilities; the match interface's buttons carry them and the autopilot tapped them.
     {
         Engine::World::Scope scope(client.world());
         const auto* me = Realtime::RealtimeClient::Of(client.world()).LocalPlayer();
         ASSERT_NE(me, nullptr);
         EXPECT_FALSE(me->nickName.empty());
         EXPECT_EQ(me->nickName, Quillory::Player::MyPlayerInfo::Nickname());
+        EXPECT_FALSE(Quillory::Player::MyPlayerInfo::SelectedCharacter().empty());
         EXPECT_EQ(Quillory::Match::RealtimePlayerProperties::GetCharacter(me),
                   Quillory::Player::MyPlayerInfo::SelectedCharacter());
+        const auto equipped = Quillory::Match::RealtimePlayerProperties::GetCharacterEquippedAbilities(me);
+        EXPECT_EQ(equipped.size(), 3u);
+        auto* buttons = Quillory::Abilities::BattleRoyaleInGameAbilitiesUI::Instance();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->ButtonsById().size(), equipped.size()) << "the ability buttons carry no ability";
+        const auto* pilot = Quillory::Match::AutopilotJoystickInput::Instance();
+        ASSERT_NE(pilot, nullptr);
+        EXPECT_GT(pilot->AbilityTaps(), 0);
     }
 
     // The result screen over the match: a training match pays nothing and offers no play again;

@@ -8,6 +8,7 @@
 
 #include "abilities/BaseInGameAbilitiesUI.h"
 #include "abilities/InGameActivateAbilityButton.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
@@ -210,8 +211,12 @@ void AutopilotJoystickInput::Push(glm::vec3 worldDirection) {
     moving_ = true;
 }
 
-void AutopilotJoystickInput::TapReadyAbility(float dt) {
+void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
     using Abilities::InGameActivateAbilityButton;
+    // Only the button of an ability the character holds: the others stand for abilities this mode
+    // does not make, and a tap on them does nothing.
+    const auto* abilities = me.GetComponent<Abilities::PlayerAbilitiesController>();
+    if (!abilities) return;
     sinceButtonSearch_ += dt;
     InGameActivateAbilityButton* button = button_.Get();
     if ((!button || !button->gameObject()->activeInHierarchy()) && sinceButtonSearch_ >= kButtonSearchPeriod) {
@@ -220,7 +225,7 @@ void AutopilotJoystickInput::TapReadyAbility(float dt) {
         button = nullptr;
         for (Engine::GameObject* root : world()->RootObjects()) {
             for (InGameActivateAbilityButton* b : root->GetComponentsInChildren<InGameActivateAbilityButton>()) {
-                if (!b->AbilityId().empty()) {
+                if (!b->AbilityId().empty() && abilities->Find(b->AbilityId())) {
                     button = b;
                     break;
                 }
@@ -230,10 +235,17 @@ void AutopilotJoystickInput::TapReadyAbility(float dt) {
         button_ = button;
     }
     if (!button || !button->gameObject()->activeInHierarchy()) return;
-    // A lit button: ready by its own flag, or by the interface that owns it (the battle-royale
-    // interface lights its buttons without setting the flag).
-    auto* ui = button->gameObject()->GetComponentInParent<Abilities::BaseInGameAbilitiesUI>();
-    if (!button->IsReady() && !(ui && ui->CanActivateAbility(button->AbilityId()))) return;
+    // A lit button: ready by its own flag, or, under the battle-royale interface that lights its
+    // buttons without setting the flag, charged for the receiver and accepted by the interface.
+    if (!button->IsReady()) {
+        auto* ui = button->gameObject()->GetComponentInParent<Abilities::BaseInGameAbilitiesUI>();
+        if (!ui) return;
+        const auto& positions = ui->ButtonsById();
+        const auto at = positions.find(button->AbilityId());
+        if (at == positions.end()) return;
+        if (!abilities->CanActivateAbility(button->AbilityId(), static_cast<int32_t>(at->second))) return;
+        if (!ui->CanActivateAbility(button->AbilityId())) return;
+    }
     ++abilityTaps_;
     button->OnClick();
 }
@@ -249,7 +261,7 @@ void AutopilotJoystickInput::Update() {
     glm::vec3 goal(0.0f);
     intent_ = Decide(*me, goal);
     seconds_[static_cast<size_t>(intent_)] += Engine::Time::deltaTime();
-    if (intent_ == Intent::Shoot) TapReadyAbility(Engine::Time::deltaTime());
+    if (intent_ == Intent::Shoot) TapReadyAbility(*me, Engine::Time::deltaTime());
     if (intent_ == Intent::Idle || intent_ == Intent::Shoot) {
         moving_ = false;
         value_ = glm::vec2(0.0f);

@@ -81,7 +81,7 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     glm::vec3 Steer(glm::vec3 position, glm::vec3 goal, float dt);
     void Push(glm::vec3 worldDirection);
     // Taps the interface's ready ability button, as a finger would.
-    void TapReadyAbility(float dt);
+    void TapReadyAbility(PlayerBaseEntity& me, float dt);
 
     Intent intent_ = Intent::Idle;
     bool moving_ = false;
