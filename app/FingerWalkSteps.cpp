@@ -1,5 +1,7 @@
 #include "LobbyWalk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -11,17 +13,22 @@
 #include "platform/http/HttpRequest.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/UICamera.h"
 #include "platform/engine/World.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "ui/input/SlideType.h"
 #include "ui/input/UISlides.h"
+#include "ui/input/CenterOnWidget.h"
+#include "ui/input/ScrollDetector.h"
 
 // The walk's own lookups and taps (LobbyWalk.cpp).
 Engine::GameObject* WalkFind(const std::string& path);
 bool WalkTap(Engine::GameObject* go, std::string& why);
 std::optional<Quillory::UI::SlideType> WalkSlideOf(const std::string& name);
+Engine::GameObject* WalkTaskListTarget(const std::string& kind, std::string& rows);
 
 namespace {
 
@@ -34,6 +41,12 @@ constexpr int32_t kHoldFrames = 2;
 constexpr int32_t kFlickMoves = 3;
 constexpr float kFlickPixels = 150.0f;
 constexpr int32_t kMaxFlicks = 8;
+// A drag of a list: the finger moves 20 screen pixels a frame, slows to one pixel a frame for its
+// last moves so that the list hardly coasts on, and lifts; at most 300 pixels a drag.
+constexpr float kDragPixels = 20.0f;
+constexpr int32_t kSlowMoves = 3;
+constexpr float kMaxDragPixels = 300.0f;
+constexpr int32_t kMaxDrags = 10;
 
 int32_t IndexOf(const Quillory::UI::UISlides& slides, Quillory::UI::SlideType type) {
     for (size_t i = 0; i < slides.Slides.size(); ++i) {
@@ -118,6 +131,121 @@ bool LobbyWalk::RunSwipeStep(const Engine::Json& step, StepState& st, std::strin
     st.fingerX = screen.x * 0.5f - st.fingerStep * static_cast<float>(kFlickMoves) * 0.5f;
     st.fingerY = screen.y * 0.5f;
     input.BeginTouch(kFinger, {st.fingerX, st.fingerY});
+    st.held = 0;
+    st.phase = 1;
+    ++st.clicks;
+    return false;
+}
+
+// Drags a list with a finger until what the step looks for ("until") can be tapped, its centre
+// within the middle four fifths of the screen: each drag aims to bring it to the screen's middle,
+// starting on the list where the finger reaches it. Prints the rows on screen after each drag.
+bool LobbyWalk::RunDragStep(const Engine::Json& step, StepState& st, std::string& verdict) {
+    const std::string path = step["path"].get<std::string>();
+    const std::string until = step["until"].get<std::string>();
+    Engine::GameObject* list = WalkFind(path);
+    auto* view = list ? list->GetComponent<Gui::ScrollView>() : nullptr;
+    auto* listWidget = list ? list->GetComponent<Gui::Widget>() : nullptr;
+    std::string carousel;
+    if (auto* lobby = LobbyController::Instance(); lobby && lobby->slidesSystem) {
+        auto* c = lobby->slidesSystem->_centerOnWidget.Get();
+        carousel = "carousel selected " + std::to_string(lobby->slidesSystem->GetSelectedIndex()) + ", centred " +
+                   std::to_string(lobby->slidesSystem->GetCenteredIndex()) + (c && c->isMovingToSelected() ? ", moving" : "") +
+                   (c && c->isFollowingDrag() ? ", following a drag" : "") +
+                   (lobby->slidesScrollDetector && lobby->slidesScrollDetector->isScrolling() ? ", scrolling" : "") + "; ";
+    }
+    Gui::UICamera* camera = Gui::UICamera::Current();
+    if (!view || !listWidget || !list->activeInHierarchy() || !camera) {
+        verdict = carousel + (camera ? "no shown scroll list at " + path : "no interface camera");
+        return false;
+    }
+    auto& input = Gui::Input::Current();
+    if (st.phase == 1) {  // the finger is down and moving
+        if (++st.held <= kHoldFrames) return false;
+        if (st.issued > 0) {
+            st.fingerY += st.issued > kSlowMoves ? st.fingerStep : (st.fingerStep > 0.0f ? 1.0f : -1.0f);
+            input.MoveTouch(kFinger, {st.fingerX, st.fingerY});
+            --st.issued;
+            return false;
+        }
+        input.EndTouch(kFinger);
+        st.phase = 2;
+        return false;
+    }
+    std::string rows;
+    if (st.phase == 2) {  // lifted: the list may coast a little
+        if (view->isSpringing() || glm::length(view->currentMomentum()) > 0.0f) {
+            st.pending = "the list is still moving";
+            return false;
+        }
+        st.phase = 0;
+        WalkTaskListTarget(until, rows);
+        Print("drag " + std::to_string(st.clicks) + " of " + path + ": " + st.before + "; rows on screen: " + rows +
+              " | " + Describe());
+    }
+    // The finger waits for the carousel to rest: a drag while it moves would page it on.
+    auto* lobby = LobbyController::Instance();
+    const auto* centring = lobby && lobby->slidesSystem ? lobby->slidesSystem->_centerOnWidget.Get() : nullptr;
+    if (centring && (centring->isMovingToSelected() || centring->isFollowingDrag())) {
+        st.pending = carousel + "the carousel is moving";
+        return false;
+    }
+    Engine::GameObject* target = WalkTaskListTarget(until, rows);
+    if (!target) {
+        verdict = "failed: the list shows nothing for " + until;
+        return true;
+    }
+    const glm::vec2 screen = Gui::UICamera::ScreenSize();
+    glm::vec3 centre(0.0f);
+    if (const auto* widget = target->GetComponent<Gui::Widget>()) {
+        for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    }
+    const glm::vec2 at = camera->WorldToScreen(centre);
+    if (at.y >= screen.y * 0.1f && at.y <= screen.y * 0.9f && camera->Raycast(at) == target) {
+        verdict = "passed (" + (st.clicks == 0 ? std::string("no drag needed") : std::to_string(st.clicks) + " drag(s)") +
+                  ", " + until + " in reach at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                  std::to_string(static_cast<int>(at.y)) + "); rows on screen: " + rows + ")";
+        return true;
+    }
+    if (st.clicks >= kMaxDrags) {
+        verdict = "failed: " + until + " not in reach after " + std::to_string(st.clicks) + " drags (at " +
+                  std::to_string(static_cast<int>(at.y)) + ")";
+        return true;
+    }
+    // Up (positive) brings a row below the middle up; the drag starts on the list's part that
+    // stays on screen, below the middle for an upward drag and above it for a downward one.
+    const float wanted = std::clamp(screen.y * 0.5f - at.y, -kMaxDragPixels, kMaxDragPixels);
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const auto& corner : listWidget->worldCorners()) {
+        lo = glm::min(lo, camera->WorldToScreen(corner));
+        hi = glm::max(hi, camera->WorldToScreen(corner));
+    }
+    lo = glm::max(lo, glm::vec2(0.0f));
+    hi = glm::min(hi, screen);
+    const float travel = std::abs(wanted) + kSlowMoves;
+    const float y = wanted > 0.0f ? std::max(lo.y + 10.0f, screen.y * 0.5f - travel * 0.5f)
+                                  : std::min(hi.y - 10.0f, screen.y * 0.5f + travel * 0.5f);
+    const glm::vec2 start{std::clamp(at.x, lo.x + 10.0f, hi.x - 10.0f), y};
+    Engine::GameObject* hit = camera->Raycast(start);
+    if (!hit || (hit != list && !hit->transform()->IsChildOf(list->transform()))) {
+        // The list may still be sliding in with its page.
+        st.pending = carousel + "the list at (" + std::to_string(static_cast<int>(lo.x)) + ".." + std::to_string(static_cast<int>(hi.x)) +
+                  ", " + std::to_string(static_cast<int>(lo.y)) + ".." + std::to_string(static_cast<int>(hi.y)) +
+                  "), the target at (" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) +
+                  "): the drag's start at (" + std::to_string(static_cast<int>(start.x)) + ", " +
+                  std::to_string(static_cast<int>(start.y)) + ") lands on " + (hit ? hit->name() : std::string("nothing")) +
+                  ", not on the list";
+        return false;
+    }
+    const int32_t moves = std::max(1, static_cast<int32_t>(std::ceil(std::abs(wanted) / kDragPixels)));
+    st.fingerStep = wanted / static_cast<float>(moves);
+    st.issued = moves + kSlowMoves;
+    st.fingerX = start.x;
+    st.fingerY = start.y;
+    st.before = std::to_string(static_cast<int>(std::abs(wanted))) + (wanted > 0.0f ? " px up" : " px down") +
+                " from (" + std::to_string(static_cast<int>(start.x)) + ", " + std::to_string(static_cast<int>(start.y)) +
+                "), the target at " + std::to_string(static_cast<int>(at.y));
+    input.BeginTouch(kFinger, start);
     st.held = 0;
     st.phase = 1;
     ++st.clicks;

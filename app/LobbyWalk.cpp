@@ -206,13 +206,13 @@ const char* const kDirectActions[] = {"grantTokens",     "grantForUpgrade", "gra
                                       "devLogConsole",   "devBotsSettings", "devLogFiles",    "devLogFilesShare"};
 
 const char* const kFeatures[] = {"matchmaking", "gameModes", "profile", "clans", "friends", "developerBuild"};
-const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
+const char* const kActions[] = {"lobby", "tutorials", "trainingEntry", "header", "swipe", "drag", "type", "tap", "grantTokens", "grantForUpgrade", "openChest", "divTokens", "shopOffers", "shopSections", "tapOffer", "lobbyOfferSlots", "matchResult",
                                  "gallery", "tapCat", "openCatCard", "upgradeCat", "serverBatch", "selectCat",
                                  "ownProfile", "leaderboards", "reviewPrompt", "reviewRated", "rankedBattles", "rewardsProviders", "otherProfileCats", "socialLink", "tasks",
                                  "taskGate", "grantTrophies", "dailyTasks", "refreshDaily", "grantRoadTrophies",
                                  "trophyRoad", "claimTrophyReward", "dailyGifts", "battlePass", "takePassReward",
                                  "premium", "grantPassTokens", "clansLevel",
-                                 "clansBoard", "clansWindow", "clanChatAccept", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
+                                 "clansBoard", "clansWindow", "clanChatAccept", "clanMemberMenu", "clanRole", "friendsWindow", "grantModes", "invite", "acceptInvite", "squad",
                                  "chatSend", "chatReceived", "squadReady", "squadSearch", "joinSquadRoom", "stopSearch",
                                  "searchCancelled", "leaveSquad", "squadLeft", "taskScreen", "takeTaskReward",
                                  "friendRequestSent", "friendInvite", "friendsList", "friendStatus", "friendRemoved", "devLogConsole", "devBotsSettings", "devLogFiles", "devLogFilesShare"};
@@ -276,6 +276,12 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
         }
         if (action == "swipe" && (!step.contains("to") || !step["to"].is_string() || !SlideOf(step["to"].get<std::string>()))) {
             error = "step " + n + ": a swipe needs \"to\" (Main, Shop, Gallery, BattlePass or Quests)";
+            return std::nullopt;
+        }
+        if (action == "drag" && (!step.contains("path") || !step["path"].is_string() || !step.contains("until") ||
+                                 !step["until"].is_string() ||
+                                 (step["until"] != "taskReward" && step["until"] != "dailyRefresh"))) {
+            error = "step " + n + ": a drag needs the list's \"path\" and \"until\" (taskReward or dailyRefresh)";
             return std::nullopt;
         }
         if ((action == "tap" || action == "type") && (!step.contains("path") || !step["path"].is_string())) {
@@ -423,6 +429,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     }
     if (action == "swipe") return RunSwipeStep(step, st, verdict);
     if (action == "type") return RunTypeStep(step, st, verdict);
+    if (action == "drag") return RunDragStep(step, st, verdict);
     if (action == "tap") {
         const std::string path = step["path"].get<std::string>();
         if (first) {

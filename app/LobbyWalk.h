@@ -86,6 +86,8 @@ private:
     // The finger's steps: a swipe of the carousel made of drags, and text typed into an input.
     bool RunSwipeStep(const Engine::Json& step, StepState& state, std::string& verdict);
     bool RunTypeStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // A list dragged by a finger until the step's target can be tapped.
+    bool RunDragStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The text with "{id of A}" and "{id of B}" replaced by the ids those clients' headers show.
     std::string WithPlayerIds(std::string text);
     // A typed nickname with a listed word: masked in the field, and masked in what the server got.
@@ -130,6 +132,8 @@ private:
     // the rewards providers as the battles left them.
     bool RunBattlesStep(const Engine::Json& step, StepState& state, std::string& verdict);
     static bool IsBattlesAction(const std::string& action);
+    bool ClanMemberMenuStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    bool ClanRoleStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The world of a named client; null when it is not running.
     Engine::World* ClientWorld(const std::string& name);
     void StartClients();

@@ -24,8 +24,46 @@
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
 #include "progression/tasks/ui/GameTasksWindow.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
 
 bool WalkTap(Engine::GameObject* go, std::string& why);
+
+// What a drag of the task list looks for: "taskReward", the take button of the first completed
+// task; "dailyRefresh", the first daily row's shown refresh button. Null when the open screen has
+// none. `rows` gets the rows whose centre lies on the screen, top to bottom, "(take)" after a
+// reward to take.
+Engine::GameObject* WalkTaskListTarget(const std::string& kind, std::string& rows) {
+    using namespace Quillory;
+    rows.clear();
+    auto* ui = GameTasksManagerUi::Instance();
+    auto* camera = Gui::UICamera::Current();
+    if (!ui || !ui->OpenFlag() || !camera) return nullptr;
+    const glm::vec2 screen = Gui::UICamera::ScreenSize();
+    Engine::GameObject* target = nullptr;
+    for (auto* window : ui->Column()) {
+        for (const auto& ref : window->Rows()) {
+            auto* row = ref.Get();
+            if (!row || !row->gameObject()->activeInHierarchy() || !row->Task()) continue;
+            const bool take = row->Task()->CanTakeReward();
+            if (!target && kind == "taskReward" && take) target = row->_rewardsBoxCollider.Get();
+            if (!target && kind == "dailyRefresh" && window == ui->_dailyTaskWindow.Get()) {
+                for (auto* button : {row->_simpleRefreshButton.Get(), row->_spendCurrencyButton.Get()}) {
+                    if (button && button->activeInHierarchy()) target = button;
+                }
+            }
+            const auto* widget = row->GetComponent<Gui::Widget>();
+            if (!widget) continue;
+            glm::vec3 centre(0.0f);
+            for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+            const glm::vec2 at = camera->WorldToScreen(centre);
+            if (at.y < 0.0f || at.y > screen.y) continue;
+            rows += (rows.empty() ? "" : ", ") + row->TaskKey() + (take ? "(take)" : "");
+        }
+    }
+    if (rows.empty()) rows = "none";
+    return target;
+}
 
 namespace {
 

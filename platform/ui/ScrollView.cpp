@@ -117,6 +117,19 @@ void ScrollView::ResetPosition() {
     springing_ = false;
 }
 
+void ScrollView::SetDragAmount(float x, float y) {
+    glm::vec2 cmn, cmx, vmn, vmx;
+    if (!ContentBounds(cmn, cmx)) return;
+    InnerView(vmn, vmx);
+    glm::vec3 off(0.0f);
+    const glm::vec2 spare = (cmx - cmn) - (vmx - vmn);
+    if (spare.x > 0.0f) off.x = vmn.x - spare.x * x - cmn.x;
+    if (spare.y > 0.0f) off.y = vmx.y + spare.y * y - cmx.y;
+    MoveRelative(Constrain(off));
+    momentum_ = glm::vec3(0.0f);
+    springing_ = false;
+}
+
 bool ScrollView::RestrictWithinBounds(bool instant) {
     const glm::vec3 off = ConstrainOffset();
     if (glm::length(off) <= 0.001f) return false;

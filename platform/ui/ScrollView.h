@@ -42,6 +42,9 @@ public:
     void MoveRelative(const glm::vec3& relative);
     // Content back to its start: top edge (vertical) or left edge (horizontal) at the view's edge.
     void ResetPosition();
+    // Places the content across the range it can scroll: 0 at its top (left) edge, 1 at its bottom
+    // (right) edge, per axis; an axis whose content fits stays.
+    void SetDragAmount(float x, float y);
     // Brings content that left the view back: at once, or by spring.
     bool RestrictWithinBounds(bool instant);
     void DisableSpring() { springing_ = false; }

@@ -112,7 +112,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 203 + developer);
+    EXPECT_EQ(walk->Passed(), 210 + developer);
     // the training match and its entry screen (the first ranked battle was the training tutorial's
     // match; both are on the offline road) and the day's tasks while the new player is below the task
     // gate
@@ -178,6 +178,10 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("[B] B's window turns to its new clan's page: passed (CurrentClan: clan page Walkers (Invite only, 2/"))
         << "the accepted player's window follows its new clan";
     EXPECT_TRUE(printed("): purr) |")) << "B's clan message reaches A's clan chat";
+    EXPECT_TRUE(printed("in reach at (")) << "the task list is dragged by a finger until the row is in reach";
+    EXPECT_TRUE(printed("[A] A taps B's member row and picks the change of role in its menu: passed (tapped \"Change role\""))
+        << "the member row's menu offers the creator the change of role";
+    EXPECT_TRUE(printed("[B] B's clan shows B promoted: passed (client B is Officer")) << "the promotion reaches both clients";
     EXPECT_TRUE(printed("the characters tab: passed")) << "the second client is another player on the board";
     EXPECT_TRUE(printed("by a tap on its cell; a second press is refused")) << "the pass reward is taken from its cell";
     EXPECT_TRUE(printed("through the purchase banner; ")) << "premium is bought with the banner's price button";

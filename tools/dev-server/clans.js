@@ -43,7 +43,7 @@
 //       never as the payload names it (and in the sender's clan): a "sender_id" other than the
 //       signed-in player is refused with {"err_code":1403}, and a "text" that is not a string, or
 //       longer than 200 UTF-16 units, gets {"err_code":1400}.
-// C is {"clan_core":{"id","name","creator_id","leader_name","limit","type","country","slogan","logo",
+// C is {"clan_core":{"id","name","creator_id","leader_name","limit","limit_clan_officers","type","country","slogan","logo",
 // "min_rank","leader_message","members_cnt","scores"},"clan_members":[{"id","nick","role",
 // "join_time"}],"clan_incoming_requests":[{"id","name","message","ctime"}]}.
 //
@@ -71,6 +71,8 @@ const MAX_TEXT = 200;
 const MAX_NAME = 30;
 const MAX_SLOGAN = 200;
 const DEFAULT_LIMIT = 30;
+// How many officers a clan may have; the client refuses a promotion to officer at the limit.
+const OFFICER_LIMIT = 5;
 // Kept messages at most; the oldest go first.
 const MAX_KEPT = 1000;
 const MAX_CLAN_MESSAGES = 100;
@@ -158,7 +160,7 @@ module.exports = function attachClans(sio, out, progress, slots) {
     const leader = c.members.find((m) => m.role === LEADER);
     return {
       id: c.id, name: c.name, creator_id: c.creator, leader_name: leader ? nickOf(leader.id) : '', limit: c.limit,
-      type: c.type, country: c.country, slogan: c.slogan, logo: c.logo, min_rank: c.min_rank,
+      limit_clan_officers: OFFICER_LIMIT, type: c.type, country: c.country, slogan: c.slogan, logo: c.logo, min_rank: c.min_rank,
       leader_message: c.leader_message, members_cnt: c.members.length, scores: trophies(c),
     };
   }

@@ -64,6 +64,7 @@ void ChatModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     Chat::ChatMessageWrapGrid::Register(registry);
     Chat::ChatMessageWrapGridCell::Register(registry);
     Chat::ClanChatWindow::Register(registry);
+    Chat::ClanChatController::Register(registry);
     Chat::ClanChatWrapGrid::Register(registry);
     Chat::ClanMessageItem::Register(registry);
     Chat::ClanTextMessageElementView::Register(registry);

@@ -162,7 +162,23 @@ void ClanChatMessages::ResendPending() {
 bool ClanChatMessages::Compose(const std::string& input, bool read) {
     const std::string trimmed = Trim(input);
     if (trimmed.empty() || Utf16Length(trimmed) > kMaxLength) return false;
-    const std::string text = Clans::BadWordsFilter::Filter(trimmed);
+    Post(Clans::BadWordsFilter::Filter(trimmed), read);
+    return true;
+}
+
+ClanChatMessages::Composed ClanChatMessages::ComposeWithPreset(const std::string& input, const std::string& preset,
+                                                               bool read) {
+    const std::string trimmed = Trim(input);
+    if (preset.empty() && (trimmed.empty() || Utf16Length(trimmed) > kMaxLength)) return Composed::Nothing;
+    if (trimmed.empty()) {
+        Post(preset, read);
+        return Composed::Preset;
+    }
+    Post(Clans::BadWordsFilter::Filter(trimmed), read);
+    return Composed::Text;
+}
+
+void ClanChatMessages::Post(const std::string& text, bool read) {
     const double time = Now() + kPendingOffsetSeconds;
     const std::string id = Quillory::MyPlayerInfo::PlayerId();
     const std::string nick = Player::MyPlayerInfo::Nickname();
@@ -170,7 +186,6 @@ bool ClanChatMessages::Compose(const std::string& input, bool read) {
     store.PendingMessages().push_back(std::make_shared<ClanTextMessage>(time, id, nick, text, false, read));
     store.Save();
     Send(id, nick, text, std::floor(time));
-    return true;
 }
 
 void ClanChatMessages::OnAuthorized() {

@@ -48,12 +48,17 @@ public:
     void ResendPending();
     // Trims, checks the length, filters, keeps the message pending and sends it; false when rejected.
     bool Compose(const std::string& input, bool read);
+    enum class Composed { Nothing, Text, Preset };
+    // The older chat panel's send: the typed text, trimmed and filtered (at most 50 characters
+    // unless a preset comes with it), or else the preset as it stands.
+    Composed ComposeWithPreset(const std::string& input, const std::string& preset, bool read);
     Engine::Event<>& Changed();
 
     void OnReply(const Engine::Json* reply, const SocketPayload& request);
 
 private:
     static Statics& S();
+    void Post(const std::string& text, bool read);
     void OnAuthorized();
     void Retry(const Engine::Json& request);
 };

@@ -11,6 +11,7 @@
 #include "net/AuthorizationState.h"
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
+#include "social/clans/IClanMemberFriends.h"
 #include "social/friends/AcceptFriendRequest.h"
 #include "social/friends/FindFriendsFromLocalLAN.h"
 #include "social/friends/FriendWrapGridItem.h"
@@ -136,6 +137,20 @@ void FriendsModule::RegisterTypes(Engine::ComponentRegistry& registry) {
 
 namespace {
 
+// The friends list as a clan member's menu asks it.
+class ClanMemberFriends : public Clans::IClanMemberFriends {
+public:
+    bool Offers() const override { return true; }
+    bool IsFriend(const std::string& playerId) const override { return FriendsController::IsFriend(playerId); }
+    bool RequestSent(const std::string& playerId) const override {
+        const SentInvite* sent = OutgoingFriendInvites::Instance().TryGetSent(playerId);
+        return sent && sent->status == SentStatus::Sent;
+    }
+    void SendRequest(const std::string& playerId) override {
+        FriendsController::SendInvite(playerId, SuggestionOrigin::Clan, nullptr);
+    }
+};
+
 // A player's presence as the party's screens show it.
 class PlayerPresence : public Party::ISquadPlayerPresence {
 public:
@@ -150,6 +165,7 @@ public:
 void FriendsModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Party::ISquadPlayerPresence>(std::make_shared<PlayerPresence>());
     Engine::Services::Of(world).Bind<Lobby::ILobbyFriends>(std::make_shared<LobbyFriendsService>());
+    Engine::Services::Of(world).Bind<Clans::IClanMemberFriends>(std::make_shared<ClanMemberFriends>());
     RemoveFriend::RegisterSignInAnswer();
     // The presence reports from the first authorisation on, and a match scene is InGame from the start.
     OnlineStatusService::Init();

@@ -100,11 +100,15 @@
 #include "social/party/SquadMemberBubbleElement.h"
 #include "social/party/SquadShortMessageBubbleElement.h"
 #include "social/party/UICharacterPreview.h"
+#include "social/party/UISquadLobbyCharacterPreview.h"
+#include "social/party/SquadCharacterViewElement.h"
 
 namespace Quillory {
 
 void PartyModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     UI::UICharacterPreview::Register(registry);
+    UI::UISquadLobbyCharacterPreview::Register(registry);
+    Party::SquadCharacterViewElement::Register(registry);
     UI::SquadCharactersPreview::Register(registry);
     Party::SquadController::Register(registry);
     Party::SquadControlPanel::Register(registry);

@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "social/party/ISquadPlayerPresence.h"
 #include "social/party/SquadController.h"
 #include "ui/choice/NicknameText.h"
@@ -42,6 +43,10 @@ void SquadInviteWindow::Fill() {
     Put(playerNameLabel, NicknameText::StripMarkup(info->Nick.value_or(std::string())));
     Put(trophiesCountLabel, std::to_string(info->TrophiesCount()));
     Put(playerStatusLabel, ISquadPlayerPresence::Current().StatusText(inviterId_));
+    if (auto* avatar = playerAvatarTexture.Get()) {
+        const std::string texture = Player::MyPlayerInfo::AvatarTexture(info->AvatarIndex);
+        avatar->SetMainTexture(texture.empty() ? nullptr : std::make_shared<const Gui::Texture>(Gui::Texture{texture, 0, 0}));
+    }
 }
 
 void SquadInviteWindow::Update() {
@@ -67,8 +72,10 @@ void SquadInviteWindow::U_Accept() {
 }
 
 std::string SquadInviteWindow::Describe() const {
+    const auto* avatar = playerAvatarTexture.Get();
+    const std::string picture = avatar && avatar->mainTexture() ? avatar->mainTexture()->name : std::string("none");
     return "invitation to squad " + squadId_ + " from " + TextOf(playerNameLabel) + " (" + TextOf(trophiesCountLabel) +
-           " trophies, " + TextOf(playerStatusLabel) + ")";
+           " trophies, " + TextOf(playerStatusLabel) + ", avatar " + picture + ")";
 }
 
 bool SquadInviteWindow::InvokeClick(std::string_view method) {
@@ -85,7 +92,8 @@ void SquadInviteWindow::Register(Engine::ComponentRegistry& registry) {
     registry.Register<W>("SquadInviteWindow")
         .Reference("playerNameLabel", &W::playerNameLabel)
         .Reference("trophiesCountLabel", &W::trophiesCountLabel)
-        .Reference("playerStatusLabel", &W::playerStatusLabel);
+        .Reference("playerStatusLabel", &W::playerStatusLabel)
+        .Reference("playerAvatarTexture", &W::playerAvatarTexture);
 }
 
 }  // namespace Quillory::Party

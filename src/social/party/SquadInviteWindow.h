@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UITexture.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -24,6 +25,7 @@ public:
     Engine::Ref<Gui::Label> playerNameLabel;
     Engine::Ref<Gui::Label> trophiesCountLabel;
     Engine::Ref<Gui::Label> playerStatusLabel;
+    Engine::Ref<Gui::UITexture> playerAvatarTexture;
 
     // Replaces a waiting invitation and restarts the wait.
     void Show(const std::string& inviterId, const std::string& squadId);

@@ -71,11 +71,12 @@ void UICharacterPreview::OnEnable() {
 }
 
 void UICharacterPreview::U_ClickOnPlayer() {
-    if (SameId(playerId_, MyPlayerInfo::PlayerId())) return;
+    // A stage element set up by the squad knows its member by the squad's id.
+    const std::string id = playerId_.empty() ? memberId_ : playerId_;
+    if (id.empty() || SameId(id, MyPlayerInfo::PlayerId())) return;
     const Links& links = S().links;
     Engine::Transform* parent = links.menuParent ? links.menuParent() : nullptr;
     if (!parent) parent = transform()->root();
-    const std::string id = playerId_;
     using Sources::Scripts::Infrastructure::PlayerContextActionPanel;
     std::vector<PlayerContextActionPanel::PlayerContextAction> actions;
     if (links.openProfile) {

@@ -274,6 +274,17 @@ TEST_F(ScrollFixture, DisableDragIfFits) {
     EXPECT_FALSE(sv->isDragging());
 }
 
+// The drag amount runs from the content's top edge at the view's top (0) to its bottom edge at the
+// view's bottom (1); the horizontal axis, whose content fits, stays.
+TEST_F(ScrollFixture, DragAmountPlacesTheContentAcrossItsRange) {
+    for (const auto& [amount, offset] : std::vector<std::pair<float, float>>{{1.0f, 700}, {0.5f, 450}, {0.0f, 200}}) {
+        sv->MoveRelative({0, 33, 0});
+        sv->SetDragAmount(1.0f, amount);
+        EXPECT_FLOAT_EQ(Offset(), offset) << amount;
+        EXPECT_FLOAT_EQ(panel->clipOffset().x, 0.0f) << amount;
+    }
+}
+
 TEST_F(ToolkitTest, WrapContentRecyclesChildrenWithinLimits) {
     auto* root = GameObject::Create("Scroll");
     auto* panel = root->AddComponent<Panel>();

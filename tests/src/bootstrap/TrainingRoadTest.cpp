@@ -45,6 +45,7 @@
 #include "platform/engine/Transform.h"
 #include "social/party/SquadCharactersPreview.h"
 #include "social/party/UICharacterPreview.h"
+#include "social/party/UISquadLobbyCharacterPreview.h"
 #include "platform/localisation/Localization.h"
 #include "progress/items/CatItem.h"
 #include "progress/slots/CurrencySlot.h"
@@ -107,10 +108,12 @@ TEST(TrainingRoad, TheDemoConfigurationSignsInOfflineToTheLobby) {
     ASSERT_NE(stage, nullptr);
     ASSERT_EQ(stage->memberElements.size(), 2u);
     for (const auto& element : stage->memberElements) {
-        auto* member = dynamic_cast<Quillory::UI::UICharacterPreview*>(element.Get());
+        auto* member = dynamic_cast<Quillory::UI::UISquadLobbyCharacterPreview*>(element.Get());
         ASSERT_NE(member, nullptr);
         EXPECT_NE(member->characterPreview.Get(), nullptr);
         EXPECT_NE(member->userNameLabel.Get(), nullptr);
+        EXPECT_NE(member->readyStatus.Get(), nullptr);
+        EXPECT_NE(member->leaderStar.Get(), nullptr);
     }
 }
 

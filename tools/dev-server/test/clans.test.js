@@ -141,7 +141,9 @@ describe('clans', { timeout: 120000 }, () => {
     server = await DevServer.start(['--game', '--data', data]);
     a = await signIn(server);
     const found = await a.client.request('get_clan_info_by_param', { param: id });
-    assert.deepStrictEqual(found.data.map((c) => [c.clan_core.id, c.clan_core.name, c.clan_core.limit]), [[id, 'Stays', 30]]);
+    assert.deepStrictEqual(
+      found.data.map((c) => [c.clan_core.id, c.clan_core.name, c.clan_core.limit, c.clan_core.limit_clan_officers]),
+      [[id, 'Stays', 30, 5]]);
     a.client.close();
     await server.stop();
   });

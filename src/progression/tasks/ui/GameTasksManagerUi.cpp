@@ -159,7 +159,9 @@ void GameTasksManagerUi::Hide() {
 void GameTasksManagerUi::OnSlideChanged(UI::Slide* slide) {
     auto* content = slide ? slide->content() : nullptr;
     if (content && content == slideContent.Get()) {
-        Open();
+        // The carousel re-selects the slide it rests on after every drag on it, a drag of the
+        // column included: the screen opens as its slide comes in, not again while it stays.
+        if (!open_) Open();
     } else if (open_) {
         Hide();
     }

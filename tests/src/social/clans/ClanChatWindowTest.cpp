@@ -5,7 +5,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "social/chat/ChatMessageWrapGridCell.h"
+#include "social/chat/ClanChatController.h"
 #include "social/chat/ClanChatWindow.h"
+#include "ui/BackSystem.h"
 #include "social/chat/ClanLocalStore.h"
 #include "social/chat/ClanMessageItem.h"
 #include "social/chat/ClanTextMessageElementView.h"
@@ -124,6 +126,63 @@ TEST_F(ClanChatWindowTest, TheRequestLineAcceptsAndDeclinesAndTheInputSendsOnSub
     // Back returns to the clan's page.
     chat.U_Back();
     EXPECT_EQ(ClansMainWindow::Instance()->State(), State::CurrentClan);
+}
+
+// The older panel beside the window, opened from the clans window's template: its tabs, the smile
+// panel, the send button following the input, the back registration, and what it sends.
+TEST_F(ClanChatWindowTest, TheOlderPanelSwitchesTabsAndSendsTheTextOrElseThePreset) {
+    using Quillory::Chat::ClanChatController;
+    OpenChat(1);
+    auto* go = ClansMainWindow::Instance()->transform()->Find("ChatPanel");
+    ASSERT_NE(go, nullptr);
+    go->gameObject()->SetActive(true);
+    tw.Step(3);
+    auto* panel = ClanChatController::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->ScrollPanel(), nullptr);
+    EXPECT_NE(go->Find("Chats/PrivateClanChat"), nullptr) << "the private chat object is made at start";
+    EXPECT_TRUE(panel->ClanTabSelected());
+    EXPECT_TRUE(panel->_generalChatGo->activeSelf());
+    panel->OpenPrivateChat();
+    EXPECT_FALSE(panel->_generalChatGo->activeSelf());
+    EXPECT_TRUE(panel->_clanPrivateChatButtonSelectedGo->activeSelf());
+    EXPECT_FALSE(panel->_clanPrivateChatButtonNotSelectedGo->activeSelf());
+    EXPECT_FALSE(panel->_clanChatButtonSelectedGo->activeSelf());
+    panel->OpenGeneralChat();
+    EXPECT_TRUE(panel->_clanChatButtonSelectedGo->activeSelf());
+    EXPECT_NE(Quillory::UI::BackSystem::Instance()->ToString().find("Clan Chat"), std::string::npos);
+
+    auto* input = panel->chatInput.Get();
+    input->SetValue("a");
+    input->SetValue("");
+    EXPECT_FALSE(panel->chatSendButton->isEnabled());
+    input->SetValue(std::string(51, 'a'));
+    EXPECT_TRUE(panel->chatSendButton->isEnabled());
+    panel->U_ToggleSmiles();
+    EXPECT_TRUE(panel->_panelSmiles->activeSelf());
+    // Too long without a preset: nothing sent, the input kept, the smiles stay open.
+    panel->SendChatMessage(input->value(), "");
+    EXPECT_TRUE(store.PendingMessages().empty());
+    EXPECT_TRUE(panel->SmilesOpen());
+    // With a preset the long text goes, the input empties, the smiles close.
+    panel->SendChatMessage(input->value(), "l_s_c_1");
+    ASSERT_EQ(store.PendingMessages().size(), 1u);
+    EXPECT_EQ(store.PendingMessages()[0]->TextMessage, std::string(51, 'a'));
+    EXPECT_FALSE(store.PendingMessages()[0]->HasRead);
+    EXPECT_EQ(input->value(), "");
+    EXPECT_FALSE(panel->SmilesOpen());
+    // No text: the preset as it stands; the input's own send trims.
+    panel->SendChatMessage("   ", "l_s_c_1");
+    ASSERT_EQ(store.PendingMessages().size(), 2u);
+    EXPECT_EQ(store.PendingMessages()[1]->TextMessage, "l_s_c_1");
+    input->SetValue("  purr ");
+    panel->HandleSendMesssage();
+    ASSERT_EQ(store.PendingMessages().size(), 3u);
+    EXPECT_EQ(store.PendingMessages()[2]->TextMessage, "purr");
+    EXPECT_EQ(input->value(), "");
+    panel->U_Hide();
+    EXPECT_FALSE(go->gameObject()->activeSelf());
+    EXPECT_EQ(Quillory::UI::BackSystem::Instance()->ToString().find("\"Clan Chat\""), std::string::npos);
 }
 
 TEST(ClanChatAgeText, DaysRoundHoursAndMinutesShowAndUnderAMinuteOrAheadReadsNow) {

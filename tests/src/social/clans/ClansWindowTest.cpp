@@ -17,6 +17,8 @@
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
 #include "social/clans/NoClanWindow.h"
+#include "platform/localisation/Localization.h"
+#include "ui/contextpanel/PlayerContextActionPanel.h"
 
 using Engine::Json;
 using Quillory::Clans::Clan;
@@ -331,6 +333,71 @@ TEST_F(ClansWindowTest, TheRoleDialogSkipsTheCurrentRoleAndChecksTheOfficerLimit
     dialog->OnChangeClick();
     ASSERT_EQ(Sent("change_clan_role"), 1u);
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClansWindowTest, AFellowMembersMenuFollowsTheRightsAndItsRoleEntryOpensTheDialog) {
+    using Quillory::Clans::ClanMember;
+    using Item = Quillory::Clans::ClanMemberWrapGridItem;
+    using E = Item::MenuEntry;
+    using R = ClanMember::Role;
+    struct Case {
+        const char* name;
+        bool creator;
+        R viewer, member;
+        bool notFriend;
+        std::vector<E> entries;
+    };
+    const Case cases[] = {
+        {"a member over a member", false, R::Member, R::Member, true, {E::Friend, E::Profile}},
+        {"an admin over a member, already friends", false, R::Admin, R::Member, false, {E::Profile, E::Kick}},
+        {"an admin over an admin", false, R::Admin, R::Admin, true, {E::Friend, E::Profile}},
+        {"a leader who is not the creator", false, R::ClanLeader, R::Member, false, {E::Profile}},
+        {"the creator over an admin", true, R::ClanLeader, R::Admin, true, {E::Friend, E::Profile, E::ChangeRole, E::Kick}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Item::MenuEntries(c.creator, c.viewer, c.member, c.notFriend), c.entries) << c.name;
+
+    // The creator's own page: a fellow member's row opens the menu (no friends list bound here, so
+    // no friend entry), the role entry opens the dialog on that member; the own row only answers.
+    const Json reply{{"clan", {{"clan_core", Core("77", Json{{"creator_id", kMe}, {"limit_clan_officers", 2}})},
+                               {"clan_members", Json::array({Member(kMe, 1), Member("cat", 0)})}}}};
+    Quillory::Clans::FullServerClan parser;
+    Quillory::Clans::ClansController::Instance()->ApplyClanUpdate(&reply, &parser);
+    auto& window = Open();
+    Item* mine = nullptr;
+    Item* cat = nullptr;
+    for (auto* item : window.clanWindow->membersWrapGrid->GetComponentsInChildren<Item>()) {
+        ASSERT_TRUE(item->Member());
+        (item->Member()->Id == std::string(kMe) ? mine : cat) = item;
+    }
+    ASSERT_TRUE(mine && cat && cat->actionButton);
+    cat->OnActionClick();
+    using Sources::Scripts::Infrastructure::PlayerContextActionPanel;
+    auto* panel = PlayerContextActionPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> captions;
+    Gui::Button* roleEntry = nullptr;
+    for (size_t i = 0; i < panel->buttons.size(); ++i) {
+        if (!panel->buttons[i] || !panel->buttons[i]->gameObject()->activeSelf()) continue;
+        captions.push_back(panel->labels[i]->Text());
+        if (captions.back() == Localisation::Localization::Get("key_0230")) roleEntry = panel->buttons[i].Get();
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{Localisation::Localization::Get("key_0116"),
+                                                  Localisation::Localization::Get("key_0230"),
+                                                  Localisation::Localization::Get("key_0231")}));
+    ASSERT_NE(roleEntry, nullptr);
+    roleEntry->Click();
+    auto* dialog = window.clanWindow->changeRoleWindow.Get();
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    dialog->OnNextClick();
+    dialog->OnChangeClick();
+    ASSERT_EQ(Sent("change_clan_role"), 1u);
+    EXPECT_NE(Last("change_clan_role").dump().find("\"cat\""), std::string::npos) << Last("change_clan_role").dump();
+    mine->OnActionClick();
+    EXPECT_EQ(shown.back(), "key_0653");
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "social/party/SquadCharactersPreview.h"
 #include "social/party/SquadController.h"
 #include "social/party/UICharacterPreview.h"
+#include "lobby/players/PlayersInfoService.h"
+#include "social/party/SquadCharacterViewElement.h"
+#include "social/party/SquadStatusTexts.h"
+#include "social/party/UISquadLobbyCharacterPreview.h"
 #include "support/TestWorld.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
@@ -92,6 +96,51 @@ TEST_F(SquadPreviews, TheStagesListFollowsTheSquadsUpdates) {
     SquadController::OnLobbyUpdated().Raise();
     EXPECT_EQ(list->MemberIndices(), (std::map<std::string, int>{{"me", 0}, {"c", 1}}));
     EXPECT_TRUE(elements[0]->Leader());
+}
+
+// The lobby stage's element and the plain cat element follow the member's chosen cat; the stage
+// element also its readiness (not while in the lobby) and the leader's star; a member without a
+// choice hides the plain element.
+TEST_F(SquadPreviews, StageElementsShowTheChosenCatTheReadinessAndTheLeadersStar) {
+    auto preview = [](Engine::GameObject* parent) {
+        auto* p = Engine::GameObject::Create("Preview", parent->transform())->AddComponent<Lobby::CharacterPreview>();
+        p->characterPoint = Engine::GameObject::Create("Point", p->transform())->transform();
+        return p;
+    };
+    auto* go = Engine::GameObject::Create("StageMember");
+    auto* stage = go->AddComponent<UI::UISquadLobbyCharacterPreview>();
+    for (auto* label : {&stage->userNameLabel, &stage->levelLabel, &stage->trophiesLabel, &stage->readyStatus}) {
+        *label = Engine::GameObject::Create("Label", go->transform())->AddComponent<Gui::Label>();
+    }
+    stage->leaderStar = Engine::GameObject::Create("Star", go->transform());
+    stage->characterPreview = preview(go);
+    auto info = std::make_shared<Lobby::PlayerPublicInfo>();
+    info->Id = "bob";
+    info->Nick = "[ff0000]Bob[-]";
+    info->CurrentCat = Lobby::CatShortInfo(9002, 3, 40, 1);
+    Lobby::PlayersInfoService::Instance().FriendInfos["bob"] = info;
+    SquadInfo squad = Squad({"me", "bob"}, "bob");
+    squad.data.cats["bob"] = SquadCatChoice{9002, ""};
+    squad.data.statuses["bob"] = SquadMemberStatus::Ready;
+    stage->Setup(squad, "bob", true);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(stage->Describe(), "Bob, level 3, trophies 40, " + SquadStatusTexts::Text(SquadMemberStatus::Ready) + ", leader");
+    EXPECT_TRUE(stage->leaderStar->activeSelf());
+    EXPECT_EQ(stage->characterPreview->ShownName(), "Archer");
+    squad.data.statuses["bob"] = SquadMemberStatus::InLobby;
+    stage->Setup(squad, "bob", false);
+    EXPECT_FALSE(stage->readyStatus->gameObject()->activeSelf());
+    EXPECT_FALSE(stage->leaderStar->activeSelf());
+
+    auto* plainGo = Engine::GameObject::Create("Plain");
+    auto* plain = plainGo->AddComponent<SquadCharacterViewElement>();
+    plain->_characterPreview = preview(plainGo);
+    plain->Setup(squad, "bob", false);
+    EXPECT_TRUE(plainGo->activeSelf());
+    EXPECT_EQ(plain->_characterPreview->ShownName(), "Archer");
+    EXPECT_EQ(plain->BubbleAnchor(), plain->_characterPreview->characterPoint.Get());
+    plain->Setup(squad, "me", false);
+    EXPECT_FALSE(plainGo->activeSelf());
 }
 
 TEST_F(SquadPreviews, AMembersLabelsShowItsCatsTrophiesAndLevel) {

@@ -25,6 +25,8 @@
 #include "social/party/SquadControlPanel.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadInviteWindow.h"
+#include "lobby/players/PlayersInfoService.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "support/TestWorld.h"
 #include "ui/markers/MarkersController.h"
 
@@ -205,6 +207,24 @@ TEST_F(SquadViews, AnInvitationWaitsItsTimeAndANewOneRestartsTheWait) {
     window->U_Accept();
     ASSERT_EQ(sent->Count("join_party"), 1u);
     EXPECT_FALSE(window->gameObject()->activeSelf());
+}
+
+// The inviter's record gives the window its name, trophies and avatar picture.
+TEST_F(SquadViews, TheInvitationShowsTheInvitersAvatarFromItsRecord) {
+    auto* window = Make<SquadInviteWindow>("UI/Squad/SquadInviteWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->playerAvatarTexture.Get(), nullptr);
+    ASSERT_GT(Quillory::Player::MyPlayerInfo::AvatarTextures().size(), 1u);
+    auto info = std::make_shared<Quillory::Lobby::PlayerPublicInfo>();
+    info->Id = "a";
+    info->Nick = "[ff0000]Tom[-]";
+    info->AvatarIndex = 1;
+    Quillory::Lobby::PlayersInfoService::Instance().FriendInfos["a"] = info;
+    window->Show("a", "s1");
+    const auto& texture = window->playerAvatarTexture->mainTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name, Quillory::Player::MyPlayerInfo::AvatarTexture(1));
+    EXPECT_EQ(window->playerNameLabel->text(), "Tom");
 }
 
 TEST_F(SquadViews, TheChatPanelBindsOnlyTheSquadRoomShowsItsMessagesAndSendsQuickMessagesTwice) {

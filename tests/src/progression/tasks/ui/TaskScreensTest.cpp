@@ -244,6 +244,25 @@ TEST_F(TaskScreensTest, TheColumnStacksTheGiftsPanelAboveTheShownWindows) {
         return out;
     };
     EXPECT_EQ(widgets(), (std::vector<Gui::Widget*>{giftsWidget, dailyWidget}));
+    // A drag of the column ends with the carousel re-selecting the slide it rests on: the screen
+    // stays open where the finger left the column, and opens only once.
+    auto* scrollGo = Object("Scroll");
+    auto* panel = scrollGo->AddComponent<Gui::Panel>();
+    panel->SetClipping(Gui::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 600, 200});
+    ui->_scrollPanel = panel;
+    ui->_scrollView = scrollGo->AddComponent<Gui::ScrollView>();
+    ui->_scrollView->movement = Gui::ScrollView::Movement::Vertical;
+    layout->transform()->SetParent(scrollGo->transform(), false);
+    giftsWidget->SetDimensions(600, 300);
+    dailyWidget->SetDimensions(600, 300);
+    ui->Relayout();
+    ui->_scrollView->MoveRelative({0, 150, 0});
+    const glm::vec2 dragged = panel->clipOffset();
+    const int openedBefore = opened;
+    ShowSlide(questsSlide);
+    EXPECT_EQ(panel->clipOffset(), dragged) << "the column kept its scroll";
+    EXPECT_EQ(opened, openedBefore);
     window->Hide();
     EXPECT_EQ(widgets(), std::vector<Gui::Widget*>{giftsWidget});
     DailyGiftsController::S().current.reset();

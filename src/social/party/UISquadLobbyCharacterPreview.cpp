@@ -1,0 +1,94 @@
+#include "social/party/UISquadLobbyCharacterPreview.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "lobby/characters/CharacterPreview.h"
+#include "lobby/players/PlayersInfoService.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "progress/items/CatItem.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/slots/base/MyPlayerInfo.h"
+#include "social/party/SquadCharacterViewElement.h"
+#include "social/party/SquadMemberStatus.h"
+#include "social/party/SquadStatusTexts.h"
+#include "ui/choice/NicknameText.h"
+
+namespace Quillory::UI {
+
+namespace {
+void Put(const Engine::Ref<Gui::Label>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
+}
+void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
+    if (auto* l = label.Get()) l->gameObject()->SetActive(on);
+}
+bool Shown(const Engine::Ref<Gui::Label>& label) { return label && label->gameObject()->activeSelf(); }
+bool SameId(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+}  // namespace
+
+void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
+    using Party::SquadMemberStatus;
+    Show();
+    const SquadMemberStatus status = squad.GetMember(memberId_);
+    const bool ready = status != SquadMemberStatus::InLobby && status != SquadMemberStatus::MatchFounded;
+    ShowLabel(readyStatus, ready);
+    if (ready) Put(readyStatus, Party::SquadStatusTexts::Text(status));
+    const Lobby::PlayerPublicInfo* info = nullptr;
+    if (Lobby::PlayersInfoService::Exists()) {
+        const auto& infos = Lobby::PlayersInfoService::Instance().FriendInfos;
+        if (const auto it = infos.find(memberId_); it != infos.end()) info = it->second.get();
+    }
+    const bool mine = SameId(memberId_, MyPlayerInfo::PlayerId());
+    ShowLabel(userNameLabel, !mine);
+    const bool numbers = mine || (info && info->CurrentCat);
+    ShowLabel(levelLabel, numbers);
+    ShowLabel(trophiesLabel, numbers);
+    if (mine) {
+        if (const auto cat = Player::MyPlayerInfo::SelectedCatItem()) {
+            Put(levelLabel, std::to_string(cat->Level()));
+            Put(trophiesLabel, std::to_string(cat->Trophies()));
+        }
+    } else if (info) {
+        // The nickname is the member's writing: its mark-up goes.
+        Put(userNameLabel, NicknameText::StripMarkup(info->Nick.value_or(std::string())));
+        if (info->CurrentCat) {
+            Put(levelLabel, std::to_string(info->CurrentCat->Level));
+            Put(trophiesLabel, std::to_string(info->CurrentCat->Trophies));
+        }
+    }
+    // The bubbles, as the base element sets them up.
+    UICharacterPreview::Refresh(squad);
+    if (auto* star = leaderStar.Get()) star->SetActive(leader_);
+    if (characterPreview) Party::SquadCharacterViewElement::ShowChosenCat(characterPreview.Get(), squad, memberId_);
+    if (auto* t = table.Get()) t->Reposition();
+}
+
+std::string UISquadLobbyCharacterPreview::Describe() const {
+    const auto text = [](const Engine::Ref<Gui::Label>& l) { return l ? l->text() : std::string(); };
+    std::string out = SameId(memberId_, MyPlayerInfo::PlayerId()) ? "me" : text(userNameLabel);
+    if (Shown(levelLabel)) out += ", level " + text(levelLabel);
+    if (Shown(trophiesLabel)) out += ", trophies " + text(trophiesLabel);
+    if (Shown(readyStatus)) out += ", " + text(readyStatus);
+    if (leader_) out += ", leader";
+    return out;
+}
+
+bool UISquadLobbyCharacterPreview::InvokeClick(std::string_view method) {
+    if (method != "U_ClickOnPlayer") return false;
+    U_ClickOnPlayer();
+    return true;
+}
+
+void UISquadLobbyCharacterPreview::Register(Engine::ComponentRegistry& registry) {
+    using P = UISquadLobbyCharacterPreview;
+    auto b = registry.Register<P>("UISquadLobbyCharacterPreview");
+    UICharacterPreview::BindFields(b);
+    b.Reference("readyStatus", &P::readyStatus).Reference("leaderStar", &P::leaderStar).Reference("table", &P::table);
+}
+
+}  // namespace Quillory::UI
