@@ -11,6 +11,7 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
+#include "social/party/SquadMemberLabels.h"
 #include "social/party/SquadMemberStatus.h"
 #include "social/party/SquadSuggestCat.h"
 #include "ui/RefList.h"
@@ -27,11 +28,6 @@ void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject()->SetActive(on);
 }
 std::string TextOf(const Engine::Ref<Gui::Label>& label) { return label ? label->text() : std::string(); }
-bool SameId(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 }  // namespace
 
 void SquadStatusEntry::Refresh(const SquadInfo& squad) {
@@ -39,29 +35,7 @@ void SquadStatusEntry::Refresh(const SquadInfo& squad) {
     const SquadMemberStatus status = squad.GetMember(memberId_);
     ShowLabel(statusLabel, status != SquadMemberStatus::None);
     Put(statusLabel, NameOf(status));
-    const Lobby::PlayerPublicInfo* info = nullptr;
-    if (Lobby::PlayersInfoService::Exists()) {
-        const auto& infos = Lobby::PlayersInfoService::Instance().FriendInfos;
-        if (const auto it = infos.find(memberId_); it != infos.end()) info = it->second.get();
-    }
-    const bool mine = SameId(memberId_, MyPlayerInfo::PlayerId());
-    ShowLabel(labelName, !mine);
-    const bool numbers = mine || (info && info->CurrentCat);
-    ShowLabel(labelLevel, numbers);
-    ShowLabel(labelThrophy, numbers);
-    if (mine) {
-        if (const auto cat = Player::MyPlayerInfo::SelectedCatItem()) {
-            Put(labelLevel, std::to_string(cat->Level()));
-            Put(labelThrophy, std::to_string(cat->Trophies()));
-        }
-    } else if (info) {
-        // The nickname is the member's writing: its mark-up goes.
-        Put(labelName, NicknameText::StripMarkup(info->Nick.value_or(std::string())));
-        if (info->CurrentCat) {
-            Put(labelLevel, std::to_string(info->CurrentCat->Level));
-            Put(labelThrophy, std::to_string(info->CurrentCat->Trophies));
-        }
-    }
+    SquadMemberLabels::Fill(memberId_, labelName, labelLevel, labelThrophy);
     for (const auto& bubble : _memberBubbleElements) {
         if (auto* b = bubble.Get()) {
             b->Setup(squad, memberId_, leader_);
@@ -73,7 +47,7 @@ void SquadStatusEntry::Refresh(const SquadInfo& squad) {
 }
 
 void SquadStatusEntry::U_ClickOnPlayer() {
-    if (SameId(memberId_, MyPlayerInfo::PlayerId())) return;
+    if (SquadMemberLabels::IsMine(memberId_)) return;
     auto* lobby = Lobby::LobbyController::Instance();
     Engine::Transform* parent = lobby ? lobby->transform() : transform()->root();
     const std::string id = memberId_;

@@ -10,6 +10,7 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadCharacterViewElement.h"
+#include "social/party/SquadMemberLabels.h"
 #include "social/party/SquadMemberStatus.h"
 #include "social/party/SquadStatusTexts.h"
 #include "ui/choice/NicknameText.h"
@@ -24,11 +25,6 @@ void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject()->SetActive(on);
 }
 bool Shown(const Engine::Ref<Gui::Label>& label) { return label && label->gameObject()->activeSelf(); }
-bool SameId(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 }  // namespace
 
 void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
@@ -38,29 +34,7 @@ void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
     const bool ready = status != SquadMemberStatus::InLobby && status != SquadMemberStatus::MatchFounded;
     ShowLabel(readyStatus, ready);
     if (ready) Put(readyStatus, Party::SquadStatusTexts::Text(status));
-    const Lobby::PlayerPublicInfo* info = nullptr;
-    if (Lobby::PlayersInfoService::Exists()) {
-        const auto& infos = Lobby::PlayersInfoService::Instance().FriendInfos;
-        if (const auto it = infos.find(memberId_); it != infos.end()) info = it->second.get();
-    }
-    const bool mine = SameId(memberId_, MyPlayerInfo::PlayerId());
-    ShowLabel(userNameLabel, !mine);
-    const bool numbers = mine || (info && info->CurrentCat);
-    ShowLabel(levelLabel, numbers);
-    ShowLabel(trophiesLabel, numbers);
-    if (mine) {
-        if (const auto cat = Player::MyPlayerInfo::SelectedCatItem()) {
-            Put(levelLabel, std::to_string(cat->Level()));
-            Put(trophiesLabel, std::to_string(cat->Trophies()));
-        }
-    } else if (info) {
-        // The nickname is the member's writing: its mark-up goes.
-        Put(userNameLabel, NicknameText::StripMarkup(info->Nick.value_or(std::string())));
-        if (info->CurrentCat) {
-            Put(levelLabel, std::to_string(info->CurrentCat->Level));
-            Put(trophiesLabel, std::to_string(info->CurrentCat->Trophies));
-        }
-    }
+    Party::SquadMemberLabels::Fill(memberId_, userNameLabel, levelLabel, trophiesLabel);
     // The bubbles, as the base element sets them up.
     UICharacterPreview::Refresh(squad);
     if (auto* star = leaderStar.Get()) star->SetActive(leader_);
@@ -70,7 +44,7 @@ void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
 
 std::string UISquadLobbyCharacterPreview::Describe() const {
     const auto text = [](const Engine::Ref<Gui::Label>& l) { return l ? l->text() : std::string(); };
-    std::string out = SameId(memberId_, MyPlayerInfo::PlayerId()) ? "me" : text(userNameLabel);
+    std::string out = Party::SquadMemberLabels::IsMine(memberId_) ? "me" : text(userNameLabel);
     if (Shown(levelLabel)) out += ", level " + text(levelLabel);
     if (Shown(trophiesLabel)) out += ", trophies " + text(trophiesLabel);
     if (Shown(readyStatus)) out += ", " + text(readyStatus);
