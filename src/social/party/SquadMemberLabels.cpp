@@ -19,6 +19,8 @@ void Put(const Engine::Ref<Gui::Label>& label, const std::string& text) {
 void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject()->SetActive(on);
 }
+bool Shown(const Engine::Ref<Gui::Label>& label) { return label && label->gameObject()->activeSelf(); }
+std::string TextOf(const Engine::Ref<Gui::Label>& label) { return label ? label->text() : std::string(); }
 }  // namespace
 
 bool SquadMemberLabels::SameId(const std::string& a, const std::string& b) {
@@ -53,6 +55,17 @@ void SquadMemberLabels::Fill(const std::string& memberId, const Engine::Ref<Gui:
             Put(trophies, std::to_string(info->CurrentCat->Trophies));
         }
     }
+}
+
+std::string SquadMemberLabels::Describe(const std::string& memberId, const Engine::Ref<Gui::Label>& name,
+                                        const Engine::Ref<Gui::Label>& level, const Engine::Ref<Gui::Label>& trophies,
+                                        const Engine::Ref<Gui::Label>& status, bool leader) {
+    std::string out = IsMine(memberId) ? "me" : TextOf(name);
+    if (Shown(level)) out += ", level " + TextOf(level);
+    if (Shown(trophies)) out += ", trophies " + TextOf(trophies);
+    if (Shown(status)) out += ", " + TextOf(status);
+    if (leader) out += ", leader";
+    return out;
 }
 
 }  // namespace Quillory::Party

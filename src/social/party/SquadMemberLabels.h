@@ -16,6 +16,10 @@ public:
     // Player ids compare without case, as the server writes them either way.
     static bool SameId(const std::string& a, const std::string& b);
     static bool IsMine(const std::string& memberId);
+    // One line of what the element shows: "me" or the name, the shown numbers, the status, the leader.
+    static std::string Describe(const std::string& memberId, const Engine::Ref<Gui::Label>& name,
+                                const Engine::Ref<Gui::Label>& level, const Engine::Ref<Gui::Label>& trophies,
+                                const Engine::Ref<Gui::Label>& status, bool leader);
 };
 
 }  // namespace Quillory::Party

@@ -27,7 +27,6 @@ void Put(const Engine::Ref<Gui::Label>& label, const std::string& text) {
 void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject()->SetActive(on);
 }
-std::string TextOf(const Engine::Ref<Gui::Label>& label) { return label ? label->text() : std::string(); }
 }  // namespace
 
 void SquadStatusEntry::Refresh(const SquadInfo& squad) {
@@ -64,12 +63,7 @@ void SquadStatusEntry::U_ClickOnPlayer() {
 }
 
 std::string SquadStatusEntry::Describe() const {
-    std::string out = memberId_ == MyPlayerInfo::PlayerId() ? "me" : TextOf(labelName);
-    if (labelLevel && labelLevel->gameObject()->activeSelf()) out += ", level " + TextOf(labelLevel);
-    if (labelThrophy && labelThrophy->gameObject()->activeSelf()) out += ", trophies " + TextOf(labelThrophy);
-    if (statusLabel && statusLabel->gameObject()->activeSelf()) out += ", " + TextOf(statusLabel);
-    if (leader_) out += ", leader";
-    return out;
+    return SquadMemberLabels::Describe(memberId_, labelName, labelLevel, labelThrophy, statusLabel, leader_);
 }
 
 bool SquadStatusEntry::InvokeClick(std::string_view method) {

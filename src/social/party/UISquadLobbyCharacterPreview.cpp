@@ -24,7 +24,6 @@ void Put(const Engine::Ref<Gui::Label>& label, const std::string& text) {
 void ShowLabel(const Engine::Ref<Gui::Label>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject()->SetActive(on);
 }
-bool Shown(const Engine::Ref<Gui::Label>& label) { return label && label->gameObject()->activeSelf(); }
 }  // namespace
 
 void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
@@ -43,13 +42,7 @@ void UISquadLobbyCharacterPreview::Refresh(const Party::SquadInfo& squad) {
 }
 
 std::string UISquadLobbyCharacterPreview::Describe() const {
-    const auto text = [](const Engine::Ref<Gui::Label>& l) { return l ? l->text() : std::string(); };
-    std::string out = Party::SquadMemberLabels::IsMine(memberId_) ? "me" : text(userNameLabel);
-    if (Shown(levelLabel)) out += ", level " + text(levelLabel);
-    if (Shown(trophiesLabel)) out += ", trophies " + text(trophiesLabel);
-    if (Shown(readyStatus)) out += ", " + text(readyStatus);
-    if (leader_) out += ", leader";
-    return out;
+    return Party::SquadMemberLabels::Describe(memberId_, userNameLabel, levelLabel, trophiesLabel, readyStatus, leader_);
 }
 
 bool UISquadLobbyCharacterPreview::InvokeClick(std::string_view method) {
