@@ -1,5 +1,6 @@
 #include "ModeMatchReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -22,9 +23,15 @@
 #include "modes/hud/GemsGrabRoundStartUI.h"
 #include "modes/hud/GemsGrabUI.h"
 #include "modes/hud/SpawnSideSelector.h"
+#include "modes/hud/SpawnZoneButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/Widget.h"
+
+// A finger's tap on an object's widget through the interface camera (the lobby walk's).
+bool WalkTap(Engine::GameObject* go, std::string& why);
 
 namespace {
 
@@ -43,6 +50,21 @@ std::vector<PlayerBaseEntity*> Players() {
 PlayerBaseEntity* LocalPlayer() {
     const auto* gc = Quillory::Match::GameController::Instance();
     return gc ? gc->LocalPlayer() : nullptr;
+}
+
+// A finger reaches only what the interface camera shows: the widget's centre on the screen.
+bool OnScreen(const Engine::GameObject& go, std::string& why) {
+    const auto* camera = Gui::UICamera::Current();
+    const auto* widget = go.GetComponent<Gui::Widget>();
+    if (!camera || !widget) return true;  // the tap itself names what is missing
+    glm::vec3 centre(0.0f);
+    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
+    const glm::vec2 at = camera->WorldToScreen(centre);
+    const glm::vec2 size = Gui::UICamera::ScreenSize();
+    if (at.x >= 0.0f && at.y >= 0.0f && at.x <= size.x && at.y <= size.y) return true;
+    why = go.name() + " lies off the screen at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+          std::to_string(static_cast<int>(at.y)) + ")";
+    return false;
 }
 
 std::string Text(const Engine::Ref<Gui::Label>& label) { return label.Get() ? label->text() : std::string("-"); }
@@ -93,7 +115,8 @@ void ModeMatchReport::StepGemsGrab(const Printer& print) {
                 names += (names.empty() ? "" : ", ") + cell.characterName->text();
             }
         }
-        print("round-start screen shown: " + (names.empty() ? std::string("no names") : names));
+        print("round-start screen shown: \"" + Text(hud->roundStartUI->gameModeNameLabel) + "\", " +
+              (names.empty() ? std::string("no names") : names));
     }
     const std::string counters = Text(hud->myTeamGemCount) + " vs " + Text(hud->enemyTeamGemCount);
     if (counters != counters_) {
@@ -140,26 +163,58 @@ void ModeMatchReport::StepDuo(const Printer& print) {
                                       : "has no role yet") +
               ", " + std::to_string(selector->buttons.size()) + " zones");
     }
+    // The team's chooser taps a free zone as a finger does, once its role is known: from its team's
+    // own place in the list on, so that two choosers tapping at once tap different zones.
+    if (selector && choiceShown_ && !zoneTapped_ && selector->roleAssigned && selector->isMainChooser &&
+        !selector->choiceClosed && !selector->buttons.empty()) {
+        const PlayerBaseEntity* self = LocalPlayer();
+        const size_t count = selector->buttons.size();
+        const size_t first = self ? static_cast<size_t>(std::max(0, self->PlayerTeam() - 1)) % count : 0;
+        for (size_t k = 0; k < count; ++k) {
+            auto* zone = selector->buttons[(first + k) % count].Get();
+            if (!zone || !zone->IsFree()) continue;
+            zoneTapped_ = true;
+            std::string why;
+            if (!OnScreen(*zone->gameObject(), why)) {
+                print("could not tap spawn zone " + std::to_string(zone->zoneIndex) + ": " + why);
+            } else if (WalkTap(zone->gameObject(), why)) {
+                print("tapped spawn zone " + std::to_string(zone->zoneIndex) + " for its team");
+            } else {
+                print("could not tap spawn zone " + std::to_string(zone->zoneIndex) + ": " + why);
+            }
+            break;
+        }
+    }
+    if (selector && selector->chosenSpawnPointIndex != chosenZone_) {
+        chosenZone_ = selector->chosenSpawnPointIndex;
+        if (chosenZone_ >= 0 && !selector->choiceClosed) {
+            print("spawn zone of spawn point " + std::to_string(chosenZone_) + " taken for this client's team");
+        }
+    }
     PlayerBaseEntity* me = LocalPlayer();
-    if (selector && choiceShown_ && !choiceClosed_ && selector->choiceClosed) {
+    // The landing: the choice has closed and its landing count-down has run out.
+    if (selector && choiceShown_ && !choiceClosed_ && selector->choiceClosed && !selector->IsCountingDown()) {
         choiceClosed_ = true;
-        // The road taps no zone: the choice closes on its count-down.
-        print(std::string("spawn-zone choice closed on its count-down (this client ") +
-              (selector->isMainChooser ? "was" : "was not") + " its team's chooser)");
+        print(std::string("spawn-zone choice closed (this client ") + (selector->isMainChooser ? "was" : "was not") +
+              " its team's chooser): its team lands on spawn point " + std::to_string(selector->chosenSpawnPointIndex));
     }
     if (!me) return;
-    // Where the teammates stand once the round runs (the others' views have glided to their landing).
+    // Where the teammates stand once landed: the others' views glide to where each player's own
+    // client landed it (a view stays off the map until the match streams its owner's moves).
     const auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance();
-    if (!landingShown_ && choiceClosed_ && mode && mode->IsMatchRunning() && !me->IsKilled()) {
-        landingShown_ = true;
-        std::string mate = "no teammate";
+    if (!landingShown_ && choiceClosed_ && !me->IsKilled()) {
+        PlayerBaseEntity* mate = nullptr;
         for (PlayerBaseEntity* p : Players()) {
-            if (p != me && p->IsSameTeam(*me)) {
-                mate = "teammate " + p->PlayerId() + " " +
-                       Units(glm::length(p->transform()->position() - me->transform()->position())) + " units away";
-            }
+            if (p != me && p->IsSameTeam(*me)) mate = p;
         }
-        print("round running: this client's player landed, " + mate);
+        const float apart = mate ? glm::length(mate->transform()->position() - me->transform()->position()) : 0.0f;
+        if (!mate || mate->IsKilled() || apart < kBesideUnits || ++landingFrames_ > kLandingWaitFrames) {
+            landingShown_ = true;
+            print("landed: this client's player " +
+                  (!mate              ? std::string("has no teammate")
+                   : mate->IsKilled() ? "lands alone: teammate " + mate->PlayerId() + " is down"
+                                      : std::string("stands ") + Units(apart) + " units from teammate " + mate->PlayerId()));
+        }
     }
     if (!pointersShown_) {
         if (const auto* pointers = Quillory::Match::UIPointersController::Instance()) {

@@ -13,7 +13,8 @@ class GemsGrabUI;
 
 // What the team modes show on the way, for the online road: in gems grab the round-start screen,
 // the team gem counters, a death's gems thrown back and the results screen; in the duo battle
-// royale the spawn-zone choice, the teammate pointers, the name colours by side and the revives.
+// royale the spawn-zone choice (its team's chooser taps a free zone), the teammate pointers, the
+// name colours by side and the revives.
 class ModeMatchReport {
 public:
     using Printer = std::function<void(const std::string&)>;
@@ -43,7 +44,13 @@ private:
     // Duo.
     bool choiceShown_ = false;
     bool choiceClosed_ = false;
+    bool zoneTapped_ = false;
+    int32_t chosenZone_ = -1;
     bool landingShown_ = false;
+    int32_t landingFrames_ = 0;
+    // Teammates land 1.5 units either side of their zone's point.
+    static constexpr float kBesideUnits = 4.0f;
+    static constexpr int32_t kLandingWaitFrames = 300;
     bool pointersShown_ = false;
     bool coloursShown_ = false;
     std::set<std::string> reviving_;

@@ -99,7 +99,14 @@ async function main() {
     }
     const results = [...teams.values()].map((members) => members[0].result);
     const drawn = results.every((r) => r === 'draw');
-    if (!drawn && results.filter((r) => r === 'victory').length !== 1) problems.push('not one team won (' + results.join(', ') + ')');
+    // In the duo the bots play in teams too: a bot team may outlast both teams of players, and then
+    // every client names that one bot winner and none of them won.
+    const ids = new Set(done.map((c) => c.id));
+    const botWon = teamMode === 'duo' && results.every((r) => r === 'defeat') && winners.size === 1 &&
+      !winners.has('-') && !ids.has([...winners][0]);
+    if (!drawn && !botWon && results.filter((r) => r === 'victory').length !== 1) {
+      problems.push('not one team won (' + results.join(', ') + ')');
+    }
   } else {
     if (new Set(places).size !== places.length) problems.push('two clients share a place (' + places.join(', ') + ')');
     if (winners.size > 1) problems.push('the clients name different winners (' + [...winners].join(', ') + ')');

@@ -119,6 +119,9 @@ void PhotonConnectionManager::Connect(ConnectionMode mode, const std::string& ro
     auto& c = Client();
     c.SetSendRate(kRate);
     c.SetSerializationRate(kRate);
+    // The service hands the other players the nickname the join carries; one set once in the room
+    // stays on this client.
+    if (S().links.localPlayer) c.SetNickName(S().links.localPlayer().nickname);
     if (selfHosted) {
         PublishUserId();
     } else if (c.IsConnecting() || c.IsConnected()) {

@@ -89,11 +89,20 @@ void GameConnectionController::StartMatchmakingGame() {
         return;
     }
     if (auto* panel = Panel()) panel->Show();
+    // A room that fills at once loads its match before the fill routine has read the mode's count:
+    // the full count shown then is this mode's, not the previous search's or the default.
+    MaxPlayers = SelectionMaxPlayers();
     StopFill();
     if (loadingSubscribed_) Core::SceneLoader::RemoveMatchLoadingHandler(loadingToken_);
     loadingToken_ = Core::SceneLoader::AddMatchLoadingHandler([this] { OnMatchLoading(); });
     loadingSubscribed_ = true;
     fill_ = StartCoroutine(FillRoutine());
+}
+
+int32_t GameConnectionController::SelectionMaxPlayers() {
+    const auto selection = ModesNeighbours::Current().Selection();
+    const int32_t count = selection ? selection->PlayersCount : 0;
+    return count < 1 ? 10 : count;
 }
 
 Engine::Routine GameConnectionController::FillRoutine() {
@@ -106,9 +115,7 @@ Engine::Routine GameConnectionController::FillRoutine() {
         }
         co_await Engine::NextFrame{};
     }
-    const auto selection = ModesNeighbours::Current().Selection();
-    MaxPlayers = selection ? selection->PlayersCount : 0;
-    if (MaxPlayers < 1) MaxPlayers = 10;
+    MaxPlayers = SelectionMaxPlayers();
     baseWait_ = useServerWait_ ? static_cast<float>(MatchmakingController::WaitTime()) : kDefaultBaseWait;
     const float v = Random01();
     shownCount_ = v < 0.55f ? 1 : (v < 0.95f ? 2 : 3);

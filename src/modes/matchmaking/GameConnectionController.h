@@ -77,6 +77,8 @@ public:
 private:
     IMatchmakingPanel* Panel() const;
     Engine::Routine FillRoutine();
+    // The current selection's player count, or 10 when it has none.
+    static int32_t SelectionMaxPlayers();
     void StopFill();
     float Random01() const;
     int32_t RandomK() const { return Random01() < 0.5f ? 1 : 2; }

@@ -6,6 +6,7 @@
 #include "modes/slots/BuildScenes.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Debug.h"
+#include "platform/localisation/Localization.h"
 
 namespace Quillory::GameModesSelection {
 
@@ -15,6 +16,12 @@ void GameModesConfigData::Resolve(const SceneCheck& isBuildScene) {
     Slots.clear();
     for (auto& [name, entry] : _gameModes) {
         entry->Name = name;
+        // The document carries no display texts: a mode's title and its map's name are the
+        // localisation entries named after them, when the tables have them.
+        if (entry->TitleKey.empty() && Localisation::Localization::Has(kTitleKeyPrefix + name))
+            entry->TitleKey = kTitleKeyPrefix + name;
+        if (entry->DescriptionKey.empty() && Localisation::Localization::Has(kMapKeyPrefix + entry->Map))
+            entry->DescriptionKey = kMapKeyPrefix + entry->Map;
         if (entry->IsAvailable && !(isBuildScene && isBuildScene(entry->Map))) {
             Engine::Debug::LogWarning("[GameModesConfigData.Resolve] mode \"" + name + "\" names the map \"" +
                                       entry->Map + "\", which is not a scene of this build: not available");

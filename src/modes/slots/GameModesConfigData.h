@@ -22,12 +22,16 @@ using Modes::GameModeSlotInfo;
 class GameModesConfigData {
 public:
     using SceneCheck = std::function<bool(const std::string&)>;
+    // The localisation keys of an entry's title ("mode_" and its name) and of its map's name ("map_"
+    // and the map).
+    static constexpr const char* kTitleKeyPrefix = "mode_";
+    static constexpr const char* kMapKeyPrefix = "map_";
 
     std::vector<std::shared_ptr<GameModeSlotConfig>> Slots;
     // The day from which rotations are counted, in Unix seconds (UTC).
     int64_t StartDate = 0;
 
-    // Names the entries after their keys, lists the slots in reading order with their entries (names
+    // Names the entries after their keys, gives them the title and map keys the localisation has, lists the slots in reading order with their entries (names
     // that are not entries are skipped) and empties the read dictionaries. An entry whose map is not a
     // scene of the build is made unavailable and logged: its name would become the scene to load.
     void Resolve(const SceneCheck& isBuildScene);

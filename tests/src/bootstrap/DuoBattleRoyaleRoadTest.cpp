@@ -6,8 +6,11 @@
 #include "MatchClients.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "modes/BaseGameModeController.h"
+#include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
+#include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/SpawnSideSelector.h"
+#include "progress/player/MyPlayerInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -41,6 +44,7 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->BrSpecificSpawn);
         Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(entry);
+        Quillory::Player::MyPlayerInfo::SetNickname(std::string("Nick-") + kUsers[i]);
     }
     const std::vector<std::string> players(std::begin(kUsers), std::end(kUsers));
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "duo-road", TeamOf(i), kUsers[i], players, kMap));
@@ -95,6 +99,14 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         EXPECT_GT(glm::length(at(0) - at(2)), 4.0f);
     }
 
+    // The match itself starts once the teams have landed, never while they stand choosing.
+    ASSERT_TRUE(match.Await([&] {
+        return match.Every([&](size_t) {
+            auto* mode = Quillory::Modes::BaseGameModeController::Instance();
+            return mode && mode->IsMatchRunning();
+        });
+    }, std::chrono::seconds(30)));
+
     // The second team falls: the first wins.
     for (size_t i : {2u, 3u}) {
         Engine::World::Scope s(match.World(i).world());
@@ -104,6 +116,15 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
                             std::chrono::seconds(60)));
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(results[i], TeamOf(i) == 1 ? MatchResult::Victory : MatchResult::Defeat) << "client " << i;
+        // Every client's winners banner names both winners: the teammate's nickname came with its join.
+        Engine::World::Scope s(match.World(i).world());
+        auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance();
+        auto* hud = mode && mode->Ui() ? mode->Ui()->GetComponent<Quillory::Hud::BattleRoyaleUI>() : nullptr;
+        ASSERT_NE(hud, nullptr) << "client " << i;
+        ASSERT_TRUE(hud->WinnersBannerText().has_value()) << "client " << i;
+        const std::string& banner = *hud->WinnersBannerText();
+        EXPECT_NE(banner.find("Nick-da"), std::string::npos) << banner;
+        EXPECT_NE(banner.find("Nick-db"), std::string::npos) << banner;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "matchbase/InGameTargets.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
+#include "match/world/SpawnSystemController.h"
 #include "modes/GemsGrabGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/GemsGrabMatchResultsUI.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshPath.h"
 #include "platform/realtime/RealtimeClient.h"
 
 using namespace Quillory::Match;
@@ -101,6 +104,24 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
         });
     }, std::chrono::seconds(90)));
     EXPECT_EQ(roundStartShown, std::vector<bool>(4, true));
+    // The map carries the bots' mesh, built on load: every spawn point of one team reaches every
+    // spawn point of the other around the covers.
+    {
+        Engine::World::Scope s(match.World(0).world());
+        auto* spawn = Quillory::Match::SpawnSystemController::Instance();
+        ASSERT_NE(spawn, nullptr);
+        spawn->BuildTeamSpawnLists();
+        const auto& sides = spawn->SideSpawnLists();
+        ASSERT_TRUE(sides.count(1) && sides.count(2));
+        for (const auto& from : *sides.at(1)) {
+            for (const auto& to : *sides.at(2)) {
+                Engine::AI::NavMeshPath path;
+                ASSERT_TRUE(Engine::AI::NavMesh::CalculatePath(from->Position(), to->Position(),
+                                                               Engine::AI::NavMesh::AllAreas, path));
+                EXPECT_EQ(path.status(), Engine::AI::NavMeshPathStatus::PathComplete);
+            }
+        }
+    }
     // Each client starts its match when its own count-down ends; the plugin's gems may come sooner.
     ASSERT_TRUE(match.Await([&] {
         return match.Every([&](size_t) {

@@ -87,6 +87,40 @@ TEST_F(PhotonConnectionManagerTest, ANewGameJoinsWithPluginParametersAndPublishe
     });
 }
 
+// The others see a player's nickname (the winners banner, the health bars read it): it travels
+// with the join.
+TEST_F(PhotonConnectionManagerTest, TwoPlayersOfANewGameSeeEachOthersNicknames) {
+    rig->AttachPlugin();
+    rig->AddClient();
+    rig->AddClient();
+    Seen seen[2];
+    const char* const nicks[] = {"Kitty", "Killer"};
+    for (size_t i = 0; i < 2; ++i) {
+        CM& cm = AddManager(i, i == 0 ? "p1" : "p2", seen[i]);
+        const std::string nick = nicks[i];
+        On(i, [&] {
+            CM::S().links.localPlayer = [i, nick] {
+                return CM::LocalPlayerInfo{i == 0 ? "p1" : "p2", nick, "cat1", "skin1", 4, {7}};
+            };
+            CM::SetMatchmakingInfo(5, {"p1", "p2"}, 2);
+            cm.JoinNewGame("room-nicks", 1);
+        });
+        ASSERT_TRUE(rig->StepUntil([&] { return rig->Client(i).InRoom(); }, 300));
+    }
+    // The match scene would resume the room's messages once it wakes.
+    for (size_t i = 0; i < 2; ++i) rig->Client(i).SetIncomingPaused(false);
+    ASSERT_TRUE(rig->StepUntil([&] {
+        return rig->Client(0).CurrentRoom()->players.size() == 2 && rig->Client(1).CurrentRoom()->players.size() == 2;
+    }, 300));
+    for (size_t i = 0; i < 2; ++i) {
+        auto& c = rig->Client(i);
+        for (const auto& [actor, p] : c.CurrentRoom()->players) {
+            EXPECT_EQ(p.nickName, RealtimePlayerProperties::GetUserID(&p) == "p1" ? "Kitty" : "Killer")
+                << "client " << i << ", actor " << actor;
+        }
+    }
+}
+
 TEST_F(PhotonConnectionManagerTest, RejoinRefusedForAnActiveTwinJoinsAgainOtherRefusalsGoToTheLobby) {
     rig->AddClient();
     rig->AddClient();

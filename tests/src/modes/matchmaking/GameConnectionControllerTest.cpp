@@ -207,6 +207,24 @@ TEST_F(GameConnectionControllerTest, TheMatchLoadingShowsTheFullCount) {
     EXPECT_EQ(window->ShownCount(), 6);
 }
 
+// A room that fills at once loads the match before any status push: the full count is still the
+// mode's, on a window whose previous search counted another mode's seats.
+TEST_F(GameConnectionControllerTest, AMatchLoadingBeforeAnyStatusPushShowsTheModesCount) {
+    for (const int32_t seats : {4, 10, 4}) {
+        players = seats;
+        window->StartMatchmakingGame();
+        tw.Step(2);
+        EXPECT_TRUE(window->Filling());
+        Core::SceneLoader::Hooks().matchLoading.Raise();
+        EXPECT_FALSE(window->Filling());
+        ASSERT_FALSE(panel->counts.empty());
+        EXPECT_EQ(panel->counts.back().second, seats);
+        EXPECT_EQ(window->ShownCount(), seats);
+        EXPECT_EQ(window->MaxPlayers, seats);
+        MM::Stop();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/Resources.h"
+#include "platform/localisation/Localization.h"
 #include "progress/slots/GameModesRotationSlot.h"
 #include "support/TestWorld.h"
 #include "ui/markers/MarkersController.h"
@@ -85,6 +86,27 @@ TEST_F(GameModesConfigTest, TheShippedAndADeliveredDocumentReadThroughRemoteConf
     ConfigSystem::Instance().OnConfigInfo(&broken);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(config.Value()->Slots.size(), 2u);
+}
+
+// The document holds no display texts: the shipped entries take their title and map name from the
+// localisation entries named after them (the round-start screens and the mode cells show these).
+TEST_F(GameModesConfigTest, TheShippedEntriesTakeTheirTitleAndMapNameFromTheLocalisation) {
+    RemoteConfig<GameModesConfigData> config(ConfigId::GameModes, false);
+    ASSERT_NE(config.Value(), nullptr);
+    ASSERT_EQ(config.Value()->Slots.size(), 3u);
+    const struct {
+        size_t slot;
+        const char* title;
+        const char* map;
+    } kCases[] = {{0, "Battle Royale", "Aeroship"}, {1, "Duo Battle Royale", "Aeroship"}, {2, "Gems Grab", "Crystal Yard"}};
+    for (const auto& c : kCases) {
+        const auto& info = config.Value()->Slots[c.slot]->Modes.at(0);
+        const GameModeSlot slot(static_cast<int32_t>(c.slot), {}, info);
+        EXPECT_EQ(slot.Title().value_or("none"), c.title) << info->Name;
+        EXPECT_EQ(slot.Description().value_or("none"), c.map) << info->Name;
+        // A selection is a copy of the entry: it keeps both keys.
+        EXPECT_EQ(Localisation::Localization::Get(Modes::GameModeSlotInfo::CopyOf(*info).TitleKey), c.title);
+    }
 }
 
 TEST_F(GameModesConfigTest, AnUnreadableChangeTimeFailsOnFirstUseAsMidnight) {
