@@ -24,6 +24,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "platform/engine/JsonText.h"
 
 // The walk's own lookups and taps (LobbyWalk.cpp).
 Engine::GameObject* WalkFind(const std::string& path);
@@ -251,7 +252,7 @@ bool LobbyWalk::RunCharactersStep(const Engine::Json& step, StepState& st, std::
             return false;
         }
         if (!*st.done) return false;
-        const Engine::Json log = Engine::Json::parse(st.text ? *st.text : std::string(), nullptr, false);
+        const Engine::Json log = Engine::JsonText::Parse(st.text ? *st.text : std::string(), nullptr, false);
         // Each command of a batch names the batch's operations ("u"); snapshots (63) hold several.
         std::string commands;
         auto ofOperation = [op](const Engine::Json& c) {

@@ -23,6 +23,7 @@
 #include "ui/input/UISlides.h"
 #include "ui/input/CenterOnWidget.h"
 #include "ui/input/ScrollDetector.h"
+#include "platform/engine/JsonText.h"
 
 // The walk's own lookups and taps (LobbyWalk.cpp).
 Engine::GameObject* WalkFind(const std::string& path);
@@ -359,7 +360,7 @@ bool LobbyWalk::CheckMaskedNickname(Gui::InputField& field, const std::string& t
         return false;
     }
     if (!*st.done) return false;
-    const Engine::Json log = Engine::Json::parse(*st.text, nullptr, false);
+    const Engine::Json log = Engine::JsonText::Parse(*st.text, nullptr, false);
     const std::string logged = log.is_object() && log.contains("log") ? log["log"].dump() : std::string();
     const std::string typed =
         Quillory::Lobby::PlayerNameInput::CleanNickname(text.substr(0, text.find('\n'))).value_or("");

@@ -42,6 +42,7 @@
 #include "ui/WindowsManager.h"
 #include "ui/accounts/AccountsMenuItem.h"
 #include "ui/accounts/AccountsMenuUI.h"
+#include "platform/engine/JsonText.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ std::optional<LobbyWalk> LobbyWalk::Load(const std::string& file, std::string& e
         error = "cannot read the walk script " + file;
         return std::nullopt;
     }
-    const Engine::Json script = Engine::Json::parse(in, nullptr, false);
+    const Engine::Json script = Engine::JsonText::Parse(in, nullptr, false);
     if (script.is_discarded()) {
         error = "the walk script " + file + " is not JSON";
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include "progress/config/InGameAbilitiesConfig.h"
 #include "progress/config/MetaUnlockingConfig.h"
 #include "progress/config/PlayerLevelingBalance.h"
+#include "platform/engine/JsonText.h"
 
 using namespace Quillory;
 
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlayerLevelingBalance>(text);
     Read<MetaUnlockingConfig>(text);
     Read<BadWordsConfig>(text);
-    const Engine::Json doc = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(text, nullptr, false);
     if (!doc.is_discarded()) {
         try {
             (void)EmbeddedConfig::FromTemplate(doc);

@@ -17,6 +17,7 @@
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "platform/engine/JsonText.h"
 
 using Engine::Json;
 using namespace Quillory;
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MyPlayerInfo::SetPlayerId(kLocalPlayer);
     const std::string text(Fuzz::Text(data, size));
     StoredBoard(text);
-    const Json message = Json::parse(text, nullptr, false);
+    const Json message = Engine::JsonText::Parse(text, nullptr, false);
     if (message.is_discarded()) return 0;
     TrophiesAnswer(message);
     LeaderboardsController::OnClansLeaderboard(&message);

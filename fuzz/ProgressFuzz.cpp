@@ -12,6 +12,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/Slot.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "platform/engine/JsonText.h"
 
 using Engine::Json;
 using namespace Quillory;
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hooks.fullSlotConfigText = [] { return std::string(); };
 
     const std::string text(Fuzz::Text(data, size));
-    const Json tree = Json::parse(text, nullptr, false);
+    const Json tree = Engine::JsonText::Parse(text, nullptr, false);
     if (!tree.is_discarded()) {
         SlotTrees(tree);
         Replies(tree, text);

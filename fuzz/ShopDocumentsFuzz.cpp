@@ -24,6 +24,7 @@
 #include "progress/slots/UtilityValues.h"
 #include "progress/slots/UtilityDictionarySlot.h"
 #include "ui/styles/UIStyleTable.h"
+#include "platform/engine/JsonText.h"
 
 using namespace Quillory;
 
@@ -73,7 +74,7 @@ void StoredTexts(const std::string& text) {
 
     // The purchase history as the utility slot holds it: its text, or the document itself.
     const std::string key = std::to_string(static_cast<int32_t>(UtilityKey::PurchaseHistory));
-    const Engine::Json doc = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(text, nullptr, false);
     for (const Engine::Json& held : {Engine::Json(text), doc.is_discarded() ? Engine::Json(nullptr) : doc}) {
         try {
             UtilityValues::Dictionary().Apply(Engine::Json{{key, held}});

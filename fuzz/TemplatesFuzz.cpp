@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/JsonText.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::World& world = quiet.world();
     Bootstrap::RegisterAllComponents(world.Registry());
     world.resources().SetDataRoot(QUIL_ASSETS_DIR);
-    const Engine::Json doc = Engine::Json::parse(Fuzz::Text(data, size), nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(Fuzz::Text(data, size), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
     std::vector<Engine::Ref<Engine::GameObject>> built;
     // A refused document leaves nothing of itself in the world.

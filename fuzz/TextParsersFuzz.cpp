@@ -19,6 +19,7 @@
 #include "progress/data/ConfigDateTimeConverter.h"
 #include "progress/data/ParseRule.h"
 #include "progress/data/Parser.h"
+#include "platform/engine/JsonText.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void Tags(const std::string& text) {
     }
     std::vector<std::string> found;
     (void)set.FindByPrefix(tags.front(), found);
-    const Engine::Json listed = Engine::Json::parse(set.ToString(), nullptr, false);
+    const Engine::Json listed = Engine::JsonText::Parse(set.ToString(), nullptr, false);
     FUZZ_CHECK(listed.is_array() && static_cast<int32_t>(listed.size()) == set.Count());
     set.Dispose();
 }

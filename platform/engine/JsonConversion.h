@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ public:
     static std::optional<Json> Parse(const std::string& text) {
         if (text.empty()) return std::nullopt;
         try {
-            return Json::parse(text);
+            return Engine::JsonText::Parse(text);
         } catch (const std::exception& e) {
             LogFailure(e);
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/JsonText.h"
 
 namespace Engine {
 
@@ -43,7 +44,7 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
         LogBadAsset(path, "not found");
         return nullptr;
     }
-    Json doc = Json::parse(in, nullptr, false);
+    Json doc = Engine::JsonText::Parse(in, nullptr, false);
     if (doc.is_discarded()) {
         LogBadAsset(path, "malformed JSON");
         return nullptr;

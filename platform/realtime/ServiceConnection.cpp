@@ -12,6 +12,7 @@
 #include "platform/websocket/IoService.h"
 #include "platform/websocket/WebSocketConnection.h"
 #include "platform/websocket/WebSocketUrl.h"
+#include "platform/engine/JsonText.h"
 
 namespace Realtime {
 
@@ -173,7 +174,7 @@ void ServiceConnection::Submit(RealtimeMessage msg) {
 
 void ServiceConnection::OnConnectAnswer(const Engine::HttpResponse& r) {
     RealtimeMessage answer = RealtimeMessage::Of(MessageKind::ConnectAnswer);
-    const json j = r.IsSuccess() ? json::parse(r.Text(), nullptr, false) : json();
+    const json j = r.IsSuccess() ? Engine::JsonText::Parse<json>(r.Text(), nullptr, false) : json();
     if (!j.is_object()) {
         LogError("[Realtime] connect to the realtime service at " + hostPort_ + " failed: " +
                  (r.hasResponse ? "status " + std::to_string(r.status) : r.error));
@@ -197,7 +198,7 @@ void ServiceConnection::JoinRefused(JoinMode mode, int16_t code, const std::stri
 }
 
 void ServiceConnection::OnJoinAnswer(const RealtimeMessage& request, const Engine::HttpResponse& r) {
-    const json j = r.hasResponse ? json::parse(r.Text(), nullptr, false) : json();
+    const json j = r.hasResponse ? Engine::JsonText::Parse<json>(r.Text(), nullptr, false) : json();
     if (!j.is_object()) {
         LogError("[Realtime] join request to the realtime service failed: " +
                  (r.hasResponse ? "status " + std::to_string(r.status) : r.error));

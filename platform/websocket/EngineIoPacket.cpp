@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Engine {
 
@@ -29,7 +30,7 @@ std::string EngineIoPacket::Encode() const {
 }
 
 std::optional<EngineIoHandshake> EngineIoHandshake::Parse(std::string_view json, std::string& error) {
-    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
+    const Json j = Engine::JsonText::Parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "Engine.IO open packet is not a JSON object";
         return std::nullopt;

@@ -18,6 +18,7 @@
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/analytics/InhouseEventFields.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Analytics {
 
@@ -156,7 +157,7 @@ void InhouseAnalyticsController::ApplyConfig(const Json& config) {
 void InhouseAnalyticsController::ParseConfig() {
     const std::string text = ConfigSystem::GetConfigJson(ConfigId::InHouseAnalytics);
     if (text.empty()) return;
-    const Json config = Json::parse(text, nullptr, false);
+    const Json config = Engine::JsonText::Parse(text, nullptr, false);
     if (config.is_discarded() || !config.is_object()) {
         Engine::Debug::LogError("[InhouseAnalytics] configuration is not a JSON object");
         return;

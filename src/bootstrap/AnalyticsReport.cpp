@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -35,7 +36,7 @@ AnalyticsReport::AnalyticsReport(const std::string& httpBase) : state_(std::make
 
 std::vector<std::string> AnalyticsReport::Lines() const {
     if (!state_->done) return {"analytics: no answer from the game server yet"};
-    const Engine::Json report = state_->ok ? Engine::Json::parse(state_->text, nullptr, false) : Engine::Json();
+    const Engine::Json report = state_->ok ? Engine::JsonText::Parse(state_->text, nullptr, false) : Engine::Json();
     if (!report.is_object()) return {"analytics: the game server gave no report"};
     std::vector<std::string> lines;
     const auto counts = report.value("counts", Engine::Json::object());

@@ -41,6 +41,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -210,7 +211,7 @@ void ConfigurePlatformSignIn(const std::filesystem::path& settings) {
     std::error_code ec;
     if (!std::filesystem::exists(settings, ec)) return;
     std::ifstream in(settings);
-    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Engine::Debug::LogError("[Bootstrap] platform sign-in settings are not a JSON object: " + settings.string());
         return;
@@ -230,7 +231,7 @@ void ConfigureStorePurchase(const std::filesystem::path& settings) {
     std::error_code ec;
     if (!std::filesystem::exists(settings, ec)) return;
     std::ifstream in(settings);
-    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Engine::Debug::LogError("[Bootstrap] store settings are not a JSON object: " + settings.string());
         return;

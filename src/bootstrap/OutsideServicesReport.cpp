@@ -10,6 +10,7 @@
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 #include "platform/services/AppsFlyerSdk.h"
 #include "platform/services/FacebookSdk.h"
@@ -50,7 +51,7 @@ std::vector<std::string> OutsideServicesReport::Lines(Engine::World& world) {
     std::string sent;
     if (known && Quillory::PrefsStorage::Instance().TryGetString(
                      std::string(Quillory::Analytics::AttributionManager::SentKeyPrefix) + player, sent)) {
-        const Engine::Json data = Engine::Json::parse(sent, nullptr, false);
+        const Engine::Json data = Engine::JsonText::Parse(sent, nullptr, false);
         const auto status = data.is_object() && data.contains("af_status") ? data["af_status"].dump() : std::string("?");
         lines.push_back("outside: attribution sent and confirmed for " + player + " (af_status " + status + ")");
     } else {

@@ -6,6 +6,7 @@
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -73,7 +74,7 @@ void BotDevSettings::Save() {
 void BotDevSettings::Load() {
     const std::string text = PrefsStorage::Instance().GetStringOrEmpty(kStoreKey);
     if (text.empty()) return;
-    const auto record = Engine::Json::parse(text, nullptr, false);
+    const auto record = Engine::JsonText::Parse(text, nullptr, false);
     if (record.is_discarded() || !record.is_object()) {
         Engine::Debug::LogError(std::string("[BotDevSettings] the stored \"") + kStoreKey + "\" is not a JSON object; kept the settings");
         return;

@@ -48,6 +48,7 @@
 #include "match/world/pickables/AbilityPickableItem.h"
 #include "platform/ui/UITexture.h"
 #include "ui/signin/InterruptReconnectButton.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Match {
 
@@ -69,7 +70,7 @@ std::optional<Core::GameModeSelectionView> CurrentSelection() {
 
 // The "BadConnection" document as a text-to-integer table; none when absent or not an object.
 std::optional<std::map<std::string, int32_t>> BadConnectionTable() {
-    const auto doc = nlohmann::json::parse(Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::BadConnection),
+    const auto doc = Engine::JsonText::Parse<nlohmann::json>(Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::BadConnection),
                                            nullptr, false);
     if (!doc.is_object()) return std::nullopt;
     std::map<std::string, int32_t> table;

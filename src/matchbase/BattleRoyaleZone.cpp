@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -186,7 +187,7 @@ void BattleRoyaleZone::Stop() {
 }
 
 std::optional<std::vector<ZoneStageTimes>> BattleRoyaleZone::ParseTimetable(const std::string& text, size_t stages) {
-    const Engine::Json j = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json j = Engine::JsonText::Parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_array() || j.size() != stages * 3) return std::nullopt;
     std::vector<ZoneStageTimes> out;
     double last = -INFINITY;

@@ -21,6 +21,7 @@
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Modes {
 
@@ -267,7 +268,7 @@ int32_t BaseGameModeController::CameraSide() { return links.localTeam && links.l
 void BaseGameModeController::ApplyReconnectInfo(const RealtimeArgs& args) {
     try {
         const std::string& json = args.String(1);
-        const auto doc = nlohmann::json::parse(json, nullptr, false);
+        const auto doc = Engine::JsonText::Parse<nlohmann::json>(json, nullptr, false);
         if (!doc.is_object()) throw Realtime::RealtimeValueError("scores document is not a JSON object");
         // Read whole before anything is added, so a bad entry drops the call instead of half of it.
         std::vector<std::tuple<std::string, ScoreType, int32_t>> adds;

@@ -39,6 +39,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Modes {
 
@@ -386,7 +387,7 @@ void BattleRoyaleGameModeController::OnGameStateChanged(const RealtimeArgs& args
         std::vector<std::tuple<std::string, ScoreType, int32_t>> sets;
         const int32_t winner = args.Count() > 2 ? args.Int32(2) : 0;
         if (args.Count() > 3) {
-            const auto doc = nlohmann::json::parse(args.String(3), nullptr, false);
+            const auto doc = Engine::JsonText::Parse<nlohmann::json>(args.String(3), nullptr, false);
             if (!doc.is_object()) throw Realtime::RealtimeValueError("final scores are not a JSON object");
             for (const auto& [playerId, cells] : doc.items()) {
                 if (!cells.is_object()) throw Realtime::RealtimeValueError("a player's scores are not an object");

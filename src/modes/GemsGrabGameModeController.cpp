@@ -25,6 +25,7 @@
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Modes {
 
@@ -228,7 +229,7 @@ void GemsGrabGameModeController::OnGameStateChanged(const RealtimeArgs& args) {
         const int32_t winner = args.Count() > 2 ? args.Int32(2) : 0;
         std::vector<std::tuple<std::string, ScoreType, int32_t>> sets;
         if (args.Count() > 3) {
-            const auto doc = nlohmann::json::parse(args.String(3), nullptr, false);
+            const auto doc = Engine::JsonText::Parse<nlohmann::json>(args.String(3), nullptr, false);
             if (!doc.is_object()) throw Realtime::RealtimeValueError("final scores are not a JSON object");
             for (const auto& [playerId, cells] : doc.items()) {
                 if (!cells.is_object()) throw Realtime::RealtimeValueError("a player's scores are not an object");

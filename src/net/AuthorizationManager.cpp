@@ -25,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -534,7 +535,7 @@ void AuthorizationManager::OnHttpRejected(const Engine::Json* reply) {
             SocketDataUtils::TryGetValue(notification, "critical", critical);
         } else if (auto text = OptionalText(reply, "notification")) {
             // A codec reply carries texts only: the notice arrives as JSON text.
-            const auto parsed = Engine::Json::parse(*text, nullptr, false);
+            const auto parsed = Engine::JsonText::Parse(*text, nullptr, false);
             if (!parsed.is_discarded()) SocketDataUtils::TryGetValue(&parsed, "critical", critical);
         }
         notices.Set(critical, -1.0f);

@@ -5,6 +5,7 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
@@ -41,7 +42,7 @@ Engine::Json DealerJson(const Core::PoolItemDealer* d) {
 }  // namespace
 
 std::optional<TranferEffectData::Names> TranferEffectData::ParseNames(const std::string& json) {
-    const Engine::Json j = Engine::Json::parse(json, nullptr, false);
+    const Engine::Json j = Engine::JsonText::Parse(json, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     Names n;
     if (!ReadName(j, "poolItemDealer", n.poolItemDealer) || !ReadName(j, "poolItemDealerEnemy", n.poolItemDealerEnemy))

@@ -1,9 +1,10 @@
 #include "analytics/notifications/LocalNotificationsConfig.h"
+#include "platform/engine/JsonText.h"
 
 namespace LocalNotifications {
 
 std::optional<LocalNotificationsConfig> LocalNotificationsConfig::Parse(const std::string& text) {
-    const Engine::Json doc = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     LocalNotificationsConfig config;
     if (auto it = doc.find("CountInDay"); it != doc.end() && it->is_number_integer()) {

@@ -13,6 +13,7 @@
 #include "platform/engine/World.h"
 #include "platform/services/AppsFlyerSdk.h"
 #include "progress/analytics/AnalyticsEvents.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Analytics {
 
@@ -150,7 +151,7 @@ void AttributionManager::SendConversionDataIfNeeded(const std::string& userId, c
 }
 
 std::optional<Engine::Json> AttributionManager::BuildPayload(const std::string& data) {
-    const Engine::Json parsed = Engine::Json::parse(data, nullptr, false);
+    const Engine::Json parsed = Engine::JsonText::Parse(data, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     Engine::Json payload = Engine::Json::object();
     payload["platform"] = std::to_string(static_cast<int32_t>(Core::StorePlatform::Current()));

@@ -16,6 +16,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -43,7 +44,7 @@ void ConfigureStandIns(Engine::World& world) {
     std::error_code ec;
     if (!std::filesystem::exists(settings, ec)) return;
     std::ifstream in(settings);
-    const Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Engine::Debug::LogError("[OutsideAnalyticsModule] outside services settings are not a JSON object: " + settings.string());
         return;

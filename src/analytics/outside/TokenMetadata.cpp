@@ -2,6 +2,7 @@
 
 #include "analytics/outside/ArgumentMissingError.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Analytics {
 
@@ -55,7 +56,7 @@ std::string TokenMetadata::ToString() const {
 
 std::optional<TokenMetadata> TokenMetadata::TryParse(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    const Engine::Json doc = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     const auto playerId = TextOf(doc, "playerId");
     const auto version = TextOf(doc, "version");

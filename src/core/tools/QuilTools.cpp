@@ -10,6 +10,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"
+#include "platform/engine/JsonText.h"
 
 namespace Core {
 
@@ -133,7 +134,7 @@ glm::vec4 QuilTools::ParseColor(const std::string& text) {
 std::vector<Json> QuilTools::JsonToDictionaryList(const std::optional<std::string>& text) {
     std::vector<Json> list;
     if (!text || text->empty()) return list;
-    const Json parsed = Json::parse(*text);
+    const Json parsed = Engine::JsonText::Parse(*text);
     if (parsed.is_object()) {
         list.push_back(JsonObjectToDictionary(&parsed));
     } else if (parsed.is_array()) {

@@ -13,6 +13,7 @@
 #include "core/tools/SeededRandom.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
@@ -98,7 +99,7 @@ public:
     template <class T>
     static std::optional<T> DictionaryToObject(const Engine::Json& dictionary) {
         try {
-            return Engine::Json::parse(dictionary.dump()).get<T>();
+            return Engine::JsonText::Parse(dictionary.dump()).get<T>();
         } catch (const std::exception& e) {
             Engine::Debug::LogException(e);
             return std::nullopt;

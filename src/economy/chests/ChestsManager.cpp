@@ -28,6 +28,7 @@
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressSyncManager.h"
 #include "progress/sync/ProgressSyncSwitch.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -307,7 +308,7 @@ bool ChestsManager::ComputeLocally(int32_t chestId) {
     EndWaiting();
     if (!text) return false;
     try {
-        const ChestReward reward = ChestReward::FromJson(Engine::Json::parse(*text));
+        const ChestReward reward = ChestReward::FromJson(Engine::JsonText::Parse(*text));
         OpenChest(chestId, reward);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string(kLog) + "the computed reward does not read: " + e.what());
@@ -334,7 +335,7 @@ void ChestsManager::OnChestReply(const Engine::Json* data) {
     bool opened = false;
     if (info && info->is_string() && ids && ids->is_array()) {
         try {
-            const Engine::Json rewards = Engine::Json::parse(info->get<std::string>());
+            const Engine::Json rewards = Engine::JsonText::Parse(info->get<std::string>());
             if (!rewards.is_array() || rewards.empty() || ids->empty()) throw std::invalid_argument("no reward in the reply");
             const int32_t id = (*ids)[0].is_string() ? Engine::ParseIntegerStrict<int32_t>((*ids)[0].get<std::string>()).value_or(0)
                                                       : (*ids)[0].get<int32_t>();
@@ -383,7 +384,7 @@ void ChestsManager::OnMultipleChestsReply(const Engine::Json* data) {
     const auto* ids = data && data->is_object() && data->contains("c") ? &(*data)["c"] : nullptr;
     if (info && info->is_string() && ids && ids->is_array()) {
         try {
-            const Engine::Json rewards = Engine::Json::parse(info->get<std::string>());
+            const Engine::Json rewards = Engine::JsonText::Parse(info->get<std::string>());
             std::deque<PrefetchedChest> queued;
             for (size_t i = 0; i < ids->size(); ++i) {
                 if (!rewards.is_array() || i >= rewards.size()) throw std::invalid_argument("fewer rewards than chests");

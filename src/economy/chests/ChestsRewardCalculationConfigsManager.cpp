@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/NumberConvert.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -18,7 +19,7 @@ namespace {
 using Json = Engine::Json;
 
 Json ParseDocument(const std::string& text) {
-    Json doc = Json::parse(text);  // throws on malformed text
+    Json doc = Engine::JsonText::Parse(text);  // throws on malformed text
     if (!doc.is_object()) throw std::invalid_argument("a chest document is not an object");
     return doc;
 }

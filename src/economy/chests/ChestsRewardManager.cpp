@@ -6,6 +6,7 @@
 #include "core/tools/QuilloryTools.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -116,13 +117,13 @@ std::optional<std::string> ChestsRewardManager::Compute(const std::string& items
                                                         const std::string& historyText, int32_t smallChests,
                                                         int32_t cardPacks, int32_t cats) {
     try {
-        const Engine::Json itemsDoc = itemsText.empty() ? Engine::Json::object() : Engine::Json::parse(itemsText);
+        const Engine::Json itemsDoc = itemsText.empty() ? Engine::Json::object() : Engine::JsonText::Parse(itemsText);
         const Engine::Json nested = QuilloryServer::QuilloryTools::ToNestedDictionary(&itemsDoc);
         auto items = ParseItems(nested);
         if (!items) return std::nullopt;
 
         ChestRewardCalculation::CardsToUpgrade cards;
-        const Engine::Json cardsDoc = cardsText.empty() ? Engine::Json::object() : Engine::Json::parse(cardsText);
+        const Engine::Json cardsDoc = cardsText.empty() ? Engine::Json::object() : Engine::JsonText::Parse(cardsText);
         for (const auto& [level, count] : cardsDoc.items()) {
             auto l = Engine::ParseIntegerStrict<int32_t>(level);
             if (!l) throw std::invalid_argument("cards-to-upgrade level " + level);
@@ -130,7 +131,7 @@ std::optional<std::string> ChestsRewardManager::Compute(const std::string& items
         }
 
         ChestOpensHistory history;
-        const Engine::Json historyDoc = historyText.empty() ? Engine::Json::object() : Engine::Json::parse(historyText);
+        const Engine::Json historyDoc = historyText.empty() ? Engine::Json::object() : Engine::JsonText::Parse(historyText);
         if (!history.Parse(QuilloryServer::QuilloryTools::ToNestedDictionary(&historyDoc))) return std::nullopt;
 
         int32_t level = 1;

@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/catalog/ItemParamsJsonConverter.h"
 #include "progress/catalog/ItemObtainSource.h"
@@ -24,7 +25,7 @@ namespace {
 Engine::Json ReadPending() {
     const std::string text = Engine::PlayerPrefs::Current().GetString(InAppController::kPendingItemsKey, "");
     if (text.empty()) return Engine::Json::object();
-    Engine::Json j = Engine::Json::parse(text, nullptr, false);
+    Engine::Json j = Engine::JsonText::Parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Engine::Debug::LogError("[InApp] stored pending purchases unreadable, dropped");
         return Engine::Json::object();

@@ -8,6 +8,7 @@
 #include "economy/shop/InAppProductCatalog.h"
 #include "economy/shop/ProductFactory.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Quillory {
@@ -40,7 +41,7 @@ std::string OfferFactory::TitleKeyOf(const std::string& name, const OfferDefinit
     if (keys.empty()) return std::string();
     if (keys.size() == 1) return keys[0];
     auto& prefs = Engine::PlayerPrefs::Current();
-    Engine::Json map = Engine::Json::parse(prefs.GetString(kNameKeysKey, ""), nullptr, false);
+    Engine::Json map = Engine::JsonText::Parse(prefs.GetString(kNameKeysKey, ""), nullptr, false);
     if (map.is_discarded() || !map.is_object()) map = Engine::Json::object();
     std::string key;
     if (auto it = map.find(name); it != map.end() && it->is_string()) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "progress/slots/UtilityKey.h"
 #include "progress/slots/UtilityValues.h"
 #include "progress/slots/UtilityDictionarySlot.h"
@@ -14,7 +15,7 @@ std::vector<PurchaseHistory::Entry> PurchaseHistory::Entries() {
     const std::string text =
         UtilityValues::Dictionary().GetString(static_cast<int32_t>(UtilityKey::PurchaseHistory), "");
     if (text.empty()) return entries;
-    const Engine::Json j = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json j = Engine::JsonText::Parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_array()) {
         Engine::Debug::LogError("[Shop offers] purchase history unreadable: " + text);
         return entries;

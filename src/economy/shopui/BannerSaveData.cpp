@@ -1,4 +1,5 @@
 #include "economy/shopui/BannerSaveData.h"
+#include "platform/engine/JsonText.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ std::string BannerSaveData::ToText(const std::vector<BannerSaveData>& list) {
 
 std::vector<BannerSaveData> BannerSaveData::FromText(const std::string& text) {
     std::vector<BannerSaveData> list;
-    const Engine::Json parsed = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json parsed = Engine::JsonText::Parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) return list;
     auto date = [](const Engine::Json& j, Engine::DateTime& out) {
         if (!j.is_number_integer()) return false;

@@ -4,6 +4,7 @@
 
 #include "core/collections/DictionaryValues.h"
 #include "core/logging/FeatureLogger.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Lobby {
 
@@ -120,7 +121,7 @@ Json LeaderboardData::ToJson() const {
 }
 
 std::optional<LeaderboardData> LeaderboardData::FromJson(const std::string& text) {
-    const Json j = Json::parse(text, nullptr, false);
+    const Json j = Engine::JsonText::Parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     LeaderboardData d;
     auto it = j.find("id");

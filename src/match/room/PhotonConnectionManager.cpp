@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Match {
 
@@ -226,7 +227,7 @@ Realtime::RoomOptions PhotonConnectionManager::CreateRoomOptions(bool open, bool
 void PhotonConnectionManager::DevJoinLastGame() {
     const std::string room = PrefsStorage::Instance().GetStringOrEmpty(DevLastGameRoomKey);
     if (room.empty() || devWaiting_) return;
-    const auto info = nlohmann::json::parse(PrefsStorage::Instance().GetStringOrEmpty(DevLastGameModeInfoKey), nullptr, false);
+    const auto info = Engine::JsonText::Parse<nlohmann::json>(PrefsStorage::Instance().GetStringOrEmpty(DevLastGameModeInfoKey), nullptr, false);
     const auto mode = info.is_object() ? info.find("GameMode") : info.end();
     if (mode == info.end() || !mode->is_number_integer() || mode->get<int32_t>() != static_cast<int32_t>(GameMode::GemsGrab)) {
         return;
@@ -280,7 +281,7 @@ void PhotonConnectionManager::OnJoinedRoom() {
                 std::string dev = PrefsStorage::Instance().GetStringOrEmpty(DevLastGameModeInfoKey);
                 info = dev.empty() ? std::nullopt : std::optional<std::string>(std::move(dev));
             }
-            if (info && !nlohmann::json::parse(*info, nullptr, false).is_object()) {
+            if (info && !Engine::JsonText::Parse<nlohmann::json>(*info, nullptr, false).is_object()) {
                 Engine::Debug::LogError("[PhotonConnectionManager] stored mode information is not JSON: ignored");
                 info.reset();
             }

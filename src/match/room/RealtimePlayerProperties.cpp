@@ -6,6 +6,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimePlayer.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Match {
 
@@ -79,7 +80,7 @@ std::vector<int32_t> RealtimePlayerProperties::GetCharacterEquippedAbilities(con
     std::vector<int32_t> out;
     const std::string text = Text(player, EquippedAbilitiesKey);
     if (text.empty()) return out;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse<nlohmann::json>(text, nullptr, false);
     if (!json.is_array()) {
         Engine::Debug::LogWarning("[RealtimePlayerProperties] equippedAbilities is not a list: ignored");
         return out;
@@ -99,7 +100,7 @@ void RealtimePlayerProperties::SetCharacterEquippedAbilities(RealtimeClient& c, 
 std::optional<std::string> RealtimePlayerProperties::GetGameModeInfo(const RealtimePlayer* player) {
     const std::string text = Text(player, GameModeInfoKey);
     if (text.empty()) return std::nullopt;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse<nlohmann::json>(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     return text;
 }

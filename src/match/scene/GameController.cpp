@@ -33,6 +33,7 @@
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeRoom.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Match {
 
@@ -455,7 +456,7 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
             }
             const std::string scores = args.String(1);
             if (id != me) return true;
-            if (!nlohmann::json::parse(scores, nullptr, false).is_object()) {
+            if (!Engine::JsonText::Parse<nlohmann::json>(scores, nullptr, false).is_object()) {
                 throw Realtime::RealtimeValueError("scores document is not a JSON object");
             }
             ModeDriver().RestoreScores(args);
@@ -468,7 +469,7 @@ bool GameController::OnEventFired(uint8_t code, const RealtimeArgs& args) {
         }
         const std::string id = args.String(0);
         const int32_t count = args.Int32(1);
-        const auto list = nlohmann::json::parse(args.String(2), nullptr, false);
+        const auto list = Engine::JsonText::Parse<nlohmann::json>(args.String(2), nullptr, false);
         if (id != me) return true;
         if (count < 0 || static_cast<size_t>(count) > kMaxBots || !list.is_array() || list.size() > kMaxBots) {
             throw Realtime::RealtimeValueError("bot count or list out of bounds");

@@ -14,6 +14,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::GameModesSelection {
 
@@ -46,7 +47,7 @@ std::optional<GameModesUI::SelectedModeRecord> GameModesUI::StoredSelection() {
     if (text.empty()) return std::nullopt;
     try {
         SelectedModeRecord r;
-        from_json(Engine::Json::parse(text), r);
+        from_json(Engine::JsonText::Parse(text), r);
         return r;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[GameModesUI] stored mode choice unreadable: ") + e.what());

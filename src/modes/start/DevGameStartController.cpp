@@ -22,6 +22,7 @@
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Modes {
 
@@ -250,7 +251,7 @@ std::shared_ptr<const GameModeSlotInfo> DevGameStartController::TrustedModeInfo(
     }
     auto info = std::make_shared<GameModeSlotInfo>();
     try {
-        from_json(Engine::Json::parse(*text), *info);
+        from_json(Engine::JsonText::Parse(*text), *info);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[DevGameStartController] malformed mode information: ") + e.what());
         return nullptr;

@@ -18,6 +18,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -159,7 +160,7 @@ const Json& ConfigSystem::RetrievedConfigIndex() {
     std::string text;
     if (store.TryGetString(kIndexKey, text)) {
         if (!text.empty()) {
-            Json parsed = Json::parse(text, nullptr, false);
+            Json parsed = Engine::JsonText::Parse(text, nullptr, false);
             if (parsed.is_object()) {
                 index_ = std::move(parsed);
             } else {

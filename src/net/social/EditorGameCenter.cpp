@@ -3,6 +3,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -33,7 +34,7 @@ bool EditorGameCenter::LoadFromJson(const std::string& text) {
     }
     Logout();
     if (text.empty()) return false;
-    const Engine::Json doc = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json doc = Engine::JsonText::Parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     auto id = doc.find("id");
     if (id == doc.end() || !id->is_string() || id->get<std::string>().empty()) return false;

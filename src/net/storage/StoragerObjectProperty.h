@@ -6,6 +6,7 @@
 #include "net/storage/StoragerStringCachedProperty.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -22,7 +23,7 @@ public:
         const std::string& text = Value();
         if (text.empty()) return nullptr;
         try {
-            object_ = Engine::Json::parse(text).template get<T>();
+            object_ = Engine::JsonText::Parse(text).template get<T>();
         } catch (const std::exception& e) {
             Engine::Debug::LogException(e);
             return nullptr;

@@ -9,6 +9,7 @@
 #include "platform/crypto/Digest.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -142,7 +143,7 @@ void VersionImageCache::Download(const std::string& url) {
 
 std::vector<std::string> VersionImageCache::List() {
     const std::string text = Engine::PlayerPrefs::Current().GetString(kListKey, "[]");
-    Engine::Json j = Engine::Json::parse(text, nullptr, false);
+    Engine::Json j = Engine::JsonText::Parse(text, nullptr, false);
     std::vector<std::string> out;
     if (!j.is_array()) {
         Engine::Debug::LogError("[VersionImageCache.List] malformed stored list; starting empty");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -36,7 +37,7 @@ VersionInfo VersionInfo::Parse(const std::string& text) {
         Fail("string is null or empty");
         return info;
     }
-    Engine::Json root = Engine::Json::parse(text, nullptr, false);
+    Engine::Json root = Engine::JsonText::Parse(text, nullptr, false);
     if (!root.is_object()) {
         Fail("unknown data format : '" + text + "'");
         return info;

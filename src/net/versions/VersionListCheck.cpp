@@ -5,6 +5,7 @@
 #include "core/singletons/CoroutineRunner.h"
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
 
@@ -45,7 +46,7 @@ void VersionListCheck::FetchAfter(float seconds) {
 void VersionListCheck::OnResponse(const Engine::HttpResponse& response) {
     if (response.aborted) return;
     Engine::Json list;
-    if (response.IsSuccess()) list = Engine::Json::parse(response.Text(), nullptr, false);
+    if (response.IsSuccess()) list = Engine::JsonText::Parse(response.Text(), nullptr, false);
     if (!list.is_array()) {
         FetchAfter(S().retrySeconds);
         return;

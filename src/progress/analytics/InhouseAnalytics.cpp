@@ -12,6 +12,7 @@
 #include "progress/analytics/InhouseEventFields.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressOperations.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Analytics {
 
@@ -132,7 +133,7 @@ void InhouseAnalytics::LoadQueue() {
     const std::string text = secure.GetStringOrEmpty(kQueueKey);
     Json list;
     if (!text.empty()) {
-        list = Json::parse(text, nullptr, false);
+        list = Engine::JsonText::Parse(text, nullptr, false);
         if (list.is_discarded()) Engine::Debug::LogError("[InhouseAnalytics] stored queue is not readable JSON; starting empty");
     }
     queue_.clear();

@@ -2,6 +2,7 @@
 
 #include "progress/data/NotImplementedError.h"
 #include "progress/data/SerializationWorker.h"
+#include "platform/engine/JsonText.h"
 
 namespace DataSystem {
 
@@ -11,7 +12,7 @@ std::string Dump(const Engine::Json& value, int indent) { return value.dump(inde
 
 std::optional<Engine::Json> Parse(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
-    return Engine::Json::parse(*text);
+    return Engine::JsonText::Parse(*text);
 }
 
 std::optional<std::string> Text(const std::optional<Bytes>& bytes) {

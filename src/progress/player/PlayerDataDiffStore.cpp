@@ -2,6 +2,7 @@
 
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Player {
 
@@ -9,7 +10,7 @@ using Engine::Json;
 
 PlayerDataDiffStore::PlayerDataDiffStore() {
     const std::string text = PrefsStorage::Instance().GetStringOrDefault(kStoreKey, "{}");
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = Engine::JsonText::Parse(text, nullptr, false);
     if (parsed.is_object()) {
         values_ = parsed;
     } else if (parsed.is_array() && !parsed.empty() && parsed[0].is_object()) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Debug.h"
 #include "progress/catalog/ItemParamsJsonConverter.h"
 #include "progress/slots/base/SlotValue.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -71,7 +72,7 @@ OfferSlotEntry OfferSlotsSlot::ReadEntry(const Engine::Json& tree) {
     if (auto it = tree.find("pd"); it != tree.end() && it->is_array()) {
         for (const auto& element : *it) {
             try {
-                entry.products.push_back(Engine::Json::parse(SlotValue::Text(element)).get<ProductSaveData>());
+                entry.products.push_back(Engine::JsonText::Parse(SlotValue::Text(element)).get<ProductSaveData>());
             } catch (const std::exception& e) {
                 // A corrupt product line is dropped; the rest of the entry stays.
                 Engine::Debug::LogError(std::string("Parsing OfferSlotsSlotError: ") + e.what());

@@ -6,6 +6,7 @@
 #include "platform/engine/Text.h"
 #include "progress/data/SaturatingMath.h"
 #include "progress/slots/base/SlotValue.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -46,7 +47,7 @@ void TrophySlot::Clear() {
 
 std::optional<Engine::Json> TrophySlot::SeasonData() const {
     if (seasonData_.empty()) return std::nullopt;
-    Engine::Json value = Engine::Json::parse(seasonData_, nullptr, false);
+    Engine::Json value = Engine::JsonText::Parse(seasonData_, nullptr, false);
     if (value.is_discarded()) {
         Engine::Debug::LogError("TrophySlot error: season data is not readable!");
         return std::nullopt;

@@ -29,6 +29,7 @@
 #include "progress/slots/base/Slot.h"
 #include "progress/sync/ProgressSyncSwitch.h"
 #include "progress/sync/SlotsSync.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -159,7 +160,7 @@ void ProgressSyncManager::LoadStoredLists() {
     if (!player.empty()) {
         const std::string key = PendingKey();
         if (!prefs.HasString(key)) prefs.SetString(key, "[]");
-        const Json stored = Json::parse(prefs.GetStringOrDefault(key, "[]"), nullptr, false);
+        const Json stored = Engine::JsonText::Parse(prefs.GetStringOrDefault(key, "[]"), nullptr, false);
         if (stored.is_array()) {
             for (const auto& e : stored) {
                 if (!e.is_object()) continue;
@@ -174,7 +175,7 @@ void ProgressSyncManager::LoadStoredLists() {
     }
     held_.clear();
     if (!player.empty()) {
-        const Json stored = Json::parse(prefs.GetStringOrDefault(HeldKey(), "[]"), nullptr, false);
+        const Json stored = Engine::JsonText::Parse(prefs.GetStringOrDefault(HeldKey(), "[]"), nullptr, false);
         if (stored.is_array()) {
             for (const auto& e : stored) {
                 if (e.is_object()) held_.push_back(std::make_shared<Json>(e));
@@ -434,7 +435,7 @@ void ProgressSyncManager::FlushHeldCommands() {
 
 void ProgressSyncManager::ParseFullSlotConfig(const std::string& text) {
     if (text.empty()) return;
-    const Json versions = Json::parse(text, nullptr, false);
+    const Json versions = Engine::JsonText::Parse(text, nullptr, false);
     if (!versions.is_object()) {
         Engine::Debug::LogError("ParseFullSlotConfig error: versionDict == null");
         return;
@@ -579,7 +580,7 @@ void ProgressSyncManager::OnUpdateProgressReply(const Json* reply, const SocketP
                 const Json& t = it.value();
                 auto parse = [](const Json& text) {
                     if (!text.is_string()) return Json(nullptr);
-                    const Json v = Json::parse(text.get<std::string>(), nullptr, false);
+                    const Json v = Engine::JsonText::Parse(text.get<std::string>(), nullptr, false);
                     return v.is_discarded() ? Json(nullptr) : v;
                 };
                 slots[it.key()] = Json::array({parse(t.at(0)), parse(t.at(1)), t.at(2)});

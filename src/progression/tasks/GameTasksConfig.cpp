@@ -1,6 +1,7 @@
 #include "progression/tasks/GameTasksConfig.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -23,7 +24,7 @@ int32_t ReadInt(const Engine::Json& j, const char* key) {
 }  // namespace
 
 std::optional<GameTasksConfig> GameTasksConfig::Parse(const std::string& text) {
-    const Engine::Json j = Engine::Json::parse(text, nullptr, false);
+    const Engine::Json j = Engine::JsonText::Parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Engine::Debug::LogError("[GameTasks] the quests configuration is not a JSON object");
         return std::nullopt;

@@ -29,6 +29,7 @@
 #include "progression/tasks/GameTaskCollection.h"
 #include "progression/tasks/StoryTasksController.h"
 #include "signin/AuthSceneController.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -92,7 +93,7 @@ bool GameTasksManager::IsActive() const {
 void GameTasksManager::ParseConfig() {
     const std::string text = ConfigSystem::GetConfigJson(ConfigId::QuestsSystem);
     try {
-        const auto j = Engine::Json::parse(text);
+        const auto j = Engine::JsonText::Parse(text);
         if (!j.is_object()) throw std::runtime_error("the quests document is not a JSON object");
         config_ = GameTasksConfig::FromJson(j);
     } catch (const std::exception& e) {

@@ -35,6 +35,7 @@
 #include "signin/AuthSceneController.h"
 #include "ui/UIActionQueue.h"
 #include "ui/WindowsManager.h"
+#include "platform/engine/JsonText.h"
 
 namespace Sources::Scripts::TrophyRoad {
 
@@ -502,7 +503,7 @@ std::optional<TrophyRoadSeason> TrophyRoadModel::StoredSeason() {
     const std::string text = Engine::PlayerPrefs::Current().GetString(kStoredSeasonKey, "");
     if (text.empty() || text == "null") return std::nullopt;
     try {
-        return Engine::Json::parse(text).get<TrophyRoadSeason>();
+        return Engine::JsonText::Parse(text).get<TrophyRoadSeason>();
     } catch (const std::exception& e) {
         // An unreadable stored season counts as none, as the slot's own season text does.
         Engine::Debug::LogError(Engine::Format("[TrophyRoad] the stored season cannot be read: {0}", e.what()));

@@ -9,6 +9,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/clans/Clan.h"
 #include "ui/markers/UINotifier.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Chat {
 
@@ -25,7 +26,7 @@ template <class T>
 std::vector<std::shared_ptr<T>> Decode(const std::string& key) {
     std::vector<std::shared_ptr<T>> list;
     const std::string text = PrefsStorage::Instance().GetStringOrDefault(key, "[]");
-    Engine::Json parsed = Engine::Json::parse(text, nullptr, false);
+    Engine::Json parsed = Engine::JsonText::Parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) {
         // A corrupt list must not cost the clan its load: it is read as empty.
         Engine::Debug::LogError("[ClanLocalStore.Load] Stored list " + key + " is not a JSON array; read as empty");

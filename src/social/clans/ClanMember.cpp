@@ -1,6 +1,7 @@
 #include "social/clans/ClanMember.h"
 
 #include "platform/localisation/Localization.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Clans {
 
@@ -58,7 +59,7 @@ std::string ClanMember::ColouredRoleLabel(Role role) {
 }
 
 Engine::Json ClanMember::ToJsonValue() const {
-    Engine::Json j = Engine::Json::parse(Lobby::PlayerPublicInfo::ToJson());
+    Engine::Json j = Engine::JsonText::Parse(Lobby::PlayerPublicInfo::ToJson());
     j["role"] = static_cast<int32_t>(role_);
     j["join_time"] = joinClanTime_;
     return j;

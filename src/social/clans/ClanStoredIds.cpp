@@ -3,12 +3,13 @@
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Clans {
 
 std::vector<std::string> ClanStoredIds::Read(const std::string& key) {
     const std::string text = PrefsStorage::Instance().GetStringOrDefault(key, "[]");
-    const auto list = Engine::Json::parse(text, nullptr, false);
+    const auto list = Engine::JsonText::Parse(text, nullptr, false);
     std::vector<std::string> ids;
     if (!list.is_array()) {
         Engine::Debug::LogError("[Clans] stored list " + key + " is not an array; taken as empty");

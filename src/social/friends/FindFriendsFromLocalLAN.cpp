@@ -12,6 +12,7 @@
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/FriendsWindowController.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Friends {
 
@@ -65,7 +66,7 @@ std::string FindFriendsFromLocalLAN::Decode(const std::vector<uint8_t>& datagram
         if (datagram[i + 1] != 0 || datagram[i] >= 0x80) return {};  // outside ASCII: no id of ours
         text.push_back(static_cast<char>(datagram[i]));
     }
-    const auto json = Engine::Json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse(text, nullptr, false);
     if (!json.is_array() || json.size() != 1 || !json[0].is_string()) return {};
     const auto id = json[0].get<std::string>();
     if (id.empty() || id.size() > kMaxIdDigits) return {};

@@ -11,6 +11,7 @@
 #include "social/friends/FriendsListService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/SuggestedFriends.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Friends {
 
@@ -36,7 +37,7 @@ void FriendsList::Subscribe() { FriendsTransport::Get().Subscribe(kTopic, Engine
 void FriendsList::Unsubscribe() { FriendsTransport::Get().Unsubscribe(kTopic, Engine::Json::object()); }
 
 FriendsList::FriendsList() {
-    const auto stored = Engine::Json::parse(Engine::PlayerPrefs::Current().GetString(kStoredKey, "[]"), nullptr, false);
+    const auto stored = Engine::JsonText::Parse(Engine::PlayerPrefs::Current().GetString(kStoredKey, "[]"), nullptr, false);
     if (stored.is_array()) {
         for (const auto& id : stored)
             if (id.is_string() && !id.get<std::string>().empty()) FriendIds.insert(id.get<std::string>());

@@ -7,11 +7,12 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/RejectFriendInvite.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Friends {
 
 IncomingFriendInvites::IncomingFriendInvites() {
-    const auto stored = Engine::Json::parse(Engine::PlayerPrefs::Current().GetString(kStoredKey, "{}"), nullptr, false);
+    const auto stored = Engine::JsonText::Parse(Engine::PlayerPrefs::Current().GetString(kStoredKey, "{}"), nullptr, false);
     if (!stored.is_object()) return;
     for (const auto& [id, o] : stored.items())
         if (o.is_number_integer()) Invites[id] = o.get<int32_t>();

@@ -8,6 +8,7 @@
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/IncomingFriendInvites.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Friends {
 
@@ -50,7 +51,7 @@ OutgoingFriendInvites::OutgoingFriendInvites() : SentInvites(Parse(PrefsStorage:
 tsl::ordered_map<std::string, SentInvite> OutgoingFriendInvites::Parse(const std::string& text) {
     tsl::ordered_map<std::string, SentInvite> table;
     if (text.empty()) return table;
-    const auto json = Engine::Json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse(text, nullptr, false);
     if (!json.is_object()) {
         Engine::Debug::LogError("[Friends] the stored sent invitations are unreadable; starting empty");
         return table;

@@ -10,6 +10,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/friends/FindFriendsFromLocalLAN.h"
 #include "social/friends/FriendsController.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Friends {
 
@@ -18,7 +19,7 @@ SuggestedFriends::SuggestedFriends() : Recent(Parse(PrefsStorage::Instance().Get
 std::vector<RecentPlayer> SuggestedFriends::Parse(const std::string& text) {
     std::vector<RecentPlayer> list;
     if (text.empty()) return list;
-    const auto json = Engine::Json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse(text, nullptr, false);
     if (!json.is_array()) {
         Engine::Debug::LogError("[Friends] the stored recently played players are unreadable; starting empty");
         return list;

@@ -22,6 +22,7 @@
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory::Match {
 
@@ -341,7 +342,7 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
         case C::SynchHealthRPC: HealthReceived.Raise(args.FiniteFloat(0)); break;
         case C::VisualPlayerEffectRPC: {
             const std::string text = args.String(0);
-            if (!nlohmann::json::parse(text, nullptr, false).is_object()) {
+            if (!Engine::JsonText::Parse<nlohmann::json>(text, nullptr, false).is_object()) {
                 throw Realtime::RealtimeValueError("effect description is not a JSON object");
             }
             // The description chooses pool records to instantiate: only known ones pass.

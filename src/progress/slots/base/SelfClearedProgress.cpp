@@ -2,6 +2,7 @@
 
 #include "net/storage/PrefsStorage.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/World.h"
 
 namespace Quillory {
@@ -11,7 +12,7 @@ std::set<std::string>& SelfClearedProgress::Ids() {
     if (!s.ids) {
         s.ids.emplace();
         const Engine::Json stored =
-            Engine::Json::parse(PrefsStorage::Instance().GetStringOrDefault(kIdsKey, "[]"), nullptr, false);
+            Engine::JsonText::Parse(PrefsStorage::Instance().GetStringOrDefault(kIdsKey, "[]"), nullptr, false);
         if (stored.is_array()) {
             for (const auto& e : stored) {
                 if (e.is_string()) s.ids->insert(e.get<std::string>());

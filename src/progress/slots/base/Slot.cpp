@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "progress/slots/base/SlotHasher.h"
+#include "platform/engine/JsonText.h"
 
 namespace Quillory {
 
@@ -38,7 +39,7 @@ std::string Slot::StoredText() {
 
 std::optional<Engine::Json> Slot::ParseStoredText(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    Engine::Json value = Engine::Json::parse(text, nullptr, false);
+    Engine::Json value = Engine::JsonText::Parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
 }
