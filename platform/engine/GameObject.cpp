@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ bool GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (auto* changes = world()->Find<HierarchyChanges>()) changes->Changed(this);
     World::Scope scope(*world());
     return world()->RegisterComponent(raw);
 }

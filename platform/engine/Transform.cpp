@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
 
@@ -89,7 +90,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
     World* w = world();
+    HierarchyChanges* changes = w->Find<HierarchyChanges>();
     if (parent_) {
+        if (changes) changes->Changed(parent_->gameObject());
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
@@ -99,6 +102,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Invalidate();
     if (parent) {
         parent->children_.push_back(this);
+        if (changes) changes->Changed(parent->gameObject());
     } else {
         w->RootChanged(gameObject(), true);
     }
@@ -168,6 +172,7 @@ int32_t Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int32_t index) {
     if (!parent_) return;
+    if (auto* changes = world()->Find<HierarchyChanges>()) changes->Changed(parent_->gameObject());
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(sib.size()));

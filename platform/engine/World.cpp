@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -434,6 +435,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         auto owned = std::move(*it);
         list.erase(it);
+        if (auto* changes = Find<HierarchyChanges>()) changes->Changed(go);
     }
     if (passDepth_ == 0 && behavioursDirty_) CompactBehaviours();
 }
@@ -493,6 +495,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
     }
     if (!keep) return;
     if (Transform* p = go->transform_->parent_) {
+        if (auto* changes = Find<HierarchyChanges>()) changes->Changed(p->gameObject());
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
         go->transform_->parent_ = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 #include "platform/realtime/IStreamObserver.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -95,10 +96,20 @@ const std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*
 
 std::vector<IStreamObserver*> RealtimeView::Observers() const {
     std::vector<IStreamObserver*> out;
-    if (!gameObject()) return out;
-    for (const auto& comp : gameObject()->components()) {
-        if (auto* o = dynamic_cast<IStreamObserver*>(comp.get())) out.push_back(o);
+    Engine::GameObject* go = gameObject();
+    if (!go) return out;
+    auto& changes = go->world()->Get<Engine::HierarchyChanges>();
+    if (!observersRead_ || changes.ChangedSince(*go, observersMark_)) {
+        observers_.clear();
+        for (const auto& comp : go->components()) {
+            if (auto* o = dynamic_cast<IStreamObserver*>(comp.get())) observers_.emplace_back(comp.get(), o);
+        }
+        observersRead_ = true;
+        observersMark_ = changes.Now();
     }
+    out.reserve(observers_.size());
+    for (const auto& [comp, o] : observers_)
+        if (comp.Get()) out.push_back(o);
     return out;
 }
 

@@ -50,6 +50,7 @@ public:
 
     // The receiver components of the object, cached on first use and again while empty.
     const std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>>& Receivers();
+    // The stream observer components of the object, gathered again only after its components change.
     std::vector<IStreamObserver*> Observers() const;
 
     void Awake() override;
@@ -72,6 +73,10 @@ private:
     OwnershipOption ownershipOption_ = OwnershipOption::Fixed;
     RealtimeList instantiationData_;
     std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>> receivers_;
+    // Every stream write and read asks for the observers.
+    mutable std::vector<std::pair<Engine::Ref<Engine::Component>, IStreamObserver*>> observers_;
+    mutable uint64_t observersMark_ = 0;
+    mutable bool observersRead_ = false;
 };
 
 }  // namespace Realtime

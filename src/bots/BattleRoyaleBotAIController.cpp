@@ -190,18 +190,22 @@ void BattleRoyaleBotAIController::OnMobDied(glm::vec3 position, IDamageDealer*, 
 
 // Abilities ----------------------------------------------------------------------------------------
 
+Quillory::Abilities::PlayerAbilitiesController* BattleRoyaleBotAIController::AbilitiesController() {
+    PlayerBaseEntity* e = Entity();
+    return e ? abilities_.Of(*e->gameObject()) : nullptr;
+}
+
 bool BattleRoyaleBotAIController::CanUseAbility() {
     BotBrain* brain = Brain();
     PlayerBaseEntity* e = Entity();
     if (!brain || !brain->CanUseAbility || !e || e->IsStunned()) return false;
-    auto* abilities = e->GetComponent<Quillory::Abilities::PlayerAbilitiesController>();
+    auto* abilities = AbilitiesController();
     if (!abilities || abilities->IsAbilityActive(abilityName_)) return false;
     return abilities->CanActivateAbility(abilityName_, 0);
 }
 
 void BattleRoyaleBotAIController::UseAbility() {
-    PlayerBaseEntity* e = Entity();
-    auto* abilities = e ? e->GetComponent<Quillory::Abilities::PlayerAbilitiesController>() : nullptr;
+    auto* abilities = AbilitiesController();
     if (!abilities) return;
     const float price = AbilityInfos().empty() ? 0.0f : static_cast<float>(AbilityInfos().back().price);
     abilities->ActivateAbility(abilityName_, price);

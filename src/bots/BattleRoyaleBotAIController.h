@@ -5,6 +5,11 @@
 
 #include "bots/BaseBotAIController.h"
 #include "matchbase/PickableType.h"
+#include "platform/engine/FirstComponentCache.h"
+
+namespace Quillory::Abilities {
+class PlayerAbilitiesController;
+}
 
 namespace BotAI {
 
@@ -98,6 +103,7 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     static bool Contains(const Items& items, const Engine::Component* item);
     Engine::Routine ZoneWatch();
     glm::vec3 BotPosition() const;
+    Quillory::Abilities::PlayerAbilitiesController* AbilitiesController();
 
     float lowHealthLimit_ = 0.0f;
     bool training_ = false;
@@ -109,6 +115,8 @@ class BattleRoyaleBotAIController : public BaseBotAIController {
     std::vector<glm::vec3> grassPoints_, camperSpots_;
     Engine::RoutineHandle zoneWatch_;
     bool strikesSubscribed_ = false;
+    // Asked whenever the brain may use its ability.
+    Engine::FirstComponentCache<Quillory::Abilities::PlayerAbilitiesController> abilities_;
 };
 
 }  // namespace BotAI

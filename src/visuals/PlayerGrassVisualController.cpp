@@ -122,7 +122,7 @@ void PlayerGrassVisualController::SetInvisibleFromGrass(bool inGroup, int32_t gr
     revealed_ = false;
     revealUntil_ = -1;
     if (Match::PlayerBaseEntity* p = Player()) {
-        auto* presentation = p->GetComponent<Match::PlayerPresentation>();
+        auto* presentation = Presentation(*p);
         if (Match::AboveHeadUIContainer* c = presentation ? presentation->Container() : nullptr)
             c->UpdateGemsCounterVisibility();
     }
@@ -135,6 +135,10 @@ void PlayerGrassVisualController::RestartReveal() {
     revealed_ = true;
     revealUntil_ = Engine::Time::time() + kRevealSeconds;
     RaiseVisibility();
+}
+
+Match::PlayerPresentation* PlayerGrassVisualController::Presentation(Match::PlayerBaseEntity& p) {
+    return presentation_.Of(*p.gameObject());
 }
 
 bool PlayerGrassVisualController::LocalPlayerDead() const {
@@ -200,7 +204,7 @@ bool PlayerGrassVisualController::IsVisibleTo(Match::ITargetable* unit, const st
 void PlayerGrassVisualController::SetPanelAlpha(float a) {
     panelAlpha_ = a;
     if (Match::PlayerBaseEntity* p = Player()) {
-        auto* presentation = p->GetComponent<Match::PlayerPresentation>();
+        auto* presentation = Presentation(*p);
         if (Match::AboveHeadUIContainer* c = presentation ? presentation->Container() : nullptr) c->SetPanelAlpha(a);
     }
 }

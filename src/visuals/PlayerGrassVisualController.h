@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FirstComponentCache.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
 
@@ -18,6 +19,7 @@ class ITargetable;
 class PlayerBaseEntity;
 class PlayerCharacterView;
 class PlayerController;
+class PlayerPresentation;
 }  // namespace Quillory::Match
 
 namespace Quillory {
@@ -83,6 +85,7 @@ public:
 private:
     Match::PlayerBaseEntity* Player() const;
     bool LocalPlayerDead() const;
+    Match::PlayerPresentation* Presentation(Match::PlayerBaseEntity& p);
     std::vector<Match::GrassCollider*> Patches() const;
     void UpdateEnemyFade();
     void SetPanelAlpha(float a);
@@ -91,6 +94,8 @@ private:
     void Unbind();
 
     Engine::Ref<Match::PlayerBaseEntity> bound_;
+    // The fade sets the panel's alpha every frame it runs.
+    Engine::FirstComponentCache<Match::PlayerPresentation> presentation_;
     bool inGrass_ = false;
     bool inGrassGroup_ = false;
     int32_t groupNumber_ = -1;

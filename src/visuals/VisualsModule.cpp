@@ -37,6 +37,7 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/HpBarUI.h"
 #include "mobs/MobBaseController.h"
+#include "platform/engine/ChildComponentsCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "match/player/entity/IPlayerRules.h"
@@ -267,9 +268,12 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         const auto* animation = v.animationController.Get();
         return animation && animation->IsLockedInIdle();
     };
-    // The objects shown with the character's life: bound to the player when shown, else hidden.
-    view.links.setToggledObjectsShown = [](PlayerCharacterView& v, bool shown) {
-        for (auto* o : v.GetComponentsInChildren<Quillory::CharacterVisualManager::CanShowPlayerGameObject>(true)) {
+    // The objects shown with the character's life: bound to the player when shown, else hidden. The
+    // grass fade asks every frame, so the list is gathered again only when the character's
+    // hierarchy changes.
+    using Toggled = Engine::ChildComponentsCache<Quillory::CharacterVisualManager::CanShowPlayerGameObject>;
+    view.links.setToggledObjectsShown = [toggled = std::make_shared<Toggled>()](PlayerCharacterView& v, bool shown) {
+        for (auto* o : toggled->Of(*v.gameObject())) {
             if (shown) {
                 o->Bind(v.Player());
             } else {

@@ -102,4 +102,30 @@ TEST(RealtimeHubLifetime, ClientsOutlivingTheHubAreToldItWentAway) {
     EXPECT_FALSE(client.ConnectToRegion("sa", "0.1"));  // no service to connect to
 }
 
+// The view's observers follow its object's components as they come and go, in component order.
+TEST(RealtimeOffline, ObserversFollowTheObjectsComponents) {
+    Testing::TestWorld tw;
+    RealtimeView& view = AddSceneView(tw, 4);
+    Engine::GameObject* go = view.gameObject();
+    auto expected = [go] {
+        std::vector<IStreamObserver*> out;
+        for (const auto& c : go->components())
+            if (auto* o = dynamic_cast<IStreamObserver*>(c.get())) out.push_back(o);
+        return out;
+    };
+    EXPECT_EQ(view.Observers(), expected());
+    auto* first = go->AddComponent<Streamer>();
+    EXPECT_EQ(view.Observers(), (std::vector<IStreamObserver*>{first}));
+    auto* second = go->AddComponent<Streamer>();
+    EXPECT_EQ(view.Observers(), expected());
+    EXPECT_EQ(view.Observers().size(), 2u);
+    tw.world().DestroyImmediate(first);
+    EXPECT_EQ(view.Observers(), (std::vector<IStreamObserver*>{second}));
+    tw.world().DestroyImmediate(second);
+    EXPECT_TRUE(view.Observers().empty());
+    go->AddComponent<Recorder>();
+    auto* third = go->AddComponent<Streamer>();
+    EXPECT_EQ(view.Observers(), (std::vector<IStreamObserver*>{third}));
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ChildComponentsCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Marker : Behaviour {};
+struct Other : Behaviour {};
+
+// A root with two children, the first with a child of its own; a marker on each but the root.
+struct Tree {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root->transform());
+    GameObject* a1 = GameObject::Create("a1", a->transform());
+    GameObject* b = GameObject::Create("b", root->transform());
+    GameObject* outside = GameObject::Create("outside");
+    Tree() {
+        for (GameObject* g : {a, a1, b, outside}) g->AddComponent<Marker>();
+    }
+};
+
+}  // namespace
+
+// After each kind of change the cached list is the walk's list, in the walk's order.
+TEST(ChildComponentsCache, FollowsEveryChangeOfTheSubtree) {
+    Testing::TestWorld tw;
+    const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes = {
+        {"none", [](Tree&) {}},
+        {"component added below", [](Tree& t) { t.a1->AddComponent<Marker>(); }},
+        {"other component added first", [](Tree& t) {
+             t.b->AddComponent<Other>();
+             t.b->AddComponent<Marker>();
+         }},
+        {"component destroyed below", [](Tree& t) { t.root->world()->DestroyImmediate(t.a->GetComponent<Marker>()); }},
+        {"child moved in", [](Tree& t) { t.outside->transform()->SetParent(t.a1->transform()); }},
+        {"child moved out", [](Tree& t) { t.a->transform()->SetParent(nullptr); }},
+        {"siblings reordered", [](Tree& t) { t.b->transform()->SetAsFirstSibling(); }},
+        {"child destroyed", [](Tree& t) { t.root->world()->DestroyImmediate(t.a1); }},
+        {"child created", [](Tree& t) { GameObject::Create("c", t.b->transform())->AddComponent<Marker>(); }},
+        {"inactive child", [](Tree& t) { t.b->SetActive(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Tree t;
+        ChildComponentsCache<Marker> cache;
+        EXPECT_EQ(cache.Of(*t.root), t.root->GetComponentsInChildren<Marker>(true)) << name;
+        change(t);
+        EXPECT_EQ(cache.Of(*t.root), t.root->GetComponentsInChildren<Marker>(true)) << name;
+        EXPECT_EQ(cache.Of(*t.a), t.a->GetComponentsInChildren<Marker>(true)) << name << " (another root)";
+        for (Ref<GameObject> g : {Ref<GameObject>(t.root), Ref<GameObject>(t.a), Ref<GameObject>(t.outside)})
+            if (g) tw.world().DestroyImmediate(g.Get());
+    }
+}
