@@ -150,6 +150,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("ranked battle 2 played: result: ")) << "the ranked battles are played to their results";
     EXPECT_TRUE(printed("ranked battles 5/5, the big lobby chest open)")) << "the battles open the big lobby chest";
     EXPECT_TRUE(printed("provider.cats: ") && printed("stored characters [")) << "the characters' rotation after the chest";
+    EXPECT_TRUE(printed(", stored slots ") && !printed("stored slots none")) << "the game slots stored after the unlock";
     EXPECT_TRUE(printed("[A] squad match played: result: ") && printed("[B] squad match played: result: "))
         << "both squad members play the found room";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
