@@ -125,10 +125,8 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_EQ(walk->Direct(), 8 + developer);
     // A bound against a walk that spins, not a measure: the server's replies and the matches come in
     // real time, so the frame count moves with the machine's load and the matches' course (about
-    // 14,000 frames, some 11,000 of them the training match, the two ranked battles and the squad's
-    // match; the training leaves its nine test bots set, so the rooms the player owns afterwards are
-    // fuller and the squad's match may run a few minutes of game time).
-    EXPECT_LT(walk->Frames(), 45000);
+    // 12,000 frames, some 8,000 of them the two ranked battles and the squad's match).
+    EXPECT_LT(walk->Frames(), 30000);
     auto printed = [&](const std::string& text) {
         for (const auto& line : walk->Lines()) {
             if (line.find(text) != std::string::npos) return true;
