@@ -289,6 +289,11 @@ std::optional<LobbyWalk> LobbyWalk::FromJson(const Engine::Json& script, std::st
             error = "step " + n + ": a " + action + " needs the object's \"path\"";
             return std::nullopt;
         }
+        if (action == "tap" && step.contains("expect") && step["expect"].is_object() && step["expect"].contains("slide") &&
+            (!step["expect"]["slide"].is_string() || !SlideOf(step["expect"]["slide"].get<std::string>()))) {
+            error = "step " + n + ": a tap's \"slide\" is Main, Shop, Gallery, BattlePass or Quests";
+            return std::nullopt;
+        }
         if (action == "tapOffer" && (!step.contains("offer") || !step["offer"].is_string())) {
             error = "step " + n + ": buying needs the \"offer\" name";
             return std::nullopt;
@@ -389,17 +394,12 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
     // A battle leaves the lobby: the step follows it there and back.
     if (IsBattlesAction(action)) return RunBattlesStep(step, st, verdict);
     if (action == "joinSquadRoom") return RunPartyStep(step, st, verdict);
+    // The training entry's tap leaves the lobby for the match it starts.
+    if (action == "trainingEntry" || action == "matchResult") return RunTrainingStep(step, st, verdict);
     if (!lobby || !lobby->IsStarted()) {
         st.pending = "the lobby is not shown";
         st.started = false;
         return false;
-    }
-    if (action == "matchResult") {
-        // The training match pays nothing and plays offline in the demo configuration
-        // (scripts/run.sh --offline --demo --training follows it to its result screen and back); the
-        // rewarded matches are the ranked battles step's.
-        verdict = "skipped (the walk signs in online; the training match's result screen is on the offline road)";
-        return true;
     }
     if (action == "lobby") {
         const auto* slides = lobby->slidesSystem.Get();
@@ -453,6 +453,11 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         bool ok = true;
         if (auto it = expect.find("shown"); it != expect.end()) ok = ok && Shown(it->get<std::string>());
         if (auto it = expect.find("hidden"); it != expect.end()) ok = ok && !Shown(it->get<std::string>());
+        // A button that selects a slide: the carousel has come to rest on it.
+        if (auto it = expect.find("slide"); it != expect.end()) {
+            ok = ok && lobby->CurrentSlideType() == SlideOf(it->get<std::string>());
+            if (!ok) st.pending = "the carousel has not come to rest on the " + it->get<std::string>() + " slide";
+        }
         if (auto it = expect.find("accountsMenu"); it != expect.end()) {
             ok = ok && (Quillory::UI::AccountsMenuUI::Instance() != nullptr) == it->get<bool>();
         }
@@ -467,7 +472,7 @@ bool LobbyWalk::RunStep(const Engine::Json& step, StepState& st, std::string& ve
         return true;
     }
     if (action == "grantTokens" || action == "openChest") return RunChestStep(step, st, verdict);
-    if (action == "tutorials" || action == "trainingEntry") return RunTutorialStep(step, st, verdict);
+    if (action == "tutorials") return RunTutorialStep(step, st, verdict);
     if (action == "tasks" || action == "taskGate" || action == "grantTrophies" || action == "dailyTasks" ||
         action == "refreshDaily" || action == "taskScreen" ||
         action == "takeTaskReward") {

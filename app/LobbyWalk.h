@@ -112,6 +112,9 @@ private:
     // The tutorials that started when the lobby was shown, with their current steps.
     // The tutorials started with the lobby, and the training tutorial's entry screen tapped.
     bool RunTutorialStep(const Engine::Json& step, StepState& state, std::string& verdict);
+    // The training entry screen's play button tapped, and the training match it starts followed to
+    // its result and back to the lobby.
+    bool RunTrainingStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The clan steps: the clans level granted and the clans board.
     bool RunClansStep(const Engine::Json& step, StepState& state, std::string& verdict);
     // The party steps between two clients: the invitation, the squad and its chat, the common search
@@ -144,7 +147,8 @@ private:
     std::map<std::string, std::unique_ptr<WalkClient>> clients_;
     bool clientsStarted_ = false;
     std::map<std::string, std::string> shared_;
-    // The match each client is playing, by client: the ranked battles' and the squad's.
+    // The match each client is playing, by client: the training match, the ranked battles' and the
+    // squad's.
     std::map<std::string, std::unique_ptr<TrainingRoad>> roads_;
 
     std::vector<Engine::Json> steps_;

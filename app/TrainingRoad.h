@@ -51,6 +51,10 @@ public:
     const std::string& Reason() const { return reason_; }
     const std::vector<std::string>& Lines() const { return lines_; }
     int64_t Frames() const { return frames_; }
+    // Whether the entry has been tapped and the match it chose is known (its map), so a caller can
+    // tell the tap from the match that follows it.
+    bool MatchChosen() const { return !map_.empty() && stage_ != Stage::ChooseMode && stage_ != Stage::Entry; }
+    const std::string& Map() const { return map_; }
 
 private:
     // Frames the result screen has to finish its reveal, and the lobby to come back after it.

@@ -30,12 +30,16 @@ void TestBotsInitializator::Register(Engine::ComponentRegistry& registry) {
 
 void TestBotsInitializator::Awake() {
     S().instance = this;
+    trainingMatch_ = Modes::GlobalGameModeInfo::CurrentGameMode() == Match::GameMode::BattleRoyaleTraining;
     // The match-scene controller's start: the test bots come once the match starts.
     Match::GameController::S().matchStarted.Add(Engine::EventKey::Of(this), [this] { SpawnTestBots(); }).Detach();
 }
 
 void TestBotsInitializator::OnDestroy() {
     Match::GameController::S().matchStarted.Remove(Engine::EventKey::Of(this));
+    // The training start's nine bots are for the training match alone: kept, they would join every
+    // battle-royale room the player owns afterwards, ranked battles included.
+    if (trainingMatch_) BotDevSettings::SetMyBotsCount(0);
     if (routine_) StopCoroutine(routine_);
     if (S().instance.Get() == this) S().instance = nullptr;
 }

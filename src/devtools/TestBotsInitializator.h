@@ -43,6 +43,7 @@ class TestBotsInitializator : public Engine::Behaviour {
     Engine::Routine BattleRoyaleRoutine();
     Engine::Routine TutorialRoutine();
     bool started_ = false;
+    bool trainingMatch_ = false;  // loaded for the training match
     Engine::RoutineHandle routine_;
 };
 

@@ -38,6 +38,7 @@ TEST(LobbyWalkScript, MalformedScriptsAreRefusedWithTheStep) {
         {R"({"steps": [{"do": "type", "path": "A"}]})", "typing needs \"text\""},
         {R"({"steps": [{"do": "tap", "path": "A", "feature": "teleport"}]})", "unknown feature"},
         {R"({"steps": [{"do": "lobby", "client": "C"}]})", "step 1: unknown client"},
+        {R"({"steps": [{"do": "tap", "path": "A", "expect": {"slide": "Roof"}}]})", "a tap's \"slide\" is Main"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -112,11 +113,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 210 + developer);
-    // the training match and its entry screen (the first ranked battle was the training tutorial's
-    // match; both are on the offline road) and the day's tasks while the new player is below the task
-    // gate
-    EXPECT_EQ(walk->Skipped(), 3 + 4 - developer);
+    EXPECT_EQ(walk->Passed(), 212 + developer);
+    // the day's tasks while the new player is below the task gate
+    EXPECT_EQ(walk->Skipped(), 1 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task
     // gate, the trophy road's first thresholds, the pass tokens, the clans level of each client and the
     // second client's game modes) call code; every swipe, tap and keystroke goes through the interface
@@ -145,9 +144,13 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     EXPECT_TRUE(printed("the server logged operation 12 (BattlePassGetReward)")) << "the pass reward reached the server";
     EXPECT_TRUE(printed("pass level 1 (reached): free 1001[Currency_Coins]: c=20 taken")) << "the taken reward shows taken";
     EXPECT_TRUE(printed("typed \" Walk er\", nickname \"Walker\"")) << "the nickname is typed into the input";
+    EXPECT_TRUE(printed("its play button tapped: mode 7 on \"Tutorial_battle\"")) << "the training entry screen is tapped";
+    EXPECT_TRUE(printed("passed (training match: ") && printed("the TrainingBattle tutorial completed"))
+        << "the training match is played to its result and completes its tutorial";
     EXPECT_TRUE(printed("ranked battle 2 played: result: ")) << "the ranked battles are played to their results";
     EXPECT_TRUE(printed("ranked battles 5/5, the big lobby chest open)")) << "the battles open the big lobby chest";
     EXPECT_TRUE(printed("provider.cats: ") && printed("stored characters [")) << "the characters' rotation after the chest";
+    EXPECT_TRUE(printed(", stored slots ") && !printed("stored slots none")) << "the game slots stored after the unlock";
     EXPECT_TRUE(printed("[A] squad match played: result: ") && printed("[B] squad match played: result: "))
         << "both squad members play the found room";
     EXPECT_TRUE(printed("summary through TotalRewardsUI")) << "the chest's summary is laid out in its grids";
@@ -158,6 +161,9 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The day's draw may hold a daily task the chest completes, so the badges count from 1 or 2; the step
     // fails unless both counts fall by one.
     EXPECT_TRUE(printed("reward taken from Story: window take 1 -> 0, badges take ")) << "a task reward is taken once";
+    // The quests slide is a window with the header's counters as destinations: the reward's gems fly.
+    EXPECT_TRUE(printed(", flying ") && !printed(", flying 0, ")) << "a task reward's items fly to the header";
+    EXPECT_TRUE(printed("slide Quests, windows \"{QuestsSlide}\"")) << "the quests slide is on the window stack";
     EXPECT_TRUE(printed("seen tasks flushed, badges new 0")) << "the tasks seen on the screen stop counting as new";
     EXPECT_TRUE(printed("stays signed out: passed (the platform's sign-in asked")) << "the sign-in entry asks the platform";
     EXPECT_TRUE(printed("clan: Walkers (")) << "the own profile's clan block follows the clan";

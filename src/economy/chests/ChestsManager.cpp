@@ -184,9 +184,16 @@ void ChestsManager::Awake() {
         if (item->Id() == kTokens) TradeTokensForChests(kTokens);
         if (item->Id() == kDivTokens) TradeTokensForChests(kDivTokens);
     }).Detach();
+    auto& s = S();
     if (!IsChestAvailable(kBigLobbyChest)) {
         statisticsToken_ = Match::PlayerStatistics::Changed().Add([this] { OnStatisticsChanged(); }).Detach();
         statisticsSubscribed_ = true;
+        s.bigChestSeenLocked = true;
+    } else if (s.bigChestSeenLocked) {
+        // The ranked battle that unlocked the chest ended in its match scene, where no manager
+        // lives: the unlock's chests-changed comes now, so the reward providers wake.
+        s.bigChestSeenLocked = false;
+        s.chestsChanged.Raise();
     }
 }
 
@@ -233,6 +240,7 @@ void ChestsManager::OnStatisticsChanged() {
     if (statisticsSubscribed_ && IsChestAvailable(kBigLobbyChest)) {
         Match::PlayerStatistics::Changed().Remove(statisticsToken_);
         statisticsSubscribed_ = false;
+        S().bigChestSeenLocked = false;
     }
 }
 

@@ -51,6 +51,8 @@ public:
         Engine::Ref<ChestsManager> instance;
         std::deque<PrefetchedChest> prefetchedChests;
         Engine::Event<> chestsChanged;
+        // The big lobby chest was locked when a manager last looked, and no manager has seen it open.
+        bool bigChestSeenLocked = false;
         Engine::Event<int32_t> chestOpened;
         Engine::Event<const Items&> chestRewardsObtained;
         Links links;

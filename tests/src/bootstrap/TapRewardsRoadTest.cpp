@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "core/scene/SceneLoader.h"
 #include "economy/RewardProviderTags.h"
 #include "economy/RewardsManager.h"
 #include "lobby/LobbyController.h"
 #include "lobby/lobbyAvailableTokensView.h"
 #include "match/stats/PlayerStatistics.h"
+#include "matchbase/GameMode.h"
+#include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Label.h"
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/slots/TapRewardsSlot.h"
@@ -60,6 +64,46 @@ TEST(TapRewardsRoad, TheProvidersWakeWhenTheBigChestOpens) {
     EXPECT_NE(view->divTokensLabel->text(), "0");
     ASSERT_TRUE(client.Until([&] { return ServerGot(server, R"("id":26)"); }));
     EXPECT_TRUE(ServerGot(server, R"("ct":)"));
+}
+
+// The ranked battle that reaches the unlocking count ends in its match scene, where the lobby's
+// chests manager does not live; back in the lobby both providers still wake: the game-slot provider
+// stores one entry per slot of the rotation and offers their rewards.
+TEST(TapRewardsRoad, AnUnlockInAMatchWakesBothProvidersBackInTheLobby) {
+    Testing::DevServer server({"--game"});
+    ASSERT_TRUE(server.Running());
+    Testing::ClientWorld::Options options;
+    options.server = &server;
+    Testing::ClientWorld client(options);
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(client.UntilLobbyStarted());
+    ASSERT_TRUE(client.Until([] { return RewardsManager::Instance().ProviderNames().size() == 2; }));
+    auto* tap = Quillory::ProgressSlotRegistry::GetAs<Quillory::TapRewardsSlot>(Quillory::ProgressSlotId::TapRewards);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_FALSE(tap->GameSlots());
+
+    auto training = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+    training->GameMode = Quillory::Match::GameMode::BattleRoyaleTraining;
+    training->Map = "Tutorial_battle";
+    training->TeamSize = 1;
+    {
+        Engine::World::Scope scope(client.world());
+        Core::SceneLoader::Instance()->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(training), true);
+    }
+    ASSERT_TRUE(client.UntilScene("Tutorial_battle", std::chrono::seconds(60)));
+    {
+        Engine::World::Scope scope(client.world());
+        Stats::Set(Stats::RankedBattles, 5);  // as the battle's end counts it, in the match scene
+        Core::SceneLoader::Instance()->LoadLobby();
+    }
+    ASSERT_TRUE(client.UntilLobbyStarted(std::chrono::seconds(60)));
+    auto& manager = RewardsManager::Instance();
+    ASSERT_TRUE(client.Until([&] { return tap->GameSlots() && !tap->GameSlots()->empty(); }));
+    EXPECT_EQ(static_cast<int32_t>(tap->GameSlots()->size()), manager.GetTotalCount(Quillory::RewardProviderTags::kGameSlots));
+    EXPECT_EQ(manager.GetAvailableCount(Quillory::RewardProviderTags::kGameSlots), manager.GetTotalCount(Quillory::RewardProviderTags::kGameSlots));
+    EXPECT_GT(manager.GetAvailableCount(Quillory::RewardProviderTags::kGameSlots), 0);
+    EXPECT_TRUE(tap->SelectedCats() && !tap->SelectedCats()->empty());
+    ASSERT_TRUE(client.Until([&] { return ServerGot(server, R"("gs":)"); }));
 }
 
 }  // namespace

@@ -382,6 +382,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     EXPECT_EQ(std::count(slot->Completed().begin(), slot->Completed().end(),
                          static_cast<int32_t>(Quillory::TutorialId::TrainingBattle)), 1);
     EXPECT_FALSE(Quillory::TutorialSystem::Instance()->IsRunning(Quillory::TutorialId::TrainingBattle));
+    EXPECT_EQ(Quillory::BotDevSettings::MyBotsCount(), 0) << "the training's test bots would join later battles";
     // The completion reached the outside analytics once.
     const auto& events = ::Services::AppsFlyerSdk::Current().events;
     EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) {
