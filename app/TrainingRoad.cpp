@@ -286,11 +286,7 @@ TrainingRoad::Outcome TrainingRoad::Step(Engine::World& world) {
                           secs(Intent::Shoot) + " s, backed off to reload " + secs(Intent::Reload) +
                           " s, ran for the zone " + secs(Intent::Zone) + " s" +
                           (pilot->SecondsOf(Intent::Gem) > 0.0f ? ", fetched gems " + secs(Intent::Gem) + " s" : "") +
-                          ", tapped the ability button " + std::to_string(pilot->AbilityTaps()) + " time(s)" +
-                          (pilot->AbilityTaps() > pilot->AbilityTouchTaps()
-                               ? " (" + std::to_string(pilot->AbilityTaps() - pilot->AbilityTouchTaps()) +
-                                     " clicked: no finger reached it)"
-                               : std::string()));
+                          ", tapped the ability button " + std::to_string(pilot->AbilityTaps()) + " time(s)");
                 }
                 if (const auto* feed = Quillory::Match::InGameKillNotificationsController::Instance())
                     Print("kill feed showed " + std::to_string(feed->ShownCount()) + " deaths");

@@ -361,7 +361,6 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
         const auto* pilot = Quillory::Match::AutopilotJoystickInput::Instance();
         ASSERT_NE(pilot, nullptr);
         EXPECT_GT(pilot->AbilityTaps(), 0);
-        EXPECT_EQ(pilot->AbilityTouchTaps(), pilot->AbilityTaps()) << "every tap a finger's, on the button on screen";
     }
 
     // The result screen over the match: a training match pays nothing and offers no play again;

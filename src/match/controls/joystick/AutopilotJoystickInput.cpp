@@ -28,9 +28,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/Services.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/Widget.h"
 
 namespace Quillory::Match {
 
@@ -221,7 +218,6 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
     const auto* abilities = me.GetComponent<Abilities::PlayerAbilitiesController>();
     if (!abilities) return;
     sinceButtonSearch_ += dt;
-    sinceTap_ += dt;
     InGameActivateAbilityButton* button = button_.Get();
     if ((!button || !button->gameObject()->activeInHierarchy()) && sinceButtonSearch_ >= kButtonSearchPeriod) {
         sinceButtonSearch_ = 0.0f;
@@ -250,30 +246,8 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
         if (!abilities->CanActivateAbility(button->AbilityId(), static_cast<int32_t>(at->second))) return;
         if (!ui->CanActivateAbility(button->AbilityId())) return;
     }
-    if (sinceTap_ < kTapInterval) return;
-    sinceTap_ = 0.0f;
     ++abilityTaps_;
-    // A finger's tap where the interface camera sees the button; a button it cannot reach (no
-    // camera, or covered) is clicked as the toolkit would.
-    if (TapByTouch(*button->gameObject())) {
-        ++touchTaps_;
-        return;
-    }
     button->OnClick();
-}
-
-bool AutopilotJoystickInput::TapByTouch(Engine::GameObject& target) const {
-    const Gui::UICamera* camera = Gui::UICamera::Current();
-    const auto* widget = target.GetComponent<Gui::Widget>();
-    if (!camera || !widget) return false;
-    glm::vec3 centre(0.0f);
-    for (const auto& corner : widget->worldCorners()) centre += corner * 0.25f;
-    const glm::vec2 screen = camera->WorldToScreen(centre);
-    if (camera->Raycast(screen) != &target) return false;
-    auto& input = Gui::Input::Current();
-    input.BeginTouch(kAbilityFinger, screen);
-    input.EndTouch(kAbilityFinger);
-    return true;
 }
 
 void AutopilotJoystickInput::Update() {

@@ -11,7 +11,6 @@
 
 namespace Engine {
 class ComponentRegistry;
-class GameObject;
 }
 namespace Quillory::Abilities {
 class InGameActivateAbilityButton;
@@ -46,8 +45,6 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     static constexpr float kShootReach = 0.7f;
     // How often the interface is searched again for the ability button.
     static constexpr float kButtonSearchPeriod = 1.0f;
-    // A finger's tap lands in a later frame: no second tap before the first has.
-    static constexpr float kTapInterval = 0.5f;
 
     struct Statics {
         Engine::Ref<AutopilotJoystickInput> instance;
@@ -73,8 +70,6 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     Intent CurrentIntent() const { return intent_; }
     // Ability buttons tapped while in the sights of an opponent.
     int32_t AbilityTaps() const { return abilityTaps_; }
-    // Of those, the taps a finger made on the screen.
-    int32_t AbilityTouchTaps() const { return touchTaps_; }
     // Match time spent on each intent, for the run's report.
     float SecondsOf(Intent intent) const { return seconds_[static_cast<size_t>(intent)]; }
     // Lets go of the stick (the player's death resets it).
@@ -87,7 +82,6 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     void Push(glm::vec3 worldDirection);
     // Taps the interface's ready ability button, as a finger would.
     void TapReadyAbility(PlayerBaseEntity& me, float dt);
-    bool TapByTouch(Engine::GameObject& target) const;
 
     Intent intent_ = Intent::Idle;
     bool moving_ = false;
@@ -106,11 +100,7 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     std::array<float, 6> seconds_{};
     Engine::Ref<Abilities::InGameActivateAbilityButton> button_;
     float sinceButtonSearch_ = kButtonSearchPeriod;
-    float sinceTap_ = kTapInterval;
     int32_t abilityTaps_ = 0;
-    int32_t touchTaps_ = 0;
-    // Apart from the fingers a player's own touches use.
-    static constexpr int32_t kAbilityFinger = 7;
 };
 
 }  // namespace Quillory::Match
