@@ -166,11 +166,14 @@ bool BattleRoyaleInGameAbilitiesUI::CanActivateAbility(const std::string& name) 
     const auto& banned = world()->Statics<BaseInGameAbilitiesUI>().localPlayerCombatBanned;
     if (banned && banned()) return false;
     if (IsAbilityInUse()) return false;
-    const bool hasButton = std::any_of(skillButtons.begin(), skillButtons.end(),
-                                       [&](const AbilityButtonUI& b) { return !b.ID.empty() && b.ID == name; });
-    if (!hasButton) return false;
+    const auto button = std::find_if(skillButtons.begin(), skillButtons.end(),
+                                     [&](const AbilityButtonUI& b) { return !b.ID.empty() && b.ID == name; });
+    if (button == skillButtons.end()) return false;
     const PlayerAbilitiesController* c = controller_.Get();
-    return c && c->HasAbility(name);
+    // The receiver's own answer too, as the buttons' lit state: a charge receiver holds every
+    // ability but refuses one that is not charged.
+    const auto position = static_cast<int32_t>(button - skillButtons.begin());
+    return c && c->HasAbility(name) && c->CanActivateAbility(name, position);
 }
 
 void BattleRoyaleInGameAbilitiesUI::OnAbilityFinished(const std::string& name) {

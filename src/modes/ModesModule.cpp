@@ -13,6 +13,7 @@
 #include "abilities/AbilitiesManager.h"
 #include "abilities/BaseInGameAbilitiesUI.h"
 #include "abilities/BaseInGameAbiltiesReceiving.h"
+#include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "abilities/GadgetChargesCountUI.h"
 #include "abilities/InGameActivateAbilityButton.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
@@ -474,9 +475,9 @@ void WireAbilityInterface() {
         team = me->CurrentTeam();
         return true;
     };
-    // The pickup receivers count the battle-royale interface's buttons.
+    // The pickup receivers count the three-button battle-royale interface's buttons.
     r.buttonKeys = [](std::vector<std::string>& keys) {
-        const auto* ui = OneAbillityBRInGameAbilitiesUI::Instance();
+        const auto* ui = Quillory::Abilities::BattleRoyaleInGameAbilitiesUI::Instance();
         if (!ui) return false;
         for (const auto& [name, index] : ui->ButtonsById()) keys.push_back(name);
         return true;

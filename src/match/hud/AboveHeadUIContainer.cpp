@@ -13,6 +13,11 @@
 #include "matchbase/IDamageable.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/UITweener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 
 namespace Quillory::Match {
 
@@ -23,8 +28,12 @@ void AboveHeadUIContainer::Register(Engine::ComponentRegistry& registry) {
         .Ref("hpBar", &AboveHeadUIContainer::hpBar)
         .Ref("healthBar", &AboveHeadUIContainer::healthBar)
         .Ref("reloadBar", &AboveHeadUIContainer::reloadBar)
-        .Ref("killShotBar", &AboveHeadUIContainer::killShotBar)
-        .Ref("startArrow", &AboveHeadUIContainer::startArrow)
+        .Ref("combatKillShotBar", &AboveHeadUIContainer::combatKillShotBar)
+        .Ref("startGameArrowObj", &AboveHeadUIContainer::startGameArrowObj)
+        .Ref("startGameArrowShowTweener", &AboveHeadUIContainer::startGameArrowShowTweener)
+        .Ref("startGameArrowHideTweener", &AboveHeadUIContainer::startGameArrowHideTweener)
+        .Ref("widgetForCheckClipping", &AboveHeadUIContainer::widgetForCheckClipping)
+        .Ref("devBotInfo", &AboveHeadUIContainer::devBotInfo)
         .Ref("gemsCounter", &AboveHeadUIContainer::gemsCounter)
         .Ref("damagePopupPoint", &AboveHeadUIContainer::damagePopupPoint)
         .Refs("progressBars", &AboveHeadUIContainer::bars)
@@ -70,14 +79,55 @@ CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgre
 }
 
 CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() {
-    return killShotBar.Get();
+    return combatKillShotBar.Get();
 }
 
-// Tweens are recorded, not played: the hide tween's end is taken at once.
+void AboveHeadUIContainer::Awake() {
+    panel_ = GetComponent<Gui::Panel>();
+    checkClipping_ = static_cast<bool>(widgetForCheckClipping);
+    if (Tweening::UITweener* hide = startGameArrowHideTweener.Get()) {
+        Engine::Ref<AboveHeadUIContainer> self(this);
+        hide->AddOnFinished([self] {
+            if (self && self->startGameArrowObj) self->startGameArrowObj->SetActive(false);
+        });
+    }
+}
+
+void AboveHeadUIContainer::Update() {
+    Gui::Panel* own = panel_.Get();
+    Gui::Widget* widget = widgetForCheckClipping.Get();
+    if (!checkClipping_ || !own || !widget || !gameObject()->activeInHierarchy()) return;
+    Engine::Transform* parent = transform()->parent();
+    const Gui::Panel* holder = parent ? parent->gameObject()->GetComponentInParent<Gui::Panel>() : nullptr;
+    if (!holder) return;
+    const bool inside = holder->IsVisible(*widget);
+    if (own->enabled() != inside) own->SetEnabled(inside);
+}
+
 void AboveHeadUIContainer::ShowStartArrow(bool show) {
-    if (!startArrow) return;
+    Engine::GameObject* arrow = startGameArrowObj.Get();
+    if (!arrow) return;
     startArrowTween_ = show ? "show" : "hide";
-    startArrow->SetActive(show);
+    Tweening::UITweener* hide = startGameArrowHideTweener.Get();
+    if (show) {
+        // A hide still running would switch the arrow off again at its end.
+        if (hide) {
+            hide->SetEnabled(false);
+            hide->Sample(0.0f, false);
+        }
+        arrow->SetActive(true);
+        if (Tweening::UITweener* t = startGameArrowShowTweener.Get()) {
+            t->ResetToBeginning();
+            t->PlayForward();
+        }
+        return;
+    }
+    if (!hide || !arrow->activeInHierarchy()) {
+        arrow->SetActive(false);
+        return;
+    }
+    hide->ResetToBeginning();
+    hide->PlayForward();
 }
 
 void AboveHeadUIContainer::Detach() {
@@ -95,7 +145,7 @@ void AboveHeadUIContainer::Detach() {
     if (reloadBar) reloadBar->Bind(nullptr);
     for (const auto& b : bars)
         if (AboveHeadProgressBarUI* bar = b.Get()) bar->SetVisible(false);
-    if (killShotBar) killShotBar->Hide();
+    if (combatKillShotBar) combatKillShotBar->Hide();
 }
 
 void AboveHeadUIContainer::UpdateGemsCounterVisibility() {

@@ -17,6 +17,14 @@ class ComponentRegistry;
 class GameObject;
 class Transform;
 }  // namespace Engine
+namespace Gui {
+class Label;
+class Panel;
+class Widget;
+}  // namespace Gui
+namespace Tweening {
+class UITweener;
+}
 
 namespace Quillory::Match {
 
@@ -37,9 +45,15 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     // The health bar's number, delayed fill, punch and name (bound by the owner).
     Engine::Ref<HpBarUI> healthBar;
     Engine::Ref<ReloadBarUI> reloadBar;
-    Engine::Ref<AboveHeadProgressBarKillShotUI> killShotBar;
+    Engine::Ref<AboveHeadProgressBarKillShotUI> combatKillShotBar;
     std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
-    Engine::Ref<Engine::GameObject> startArrow;
+    Engine::Ref<Engine::GameObject> startGameArrowObj;
+    Engine::Ref<Tweening::UITweener> startGameArrowShowTweener;
+    Engine::Ref<Tweening::UITweener> startGameArrowHideTweener;
+    // When set, the container's panel draws only while this widget is inside the panel that holds
+    // the containers.
+    Engine::Ref<Gui::Widget> widgetForCheckClipping;
+    Engine::Ref<Gui::Label> devBotInfo;
     // The gem badge of the modes that carry gems; none elsewhere.
     Engine::Ref<Engine::Component> gemCounter;
 
@@ -57,10 +71,13 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     CombatConstructionSystem::IDamageable* Damageable() const override;
     CombatConstructionSystem::IAboveHeadProgressBar* GetProgressBar(const std::string& barId) override;
     CombatConstructionSystem::IAboveHeadKillShotBar* KillShotBar() override;
-    // Shows the arrow with its show tween; hiding plays the hide tween, whose end switches it off.
+    // Shows the arrow with its show tween; hiding plays the hide tween, whose end switches it off
+    // (without one, at once).
     void ShowStartArrow(bool show) override;
     // The tween last played on the arrow ("show" or "hide"), for tests and logs.
     const std::string& StartArrowTween() const { return startArrowTween_; }
+    // The container's own panel (none in a container built without one).
+    Gui::Panel* Panel() const { return panel_.Get(); }
 
     // Set by the registry: where it stands over its anchor, and the pool record it came from.
     bool following = false;
@@ -85,6 +102,9 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     void UpdateGemsCounterVisibility();
     bool GemsCounterState() const { return gemsCounterShown_; }
 
+    void Awake() override;
+    // The panel draws only while the clipping widget is inside the containers' panel.
+    void Update() override;
     // The health bar follows the damageable's health.
     void LateUpdate() override;
     void OnDestroy() override;
@@ -95,6 +115,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     Engine::RefTo<CombatConstructionSystem::IDamageable> explicit_;
     bool initialized_ = false;
     std::string startArrowTween_;
+    Engine::Ref<Gui::Panel> panel_;
+    bool checkClipping_ = false;
     float panelAlpha_ = 1;
     bool gemsCounterShown_ = false;
 };

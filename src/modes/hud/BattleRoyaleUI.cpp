@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abilities/BaseInGameAbilitiesUI.h"
+#include "abilities/IAbilityPickupSetting.h"
 #include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -60,6 +62,20 @@ void BattleRoyaleUI::Awake() {
                               [this](PlayerBaseEntity* e) { OnAnyCombatBanChanged(e); }).Detach();
     SetActive(myKillsCountContainer.Get(), false);
     if (auto* screen = roundStartUI.Get()) screen->hud = this;
+    ShowAbilityInterfaceOfReceiver();
+}
+
+// The charge receiver gets the one charged button. The pickup receivers need the three buttons,
+// whose positions the pickups name. The other interface stays switched off and binds to nobody.
+void BattleRoyaleUI::ShowAbilityInterfaceOfReceiver() {
+    using Abilities::AbilityPickups;
+    const bool picked =
+        Modes::GlobalGameModeInfo::CurrentGameMode() == GameMode::BattleRoyale &&
+        Engine::Services::Of(*world()).Get<Abilities::IAbilityPickupSetting>().BattleRoyalePickups() !=
+            AbilityPickups::Charged;
+    if (!oneabilitiyUI) return;
+    SetActive(abilitiesUI, picked);
+    SetActive(oneabilitiyUI, !picked);
 }
 
 void BattleRoyaleUI::Start() {

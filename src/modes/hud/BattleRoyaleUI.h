@@ -132,6 +132,7 @@ private:
     void OnAnyPlayerSpawned(Match::PlayerBaseEntity* entity);
     void OnAnyCombatBanChanged(Match::PlayerBaseEntity* entity);
     void RepositionGrid();
+    void ShowAbilityInterfaceOfReceiver();
     void SetChooserShown(bool shown);
     Tweening::UITweener* TweenFor(ScreenEdge edge, bool first) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,14 +81,15 @@ class BattleRoyaleAbilitiesUITest : public ::testing::Test {
         tw.Step();
     }
 
-    void Bind(std::vector<int32_t> ids = {1, 2, 3}) {
+    using ReceiverMaker = std::function<BaseInGameAbiltiesReceiving*(PlayerAbilitiesController&)>;
+    void Bind(std::vector<int32_t> ids = {1, 2, 3}, ReceiverMaker receiver = nullptr) {
         auto* c = tw.world().CreateGameObject("Player")->AddComponent<PlayerAbilitiesController>();
         c->owner = &owner;
         // Team deathmatch makes every equipped ability; the receiver is the pickup one.
         c->links.currentMode = [] { return GameMode::TeamDeathmatch; };
         c->links.abilityName = [](int32_t id) { return "A" + std::to_string(id); };
         c->links.ownerIsLocalPlayer = [] { return true; };
-        c->links.addModeReceiver = [](PlayerAbilitiesController& ctrl) -> BaseInGameAbiltiesReceiving* {
+        c->links.addModeReceiver = receiver ? receiver : [](PlayerAbilitiesController& ctrl) -> BaseInGameAbiltiesReceiving* {
             return ctrl.gameObject()->AddComponent<BRInGameAbilitiesReceiving>();
         };
         c->links.instantiate = [this](const std::string& path, Engine::Transform* parent) {
@@ -150,6 +152,35 @@ TEST_F(BattleRoyaleAbilitiesUITest, OneAbilityAtATimeAndAnUnheldOneIsRefusedWith
     EXPECT_FALSE(ctrl->IsAbilityActive("A3"));
     ui->ActivateAbility("Nope");
     EXPECT_EQ(refusals, 3) << "no button of that name";
+}
+
+// A receiver that holds every ability but lets one be used only once it is charged, as the
+// battle-royale charge receiver does.
+class ChargedOnly : public BaseInGameAbiltiesReceiving {
+  public:
+    bool charged = false;
+    bool CanActivateAbility(const std::string&, int32_t) override { return charged; }
+};
+
+// The activation asks the receiver as the lit state does: an uncharged ability is refused with
+// the sound although the receiver holds it.
+TEST_F(BattleRoyaleAbilitiesUITest, AnAbilityTheReceiverHoldsButRefusesIsNotActivated) {
+    MakeUi(3);
+    ChargedOnly* receiver = nullptr;
+    Bind({1, 2, 3}, [&](PlayerAbilitiesController& c) -> BaseInGameAbiltiesReceiving* {
+        return receiver = c.gameObject()->AddComponent<ChargedOnly>();
+    });
+    ASSERT_NE(receiver, nullptr);
+    ui->ActivateAbility("A2");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(ctrl->IsAbilityActive("A2"));
+    EXPECT_EQ(Saturation(0), 0.0f) << "shown unavailable";
+    receiver->charged = true;
+    ui->Refresh();
+    EXPECT_EQ(Saturation(0), 1.0f);
+    ui->ActivateAbility("A2");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(ctrl->IsAbilityActive("A2"));
 }
 
 // The button of a 4-second ability drains from full to empty in 4 s, then shows full again.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "abilities/BattleRoyaleInGameAbilitiesUI.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
@@ -67,7 +67,8 @@ TEST(BattleRoyaleInterfaceRoad, TheTrainingMatchPresentsTheMapAndFeedsItsDeaths)
     EXPECT_TRUE(mapFinishedBeforeRound) << "the training round starts only after the map has finished";
     EXPECT_FALSE(client.test().HasLineContaining("the map presentation ends at once")) << "the shipped map data is used";
 
-    const auto* abilities = Quillory::Abilities::BattleRoyaleInGameAbilitiesUI::Instance();
+    // The training match charges its ability: its interface is the one charged button.
+    const auto* abilities = Quillory::AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
     ASSERT_NE(abilities, nullptr);
     // The buttons are bound to the local player's controller and carry its equipped abilities (the
     // demo's new player may bring none).
@@ -78,6 +79,7 @@ TEST(BattleRoyaleInterfaceRoad, TheTrainingMatchPresentsTheMapAndFeedsItsDeaths)
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(abilities->ButtonsById().size(),
               std::min(controller->EquippedAbilityIds().size(), abilities->skillButtons.size()));
+    EXPECT_EQ(abilities->skillButtons.size(), 1u);
     EXPECT_GT(kills, 0) << "the training match's deaths reach the kill feed";
     EXPECT_NE(Quillory::Match::NotificationManager::Instance(), nullptr);
     EXPECT_NE(Quillory::Match::UIPointersController::Instance(), nullptr);

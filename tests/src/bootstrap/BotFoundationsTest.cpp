@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "HubMatchClients.h"
 #include "MatchClients.h"
 #include "bots/ActiveBotDynamicObstacle.h"
@@ -251,4 +256,43 @@ TEST(BotContentTest, TheShippedBandsNameKnownCharacters) {
     BotAISettings& settings = BotAISettings::Instance();
     EXPECT_GE(settings.brFieldsAiLevelChances.size(), 2u);
     EXPECT_FALSE(hub.World(0).HasLineContaining("BotAISettings"));
+}
+
+// A new player's battle-royale bots may wear the characters' alternative skins: the shipped first
+// band gives a skin share and chance, and every character it names has skins in the skins data.
+// Nine bots drawn through the composition root's links get at most the share, and at least one
+// over a few spawns.
+TEST(BotContentTest, TheShippedFirstBandDressesSomeOfANewPlayersBotsInTheirCharactersSkins) {
+    Testing::TestHub hub;
+    Testing::HubMatchClients::Add(hub, 1);
+    Engine::World::Scope s(hub.World(0).world());
+    InGameBotsManager& manager = InGameBotsManager::EnsureInstance();
+    ASSERT_TRUE(manager.links.skinChanceFor && manager.links.skinsOf && manager.links.charactersFor);
+    int32_t percent = 0;
+    const int32_t chance = manager.links.skinChanceFor(0, percent);
+    EXPECT_GT(chance, 0);
+    EXPECT_GT(percent, 0);
+    for (const auto& c : manager.links.charactersFor(0)) EXPECT_GE(manager.links.skinsOf(c).size(), 2u) << c;
+    // Only the room object's creation is caught: the draws are the manager's own.
+    std::vector<std::pair<std::string, std::string>> bots;
+    manager.links.instantiateRoomObject = [&](const std::string&, Realtime::RealtimeList data) {
+        bots.emplace_back(data.at(4).AsString(), data.at(5).AsString());
+    };
+    manager.links.battlesCount = [] { return 0; };
+    size_t skinned = 0;
+    for (int round = 0; round < 4; ++round) {
+        bots.clear();
+        manager.SpawnBots(9, std::vector<int32_t>(9, 1));
+        ASSERT_EQ(bots.size(), 9u);
+        size_t here = 0;
+        for (const auto& [character, skin] : bots) {
+            if (skin.empty()) continue;
+            ++here;
+            const auto skins = manager.links.skinsOf(character);
+            EXPECT_NE(std::find(skins.begin(), skins.end(), skin), skins.end()) << skin << " is not a skin of " << character;
+        }
+        EXPECT_LE(here, static_cast<size_t>(std::max(1, percent * 9 / 100)));
+        skinned += here;
+    }
+    EXPECT_GT(skinned, 0u);
 }

@@ -82,7 +82,6 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatUnit", "named only by \"Combat/DamageZone\" and \"Combat/DestructibleShield\", which nothing the program plays loads (test material)"},
     {"GroundHighlightController", "named only by \"Effects/GroundWave\", which nothing the program plays loads (test material)"},
     {"BuffsManagerCalls", kAbilityPart},
-    {"OneAbillityBRInGameAbilitiesUI", kAbilityPart},
     {"AntAIState", kBotPart},
     {"BaseBotDecisionCondition", kBotPart},
     {"BaseBotDynamicObstacle", kBotPart},

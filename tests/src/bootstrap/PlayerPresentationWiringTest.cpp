@@ -323,21 +323,21 @@ TEST_F(PlayerPresentationWiringTest, TheStartArrowShowsOverTheLocalPlayerForThre
     Engine::World::Scope s(world0());
     auto* mine = dynamic_cast<AboveHeadUIContainer*>(me->AboveHeadContainer());
     auto* theirs = dynamic_cast<AboveHeadUIContainer*>(enemy->AboveHeadContainer());
-    ASSERT_TRUE(mine && mine->startArrow && theirs && theirs->startArrow);
-    EXPECT_FALSE(mine->startArrow->activeSelf());
+    ASSERT_TRUE(mine && mine->startGameArrowObj && theirs && theirs->startGameArrowObj);
+    EXPECT_FALSE(mine->startGameArrowObj->activeSelf());
     GameController::S().matchStarted.Raise();
     match.Step(1);
-    EXPECT_TRUE(mine->startArrow->activeSelf());
+    EXPECT_TRUE(mine->startGameArrowObj->activeSelf());
     EXPECT_EQ(mine->StartArrowTween(), "show");
-    EXPECT_FALSE(theirs->startArrow->activeSelf());
+    EXPECT_FALSE(theirs->startGameArrowObj->activeSelf());
     const float shown = Engine::Time::time();
-    ASSERT_TRUE(match.StepUntil([&] { return !mine->startArrow->activeSelf(); }, 600));
+    ASSERT_TRUE(match.StepUntil([&] { return !mine->startGameArrowObj->activeSelf(); }, 600));
     EXPECT_NEAR(Engine::Time::time() - shown, 3.0f, 0.1f);
     EXPECT_EQ(mine->StartArrowTween(), "hide");
     // The entity heard the start once: a second signal shows nothing.
     GameController::S().matchStarted.Raise();
     match.Step(2);
-    EXPECT_FALSE(mine->startArrow->activeSelf());
+    EXPECT_FALSE(mine->startGameArrowObj->activeSelf());
 }
 
 TEST_F(PlayerPresentationWiringTest, JoystickTouchesMoveTheLocalPlayerThroughItsController) {

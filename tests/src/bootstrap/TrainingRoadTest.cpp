@@ -8,6 +8,9 @@
 
 #include "abilities/AbilitiesManager.h"
 #include "abilities/BattleRoyaleInGameAbilitiesUI.h"
+#include "abilities/OneAbillityBRInGameAbilitiesUI.h"
+#include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
+#include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
 #include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
@@ -344,9 +347,17 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
                   Quillory::Player::MyPlayerInfo::SelectedCharacter());
         const auto equipped = Quillory::Match::RealtimePlayerProperties::GetCharacterEquippedAbilities(me);
         EXPECT_EQ(equipped.size(), 3u);
-        auto* buttons = Quillory::Abilities::BattleRoyaleInGameAbilitiesUI::Instance();
-        ASSERT_NE(buttons, nullptr);
-        EXPECT_EQ(buttons->ButtonsById().size(), equipped.size()) << "the ability buttons carry no ability";
+        // The training match's charge receiver gets the one charged button, showing the dearest
+        // equipped ability; the three pickup buttons stay switched off.
+        auto* button = Quillory::AbilitySystem::UI::OneAbillityBRInGameAbilitiesUI::Instance();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+        ASSERT_EQ(button->ButtonsById().size(), 1u) << "the charged button carries no ability";
+        const auto* receiver = dynamic_cast<Quillory::AbilitySystem::OneAbillityBRInGameAbiltiesReceiving*>(
+            button->BoundController() ? button->BoundController()->Receiver() : nullptr);
+        ASSERT_NE(receiver, nullptr) << "the training match's receiver charges";
+        auto* pickups = Quillory::Abilities::BattleRoyaleInGameAbilitiesUI::Instance();
+        EXPECT_TRUE(!pickups || !pickups->gameObject()->activeInHierarchy());
         const auto* pilot = Quillory::Match::AutopilotJoystickInput::Instance();
         ASSERT_NE(pilot, nullptr);
         EXPECT_GT(pilot->AbilityTaps(), 0);

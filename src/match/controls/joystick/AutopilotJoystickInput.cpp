@@ -225,7 +225,7 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
         button = nullptr;
         for (Engine::GameObject* root : world()->RootObjects()) {
             for (InGameActivateAbilityButton* b : root->GetComponentsInChildren<InGameActivateAbilityButton>()) {
-                if (!b->AbilityId().empty() && abilities->Find(b->AbilityId())) {
+                if (b->gameObject()->activeInHierarchy() && !b->AbilityId().empty() && abilities->Find(b->AbilityId())) {
                     button = b;
                     break;
                 }

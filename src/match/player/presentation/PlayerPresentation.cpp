@@ -37,11 +37,11 @@ AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
     auto* bar = Child<AboveHeadProgressBarUI>(root, "DamageableBar");
     bar->gameObject()->SetActive(false);
     container->bars.push_back(bar);
-    container->killShotBar = Child<AboveHeadProgressBarKillShotUI>(root, "KillShotBar");
-    container->killShotBar->Hide();
+    container->combatKillShotBar = Child<AboveHeadProgressBarKillShotUI>(root, "KillShotBar");
+    container->combatKillShotBar->Hide();
     container->reloadBar = Child<ReloadBarUI>(root, "ReloadBar");
-    container->startArrow = root->gameObject()->world()->CreateGameObject("StartArrow", root);
-    container->startArrow->SetActive(false);
+    container->startGameArrowObj = root->gameObject()->world()->CreateGameObject("StartArrow", root);
+    container->startGameArrowObj->SetActive(false);
     container->Init(&entity, &entity, entity.IsLocalPlayer());
     return container;
 }
