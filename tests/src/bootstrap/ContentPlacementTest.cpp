@@ -33,9 +33,6 @@ const std::set<std::string> kUnplayedScenes = {"MobsTest"};
 // Reasons shared by many classes of the list below.
 constexpr const char* kKitBlock =
     "a block of the combat kit: the shipped abilities, traps and bullets are made of the ability components, none of the kit's blocks";
-constexpr const char* kRendering = "a rendering piece no shipped scene or template places yet";
-constexpr const char* kAbilityPart = "an ability part no shipped ability or mode display uses yet";
-constexpr const char* kBotPart = "a bot piece (obstacle, decision condition, planner state) no shipped map places";
 constexpr const char* kNoContent = "no shipped scene or template places it";
 constexpr const char* kAddedByCode = "added by code (";
 
@@ -80,16 +77,16 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatParticlePlayExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
     {"CombatResetExecution", "named only by \"Combat/DamageZone\", which nothing the program plays loads (test material)"},
     {"CombatUnit", "named only by \"Combat/DamageZone\" and \"Combat/DestructibleShield\", which nothing the program plays loads (test material)"},
-    {"OneAbillityBRInGameAbilitiesUI", kAbilityPart},
+    {"OneAbillityBRInGameAbilitiesUI", "the one-button ability interface: the shipped battle-royale display carries the three-button one"},
     {"AntAIState", "the planner's base state: the mobs' templates place its subclasses (attack and idle states)"},
     {"BaseBotDecisionCondition", "the base of the bots' decision conditions, always true: the maps place its subclasses at the trap buttons"},
     {"BaseBotDynamicObstacle", "the base of the bots' dynamic obstacles: the maps place its active and passive subclasses at the traps"},
     {"CameraReplaceShader", "no Part names the camera that takes a replacement shader for good (the preview bloom sets and clears its own)"},
-    {"ChangeScaleAfterAnimation", "an effect piece driven by character animation clips, which no shipped character carries"},
-    {"ChangeTextureByAnimEvent", "the target of an animation event, which no shipped animation raises"},
+    {"ChangeScaleAfterAnimation", "forces a scale after animation, and no Part names the object it sits on"},
+    {"ChangeTextureByAnimEvent", "the target of an animation event, and no shipped template carries an animation that raises one"},
     {"CircleDrawer", "read by the particle effect's Init from its first parameter, and every pooled effect starts with none"},
     {"CloudsGenerator", "draws a cloud mesh, and the templates have no mesh asset to name"},
-    {"LookAtCameraSwfConstraint", "turns a playing vector clip, and no shipped effect plays one"},
+    {"LookAtCameraSwfConstraint", "turns a playing vector clip, and no shipped template carries a vector clip"},
     {"MessageSender", "no Part names the event that switches the shadow camera, the one receiver the game makes"},
     {"ZTMB_Splitter", "a level author's tool run on request: nothing in the game loop calls it"},
     {"ZTMB_Static", "combines static meshes, and the maps' level pieces carry no mesh asset"},
