@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/render/RenderRecord.h"
 
 namespace Render {
 
@@ -50,7 +51,10 @@ std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEven
     return it == commandBuffers_.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
 }
 
-void Camera::Render() { renders_.push_back({replacementShader_, targetTexture_, cullingMask}); }
+void Camera::Render() {
+    renders_.push_back({replacementShader_, targetTexture_, cullingMask});
+    RenderRecord::KeepLatest(renders_);
+}
 
 int32_t Camera::pixelWidth() const { return targetSize_ ? targetSize_->x : Engine::Screen::width(); }
 int32_t Camera::pixelHeight() const { return targetSize_ ? targetSize_->y : Engine::Screen::height(); }

@@ -30,7 +30,9 @@ void GL::Vertex(glm::vec3 v) {
         s.pending = v;
         return;
     }
-    RenderRecord::Current().lines.push_back({*s.pending, v, s.color});
+    auto& lines = RenderRecord::Current().lines;
+    lines.push_back({*s.pending, v, s.color});
+    RenderRecord::KeepLatest(lines);
     s.pending.reset();
 }
 

@@ -12,11 +12,15 @@ void Graphics::DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int32_t submesh, st
     d.material = std::move(material);
     d.matrices = std::move(matrices);
     d.block = block;
-    RenderRecord::Current().instancedDraws.push_back(std::move(d));
+    auto& draws = RenderRecord::Current().instancedDraws;
+    draws.push_back(std::move(d));
+    RenderRecord::KeepLatest(draws);
 }
 
 void Graphics::Blit(std::string source, std::string destination, std::shared_ptr<Material> material, int32_t pass) {
-    RenderRecord::Current().blits.push_back({std::move(source), std::move(destination), std::move(material), pass});
+    auto& blits = RenderRecord::Current().blits;
+    blits.push_back({std::move(source), std::move(destination), std::move(material), pass});
+    RenderRecord::KeepLatest(blits);
 }
 
 }  // namespace Render

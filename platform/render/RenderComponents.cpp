@@ -2,8 +2,10 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -44,6 +46,11 @@ void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
         .Setter("widthMultiplier", [](LineRenderer& l, const Engine::Json& j) { l.widthMultiplier = j.get<float>(); })
         .Setter("startColor", [](LineRenderer& l, const Engine::Json& j) { l.startColor = j.get<Color>(); })
         .Setter("endColor", [](LineRenderer& l, const Engine::Json& j) { l.endColor = j.get<Color>(); });
+    registry.Register<MeshFilter>("MeshFilter");
+    registry.Register<Light>("Light")
+        .Setter("shadows", [](Light& l, const Engine::Json& j) { l.shadows = static_cast<LightShadows>(j.get<int32_t>()); })
+        .Field("shadowCustomResolution", &Light::shadowCustomResolution)
+        .Field("intensity", &Light::intensity);
     registry.Register<Camera>("Camera")
         .Setter("orthographic", [](Camera& c, const Engine::Json& j) { c.SetOrthographic(j.get<bool>()); })
         .Setter("orthographicSize", [](Camera& c, const Engine::Json& j) { c.SetOrthographicSize(j.get<float>()); })

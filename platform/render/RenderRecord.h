@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -56,6 +57,14 @@ struct RenderRecord {
     std::set<RenderTextureFormat> unsupportedFormats;
 
     static RenderRecord& Current();
+
+    // A stand-in that runs for a whole match would otherwise grow without end: each list keeps its
+    // latest kKept submissions once it reaches twice that many.
+    static constexpr size_t kKept = 1024;
+    template <class List>
+    static void KeepLatest(List& list) {
+        if (list.size() >= 2 * kKept) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kKept));
+    }
 };
 
 // Releases what nothing references any more; counted only.

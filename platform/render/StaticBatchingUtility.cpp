@@ -9,7 +9,9 @@ void StaticBatchingUtility::Combine(const std::vector<Engine::GameObject*>& obje
     RenderRecord::StaticBatch batch;
     for (auto* go : objects) batch.members.emplace_back(go);
     batch.root = root;
-    RenderRecord::Current().staticBatches.push_back(std::move(batch));
+    auto& batches = RenderRecord::Current().staticBatches;
+    batches.push_back(std::move(batch));
+    RenderRecord::KeepLatest(batches);
 }
 
 }  // namespace Render

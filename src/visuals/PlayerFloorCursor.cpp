@@ -13,6 +13,7 @@
 #include "platform/tween/TweenScale.h"
 #include "visuals/CanShowPlayerGameObject.h"
 #include "visuals/ColorsStorage.h"
+#include "visuals/rendering/FloorAnimatedPointer.h"
 
 namespace Quillory {
 
@@ -39,6 +40,7 @@ void PlayerFloorCursor::Register(Engine::ComponentRegistry& registry) {
         .Reference("cursorRenderer", &PlayerFloorCursor::cursorRenderer)
         .Field("colorChangeSpeed", &PlayerFloorCursor::colorChangeSpeed)
         .Reference("onEndCursorTweener", &PlayerFloorCursor::onEndCursorTweener)
+        .Reference("animatedCursor", &PlayerFloorCursor::animatedCursor)
         .Field("posMultiplierX", &PlayerFloorCursor::posMultiplierX)
         .Field("posMultiplierY", &PlayerFloorCursor::posMultiplierY)
         .Field("magnitudeMulti", &PlayerFloorCursor::magnitudeMulti)
@@ -87,6 +89,7 @@ void PlayerFloorCursor::LateUpdate() {
     } else {
         ReturnToCentre();
     }
+    if (FloorAnimatedPointer* pointer = animatedCursor.Get()) pointer->SetMoveProgress(pointerProgress_);
     if (visualCircle) visualCircle->SetActive(true);
     if (visualArrow) visualArrow->SetVisible(false);
     if (Render::Renderer* ring = holdProgressRenderer.Get(); ring && ring->gameObject()->activeInHierarchy()) {

@@ -25,6 +25,8 @@ class PlayerBaseEntity;
 
 namespace Quillory {
 
+class FloorAnimatedPointer;
+
 namespace CharacterVisualManager {
 class CanShowPlayerGameObject;
 }
@@ -71,6 +73,7 @@ public:
     Engine::Ref<Render::Renderer> cursorRenderer;
     float colorChangeSpeed = 1.0f;
     Engine::Ref<Tweening::TweenScale> onEndCursorTweener;
+    Engine::Ref<FloorAnimatedPointer> animatedCursor;
     float posMultiplierX = 2.0f, posMultiplierY = 2.0f;
     float magnitudeMulti = 2.0f;
     float xClamp = 1.0f, zClamp = 1.0f;

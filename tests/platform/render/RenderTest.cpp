@@ -5,11 +5,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/GeometryUtility.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRecord.h"
 #include "support/TestWorld.h"
 
 using namespace Render;
@@ -194,4 +196,26 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     }
     g.mode = GradientMode::Fixed;
     EXPECT_EQ(g.Evaluate(0.25f).b, 1.0f);  // the next key's colour, no blending
+}
+
+// A bloom renders its camera and blits its chain every frame of a match: the stand-in's record of
+// those submissions stays bounded and keeps the latest ones.
+TEST(RenderRecord, EveryFrameSubmissionsStayBoundedAndKeepTheLatest) {
+    Testing::TestWorld tw;
+    auto* cam = Engine::GameObject::Create("Cam")->AddComponent<Camera>();
+    auto& record = RenderRecord::Current();
+    const size_t frames = 10 * RenderRecord::kKept + 3;
+    for (size_t i = 0; i < frames; ++i) {
+        cam->cullingMask = static_cast<int32_t>(i);
+        cam->Render();
+        Graphics::Blit("source", "frame" + std::to_string(i));
+        Graphics::DrawMeshInstanced(nullptr, 0, nullptr, {glm::mat4(1)}, MaterialPropertyBlock());
+    }
+    for (size_t size : {cam->renders().size(), record.blits.size(), record.instancedDraws.size()}) {
+        EXPECT_GE(size, RenderRecord::kKept);
+        EXPECT_LT(size, 2 * RenderRecord::kKept);
+    }
+    EXPECT_EQ(cam->renders().back().cullingMask, static_cast<int32_t>(frames - 1));
+    EXPECT_EQ(record.blits.back().destination, "frame" + std::to_string(frames - 1));
+    EXPECT_EQ(record.blits.front().destination, "frame" + std::to_string(frames - record.blits.size()));
 }

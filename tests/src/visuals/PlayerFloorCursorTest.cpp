@@ -3,8 +3,12 @@
 #include "../match/player/entity/PlayerRig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenScale.h"
 #include "visuals/PlayerFloorCursor.h"
+#include "visuals/rendering/FloorAnimatedPointer.h"
 
 using Quillory::PlayerFloorCursor;
 using Testing::PlayerRig;
@@ -93,6 +97,32 @@ TEST_F(PlayerFloorCursorTest, PointerProgressNearTheAutoHoldPoint) {
         rig.hub.Step();
         EXPECT_NEAR(cursor->PointerProgress(), c.progress, 1e-4f) << c.ratio << " " << c.length;
     }
+}
+
+// The frame-animated pointer shows the cursor's progress toward the auto-hold point, and the arrow
+// frames once the hold is on.
+TEST_F(PlayerFloorCursorTest, TheAnimatedPointerShowsTheProgressEveryFrame) {
+    Render::MeshRenderer* renderer = nullptr;
+    rig.On(0, [&] {
+        auto* go = Engine::World::Current().CreateGameObject("Pointer", cursor->visual.Get());
+        renderer = go->AddComponent<Render::MeshRenderer>();
+        renderer->SetSharedMaterial(std::make_shared<Render::Material>("Standard"));
+        auto* pointer = go->AddComponent<Quillory::FloorAnimatedPointer>();
+        pointer->renderer = renderer;
+        pointer->moveAnimationTextures = {"m0", "m1", "m2", "m3", "m4"};
+        pointer->arrowAnimationTextures = {"a0", "a1"};
+        cursor->animatedCursor = pointer;
+    });
+    stick.inputActive = stick.held = true;
+    stick.direction = {0.3f, 0};
+    stick.inPointAutoHold = stick.holdPointAvailable = true;
+    stick.pointRatio = 0.8f;
+    stick.unclampedLength = 0.65f;  // progress 0.5
+    rig.hub.Step();
+    EXPECT_EQ(renderer->material()->mainTexture(), "m2");
+    stick.autoHold = true;  // progress 1: the arrow starts, and shows from the next frame
+    rig.hub.Step(2);
+    EXPECT_EQ(renderer->material()->mainTexture(), "a0");
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <set>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/RenderRecord.h"
 #include "support/TestWorld.h"
 #include "visuals/rendering/GLUtils.h"
@@ -232,6 +236,35 @@ TEST(LightmapTargetTest, InitSkipsExcludedRenderersAndUpdateSkipsDestroyedOnesIn
     target->UpdateLightmaps();
     EXPECT_EQ(kept->GetComponent<Render::MeshRenderer>()->lightmapIndex, 2);
     EXPECT_EQ(root->GetComponent<Render::MeshRenderer>()->lightmapScaleOffset, glm::vec4(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A baked target in a level template carries its renderers with their lightmaps: built by the
+// reader, it hands every renderer its own entry when it wakes, and a missing renderer takes none.
+TEST(LightmapTargetTest, ABakedTemplateGivesEachNamedRendererItsLightmapWhenEnabled) {
+    Testing::TestWorld tw;
+    Render::RegisterRenderComponents(tw.world().Registry());
+    Quillory::LightmapTarget::Register(tw.world().Registry());
+    const auto tree = Engine::Json::parse(R"({
+        "name": "Tree",
+        "components": [{"type": "LightmapTarget", "meshRenderers": ["Trunk", "Missing", "Crown"],
+                        "lmIndexes": [4, 5, 6], "scaleOffsets": [[1, 1, 0, 0], [2, 2, 0, 0], [0.5, 0.5, 0.5, 0]]}],
+        "children": [{"name": "Trunk", "components": [{"type": "MeshRenderer"}]},
+                     {"name": "Crown", "components": [{"type": "MeshRenderer"}]}]})");
+    Engine::GameObject* root = tw.world().resources().Instantiate(tree, nullptr, "test");
+    ASSERT_NE(root, nullptr);
+    tw.Step();
+    auto* target = root->GetComponent<Quillory::LightmapTarget>();
+    ASSERT_TRUE(target->meshRenderers.has_value());
+    EXPECT_EQ(target->meshRenderers->size(), 3u);
+    auto* trunk = root->transform()->Find("Trunk")->gameObject()->GetComponent<Render::MeshRenderer>();
+    auto* crown = root->transform()->Find("Crown")->gameObject()->GetComponent<Render::MeshRenderer>();
+    EXPECT_EQ(trunk->lightmapIndex, 4);
+    EXPECT_EQ(crown->lightmapIndex, 6);
+    EXPECT_EQ(crown->lightmapScaleOffset, glm::vec4(0.5f, 0.5f, 0.5f, 0));
 }
 
 }  // namespace
