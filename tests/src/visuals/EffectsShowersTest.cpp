@@ -25,6 +25,7 @@
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/VisualsModule.h"
+#include "visuals/rendering/RenderingModule.h"
 
 using Quillory::EffectsShower;
 using Quillory::PlayerEffectsShower;
@@ -57,6 +58,7 @@ protected:
         Particles::RegisterParticleComponents(reg);
         Render::RegisterRenderComponents(reg);
         Quillory::VisualsModule::RegisterTypes(reg);
+        Quillory::RenderingModule::RegisterTypes(reg);
         Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
         Engine::GameObject::Create("Pools")->AddComponent<Core::PoolManager>();
         targets = Engine::GameObject::Create("Targets")->AddComponent<Quillory::Match::InGameTargets>();
