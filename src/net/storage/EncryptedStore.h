@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "net/storage/ArgumentError.h"
@@ -37,26 +38,46 @@ public:
 
     bool TryGetValue(const std::string& key, TValue& value) override {
         value = TValue{};
-        if (!backing().TryGetValue(PreferenceKey(key), text_)) return false;
+        const std::string& pk = PreferenceKey(key);
+        if (!backing().TryGetValue(pk, text_)) return false;
+        // The same stored text under the same key decrypts to the same value: a value polled every
+        // frame is decrypted once, and any change of the stored text is decrypted again.
+        if (auto it = decoded_.find(pk); it != decoded_.end() && it->second.text == text_) {
+            value = it->second.value;
+            return true;
+        }
         if (!Crypto::Base64::TryDecode(text_, blob_)) {
             WarnMalformed(key, "not Base64");
             return false;
         }
         Utf8Holder::Encode(key, ad_);
         try {
-            if (codec_->TryDecrypt(blob_, value, ad_)) return true;
+            if (codec_->TryDecrypt(blob_, value, ad_)) {
+                decoded_.insert_or_assign(pk, Decoded{text_, value});
+                return true;
+            }
         } catch (const ArgumentError& e) {
             WarnMalformed(key, e.what());
         } catch (const Crypto::CryptoError& e) {
             WarnMalformed(key, e.what());
         }
         value = TValue{};
+        decoded_.erase(pk);
         return false;
     }
 
-    bool Remove(const std::string& key) override { return backing().Remove(TakePreferenceKey(key)); }
+    bool Remove(const std::string& key) override {
+        const std::string pk = TakePreferenceKey(key);
+        decoded_.erase(pk);
+        return backing().Remove(pk);
+    }
 
 private:
+    struct Decoded {
+        std::string text;
+        TValue value;
+    };
+    std::unordered_map<std::string, Decoded> decoded_;  // by preference key
     std::unique_ptr<TypedAeadCodec<TValue>> codec_;
     std::vector<uint8_t> ad_;
     std::vector<uint8_t> buffer_;

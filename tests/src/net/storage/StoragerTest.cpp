@@ -98,6 +98,33 @@ TEST_F(StoragerLayoutTest, TamperedOrMovedBlobsReadAsAbsentWithoutWarnings) {
     EXPECT_TRUE(tw_.Lines(Engine::LogType::Warning).empty());
 }
 
+TEST_F(StoragerLayoutTest, AValueReadBeforeFollowsEveryChangeOfItsStoredText) {
+    auto& s = Storager::Instance();
+    s.SetString("a", "first");
+    s.SetString("b", "other");
+    ASSERT_EQ(s.GetStringOrEmpty("a"), "first");
+    ASSERT_EQ(s.GetStringOrEmpty("b"), "other");
+    const auto pk = HandKey("a", kStr);
+    const auto good = prefs().GetString(pk);
+    auto bad = StoredBlob(pk);
+    bad[50] ^= 0x01;
+    prefs().SetString(pk, Crypto::Base64::Encode(bad));
+    EXPECT_EQ(s.GetStringOrDefault("a", "default"), "default");
+    prefs().SetString(pk, good);
+    EXPECT_EQ(s.GetStringOrEmpty("a"), "first");
+    // The same text moved under another key is still refused there.
+    prefs().SetString(HandKey("b", kStr), good);
+    EXPECT_EQ(s.GetStringOrDefault("b", "default"), "default");
+    s.SetString("a", "second");
+    EXPECT_EQ(s.GetStringOrEmpty("a"), "second");
+    prefs().SetString(HandKey("a", kStr), Crypto::Base64::Encode(HandBlob(Bytes("by hand"), "a")));
+    EXPECT_EQ(s.GetStringOrEmpty("a"), "by hand");
+    EXPECT_TRUE(s.RemoveString("a"));
+    EXPECT_EQ(s.GetStringOrDefault("a", "gone"), "gone");
+    prefs().SetString(pk, good);
+    EXPECT_EQ(s.GetStringOrEmpty("a"), "first");
+}
+
 TEST_F(StoragerLayoutTest, MalformedValuesReadAsAbsentWithOneWarningPerKey) {
     auto& s = Storager::Instance();
     prefs().SetString(HandKey("notb64", kInt), "***");
