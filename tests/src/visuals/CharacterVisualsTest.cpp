@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -346,6 +347,7 @@ protected:
     Target* target = nullptr;
 
     void Make(bool chestAndPelvis = false) {
+        Render::FrameDrawing::SetDrawing(true);
         auto* go = tw.world().CreateGameObject("Cat");
         view = go->AddComponent<PlayerCharacterView>();
         entity = go->AddComponent<PlayerBaseEntity>();
@@ -418,6 +420,30 @@ TEST_F(HeadTurnTest, TheHeadLagsBehindANewPoseAndAnActiveAbilityCanBlockTheTurn)
     PlaceTarget(40);
     tw.Step(60);
     EXPECT_NEAR(HeadYaw(), -20, 0.5f);
+}
+
+TEST_F(HeadTurnTest, UndrawnFramesLeaveTheBonesAndTheNextDrawnFrameCatchesUp) {
+    Make(true);
+    Render::FrameDrawing::SetDrawing(false);
+    PlaceTarget(30);
+    chest->SetLocalEulerAngles({0, 20, 0});
+    tw.Step(120);
+    EXPECT_NEAR(HeadYaw(), 0, 0.01f);
+    EXPECT_FALSE(view->HeadTurnedThisFrame());
+    // Two undrawn seconds are more than the follow needs: one drawn frame reaches the goal.
+    Render::FrameDrawing::SetDrawing(true);
+    tw.Step(1);
+    EXPECT_NEAR(HeadYaw(), 30, 0.5f);
+    EXPECT_NEAR(chest->localEulerAngles().y, 20, 0.5f);
+    EXPECT_TRUE(view->HeadTurnedThisFrame());
+    // Drawn again after one undrawn frame, the follow moves by two frames' share, not the whole way.
+    entity->SetCurrentTarget(nullptr);
+    Render::FrameDrawing::SetDrawing(false);
+    tw.Step(1);
+    Render::FrameDrawing::SetDrawing(true);
+    tw.Step(1);
+    EXPECT_LT(HeadYaw(), 29.0f);
+    EXPECT_GT(HeadYaw(), 1.0f);
 }
 
 }  // namespace

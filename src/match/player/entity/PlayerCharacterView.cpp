@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -50,8 +51,8 @@ glm::quat LookAlong(glm::vec3 direction) {
     return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
 }
 
-float Factor(float speed) {
-    return std::clamp(Engine::Time::deltaTime() * speed, 0.0f, 1.0f);
+float Factor(float speed, float elapsed) {
+    return std::clamp(elapsed * speed, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -133,18 +134,23 @@ void PlayerCharacterView::BoneFollow::Store(Engine::Transform& bone) {
 void PlayerCharacterView::LateUpdate() {
     headTurned_ = false;
     if (!player_.Get()) return;
+    // The bones only shape what a camera shows: undrawn frames keep their time for the next drawn one.
+    poseTime_ += Engine::Time::deltaTime();
+    if (!Render::FrameDrawing::Drawing()) return;
+    const float elapsed = poseTime_;
+    poseTime_ = 0;
     if (Engine::Transform* h = headRotator.Get(); h && head_.ready) {
-        if (!(links.abilityHoldsIdle && links.abilityHoldsIdle(*this))) TurnHead(*h);
+        if (!(links.abilityHoldsIdle && links.abilityHoldsIdle(*this))) TurnHead(*h, elapsed);
     }
     if (rotateChestAndPelvis) {
         if (Engine::Transform* c = chestRotator.Get(); c && chest_.ready)
-            SmoothBone(*c, chest_, chestRotationSpeed, rotateChestByX);
+            SmoothBone(*c, chest_, chestRotationSpeed, rotateChestByX, elapsed);
         if (Engine::Transform* b = pelvisRotator.Get(); b && pelvis_.ready)
-            SmoothBone(*b, pelvis_, pelvisRotationSpeed, rotatePelvisByX);
+            SmoothBone(*b, pelvis_, pelvisRotationSpeed, rotatePelvisByX, elapsed);
     }
 }
 
-void PlayerCharacterView::TurnHead(Engine::Transform& head) {
+void PlayerCharacterView::TurnHead(Engine::Transform& head, float elapsed) {
     const glm::quat pose = head_.Pose(head);
     const glm::vec3 poseLocalEuler = EulerOf(pose);
     head.SetRotation(FromEuler(head_.lastWorldEuler));
@@ -178,7 +184,7 @@ void PlayerCharacterView::TurnHead(Engine::Transform& head) {
                 }
                 glm::quat goal = LookAlong(look);
                 if (!rotateHeadByY) goal = goal * glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
-                head.SetRotation(glm::slerp(head.rotation(), goal, Factor(headRotationAtTargetSpeed)));
+                head.SetRotation(glm::slerp(head.rotation(), goal, Factor(headRotationAtTargetSpeed, elapsed)));
                 constrain();
                 turned = true;
                 headTurned_ = true;
@@ -189,7 +195,7 @@ void PlayerCharacterView::TurnHead(Engine::Transform& head) {
     if (!turned) {
         constrain();
         head.SetLocalRotation(glm::slerp(head.localRotation(), pose,
-                                         Factor(headReturning_ ? headRotationReturnSpeed : headRotationSpeed)));
+                                         Factor(headReturning_ ? headRotationReturnSpeed : headRotationSpeed, elapsed)));
         if (headReturning_) {
             const int axis = rotateHeadByY ? 1 : 0;
             const float now = std::abs(Signed(head.localEulerAngles()[axis]));
@@ -199,7 +205,8 @@ void PlayerCharacterView::TurnHead(Engine::Transform& head) {
     head_.Store(head);
 }
 
-void PlayerCharacterView::SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX) {
+void PlayerCharacterView::SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX,
+                                     float elapsed) {
     const glm::quat pose = state.Pose(bone);
     const glm::quat goal = rotateToIdentity ? glm::quat(1, 0, 0, 0) : pose;
     const glm::vec3 poseEuler = EulerOf(pose);
@@ -207,7 +214,7 @@ void PlayerCharacterView::SmoothBone(Engine::Transform& bone, BoneFollow& state,
     const glm::vec3 e = bone.localEulerAngles();
     bone.SetLocalRotation(FromEuler(keepX ? glm::vec3(e.x, poseEuler.y, poseEuler.z)
                                           : glm::vec3(poseEuler.x, e.y, poseEuler.z)));
-    bone.SetLocalRotation(glm::slerp(bone.localRotation(), goal, Factor(speed)));
+    bone.SetLocalRotation(glm::slerp(bone.localRotation(), goal, Factor(speed, elapsed)));
     state.Store(bone);
 }
 

@@ -152,8 +152,9 @@ class PlayerCharacterView : public Engine::Behaviour {
         glm::quat Pose(Engine::Transform& bone);
         void Store(Engine::Transform& bone);
     };
-    void TurnHead(Engine::Transform& head);
-    void SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX);
+    // `elapsed`: the time since the bones were last posed.
+    void TurnHead(Engine::Transform& head, float elapsed);
+    void SmoothBone(Engine::Transform& bone, BoneFollow& state, float speed, bool keepX, float elapsed);
     void OnKilled();
     void OnDamageTaken(float amount, CombatConstructionSystem::IDamageDealer* dealer);
     Engine::Routine HitEffectRoutine(glm::vec3 direction, float amount);
@@ -169,6 +170,7 @@ class PlayerCharacterView : public Engine::Behaviour {
     float dissolveElapsed_ = 0;
     bool headBlocked_ = false, headTurned_ = false, headReturning_ = false;
     BoneFollow head_, chest_, pelvis_;
+    float poseTime_ = 0;
     glm::vec3 headBindLocalEuler_{0};
 };
 
