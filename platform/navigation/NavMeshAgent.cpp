@@ -75,6 +75,10 @@ bool NavMeshAgent::CalculatePath(glm::vec3 target, NavMeshPath& path) const {
     return NavigationWorld::Of(*world()).CalculatePath(point_.position, target, areaMask, path);
 }
 
+bool NavMeshAgent::CanReach(glm::vec3 target) const {
+    return onMesh_ && NavigationWorld::Of(*world()).Reaches(point_.position, target, areaMask);
+}
+
 bool NavMeshAgent::Warp(glm::vec3 position) {
     ResetPath();
     velocity_ = glm::vec3(0.0f);

@@ -52,6 +52,8 @@ public:
     void ResetPath();
     // A path from the agent's position into `path`, without following it.
     bool CalculatePath(glm::vec3 target, NavMeshPath& path) const;
+    // Whether that path would be complete.
+    bool CanReach(glm::vec3 target) const;
     bool Warp(glm::vec3 position);
 
     bool hasPath() const { return hasPath_; }

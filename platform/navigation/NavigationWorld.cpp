@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include <DetourNavMesh.h>
@@ -56,6 +58,7 @@ bool NavigationWorld::HasMesh() const { return impl_->query != nullptr; }
 void NavigationWorld::Clear() {
     impl_->query.reset();
     impl_->mesh.reset();
+    polygonCount_ = 0;
     geometry_ = NavMeshBuilder{};
     ++version_;
 }
@@ -92,6 +95,7 @@ void NavigationWorld::Refresh() {
 bool NavigationWorld::Rebuild() {
     dirty_ = false;
     ++version_;
+    polygonCount_ = 0;
     impl_->query.reset();
     impl_->mesh.reset();
     const auto& verts = geometry_.vertices();
@@ -205,22 +209,44 @@ bool NavigationWorld::Rebuild() {
     }
     impl_->mesh = std::move(mesh);
     impl_->query = std::move(query);
+    polygonCount_ = pmesh->npolys;
     return true;
+}
+
+size_t NavigationWorld::NearestQueryHash::operator()(const NearestQuery& q) const {
+    size_t h = 0;
+    for (uint32_t b : q.bits) h = h * 1000003u ^ std::hash<uint32_t>{}(b);
+    return h;
+}
+
+void NavigationWorld::KeepAnswersOfThisMesh() {
+    // Bounded: agents walking the map ask from ever new points.
+    if (answersVersion_ != version_ || nearest_.size() > 8192) nearest_.clear();
+    if (answersVersion_ != version_) reaches_.clear();
+    answersVersion_ = version_;
 }
 
 std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask) {
     Refresh();
     if (!impl_->query) return std::nullopt;
+    KeepAnswersOfThisMesh();
+    NearestQuery key{};
+    const float values[6] = {p.x, p.y, p.z, halfExtents.x, halfExtents.y, halfExtents.z};
+    std::memcpy(key.bits.data(), values, sizeof values);
+    key.bits[6] = static_cast<uint32_t>(areaMask);
+    if (auto it = nearest_.find(key); it != nearest_.end()) return it->second;
+    std::optional<NavPoint> found;
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef ref = 0;
     glm::vec3 nearest(0.0f);
-    if (dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) || !ref) {
-        return std::nullopt;
+    if (!dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) && ref) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+        found = NavPoint{nearest, ref, poly->getArea()};
     }
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
-    return NavPoint{nearest, ref, poly->getArea()};
+    nearest_.emplace(key, found);
+    return found;
 }
 
 bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_t areaMask, NavPoint& hit) {
@@ -260,6 +286,25 @@ bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t 
     for (int i = 0; i < ncorners; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.Assign(std::move(corners), complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial);
     return true;
+}
+
+bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask) {
+    NavMeshPath probe;
+    // A search over a mesh of at most kMaxPolys polygons never runs out of nodes (4096) or of path
+    // length, so whether it ends complete depends on the two polygons alone.
+    if (polygonCount_ > kMaxPolys) {
+        return CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
+    }
+    const glm::vec3 extents(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
+    const auto start = Nearest(source, extents, areaMask);
+    const auto end = Nearest(target, extents, areaMask);
+    if (!start || !end) return false;
+    const auto key = std::make_tuple(start->polygon, end->polygon, areaMask);
+    if (auto it = reaches_.find(key); it != reaches_.end()) return it->second;
+    const bool complete =
+        CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
+    reaches_.emplace(key, complete);
+    return complete;
 }
 
 NavPoint NavigationWorld::MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask) {

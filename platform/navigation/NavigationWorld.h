@@ -1,7 +1,12 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,6 +59,9 @@ public:
     std::optional<NavPoint> Nearest(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask);
     bool SamplePosition(glm::vec3 source, float maxDistance, int32_t areaMask, NavPoint& hit);
     bool CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path);
+    // Whether CalculatePath from source to target would end complete, answered once per pair of
+    // polygons while the mesh stays as it is.
+    bool Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask);
     // Slides from `from` toward `to` over the mesh surface; the result stays on the mesh.
     NavPoint MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask);
     NavMeshTriangulation CalculateTriangulation();
@@ -67,6 +75,8 @@ public:
 
 private:
     bool Rebuild();
+    // Drops the answers of an older mesh.
+    void KeepAnswersOfThisMesh();
     struct Impl;
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
@@ -74,6 +84,19 @@ private:
     std::vector<NavMeshObstacle*> obstacles_;
     bool dirty_ = false;
     uint64_t version_ = 0;
+    // Nearest points by their exact query, and reachability by (start polygon, end polygon, mask),
+    // both for the mesh of `answersVersion_`.
+    struct NearestQuery {
+        std::array<uint32_t, 7> bits;
+        bool operator==(const NearestQuery&) const = default;
+    };
+    struct NearestQueryHash {
+        size_t operator()(const NearestQuery& q) const;
+    };
+    std::unordered_map<NearestQuery, std::optional<NavPoint>, NearestQueryHash> nearest_;
+    std::map<std::tuple<uint64_t, uint64_t, int32_t>, bool> reaches_;
+    uint64_t answersVersion_ = 0;
+    int32_t polygonCount_ = 0;
 };
 
 }  // namespace Engine::AI

@@ -61,9 +61,7 @@ void NavMeshAgentController::SetPathTo(glm::vec3 point) {
 
 bool NavMeshAgentController::CanReach(glm::vec3 point) {
     NavMeshAgent* a = agent_.Get();
-    if (!a) return false;
-    Engine::AI::NavMeshPath probe;
-    return a->CalculatePath(point, probe) && probe.status() == NavMeshPathStatus::PathComplete;
+    return a && a->CanReach(point);
 }
 
 bool NavMeshAgentController::PathIncomplete() const {

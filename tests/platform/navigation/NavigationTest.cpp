@@ -7,6 +7,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "support/TestWorld.h"
@@ -142,6 +143,48 @@ TEST_F(NavScene, CarvingObstacleCutsThePathUntilSwitchedOffOrDisabled) {
     obstacle->SetEnabled(true);
     obstacle->SetCarving(false);
     EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavScene, ReachabilityAnswersAsTheFullPathDoesThroughEveryRebuild) {
+    auto* go = GameObject::Create("Barrier");
+    go->transform()->SetPosition({0, 0.5f, -3});
+    auto* obstacle = go->AddComponent<NavMeshObstacle>();
+    obstacle->size = {20, 1, 1};
+    auto& nav = NavigationWorld::Current();
+    struct Pair {
+        glm::vec3 from, to;
+        int32_t mask;
+    };
+    const Pair pairs[] = {
+        {{0, 0, -5}, {0, 0, 5}, NavMesh::AllAreas},     // around the wall
+        {{0, 0, -5}, {-7, 2, 7}, NavMesh::AllAreas},    // onto the platform
+        {{0, 0, 5}, {12, 0, 0}, NavMesh::AllAreas},     // onto the mesh panel
+        {{0, 0, -8}, {0, 0, -1.8f}, NavMesh::AllAreas}, // across where the barrier carves
+        {{0, 0, -4.2f}, {0, 0, -4}, NavMesh::AllAreas}, // same polygon
+        {{0, 0, 50}, {0, 0, 5}, NavMesh::AllAreas},     // from off the mesh
+        {{0, 0, -5}, {0, 0, 5}, 0b10},                  // without the walkable area
+    };
+    auto check = [&](const char* when) {
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& p : pairs) {
+                NavMeshPath path;
+                const bool complete = nav.CalculatePath(p.from, p.to, p.mask, path) &&
+                                      path.status() == NavMeshPathStatus::PathComplete;
+                EXPECT_EQ(nav.Reaches(p.from, p.to, p.mask), complete)
+                    << when << " from " << p.from.z << " to " << p.to.x << "," << p.to.z;
+            }
+        }
+    };
+    check("open");
+    EXPECT_TRUE(nav.Reaches({0, 0, -8}, {0, 0, -1.8f}, NavMesh::AllAreas));
+    obstacle->SetCarving(true);
+    check("carved");
+    EXPECT_FALSE(nav.Reaches({0, 0, -8}, {0, 0, -1.8f}, NavMesh::AllAreas));
+    go->transform()->SetPosition({0, 0.5f, 3});
+    check("carved on the other side");
+    EXPECT_TRUE(nav.Reaches({0, 0, -8}, {0, 0, -1.8f}, NavMesh::AllAreas));
+    obstacle->SetCarving(false);
+    check("open again");
 }
 
 TEST_F(NavScene, AgentComputesItsPathNextFrameAndWalksAroundTheWall) {
