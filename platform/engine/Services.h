@@ -8,6 +8,7 @@
 
 #include "platform/engine/Service.h"
 #include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 
@@ -18,6 +19,10 @@ class World;
 // answers. A rebind replaces the service, so no caller keeps one across frames.
 class Services {
   public:
+    Services() = default;
+    // Its slots point into its own map.
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
     static Services& Of(World& world);
 
     template <class I>
@@ -29,10 +34,12 @@ class Services {
         e.service = service.get();
         e.owner = std::move(service);
         e.bound = true;
+        Remember(detail::TypeSlot<I>(), &e);
     }
     template <class I>
     void Unbind() {
         entries_.erase(std::type_index(typeid(I)));
+        Remember(detail::TypeSlot<I>(), nullptr);
     }
     template <class I>
     bool IsBound() const {
@@ -41,6 +48,9 @@ class Services {
     }
     template <class I>
     I& Get() {
+        // Asked many times a frame: by the type's slot, the map only the first time.
+        const size_t slot = detail::TypeSlot<I>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return *static_cast<I*>(bySlot_[slot]->service);
         Entry& e = entries_[std::type_index(typeid(I))];
         if (!e.owner) {
             auto neutral = std::make_shared<I>();
@@ -48,6 +58,7 @@ class Services {
             e.service = neutral.get();
             e.owner = std::move(neutral);
         }
+        Remember(slot, &e);
         return *static_cast<I*>(e.service);
     }
     // The bound service, to wrap in another; null while none is bound.
@@ -67,7 +78,13 @@ class Services {
         std::shared_ptr<void> owner;
         bool bound = false;
     };
+    void Remember(size_t slot, Entry* entry) {
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = entry;
+    }
     std::map<std::type_index, Entry> entries_;
+    // The entries by type slot (map entries stay where they are until erased).
+    std::vector<Entry*> bySlot_;
 };
 
 }  // namespace Engine
