@@ -3,7 +3,11 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "combat/CombatExecution.h"
+#include "combat/CombatExecutionWatch.h"
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -13,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -25,6 +31,8 @@ struct Played {
     int playerKills = 0;
     int64_t frames = 0;
     std::vector<std::string> errors;
+    // The combat kit's executions whose bodies ran, by class.
+    std::set<std::string> kitRan;
 };
 
 // The demo configuration's training match, from the lobby's entry to its result, on one seed.
@@ -56,11 +64,17 @@ Played PlayTrainingMatch(uint32_t seed) {
         [&](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* killer) {
             if (dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer)) ++out.playerKills;
         });
+    auto ran = Engine::World::Current().Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
+        [&](const CombatConstructionSystem::CombatExecution& e) {
+            std::string name = Engine::DemangledName(typeid(e));
+            out.kitRan.insert(name.substr(name.rfind(':') + 1));
+        });
     const int64_t start = Engine::Time::frameCount();
     client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
     out.frames = Engine::Time::frameCount() - start;
     token.Disconnect();
     killed.Disconnect();
+    ran.Disconnect();
     if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
         out.participants = targets->PlayersList().size();
         if (const auto* plugin = PluginGameMode::BasePluginGameModeController::Instance()) {
@@ -91,4 +105,25 @@ TEST(TrainingMatchPlay, EverySeedEndsWithAResultAPlaceForEveryoneAndNoErrors) {
         std::cerr << "seed " << seed << ": result " << static_cast<int>(*played.result) << ", frames " << played.frames
                   << ", player kills " << played.playerKills << "\n";
     }
+}
+
+// The characters' abilities are built of the combat kit: over these seeds the Archer's seeker arrow
+// (a projectile on a trajectory that sweeps for what it strikes), the Bomber's mines (rolled by a
+// mover found by its id and along the navigation mesh, then a blast check) and the Damager's beam
+// (a state machine, a target handler and the ray-cast beam) all run, and nothing logs an error.
+TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
+    std::set<std::string> ran;
+    for (uint32_t seed : {1u, 7u}) {
+        const Played played = PlayTrainingMatch(seed);
+        ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
+        EXPECT_TRUE(played.errors.empty()) << "seed " << seed << ": " << (played.errors.empty() ? "" : played.errors[0]);
+        ran.insert(played.kitRan.begin(), played.kitRan.end());
+    }
+    for (const char* kind :
+         {"CombatProjectileExecution", "CombatMoverExecution", "CombatCollisionPermanentCheckingExecution",
+          "CombatDamageExecution", "CombatTargetCacherExecution", "CombatUseAmmoExecution",
+          "CombatEntityActivationExecution", "CombatRemoteMoverExecution", "CombatMoverByNavMeshExcecution",
+          "CombatCollisionCheckExecution", "CombatStateControllerExecution", "CombatTargetHandlerExecution",
+          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget"})
+        EXPECT_TRUE(ran.count(kind)) << kind << " never ran";
 }
