@@ -54,7 +54,8 @@ std::string KindOf(const Engine::Component& c) {
 std::string ExecutionKind(const Engine::Component& c) {
     std::string name = KindOf(c);
     if (name.rfind("Combat", 0) == 0 && name.size() > 6) name.erase(0, 6);
-    for (const std::string s : {"Execution", "Excecution", "Executon"}) {
+    for (const char* suffix : {"Execution", "Excecution", "Executon"}) {
+        const std::string s(suffix);
         if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
             name.resize(name.size() - s.size());
             break;

@@ -64,10 +64,10 @@ Played PlayTrainingMatch(uint32_t seed) {
         [&](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* killer) {
             if (dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer)) ++out.playerKills;
         });
-    auto ran = Engine::World::Current().Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
+    auto ran = client.world().Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
         [&](const CombatConstructionSystem::CombatExecution& e) {
             std::string name = Engine::DemangledName(typeid(e));
-            out.kitRan.insert(name.substr(name.rfind(':') + 1));
+            out.kitRan.insert(name.substr(name.find_last_of(".:") + 1));
         });
     const int64_t start = Engine::Time::frameCount();
     client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
