@@ -36,7 +36,7 @@ struct Played {
 };
 
 // The demo configuration's training match, from the lobby's entry to its result, on one seed.
-Played PlayTrainingMatch(uint32_t seed) {
+Played PlayTrainingMatch(uint32_t seed, bool logOn = false) {
     Played out;
     Testing::ClientWorld::Options options;
     options.offline = true;
@@ -58,6 +58,9 @@ Played PlayTrainingMatch(uint32_t seed) {
     }, 60 * 20);
     if (!ready || !Testing::Finger::Tap(entry)) return out;
     if (!client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) return out;
+    // The sign-in switches the game's log off, as a release build does: back on when asked, so the
+    // match's errors are seen (the game logs its tips and waits as errors too).
+    if (logOn) client.world().Log().enabled = true;
     using Quillory::Modes::BaseGameModeController;
     auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { out.result = r; });
     auto killed = Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
@@ -114,9 +117,13 @@ TEST(TrainingMatchPlay, EverySeedEndsWithAResultAPlaceForEveryoneAndNoErrors) {
 TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
     std::set<std::string> ran;
     for (uint32_t seed : {1u, 7u}) {
-        const Played played = PlayTrainingMatch(seed);
+        const Played played = PlayTrainingMatch(seed, true);
         ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
-        EXPECT_TRUE(played.errors.empty()) << "seed " << seed << ": " << (played.errors.empty() ? "" : played.errors[0]);
+        for (const std::string& e : played.errors) {
+            const bool kit = e.find("[CombatSystem]") != std::string::npos || e.find("[Resources]") != std::string::npos ||
+                             e.find("Coroutine") != std::string::npos;
+            EXPECT_FALSE(kit) << "seed " << seed << ": " << e;
+        }
         ran.insert(played.kitRan.begin(), played.kitRan.end());
     }
     for (const char* kind :
