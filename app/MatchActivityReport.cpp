@@ -14,6 +14,8 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "abilities/ShieldParams.h"
+#include "combat/CombatExecution.h"
+#include "combat/CombatExecutionWatch.h"
 #include "match/world/traps/BaseActiveSceneTrap.h"
 #include "match/world/traps/BaseAutoSceneTrap.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
@@ -39,6 +41,20 @@ std::string KindOf(const Engine::Component& c) {
     }
     for (const char* suffix : {"AbilityComponent", "AbillityComponent", "AbilityDeactEffect", "ActiveSceneTrap",
                                "ActivationSceneTrap", "SceneTrap"}) {
+        const std::string s(suffix);
+        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
+            name.resize(name.size() - s.size());
+            break;
+        }
+    }
+    return name;
+}
+
+// A kit execution's kind: "Projectile" for the projectile execution, "TargetCacher" for the cacher.
+std::string ExecutionKind(const Engine::Component& c) {
+    std::string name = KindOf(c);
+    if (name.rfind("Combat", 0) == 0 && name.size() > 6) name.erase(0, 6);
+    for (const char* suffix : {"Execution", "Excecution", "Executon"}) {
         const std::string s(suffix);
         if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
             name.resize(name.size() - s.size());
@@ -84,6 +100,11 @@ void MatchActivityReport::Begin(Engine::World& world) {
     world.Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Add(
         key, [this](const std::string&, Quillory::Abilities::BuffType, bool added) {
             if (added) ++buffsApplied_;
+        }).Detach();
+    world.Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
+        key, [this](const CombatConstructionSystem::CombatExecution& e) {
+            ++kitTotal_;
+            ++kitRuns_[ExecutionKind(e)];
         }).Detach();
     subscribed_ = true;
 }
@@ -156,6 +177,7 @@ void MatchActivityReport::End() {
     Quillory::Mobs::MobBaseController::S(*world_).MobDied.Remove(key);
     world_->Statics<Quillory::Abilities::PlayerAbilitiesController>().AnyAbilityActivated.Remove(key);
     world_->Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Remove(key);
+    if (auto* watch = world_->Find<CombatConstructionSystem::CombatExecutionWatch>()) watch->BodyRan.Remove(key);
     subscribed_ = false;
 }
 
@@ -164,6 +186,6 @@ std::string MatchActivityReport::Line() const {
     out << "activity: doors opened " << doorsOpened_ << ", traps fired " << Counts(trapsFired_) << ", mobs killed "
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
-        << ", dot ticks " << dotTicks_;
+        << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " (" << Counts(kitRuns_) << ")";
     return out.str();
 }

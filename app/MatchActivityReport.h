@@ -43,6 +43,9 @@ private:
     std::vector<Watched> traps_;
     std::map<std::string, int32_t> trapsFired_;
     std::map<std::string, int32_t> componentKinds_;
+    // Bodies of the combat kit's executions, by kind.
+    std::map<std::string, int32_t> kitRuns_;
+    int32_t kitTotal_ = 0;
     struct Shield {
         Engine::Ref<Engine::Component> component;
         float last = 0.0f;

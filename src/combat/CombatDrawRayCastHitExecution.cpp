@@ -17,6 +17,7 @@ void CombatDrawRayCastHitExecution::Register(Engine::ComponentRegistry& registry
     Fields<CombatDrawRayCastHitExecution>(registry, "CombatDrawRayCastHitExecution")
         .Execution()
         .Ref("lineStartPoint", &CombatDrawRayCastHitExecution::lineStartPoint)
+        .Ref("_lineRenderer", &CombatDrawRayCastHitExecution::_lineRenderer)
         .Ref("combatEntity", &CombatDrawRayCastHitExecution::combatEntity)
         .Value("distanceRay", &CombatDrawRayCastHitExecution::distanceRay)
         .Ref("effectContainer", &CombatDrawRayCastHitExecution::effectContainer)
@@ -115,6 +116,10 @@ void CombatDrawRayCastHitExecution::DrawToPoint(glm::vec3 end) {
     const glm::vec3 e(end.x + targetOffset.x, height + targetOffset.y, end.z + targetOffset.z);
     linePoints = {o, e};
     shown = true;
+    if (Render::LineRenderer* line = _lineRenderer.Get()) {
+        line->SetPositions(linePoints);
+        line->SetEnabled(true);
+    }
     if (auto* c = effectContainer.Get()) c->SetActive(true);
     if (auto* s = effectStartLine.Get()) s->SetPosition(o);
     if (auto* t = effectEndLine.Get()) t->SetPosition(e);
@@ -123,6 +128,10 @@ void CombatDrawRayCastHitExecution::DrawToPoint(glm::vec3 end) {
 void CombatDrawRayCastHitExecution::Hide() {
     linePoints.clear();
     shown = false;
+    if (Render::LineRenderer* line = _lineRenderer.Get()) {
+        line->SetPositions({});
+        line->SetEnabled(false);
+    }
     if (auto* c = effectContainer.Get()) c->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatExecution.h"
 #include "combat/DamageableRef.h"
+#include "platform/render/LineRenderer.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -20,6 +21,8 @@ class IDamageable;
 class CombatDrawRayCastHitExecution : public CombatExecution {
 public:
     Engine::Ref<Engine::Transform> lineStartPoint;
+    // What shows the beam; without one the beam is only computed.
+    Engine::Ref<Render::LineRenderer> _lineRenderer;
     Engine::Ref<CombatEntity> combatEntity;
     float distanceRay = 0;
     Engine::Ref<Engine::GameObject> effectContainer;

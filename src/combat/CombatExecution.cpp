@@ -3,9 +3,12 @@
 #include <exception>
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatExecutionWatch.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
 
@@ -74,6 +77,10 @@ void CombatExecution::RunBody() {
     // Any step may destroy this block (its unit) at once: stop as soon as it is gone.
     const Engine::Ref<CombatExecution> alive(this);
     executed = true;
+    if (Engine::World* w = gameObject()->world()) {
+        if (auto* watch = w->Find<CombatExecutionWatch>()) watch->BodyRan.Raise(*this);
+        if (!alive) return;
+    }
     onExecute.Invoke(this, nullptr);
     if (!alive) return;
     OnExecute();

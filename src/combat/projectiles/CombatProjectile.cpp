@@ -10,6 +10,7 @@
 #include "combat/movers/CombatMoverExecution.h"
 #include "combat/projectiles/IBulletSingleVisualSettings.h"
 #include "combat/projectiles/IBulletVisualSettings.h"
+#include "platform/engine/GameObject.h"
 #include "combat/projectiles/ICombatShooterSources.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/audio/AudioSystem.h"
@@ -40,7 +41,8 @@ IBulletVisualSettings* Pair(const Engine::Ref<Engine::Component>& c) { return dy
 void CombatProjectile::Activate(IDamageable* newTarget, bool stand, Engine::Transform* point, CombatEntity*, bool) {
     CombatEntity::Activate(newTarget, stand, point, nullptr, false);
     activationTransform = point;
-    RestartVisual();
+    // A projectile that struck within its own activation is already back in its pool.
+    if (gameObject()->activeInHierarchy()) RestartVisual();
 }
 
 void CombatProjectile::SetTargetPosition(glm::vec3 point) {

@@ -3,7 +3,11 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "combat/CombatExecution.h"
+#include "combat/CombatExecutionWatch.h"
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -13,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 
@@ -25,10 +31,12 @@ struct Played {
     int playerKills = 0;
     int64_t frames = 0;
     std::vector<std::string> errors;
+    // The combat kit's executions whose bodies ran, by class.
+    std::set<std::string> kitRan;
 };
 
 // The demo configuration's training match, from the lobby's entry to its result, on one seed.
-Played PlayTrainingMatch(uint32_t seed) {
+Played PlayTrainingMatch(uint32_t seed, bool logOn = false) {
     Played out;
     Testing::ClientWorld::Options options;
     options.offline = true;
@@ -50,17 +58,26 @@ Played PlayTrainingMatch(uint32_t seed) {
     }, 60 * 20);
     if (!ready || !Testing::Finger::Tap(entry)) return out;
     if (!client.test().StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 60)) return out;
+    // The sign-in switches the game's log off, as a release build does: back on when asked, so the
+    // match's errors are seen (the game logs its tips and waits as errors too).
+    if (logOn) client.world().Log().enabled = true;
     using Quillory::Modes::BaseGameModeController;
     auto token = BaseGameModeController::S().MatchFinished.Add([&](Quillory::Match::MatchResult r) { out.result = r; });
     auto killed = Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
         [&](Quillory::Match::PlayerBaseEntity*, CombatConstructionSystem::IDamageDealer* killer) {
             if (dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer)) ++out.playerKills;
         });
+    auto ran = client.world().Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
+        [&](const CombatConstructionSystem::CombatExecution& e) {
+            std::string name = Engine::DemangledName(typeid(e));
+            out.kitRan.insert(name.substr(name.find_last_of(".:") + 1));
+        });
     const int64_t start = Engine::Time::frameCount();
     client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
     out.frames = Engine::Time::frameCount() - start;
     token.Disconnect();
     killed.Disconnect();
+    ran.Disconnect();
     if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
         out.participants = targets->PlayersList().size();
         if (const auto* plugin = PluginGameMode::BasePluginGameModeController::Instance()) {
@@ -91,4 +108,29 @@ TEST(TrainingMatchPlay, EverySeedEndsWithAResultAPlaceForEveryoneAndNoErrors) {
         std::cerr << "seed " << seed << ": result " << static_cast<int>(*played.result) << ", frames " << played.frames
                   << ", player kills " << played.playerKills << "\n";
     }
+}
+
+// The characters' abilities are built of the combat kit: over these seeds the Archer's seeker arrow
+// (a projectile on a trajectory that sweeps for what it strikes), the Bomber's mines (rolled by a
+// mover found by its id and along the navigation mesh, then a blast check) and the Damager's beam
+// (a state machine, a target handler and the ray-cast beam) all run, and nothing logs an error.
+TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
+    std::set<std::string> ran;
+    for (uint32_t seed : {1u, 7u}) {
+        const Played played = PlayTrainingMatch(seed, true);
+        ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
+        for (const std::string& e : played.errors) {
+            const bool kit = e.find("[CombatSystem]") != std::string::npos || e.find("[Resources]") != std::string::npos ||
+                             e.find("Coroutine") != std::string::npos;
+            EXPECT_FALSE(kit) << "seed " << seed << ": " << e;
+        }
+        ran.insert(played.kitRan.begin(), played.kitRan.end());
+    }
+    for (const char* kind :
+         {"CombatProjectileExecution", "CombatMoverExecution", "CombatCollisionPermanentCheckingExecution",
+          "CombatDamageExecution", "CombatTargetCacherExecution", "CombatUseAmmoExecution",
+          "CombatEntityActivationExecution", "CombatRemoteMoverExecution", "CombatMoverByNavMeshExcecution",
+          "CombatCollisionCheckExecution", "CombatStateControllerExecution", "CombatTargetHandlerExecution",
+          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget"})
+        EXPECT_TRUE(ran.count(kind)) << kind << " never ran";
 }

@@ -207,3 +207,26 @@ TEST_F(CollisionTest, BeamComparesTheSquaredTargetDistanceWithItsSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CollisionTest, BeamShowsOnItsLineRendererAndHidesItOnReset) {
+    FakePlayer* me = Player("me", glm::vec3(0, 0, -900), 1);
+    const glm::vec3 o = me->transform()->position();
+    auto* beam = Add<CombatDrawRayCastHitExecution>("Beam", me->gameObject(), 1);
+    auto* line = beam->gameObject()->AddComponent<Render::LineRenderer>();
+    beam->_lineRenderer = line;
+    beam->distanceRay = 6;
+    me->Initialize();
+    EXPECT_FALSE(line->enabled()) << "hidden once bound";
+    beam->Execute(nullptr, nullptr);
+    ASSERT_TRUE(line->enabled());
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(0), beam->LinePoints()[0]);
+    EXPECT_NEAR(line->GetPosition(1).z, o.z + 6, 1e-4) << "the full length along the owner's facing";
+    beam->Stop();
+    EXPECT_FALSE(line->enabled());
+    EXPECT_EQ(line->positionCount(), 0);
+}
+
+}  // namespace

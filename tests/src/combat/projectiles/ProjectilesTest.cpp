@@ -1,6 +1,7 @@
 #include "../CombatFixture.h"
 #include "../NetRig.h"
 #include "combat/CombatDamageableGetter.h"
+#include "combat/CombatEntityDeactivationExecution.h"
 #include "combat/CombatEntityInstanceGetter.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
@@ -182,6 +183,23 @@ TEST_F(ProjectileDeactivationTest, AnInactiveButActivatedProjectileDeactivatesAt
     // Already deactivated and inactive: nothing more.
     bullet->Deactivate();
     EXPECT_EQ(returned, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A projectile that strikes at once (its "Activated" event ends it) is back in its pool before its
+// look would start: no routine on an inactive object.
+TEST_F(ProjectileDeactivationTest, AProjectileEndedByItsOwnActivationStartsNoLook) {
+    bullet->deactivateVisualWithDelay = false;
+    auto* end = Add<CombatEntityDeactivationExecution>("End", bullet->gameObject(), "", 7);
+    end->entity = bullet;
+    bullet->activatedEventExecution.executionsList.emplace_back(end);
+    Activate();
+    EXPECT_FALSE(bullet->IsActivated());
+    EXPECT_FALSE(bullet->gameObject()->activeSelf());
+    EXPECT_EQ(tw.Lines(Engine::LogType::Error).size(), 0u) << tw.Lines(Engine::LogType::Error).front();
 }
 
 }  // namespace
