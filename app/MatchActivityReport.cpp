@@ -14,6 +14,7 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "abilities/ShieldParams.h"
+#include "combat/CombatExecutionTally.h"
 #include "match/world/traps/BaseActiveSceneTrap.h"
 #include "match/world/traps/BaseAutoSceneTrap.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
@@ -66,6 +67,7 @@ MatchActivityReport::~MatchActivityReport() { End(); }
 void MatchActivityReport::Begin(Engine::World& world) {
     End();
     world_ = &world;
+    world.Statics<CombatConstructionSystem::CombatExecutionTally>().runsByKind.clear();
     for (Engine::GameObject* root : world.RootObjects()) {
         for (auto* t : root->GetComponentsInChildren<Quillory::Match::BaseActiveSceneTrap>(true))
             traps_.push_back({t, KindOf(*t), dynamic_cast<Quillory::Match::DoorActiveSceneTrap*>(t) != nullptr, false});
@@ -165,5 +167,11 @@ std::string MatchActivityReport::Line() const {
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
         << ", dot ticks " << dotTicks_;
+    if (world_) {
+        int64_t runs = 0;
+        const auto& kinds = world_->Statics<CombatConstructionSystem::CombatExecutionTally>().runsByKind;
+        for (const auto& [kind, n] : kinds) runs += n;
+        out << ", kit executions " << runs << " of " << kinds.size() << " kinds";
+    }
     return out.str();
 }

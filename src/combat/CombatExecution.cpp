@@ -1,11 +1,14 @@
 #include "combat/CombatExecution.h"
 
 #include <exception>
+#include <typeinfo>
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatExecutionTally.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
 
@@ -74,6 +77,7 @@ void CombatExecution::RunBody() {
     // Any step may destroy this block (its unit) at once: stop as soon as it is gone.
     const Engine::Ref<CombatExecution> alive(this);
     executed = true;
+    if (Engine::World* w = world()) ++w->Statics<CombatExecutionTally>().runsByKind[std::type_index(typeid(*this))];
     onExecute.Invoke(this, nullptr);
     if (!alive) return;
     OnExecute();
