@@ -12,6 +12,8 @@
 #include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "combat/marks/EffectMark.h"
 #include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -514,4 +516,46 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     if (bullet) {
         EXPECT_TRUE(bullet->IsPooled()) << "pooled bullets";
     }
+}
+
+// The training map holds the effect-marks controller, and every player it spawns is tracked for the
+// stun and input-lock effects: a stun mark stuns a player, and its end frees the player again.
+TEST(TrainingRoad, TheTrainingMatchsPlayersAreStunnedByAStunMark) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    auto& frames = client.test();
+    ASSERT_TRUE(client.LoadFirstScene());
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
+    Engine::GameObject* entry = nullptr;
+    ASSERT_TRUE(frames.StepUntil([&] {
+        auto* lobby = Quillory::Lobby::LobbyController::Instance();
+        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+        auto* loader = Core::SceneLoader::Instance();
+        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
+    }, 60 * 20));
+    ASSERT_TRUE(Testing::Finger::Tap(entry));
+    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
+    Engine::World::Scope scope(client.world());
+    using CombatConstructionSystem::CombatEffectMarksController;
+    using CombatConstructionSystem::CombatEffectType;
+    std::vector<Quillory::Match::PlayerBaseEntity*> players;
+    ASSERT_TRUE(frames.StepUntil([&] {
+        players.clear();
+        for (Engine::GameObject* root : client.world().RootObjects())
+            for (auto* p : root->GetComponentsInChildren<Quillory::Match::PlayerBaseEntity>())
+                if (p->IsInitialized()) players.push_back(p);
+        return players.size() >= 10;
+    }, 60 * 30)) << players.size() << " players initialised";
+    CombatEffectMarksController* marks = CombatEffectMarksController::Instance();
+    ASSERT_NE(marks, nullptr) << "the map's effect-marks controller";
+    for (auto* p : players) {
+        EXPECT_FALSE(p->IsStunned()) << p->PlayerId();
+        marks->AddMarkLocal(p, p, CombatConstructionSystem::EffectMark("Stun", 0.5, CombatEffectType::Stun, false));
+        EXPECT_TRUE(p->IsStunned()) << p->PlayerId() << " is not stunned by a stun mark";
+    }
+    frames.Step(60);
+    for (auto* p : players) EXPECT_FALSE(p->IsStunned()) << p->PlayerId() << " still stunned after its mark ended";
 }
