@@ -468,6 +468,28 @@ TEST(TrainingRoad, TheModeWindowChoosesAndStoresTheFirstSlotsMode) {
 
 }  // namespace
 
+namespace {
+// From the first scene to the training match, by a tap on the lobby's training entry.
+testing::AssertionResult EnterTheTrainingMatch(Testing::ClientWorld& client) {
+    auto& frames = client.test();
+    if (!client.LoadFirstScene()) return testing::AssertionFailure() << "first scene";
+    if (!frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30)) return testing::AssertionFailure() << "lobby";
+    Engine::GameObject* entry = nullptr;
+    if (!frames.StepUntil([&] {
+            auto* lobby = Quillory::Lobby::LobbyController::Instance();
+            auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+            entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+            auto* loader = Core::SceneLoader::Instance();
+            return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
+        }, 60 * 20))
+        return testing::AssertionFailure() << "the lobby's training entry";
+    if (!Testing::Finger::Tap(entry)) return testing::AssertionFailure() << "tap on the training entry";
+    if (!frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30))
+        return testing::AssertionFailure() << "the training match scene";
+    return testing::AssertionSuccess();
+}
+}  // namespace
+
 // What the training match runs on comes from the composition root and the shipped content, not
 // from a fixture: the client is started as the executable starts it, the entry is tapped, and
 // every piece the walk needs is found in the loaded match.
@@ -477,18 +499,7 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     options.demo = true;
     Testing::ClientWorld client(options);
     auto& frames = client.test();  // stepped as `quillory --simulate` steps it, as the match above
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
-    Engine::GameObject* entry = nullptr;
-    ASSERT_TRUE(frames.StepUntil([&] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
-        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-        auto* loader = Core::SceneLoader::Instance();
-        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }, 60 * 20));
-    ASSERT_TRUE(Testing::Finger::Tap(entry));
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
+    ASSERT_TRUE(EnterTheTrainingMatch(client));
     Engine::World::Scope scope(client.world());
     auto& world = client.world();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUIL_SOURCE_DIR) / "assets/scenes/Tutorial_battle.json"));
@@ -526,18 +537,7 @@ TEST(TrainingRoad, TheTrainingMatchsPlayersAreStunnedByAStunMark) {
     options.demo = true;
     Testing::ClientWorld client(options);
     auto& frames = client.test();
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
-    Engine::GameObject* entry = nullptr;
-    ASSERT_TRUE(frames.StepUntil([&] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
-        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-        auto* loader = Core::SceneLoader::Instance();
-        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }, 60 * 20));
-    ASSERT_TRUE(Testing::Finger::Tap(entry));
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
+    ASSERT_TRUE(EnterTheTrainingMatch(client));
     Engine::World::Scope scope(client.world());
     using CombatConstructionSystem::CombatEffectMarksController;
     using CombatConstructionSystem::CombatEffectType;
