@@ -89,7 +89,7 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"ZTMB_Splitter", "a level author's tool run on request: nothing in the game loop calls it"},
     {"ZTMB_Static", "combines static meshes, and the maps' level pieces carry no mesh asset"},
     {"CombatAbilityAnimationExecution", "sets an ability speed on an animation state machine, and the characters' templates carry no state machine with that parameter"},
-    {"CombatAboveHeadEffectMarksV2ExcecutionController", "sits in the above-head containers, whose templates other work changes now; left for a later change"},
+    {"CombatAboveHeadEffectMarksV2ExcecutionController", "belongs in the above-head container templates, which the interface work changes at the same time: not placed by the kit's content"},
     {"CombatActivatedByDamageableContainer", kKitBlock},
     {"CombatActivatedEntityGetter", kKitBlock},
     {"CombatAddAdditionalEventExecution", kKitBlock},
@@ -115,7 +115,6 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatChangeStateSynchExecution", kKitBlock},
     {"CombatCheckDamageableTargetChangedExecution", kKitBlock},
     {"CombatCheckDistanceStepExecution", kKitBlock},
-    {"CombatCheckMarksByListEventsExcecution", "fires one event per mark count, and no played mark stacks past one"},
     {"CombatCheckOutOfZoneExecution", kKitBlock},
     {"CombatCollisionCheckExecution", kKitBlock},
     {"CombatCollisionPermanentCheckingExecution", kKitBlock},
@@ -152,7 +151,7 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatDeathHandlerExecution", kKitBlock},
     {"CombatDrawRayCastDamageableGetter", kKitBlock},
     {"CombatDrawRayCastHitExecution", kKitBlock},
-    {"CombatEffectMarkUIHandler", "an entry of the above-head mark controller, placed with it"},
+    {"CombatEffectMarkUIHandler", "an entry of the above-head mark controller, which is not placed yet"},
     {"CombatEntitiesGetter", kKitBlock},
     {"CombatEntity", kKitBlock},
     {"CombatEntityActivationExecution", kKitBlock},
@@ -405,7 +404,16 @@ TEST(ContentPlacement, EveryRegisteredMatchComponentIsPlacedByPlayedContentOrLis
     std::map<std::string, std::set<std::string>> addedByCode;
     const std::set<std::string> literals = CodeLiterals(addedByCode);
     std::set<std::string> loaded;
+    tw.ClearLogs();
     const auto placed = PlacedByContent(tw.world(), literals, loaded);
+    // The readers took the abilities' and the kit's documents without a complaint (a wrong
+    // reference or combat id is a warning naming its document).
+    for (const auto& e : tw.logs()) {
+        const bool complaint = e.type == Engine::LogType::Error || e.type == Engine::LogType::Warning;
+        const bool kit = e.message.find("'Abilities/") != std::string::npos || e.message.find("'Combat/") != std::string::npos ||
+                         e.message.find("combat id") != std::string::npos;
+        EXPECT_FALSE(complaint && kit) << e.message;
+    }
     ASSERT_TRUE(loaded.count("scenes/Tutorial_battle")) << "the played scenes must be read";
 
     std::vector<std::string> nowhere;
