@@ -186,6 +186,6 @@ std::string MatchActivityReport::Line() const {
     out << "activity: doors opened " << doorsOpened_ << ", traps fired " << Counts(trapsFired_) << ", mobs killed "
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
-        << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " (" << Counts(kitRuns_) << ")";
+        << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " of " << kitRuns_.size() << " kinds";
     return out.str();
 }

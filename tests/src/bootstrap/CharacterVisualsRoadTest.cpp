@@ -11,6 +11,7 @@
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "matchbase/InGameTargets.h"
+#include "mobs/MobBaseController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -55,7 +56,12 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
     client.test().Step(5);
     auto* registry = Quillory::AboveHeadUIController::Instance();
     ASSERT_NE(registry, nullptr);
-    EXPECT_EQ(registry->Count(), 10u);
+    // One container per player and one per mob of the map.
+    size_t mobs = 0;
+    for (Engine::GameObject* root : client.world().RootObjects())
+        mobs += root->GetComponentsInChildren<Quillory::Mobs::MobBaseController>().size();
+    EXPECT_GT(mobs, 0u) << "the training map's mobs";
+    EXPECT_EQ(registry->Count(), 10u + mobs);
     int mine = 0;
     for (auto* p : Quillory::Match::InGameTargets::Instance()->PlayersList()) {
         auto* e = dynamic_cast<PlayerBaseEntity*>(p);

@@ -12,6 +12,8 @@
 #include "abilities/OneAbillityBRInGameAbiltiesReceiving.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "bots/BaseBotAIController.h"
+#include "combat/marks/CombatEffectMarksController.h"
+#include "combat/marks/EffectMark.h"
 #include "bots/InGameBotsManager.h"
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
@@ -466,6 +468,28 @@ TEST(TrainingRoad, TheModeWindowChoosesAndStoresTheFirstSlotsMode) {
 
 }  // namespace
 
+namespace {
+// From the first scene to the training match, by a tap on the lobby's training entry.
+testing::AssertionResult EnterTheTrainingMatch(Testing::ClientWorld& client) {
+    auto& frames = client.test();
+    if (!client.LoadFirstScene()) return testing::AssertionFailure() << "first scene";
+    if (!frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30)) return testing::AssertionFailure() << "lobby";
+    Engine::GameObject* entry = nullptr;
+    if (!frames.StepUntil([&] {
+            auto* lobby = Quillory::Lobby::LobbyController::Instance();
+            auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
+            entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+            auto* loader = Core::SceneLoader::Instance();
+            return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
+        }, 60 * 20))
+        return testing::AssertionFailure() << "the lobby's training entry";
+    if (!Testing::Finger::Tap(entry)) return testing::AssertionFailure() << "tap on the training entry";
+    if (!frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30))
+        return testing::AssertionFailure() << "the training match scene";
+    return testing::AssertionSuccess();
+}
+}  // namespace
+
 // What the training match runs on comes from the composition root and the shipped content, not
 // from a fixture: the client is started as the executable starts it, the entry is tapped, and
 // every piece the walk needs is found in the loaded match.
@@ -475,18 +499,7 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     options.demo = true;
     Testing::ClientWorld client(options);
     auto& frames = client.test();  // stepped as `quillory --simulate` steps it, as the match above
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Lobby"; }, 60 * 30));
-    Engine::GameObject* entry = nullptr;
-    ASSERT_TRUE(frames.StepUntil([&] {
-        auto* lobby = Quillory::Lobby::LobbyController::Instance();
-        auto* t = lobby && lobby->IsStarted() ? Testing::Finger::FindByName(lobby->transform(), "TrainingButton") : nullptr;
-        entry = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-        auto* loader = Core::SceneLoader::Instance();
-        return entry != nullptr && loader && loader->IsIdle() && !loader->IsFading();
-    }, 60 * 20));
-    ASSERT_TRUE(Testing::Finger::Tap(entry));
-    ASSERT_TRUE(frames.StepUntil([&] { return client.ActiveScene() == "Tutorial_battle"; }, 60 * 30));
+    ASSERT_TRUE(EnterTheTrainingMatch(client));
     Engine::World::Scope scope(client.world());
     auto& world = client.world();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUIL_SOURCE_DIR) / "assets/scenes/Tutorial_battle.json"));
@@ -514,4 +527,35 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     if (bullet) {
         EXPECT_TRUE(bullet->IsPooled()) << "pooled bullets";
     }
+}
+
+// The training map holds the effect-marks controller, and every player it spawns is tracked for the
+// stun and input-lock effects: a stun mark stuns a player, and its end frees the player again.
+TEST(TrainingRoad, TheTrainingMatchsPlayersAreStunnedByAStunMark) {
+    Testing::ClientWorld::Options options;
+    options.offline = true;
+    options.demo = true;
+    Testing::ClientWorld client(options);
+    auto& frames = client.test();
+    ASSERT_TRUE(EnterTheTrainingMatch(client));
+    Engine::World::Scope scope(client.world());
+    using CombatConstructionSystem::CombatEffectMarksController;
+    using CombatConstructionSystem::CombatEffectType;
+    std::vector<Quillory::Match::PlayerBaseEntity*> players;
+    ASSERT_TRUE(frames.StepUntil([&] {
+        players.clear();
+        for (Engine::GameObject* root : client.world().RootObjects())
+            for (auto* p : root->GetComponentsInChildren<Quillory::Match::PlayerBaseEntity>())
+                if (p->IsInitialized()) players.push_back(p);
+        return players.size() >= 10;
+    }, 60 * 30)) << players.size() << " players initialised";
+    CombatEffectMarksController* marks = CombatEffectMarksController::Instance();
+    ASSERT_NE(marks, nullptr) << "the map's effect-marks controller";
+    for (auto* p : players) {
+        EXPECT_FALSE(p->IsStunned()) << p->PlayerId();
+        marks->AddMarkLocal(p, p, CombatConstructionSystem::EffectMark("Stun", 0.5, CombatEffectType::Stun, false));
+        EXPECT_TRUE(p->IsStunned()) << p->PlayerId() << " is not stunned by a stun mark";
+    }
+    frames.Step(60);
+    for (auto* p : players) EXPECT_FALSE(p->IsStunned()) << p->PlayerId() << " still stunned after its mark ended";
 }

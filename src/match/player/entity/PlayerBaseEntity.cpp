@@ -161,6 +161,11 @@ void PlayerBaseEntity::Init(const std::string& characterName) {
                                           [this] { (void)Engine::RaiseFor(*this, PreShootAtTarget, this, CurrentTarget()); }).Detach();
     }
     Register();
+    // The marks controller answers what stuns or locks this player only for the types it tracks.
+    if (auto* marks = CombatConstructionSystem::CombatEffectMarksController::Instance()) {
+        marks->RegisterEffectType(this, CombatEffectType::Stun);
+        marks->RegisterEffectType(this, CombatEffectType::LockInput);
+    }
     initialized_ = true;
     if (IsLocalPlayer()) {
         matchStarted_ = Service<IPlayerRules>().MatchStartedEvent();
