@@ -30,7 +30,7 @@
 #include "social/party/SquadStatusEntry.h"
 #include "social/party/SquadController.h"
 #include "social/party/SquadStatusTexts.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 Engine::GameObject* WalkFind(const std::string& path);
 bool WalkTap(Engine::GameObject* go, std::string& why);

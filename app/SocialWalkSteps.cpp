@@ -12,7 +12,7 @@
 #include "social/clans/Clan.h"
 #include "social/clans/ClanMemberWrapGridItem.h"
 #include "platform/localisation/Localization.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
 bool WalkTap(Engine::GameObject* go, std::string& why);

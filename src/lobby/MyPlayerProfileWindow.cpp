@@ -10,7 +10,7 @@
 #include "platform/localisation/Localization.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 #include "ui/RefList.h"
 #include "ui/windows/WindowTemplates.h"
 

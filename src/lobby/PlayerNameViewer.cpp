@@ -2,7 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/player/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Lobby {
 

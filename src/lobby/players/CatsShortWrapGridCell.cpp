@@ -8,7 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/config/CharactersRanksConfig.h"
 #include "progress/items/ItemEnvironment.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::PlayerProfile {
 

@@ -3,7 +3,7 @@
 #include "lobby/players/LeaderboardsController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/localisation/Localization.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Lobby {
 

@@ -3,7 +3,7 @@
 #include "lobby/players/LeaderboardsUI.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Lobby {
 

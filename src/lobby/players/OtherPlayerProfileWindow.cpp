@@ -11,7 +11,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/items/ItemEnvironment.h"
 #include "progress/player/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::PlayerProfile {
 

@@ -1,5 +1,6 @@
 #include "match/stats/PlayerTableItem.h"
 
+#include "core/tools/NicknameText.h"
 #include "match/room/RealtimePlayerProperties.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/realtime/RealtimePlayer.h"
@@ -17,7 +18,7 @@ void PlayerTableItem::Fill(const Realtime::RealtimePlayer& player) {
     const std::string character = RealtimePlayerProperties::GetCharacter(&player);
     if (character.empty()) return;
     if (playerName) {
-        playerName->SetText(player.nickName);
+        playerName->SetText(NicknameText::StripMarkup(player.nickName));
         playerName->SetColor(player.isLocal ? Gui::Color::White() : Gui::Color::Grey());
     }
     if (CharacterIcon && iconOf) CharacterIcon->SetSpriteName(iconOf(character));

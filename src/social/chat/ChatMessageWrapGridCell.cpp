@@ -2,7 +2,7 @@
 
 #include "platform/engine/NumberConvert.h"
 #include "platform/localisation/Localization.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Chat {
 

@@ -3,7 +3,7 @@
 #include "lobby/players/PlayersInfoService.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Chat {
 

@@ -2,7 +2,7 @@
 
 #include "platform/localisation/Localization.h"
 #include "social/clans/ClanMember.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Chat {
 

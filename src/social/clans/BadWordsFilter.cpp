@@ -5,7 +5,7 @@
 
 #include "net/config/ConfigId.h"
 #include "platform/engine/World.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Clans {
 

@@ -10,7 +10,7 @@
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Clans {
 

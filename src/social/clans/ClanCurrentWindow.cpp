@@ -17,7 +17,7 @@
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
 #include "ui/RefList.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Clans {
 

@@ -12,7 +12,7 @@
 #include "social/clans/ClansMainWindow.h"
 #include "social/clans/ClansService.h"
 #include "social/clans/IClanMemberFriends.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
 namespace Quillory::Clans {

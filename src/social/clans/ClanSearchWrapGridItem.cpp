@@ -10,7 +10,7 @@
 #include "platform/localisation/Localization.h"
 #include "social/clans/ClansController.h"
 #include "social/clans/ClansMainWindow.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Clans {
 

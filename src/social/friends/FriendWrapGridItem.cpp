@@ -13,7 +13,7 @@
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/SuggestedFriends.h"
 #include "social/party/SquadController.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Friends {
 

@@ -8,7 +8,7 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "social/party/ISquadPlayerPresence.h"
 #include "social/party/SquadController.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Party {
 

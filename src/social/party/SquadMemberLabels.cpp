@@ -8,7 +8,7 @@
 #include "progress/items/CatItem.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Party {
 

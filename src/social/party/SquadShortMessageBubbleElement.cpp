@@ -1,6 +1,6 @@
 #include "social/party/SquadShortMessageBubbleElement.h"
 
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::Party {
 

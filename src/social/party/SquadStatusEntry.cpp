@@ -15,7 +15,7 @@
 #include "social/party/SquadMemberStatus.h"
 #include "social/party/SquadSuggestCat.h"
 #include "ui/RefList.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 
 namespace Quillory::Party {

@@ -13,7 +13,7 @@
 #include "social/party/SquadMemberLabels.h"
 #include "social/party/SquadMemberStatus.h"
 #include "social/party/SquadStatusTexts.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory::UI {
 

@@ -8,7 +8,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/slots/base/ProgressConverter.h"
 #include "ui/choice/ChooseProgressWindow.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 namespace Quillory {
 

@@ -29,6 +29,8 @@ void CameraScaler::LateUpdate() {
     if (width <= 0) return;
     ratio_ = static_cast<float>(Engine::Screen::height()) / static_cast<float>(width);
     if (ratio_ == lastRatio_) return;
+    // The first ratio applied is the screen as found, not a change of it: only a later one is logged.
+    const bool changed = lastRatio_ != 0;
     lastRatio_ = ratio_;
     const float extra = ratio_ > aspectThreshold ? ratio_ - aspectThreshold : 0.0f;
     for (const auto& ref : cameraList) {
@@ -43,7 +45,7 @@ void CameraScaler::LateUpdate() {
             camera->SetFieldOfView(extra * perspCameraFactor + base.fov);
         }
     }
-    Engine::Debug::LogError("Camera Scaler");
+    if (changed) Engine::Debug::LogError("Camera Scaler");
 }
 
 }  // namespace Quillory

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MatchClients.h"
+#include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/BattleRoyaleGameModeController.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr const char* kMap = "BattleRoyale_aership2_final2";
 const char* const kUsers[] = {"da", "db", "dc", "dd"};
+// Two peers send their names with the interface's mark-up (a client without the lobby's filter):
+// every client shows them plain.
+const char* const kNicknames[] = {"Nick-da", "[ff0000]Nick-db[-]", "[b]Nick-dc[/b]", "Nick-dd"};
 
 int32_t TeamOf(size_t i) { return i < 2 ? 1 : 2; }
 
@@ -44,7 +49,8 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->BrSpecificSpawn);
         Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(entry);
-        Quillory::Player::MyPlayerInfo::SetNickname(std::string("Nick-") + kUsers[i]);
+        Quillory::Player::MyPlayerInfo::SetNicknameFilter(nullptr);
+        Quillory::Player::MyPlayerInfo::SetNickname(kNicknames[i]);
     }
     const std::vector<std::string> players(std::begin(kUsers), std::end(kUsers));
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "duo-road", TeamOf(i), kUsers[i], players, kMap));
@@ -107,13 +113,35 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         });
     }, std::chrono::seconds(30)));
 
-    // The second team falls: the first wins.
+    // The second team falls: the first wins. Every client's kill feed names the fallen.
     for (size_t i : {2u, 3u}) {
         Engine::World::Scope s(match.World(i).world());
         match.Player(i, kUsers[i])->Kill();
     }
-    ASSERT_TRUE(match.Await([&] { return match.Every([&](size_t i) { return results[i] != MatchResult::None; }); },
-                            std::chrono::seconds(60)));
+    std::vector<std::set<std::string>> fed(4);
+    ASSERT_TRUE(match.Await([&] {
+        match.Every([&](size_t i) {
+            auto* feed = InGameKillNotificationsController::Instance();
+            if (!feed) return true;
+            // By a player or by something else: either entry names the fallen.
+            for (auto* label : {feed->killedNameLabel.Get(), feed->killedByTrapNameLabel.Get()}) {
+                if (label && !label->text().empty()) fed[i].insert(label->text());
+            }
+            return true;
+        });
+        return match.Every([&](size_t i) { return results[i] != MatchResult::None && fed[i].count("Nick-dc"); });
+    }, std::chrono::seconds(60))) << [&] {
+        std::string seen;
+        for (size_t i = 0; i < 4; ++i) {
+            seen += " client " + std::to_string(i) + ":";
+            for (const auto& name : fed[i]) seen += " \"" + name + "\"";
+        }
+        return seen;
+    }();
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(fed[i].count("Nick-dc")) << "client " << i;
+        for (const auto& name : fed[i]) EXPECT_EQ(name.find('['), std::string::npos) << name;
+    }
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(results[i], TeamOf(i) == 1 ? MatchResult::Victory : MatchResult::Defeat) << "client " << i;
         // Every client's winners banner names both winners: the teammate's nickname came with its join.
@@ -125,6 +153,7 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         const std::string& banner = *hud->WinnersBannerText();
         EXPECT_NE(banner.find("Nick-da"), std::string::npos) << banner;
         EXPECT_NE(banner.find("Nick-db"), std::string::npos) << banner;
+        EXPECT_EQ(banner.find('['), std::string::npos) << banner;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
 #include "support/ClientWorld.h"
+#include "support/LobbyOnDevServer.h"
 #include "support/DevServer.h"
 
 namespace {
@@ -44,13 +45,10 @@ int32_t Tokens() { return Quillory::InventoryManager::Instance().GetCount(*Quill
 // reward of place 1 goes to the server in one reward batch, the result screen counts it up, and
 // back in the lobby the header shows the tokens left to earn once the rewards have flown.
 TEST(MatchEndRoad, AScriptedMatchEndPaysShowsTheResultAndTheLobbyAfterIt) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& server = road.server;
+    auto& client = road.client;
     ASSERT_TRUE(client.Until([] {
         auto* lobby = Quillory::Lobby::LobbyController::Instance();
         return lobby && lobby->IsStarted() && Quillory::TokensManager::Count() > 0;

@@ -8,7 +8,7 @@
 #include "modes/matchmaking/MatchmakingController.h"
 #include "net/ZenithTime.h"
 #include "support/ClientWorld.h"
-#include "support/DevServer.h"
+#include "support/LobbyOnDevServer.h"
 
 namespace {
 
@@ -17,13 +17,10 @@ using Quillory::GameModesSelection::GameModeSlotsController;
 // A client started as the executable starts one: once it is in the lobby with the server's time,
 // the mode slots store their rotation on the server and offer the configured slot.
 TEST(ModesLobbyRoad, TheLobbyStoresTheSlotRotationAndOffersTheFirstMatchSlot) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& server = road.server;
+    auto& client = road.client;
     ASSERT_NE(GameModeSlotsController::Existing(), nullptr);  // made by the manager initialisation
     // The server's clock, kept from the first scene on, is what the rotation counts days by.
     ASSERT_TRUE(client.Until([] { return Quillory::ZenithTime::IsSynchronized(); }));

@@ -6,7 +6,7 @@
 #include "economy/shopui/OfferBannersScheduler.h"
 #include "net/storage/PrefsStorage.h"
 #include "support/ClientWorld.h"
-#include "support/DevServer.h"
+#include "support/LobbyOnDevServer.h"
 
 namespace {
 
@@ -16,13 +16,9 @@ using Quillory::OfferBannersScheduler;
 // banner, which opens over the main slide once it has been on top for a moment; closed, it stays
 // closed for its delay, and its last show is kept in the preference store.
 TEST(OfferBannersRoad, TheChestBannerOpensOnceAndItsShowIsKept) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& client = road.client;
     auto open = [] {
         auto* scheduler = OfferBannersScheduler::Existing();
         return scheduler && scheduler->Describe().find("calendar_chest open") != std::string::npos;

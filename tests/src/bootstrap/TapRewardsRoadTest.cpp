@@ -17,6 +17,7 @@
 #include "progress/slots/TapRewardsSlot.h"
 #include "support/ClientWorld.h"
 #include "support/DevServer.h"
+#include "support/LobbyOnDevServer.h"
 
 namespace {
 
@@ -35,13 +36,10 @@ bool ServerGot(const Testing::DevServer& server, const std::string& part) {
 // battles the unlocking table asks for, the characters provider stores its rotation and the
 // header counts the division tokens still to win.
 TEST(TapRewardsRoad, TheProvidersWakeWhenTheBigChestOpens) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& server = road.server;
+    auto& client = road.client;
     ASSERT_TRUE(client.Until([] { return RewardsManager::Instance().ProviderNames().size() == 2; }));
     auto& manager = RewardsManager::Instance();
     EXPECT_EQ(manager.ProviderNames().front(), Quillory::RewardProviderTags::kCats);
@@ -70,13 +68,10 @@ TEST(TapRewardsRoad, TheProvidersWakeWhenTheBigChestOpens) {
 // chests manager does not live; back in the lobby both providers still wake: the game-slot provider
 // stores one entry per slot of the rotation and offers their rewards.
 TEST(TapRewardsRoad, AnUnlockInAMatchWakesBothProvidersBackInTheLobby) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options options;
-    options.server = &server;
-    Testing::ClientWorld client(options);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilLobbyStarted());
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start(true));
+    auto& server = road.server;
+    auto& client = road.client;
     ASSERT_TRUE(client.Until([] { return RewardsManager::Instance().ProviderNames().size() == 2; }));
     auto* tap = Quillory::ProgressSlotRegistry::GetAs<Quillory::TapRewardsSlot>(Quillory::ProgressSlotId::TapRewards);
     ASSERT_NE(tap, nullptr);

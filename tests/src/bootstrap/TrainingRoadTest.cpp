@@ -283,6 +283,8 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     std::optional<glm::vec3> meFirst;
     float meWalked = 0.0f;
     bool meAttacked = false;
+    // Before the match starts the autopilot's stick is off, as the on-screen one: no step, no shot.
+    bool steeredBeforeStart = false;
     // The banner's texts as they show, and where the player starts.
     std::vector<std::string> tipsShown;
     bool tipShown = false;
@@ -301,6 +303,9 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
             if (!meFirst) meFirst = at;
             meWalked = std::max(meWalked, glm::distance(at, *meFirst));
             meAttacked = meAttacked || me->IsInAttack();
+            const auto* pilot = Quillory::Match::AutopilotJoystickInput::Instance();
+            if (!gc->IsMatchStarted() && (me->IsInAttack() || (pilot && (pilot->IsEnabled() || pilot->IsHeld()))))
+                steeredBeforeStart = true;
         }
         if (auto* manager = BotAI::InGameBotsManager::Instance()) {
             bots = std::max(bots, manager->Bots().size());
@@ -335,6 +340,7 @@ TEST(TrainingRoad, TheLobbysTrainingEntryPlaysTheTrainingMatchOfflineToItsResult
     EXPECT_TRUE(offMesh.empty()) << *offMesh.begin() << " left the mesh";
     EXPECT_GT(meWalked, 2.0f) << "the local player never walked";
     EXPECT_TRUE(meAttacked) << "the local player never fired";
+    EXPECT_FALSE(steeredBeforeStart) << "the autopilot steered before the match started";
     EXPECT_EQ(client.ActiveScene(), "Tutorial_battle") << "the result comes before any return to the lobby";
     // The room knows the local player by its name and plays its selected cat with its equipped
     // abilities; the match interface's buttons carry them and the autopilot tapped them.

@@ -3,7 +3,7 @@
 #include "lobby/PlayerSocialInfo.h"
 #include "platform/engine/World.h"
 #include "support/ClientWorld.h"
-#include "support/DevServer.h"
+#include "support/LobbyOnDevServer.h"
 
 namespace {
 
@@ -12,13 +12,10 @@ using Quillory::Lobby::PlayerSocialInfo;
 // A request answered by the server fills the cache; one still waiting when the connection drops
 // (the client leaves the authorised state) is cancelled, and the cache stays.
 TEST(PlayerSocialInfoRoad, AnsweredCachedAndCancelledOnSignOut) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options o;
-    o.server = &server;
-    Testing::ClientWorld client(o);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& server = road.server;
+    auto& client = road.client;
     ASSERT_TRUE(server.Command(Engine::Json{{"cmd", "leaderboards_reply"}, {"event", "get_player_social_info"},
                                             {"data", Engine::Json{{"info", Engine::Json{{"discord", "ann#1"}}}}}}));
     Engine::Task<Engine::Json> answered;

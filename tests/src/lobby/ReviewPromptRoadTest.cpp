@@ -17,7 +17,7 @@
 #include "progress/catalog/ItemParams.h"
 #include "progress/inventory/InventoryManager.h"
 #include "support/ClientWorld.h"
-#include "support/DevServer.h"
+#include "support/LobbyOnDevServer.h"
 #include "ui/WindowsManager.h"
 
 namespace {
@@ -49,13 +49,9 @@ bool OpenBigChest(Testing::ClientWorld& client) {
 // only while due or never decided, and once shown it does not come back. Five stars open the store
 // page and are kept as the rating.
 TEST(ReviewPromptRoad, AfterTheBigLobbyChestOncePerAccount) {
-    Testing::DevServer server({"--game"});
-    ASSERT_TRUE(server.Running());
-    Testing::ClientWorld::Options o;
-    o.server = &server;
-    Testing::ClientWorld client(o);
-    ASSERT_TRUE(client.LoadFirstScene());
-    ASSERT_TRUE(client.UntilScene("Lobby"));
+    Testing::LobbyOnDevServer road;
+    ASSERT_TRUE(road.Start());
+    auto& client = road.client;
 
     struct Case {
         const char* what;

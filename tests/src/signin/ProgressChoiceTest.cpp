@@ -12,7 +12,7 @@
 #include "support/TestWorld.h"
 #include "ui/choice/ChooseProgressWindow.h"
 #include "ui/choice/GameProgressView.h"
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 #include "ui/choice/ProgressConflictResolver.h"
 
 using Quillory::ChooseProgressWindow;

@@ -250,10 +250,15 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
     button->OnClick();
 }
 
+bool AutopilotJoystickInput::IsEnabled() const {
+    const GameController* gc = GameController::Instance();
+    return gc && gc->IsMatchStarted();
+}
+
 void AutopilotJoystickInput::Update() {
     const GameController* gc = GameController::Instance();
     PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
-    if (!me || me->IsKilled() || !gc->IsMatchRunning()) {
+    if (!me || me->IsKilled() || !gc->IsMatchRunning() || !gc->IsMatchStarted()) {
         intent_ = Intent::Idle;
         Release();
         return;

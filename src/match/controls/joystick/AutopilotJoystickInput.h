@@ -59,7 +59,8 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     void Update() override;
     void OnDestroy() override;
 
-    bool IsEnabled() const override { return true; }
+    // Off until the match starts, as the on-screen stick: no move and no shot before the round.
+    bool IsEnabled() const override;
     bool IsInputAcive() const override { return moving_; }
     bool IsHeld() const override { return moving_; }
     bool BeyondRunThreshold() const override { return moving_; }

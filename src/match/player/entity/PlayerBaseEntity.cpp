@@ -10,6 +10,7 @@
 #include "combat/CombatUnitSynch.h"
 #include "combat/IAboveHeadContainer.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "core/tools/NicknameText.h"
 #include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/entity/IPlayerAbilities.h"
 #include "match/player/entity/IPlayerBalance.h"
@@ -101,7 +102,8 @@ void PlayerBaseEntity::ReadSpawnData() {
         if (data.size() < 4) throw std::runtime_error("bot spawn data too short");
         playerId_ = data[1].AsString();
         team_ = data[2].AsInt32();
-        nickname_ = data[3].AsString();
+        // Names come from other clients: shown everywhere in the match, so they lose their mark-up here.
+        nickname_ = NicknameText::StripMarkup(data[3].AsString());
         // The bot's level follows the room: the average character level less one, at least 1.
         level_ = 1;
         if (const auto* room = client.CurrentRoom(); room && !room->players.empty()) {
@@ -115,7 +117,7 @@ void PlayerBaseEntity::ReadSpawnData() {
         const Realtime::RealtimePlayer* owner = client.Player(view->OwnerActor());
         team_ = RealtimePlayerProperties::GetTeam(owner);
         playerId_ = RealtimePlayerProperties::GetUserID(owner);
-        nickname_ = owner ? owner->nickName : std::string();
+        nickname_ = owner ? NicknameText::StripMarkup(owner->nickName) : std::string();
         level_ = RealtimePlayerProperties::GetCharacterLevel(owner);
     }
 }

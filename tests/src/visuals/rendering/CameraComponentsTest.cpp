@@ -67,7 +67,9 @@ TEST(CameraScalerTest, ItLogsOncePerRatioChangeAndKeepsTheFirstSeenBase) {
     Engine::Screen::SetResolution(1080, 2340);
     Rig rig = MakeRig(tw);
     tw.Step(5);
-    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Camera Scaler"), 1);
+    // The screen as first found is applied without a line: it is no change.
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Camera Scaler"), 0);
+    EXPECT_NEAR(rig.ortho->orthographicSize(), 12.21f, 0.01f);
     // A camera added later keeps as base what it has when first processed.
     auto* late = tw.world().CreateGameObject("Late")->AddComponent<Render::Camera>();
     late->SetOrthographic(true);
@@ -75,7 +77,7 @@ TEST(CameraScalerTest, ItLogsOncePerRatioChangeAndKeepsTheFirstSeenBase) {
     rig.scaler->cameraList.push_back(late);
     Engine::Screen::SetResolution(1080, 1920);
     tw.Step(3);
-    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Camera Scaler"), 2);
+    EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "Camera Scaler"), 1);
     const float extra = 1920.0f / 1080 - 1.777f;
     EXPECT_NEAR(late->orthographicSize(), 4 + extra * 0.567f * 4, 1e-4f);
     EXPECT_NEAR(rig.ortho->orthographicSize(), 10 + extra * 0.567f * 10, 1e-4f);  // not compounded

@@ -1,4 +1,4 @@
-#include "ui/choice/NicknameText.h"
+#include "core/tools/NicknameText.h"
 
 #include <array>
 #include <cctype>
