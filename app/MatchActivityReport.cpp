@@ -14,6 +14,8 @@
 #include "abilities/PlayerAbilitiesController.h"
 #include "abilities/PlayerAbility.h"
 #include "abilities/ShieldParams.h"
+#include "combat/CombatExecution.h"
+#include "combat/CombatExecutionRuns.h"
 #include "match/world/traps/BaseActiveSceneTrap.h"
 #include "match/world/traps/BaseAutoSceneTrap.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
@@ -84,6 +86,11 @@ void MatchActivityReport::Begin(Engine::World& world) {
     world.Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Add(
         key, [this](const std::string&, Quillory::Abilities::BuffType, bool added) {
             if (added) ++buffsApplied_;
+        }).Detach();
+    world.Statics<CombatConstructionSystem::CombatExecutionRuns>().AnyBodyRun.Add(
+        key, [this](const CombatConstructionSystem::CombatExecution& e) {
+            ++kitRuns_;
+            kitKinds_.insert(typeid(e).name());
         }).Detach();
     subscribed_ = true;
 }
@@ -156,6 +163,7 @@ void MatchActivityReport::End() {
     Quillory::Mobs::MobBaseController::S(*world_).MobDied.Remove(key);
     world_->Statics<Quillory::Abilities::PlayerAbilitiesController>().AnyAbilityActivated.Remove(key);
     world_->Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Remove(key);
+    world_->Statics<CombatConstructionSystem::CombatExecutionRuns>().AnyBodyRun.Remove(key);
     subscribed_ = false;
 }
 
@@ -164,6 +172,6 @@ std::string MatchActivityReport::Line() const {
     out << "activity: doors opened " << doorsOpened_ << ", traps fired " << Counts(trapsFired_) << ", mobs killed "
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
-        << ", dot ticks " << dotTicks_;
+        << ", dot ticks " << dotTicks_ << ", kit executions " << kitRuns_ << " of " << kitKinds_.size() << " kinds";
     return out.str();
 }

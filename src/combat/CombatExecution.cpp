@@ -3,9 +3,12 @@
 #include <exception>
 
 #include "combat/CombatEntity.h"
+#include "combat/CombatExecutionRuns.h"
 #include "combat/CombatUnit.h"
 #include "matchbase/IDamageDealer.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/RaiseFor.h"
+#include "platform/engine/World.h"
 
 namespace CombatConstructionSystem {
 
@@ -78,6 +81,7 @@ void CombatExecution::RunBody() {
     if (!alive) return;
     OnExecute();
     if (!alive) return;
+    if (Engine::World* w = world(); w && !Engine::RaiseFor(*this, w->Statics<CombatExecutionRuns>().AnyBodyRun, *this)) return;
     onExecuted.Invoke(this, nullptr);
 }
 

@@ -87,6 +87,8 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
         // The map's furniture is at work: its door and its traps.
         EXPECT_EQ(activities[i].rfind("activity: doors opened ", 0), 0u) << "seed " << seed << ": " << activities[i];
         EXPECT_EQ(activities[i].find("traps fired none"), std::string::npos) << "seed " << seed << ": " << activities[i];
+        // The mobs' and the players' kits are at work.
+        EXPECT_EQ(activities[i].find("kit executions 0 "), std::string::npos) << "seed " << seed << ": " << activities[i];
         for (const auto& kind : ComponentKinds(activities[i])) kinds.insert(kind);
         EXPECT_NE(lines.back().find(", place "), std::string::npos) << "seed " << seed << ": " << lines.back();
         EXPECT_EQ(lines.back().find(", place -"), std::string::npos) << "seed " << seed << ": " << lines.back();
