@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class World;
 
 // What the map's furniture and the players' abilities made happen in a match, for the match road's
 // activity line: doors opened, traps fired by kind, mobs killed, abilities used by component kind,
-// shield points absorbed, buffs applied and damage-over-time ticks.
+// shield points absorbed, buffs applied, damage-over-time ticks and the combat kit's executions run.
 class MatchActivityReport {
 public:
     MatchActivityReport() = default;

@@ -92,6 +92,19 @@ void CombatEntity::BindComponents(CombatUnit* unit) {
         }
     } else if (!hasComponentList) {
         CollectComponents(true);
+    } else {
+        // A pooled entity that another unit takes works for that unit from now on: its blocks heal,
+        // deal and send for whoever holds it.
+        bool rebind = false;
+        for (const auto& c : buildInComponents) {
+            CombatComponent* comp = c.Get();
+            rebind = rebind || (comp && comp != this && comp->GetCombatUnit() != unit);
+        }
+        if (!rebind) return;
+        const auto list = buildInComponents;
+        for (const auto& c : list) {
+            if (CombatComponent* comp = c.Get(); comp && comp != this) comp->Bind(unit, this);
+        }
     }
 }
 
@@ -148,7 +161,11 @@ void CombatEntity::Activate(IDamageable* newTarget, bool stand, Engine::Transfor
         Engine::EventKey key = Engine::EventKey::Of(this);
         if (CombatUnit* old = listenedUnit.Get()) old->RemoveOnUnitDestroyed(key);
         unit->RemoveOnUnitDestroyed(key);
-        unit->AddOnUnitDestroyed(key, [this] { OnOwnerDestroyed(); });
+        // An entity may go before its unit (a pooled one lives outside it): the handler holds a handle.
+        Engine::Ref<CombatEntity> self(this);
+        unit->AddOnUnitDestroyed(key, [self] {
+            if (self) self->OnOwnerDestroyed();
+        });
         listenedUnit = unit;
     }
     isActivated = true;

@@ -6,6 +6,7 @@
 
 #include "abilities/DotsController.h"
 #include "bots/planner/AntAIAgent.h"
+#include "combat/CombatDeathHandlerExecution.h"
 #include "combat/CombatFields.h"
 #include "combat/CombatUnitSynch.h"
 #include "combat/marks/CombatEffectMarksController.h"
@@ -152,6 +153,9 @@ void MobBaseController::Setup(glm::vec3 position, SpawnPointMob* point, bool act
     if (auto* marks = CombatEffectMarksController::Instance()) marks->RegisterEffectType(this, CombatEffectType::Stun);
     if (soundsController) soundsController->Init(*this);
     gameObject()->SetActive(active);
+    // A mob's kit (armour, aura, what it leaves on death) runs like a player's: bound once the mob
+    // knows its health and its place in the targets.
+    Initialize();
     if (targetMarkTweener) {
         Engine::Ref<MobBaseController> self(this);
         targetMarkTweener->AddOnFinished([self] {
@@ -251,7 +255,9 @@ bool MobBaseController::TakeDamage(float amount, IDamageDealer* dealer) {
     if (deathVisualsApplied_ || !dealer || !IsCanBeDamaged(dealer)) return true;
     StopCoroutine(interruptRoutine_);
     interruptRoutine_ = StartCoroutine(InterruptWindowRoutine(Engine::Ref<MobBaseController>(this)));
+    amount = std::max(ApplyDamageHandlers(amount, dealer), 0.0f);
     health_ -= amount;
+    NotifyDamageHandlers(amount, dealer);
 
     auto* asTarget = dynamic_cast<ITargetable*>(dealer);
     if (asTarget && AsValidTarget(asTarget) &&
@@ -343,6 +349,7 @@ bool MobBaseController::Die(IDamageDealer* killer) {
     if (!Engine::RaiseFor(*this, Died, at, killer, isBigMob, this)) return false;
     if (!Engine::RaiseFor(*this, KilledDamagable, this)) return false;
     killed_ = true;
+    for (CombatConstructionSystem::CombatDeathHandlerExecution* h : ActiveDeathHandlers()) h->HandleDeath();
     ApplyDeathVisuals();
     if (deadEffect) {
         deadEffect->gameObject()->SetActive(true);

@@ -22,8 +22,9 @@ const std::filesystem::path kRoot = std::filesystem::path(QUIL_SOURCE_DIR);
 // its result line, or the reason it stopped. `lobbyDraws` more draws of the world's random source
 // in the lobby stand for a lobby whose own draws took another course.
 // `banner` receives the winners banner, which names the new player by the run's seed too.
-// `activity` receives the line just before the result line.
-std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = nullptr, std::string* activity = nullptr) {
+// `activity` receives the line just before the result line, `kitErrors` the combat kit's error lines.
+std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = nullptr, std::string* activity = nullptr,
+                       std::vector<std::string>* kitErrors = nullptr) {
     Testing::TempDir data{"quil-training-seed"};
     Testing::TestWorld tw;
     tw.world().Log().console = false;
@@ -48,6 +49,10 @@ std::string PlaySeeded(uint32_t seed, int lobbyDraws = 0, std::string* banner = 
         if (outcome != TrainingRoad::Outcome::Finished) continue;
         for (const auto& line : road.Lines()) {
             if (banner && line.rfind("winners banner: ", 0) == 0) *banner = line;
+        }
+        if (kitErrors) {
+            for (const auto& line : tw.Lines(Engine::LogType::Error))
+                if (line.find("[CombatSystem]") != std::string::npos) kitErrors->push_back(line);
         }
         const auto& lines = road.Lines();
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -83,11 +88,13 @@ TEST(TrainingRoadRun, ASeededMatchEndsWithAPlaceAndItsSeedReplaysIt) {
     std::set<std::string> kinds;
     for (size_t i = 0; i < seeds.size(); ++i) {
         const uint32_t seed = seeds[i];
-        lines.push_back(PlaySeeded(seed, 0, &banners[i], &activities[i]));
+        std::vector<std::string> kitErrors;
+        lines.push_back(PlaySeeded(seed, 0, &banners[i], &activities[i], &kitErrors));
+        EXPECT_TRUE(kitErrors.empty()) << "seed " << seed << ": " << kitErrors.front();
         // The map's furniture is at work: its door and its traps.
         EXPECT_EQ(activities[i].rfind("activity: doors opened ", 0), 0u) << "seed " << seed << ": " << activities[i];
         EXPECT_EQ(activities[i].find("traps fired none"), std::string::npos) << "seed " << seed << ": " << activities[i];
-        // The combat kit's blocks at work: every player's team visuals at least.
+        // The combat kit's blocks at work: the mobs' kits and every player's kit and team visuals.
         EXPECT_NE(activities[i].find(", kit executions "), std::string::npos) << "seed " << seed << ": " << activities[i];
         EXPECT_EQ(activities[i].find(", kit executions 0 "), std::string::npos) << "seed " << seed << ": " << activities[i];
         for (const auto& kind : ComponentKinds(activities[i])) kinds.insert(kind);

@@ -154,6 +154,27 @@ TEST_F(CombatEntityTest, SelfExecutingChildRunsAtEachActivationOnlyWithAStoredLi
     EXPECT_EQ(inBolt->runs, 2);  // only at the first activation, when the list is collected
 }
 
+// A pool hands one entity to several units in turn: each time its blocks work for the unit that took it.
+TEST_F(CombatEntityTest, AnEntityAnotherUnitTakesWorksForThatUnit) {
+    auto* pooled = Make("Pooled")->AddComponent<CombatEntity>();
+    auto* inside = Add<Probe>("Inside", pooled->gameObject(), "", 2);
+    inside->selfExecuteOnInit = true;
+    auto* other = Make("Other")->AddComponent<CombatUnit>();
+    unit->Initialize();
+    other->Initialize();
+    int runs = 0;
+    for (CombatUnit* taker : {unit, other, other, unit}) {
+        pooled->Bind(taker, pooled);
+        pooled->Activate(nullptr, false, nullptr, nullptr, false);
+        EXPECT_EQ(inside->GetCombatUnit(), taker);
+        EXPECT_EQ(inside->GetCombatEntity(), pooled);
+        EXPECT_EQ(pooled->GetExecution(2), inside);
+        pooled->Deactivate();
+        runs = inside->runs;
+    }
+    EXPECT_EQ(runs, 3);  // bound afresh for each new taker, not again for the same one
+}
+
 TEST_F(CombatEntityTest, MissingLinksAreLogged) {
     auto* pool = Add<CombatEntityPoolGetter>("Pool", unit->gameObject());
     activate->entityGetter.Reset();
@@ -172,6 +193,17 @@ TEST_F(CombatEntityTest, DestroyingTheUnitDeactivatesItsActiveEntities) {
     EXPECT_EQ(unit->OnUnitDestroyed.Count(), 1u);
     tw.world().DestroyImmediate(unit->gameObject());
     EXPECT_FALSE(loose->IsActivated());
+}
+
+// A pooled entity lives outside the unit that took it and may be destroyed first: the unit's end
+// then reads nothing of it.
+TEST_F(CombatEntityTest, AnEntityDestroyedBeforeItsUnitIsNotReadAtTheUnitsEnd) {
+    auto* pooled = Make("Pooled")->AddComponent<CombatEntity>();
+    pooled->Bind(unit, pooled);
+    pooled->Activate(nullptr, false, nullptr, nullptr, false);
+    tw.world().DestroyImmediate(pooled->gameObject());
+    tw.world().DestroyImmediate(unit->gameObject());
+    tw.Step(1);
 }
 
 }  // namespace
