@@ -1,9 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
-#include <random>
-
 #include "combat/CombatTransformPointGetter.h"
+#include "core/tools/RandomSource.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -28,15 +27,17 @@ public:
         glm::vec3 o;
         for (int i = 0; i < 3; ++i) {
             const float lo = std::min(fromOffset[i], toOffset[i]), hi = std::max(fromOffset[i], toOffset[i]);
-            o[i] = lo == hi ? lo : std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(rng);
+            if (lo == hi) {
+                o[i] = lo;
+                continue;
+            }
+            // The world's seeded source, so a seeded match replays its offsets.
+            o[i] = lo + (hi - lo) * static_cast<float>(Core::RandomSource::Shared().Next(1 << 24)) / float(1 << 24);
         }
         const glm::quat space = spacePoint ? spacePoint->Rotation() : glm::quat(1, 0, 0, 0);
         return basePoint->Point() + (space * o) * offsetMultiplier;
     }
     glm::quat Rotation() override { return basePoint ? basePoint->Rotation() : glm::quat(1, 0, 0, 0); }
-
-private:
-    std::mt19937 rng{std::random_device{}()};
 };
 
 }  // namespace CombatConstructionSystem
