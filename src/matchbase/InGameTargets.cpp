@@ -70,6 +70,7 @@ void InGameTargets::Clear() {
     byNode_.clear();
     byId_.clear();
     players_.clear();
+    ++playersVersion_;
     playersList_.clear();
     dealers_.clear();
     aimables_.clear();
@@ -83,12 +84,14 @@ void InGameTargets::Clear() {
 }
 
 void InGameTargets::RegisterPlayer(IRegisteredPlayer& entity) {
+    ++playersVersion_;
     alivePlayers_.emplace_back(&entity);
     players_[entity.PlayerId()] = &entity;
     playersList_.emplace_back(&entity);
 }
 
 void InGameTargets::UnregisterPlayer(IRegisteredPlayer& entity) {
+    ++playersVersion_;
     auto it = players_.find(entity.PlayerId());
     if (it != players_.end() && it->second.Identity() == &entity) players_.erase(it);
     Erase(playersList_, &entity);

@@ -119,6 +119,9 @@ public:
 
     // The live entries, in registration order (map order for the keyed ones), as of this call.
     tsl::ordered_map<std::string, IRegisteredPlayer*> Players() const;
+    // Changes whenever a player is registered or unregistered, so an index of the players can
+    // tell when to look again.
+    uint64_t PlayersVersion() const { return playersVersion_; }
     std::vector<IRegisteredPlayer*> PlayersList() const { return Live(playersList_); }
     std::vector<IRegisteredPlayer*> AlivePlayers() const { return Live(alivePlayers_); }
     std::vector<ITargetable*> DamageablesList() const { return Live(targetables_); }
@@ -166,6 +169,7 @@ private:
 
     // Mutable: a read drops the dead entries.
     mutable tsl::ordered_map<std::string, Engine::RefTo<IRegisteredPlayer>> players_;
+    uint64_t playersVersion_ = 0;
     mutable Handles<IRegisteredPlayer> playersList_;
     mutable Handles<IRegisteredPlayer> alivePlayers_;
     mutable Handles<ITargetable> targetables_;
