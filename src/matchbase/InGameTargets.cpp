@@ -74,6 +74,7 @@ void InGameTargets::Clear() {
     playersList_.clear();
     dealers_.clear();
     aimables_.clear();
+    aimablesAsTargets_.clear();
     mobsBySpawn_.clear();
     mobsByZone_.clear();
     mobs_.clear();
@@ -177,6 +178,7 @@ void InGameTargets::UnregisterDamageable(Collider& collider) {
 
 void InGameTargets::RegisterTargetable(IDamageable& damageable) {
     aimables_[damageable.DamagableId()] = &damageable;
+    aimablesAsTargets_[&damageable] = dynamic_cast<ITargetable*>(&damageable);
     DropKillRelay(&damageable);
     if (auto* src = dynamic_cast<IKilledDamagableSource*>(&damageable)) {
         killRelays_[&damageable] = src->OnKilledDamagable().Add(this, &InGameTargets::RaiseDamageableKilled);
@@ -186,6 +188,7 @@ void InGameTargets::RegisterTargetable(IDamageable& damageable) {
 void InGameTargets::UnregisterTargetable(IDamageable& damageable) {
     auto it = aimables_.find(damageable.DamagableId());
     if (it != aimables_.end() && it->second.Identity() == &damageable) aimables_.erase(it);
+    aimablesAsTargets_.erase(&damageable);
     DropKillRelay(&damageable);
 }
 
@@ -252,6 +255,14 @@ InGameTargets::IDamageable* InGameTargets::GetDamageableById(const std::string& 
 InGameTargets::IDamageable* InGameTargets::GetTargetableById(const std::string& id) const {
     auto it = aimables_.find(id);
     return it == aimables_.end() ? nullptr : it->second.Get();
+}
+
+// Every state packet names its player's target: the cast across the interfaces is kept.
+ITargetable* InGameTargets::GetTargetableAsTargetById(const std::string& id) const {
+    IDamageable* d = GetTargetableById(id);
+    if (!d) return nullptr;
+    auto it = aimablesAsTargets_.find(d);
+    return it != aimablesAsTargets_.end() ? it->second.Get() : dynamic_cast<ITargetable*>(d);
 }
 
 IRegisteredMob* InGameTargets::GetMobBySpawnPoint(SpawnPoint spawnPoint) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tsl/ordered_map.h>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -110,6 +111,8 @@ public:
     IDamageable* GetDamageableByNode(const Engine::Transform* node) const;
     IDamageable* GetDamageableById(const std::string& id) const;
     IDamageable* GetTargetableById(const std::string& id) const;
+    // That aimable as a target (none when it is not one): the cast is made once, when it registers.
+    ITargetable* GetTargetableAsTargetById(const std::string& id) const;
     IRegisteredMob* GetMobBySpawnPoint(SpawnPoint spawnPoint) const;
     // The stored list, or a new empty one that is not stored.
     std::vector<IRegisteredMob*> GetMobsByZoneConnection(int32_t number) const;
@@ -178,6 +181,8 @@ private:
     std::map<Identity, ColliderEntry> byCollider_;
     std::map<Identity, NodeEntry> byNode_;
     mutable tsl::ordered_map<std::string, Engine::RefTo<IDamageable>> aimables_;
+    // Each registered aimable as a target, by its identity.
+    std::unordered_map<Identity, Engine::RefTo<ITargetable>> aimablesAsTargets_;
     mutable Handles<IRegisteredMob> mobs_;
     std::map<Identity, Engine::RefTo<IRegisteredMob>> mobsBySpawn_;
     mutable std::map<int32_t, Handles<IRegisteredMob>> mobsByZone_;
