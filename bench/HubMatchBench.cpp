@@ -5,8 +5,15 @@
 // match is known beside the offline training match (training_match_bench). The cost of one world's
 // frame and the memory of one world tell how a match grows with its players:
 //   hub_match_bench 2 5 10 20 40
+// Under callgrind only the timed match is counted when collection starts off:
+//   valgrind --tool=callgrind --collect-atstart=no build/bench/hub_match_bench 20
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -95,7 +102,9 @@ void BM_HubMatch(benchmark::State& state) {
             }
             state.ResumeTiming();
             const auto wallStart = std::chrono::steady_clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             hub.StepUntil([&] { return AliveOnFirstClient(hub) <= 1; }, kMaxFrames);
+            CALLGRIND_TOGGLE_COLLECT;
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
             state.PauseTiming();
             {

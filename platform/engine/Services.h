@@ -20,7 +20,6 @@ class World;
 class Services {
   public:
     Services() = default;
-    // Its slots point into its own map.
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
     static Services& Of(World& world);
@@ -29,44 +28,39 @@ class Services {
     void Bind(std::shared_ptr<I> service) {
         static_assert(std::is_base_of_v<Service, I>, "a service derives from Engine::Service");
         if (!service) return;
-        Entry& e = entries_[std::type_index(typeid(I))];
+        Entry& e = EntryOf<I>();
         e.name = FullTypeName<I>();
         e.service = service.get();
         e.owner = std::move(service);
         e.bound = true;
-        Remember(detail::TypeSlot<I>(), &e);
     }
     template <class I>
     void Unbind() {
         entries_.erase(std::type_index(typeid(I)));
-        Remember(detail::TypeSlot<I>(), nullptr);
+        if (const size_t slot = detail::TypeSlot<I>(); slot < bySlot_.size()) bySlot_[slot] = nullptr;
     }
     template <class I>
     bool IsBound() const {
-        const auto it = entries_.find(std::type_index(typeid(I)));
-        return it != entries_.end() && it->second.bound;
+        const Entry* e = Find<I>();
+        return e && e->bound;
     }
     template <class I>
     I& Get() {
-        // Asked many times a frame: by the type's slot, the map only the first time.
-        const size_t slot = detail::TypeSlot<I>();
-        if (slot < bySlot_.size() && bySlot_[slot]) return *static_cast<I*>(bySlot_[slot]->service);
-        Entry& e = entries_[std::type_index(typeid(I))];
+        Entry& e = EntryOf<I>();
         if (!e.owner) {
             auto neutral = std::make_shared<I>();
             e.name = FullTypeName<I>();
             e.service = neutral.get();
             e.owner = std::move(neutral);
         }
-        Remember(slot, &e);
         return *static_cast<I*>(e.service);
     }
     // The bound service, to wrap in another; null while none is bound.
     template <class I>
     std::shared_ptr<I> Shared() const {
-        const auto it = entries_.find(std::type_index(typeid(I)));
-        if (it == entries_.end() || !it->second.bound) return nullptr;
-        return std::shared_ptr<I>(it->second.owner, static_cast<I*>(it->second.service));
+        const Entry* e = Find<I>();
+        if (!e || !e->bound) return nullptr;
+        return std::shared_ptr<I>(e->owner, static_cast<I*>(e->service));
     }
     // The full names of the interfaces bound in this world.
     std::vector<std::string> Bound() const;
@@ -78,12 +72,26 @@ class Services {
         std::shared_ptr<void> owner;
         bool bound = false;
     };
-    void Remember(size_t slot, Entry* entry) {
+    // Services are asked for many times a frame: each interface's entry is found by its type slot,
+    // the map (whose nodes stay put) keeping the entries and their order.
+    template <class I>
+    Entry& EntryOf() {
+        const size_t slot = detail::TypeSlot<I>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return *bySlot_[slot];
+        Entry& e = entries_[std::type_index(typeid(I))];
         if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
-        bySlot_[slot] = entry;
+        bySlot_[slot] = &e;
+        return e;
     }
+    template <class I>
+    const Entry* Find() const {
+        const size_t slot = detail::TypeSlot<I>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return bySlot_[slot];
+        const auto it = entries_.find(std::type_index(typeid(I)));
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+
     std::map<std::type_index, Entry> entries_;
-    // The entries by type slot (map entries stay where they are until erased).
     std::vector<Entry*> bySlot_;
 };
 

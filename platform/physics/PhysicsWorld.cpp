@@ -210,8 +210,20 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
 
 }  // namespace
 
+namespace {
+// The library's default pools hold 4,096 manifolds and collision algorithms, about 4.4 MB written
+// through at creation, in every world. Our queries and trigger tests hold only a few of either at
+// once (each contact test frees its own), and a full pool hands out heap memory instead.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 struct PhysicsWorld::Impl {
-    std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>();
+    std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
     std::unique_ptr<btCollisionWorld> world =

@@ -198,8 +198,7 @@ void WireMatchNetworking() {
     };
     stream.findTargetable = [](const std::string& id) -> Quillory::Match::ITargetable* {
         const auto* targets = Quillory::Match::InGameTargets::Instance();
-        return targets ? dynamic_cast<Quillory::Match::ITargetable*>(targets->GetTargetableById(id))
-                       : nullptr;
+        return targets ? targets->GetTargetableAsTargetById(id) : nullptr;
     };
 
     auto& bad = BadConnectionControllerUI::GetDefaults();

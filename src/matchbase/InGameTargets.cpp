@@ -70,9 +70,11 @@ void InGameTargets::Clear() {
     byNode_.clear();
     byId_.clear();
     players_.clear();
+    ++playersVersion_;
     playersList_.clear();
     dealers_.clear();
     aimables_.clear();
+    aimablesAsTargets_.clear();
     mobsBySpawn_.clear();
     mobsByZone_.clear();
     mobs_.clear();
@@ -83,12 +85,14 @@ void InGameTargets::Clear() {
 }
 
 void InGameTargets::RegisterPlayer(IRegisteredPlayer& entity) {
+    ++playersVersion_;
     alivePlayers_.emplace_back(&entity);
     players_[entity.PlayerId()] = &entity;
     playersList_.emplace_back(&entity);
 }
 
 void InGameTargets::UnregisterPlayer(IRegisteredPlayer& entity) {
+    ++playersVersion_;
     auto it = players_.find(entity.PlayerId());
     if (it != players_.end() && it->second.Identity() == &entity) players_.erase(it);
     Erase(playersList_, &entity);
@@ -174,6 +178,7 @@ void InGameTargets::UnregisterDamageable(Collider& collider) {
 
 void InGameTargets::RegisterTargetable(IDamageable& damageable) {
     aimables_[damageable.DamagableId()] = &damageable;
+    aimablesAsTargets_[&damageable] = dynamic_cast<ITargetable*>(&damageable);
     DropKillRelay(&damageable);
     if (auto* src = dynamic_cast<IKilledDamagableSource*>(&damageable)) {
         killRelays_[&damageable] = src->OnKilledDamagable().Add(this, &InGameTargets::RaiseDamageableKilled);
@@ -183,6 +188,7 @@ void InGameTargets::RegisterTargetable(IDamageable& damageable) {
 void InGameTargets::UnregisterTargetable(IDamageable& damageable) {
     auto it = aimables_.find(damageable.DamagableId());
     if (it != aimables_.end() && it->second.Identity() == &damageable) aimables_.erase(it);
+    aimablesAsTargets_.erase(&damageable);
     DropKillRelay(&damageable);
 }
 
@@ -249,6 +255,14 @@ InGameTargets::IDamageable* InGameTargets::GetDamageableById(const std::string& 
 InGameTargets::IDamageable* InGameTargets::GetTargetableById(const std::string& id) const {
     auto it = aimables_.find(id);
     return it == aimables_.end() ? nullptr : it->second.Get();
+}
+
+// Every state packet names its player's target: the cast across the interfaces is kept.
+ITargetable* InGameTargets::GetTargetableAsTargetById(const std::string& id) const {
+    IDamageable* d = GetTargetableById(id);
+    if (!d) return nullptr;
+    auto it = aimablesAsTargets_.find(d);
+    return it != aimablesAsTargets_.end() ? it->second.Get() : dynamic_cast<ITargetable*>(d);
 }
 
 IRegisteredMob* InGameTargets::GetMobBySpawnPoint(SpawnPoint spawnPoint) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tsl/ordered_map.h>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -110,6 +111,8 @@ public:
     IDamageable* GetDamageableByNode(const Engine::Transform* node) const;
     IDamageable* GetDamageableById(const std::string& id) const;
     IDamageable* GetTargetableById(const std::string& id) const;
+    // That aimable as a target (none when it is not one): the cast is made once, when it registers.
+    ITargetable* GetTargetableAsTargetById(const std::string& id) const;
     IRegisteredMob* GetMobBySpawnPoint(SpawnPoint spawnPoint) const;
     // The stored list, or a new empty one that is not stored.
     std::vector<IRegisteredMob*> GetMobsByZoneConnection(int32_t number) const;
@@ -119,6 +122,9 @@ public:
 
     // The live entries, in registration order (map order for the keyed ones), as of this call.
     tsl::ordered_map<std::string, IRegisteredPlayer*> Players() const;
+    // Changes whenever a player is registered or unregistered, so an index of the players can
+    // tell when to look again.
+    uint64_t PlayersVersion() const { return playersVersion_; }
     std::vector<IRegisteredPlayer*> PlayersList() const { return Live(playersList_); }
     std::vector<IRegisteredPlayer*> AlivePlayers() const { return Live(alivePlayers_); }
     std::vector<ITargetable*> DamageablesList() const { return Live(targetables_); }
@@ -166,6 +172,7 @@ private:
 
     // Mutable: a read drops the dead entries.
     mutable tsl::ordered_map<std::string, Engine::RefTo<IRegisteredPlayer>> players_;
+    uint64_t playersVersion_ = 0;
     mutable Handles<IRegisteredPlayer> playersList_;
     mutable Handles<IRegisteredPlayer> alivePlayers_;
     mutable Handles<ITargetable> targetables_;
@@ -174,6 +181,8 @@ private:
     std::map<Identity, ColliderEntry> byCollider_;
     std::map<Identity, NodeEntry> byNode_;
     mutable tsl::ordered_map<std::string, Engine::RefTo<IDamageable>> aimables_;
+    // Each registered aimable as a target, by its identity.
+    std::unordered_map<Identity, Engine::RefTo<ITargetable>> aimablesAsTargets_;
     mutable Handles<IRegisteredMob> mobs_;
     std::map<Identity, Engine::RefTo<IRegisteredMob>> mobsBySpawn_;
     mutable std::map<int32_t, Handles<IRegisteredMob>> mobsByZone_;

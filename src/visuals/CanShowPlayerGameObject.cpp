@@ -1,6 +1,7 @@
 #include "visuals/CanShowPlayerGameObject.h"
 
 #include "combat/CombatFields.h"
+#include "match/player/entity/PlayerBaseEntity.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
@@ -11,7 +12,15 @@ void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
         .Ref("mainObject", &CanShowPlayerGameObject::mainObject);
 }
 
+// The grass fade binds every frame: a handler that already follows the player only checks its
+// object, so the object does not go off and on again.
 void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
+    if (handler_ && unit && handler_->Target() == mainObject.Get()) {
+        if (auto* player = dynamic_cast<Match::PlayerBaseEntity*>(unit); player && handler_->Follows(*player)) {
+            handler_->Refresh();
+            return;
+        }
+    }
     if (handler_) handler_->Stop(false);
     handler_ = std::make_unique<HandleNeedVisibleGameObject>(mainObject.Get());
     handler_->Bind(unit);

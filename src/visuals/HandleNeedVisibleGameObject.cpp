@@ -33,6 +33,10 @@ void HandleNeedVisibleGameObject::Follow(Match::PlayerBaseEntity* player) {
     token_ = s->AddChangedHandler([this] { Refresh(); });
 }
 
+bool HandleNeedVisibleGameObject::Follows(const Match::PlayerBaseEntity& player) const {
+    return bound_ && token_ && owner_.Get() == &player && followedView_ && followedView_.Get() == player.characterView.Get();
+}
+
 // The state lives in the view: once the view is gone there is nothing to leave.
 void HandleNeedVisibleGameObject::Leave() {
     if (token_) {

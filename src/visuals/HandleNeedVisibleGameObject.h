@@ -33,6 +33,9 @@ public:
 
     Match::PlayerBaseEntity* Owner() const { return owner_.Get(); }
     bool IsBound() const { return bound_; }
+    // Bound to this player and following the state of its current view: binding it again changes nothing.
+    bool Follows(const Match::PlayerBaseEntity& player) const;
+    Engine::GameObject* Target() const { return target_.Get(); }
 
 protected:
     // The owner's state, while its character view lives.

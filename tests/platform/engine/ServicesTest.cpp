@@ -56,6 +56,9 @@ TEST(Services, AnUnboundServiceAnswersNeutrallyAndABindingIsPerWorldReplacedAndD
     EXPECT_TRUE(A.Bound().empty());
     EXPECT_EQ(A.Shared<IGreeting>(), nullptr);
     EXPECT_EQ(A.Get<IGreeting>().Greet(), "neutral");
+    A.Bind<IGreeting>(std::make_shared<Greeting>("back", &destroyed));
+    EXPECT_EQ(A.Get<IGreeting>().Greet(), "back") << "a binding after an unbinding is found again";
+    EXPECT_EQ(A.Bound().size(), 1u);
 }
 
 TEST(Services, TheWorldDropsItsServicesWhenItGoes) {

@@ -185,6 +185,35 @@ TEST_F(InGameTargetsTest, RelaysShotsOncePerDealerIdAndKillsOfAimables) {
     EXPECT_EQ(shots, 1);
 }
 
+// The state packets find their targets as targets: the same answer as a cast of the aimable.
+TEST_F(InGameTargetsTest, AnAimableIsFoundAsATargetOnlyWhileRegisteredAndOnlyWhenItIsOne) {
+    struct TargetDamageable : FakeDamageable, ITargetable {
+        using FakeDamageable::FakeDamageable;
+        IDamageable* Damageable() const override { return const_cast<TargetDamageable*>(this); }
+        void EnableTargetMark(bool) override {}
+        glm::vec3 AimPoint() const override { return {}; }
+    };
+    TargetDamageable t("t"), again("t");
+    FakeDamageable plain("plain");
+    reg.RegisterTargetable(t);
+    reg.RegisterTargetable(plain);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::pair<std::string, ITargetable*>> found;
+    };
+    const Step steps[] = {
+        {"registered", [] {}, {{"t", &t}, {"plain", nullptr}, {"", nullptr}, {"none", nullptr}}},
+        {"another takes the id", [&] { reg.RegisterTargetable(again); }, {{"t", &again}}},
+        {"the first leaves: the id stays with the other", [&] { reg.UnregisterTargetable(t); }, {{"t", &again}}},
+        {"the other leaves", [&] { reg.UnregisterTargetable(again); }, {{"t", nullptr}}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        for (const auto& [id, target] : s.found) EXPECT_EQ(reg.GetTargetableAsTargetById(id), target) << s.what << ": " << id;
+    }
+}
+
 TEST(InGameTargetsLifetime, DestroyedRegistryLeavesNoInstanceNoHookAndNoRelay) {
     Testing::TestWorld tw;
     auto* go = tw.world().CreateGameObject("Targets");

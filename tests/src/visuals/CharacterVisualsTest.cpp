@@ -235,6 +235,46 @@ TEST_F(CharacterVisualsTest, HandlersFollowTheirOwnersDeathAndGrassAndForgetAFor
     });
 }
 
+// The grass fade binds the shown objects every frame: binding the same player again must neither
+// switch the object off and on nor lose the player's changes.
+TEST_F(CharacterVisualsTest, BindingTheSamePlayerAgainKeepsTheObjectAndItsFollowing) {
+    struct Disables : Engine::Behaviour {
+        int count = 0;
+        void OnDisable() override { ++count; }
+    };
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        auto* holder = w.CreateGameObject("Trail")->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerGameObject>();
+        holder->mainObject = w.CreateGameObject("TrailObject");
+        auto* disables = holder->mainObject->AddComponent<Disables>();
+        PlayerBaseEntity& me = P(0, 0);
+        PlayerBaseEntity& enemy = P(0, 1);
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            bool active;
+            int disables;
+        };
+        const Step steps[] = {
+            {"bound to the enemy", [&] { holder->Bind(&enemy); }, true, 0},
+            {"bound to it again, twice", [&] { holder->Bind(&enemy); holder->Bind(&enemy); }, true, 0},
+            {"enemy dies", [&] { enemy.Killed.Raise("p1"); }, false, 1},
+            {"bound to it again while dead", [&] { holder->Bind(&enemy); }, false, 1},
+            {"enemy respawns", [&] { enemy.Respawned.Raise(); }, true, 1},
+            // No longer following: bound afresh.
+            {"shown by hand, then bound again", [&] { holder->SetVisible(true); holder->Bind(&enemy); }, true, 2},
+            {"bound to me: a new owner", [&] { holder->Bind(&me); }, true, 3},
+            {"the former owner dies", [&] { enemy.Killed.Raise("p1"); }, true, 3},
+            {"I die", [&] { me.Killed.Raise("p2"); }, false, 4},
+        };
+        for (const Step& s : steps) {
+            s.act();
+            EXPECT_EQ(holder->mainObject->activeSelf(), s.active) << s.what;
+            EXPECT_EQ(disables->count, s.disables) << s.what;
+        }
+    });
+}
+
 TEST_F(CharacterVisualsTest, ParticleHandlersStopClearOrMoveLayerAndOneShotsSkipAHiddenOwner) {
     using Quillory::CharacterVisualManager::HandleNeedVisibleParticle;
     rig.On(0, [&] {

@@ -113,14 +113,36 @@ void PlayerNetworkController::OnWeaponShot(int32_t weaponId, Bullet bullet, glm:
 
 bool PlayerNetworkController::IsOwnerView() const { return view && view->IsMine(); }
 
-INetworkPlayer* PlayerNetworkController::GetPlayerByViewId(int32_t viewId) const {
-    InGameTargets* reg = viewId < 0 || !world() ? nullptr : InGameTargets::Of(*world());
-    if (!reg) return nullptr;
-    for (const auto& [id, p] : reg->Players()) {
+INetworkPlayer* PlayerNetworkController::FindPlayerByViewId(const InGameTargets& registry, int32_t viewId) {
+    for (const auto& [id, p] : registry.Players()) {
         auto* player = dynamic_cast<INetworkPlayer*>(p);
         if (player && player->ViewId() == viewId) return player;
     }
     return nullptr;
+}
+
+// Every received shot asks for its target: the index keeps that from walking all players. A view id
+// given after the index was built is found by the walk, which then builds it again.
+INetworkPlayer* PlayerNetworkController::GetPlayerByViewId(int32_t viewId) const {
+    InGameTargets* reg = viewId < 0 || !world() ? nullptr : InGameTargets::Of(*world());
+    if (!reg) return nullptr;
+    auto& s = world()->Statics<PlayerNetworkController>();
+    const auto rebuild = [&] {
+        s.byViewId.clear();
+        for (const auto& [id, p] : reg->Players()) {
+            if (auto* player = dynamic_cast<INetworkPlayer*>(p)) s.byViewId.try_emplace(player->ViewId(), player);
+        }
+        s.playersVersion = reg->PlayersVersion();
+        s.built = true;
+    };
+    if (!s.built || s.playersVersion != reg->PlayersVersion()) rebuild();
+    if (auto it = s.byViewId.find(viewId); it != s.byViewId.end()) {
+        INetworkPlayer* p = it->second.Get();
+        if (p && p->ViewId() == viewId) return p;
+    }
+    INetworkPlayer* found = FindPlayerByViewId(*reg, viewId);
+    if (found) rebuild();
+    return found;
 }
 
 std::optional<glm::vec3> PlayerNetworkController::PlayerPosition(int32_t viewId) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -31,6 +32,7 @@ class IDamageDealer;
 namespace Quillory::Match {
 
 class INetworkPlayer;
+class InGameTargets;
 class INetworkWeapon;
 class ITargetable;
 class PlayerSynchStream;
@@ -46,6 +48,14 @@ public:
     static constexpr float kAimCorrection = 0.8f;
 
     static void Register(Engine::ComponentRegistry& registry);
+
+    // The registry's players by view id (the first in the registry's order), built again when the
+    // registry's players change; each hit is checked against the player's id.
+    struct Statics {
+        uint64_t playersVersion = 0;
+        bool built = false;
+        std::unordered_map<int32_t, Engine::RefTo<INetworkPlayer>> byViewId;
+    };
 
     // What the controller needs of other parts, set by the configurator.
     struct Links {
@@ -120,6 +130,7 @@ public:
 
 private:
     bool IsOwnerView() const;
+    static INetworkPlayer* FindPlayerByViewId(const InGameTargets& registry, int32_t viewId);
     int32_t DealerActor(const std::string& dealerId) const;
     std::optional<glm::vec3> PlayerPosition(int32_t viewId) const;
     bool Accept(uint8_t code, const Realtime::RealtimeArgs& args);

@@ -7,6 +7,7 @@
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
+#include "matchbase/IRegisteredUnits.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
 #include "matchbase/RealtimeRpcCode.h"
@@ -56,6 +57,11 @@ struct FakeNetPlayer : INetworkPlayer {
     INetworkWeapon* CurrentWeapon() override { return &weapon; }
     INetworkWeapon* WeaponById(int32_t w) override { return w == weapon.id ? &weapon : nullptr; }
     Engine::Transform* mainTransform() const override { return t; }
+};
+
+struct RegisteredNetPlayer : FakeNetPlayer, IRegisteredPlayer {
+    std::string PlayerId() const override { return id; }
+    CombatConstructionSystem::IDamageable* Damageable() override { return nullptr; }
 };
 
 struct FakeTargetDamageable : CombatConstructionSystem::IDamageable, ITargetable {
@@ -512,3 +518,40 @@ TEST_F(PlayerNetworkControllerTest, PeerEffectsPassOnlyWithKnownPoolRecords) {
 }
 
 }  // namespace
+
+// Every received shot looks its target up by view id: the registry's first player with that id,
+// however the players and their ids change between lookups.
+TEST_F(PlayerNetworkControllerTest, PlayersAreFoundByViewIdAsTheRegistryChanges) {
+    On(0, [&] {
+        PlayerNetworkController& ctrl = Ctrl(0, 1);
+        InGameTargets& reg = *InGameTargets::Of(Engine::World::Current());
+        RegisteredNetPlayer a, b, c, d, e;
+        a.id = "a", a.viewId = 11;
+        b.id = "b", b.viewId = 12;
+        c.id = "c";
+        d.id = "d", d.viewId = 12;
+        e.id = "e", e.viewId = 11;
+        reg.RegisterPlayer(a);
+        reg.RegisterPlayer(b);
+        reg.RegisterPlayer(c);
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            std::vector<std::pair<int32_t, INetworkPlayer*>> found;
+        };
+        const Step steps[] = {
+            {"registered", [] {}, {{11, &a}, {12, &b}, {13, nullptr}, {-1, nullptr}}},
+            {"a view id given after registering", [&] { c.viewId = 13; }, {{13, &c}, {11, &a}}},
+            {"an id that moves to another view", [&] { b.viewId = 14; }, {{12, nullptr}, {14, &b}}},
+            {"a player that leaves", [&] { reg.UnregisterPlayer(b); }, {{14, nullptr}, {13, &c}}},
+            {"a new player with a free id", [&] { reg.RegisterPlayer(d); }, {{12, &d}}},
+            {"a second player with a taken id: the first keeps it", [&] { reg.RegisterPlayer(e); }, {{11, &a}}},
+            {"the first leaves: the second has it", [&] { reg.UnregisterPlayer(a); }, {{11, &e}, {12, &d}}},
+        };
+        for (const Step& s : steps) {
+            s.act();
+            for (const auto& [viewId, player] : s.found) EXPECT_EQ(ctrl.GetPlayerByViewId(viewId), player) << s.what << ": " << viewId;
+        }
+        for (auto* p : {&c, &d, &e}) reg.UnregisterPlayer(*p);
+    });
+}
