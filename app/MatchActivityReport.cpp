@@ -50,20 +50,6 @@ std::string KindOf(const Engine::Component& c) {
     return name;
 }
 
-// A kit execution's kind: "Projectile" for the projectile execution, "TargetCacher" for the cacher.
-std::string ExecutionKind(const Engine::Component& c) {
-    std::string name = KindOf(c);
-    if (name.rfind("Combat", 0) == 0 && name.size() > 6) name.erase(0, 6);
-    for (const char* suffix : {"Execution", "Excecution", "Executon"}) {
-        const std::string s(suffix);
-        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
-            name.resize(name.size() - s.size());
-            break;
-        }
-    }
-    return name;
-}
-
 std::string Counts(const std::map<std::string, int32_t>& m) {
     if (m.empty()) return "none";
     std::ostringstream out;
@@ -104,7 +90,7 @@ void MatchActivityReport::Begin(Engine::World& world) {
     world.Get<CombatConstructionSystem::CombatExecutionWatch>().BodyRan.Add(
         key, [this](const CombatConstructionSystem::CombatExecution& e) {
             ++kitTotal_;
-            ++kitRuns_[ExecutionKind(e)];
+            kitKinds_.insert(std::type_index(typeid(e)));
         }).Detach();
     subscribed_ = true;
 }
@@ -186,6 +172,6 @@ std::string MatchActivityReport::Line() const {
     out << "activity: doors opened " << doorsOpened_ << ", traps fired " << Counts(trapsFired_) << ", mobs killed "
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
-        << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " of " << kitRuns_.size() << " kinds";
+        << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " of " << kitKinds_.size() << " kinds";
     return out.str();
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -44,8 +45,8 @@ private:
     std::vector<Watched> traps_;
     std::map<std::string, int32_t> trapsFired_;
     std::map<std::string, int32_t> componentKinds_;
-    // Bodies of the combat kit's executions, by kind.
-    std::map<std::string, int32_t> kitRuns_;
+    // Bodies of the combat kit's executions run, and their classes: the line gives the count of each.
+    std::set<std::type_index> kitKinds_;
     int32_t kitTotal_ = 0;
     struct Shield {
         Engine::Ref<Engine::Component> component;
