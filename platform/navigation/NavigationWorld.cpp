@@ -259,7 +259,7 @@ bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_
 
 bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
     path.ClearCorners();
-    const glm::vec3 extents(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
+    const glm::vec3 extents = PathEndExtents();
     auto start = Nearest(source, extents, areaMask);
     auto end = Nearest(target, extents, areaMask);
     if (!start || !end) return false;
@@ -288,6 +288,11 @@ bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t 
     return true;
 }
 
+// A path's ends are found within this box; the reachability answers are keyed by the polygons it finds.
+glm::vec3 NavigationWorld::PathEndExtents() const {
+    return glm::vec3(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
+}
+
 bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask) {
     NavMeshPath probe;
     // A search over a mesh of at most kMaxPolys polygons never runs out of nodes (4096) or of path
@@ -295,7 +300,7 @@ bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMa
     if (polygonCount_ > kMaxPolys) {
         return CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
     }
-    const glm::vec3 extents(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
+    const glm::vec3 extents = PathEndExtents();
     const auto start = Nearest(source, extents, areaMask);
     const auto end = Nearest(target, extents, areaMask);
     if (!start || !end) return false;

@@ -75,6 +75,7 @@ public:
 
 private:
     bool Rebuild();
+    glm::vec3 PathEndExtents() const;
     // Drops the answers of an older mesh.
     void KeepAnswersOfThisMesh();
     struct Impl;
