@@ -238,8 +238,11 @@ void WirePickableSight() {
 // The traps' bot obstacles, the trap buttons near the bots' trigger volumes and the grass a bot
 // walks into.
 void WireSceneSenses() {
+    // The trap's reference may name the obstacle's object, whose first component is its volume.
     Quillory::Match::BaseSceneTrap::S().defaults.setBotObstacleActive = [](Engine::Component& obstacle, bool on) {
-        if (auto* o = dynamic_cast<BaseBotDynamicObstacle*>(&obstacle)) o->SetActive(on);
+        auto* o = dynamic_cast<BaseBotDynamicObstacle*>(&obstacle);
+        if (!o) o = obstacle.GetComponent<BaseBotDynamicObstacle>();
+        if (o) o->SetActive(on);
     };
     // The trigger's reference may name the button's object rather than the button itself.
     using Quillory::Match::ActivateTrapButton;

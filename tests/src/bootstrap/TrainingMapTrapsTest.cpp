@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bots/ActiveBotDynamicObstacle.h"
+#include "bots/BaseBotDynamicObstacle.h"
 #include "bots/EnemyInsideColliderBotDecisionCondition.h"
 #include "bots/PassiveBotDynamicObstacle.h"
 #include "bots/TrapButtonBotTrigger.h"
@@ -12,6 +13,7 @@
 #include "match/world/traps/FlameTurretActiveSceneTrap.h"
 #include "match/world/traps/GroupActiveSceneTrap.h"
 #include "match/world/traps/SawActiveSceneTrap.h"
+#include "match/world/traps/SawSceneTrap.h"
 #include "match/world/traps/SceneTrapDamageCollider.h"
 #include "match/world/traps/SpinnerActiveSceneTrap.h"
 #include "match/world/traps/TurretActivationSceneTrap.h"
@@ -69,16 +71,27 @@ TEST_F(TrainingMapTraps, TheTrapsRegisterByIdTheirButtonAndBotTriggerAndTheGrass
     ASSERT_EQ(spikes[0]->Buttons().size(), 1u);
     ActivateTrapButton* button = spikes[0]->Buttons()[0];
     ASSERT_EQ(system->Groups.size(), 1u);
-    ASSERT_EQ(system->Groups[0].traps.size(), 1u);
+    ASSERT_EQ(system->Groups[0].traps.size(), 2u) << "the automatic spikes and the automatic saw";
     auto* automatic = dynamic_cast<SpikesSceneTrap*>(system->Groups[0].traps[0].Get());
+    auto* autoSaw = dynamic_cast<SawSceneTrap*>(system->Groups[0].traps[1].Get());
     ASSERT_NE(automatic, nullptr);
+    ASSERT_NE(autoSaw, nullptr);
     EXPECT_FALSE(automatic->Started()) << "before the match starts";
+    EXPECT_FALSE(autoSaw->Started() || autoSaw->IsDamaging) << "a saw is inert before the match starts";
+    ASSERT_TRUE(autoSaw->botDynamicObstacle) << "the saw's template names its own obstacle";
+    auto* sawObstacle = autoSaw->botDynamicObstacle->GetComponent<BotAI::BaseBotDynamicObstacle>();
+    ASSERT_NE(sawObstacle, nullptr);
+    EXPECT_TRUE(sawObstacle->navMeshObstacle);
+    EXPECT_FALSE(sawObstacle->IsActive());
 
     // The match start starts the traps, through the mode's link.
     const auto& start = Quillory::Modes::BaseGameModeController::S().defaults.startTraps;
     ASSERT_TRUE(start);
     start();
     EXPECT_TRUE(automatic->Started());
+    // The saw hurts at once, also while its start delay runs, and the bots walk round it.
+    EXPECT_TRUE(autoSaw->Started() && autoSaw->IsDamaging);
+    EXPECT_TRUE(sawObstacle->IsActive());
 
     // The bots read the button through their trigger volume.
     auto* trigger = tw.world().FindObjectOfType<BotAI::TrapButtonBotTrigger>();
