@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchClients.h"
+#include "match/controls/JoyctickBlockWindow.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "modes/BaseGameModeController.h"
@@ -56,11 +57,15 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(match.JoinNewGame(i, "duo-road", TeamOf(i), kUsers[i], players, kMap));
 
     // The spawn-zone choice shows on every client; each team has one main chooser.
-    std::vector<bool> shown(4, false), chooser(4, false);
+    std::vector<bool> shown(4, false), chooser(4, false), stickBlocked(4, false);
     ASSERT_TRUE(match.Await([&] {
         match.Every([&](size_t i) {
             auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
-            if (selector && selector->container && selector->container->activeSelf()) shown[i] = true;
+            if (selector && selector->container && selector->container->activeSelf()) {
+                shown[i] = true;
+                // The open choice holds the movement stick still.
+                if (Quillory::Match::JoyctickBlockWindow::IsAnyOpen()) stickBlocked[i] = true;
+            }
             if (selector && selector->roleAssigned) chooser[i] = selector->isMainChooser;
             return true;
         });
@@ -76,6 +81,11 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
         });
     }, std::chrono::seconds(120)));
     EXPECT_EQ(shown, std::vector<bool>(4, true));
+    EXPECT_EQ(stickBlocked, std::vector<bool>(4, true));
+    match.Every([&](size_t i) {
+        EXPECT_FALSE(Quillory::Match::JoyctickBlockWindow::IsAnyOpen()) << "client " << i << ": the closed choice frees the stick";
+        return true;
+    });
     EXPECT_NE(chooser[0], chooser[1]);
     EXPECT_NE(chooser[2], chooser[3]);
 

@@ -15,6 +15,7 @@
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
 #include "match/world/SpawnSystemController.h"
+#include "modes/GameModeHealthRegeneration.h"
 #include "modes/GemsGrabGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/GemsGrabMatchResultsUI.h"
@@ -129,6 +130,34 @@ TEST(GemsGrabRoad, TwoTeamsOfTwoPlayTheShippedMapToTheResult) {
             return c && c->IsMatchStarted();
         });
     }, std::chrono::seconds(30)));
+
+    // The map's regeneration heals a hurt player back to full once it has been left alone: the second
+    // player takes 40 % of its health (once its spawn guard lets a hit through) and its own client
+    // heals it in steps.
+    {
+        ASSERT_TRUE(match.Await([&] {
+            Engine::World::Scope s(match.World(1).world());
+            PlayerBaseEntity* me = match.Player(1, kUsers[1]);
+            if (!me) return false;
+            me->ApplyDamage(me->MaxHealth() * 0.4f, nullptr, nullptr);
+            return me->CurrentHealth() < me->MaxHealth();
+        }, std::chrono::seconds(10)));
+        auto* regeneration = [&] {
+            Engine::World::Scope s(match.World(1).world());
+            return match.World(1).world().FindObjectOfType<Quillory::Modes::GameModeHealthRegeneration>();
+        }();
+        ASSERT_NE(regeneration, nullptr);
+        EXPECT_TRUE(regeneration->IsRegenerating(kUsers[1]));
+        // It ends once a step finds the player at full health.
+        ASSERT_TRUE(match.Await([&] {
+            Engine::World::Scope s(match.World(1).world());
+            return !regeneration->IsRegenerating(kUsers[1]);
+        }, std::chrono::seconds(30)));
+        Engine::World::Scope s(match.World(1).world());
+        PlayerBaseEntity* me = match.Player(1, kUsers[1]);
+        ASSERT_NE(me, nullptr);
+        EXPECT_GE(me->CurrentHealth(), me->MaxHealth());
+    }
 
     // Client i moves its own player onto the nearest gem, frame by frame.
     auto fetch = [&](size_t i) {
