@@ -5,6 +5,8 @@
 #include "MatchClients.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerMovementSynchAdaptive.h"
+#include "match/player/network/PlayerMovementSynchPrediction1.h"
+#include "match/player/network/PlayerMovementSynchPrediction2.h"
 #include "match/player/network/PlayerMovementSynchZTLike.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/network/PlayerSynchStream.h"
@@ -64,7 +66,7 @@ TEST_F(PlayerStreamWiringTest, TheTemplatesStreamIsLinkedToItsPlayerAndSynchroni
         EXPECT_EQ(stream->view, e->GetComponent<Realtime::RealtimeView>());
         EXPECT_EQ(e->GetComponent<PlayerNetworkController>()->synchStream, stream);
         // Each listed type reaches the synchroniser of that class, all taken up by the stream.
-        ASSERT_EQ(stream->synchControllersList.size(), 3u);
+        ASSERT_EQ(stream->synchControllersList.size(), 5u);
         for (const auto& pair : stream->synchControllersList) {
             ASSERT_NE(pair.synchController, nullptr) << int(pair.synchType);
             EXPECT_EQ(stream->Synchroniser(pair.synchType), pair.synchController) << int(pair.synchType);
@@ -74,7 +76,11 @@ TEST_F(PlayerStreamWiringTest, TheTemplatesStreamIsLinkedToItsPlayerAndSynchroni
         EXPECT_FLOAT_EQ(adaptive->positionSyncSpeedMultiplier, 0.85f);
         EXPECT_NE(dynamic_cast<PlayerMovementSynchZTLike*>(stream->Synchroniser(MovementSynchType::ZTLike)),
                   nullptr);
-        EXPECT_EQ(stream->Synchroniser(MovementSynchType::Prediction1), nullptr);
+        auto* first = dynamic_cast<PlayerMovementSynchPrediction1*>(stream->Synchroniser(MovementSynchType::Prediction1));
+        auto* second = dynamic_cast<PlayerMovementSynchPrediction2*>(stream->Synchroniser(MovementSynchType::Prediction2));
+        ASSERT_TRUE(first && second);
+        EXPECT_FLOAT_EQ(first->positionPredictionTime, 0.5f);
+        EXPECT_FLOAT_EQ(second->positionLagPredictionMultiplier, 2.5f);
     }
 }
 
@@ -103,6 +109,12 @@ TEST_F(PlayerStreamWiringTest, NothingStreamsBeforePlayStartsThenTheCopyFollowsT
     EXPECT_LT(glm::distance(match.Player(1, "u2")->mainTransform()->position(),
                             glm::vec3(0, 0, 5)),
               0.01f);
+    // The two prediction synchronisers hear every packet too: with the owner at rest, both aim at it.
+    for (MovementSynchType type : {MovementSynchType::Prediction1, MovementSynchType::Prediction2}) {
+        PlayerMovementSynch* other = StreamOf(*Copy())->Synchroniser(type);
+        ASSERT_NE(other, nullptr) << int(type);
+        EXPECT_LT(glm::distance(other->TargetPosition(), goal), 0.1f) << int(type);
+    }
     // The inactive snapshot synchroniser only waits for a reset.
     auto* zt =
         dynamic_cast<PlayerMovementSynchZTLike*>(StreamOf(*Copy())->Synchroniser(MovementSynchType::ZTLike));
