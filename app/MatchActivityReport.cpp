@@ -92,6 +92,8 @@ void MatchActivityReport::Begin(Engine::World& world) {
             ++kitTotal_;
             kitKinds_.insert(std::type_index(typeid(e)));
         }).Detach();
+    world.Get<CombatConstructionSystem::CombatExecutionWatch>().Received.Add(
+        key, [this](const CombatConstructionSystem::CombatExecution&) { ++kitReceived_; }).Detach();
     subscribed_ = true;
 }
 
@@ -163,7 +165,10 @@ void MatchActivityReport::End() {
     Quillory::Mobs::MobBaseController::S(*world_).MobDied.Remove(key);
     world_->Statics<Quillory::Abilities::PlayerAbilitiesController>().AnyAbilityActivated.Remove(key);
     world_->Statics<Quillory::Abilities::BuffsManager>().BuffChanged.Remove(key);
-    if (auto* watch = world_->Find<CombatConstructionSystem::CombatExecutionWatch>()) watch->BodyRan.Remove(key);
+    if (auto* watch = world_->Find<CombatConstructionSystem::CombatExecutionWatch>()) {
+        watch->BodyRan.Remove(key);
+        watch->Received.Remove(key);
+    }
     subscribed_ = false;
 }
 
@@ -173,5 +178,7 @@ std::string MatchActivityReport::Line() const {
         << mobsKilled_ << ", abilities used " << abilitiesUsed_ << " (components " << Counts(componentKinds_)
         << "), shield points absorbed " << static_cast<int>(shieldAbsorbed_) << ", buffs applied " << buffsApplied_
         << ", dot ticks " << dotTicks_ << ", kit executions " << kitTotal_ << " of " << kitKinds_.size() << " kinds";
+    // Only a match with other clients receives any: the offline line stays as it was.
+    if (kitReceived_ > 0) out << " (" << kitReceived_ << " from other clients)";
     return out.str();
 }

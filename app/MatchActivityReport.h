@@ -48,6 +48,7 @@ private:
     // Bodies of the combat kit's executions run, and their classes: the line gives the count of each.
     std::set<std::type_index> kitKinds_;
     int32_t kitTotal_ = 0;
+    int32_t kitReceived_ = 0;
     struct Shield {
         Engine::Ref<Engine::Component> component;
         float last = 0.0f;

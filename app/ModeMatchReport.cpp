@@ -25,6 +25,7 @@
 #include "modes/hud/SpawnSideSelector.h"
 #include "modes/hud/SpawnZoneButton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UICamera.h"
@@ -155,6 +156,8 @@ void ModeMatchReport::StepGemsGrab(const Printer& print) {
 }
 
 void ModeMatchReport::StepDuo(const Printer& print) {
+    if (duoStart_ < 0) duoStart_ = Engine::Time::time();
+    const auto at = [this] { return " at " + std::to_string(static_cast<int>(Engine::Time::time() - duoStart_)) + " s"; };
     auto* selector = Quillory::Hud::SpecificSpawnSelector::Instance();
     if (selector && !choiceShown_ && selector->container && selector->container->activeSelf()) {
         choiceShown_ = true;
@@ -258,11 +261,24 @@ void ModeMatchReport::StepDuo(const Printer& print) {
             const bool reviving = mode->IsReviving(p);
             if (reviving && !reviving_.count(id)) {
                 reviving_.insert(id);
+                asked_.erase(id);
                 print("revive of " + id + " (" + (p->IsSameTeam(*me) ? "own team" : "team " + std::to_string(p->PlayerTeam())) +
-                      ") started: " + std::to_string(mode->ReviveTime) + " s");
-            } else if (!reviving && reviving_.count(id)) {
+                      ") started" + at() + ": " + std::to_string(mode->ReviveTime) + " s");
+            }
+            if (reviving && !asked_.count(id) && mode->RevivePosition(p)) {
+                asked_.insert(id);
+                print("revive of " + id + ": this client asked the room" + at());
+            }
+            if (!reviving && reviving_.count(id)) {
                 reviving_.erase(id);
-                print(std::string("revive of ") + id + (p->IsKilled() ? " ended without it" : " done: back in the match"));
+                if (!p->IsKilled()) {
+                    print("revive of " + id + " done" + at() + ": back in the match");
+                    continue;
+                }
+                bool mateUp = false;
+                for (PlayerBaseEntity* q : Players()) mateUp = mateUp || (q != p && q->IsSameTeam(*p) && !q->IsKilled());
+                print("revive of " + id + " ended without it" + at() + ": " +
+                      (mateUp ? std::string("its teammate still stands") : std::string("its team is down")));
             }
         }
     }

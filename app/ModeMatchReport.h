@@ -54,4 +54,7 @@ private:
     bool pointersShown_ = false;
     bool coloursShown_ = false;
     std::set<std::string> reviving_;
+    // Revives this client asked the room for (the players it controls).
+    std::set<std::string> asked_;
+    double duoStart_ = -1.0;
 };

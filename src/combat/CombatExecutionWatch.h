@@ -10,6 +10,8 @@ class CombatExecution;
 class CombatExecutionWatch {
 public:
     Engine::Event<const CombatExecution&> BodyRan;
+    // An execution another client sent, as it arrives here (before its body runs).
+    Engine::Event<const CombatExecution&> Received;
 };
 
 }  // namespace CombatConstructionSystem

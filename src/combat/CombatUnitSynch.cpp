@@ -7,11 +7,13 @@
 #include "combat/CombatEntity.h"
 #include "combat/CombatEntityStreamSynch.h"
 #include "combat/CombatExecution.h"
+#include "combat/CombatExecutionWatch.h"
 #include "combat/CombatFeatureLog.h"
 #include "combat/CombatFields.h"
 #include "combat/CombatUnit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeView.h"
 
@@ -125,6 +127,11 @@ void CombatUnitSynch::ReceiveExecution(const RealtimeList& args) {
         if (!execution) {
             if (synchId < 0) CombatFeatureLog::Logger().LogError("Error synch id == -1. Please resave prefab or scene.");
             return;
+        }
+        if (Engine::World* w = gameObject()->world()) {
+            const Engine::Ref<CombatExecution> alive(execution);
+            if (auto* watch = w->Find<CombatExecutionWatch>()) watch->Received.Raise(*execution);
+            if (!alive) return;
         }
         execution->ExecuteDirect(RealtimeList(args.begin() + 2, args.end()));
     } catch (const std::exception& e) {

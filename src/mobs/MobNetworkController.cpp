@@ -267,7 +267,9 @@ void MobNetworkController::OnSerializeView(Realtime::RealtimeStream& stream, con
         stream.SendNext(d ? d->DamagableId() : std::string());
         return;
     }
-    if (mob->IsMine()) return;
+    // The unit's combat synch reads its value first: what is left is this pose, or nothing when the
+    // owner's mob wrote none (dead or not set up there yet).
+    if (mob->IsMine() || !stream.HasNext()) return;
     try {
         MobSyncState next;
         next.position = stream.ReceiveNext().AsVector3();

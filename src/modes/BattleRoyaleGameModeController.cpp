@@ -680,6 +680,8 @@ void BattleRoyaleGameModeController::ApplyRevive(const std::string& playerId, bo
     }
     if (it == revivePositions_.end()) return;
     const glm::vec3 at = it->second;
+    // Spent: a later revive of the player chooses and asks again.
+    revivePositions_.erase(it);
     if (player->IsLocalPlayer()) {
         Display().HideMatchControls();
         Focus().RefocusLocalPlayer(*player);

@@ -3,6 +3,7 @@
 #include "match/world/SpawnSystemController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/SpawnSideSelector.h"
+#include "platform/engine/GameObject.h"
 
 namespace Quillory::Hud {
 
@@ -22,6 +23,11 @@ std::optional<Match::SpawnPose> SpawnZoneChoiceService::ChosenSpawnPoint() {
 
 bool SpawnZoneChoiceService::SpawnSelectionExists() {
     return SpecificSpawnSelector::Instance() != nullptr;
+}
+
+bool SpawnZoneChoiceService::AwaitsLanding() {
+    const auto* s = SpecificSpawnSelector::Instance();
+    return s && s->container && s->container->activeSelf();
 }
 
 void SpawnZoneChoiceService::SetMainChooser(bool mainChooser) {

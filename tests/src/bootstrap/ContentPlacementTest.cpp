@@ -31,8 +31,6 @@ const std::vector<std::string> kMatchFolders = {"src/match", "src/matchbase", "s
 const std::set<std::string> kUnplayedScenes = {"MobsTest"};
 
 // Reasons shared by many classes of the list below.
-constexpr const char* kKitBlock =
-    "a block of the combat kit: the shipped abilities, traps and bullets are made of the ability components, none of the kit's blocks";
 constexpr const char* kNoContent = "no shipped scene or template places it";
 constexpr const char* kAddedByCode = "added by code (";
 
@@ -80,33 +78,30 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"MessageSender", "no Part names the event that switches the shadow camera, the one receiver the game makes"},
     {"ZTMB_Splitter", "a level author's tool run on request: nothing in the game loop calls it"},
     {"ZTMB_Static", "combines static meshes, and the maps' level pieces carry no mesh asset"},
-    {"CombatAbilityAnimationExecution", "sets an ability speed on an animation state machine, and the characters' templates carry no state machine with that parameter"},
+    {"CombatAbilityAnimationExecution", "sets a parameter of an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
     {"CombatAboveHeadEffectMarksV2ExcecutionController", "belongs in the above-head container templates, which the interface work changes at the same time: not placed by the kit's content"},
-    {"CombatAnimatorInstanceGetter", "hands out an animation state machine, and no shipped template carries one for the kit to play"},
+    {"CombatAnimatorInstanceGetter", "hands out an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
     {"CombatBuffCompensation", "a parameter holder whose player and buff name nothing reads; no played block asks it for a value"},
-    {"CombatBulletHitDamageableGetter", kKitBlock},
     {"CombatCameraSetSizeExecution", "zooms the local player's camera whichever unit runs it, so a bot's ability would zoom the player's view"},
-    {"CombatChangeStateSynchExecution", "pauses and resumes entity streams, and no played entity streams (the mobs' and players' entities stay put or follow their target)"},
     {"CombatDamageHandlerDealerGetter", "answers the dealer of a handled hit, whose one taker (a damage's dealer) would credit the handler's own hits to its attacker; no block turns a dealer into a damageable"},
-    {"CombatDeactivateAbilityExecution", "names its ability, which a kit template nested in an ability cannot reach; the shipped abilities end by their duration"},
+    {"CombatDeactivateAbilityExecution", "names its ability, and the kits are child templates of the abilities: a reference resolves inside its own template only, so no kit block can name the ability above it; the shipped abilities end by their duration"},
     {"CombatEffectMarkUIHandler", "an entry of the above-head mark controller, which is not placed yet"},
-    {"CombatEntitiesGetter", kKitBlock},
-    {"CombatEntityParentGetter", kKitBlock},
-    {"CombatEntitySynchPositionAndRotation", "streams a moving entity's place to the other clients: the played kits' entities stay where they were put or follow their target on every client"},
-    {"CombatEntityVisualContainerPoolGetter", "takes team-dependent combat entities from the pool, and the pool records hold no combat entity"},
+    {"CombatEntitiesGetter", "picks one of several entity getters, and every played activation takes one entity kind (the arrow, the mine, the seeker, the orb, the hunter's mark pool): there is no second getter to pick"},
+    {"CombatEntityParentGetter", "gives an entity's parent entity, and the played nested entities (the mines' shrapnel, the hunter's mark) read their parent's place and target through their own getters: no played block asks for the parent entity"},
+    {"CombatEntityVisualContainerPoolGetter", "takes a friendly- or a hostile-looking entity from two pool records, and the one played pooled entity (the hunter's mark) has one look for everybody"},
     {"CombatFollowTargetMover", "its moves are a not-implemented error by design: any content that started it would log that error"},
     {"CombatKillShotBarExecution", "drives the kill-shot aiming bar, which needs a floating-parameter block and a target getter of the aiming kit no played weapon has"},
     {"CombatKillShotStopCarretExecution", "stops the kill-shot bar's caret, placed with that bar"},
     {"CombatLegacyWeaponMediator", "a whole character weapon made of kit events: every shipped character shoots bullets through its own weapon, which the bullet-replacing abilities and the bots' aim rely on"},
-    {"CombatPlayAnimationExecution", "plays a state of an animation state machine, and no shipped template carries one for the kit"},
-    {"CombatPlayerAbilityDamageDealerGetter", "names its ability, which a kit template nested in an ability cannot reach"},
+    {"CombatPlayAnimationExecution", "plays a state of an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
+    {"CombatPlayerAbilityDamageDealerGetter", "names its ability, and the kits are child templates of the abilities: a reference resolves inside its own template only, so no kit block can name the ability above it"},
     {"CombatPlayerAnimatorStopper", "freezes a player's animation state machine, which also gives the attack moments: no played ability may stop it"},
     {"CombatProjectileBulletVisualParticleLayerSetter", "sets the sorting order of a combat projectile's visuals, and no played content fires a combat projectile"},
-    {"CombatReplaceEntityGetterExecution", kKitBlock},
+    {"CombatReplaceEntityGetterExecution", "swaps one of the unit's entity getters at run time, and each played kit releases a single entity kind: there is no second entity to swap in"},
     {"CombatSuicideExecution", "kills the local player's own character, and nothing the game plays asks a player to kill itself"},
     {"CombatTransformPointInWorldGetter", "a fixed point of one map's world, while the kit content ships in the characters' abilities, which play on every map"},
     {"CombatUIProgressBar", "a bar of the 2D interface toolkit for screen widgets; the played bars are the above-head ones"},
-    {"CombatUnitSynchDrawLine", kKitBlock},
+    {"CombatUnitSynchDrawLine", "a stream synch sits on an entity, and the played ray-cast beam (the drain beam's Beam) is no entity: it draws on every client toward the target that client sees; its received values would not reach it either (its Apply is empty, it reads through Receive)"},
     {"CombatWeapon", "fires nothing and runs none of its executions; nothing in the game attacks through one, so no content can make it act"},
     {"CombatWeaponMediatorTargetGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
     {"CombatWeaponMediatorTargetTransformPointGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},

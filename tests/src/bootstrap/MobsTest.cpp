@@ -694,6 +694,40 @@ TEST_F(MobsTest, TheNewRoomOwnerTakesTheMobsOverAndDrivesThem) {
 // The mobs' owner turns hostile and rewrites its own mob streams through the client's public
 // stream hook: a rotation that is not one or a position beyond any map reaches no copy, which
 // logs the drop and keeps its last good pose, as the players' copies do.
+// The view's stream also carries the mob's combat synch value, written first and every time: when
+// the owner's mob writes no pose (a mob dead on its owner's client while its copies still stand),
+// the copies read the combat value and no pose, and log nothing.
+TEST_F(MobsTest, AStreamWithoutTheMobsPoseLeavesTheCopyWhereItIsAndLogsNothing) {
+    Start(2);
+    StartMobs();
+    MobBaseController* mob[2] = {MobAt(W(0), "Melee"), MobAt(W(1), "Melee")};
+    ASSERT_TRUE(mob[0] && mob[1]);
+    ASSERT_TRUE(mob[0]->IsMine());
+    const int32_t viewId = mob[0]->GetComponent<Realtime::RealtimeView>()->ViewID();
+    hub.Step(10);
+    const glm::vec3 before = mob[1]->transform()->position();
+    hub.World(1).ClearLogs();
+    int32_t sent = 0;
+    auto token = hub.Client(0).callbacks.streamSerialised.Add(
+        [&](Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
+            if (info.viewId != viewId) return;
+            Realtime::RealtimeList values = stream.TakeValues();
+            for (auto& v : values) {
+                if (v.Is(Realtime::ValueType::List)) stream.SendNext(std::move(v));
+            }
+            sent += stream.Count() == 1;
+        });
+    {
+        Engine::World::Scope s(W(0));
+        mob[0]->transform()->SetPosition(before + glm::vec3(3, 0, 0));
+    }
+    hub.Step(20);
+    token.Disconnect();
+    EXPECT_GT(sent, 0) << "the combat value alone went out";
+    EXPECT_FALSE(hub.World(1).HasLineContaining("a mob stream was dropped"));
+    EXPECT_LT(glm::distance(mob[1]->transform()->position(), before), 0.01f);
+}
+
 TEST_F(MobsTest, AMobStreamOutsideThePlayersPoseLimitsReachesNoCopy) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInf = std::numeric_limits<float>::infinity();

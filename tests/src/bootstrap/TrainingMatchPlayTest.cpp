@@ -131,6 +131,6 @@ TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
           "CombatDamageExecution", "CombatTargetCacherExecution", "CombatUseAmmoExecution",
           "CombatEntityActivationExecution", "CombatRemoteMoverExecution", "CombatMoverByNavMeshExcecution",
           "CombatCollisionCheckExecution", "CombatStateControllerExecution", "CombatTargetHandlerExecution",
-          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget"})
+          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget", "CombatChangeStateSynchExecution"})
         EXPECT_TRUE(ran.count(kind)) << kind << " never ran";
 }

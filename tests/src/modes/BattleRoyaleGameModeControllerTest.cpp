@@ -414,6 +414,8 @@ TEST(BattleRoyaleMode, AReviveCountsDownPicksTheSpotNearestALivingTeammateAndAsk
     EXPECT_FALSE(r.Bot("a").IsKilled());
     EXPECT_EQ(teleported, (std::vector<glm::vec3>{{0, 0, 5}}));
     EXPECT_EQ(r.mode->AliveTeams().at(1).count("a"), 1u) << "the revived player is alive again";
+    // The point is spent: the next revive of the player has none until its own last second.
+    EXPECT_FALSE(r.mode->RevivePosition(&r.Bot("a")));
 }
 
 TEST(BattleRoyaleMode, WithoutTeammateSpawnsARevivesNeitherMovesNorAsksAndATeamWipeStopsIt) {

@@ -15,6 +15,7 @@
 #include "match/player/weapons/AmmoController.h"
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchSession.h"
+#include "match/scene/ISpawnZoneChoice.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -258,7 +259,9 @@ bool AutopilotJoystickInput::IsEnabled() const {
 void AutopilotJoystickInput::Update() {
     const GameController* gc = GameController::Instance();
     PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
-    if (!me || me->IsKilled() || !gc->IsMatchRunning() || !gc->IsMatchStarted()) {
+    // A player whose screen the spawn-zone choice covers cannot reach the stick until it lands.
+    if (!me || me->IsKilled() || !gc->IsMatchRunning() || !gc->IsMatchStarted() ||
+        Engine::Services::Of(*world()).Get<ISpawnZoneChoice>().AwaitsLanding()) {
         intent_ = Intent::Idle;
         Release();
         return;

@@ -99,7 +99,9 @@ void PlayerSynchStream::Write(Realtime::RealtimeStream& stream) {
 }
 
 void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
-    if (stream.Count() == 0 || (entity->IsBot() && entity->IsMine())) return;
+    // The view's stream is shared with the unit's combat synch, which reads its value first: what is
+    // left is this packet, or nothing when the owner had none to write.
+    if (!stream.HasNext() || (entity->IsBot() && entity->IsMine())) return;
     const double now = Engine::Time::time();
     if (lastReceiveTime_ > 0) receiveInterval_ = static_cast<float>(now - lastReceiveTime_);
     lastReceiveTime_ = now;
