@@ -73,15 +73,12 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"BaseBotDynamicObstacle", "the base of the bots' dynamic obstacles: the maps place its active and passive subclasses at the traps"},
     {"CameraReplaceShader", "no Part names the camera that takes a replacement shader for good (the preview bloom sets and clears its own)"},
     {"ChangeScaleAfterAnimation", "forces a scale after animation, and no Part names the object it sits on"},
-    {"ChangeTextureByAnimEvent", "the target of an animation event, and no shipped template carries an animation that raises one"},
-    {"CircleDrawer", "read by the particle effect's Init from its first parameter, and every pooled effect starts with none"},
+    {"ChangeTextureByAnimEvent", "the target of an animation event, and the engine's animation state machine, which raises them, is no template component"},
     {"CloudsGenerator", "draws a cloud mesh, and the templates have no mesh asset to name"},
-    {"LookAtCameraSwfConstraint", "turns a playing vector clip, and no shipped template carries a vector clip"},
     {"MessageSender", "no Part names the event that switches the shadow camera, the one receiver the game makes"},
     {"ZTMB_Splitter", "a level author's tool run on request: nothing in the game loop calls it"},
     {"ZTMB_Static", "combines static meshes, and the maps' level pieces carry no mesh asset"},
     {"CombatAbilityAnimationExecution", "sets an ability speed on an animation state machine, and the characters' templates carry no state machine with that parameter"},
-    {"CombatAboveHeadEffectMarksV2ExcecutionController", "belongs in the above-head container templates, which the interface work changes at the same time: not placed by the kit's content"},
     {"CombatAnimatorInstanceGetter", "hands out an animation state machine, and no shipped template carries one for the kit to play"},
     {"CombatBuffCompensation", "a parameter holder whose player and buff name nothing reads; no played block asks it for a value"},
     {"CombatBulletHitDamageableGetter", kKitBlock},
@@ -89,7 +86,6 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatChangeStateSynchExecution", "pauses and resumes entity streams, and no played entity streams (the mobs' and players' entities stay put or follow their target)"},
     {"CombatDamageHandlerDealerGetter", "answers the dealer of a handled hit, whose one taker (a damage's dealer) would credit the handler's own hits to its attacker; no block turns a dealer into a damageable"},
     {"CombatDeactivateAbilityExecution", "names its ability, which a kit template nested in an ability cannot reach; the shipped abilities end by their duration"},
-    {"CombatEffectMarkUIHandler", "an entry of the above-head mark controller, which is not placed yet"},
     {"CombatEntitiesGetter", kKitBlock},
     {"CombatEntityParentGetter", kKitBlock},
     {"CombatEntitySynchPositionAndRotation", "streams a moving entity's place to the other clients: the played kits' entities stay where they were put or follow their target on every client"},
@@ -101,11 +97,10 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatPlayAnimationExecution", "plays a state of an animation state machine, and no shipped template carries one for the kit"},
     {"CombatPlayerAbilityDamageDealerGetter", "names its ability, which a kit template nested in an ability cannot reach"},
     {"CombatPlayerAnimatorStopper", "freezes a player's animation state machine, which also gives the attack moments: no played ability may stop it"},
-    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the sorting order of a combat projectile's visuals, and no played content fires a combat projectile"},
+    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the particle order of a combat projectile's bullet visuals, and the played projectiles (the seeker arrow, the rolling mines' shrapnel) carry no visuals of their own"},
     {"CombatReplaceEntityGetterExecution", kKitBlock},
     {"CombatSuicideExecution", "kills the local player's own character, and nothing the game plays asks a player to kill itself"},
     {"CombatTransformPointInWorldGetter", "a fixed point of one map's world, while the kit content ships in the characters' abilities, which play on every map"},
-    {"CombatUIProgressBar", "a bar of the 2D interface toolkit for screen widgets; the played bars are the above-head ones"},
     {"CombatUnitSynchDrawLine", kKitBlock},
     {"CombatWeapon", "fires nothing and runs none of its executions; nothing in the game attacks through one, so no content can make it act"},
     {"CombatWeaponMediatorTargetGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
@@ -122,31 +117,22 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"ControlSchemeWindow", kNoContent},
     {"GameModeConditionsController", kNoContent},
     {"GameModeHealthRegeneration", kNoContent},
-    {"InGameCombinedEffect", kNoContent},
-    {"InGameEffect", kNoContent},
-    {"InGameSwfEffect", kNoContent},
     {"JoyctickBlockWindow", kNoContent},
     {"LogicGMCondition", kNoContent},
     {"MultiShotgunWeapon", kNoContent},
     {"ParticleBulletVisualSettings", kNoContent},
-    {"ParticleContainer", kNoContent},
-    {"ParticlePlayerEffectContainer", kNoContent},
-    {"ParticlePlayerVariantEffect", kNoContent},
     {"PhotonOnApplicationPauseChecker", kNoContent},
-    {"PlayerAnimationController", kNoContent},
+    {"PlayerAnimationController", "drives an animation state machine, and the engine's state machine is no template component, so no character template can carry one; the attack moments come from PlayerAttackCycle"},
     {"PlayerMovementSynchPrediction1", kNoContent},
     {"PlayerMovementSynchPrediction2", kNoContent},
-    {"PlayerSpecificEffects", kNoContent},
     {"PlayerTableItem", kNoContent},
     {"PreShootVisualContainer", kNoContent},
     {"RangeDamageWeapon", kNoContent},
     {"SawSceneTrap", kNoContent},
-    {"SkinLinks", kNoContent},
     {"SnowballBullet", kNoContent},
     {"TargetShotgunWeapon", kNoContent},
     {"TimerGMCondition", kNoContent},
     {"ToxicBullet", kNoContent},
-    {"TurnObjOnPlayerEffect", kNoContent},
     {"UIPointerBase", kNoContent},
     {"WeaponComponentBoxCastRangeTargets", kNoContent},
     {"WeaponComponentColliderRangeTargets", kNoContent},
@@ -247,6 +233,14 @@ std::map<std::string, std::set<std::string>> PlacedByContent(Engine::World& worl
         std::vector<std::string> strings;
         Strings(*doc, strings);
         for (const auto& s : strings) offer(s);
+        // The skins data names each skin's model by its folder and model name, as the views join them.
+        if (doc->is_object() && doc->contains("skins") && (*doc)["skins"].is_array()) {
+            for (const auto& skin : (*doc)["skins"]) {
+                if (skin.is_object() && skin.value("type", 0) == 1)
+                    offer(doc->value("mainPath", std::string("AltSkinsModels")) + "/" + skin.value("skinName", std::string()) + "/" +
+                          skin.value("modelName", std::string()));
+            }
+        }
         if (path.rfind("scenes/", 0) == 0) {
             for (const auto& node : doc->value("objects", Engine::Json::array())) {
                 Collect(res.BuildUnwoken(node, nullptr, path), placed, path);
