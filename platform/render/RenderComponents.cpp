@@ -1,5 +1,10 @@
 #include "platform/render/RenderComponents.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -36,6 +41,17 @@ void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
     RendererFields(mesh);
     auto skinned = registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RendererFields(skinned);
+    // A mesh of its own, as a skin's model brings one: {"name", "vertices", "triangles"}.
+    skinned.Setter("sharedMesh", [](SkinnedMeshRenderer& r, const Engine::Json& j) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = j.value("name", std::string());
+        mesh->vertices = j.at("vertices").get<std::vector<glm::vec3>>();
+        mesh->triangles = j.value("triangles", std::vector<int32_t>());
+        for (int32_t i : mesh->triangles)
+            if (i < 0 || i >= mesh->vertexCount()) throw std::out_of_range("a triangle names a vertex the mesh lacks");
+        mesh->RecalculateBounds();
+        r.sharedMesh = std::move(mesh);
+    });
     auto line = registry.Register<LineRenderer>("LineRenderer");
     RendererFields(line);
     line.Setter("positions", [](LineRenderer& l, const Engine::Json& j) { l.SetPositions(j.get<std::vector<glm::vec3>>()); })

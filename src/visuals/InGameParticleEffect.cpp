@@ -2,8 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "visuals/rendering/CircleDrawer.h"
 
 namespace Quillory {
 
@@ -14,9 +13,7 @@ void InGameParticleEffect::Register(Engine::ComponentRegistry& registry) {
 }
 
 void InGameParticleEffect::Init(const Core::PoolItemDealer& dealer, const std::vector<float>& parameters) {
-    if (Render::Renderer* circle = circleDrawer.Get(); circle && !parameters.empty()) {
-        if (auto m = circle->material()) m->SetFloat(std::string_view("_Radius"), parameters[0]);
-    }
+    if (CircleDrawer* circle = circleDrawer.Get(); circle && !parameters.empty()) circle->SetRadius(parameters[0]);
     InGameEffect::Init(dealer, parameters);
 }
 

@@ -4,11 +4,10 @@
 namespace Particles {
 class ParticleSystem;
 }
-namespace Render {
-class Renderer;
-}
 
 namespace Quillory {
+
+class CircleDrawer;
 
 // A particle effect whose circle takes its radius from the first parameter.
 class InGameParticleEffect : public InGameEffect {
@@ -16,8 +15,8 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
     Engine::Ref<Particles::ParticleSystem> ps;
-    // The circle's mesh; its material instance takes "_Radius".
-    Engine::Ref<Render::Renderer> circleDrawer;
+    // Draws the effect's reach: an area bullet hands its damage radius as the first parameter.
+    Engine::Ref<CircleDrawer> circleDrawer;
 
     void Init(const Core::PoolItemDealer& dealer, const std::vector<float>& parameters) override;
     void Play() override;

@@ -25,6 +25,8 @@
 #include "visuals/AboveHeadUIController.h"
 #include "visuals/CharacterTargetCircle.h"
 #include "visuals/InGameParticleEffect.h"
+#include "visuals/InGameSwfEffect.h"
+#include "platform/particles/SwfClipController.h"
 #include "visuals/PlayerGrassVisualController.h"
 
 namespace {
@@ -136,6 +138,15 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         return false;
     };
     EXPECT_TRUE(client.test().StepUntil(shownHit, 60 * 60));
+    // A shot that lands on a player or a mob sparks on the one it hit, the spark's clip facing the camera.
+    auto sparked = [] {
+        for (Engine::GameObject* root : Engine::World::Current().RootObjects()) {
+            for (auto* fx : root->GetComponentsInChildren<Quillory::InGameSwfEffect>())
+                if (fx->swfClip && fx->swfClip->isPlaying() && fx->transform()->parent()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(client.test().StepUntil(sparked, 60 * 90)) << "no hit spark";
     EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());
 }
 

@@ -71,21 +71,17 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"BaseBotDynamicObstacle", "the base of the bots' dynamic obstacles: the maps place its active and passive subclasses at the traps"},
     {"CameraReplaceShader", "no Part names the camera that takes a replacement shader for good (the preview bloom sets and clears its own)"},
     {"ChangeScaleAfterAnimation", "forces a scale after animation, and no Part names the object it sits on"},
-    {"ChangeTextureByAnimEvent", "the target of an animation event, and no shipped template carries an animation that raises one"},
-    {"CircleDrawer", "read by the particle effect's Init from its first parameter, and every pooled effect starts with none"},
+    {"ChangeTextureByAnimEvent", "the target of an animation event, and the engine's animation state machine, which raises them, is no template component"},
     {"CloudsGenerator", "draws a cloud mesh, and the templates have no mesh asset to name"},
-    {"LookAtCameraSwfConstraint", "turns a playing vector clip, and no shipped template carries a vector clip"},
     {"MessageSender", "no Part names the event that switches the shadow camera, the one receiver the game makes"},
     {"ZTMB_Splitter", "a level author's tool run on request: nothing in the game loop calls it"},
     {"ZTMB_Static", "combines static meshes, and the maps' level pieces carry no mesh asset"},
     {"CombatAbilityAnimationExecution", "sets a parameter of an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
-    {"CombatAboveHeadEffectMarksV2ExcecutionController", "belongs in the above-head container templates, which the interface work changes at the same time: not placed by the kit's content"},
     {"CombatAnimatorInstanceGetter", "hands out an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
     {"CombatBuffCompensation", "a parameter holder whose player and buff name nothing reads; no played block asks it for a value"},
     {"CombatCameraSetSizeExecution", "zooms the local player's camera whichever unit runs it, so a bot's ability would zoom the player's view"},
     {"CombatDamageHandlerDealerGetter", "answers the dealer of a handled hit, whose one taker (a damage's dealer) would credit the handler's own hits to its attacker; no block turns a dealer into a damageable"},
     {"CombatDeactivateAbilityExecution", "names its ability, and the kits are child templates of the abilities: a reference resolves inside its own template only, so no kit block can name the ability above it; the shipped abilities end by their duration"},
-    {"CombatEffectMarkUIHandler", "an entry of the above-head mark controller, which is not placed yet"},
     {"CombatEntitiesGetter", "picks one of several entity getters, and every played activation takes one entity kind (the arrow, the mine, the seeker, the orb, the hunter's mark pool): there is no second getter to pick"},
     {"CombatEntityParentGetter", "gives an entity's parent entity, and the played nested entities (the mines' shrapnel, the hunter's mark) read their parent's place and target through their own getters: no played block asks for the parent entity"},
     {"CombatEntityVisualContainerPoolGetter", "takes a friendly- or a hostile-looking entity from two pool records, and the one played pooled entity (the hunter's mark) has one look for everybody"},
@@ -96,11 +92,10 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatPlayAnimationExecution", "plays a state of an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
     {"CombatPlayerAbilityDamageDealerGetter", "names its ability, and the kits are child templates of the abilities: a reference resolves inside its own template only, so no kit block can name the ability above it"},
     {"CombatPlayerAnimatorStopper", "freezes a player's animation state machine, which also gives the attack moments: no played ability may stop it"},
-    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the sorting order of a combat projectile's visuals, and no played content fires a combat projectile"},
+    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the particle order of a combat projectile's bullet visuals, and the played projectiles (the seeker arrow, the rolling mines' shrapnel) carry no visuals of their own"},
     {"CombatReplaceEntityGetterExecution", "swaps one of the unit's entity getters at run time, and each played kit releases a single entity kind: there is no second entity to swap in"},
     {"CombatSuicideExecution", "kills the local player's own character, and nothing the game plays asks a player to kill itself"},
     {"CombatTransformPointInWorldGetter", "a fixed point of one map's world, while the kit content ships in the characters' abilities, which play on every map"},
-    {"CombatUIProgressBar", "a bar of the 2D interface toolkit for screen widgets; the played bars are the above-head ones"},
     {"CombatUnitSynchDrawLine", "a stream synch sits on an entity, and the played ray-cast beam (the drain beam's Beam) is no entity: it draws on every client toward the target that client sees; its received values would not reach it either (its Apply is empty, it reads through Receive)"},
     {"CombatWeapon", "fires nothing and runs none of its executions; nothing in the game attacks through one, so no content can make it act"},
     {"CombatWeaponMediatorTargetGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
@@ -116,26 +111,17 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"BulletSingleVisualSettings", kNoContent},
     {"ControlSchemeWindow", "opened from a settings screen's button, and no shipped screen carries one (SettingsWindow is placed nowhere; the lobby's settings panel has no controls entry)"},
     {"GameModeConditionsController", "holds a flag and two conditions with no behaviour of its own, and no mode reads it"},
-    {"InGameCombinedEffect", kNoContent},
-    {"InGameEffect", kNoContent},
-    {"InGameSwfEffect", kNoContent},
     {"LogicGMCondition", "a mode condition: no mode of the game begins it (nothing calls Begin or Activate), so placed it would follow no child"},
     {"MultiShotgunWeapon", kNoContent},
     {"ParticleBulletVisualSettings", kNoContent},
-    {"ParticleContainer", kNoContent},
-    {"ParticlePlayerEffectContainer", kNoContent},
-    {"ParticlePlayerVariantEffect", kNoContent},
-    {"PlayerAnimationController", kNoContent},
-    {"PlayerSpecificEffects", kNoContent},
+    {"PlayerAnimationController", "drives an animation state machine, and the engine's state machine is no template component, so no character template can carry one; the attack moments come from PlayerAttackCycle"},
     {"PlayerTableItem", "a row of the in-match player table, and no match interface carries a player table to hold its rows"},
     {"PreShootVisualContainer", kNoContent},
     {"RangeDamageWeapon", kNoContent},
-    {"SkinLinks", kNoContent},
     {"SnowballBullet", kNoContent},
     {"TargetShotgunWeapon", kNoContent},
     {"TimerGMCondition", "a mode condition: no mode of the game activates it (nothing calls Activate), so placed it would never count down"},
     {"ToxicBullet", kNoContent},
-    {"TurnObjOnPlayerEffect", kNoContent},
     {"UIPointerBase", "the base of the off-screen pointers: UIPointerTeammate is placed (UI/TeammatePointer, pooled by GameModesResources/TeammatePointers)"},
     {"WeaponComponentBoxCastRangeTargets", kNoContent},
     {"WeaponComponentColliderRangeTargets", kNoContent},
@@ -236,6 +222,14 @@ std::map<std::string, std::set<std::string>> PlacedByContent(Engine::World& worl
         std::vector<std::string> strings;
         Strings(*doc, strings);
         for (const auto& s : strings) offer(s);
+        // The skins data names each skin's model by its folder and model name, as the views join them.
+        if (doc->is_object() && doc->contains("skins") && (*doc)["skins"].is_array()) {
+            for (const auto& skin : (*doc)["skins"]) {
+                if (skin.is_object() && skin.value("type", 0) == 1)
+                    offer(doc->value("mainPath", std::string("AltSkinsModels")) + "/" + skin.value("skinName", std::string()) + "/" +
+                          skin.value("modelName", std::string()));
+            }
+        }
         if (path.rfind("scenes/", 0) == 0) {
             for (const auto& node : doc->value("objects", Engine::Json::array())) {
                 Collect(res.BuildUnwoken(node, nullptr, path), placed, path);

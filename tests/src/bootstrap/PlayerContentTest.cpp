@@ -137,10 +137,11 @@ TEST_F(PlayerContentTest, CombatConfigurationAssetsReadThroughTheirReaders) {
 }
 
 // Every training character has at least two skins, and a character wearing one draws with the
-// skin's own materials.
+// skin's own materials (and, for a mesh skin, with its mesh).
 TEST_F(PlayerContentTest, EveryTrainingCharacterHasTwoSkinsThatDrawWithTheirMaterials) {
     Engine::World::Scope s(tw.world());
     auto& skins = Quillory::SkinsData::Instance();
+    int meshSkins = 0;
     for (const char* character : {"Archer", "Bomber", "Damager", "Sam", "Necro", "Rocat"}) {
         const auto own = skins.GetSkinsOfCharacter(character);
         ASSERT_GE(own.size(), 2u) << character;
@@ -156,11 +157,19 @@ TEST_F(PlayerContentTest, EveryTrainingCharacterHasTwoSkinsThatDrawWithTheirMate
                 ASSERT_EQ(r->sharedMaterials().size(), skin.materialNamesForBattle.size()) << skin.skinName;
                 ASSERT_NE(r->sharedMaterial(), nullptr) << skin.skinName;
                 EXPECT_EQ(r->sharedMaterial()->name(), skin.skinName);
+                // A mesh skin also brings its model's mesh, through its links.
+                if (skin.type == Quillory::SkinKind::NewMesh) {
+                    const auto& mesh = static_cast<Render::SkinnedMeshRenderer*>(r)->sharedMesh;
+                    ASSERT_NE(mesh, nullptr) << skin.skinName << " brought no mesh";
+                    EXPECT_GT(mesh->vertexCount(), 0) << skin.skinName;
+                    ++meshSkins;
+                }
                 drawn = true;
             }
             EXPECT_TRUE(drawn) << skin.skinName;
         }
     }
+    EXPECT_GE(meshSkins, 1) << "no shipped mesh skin";
     ExpectNoErrors();
 }
 

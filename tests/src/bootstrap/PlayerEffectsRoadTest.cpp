@@ -3,6 +3,7 @@
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +14,7 @@
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
+#include "visuals/PlayerOwnEffects.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ TEST(PlayerEffectsRoad, TrainingPlayersCarryMarkersZonePointersAndEffects) {
     }, 60 * 90));
     client.test().Step(5);
     int cursors = 0;
+    int owns = 0;
     for (auto* p : Quillory::Match::InGameTargets::Instance()->PlayersList()) {
         auto* e = dynamic_cast<PlayerBaseEntity*>(p);
         ASSERT_NE(e, nullptr);
@@ -57,7 +60,14 @@ TEST(PlayerEffectsRoad, TrainingPlayersCarryMarkersZonePointersAndEffects) {
         auto* shower = e->GetComponentInChildren<Quillory::PlayerEffectsShower>(true);
         ASSERT_NE(shower, nullptr);
         EXPECT_EQ(shower->Player(), e);
-        EXPECT_NE(shower->DealerOf(Quillory::Match::PlayerEffectType::KillParticle), nullptr);
+        const auto* kill = shower->DealerOf(Quillory::Match::PlayerEffectType::KillParticle);
+        ASSERT_NE(kill, nullptr);
+        // A character's own effect takes the place of the shower's default of its type.
+        const auto* own = e->characterView->GetComponentInChildren<Quillory::PlayerSpecificEffects>(true);
+        owns += own ? 1 : 0;
+        ASSERT_TRUE(!own || own->listSpecificEffects.size() == 1u);
+        EXPECT_EQ(kill->recordName, own ? own->listSpecificEffects[0].poolItemDealer->recordName : "KillParticleEffect")
+            << e->PlayerId();
         auto* model = e->GetComponentInChildren<Quillory::DamageEffectController>(true);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->SlotCount(), 1u);
@@ -69,6 +79,7 @@ TEST(PlayerEffectsRoad, TrainingPlayersCarryMarkersZonePointersAndEffects) {
         }
     }
     EXPECT_EQ(cursors, 1);
+    EXPECT_GE(owns, 1) << "the training's players include a character with its own death effect";
     // The map's particle manager sorted and warmed its particle systems.
     EXPECT_NE(client.test().world().FindObjectOfType<Quillory::ParticlesManager>(), nullptr);
     EXPECT_TRUE(client.test().Lines(Engine::LogType::Error).empty());

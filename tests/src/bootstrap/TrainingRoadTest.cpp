@@ -43,6 +43,8 @@
 #include "match/controls/joystick/AutopilotJoystickInput.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
+#include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/presentation/PlayerPresentation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/player/MyPlayerInfo.h"
@@ -557,11 +559,31 @@ TEST(TrainingRoad, TheTrainingMatchsPlayersAreStunnedByAStunMark) {
     }, 60 * 30)) << players.size() << " players initialised";
     CombatEffectMarksController* marks = CombatEffectMarksController::Instance();
     ASSERT_NE(marks, nullptr) << "the map's effect-marks controller";
+    // The stun shows as its mark above the player's head, with its timer bar, and only there.
+    auto markAbove = [](Quillory::Match::PlayerBaseEntity* p, const char* mark) -> Engine::GameObject* {
+        auto* presentation = p->GetComponent<Quillory::Match::PlayerPresentation>();
+        auto* container = presentation ? presentation->Container() : nullptr;
+        Engine::Transform* t = container ? container->transform()->Find(std::string("EffectMarks/") + mark) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
     for (auto* p : players) {
         EXPECT_FALSE(p->IsStunned()) << p->PlayerId();
-        marks->AddMarkLocal(p, p, CombatConstructionSystem::EffectMark("Stun", 0.5, CombatEffectType::Stun, false));
+        ASSERT_NE(markAbove(p, "Stun"), nullptr) << p->PlayerId() << "'s container has no stun mark";
+        EXPECT_FALSE(markAbove(p, "Stun")->activeSelf()) << p->PlayerId();
+    }
+    marks->AddMarkLocal(players[0], players[0], CombatConstructionSystem::EffectMark("Stun", 0.5, CombatEffectType::Stun, false));
+    EXPECT_TRUE(markAbove(players[0], "Stun")->activeSelf()) << "the stun mark above the stunned player";
+    EXPECT_TRUE(markAbove(players[0], "Stun/Timer")->activeSelf()) << "its timer bar";
+    EXPECT_FALSE(markAbove(players[1], "Stun")->activeSelf()) << "another player's container";
+    EXPECT_FALSE(markAbove(players[0], "BurnDot")->activeSelf()) << "another mark's widget";
+    for (auto* p : players) {
+        if (p != players[0])
+            marks->AddMarkLocal(p, p, CombatConstructionSystem::EffectMark("Stun", 0.5, CombatEffectType::Stun, false));
         EXPECT_TRUE(p->IsStunned()) << p->PlayerId() << " is not stunned by a stun mark";
     }
     frames.Step(60);
-    for (auto* p : players) EXPECT_FALSE(p->IsStunned()) << p->PlayerId() << " still stunned after its mark ended";
+    for (auto* p : players) {
+        EXPECT_FALSE(p->IsStunned()) << p->PlayerId() << " still stunned after its mark ended";
+        EXPECT_FALSE(markAbove(p, "Stun")->activeSelf()) << p->PlayerId() << "'s stun mark still shows";
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "../match/player/entity/PlayerServiceFakes.h"
 #include "core/pools/PoolManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/companions/BasePlayerEffect.h"
@@ -16,12 +17,15 @@
 #include "platform/particles/ParticleComponents.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleSystemRenderer.h"
+#include "platform/particles/SwfClipController.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "support/TestWorld.h"
 #include "visuals/EffectsShower.h"
+#include "visuals/InGameCombinedEffect.h"
 #include "visuals/InGameParticleEffect.h"
+#include "visuals/rendering/CircleDrawer.h"
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/VisualsModule.h"
@@ -201,10 +205,12 @@ TEST_F(EffectsShowersTest, InGameParticleEffectDrawsItsCircleWithTheFirstParamet
     auto* go = Engine::GameObject::Create("Effect");
     auto* effect = go->AddComponent<Quillory::InGameParticleEffect>();
     effect->ps = go->AddComponent<Particles::ParticleSystem>();
-    effect->circleDrawer = Engine::GameObject::Create("Circle")->AddComponent<Render::MeshRenderer>();
-    effect->circleDrawer->SetSharedMaterial(std::make_shared<Render::Material>("Quillory/Circle"));
+    auto* circle = Engine::GameObject::Create("Circle");
+    effect->circleDrawer = circle->AddComponent<Quillory::CircleDrawer>();
+    effect->circleDrawer->circleMesh = circle->AddComponent<Render::MeshRenderer>();
+    effect->circleDrawer->circleMesh->SetSharedMaterial(std::make_shared<Render::Material>("Quillory/Circle"));
     effect->Init(*Record("HealingEffect"), {3.5f});
-    EXPECT_FLOAT_EQ(effect->circleDrawer->material()->GetFloat(std::string_view("_Radius")), 3.5f);
+    EXPECT_FLOAT_EQ(effect->circleDrawer->circleMesh->material()->GetFloat(std::string_view("_Radius")), 3.5f);
     EXPECT_TRUE(effect->ps->isPlaying());
 }
 
@@ -226,6 +232,59 @@ TEST_F(EffectsShowersTest, AHitEffectFromThePoolPlaysAndReturnsByItself) {
     tw.Step(30);  // half a second: its 0.4 s are over
     EXPECT_FALSE(go->activeSelf());
     EXPECT_GE(Free("BulletHit"), free) << "back in its pool";
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
+// The shipped hit and break effects as the pool deals them, one of each in-game effect kind: each
+// starts as its kind starts and goes back to its pool by itself. The vector clip's effect goes back
+// as soon as its clip stops, before its returner's second.
+TEST_F(EffectsShowersTest, TheShippedEffectsOfEveryKindPlayAndReturnByThemselves) {
+    using Core::PoolRecordGroup;
+    struct Case {
+        const char* record;
+        PoolRecordGroup group;
+        std::vector<float> parameters;
+        int framesToReturn;
+    };
+    const Case cases[] = {
+        {"BlastRing", PoolRecordGroup::Explosions, {1.5f}, 40},  // particles, 0.6 s
+        {"HitSpark", PoolRecordGroup::Explosions, {}, 20},       // a clip of 9 frames at 30 a second
+        {"MobSpit", PoolRecordGroup::Explosions, {}, 35},        // plain: its particles play on their own
+        {"PropDestroyWood", PoolRecordGroup::Main, {}, 65},      // particles, clip and sound, 1 s
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Core::PoolItemDealer* dealer = Record(c.record);
+        dealer->poolRecordGroup = c.group;
+        const size_t free = Free(c.record);
+        const size_t sounds = Audio::AudioSystem::Current().records().size();
+        // Taken, placed and started as a bullet starts its end effect.
+        Engine::GameObject* go = dealer->Take(nullptr);
+        ASSERT_NE(go, nullptr);
+        go->transform()->SetPosition(glm::vec3(1, 0, 2));
+        go->SetActive(true);
+        auto* effect = go->GetComponent<Quillory::InGameEffect>();
+        ASSERT_NE(effect, nullptr);
+        effect->Init(*dealer, c.parameters);
+        ASSERT_NE(effect->poolReturner.Get(), nullptr);
+        EXPECT_TRUE(effect->poolReturner->IsScheduled());
+        for (auto* ps : go->GetComponentsInChildren<Particles::ParticleSystem>()) EXPECT_TRUE(ps->isPlaying()) << ps->name();
+        for (auto* clip : go->GetComponentsInChildren<Particles::SwfClipController>()) EXPECT_TRUE(clip->isPlaying()) << clip->name();
+        if (auto* blast = dynamic_cast<Quillory::InGameParticleEffect*>(effect); blast && blast->circleDrawer) {
+            auto* ring = blast->circleDrawer->circleMesh.Get();
+            ASSERT_NE(ring, nullptr);
+            EXPECT_FLOAT_EQ(ring->material()->GetFloat(std::string_view("_Radius")), 1.5f) << "the ring draws the blast's reach";
+        }
+        if (auto* combined = dynamic_cast<Quillory::InGameCombinedEffect*>(effect)) {
+            const auto& records = Audio::AudioSystem::Current().records();
+            ASSERT_GT(records.size(), sounds);
+            EXPECT_EQ(records.back().path, combined->explosionEventPath);
+            EXPECT_EQ(records.back().position, glm::vec3(1, 0, 2));
+        }
+        tw.Step(c.framesToReturn);
+        EXPECT_FALSE(go->activeSelf()) << "still out after " << c.framesToReturn << " frames";
+        EXPECT_GE(Free(c.record), free) << "back in its pool";
+    }
     EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
 }
 

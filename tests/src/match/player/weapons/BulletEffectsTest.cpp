@@ -5,6 +5,7 @@
 
 #include "combat/CombatUnit.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "core/pools/IPooledEffect.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/CorePoolsModule.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -219,6 +220,40 @@ TEST_F(BulletEffectsTest, TheLocalPlayersAreaBulletShakesTheCamera) {
         EXPECT_EQ(shakes, c.shakes) << c.local << " " << c.radius;
     }
     BaseBullet::S().links.shakeCamera = nullptr;
+}
+
+// An end effect that keeps what each of its starts was given.
+struct StartedWith : Engine::Behaviour, Core::IPooledEffect {
+    std::vector<std::vector<float>> starts;
+    void Init(const Core::PoolItemDealer&, const std::vector<float>& parameters) override { starts.push_back(parameters); }
+};
+
+void GiveStartedWith(Engine::Transform* t, const std::string& record) {
+    if (t->gameObject()->name().rfind(record, 0) == 0 && !t->gameObject()->GetComponent<StartedWith>())
+        t->gameObject()->AddComponent<StartedWith>();
+    for (Engine::Transform* c : t->children()) GiveStartedWith(c, record);
+}
+
+// An area bullet starts its end effect with its damage radius, for the effect to draw its reach; a
+// bullet without an area starts it with nothing.
+TEST_F(BulletEffectsTest, AnAreaBulletStartsItsEndEffectWithItsDamageRadius) {
+    const struct {
+        float radius;
+        std::vector<float> parameters;
+    } cases[] = {{1.5f, {1.5f}}, {0.0f, {0.0f}}, {-1.0f, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        for (auto* root : w().RootObjects()) GiveStartedWith(root->transform(), kDestroy);
+        BaseBullet* b = MakeBullet();
+        b->damageRadius = c.radius;
+        Fly(b, {0, 1, 8}, 4.0f);
+        ASSERT_NE(b->ShownDestroyEffect(), nullptr);
+        auto* effect = b->ShownDestroyEffect()->GetComponent<StartedWith>();
+        ASSERT_NE(effect, nullptr);
+        ASSERT_FALSE(effect->starts.empty());
+        EXPECT_EQ(effect->starts.back(), c.parameters);
+        b->destroyEffect.Return(b->ShownDestroyEffect());  // the next case takes it again
+    }
 }
 
 // A copy told of the shooter's hit keeps flying until it has come as far as the target, 0.12 s at
