@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ITriggerReceiver.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PrimitiveRay.h"
 
 namespace Engine {
 
@@ -107,6 +108,48 @@ struct AllRay : btCollisionWorld::RayResultCallback {
     Filter filter;
     btVector3 from, to;
     std::vector<Nearest> hits;
+};
+
+// The library's ray walk over the broadphase, with spheres, capsules and boxes answered in
+// closed form; meshes and other shapes still go through the library's own test.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : from(from), to(to), result(result) {
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        btScalar fraction = 1;
+        btVector3 normal;
+        switch (PrimitiveRay::Cast(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction, normal)) {
+            case PrimitiveRay::Answer::Library:
+                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), result);
+                break;
+            case PrimitiveRay::Answer::Hit:
+                if (fraction < result.m_closestHitFraction) {
+                    btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
+                    result.addSingleResult(hit, true);
+                }
+                break;
+            case PrimitiveRay::Answer::Miss: break;
+        }
+        return true;
+    }
+    btVector3 from, to;
+    btTransform fromPose, toPose;
+    btCollisionWorld::RayResultCallback& result;
 };
 
 struct AllConvex : btCollisionWorld::ConvexResultCallback {
@@ -477,7 +520,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float length = std::min(maxDistance, impl_->Reach(origin, 0));
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    impl_->world->rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    impl_->broadphase->rayTest(from, to, walk);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_collisionObject)->collider;
@@ -496,7 +540,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float length = std::min(maxDistance, impl_->Reach(origin, 0));
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    impl_->world->rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    impl_->broadphase->rayTest(from, to, walk);
     return ToHits(cb.hits, length);
 }
 
