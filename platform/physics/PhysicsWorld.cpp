@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ITriggerReceiver.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PrimitiveOverlap.h"
 #include "platform/physics/PrimitiveRay.h"
 
 namespace Engine {
@@ -185,15 +186,44 @@ struct Touching : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        Add(a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject());
+        return 0;
+    }
+    void Add(const btCollisionObject* other) {
         const ColliderBody* body = BodyOf(other);
         if (body && std::find(found.begin(), found.end(), body) == found.end()) found.push_back(body);
-        return 0;
     }
     Filter filter;
     const btCollisionObject* probe;
     std::vector<const ColliderBody*> found;
 };
+
+// The library's contact test of one object against the broadphase, with pairs of primitive shapes
+// decided in closed form; the others go through the library's pair test.
+void FindTouching(btCollisionWorld& world, btCollisionObject& object, Touching& touching) {
+    struct Walk : btBroadphaseAabbCallback {
+        Walk(btCollisionWorld& world, btCollisionObject& object, Touching& touching)
+            : world(world), object(object), touching(touching) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == &object || !touching.needsCollision(other->getBroadphaseHandle())) return true;
+            switch (PrimitiveOverlap::Test(*object.getCollisionShape(), object.getWorldTransform(),
+                                           *other->getCollisionShape(), other->getWorldTransform())) {
+                case PrimitiveOverlap::Answer::Library: world.contactPairTest(&object, other, touching); break;
+                case PrimitiveOverlap::Answer::Touching: touching.Add(other); break;
+                case PrimitiveOverlap::Answer::Apart: break;
+            }
+            return true;
+        }
+        btCollisionWorld& world;
+        btCollisionObject& object;
+        Touching& touching;
+    };
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    Walk walk(world, object, touching);
+    world.getBroadphase()->aabbTest(lo, hi, walk);
+}
 
 bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->seq; }
 
@@ -436,7 +466,7 @@ void PhysicsWorld::Simulate() {
         if (still(b.get())) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
-        impl_->world->contactTest(b->object.get(), touching);
+        FindTouching(*impl_->world, *b->object, touching);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -553,7 +583,7 @@ std::vector<RaycastHit> SweepAll(btCollisionWorld& world, btCollisionObject& pro
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(Pose(origin, rot));
     Touching touching(filter, &probe);
-    world.contactTest(&probe, touching);
+    FindTouching(world, probe, touching);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     std::vector<RaycastHit> out;
     for (const ColliderBody* b : touching.found) {
@@ -607,7 +637,7 @@ std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, btCollisio
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(Pose(center, rot));
     Touching touching(filter, &probe);
-    world.contactTest(&probe, touching);
+    FindTouching(world, probe, touching);
     probe.setCollisionShape(nullptr);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     return touching.found;

@@ -1,75 +1,13 @@
 #include "platform/physics/PrimitiveRay.h"
 
-#include <algorithm>
-
-#include <btBulletCollisionCommon.h>
+#include "platform/physics/RoundedShape.h"
 
 namespace Engine {
 
-namespace {
-
-// The shape as a core (a point, a segment along one axis or a box) grown by a margin: how the
-// library's distance queries see it.
-struct Rounded {
-    enum class Core { Point, Segment, Box } core = Core::Point;
-    btVector3 half{0, 0, 0};
-    int axis = 1;
-    btScalar margin = 0;
-};
-
-bool Describe(const btCollisionShape& shape, Rounded& out) {
-    switch (shape.getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            out.core = Rounded::Core::Point;
-            out.margin = static_cast<const btSphereShape&>(shape).getMargin();
-            return true;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            out.core = Rounded::Core::Segment;
-            out.axis = capsule.getUpAxis();
-            out.half.setZero();
-            out.half[out.axis] = capsule.getHalfHeight();
-            out.margin = capsule.getMargin();
-            return true;
-        }
-        case BOX_SHAPE_PROXYTYPE: {
-            const auto& box = static_cast<const btBoxShape&>(shape);
-            out.core = Rounded::Core::Box;
-            out.half = box.getHalfExtentsWithoutMargin();
-            out.margin = box.getMargin();
-            return true;
-        }
-        default: return false;
-    }
-}
-
-// Signed distance from a local point to the rounded shape and the direction away from its core;
-// false when the point lies on the core itself, where no direction exists (the library's query
-// gives no answer there either).
-bool DistanceTo(const Rounded& s, const btVector3& p, btScalar& distance, btVector3& away) {
-    btVector3 q(0, 0, 0);
-    switch (s.core) {
-        case Rounded::Core::Point: break;
-        case Rounded::Core::Segment: q[s.axis] = std::clamp(p[s.axis], -s.half[s.axis], s.half[s.axis]); break;
-        case Rounded::Core::Box:
-            for (int i = 0; i < 3; ++i) q[i] = std::clamp(p[i], -s.half[i], s.half[i]);
-            break;
-    }
-    const btVector3 v = p - q;
-    const btScalar len2 = v.length2();
-    if (!(len2 > SIMD_EPSILON * SIMD_EPSILON)) return false;
-    const btScalar len = btSqrt(len2);
-    away = v / len;
-    distance = len - s.margin;
-    return true;
-}
-
-}  // namespace
-
 PrimitiveRay::Answer PrimitiveRay::Cast(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                                         const btVector3& to, btScalar& fraction, btVector3& normal) {
-    Rounded s;
-    if (!Describe(shape, s)) return Answer::Library;
+    RoundedShape s;
+    if (!RoundedShape::Describe(shape, s)) return Answer::Library;
     constexpr btScalar kCloseEnough = btScalar(0.001);
     constexpr int kMaxSteps = 32;
     const btMatrix3x3& basis = pose.getBasis();
@@ -80,7 +18,7 @@ PrimitiveRay::Answer PrimitiveRay::Cast(const btCollisionShape& shape, const btT
     btVector3 away;
     const auto at = [&](const btVector3& p) {
         btVector3 local;
-        if (!DistanceTo(s, (p - origin) * basis, dist, local)) return false;
+        if (!s.DistanceTo((p - origin) * basis, dist, local)) return false;
         away = basis * local;
         return true;
     };
