@@ -247,15 +247,18 @@ const std::vector<std::pair<size_t, ITriggerReceiver*>>& ReceiversOf(ColliderBod
     return body.receivers;
 }
 
-void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase) {
+// The receivers one delivery calls, copied before the calls: a receiver may destroy its
+// neighbours, the other collider or this body, so each is checked again before its call.
+struct DeliveryTarget {
+    Engine::Ref<Engine::Component> component;
+    ITriggerReceiver* receiver;
+};
+
+void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
+             std::vector<DeliveryTarget>& targets) {
     Engine::GameObject* go = self->gameObject();
     if (!go->activeInHierarchy()) return;
-    // A receiver may destroy its neighbours or the other collider: each is checked before its call.
-    struct Target {
-        Engine::Ref<Engine::Component> component;
-        ITriggerReceiver* receiver;
-    };
-    std::vector<Target> targets;
+    targets.clear();
     const auto& components = go->components();
     if (selfBody) {
         for (const auto& [i, r] : ReceiversOf(*selfBody, go)) targets.push_back({components[i].get(), r});
@@ -265,8 +268,10 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
         }
     }
     if (targets.empty()) return;
+    // Held aside during the calls, so that a delivery made from a receiver cannot reuse it.
+    std::vector<DeliveryTarget> calls = std::move(targets);
     Engine::Ref<Collider> otherRef(other);
-    for (auto& t : targets) {
+    for (auto& t : calls) {
         Engine::Component* c = t.component.Get();
         if (!c || !otherRef) continue;
         try {
@@ -279,6 +284,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
             Engine::Debug::LogException(e, c);
         }
     }
+    targets = std::move(calls);
 }
 
 }  // namespace
@@ -502,14 +508,16 @@ void PhysicsWorld::Simulate() {
             ++f;
         }
     }
-    auto raise = [](std::vector<TriggerPair>& list, TriggerPhase phase) {
+    // One buffer for the deliveries of the pass.
+    std::vector<DeliveryTarget> targets;
+    auto raise = [&targets](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (a && b) Deliver(a, a->body_, b, phase);
+            if (a && b) Deliver(a, a->body_, b, phase, targets);
             a = p.a.Get();
             b = p.b.Get();
-            if (a && b) Deliver(b, b->body_, a, phase);
+            if (a && b) Deliver(b, b->body_, a, phase, targets);
         }
     };
     raise(enter, TriggerPhase::Enter);
