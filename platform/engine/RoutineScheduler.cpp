@@ -111,9 +111,12 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) {
+    // Called for every behaviour switched off or destroyed: only a routine to kill is held.
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (!s->done && s->hasOwner && s->owner.Get() == owner) Kill(*s);
+        const RoutineState& r = *routines_[i];
+        if (r.done || !r.hasOwner || r.owner.Get() != owner) continue;
+        auto s = routines_[i];  // kept alive while it is killed
+        Kill(*s);
     }
 }
 

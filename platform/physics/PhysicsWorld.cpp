@@ -15,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ITriggerReceiver.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PrimitiveOverlap.h"
+#include "platform/physics/PrimitiveRay.h"
 
 namespace Engine {
 
@@ -109,6 +111,48 @@ struct AllRay : btCollisionWorld::RayResultCallback {
     std::vector<Nearest> hits;
 };
 
+// The library's ray walk over the broadphase, with spheres, capsules and boxes answered in
+// closed form; meshes and other shapes still go through the library's own test.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : from(from), to(to), result(result) {
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        btScalar fraction = 1;
+        btVector3 normal;
+        switch (PrimitiveRay::Cast(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction, normal)) {
+            case PrimitiveRay::Answer::Library:
+                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), result);
+                break;
+            case PrimitiveRay::Answer::Hit:
+                if (fraction < result.m_closestHitFraction) {
+                    btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
+                    result.addSingleResult(hit, true);
+                }
+                break;
+            case PrimitiveRay::Answer::Miss: break;
+        }
+        return true;
+    }
+    btVector3 from, to;
+    btTransform fromPose, toPose;
+    btCollisionWorld::RayResultCallback& result;
+};
+
 struct AllConvex : btCollisionWorld::ConvexResultCallback {
     explicit AllConvex(const Filter& f) : filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -142,15 +186,44 @@ struct Touching : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        Add(a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject());
+        return 0;
+    }
+    void Add(const btCollisionObject* other) {
         const ColliderBody* body = BodyOf(other);
         if (body && std::find(found.begin(), found.end(), body) == found.end()) found.push_back(body);
-        return 0;
     }
     Filter filter;
     const btCollisionObject* probe;
     std::vector<const ColliderBody*> found;
 };
+
+// The library's contact test of one object against the broadphase, with pairs of primitive shapes
+// decided in closed form; the others go through the library's pair test.
+void FindTouching(btCollisionWorld& world, btCollisionObject& object, Touching& touching) {
+    struct Walk : btBroadphaseAabbCallback {
+        Walk(btCollisionWorld& world, btCollisionObject& object, Touching& touching)
+            : world(world), object(object), touching(touching) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == &object || !touching.needsCollision(other->getBroadphaseHandle())) return true;
+            switch (PrimitiveOverlap::Test(*object.getCollisionShape(), object.getWorldTransform(),
+                                           *other->getCollisionShape(), other->getWorldTransform())) {
+                case PrimitiveOverlap::Answer::Library: world.contactPairTest(&object, other, touching); break;
+                case PrimitiveOverlap::Answer::Touching: touching.Add(other); break;
+                case PrimitiveOverlap::Answer::Apart: break;
+            }
+            return true;
+        }
+        btCollisionWorld& world;
+        btCollisionObject& object;
+        Touching& touching;
+    };
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    Walk walk(world, object, touching);
+    world.getBroadphase()->aabbTest(lo, hi, walk);
+}
 
 bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->seq; }
 
@@ -174,15 +247,18 @@ const std::vector<std::pair<size_t, ITriggerReceiver*>>& ReceiversOf(ColliderBod
     return body.receivers;
 }
 
-void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase) {
+// The receivers one delivery calls, copied before the calls: a receiver may destroy its
+// neighbours, the other collider or this body, so each is checked again before its call.
+struct DeliveryTarget {
+    Engine::Ref<Engine::Component> component;
+    ITriggerReceiver* receiver;
+};
+
+void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
+             std::vector<DeliveryTarget>& targets) {
     Engine::GameObject* go = self->gameObject();
     if (!go->activeInHierarchy()) return;
-    // A receiver may destroy its neighbours or the other collider: each is checked before its call.
-    struct Target {
-        Engine::Ref<Engine::Component> component;
-        ITriggerReceiver* receiver;
-    };
-    std::vector<Target> targets;
+    targets.clear();
     const auto& components = go->components();
     if (selfBody) {
         for (const auto& [i, r] : ReceiversOf(*selfBody, go)) targets.push_back({components[i].get(), r});
@@ -192,8 +268,10 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
         }
     }
     if (targets.empty()) return;
+    // Held aside during the calls, so that a delivery made from a receiver cannot reuse it.
+    std::vector<DeliveryTarget> calls = std::move(targets);
     Engine::Ref<Collider> otherRef(other);
-    for (auto& t : targets) {
+    for (auto& t : calls) {
         Engine::Component* c = t.component.Get();
         if (!c || !otherRef) continue;
         try {
@@ -206,6 +284,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
             Engine::Debug::LogException(e, c);
         }
     }
+    targets = std::move(calls);
 }
 
 }  // namespace
@@ -393,7 +472,7 @@ void PhysicsWorld::Simulate() {
         if (still(b.get())) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
-        impl_->world->contactTest(b->object.get(), touching);
+        FindTouching(*impl_->world, *b->object, touching);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -429,14 +508,16 @@ void PhysicsWorld::Simulate() {
             ++f;
         }
     }
-    auto raise = [](std::vector<TriggerPair>& list, TriggerPhase phase) {
+    // One buffer for the deliveries of the pass.
+    std::vector<DeliveryTarget> targets;
+    auto raise = [&targets](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (a && b) Deliver(a, a->body_, b, phase);
+            if (a && b) Deliver(a, a->body_, b, phase, targets);
             a = p.a.Get();
             b = p.b.Get();
-            if (a && b) Deliver(b, b->body_, a, phase);
+            if (a && b) Deliver(b, b->body_, a, phase, targets);
         }
     };
     raise(enter, TriggerPhase::Enter);
@@ -477,7 +558,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float length = std::min(maxDistance, impl_->Reach(origin, 0));
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    impl_->world->rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    impl_->broadphase->rayTest(from, to, walk);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_collisionObject)->collider;
@@ -496,7 +578,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float length = std::min(maxDistance, impl_->Reach(origin, 0));
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    impl_->world->rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    impl_->broadphase->rayTest(from, to, walk);
     return ToHits(cb.hits, length);
 }
 
@@ -508,7 +591,7 @@ std::vector<RaycastHit> SweepAll(btCollisionWorld& world, btCollisionObject& pro
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(Pose(origin, rot));
     Touching touching(filter, &probe);
-    world.contactTest(&probe, touching);
+    FindTouching(world, probe, touching);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     std::vector<RaycastHit> out;
     for (const ColliderBody* b : touching.found) {
@@ -562,7 +645,7 @@ std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, btCollisio
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(Pose(center, rot));
     Touching touching(filter, &probe);
-    world.contactTest(&probe, touching);
+    FindTouching(world, probe, touching);
     probe.setCollisionShape(nullptr);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     return touching.found;
