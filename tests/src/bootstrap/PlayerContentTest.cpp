@@ -16,6 +16,7 @@
 #include "match/player/weapons/BaseBullet.h"
 #include "match/hud/PreShootVisualContainer.h"
 #include "match/player/weapons/MultiShotgunWeapon.h"
+#include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SnowballBullet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -60,13 +61,12 @@ TEST_F(PlayerContentTest, PlayerCharacterAndCameraTemplatesBuildWithTheirLinks) 
     ASSERT_NE(cat, nullptr);
     auto* view = cat->GetComponent<PlayerCharacterView>();
     ASSERT_NE(view, nullptr);
-    auto* gun = dynamic_cast<MultiShotgunWeapon*>(view->weapon.Get());
+    auto* gun = dynamic_cast<ShotgunWeapon*>(view->weapon.Get());
     ASSERT_NE(gun, nullptr);
     EXPECT_NE(view->characterCollider, nullptr);
     ASSERT_NE(gun->shootPoint, nullptr);
     EXPECT_NE(gun->aimPoint, nullptr);
-    EXPECT_EQ(gun->shotgunBulletCount, 3);
-    EXPECT_EQ(gun->bullets.size(), 2u) << "a fan of shot and a fan of snowballs";
+    EXPECT_EQ(gun->shotgunBulletCount, 6);
     EXPECT_EQ(gun->shootPoint->localPosition(), glm::vec3(0, 0.5f, 0.6f));
 
     Engine::GameObject* camera = Build("PlayerCamera");

@@ -146,7 +146,7 @@ TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
 }
 
 // The characters fire their own kinds: arrows, poison that leaves a puddle, fans that mix shot and
-// growing snowballs, a trident, a piercing line, a cleave and the spirit's pulse; the Damager's
+// growing snowballs (the ranged mob), a trident, a piercing line, a cleave and the spirit's pulse; the Damager's
 // ability swaps its bullets, and the mobs warn their target before they strike.
 TEST(TrainingMatchPlay, TheCharactersWeaponsAndTheMobsWarningsPlayInTheMatch) {
     std::set<std::string> attacked, flying, puddles;
