@@ -10,6 +10,7 @@
 #include "combat/CombatFields.h"
 #include "combat/CombatUnitSynch.h"
 #include "combat/marks/CombatEffectMarksController.h"
+#include "match/hud/PreShootVisualContainer.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/InGameTargets.h"
@@ -67,6 +68,7 @@ void MobBaseController::Register(Engine::ComponentRegistry& registry) {
         .Refs("damagedTweeners", &M::damagedTweeners)
         .Refs("damagedEffects", &M::damagedEffects)
         .Ref("_baseWeapon", &M::_baseWeapon)
+        .Refs("preShootVisualContainers", &M::preShootVisualContainers)
         .Ref("deadEffect", &M::deadEffect)
         .Enum("typeAttackMob", &M::typeAttackMob, {0, 1})
         .Enum("typeGlobalMission", &M::typeGlobalMission, {0, 1})
@@ -448,7 +450,16 @@ void MobBaseController::BeginAttack() {
         aimPosition_ = target->Damageable()->mainTransform()->position();
     FaceTowards(aimPosition_);
     if (_baseWeapon) _baseWeapon->PreShoot();
-    (void)Engine::RaiseFor(*this, PreShootAtTarget, this, target);
+    // The announcement goes out once per warning shown; a mob without warnings still announces.
+    size_t shown = 0;
+    for (const auto& ref : preShootVisualContainers) {
+        Match::PreShootVisualContainer* container = ref.Get();
+        if (!container) continue;
+        container->Show(target);
+        ++shown;
+        if (!Engine::RaiseFor(*this, PreShootAtTarget, this, target)) return;
+    }
+    if (shown == 0) (void)Engine::RaiseFor(*this, PreShootAtTarget, this, target);
 }
 
 void MobBaseController::FireAtTarget() {
@@ -475,6 +486,8 @@ void MobBaseController::EndAttack(bool delayed) {
 void MobBaseController::EndAttackNow() {
     isAttacking_ = false;
     if (_baseWeapon) _baseWeapon->StopPreShoot();
+    for (const auto& ref : preShootVisualContainers)
+        if (Match::PreShootVisualContainer* container = ref.Get()) container->Hide();
 }
 
 Engine::Routine MobBaseController::EndAttackRoutine(Engine::Ref<MobBaseController> self) {

@@ -44,6 +44,7 @@ struct RealtimePlayer;
 }
 namespace Quillory::Match {
 class BaseWeapon;
+class PreShootVisualContainer;
 }
 
 namespace Quillory::Mobs {
@@ -106,6 +107,7 @@ class MobBaseController : public CombatConstructionSystem::CombatUnit,
     std::vector<Engine::Ref<Tweening::UITweener>> damagedTweeners;
     std::vector<Engine::Ref<Particles::ParticleSystem>> damagedEffects;
     Engine::Ref<Match::BaseWeapon> _baseWeapon;
+    std::vector<Engine::Ref<Match::PreShootVisualContainer>> preShootVisualContainers;
     Engine::Ref<Particles::ParticleSystem> deadEffect;
     MobAggression typeAttackMob = MobAggression::Passive;
     MobMission typeGlobalMission = MobMission::Stay;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/CombatFields.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -34,8 +35,10 @@ void PreShootVisualContainer::Hide() {
 }
 
 void PreShootVisualContainer::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<PreShootVisualContainer>("PreShootVisualContainer")
-        .Field("showOnTarget", &PreShootVisualContainer::showOnTarget);
+    auto b = registry.Register<PreShootVisualContainer>("PreShootVisualContainer");
+    b.Field("showOnTarget", &PreShootVisualContainer::showOnTarget);
+    CombatConstructionSystem::CombatFields<PreShootVisualContainer>(b).Refs("objectsVisualPreShoot",
+                                                                          &PreShootVisualContainer::objectsVisualPreShoot);
 }
 
 }  // namespace Quillory::Match

@@ -30,8 +30,7 @@ const std::vector<std::string> kMatchFolders = {"src/match", "src/matchbase", "s
 // Scenes of the index that nothing the program plays loads.
 const std::set<std::string> kUnplayedScenes = {"MobsTest"};
 
-// Reasons shared by many classes of the list below.
-constexpr const char* kNoContent = "no shipped scene or template places it";
+// The reason every code-added class of the list below starts with.
 constexpr const char* kAddedByCode = "added by code (";
 
 // Registered match components that no content the program plays places, each with the reason: those
@@ -100,31 +99,18 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatWeapon", "fires nothing and runs none of its executions; nothing in the game attacks through one, so no content can make it act"},
     {"CombatWeaponMediatorTargetGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
     {"CombatWeaponMediatorTargetTransformPointGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
-    {"ArrowBullet", kNoContent},
     {"BadConnectionControllerUI", "the served \"BadConnection\" configuration switches the feature off (enable 0), so every level would be ignored; nor is the network controller's lag verdict (setLaggyLevel) wired to it"},
     {"BaseGameModeCondition", "the base of the mode conditions, whose subclasses (TimerGMCondition, LogicGMCondition) no mode activates"},
     {"BasePluginGameModeController", "the base of the offline plugin rules: its one subclass, BattleRoyalePluginGameModeController, is added by code (OfflinePluginHost)"},
     {"BaseRoundStartUI", "the base of the round-start screens: BattleRoyaleRoundStartUI (GameModesResources/BattleRoyaleUI) and GemsGrabRoundStartUI (GameModesResources/GemsGrabUI) are placed"},
     {"BaseSpectatorUiController", "the base of the spectator panel: BattleRoyaleSpectatorUiController is placed (GameModesResources/BattleRoyaleUI)"},
-    {"BoxDamageWeapon", kNoContent},
-    {"BulletComponentScaleDamageMuliplier", kNoContent},
-    {"BulletSingleVisualSettings", kNoContent},
     {"ControlSchemeWindow", "opened from a settings screen's button, and no shipped screen carries one (SettingsWindow is placed nowhere; the lobby's settings panel has no controls entry)"},
     {"GameModeConditionsController", "holds a flag and two conditions with no behaviour of its own, and no mode reads it"},
     {"LogicGMCondition", "a mode condition: no mode of the game begins it (nothing calls Begin or Activate), so placed it would follow no child"},
-    {"MultiShotgunWeapon", kNoContent},
-    {"ParticleBulletVisualSettings", kNoContent},
     {"PlayerAnimationController", "drives an animation state machine, and the engine's state machine is no template component, so no character template can carry one; the attack moments come from PlayerAttackCycle"},
     {"PlayerTableItem", "a row of the in-match player table, and no match interface carries a player table to hold its rows"},
-    {"PreShootVisualContainer", kNoContent},
-    {"RangeDamageWeapon", kNoContent},
-    {"SnowballBullet", kNoContent},
-    {"TargetShotgunWeapon", kNoContent},
     {"TimerGMCondition", "a mode condition: no mode of the game activates it (nothing calls Activate), so placed it would never count down"},
-    {"ToxicBullet", kNoContent},
     {"UIPointerBase", "the base of the off-screen pointers: UIPointerTeammate is placed (UI/TeammatePointer, pooled by GameModesResources/TeammatePointers)"},
-    {"WeaponComponentBoxCastRangeTargets", kNoContent},
-    {"WeaponComponentColliderRangeTargets", kNoContent},
 };
 
 std::string ReadFile(const std::filesystem::path& p) {

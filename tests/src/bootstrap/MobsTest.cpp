@@ -13,10 +13,12 @@
 #include "combat/marks/CombatEffectMarksController.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/HpBarUI.h"
+#include "match/hud/PreShootVisualContainer.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseShootWeapon.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchMobs.h"
 #include "platform/engine/Services.h"
@@ -534,6 +536,52 @@ TEST_F(MobsTest, ARangedMobAttacksThroughItsClipOnBothClientsAndItsBulletsHurtTh
         EXPECT_EQ(agent->CurrentState()->Name(), "Attack");
     }
     ASSERT_TRUE(hub.StepUntil([&] { return human->CurrentHealth() < health; }, 240)) << "the bullets hit u2";
+}
+
+// The melee mob bites with a weapon that hurts whoever stands in its trigger, and both mobs put a
+// warning on their target while the attack pose lasts, taking it away when the pose ends.
+TEST_F(MobsTest, AMobsAttackWarnsOnItsTargetAndTheMeleeBiteHurtsWhoStandsInIt) {
+    Start(1);
+    StartMobs();
+    PlayerBaseEntity* human = Human(0, {8, 0, 1.6f});
+    ASSERT_NE(human, nullptr);
+    Engine::World::Scope s(W(0));
+    MobBaseController* melee = MobAt(W(0), "Melee");
+    ASSERT_NE(melee, nullptr);
+    for (MobBaseController* mob : {melee, MobAt(W(0), "Range")}) {
+        ASSERT_NE(mob, nullptr);
+        ASSERT_EQ(mob->preShootVisualContainers.size(), 1u);
+        ASSERT_NE(mob->preShootVisualContainers[0].Get(), nullptr);
+        ASSERT_EQ(mob->preShootVisualContainers[0]->objectsVisualPreShoot.size(), 1u);
+    }
+    Engine::GameObject* warning = melee->preShootVisualContainers[0]->objectsVisualPreShoot[0].Get();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->activeSelf()) << "hidden until an attack";
+
+    // The bite: the attack's own frame takes at least the weapon's damage off the player it gathered.
+    auto* bite = dynamic_cast<Quillory::Match::BaseWeapon*>(melee->_baseWeapon.Get());
+    ASSERT_NE(bite, nullptr);
+    float lastHealth = human->CurrentHealth();
+    bool bitten = false;
+    bite->Attacked.Add([&](ITargetable*) {
+        bitten = bitten || lastHealth - human->CurrentHealth() >= bite->Damage() - 0.01f;
+    }).Detach();
+    melee->ApplyDamage(1, human, nullptr);  // a passive mob answers who hurt it
+    bool warned = false;
+    ASSERT_TRUE(hub.StepUntil([&] {
+        if (melee->IsAttacking() && warning->activeSelf()) {
+            const glm::vec3 at = warning->transform()->position(), target = human->mainTransform()->position();
+            warned = warned || (std::abs(at.x - target.x) < 0.01f && std::abs(at.z - target.z) < 0.01f &&
+                                std::abs(at.y - (target.y + 0.1f)) < 0.01f);
+        }
+        lastHealth = human->CurrentHealth();
+        return bitten;
+    }, 60 * 6)) << "the bite never hurt the player in front of the mob";
+    EXPECT_GT(bite->Damage(), 0);
+    EXPECT_TRUE(warned) << "the warning lies on the target while the mob attacks";
+    human->transform()->SetPosition({-30, 0, -30});  // out of its reach: the mob's attacks end
+    ASSERT_TRUE(hub.StepUntil([&] { return !melee->IsAttacking(); }, 60 * 6));
+    EXPECT_FALSE(warning->activeSelf()) << "the end of the pose takes the warning away";
 }
 
 TEST_F(MobsTest, DamageIsMirroredToTheCopiesButAForgedCallOrOwnerOnlyDamageIsNot) {

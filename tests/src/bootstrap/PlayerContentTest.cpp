@@ -14,7 +14,10 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/BaseBullet.h"
+#include "match/hud/PreShootVisualContainer.h"
+#include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/ShotgunWeapon.h"
+#include "match/player/weapons/SnowballBullet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -174,3 +177,38 @@ TEST_F(PlayerContentTest, EveryTrainingCharacterHasTwoSkinsThatDrawWithTheirMate
 }
 
 }  // namespace
+
+// The weapons' and the mobs' warning fields read from a template: a value of the wrong shape is
+// reported with the field's name and the component keeps its default.
+TEST_F(PlayerContentTest, BadWeaponAndWarningFieldsAreReportedAndDefaulted) {
+    Engine::World::Scope s(tw.world());
+    struct Case {
+        const char* type;
+        const char* field;
+        Engine::Json value;
+    };
+    const std::vector<Case> cases = {
+        {"MultiShotgunWeapon", "bullets", "ShotgunBullet"},
+        {"MultiShotgunWeapon", "bullets", Engine::Json::array({{{"poolRecordGroup", "NoSuchGroup"}}})},
+        {"PreShootVisualContainer", "objectsVisualPreShoot", 3},
+        {"SnowballBullet", "tweenScale", Engine::Json::array()},
+    };
+    for (const Case& c : cases) {
+        tw.ClearLogs();
+        const Engine::Json doc = {{"name", "Probe"}, {"components", {{{"type", c.type}, {c.field, c.value}}}}};
+        Engine::GameObject* go = tw.world().resources().Instantiate(doc, nullptr, "probe");
+        ASSERT_NE(go, nullptr) << c.type;
+        const auto errors = tw.Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.type << " " << c.field;
+        EXPECT_NE(errors[0].find(std::string("'") + c.field + "'"), std::string::npos) << errors[0];
+        if (auto* gun = go->GetComponent<MultiShotgunWeapon>()) {
+            EXPECT_TRUE(gun->bullets.empty());
+        }
+        if (auto* warn = go->GetComponent<PreShootVisualContainer>()) {
+            EXPECT_TRUE(warn->objectsVisualPreShoot.empty());
+        }
+        if (auto* ball = go->GetComponent<SnowballBullet>()) {
+            EXPECT_EQ(ball->tweenScale.Get(), nullptr);
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -10,7 +12,11 @@
 #include "combat/CombatExecutionWatch.h"
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
+#include "abilities/DamageZoneController.h"
+#include "match/hud/PreShootVisualContainer.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/plugin/BasePluginGameModeController.h"
@@ -35,8 +41,9 @@ struct Played {
     std::set<std::string> kitRan;
 };
 
-// The demo configuration's training match, from the lobby's entry to its result, on one seed.
-Played PlayTrainingMatch(uint32_t seed, bool logOn = false) {
+// The demo configuration's training match, from the lobby's entry to its result, on one seed;
+// `eachFrame` looks at the match's world once a frame.
+Played PlayTrainingMatch(uint32_t seed, bool logOn = false, const std::function<void(Engine::World&)>& eachFrame = {}) {
     Played out;
     Testing::ClientWorld::Options options;
     options.offline = true;
@@ -73,7 +80,10 @@ Played PlayTrainingMatch(uint32_t seed, bool logOn = false) {
             out.kitRan.insert(name.substr(name.find_last_of(".:") + 1));
         });
     const int64_t start = Engine::Time::frameCount();
-    client.test().StepUntil([&] { return out.result.has_value(); }, 60 * 600);
+    client.test().StepUntil([&] {
+        if (eachFrame) eachFrame(client.world());
+        return out.result.has_value();
+    }, 60 * 600);
     out.frames = Engine::Time::frameCount() - start;
     token.Disconnect();
     killed.Disconnect();
@@ -133,4 +143,53 @@ TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
           "CombatCollisionCheckExecution", "CombatStateControllerExecution", "CombatTargetHandlerExecution",
           "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget", "CombatChangeStateSynchExecution"})
         EXPECT_TRUE(ran.count(kind)) << kind << " never ran";
+}
+
+// The characters fire their own kinds: arrows, poison that leaves a puddle, fans that mix shot and
+// growing snowballs (the ranged mob), a trident, a piercing line, a cleave and the spirit's pulse; the Damager's
+// ability swaps its bullets, and the mobs warn their target before they strike.
+TEST(TrainingMatchPlay, TheCharactersWeaponsAndTheMobsWarningsPlayInTheMatch) {
+    std::set<std::string> attacked, flying, puddles;
+    bool warned = false;
+    float snowballScale = 1;
+    std::set<const void*> hooked;
+    auto look = [&](Engine::World& world) {
+        for (Engine::GameObject* root : world.RootObjects()) {
+            for (auto* w : root->GetComponentsInChildren<Quillory::Match::BaseWeapon>(true)) {
+                if (!hooked.insert(w).second) continue;
+                std::string name = Engine::DemangledName(typeid(*w));
+                name = name.substr(name.find_last_of(".:") + 1);
+                w->Attacked.Add([&attacked, name](Quillory::Match::ITargetable* t) {
+                    if (t) attacked.insert(name);
+                }).Detach();
+            }
+            for (auto* b : root->GetComponentsInChildren<Quillory::Match::BaseBullet>(false)) {
+                if (!b->IsFlying()) continue;
+                std::string name = Engine::DemangledName(typeid(*b));
+                flying.insert(name.substr(name.find_last_of(".:") + 1));
+                flying.insert(b->gameObject()->name());
+                if (name.find("SnowballBullet") != std::string::npos)
+                    snowballScale = std::max(snowballScale, b->transform()->localScale().x);
+            }
+            for (auto* z : root->GetComponentsInChildren<Quillory::Abilities::DamageZoneController>(false))
+                if (z->IsSetUp()) puddles.insert(z->gameObject()->name());
+            for (auto* c : root->GetComponentsInChildren<Quillory::Match::PreShootVisualContainer>(true))
+                for (const auto& v : c->objectsVisualPreShoot) warned = warned || (v && v->activeSelf());
+        }
+    };
+    // Over a few seeds: a toxic bullet leaves its puddle where it misses, never on a player it hits.
+    for (uint32_t seed : {1u, 2u, 7u}) {
+        const Played played = PlayTrainingMatch(seed, true, look);
+        ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
+        for (const std::string& e : played.errors) EXPECT_EQ(e.find("[Resources]"), std::string::npos) << e;
+        hooked.clear();
+    }
+    for (const char* kind : {"SingleShotWeapon", "MultiShotgunWeapon", "TargetShotgunWeapon", "RangeDamageWeapon",
+                             "RadiusDamageWeapon", "ShotgunWeapon"})
+        EXPECT_TRUE(attacked.count(kind)) << kind << " never attacked";
+    for (const char* kind : {"ArrowBullet", "ToxicBullet", "SnowballBullet", "LethargicBullet"})
+        EXPECT_TRUE(flying.count(kind)) << kind << " never flew";
+    EXPECT_GT(snowballScale, 1.05f) << "the snowballs grow in flight";
+    EXPECT_TRUE(puddles.count("ToxicPuddle")) << "no toxic bullet left its puddle";
+    EXPECT_TRUE(warned) << "no mob warned its target";
 }

@@ -1,7 +1,9 @@
 #include "match/player/weapons/BaseShootWeapon.h"
 
 #include "combat/ICombatPlayerEntity.h"
+#include "core/pools/PoolManager.h"
 #include "match/player/weapons/BaseBullet.h"
+#include "match/player/weapons/IWeaponOwner.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
 #include "platform/engine/Debug.h"
@@ -38,18 +40,30 @@ glm::vec3 BaseShootWeapon::AimPrediction(ITargetable* target) const {
     return player->FrameDisplacement() / dt * predictionMultiplier;
 }
 
+BaseBullet* BaseShootWeapon::TakeBullet(Core::PoolItemDealer& record) {
+    if (record.IsEmpty() || !Core::PoolManager::Instance()) return nullptr;
+    BaseBullet* bullet = record.Get<BaseBullet>(nullptr);
+    if (!bullet) {
+        Engine::Debug::LogError("[BaseShootWeapon] pool record '" + record.recordName + "' gave no bullet");
+        return nullptr;
+    }
+    bullet->SetPoolSource(record.poolType, record.recordName);
+    return bullet;
+}
+
 BaseBullet* BaseShootWeapon::CreateBullet(glm::vec3 start, glm::vec3 aimPoint) {
-    const BulletDealer& dealer = BulletPool();
     BaseBullet* bullet = nullptr;
-    if (dealer) {
+    IWeaponOwner* player = PlayerOwner();
+    Core::PoolItemDealer* replacement = player ? player->AbilityBulletDealer() : nullptr;
+    if (replacement && !replacement->IsEmpty()) {
+        // An active ability's bullets fly in place of the weapon's own.
+        bullet = TakeBullet(*replacement);
+        if (!bullet) return nullptr;
+    } else if (const BulletDealer& dealer = BulletPool()) {
         bullet = dealer();
     } else if (!bulletItem.IsEmpty() && Core::PoolManager::Instance()) {
-        bullet = bulletItem.Get<BaseBullet>(nullptr);
-        if (!bullet) {
-            Engine::Debug::LogError("[BaseShootWeapon] pool record '" + bulletItem.recordName + "' gave no bullet");
-            return nullptr;
-        }
-        bullet->SetPoolSource(bulletItem.poolType, bulletItem.recordName);
+        bullet = TakeBullet(bulletItem);
+        if (!bullet) return nullptr;
     } else {
         bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
     }

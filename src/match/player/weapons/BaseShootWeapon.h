@@ -31,6 +31,9 @@ class BaseShootWeapon : public BaseWeapon, public CombatConstructionSystem::ICom
     void ShootAtTarget(glm::vec3 start, ITargetable* target, glm::vec3 offset) override;
     BaseBullet* Shoot(glm::vec3 start, glm::vec3 aimPoint, ITargetable* target);
     glm::vec3 AimPrediction(ITargetable* target) const;
+    // A bullet from a pool record, sent back there when it is released; none (logged) when the
+    // pool gives none.
+    static BaseBullet* TakeBullet(Core::PoolItemDealer& record);
 
   protected:
     virtual BaseBullet* CreateBullet(glm::vec3 start, glm::vec3 aimPoint);

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
 
+namespace Core {
+class PoolItemDealer;
+}
+
 namespace Quillory::Match {
 
 class BaseWeapon;
@@ -17,6 +21,8 @@ class IWeaponOwner {
     virtual bool TryUseAbilityOnTarget(ITargetable* target) = 0;
     // The local player's character carries the modifier that keeps shots out of point-blank hits.
     virtual bool NoOverrideShootByDistance() const { return false; }
+    // The bullets an active ability fires in place of the weapon's own; none: the weapon's.
+    virtual Core::PoolItemDealer* AbilityBulletDealer() const { return nullptr; }
 };
 
 }  // namespace Quillory::Match

@@ -1,5 +1,8 @@
 #include "match/player/weapons/MultiShotgunWeapon.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 
@@ -10,7 +13,16 @@ void MultiShotgunWeapon::Register(Engine::ComponentRegistry& registry) {
         .Field("bulletItem", static_cast<Core::PoolItemDealer MultiShotgunWeapon::*>(&MultiShotgunWeapon::bulletItem))
         .Field("shotgunBulletCount", &MultiShotgunWeapon::shotgunBulletCount)
         .Field("shotgundDegree", &MultiShotgunWeapon::shotgundDegree)
-        .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue);
+        .Field("changeBulletAfterValue", &MultiShotgunWeapon::changeBulletAfterValue)
+        .Setter("bullets", [](MultiShotgunWeapon& w, const Engine::Json& j) {
+            w.bullets.clear();
+            if (!j.is_array()) throw std::runtime_error("bullets must be a list of pool records");
+            for (const auto& entry : j) {
+                auto record = std::make_shared<Core::PoolItemDealer>();
+                Core::from_json(entry, *record);
+                w.bullets.push_back([record] { return TakeBullet(*record); });
+            }
+        });
 }
 
 void MultiShotgunWeapon::Awake() {
