@@ -116,7 +116,13 @@ ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& recor
             const glm::vec3 d = aim - muzzle;
             const float len = glm::length(d);
             Engine::RaycastHit hit;
-            if (len <= 0 || !Engine::Physics::Raycast(muzzle, d / len, hit, 1000, targetMask_)) continue;
+            if (len <= 0) continue;
+            // The nearest hit up to the aim point is the nearest of the whole ray, and the target
+            // itself nearly always stands there: the far ray only runs when nothing is hit before.
+            const glm::vec3 dir = d / len;
+            if (!Engine::Physics::Raycast(muzzle, dir, hit, std::min(len, 1000.0f), targetMask_) &&
+                (len >= 1000 || !Engine::Physics::Raycast(muzzle, dir, hit, 1000, targetMask_)))
+                continue;
             const Engine::Collider* c = hit.collider.Get();
             if (!c || !c->gameObject() || c->gameObject()->layer() == 0) continue;
         }
