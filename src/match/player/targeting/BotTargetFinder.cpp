@@ -23,7 +23,8 @@ using CombatConstructionSystem::IDamageable;
 
 namespace {
 PlayerBaseEntity* AsPlayer(ITargetable* t) {
-    return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    return d ? d->PlayerEntity() : nullptr;
 }
 glm::vec3 PositionOf(ITargetable* t) {
     IDamageable* d = t ? t->Damageable() : nullptr;
