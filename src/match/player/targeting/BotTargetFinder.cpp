@@ -74,6 +74,8 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale) {
+    // The distance first: every test here only reads, and it is the cheapest.
+    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
     if (PlayerBaseEntity* p = AsPlayer(target)) {
         if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
         // Another bot is left alone once it is weak.
@@ -81,7 +83,6 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, gl
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
 }
@@ -189,11 +190,13 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
 
 bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
     if (!target) return false;
-    PlayerBaseEntity* p = AsPlayer(target);
-    if (p && p->characterView && p->characterView->IsInvisible()) return false;
     IDamageable* d = target->Damageable();
-    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_.Get())) return false;
+    if (!d || !d->mainTransform()) return false;
+    // The distance first: most enemies stand out of sight, and every test here only reads.
     if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
+    PlayerBaseEntity* p = d->PlayerEntity();
+    if (p && p->characterView && p->characterView->IsInvisible()) return false;
+    if (!d->IsCanBeDamaged(bot_.Get())) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
 }
