@@ -7,6 +7,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Quillory::Match {
+class PlayerBaseEntity;
+}
 
 namespace CombatConstructionSystem {
 
@@ -24,6 +27,9 @@ public:
     // Without a dealer the damage is environmental; without parameters both flags are off.
     virtual void ApplyDamage(float /*amount*/, IDamageDealer* /*dealer*/, const DamageParams* /*parameters*/) {}
     virtual bool IsCanBeDamaged(IDamageDealer* /*dealer*/) const { return false; }
+    // The player entity behind this damageable, or null: asked for every target a bot weighs, so
+    // it is answered without a cast.
+    virtual Quillory::Match::PlayerBaseEntity* PlayerEntity() { return nullptr; }
 };
 
 }  // namespace CombatConstructionSystem

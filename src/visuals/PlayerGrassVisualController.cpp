@@ -187,7 +187,7 @@ bool PlayerGrassVisualController::IsEnemyGrassTransparentForBot(const std::strin
 }
 
 bool PlayerGrassVisualController::IsUnitVisible(Match::ITargetable* unit) {
-    auto* p = unit ? dynamic_cast<Match::PlayerBaseEntity*>(unit->Damageable()) : nullptr;
+    auto* p = unit && unit->Damageable() ? unit->Damageable()->PlayerEntity() : nullptr;
     PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
     if (!g) return true;
     if (g->IsEnemyGrassTransparent()) return true;
@@ -195,7 +195,7 @@ bool PlayerGrassVisualController::IsUnitVisible(Match::ITargetable* unit) {
 }
 
 bool PlayerGrassVisualController::IsVisibleTo(Match::ITargetable* unit, const std::string& observerId) {
-    auto* p = unit ? dynamic_cast<Match::PlayerBaseEntity*>(unit->Damageable()) : nullptr;
+    auto* p = unit && unit->Damageable() ? unit->Damageable()->PlayerEntity() : nullptr;
     PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
     if (!g) return true;
     return g->IsEnemyGrassTransparentForBot(observerId) || g->GrassGroupNumber() == -1;

@@ -245,6 +245,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
 
     // Damage, death and respawn.
     bool IsCanBeDamaged(IDamageDealer* dealer) const override;
+    PlayerBaseEntity* PlayerEntity() override { return this; }
     void ApplyDamage(float amount, IDamageDealer* dealer, const DamageParams* parameters) override;
     // A tick of a dot: the ordinary damage path with the dot's type (the colour is the damage
     // numbers' to show).

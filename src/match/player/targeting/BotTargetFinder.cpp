@@ -23,7 +23,8 @@ using CombatConstructionSystem::IDamageable;
 
 namespace {
 PlayerBaseEntity* AsPlayer(ITargetable* t) {
-    return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    return d ? d->PlayerEntity() : nullptr;
 }
 glm::vec3 PositionOf(ITargetable* t) {
     IDamageable* d = t ? t->Damageable() : nullptr;
@@ -73,6 +74,8 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale) {
+    // The distance first: every test here only reads, and it is the cheapest.
+    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
     if (PlayerBaseEntity* p = AsPlayer(target)) {
         if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
         // Another bot is left alone once it is weak.
@@ -80,7 +83,6 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, gl
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
 }
@@ -116,7 +118,13 @@ ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& recor
             const glm::vec3 d = aim - muzzle;
             const float len = glm::length(d);
             Engine::RaycastHit hit;
-            if (len <= 0 || !Engine::Physics::Raycast(muzzle, d / len, hit, 1000, targetMask_)) continue;
+            if (len <= 0) continue;
+            // The nearest hit up to the aim point is the nearest of the whole ray, and the target
+            // itself nearly always stands there: the far ray only runs when nothing is hit before.
+            const glm::vec3 dir = d / len;
+            if (!Engine::Physics::Raycast(muzzle, dir, hit, std::min(len, 1000.0f), targetMask_) &&
+                (len >= 1000 || !Engine::Physics::Raycast(muzzle, dir, hit, 1000, targetMask_)))
+                continue;
             const Engine::Collider* c = hit.collider.Get();
             if (!c || !c->gameObject() || c->gameObject()->layer() == 0) continue;
         }
@@ -182,11 +190,13 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
 
 bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
     if (!target) return false;
-    PlayerBaseEntity* p = AsPlayer(target);
-    if (p && p->characterView && p->characterView->IsInvisible()) return false;
     IDamageable* d = target->Damageable();
-    if (!d || !d->mainTransform() || !d->IsCanBeDamaged(bot_.Get())) return false;
+    if (!d || !d->mainTransform()) return false;
+    // The distance first: most enemies stand out of sight, and every test here only reads.
     if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
+    PlayerBaseEntity* p = d->PlayerEntity();
+    if (p && p->characterView && p->characterView->IsInvisible()) return false;
+    if (!d->IsCanBeDamaged(bot_.Get())) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     return IsInsideBox(target);
 }

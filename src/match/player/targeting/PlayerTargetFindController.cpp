@@ -122,7 +122,8 @@ bool PlayerTargetFindController::IsMob(ITargetable* t) {
 }
 
 PlayerBaseEntity* PlayerTargetFindController::AsPlayer(ITargetable* t) const {
-    return t ? dynamic_cast<PlayerBaseEntity*>(t->Damageable()) : nullptr;
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    return d ? d->PlayerEntity() : nullptr;
 }
 
 bool PlayerTargetFindController::IsValidTarget(ITargetable* t) {

@@ -2,6 +2,8 @@
 
 #include "PlayerRig.h"
 #include "match/player/targeting/BotTargetFinder.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 
 using namespace Quillory::Match;
@@ -111,6 +113,30 @@ TEST_F(BotTargetFinderTest, AClearShotAtCloseRangeNeedsNoLineAndNoTurn) {
     rig.On(0, [&] { EXPECT_FALSE(finder.HasClearShot(&far, true)); });
     OnPlayerLayer(far);
     rig.On(0, [&] { EXPECT_TRUE(finder.HasClearShot(&far, true)); });
+}
+
+// The shot's ray meets nothing up to a target whose body is off: what it meets past the aim point
+// still decides, so a player standing behind on the line gives the nearer target its clear shot.
+TEST_F(BotTargetFinderTest, AShotThatMeetsNothingUpToTheAimPointCountsWhatItMeetsBeyond) {
+    const glm::vec3 m = finder.Muzzle();
+    PlayerBaseEntity& shade = Spawn("shade", 2, {m.x, 0, m.z + 4});
+    // Twice as far along the line from the muzzle through the shade's aim point.
+    PlayerBaseEntity& behind = Spawn("behind", 2, {m.x, 0, m.z + 8});
+    PlayerBaseEntity& aside = Spawn("aside", 2, {m.x + 3, 0, m.z + 6});
+    OnPlayerLayer(behind);
+    OnPlayerLayer(aside);
+    for (Engine::Collider* c : shade.gameObject()->GetComponentsInChildren<Engine::Collider>()) c->SetEnabled(false);
+    rig.hub.Step(1);
+    ITargetable* t = nullptr;
+    auto records = Records({&shade, &aside});
+    rig.On(0, [&] { t = finder.FindTarget(records); });
+    EXPECT_EQ(Id(t), "shade");
+    // With nothing behind the shot finds no player: the one with its own clear shot wins.
+    behind.gameObject()->SetActive(false);
+    rig.hub.Step(1);
+    records = Records({&shade, &aside});
+    rig.On(0, [&] { t = finder.FindTarget(records); });
+    EXPECT_EQ(Id(t), "aside");
 }
 
 }  // namespace
