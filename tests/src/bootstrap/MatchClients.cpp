@@ -127,6 +127,19 @@ bool MatchClients::Await(const std::function<bool()>& pred, std::chrono::seconds
     return true;
 }
 
+bool MatchClients::JoinEach(const std::string& room) {
+    for (size_t i = 0; i < Count(); ++i)
+        if (!Join(i, room, int32_t(i) + 1, "u" + std::to_string(i + 1))) return false;
+    return true;
+}
+
+void MatchClients::SpawnPlayersInLine() {
+    for (size_t i = 0; i < Count(); ++i) {
+        Engine::World::Scope s(World(i).world());
+        Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
+    }
+}
+
 bool MatchClients::Join(size_t i, const std::string& room, int32_t team, const std::string& user,
                         const std::string& character, const std::string& scene) {
     auto& c = Client(i);

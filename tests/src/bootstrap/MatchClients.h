@@ -74,6 +74,10 @@ class MatchClients {
     // loads `scene` through the scene loader as the connection manager does once it is in.
     bool Join(size_t i, const std::string& room, int32_t team, const std::string& user,
               const std::string& character = "Bomber", const std::string& scene = kPlayersScene);
+    // Every client i joins the room as "u<i+1>" on team i+1 with the defaults of Join.
+    bool JoinEach(const std::string& room);
+    // Every client spawns its own player, 5 m apart along z in the order they were added.
+    void SpawnPlayersInLine();
     // Join on the match scene: its controller spawns client i's own player through the wiring. The
     // plain scene's mode hands out no spawn points, so the controller is told not to wait for them.
     bool JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user);

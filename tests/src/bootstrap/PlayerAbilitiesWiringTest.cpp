@@ -84,15 +84,11 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
                 view.animationController = animation;
             };
         });
-        for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(match.Join(i, "abilities", int32_t(i) + 1, "u" + std::to_string(i + 1)));
+        ASSERT_TRUE(match.JoinEach("abilities"));
         RealtimePlayerProperties::SetCharacterEquippedAbilities(match.Client(0), match.Client(0).LocalActor(),
                                                                 {kAirStrikeId});
         match.Step(2);
-        for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
-        }
+        match.SpawnPlayersInLine();
         match.Step(4);
         owner = match.Player(0, "u1");
         copy = match.Player(1, "u1");

@@ -37,11 +37,8 @@ class PlayerKitSynchTest : public ::testing::Test {
             // Each client's play-started flag is the test's, one per client.
             PlayerSynchStream::S().defaults.playStarted = [this, i] { return started[i]; };
         });
-        for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(match.Join(i, "kit-synch", int32_t(i) + 1, "u" + std::to_string(i + 1)));
-        for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
-        }
+        ASSERT_TRUE(match.JoinEach("kit-synch"));
+        match.SpawnPlayersInLine();
         ASSERT_TRUE(match.StepUntil([&] { return Copy() && Copy()->IsInitialized() && Owner(); }, 30));
     }
     PlayerBaseEntity* Owner() { return match.Player(0, "u1"); }

@@ -32,13 +32,8 @@ class PlayerStreamWiringTest : public ::testing::Test {
             wiredPlayStarted = d.playStarted;
             d.playStarted = [this, wired = d.playStarted] { return started || (wired && wired()); };
         });
-        for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(
-                match.Join(i, "streams", int32_t(i) + 1, "u" + std::to_string(i + 1)));
-        for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
-        }
+        ASSERT_TRUE(match.JoinEach("streams"));
+        match.SpawnPlayersInLine();
         ASSERT_TRUE(match.StepUntil([&] { return Copy() && Copy()->IsInitialized() && Owner(); }, 30));
     }
     PlayerBaseEntity* Owner() { return match.Player(0, "u1"); }

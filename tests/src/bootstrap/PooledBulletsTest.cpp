@@ -22,12 +22,8 @@ TEST(PooledBulletsTest, TheAssembledPlayerFiresPooledBulletsThatHitAlikeAndGoBac
     Testing::MatchClients match;
     ASSERT_TRUE(match.Ready());
     match.Add(2, [](size_t, Engine::World&) { Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats()); });
-    for (size_t i = 0; i < 2; ++i)
-        ASSERT_TRUE(match.Join(i, "pooled", int32_t(i) + 1, "u" + std::to_string(i + 1)));
-    for (size_t i = 0; i < 2; ++i) {
-        Engine::World::Scope s(match.World(i).world());
-        match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
-    }
+    ASSERT_TRUE(match.JoinEach("pooled"));
+    match.SpawnPlayersInLine();
     match.Step(4);
     PlayerBaseEntity* shooter = match.Player(0, "u1");
     PlayerBaseEntity* shooterCopy = match.Player(1, "u1");

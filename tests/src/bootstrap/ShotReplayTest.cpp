@@ -41,12 +41,8 @@ class ShotReplayTest : public ::testing::Test {
         match.Add(2, [](size_t, Engine::World&) {
             Testing::MatchClients::UseStats(Testing::MatchClients::DuelStats());
         });
-        for (size_t i = 0; i < 2; ++i)
-            ASSERT_TRUE(match.Join(i, "shots", int32_t(i) + 1, "u" + std::to_string(i + 1)));
-        for (size_t i = 0; i < 2; ++i) {
-            Engine::World::Scope s(match.World(i).world());
-            match.Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
-        }
+        ASSERT_TRUE(match.JoinEach("shots"));
+        match.SpawnPlayersInLine();
         match.Step(4);
         shooter = Entity(0, "u1");
         shooterCopy = Entity(1, "u1");
