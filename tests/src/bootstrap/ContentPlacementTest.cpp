@@ -91,7 +91,7 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatPlayAnimationExecution", "plays a state of an animation state machine, and the platform's state machine is no template type: the one a match has is the one MobAnimatorController adds by code to each mob, so no template can name one"},
     {"CombatPlayerAbilityDamageDealerGetter", "names its ability, and the kits are child templates of the abilities: a reference resolves inside its own template only, so no kit block can name the ability above it"},
     {"CombatPlayerAnimatorStopper", "freezes a player's animation state machine, which also gives the attack moments: no played ability may stop it"},
-    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the particle order of a combat projectile's bullet visuals, and the played projectiles (the seeker arrow, the rolling mines' shrapnel) carry no visuals of their own"},
+    {"CombatProjectileBulletVisualParticleLayerSetter", "sets the particle order of a combat projectile's enemy and default visuals, and of the played projectiles the seeker arrow has no visuals and the rolling mines' shrapnel one tinted look without particles"},
     {"CombatReplaceEntityGetterExecution", "swaps one of the unit's entity getters at run time, and each played kit releases a single entity kind: there is no second entity to swap in"},
     {"CombatSuicideExecution", "kills the local player's own character, and nothing the game plays asks a player to kill itself"},
     {"CombatTransformPointInWorldGetter", "a fixed point of one map's world, while the kit content ships in the characters' abilities, which play on every map"},
