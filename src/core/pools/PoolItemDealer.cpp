@@ -76,7 +76,8 @@ Engine::GameObject* PoolItemDealer::Take(Engine::Transform* parent) {
     return m->Take(poolRecordGroup, recordName, parent);
 }
 
-Engine::GameObject* PoolItemDealer::PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position) {
+Engine::GameObject* PoolItemDealer::PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position,
+                                               const std::vector<float>& parameters) {
     if (IsEmpty()) return nullptr;
     Engine::GameObject* go = Take(parent);
     if (!go) return nullptr;
@@ -84,7 +85,7 @@ Engine::GameObject* PoolItemDealer::PlayEffect(Engine::Transform* parent, std::o
     go->SetActive(true);
     // An in-game effect starts itself and schedules its own return; a bare one just plays.
     if (auto* effect = go->GetComponent<IPooledEffect>()) {
-        effect->Init(*this, {});
+        effect->Init(*this, parameters);
     } else if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) {
         particles->Play();
     }

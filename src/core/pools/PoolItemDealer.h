@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -55,7 +56,8 @@ public:
     Engine::GameObject* Take(Engine::Transform* parent);
     // An effect from the record: taken under the parent, placed when a position is given, switched
     // on and its particles started. None for an empty record or an empty pool.
-    Engine::GameObject* PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position = std::nullopt);
+    Engine::GameObject* PlayEffect(Engine::Transform* parent, std::optional<glm::vec3> position = std::nullopt,
+                                   const std::vector<float>& parameters = {});
     void Return(Engine::GameObject* instance);
 
     // Instances prepared for one dealer: half its count, rounded up.

@@ -19,7 +19,6 @@
 #include "matchbase/PropEntity.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -27,7 +26,6 @@
 #include "platform/physics/RaycastHit.h"
 #include "abilities/DotsController.h"
 #include "core/pools/PoolManager.h"
-#include "core/pools/IPooledEffect.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/weapons/BulletComponentDamageMultiplier.h"
 #include "match/movers/BaseObjectMover.h"
@@ -281,16 +279,7 @@ Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
     }
     if (damageRadius < 0) return source.PlayEffect(nullptr);
     // An area bullet's effect is started with its damage radius, so it can draw its reach.
-    if (source.IsEmpty()) return nullptr;
-    Engine::GameObject* go = source.Take(nullptr);
-    if (!go) return nullptr;
-    go->SetActive(true);
-    if (auto* effect = go->GetComponent<Core::IPooledEffect>()) {
-        effect->Init(source, {damageRadius});
-    } else if (auto* particles = go->GetComponent<Particles::ParticleSystem>()) {
-        particles->Play();
-    }
-    return go;
+    return source.PlayEffect(nullptr, std::nullopt, {damageRadius});
 }
 
 Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3 point) {
