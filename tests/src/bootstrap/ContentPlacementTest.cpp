@@ -65,9 +65,6 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"PlayerGrassVisualController", "added by code (VisualsModule)"},
     {"PlayerTargetFindController", "added by code (PlayerConfigurator)"},
     {"TutorialBotAIController", "added by code (BotsModule)"},
-    {"AntAIState", "the planner's base state: the mobs' templates place its subclasses (attack and idle states)"},
-    {"BaseBotDecisionCondition", "the base of the bots' decision conditions, always true: the maps place its subclasses at the trap buttons"},
-    {"BaseBotDynamicObstacle", "the base of the bots' dynamic obstacles: the maps place its active and passive subclasses at the traps"},
     {"CameraReplaceShader", "no Part names the camera that takes a replacement shader for good (the preview bloom sets and clears its own)"},
     {"ChangeScaleAfterAnimation", "forces a scale after animation, and no Part names the object it sits on"},
     {"ChangeTextureByAnimEvent", "the target of an animation event, and the engine's animation state machine, which raises them, is no template component"},
@@ -102,15 +99,12 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"BadConnectionControllerUI", "the served \"BadConnection\" configuration switches the feature off (enable 0), so every level would be ignored; nor is the network controller's lag verdict (setLaggyLevel) wired to it"},
     {"BaseGameModeCondition", "the base of the mode conditions, whose subclasses (TimerGMCondition, LogicGMCondition) no mode activates"},
     {"BasePluginGameModeController", "the base of the offline plugin rules: its one subclass, BattleRoyalePluginGameModeController, is added by code (OfflinePluginHost)"},
-    {"BaseRoundStartUI", "the base of the round-start screens: BattleRoyaleRoundStartUI (GameModesResources/BattleRoyaleUI) and GemsGrabRoundStartUI (GameModesResources/GemsGrabUI) are placed"},
-    {"BaseSpectatorUiController", "the base of the spectator panel: BattleRoyaleSpectatorUiController is placed (GameModesResources/BattleRoyaleUI)"},
     {"ControlSchemeWindow", "opened from a settings screen's button, and no shipped screen carries one (SettingsWindow is placed nowhere; the lobby's settings panel has no controls entry)"},
     {"GameModeConditionsController", "holds a flag and two conditions with no behaviour of its own, and no mode reads it"},
     {"LogicGMCondition", "a mode condition: no mode of the game begins it (nothing calls Begin or Activate), so placed it would follow no child"},
     {"PlayerAnimationController", "drives an animation state machine, and the engine's state machine is no template component, so no character template can carry one; the attack moments come from PlayerAttackCycle"},
     {"PlayerTableItem", "a row of the in-match player table, and no match interface carries a player table to hold its rows"},
     {"TimerGMCondition", "a mode condition: no mode of the game activates it (nothing calls Activate), so placed it would never count down"},
-    {"UIPointerBase", "the base of the off-screen pointers: UIPointerTeammate is placed (UI/TeammatePointer, pooled by GameModesResources/TeammatePointers)"},
 };
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -247,7 +241,22 @@ TEST(ContentPlacement, EveryRegisteredMatchComponentIsPlacedByPlayedContentOrLis
     const std::set<std::string> literals = CodeLiterals(addedByCode);
     std::set<std::string> loaded;
     tw.ClearLogs();
-    const auto placed = PlacedByContent(tw.world(), literals, loaded);
+    auto placed = PlacedByContent(tw.world(), literals, loaded);
+    // A placed component is also an instance of each of its bases: a base runs wherever content
+    // places one of its subclasses.
+    size_t throughSubclass = 0;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, k] : classes) {
+            if (!placed.count(name)) continue;
+            for (const auto& base : k.bases) {
+                if (!registered.count(base) || placed.count(base)) continue;
+                placed[base].insert("a subclass, " + name);
+                ++throughSubclass;
+                grew = true;
+            }
+        }
+    }
     // The readers took the abilities' and the kit's documents without a complaint (a wrong
     // reference or combat id is a warning naming its document).
     for (const auto& e : tw.logs()) {
@@ -282,7 +291,8 @@ TEST(ContentPlacement, EveryRegisteredMatchComponentIsPlacedByPlayedContentOrLis
         EXPECT_FALSE(reason.empty()) << name;
     }
     std::cout << "[content] " << registered.size() << " registered match components: " << byContent
-              << " placed by played content (" << loaded.size() << " documents read), " << byCode
+              << " placed by played content (" << loaded.size() << " documents read; " << throughSubclass
+              << " of them as the base of a placed subclass), " << byCode
               << " added by code only, " << nowhere.size() - byCode << " placed nowhere\n";
 }
 
