@@ -40,10 +40,13 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    // It has owned a routine: only then can switching it off or destroying it stop one.
+    bool ownedRoutine_ = false;
     int64_t updateSlot_ = -1;
     std::vector<Connection> connections_;
 };

@@ -37,6 +37,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
     if (owner) {
         s->owner = owner;
         s->hasOwner = true;
+        owner->ownedRoutine_ = true;
     }
     routines_.push_back(s);
     RoutineHandle handle{std::weak_ptr<RoutineState>(s)};
@@ -111,7 +112,9 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) {
-    // Called for every behaviour switched off or destroyed: only a routine to kill is held.
+    // Called for every behaviour switched off or destroyed, most of which never owned a routine;
+    // of the others only a routine to kill is held.
+    if (owner && !owner->ownedRoutine_) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         const RoutineState& r = *routines_[i];
         if (r.done || !r.hasOwner || r.owner.Get() != owner) continue;
