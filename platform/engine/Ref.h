@@ -3,12 +3,21 @@
 #include <type_traits>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectTable.h"
 #include "platform/engine/WorldTable.h"
 
 namespace Engine {
 
+// The live object in a world other than the current one, or null (also when the world is gone).
+Object* ResolveObjectElsewhere(WorldId world, uint32_t index, uint32_t generation);
+
 // The live object in that world's table slot, or null (also when the world is gone).
-Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation);
+inline Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation) {
+    // The current world is alive while it is current.
+    const ObjectTable* t = ObjectTable::Current();
+    if (t && t->world() == world) [[likely]] return t->Resolve(index, generation);
+    return ResolveObjectElsewhere(world, index, generation);
+}
 
 // Weak handle to a world object: reads as null once the target or its world is destroyed.
 // It names both by slot and generation, so a stale handle is detected and never followed.

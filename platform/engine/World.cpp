@@ -41,14 +41,13 @@ void Guard(Behaviour* b, F&& f) {
 }
 }  // namespace
 
-Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation) {
-    // Nearly every handle belongs to the current world, which is alive while it is current.
-    World* w = tCurrent && tCurrent->Id() == world ? tCurrent : WorldTable::Find(world);
+Object* ResolveObjectElsewhere(WorldId world, uint32_t index, uint32_t generation) {
+    World* w = WorldTable::Find(world);
     return w ? w->Resolve(index, generation) : nullptr;
 }
 
 World::World(std::unique_ptr<Clock> clock)
-    : id_(WorldTable::Add(this)), clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+    : id_(WorldTable::Add(this)), clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()), objects_(id_) {
     Scope scope(*this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -91,8 +90,14 @@ World& World::Current() {
 }
 World* World::CurrentOrNull() { return tCurrent; }
 
-World::Scope::Scope(World& w) : previous_(tCurrent) { tCurrent = &w; }
-World::Scope::~Scope() { tCurrent = previous_; }
+World::Scope::Scope(World& w) : previous_(tCurrent) {
+    tCurrent = &w;
+    ObjectTable::SetCurrent(&w.objects_);
+}
+World::Scope::~Scope() {
+    tCurrent = previous_;
+    ObjectTable::SetCurrent(previous_ ? &previous_->objects_ : nullptr);
+}
 
 template <class F>
 void World::ForBehaviours(F&& f) {
@@ -230,28 +235,12 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::RegisterObject(Object* obj) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(table_.size());
-        table_.push_back(Entry{});
-    }
-    table_[index].ptr = obj;
+    objects_.Add(obj, obj->index_, obj->generation_);
     obj->world_ = this;
     obj->worldId_ = id_;
-    obj->index_ = index;
-    obj->generation_ = table_[index].generation;
 }
 
-void World::Unregister(Object* obj) {
-    auto& e = table_[obj->index_];
-    if (e.ptr != obj) return;
-    e.ptr = nullptr;
-    ++e.generation;
-    free_.push_back(obj->index_);
-}
+void World::Unregister(Object* obj) { objects_.Remove(obj, obj->index_); }
 
 bool World::RegisterComponent(Component* c) {
     RegisterObject(c);

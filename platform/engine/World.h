@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ObjectTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
@@ -129,12 +130,8 @@ public:
     }
 
     // Object table (used by Ref and the object model).
-    Object* Resolve(uint32_t index, uint32_t generation) const {
-        if (index >= table_.size()) return nullptr;
-        const auto& e = table_[index];
-        return e.generation == generation ? e.ptr : nullptr;
-    }
-    size_t LiveObjectCount() const { return table_.size() - free_.size(); }
+    Object* Resolve(uint32_t index, uint32_t generation) const { return objects_.Resolve(index, generation); }
+    size_t LiveObjectCount() const { return objects_.LiveCount(); }
 
     // Internal to the object model.
     void RegisterObject(Object* obj);
@@ -154,10 +151,6 @@ public:
     static constexpr int32_t kDontDestroyOnLoadScene = -1;
 
 private:
-    struct Entry {
-        Object* ptr = nullptr;
-        uint32_t generation = 1;
-    };
     template <class F>
     void ForBehaviours(F&& f);
     void ActivateHooks(GameObject* go);
@@ -181,8 +174,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ComponentRegistry> registry_;
 
-    std::vector<Entry> table_;
-    std::vector<uint32_t> free_;
+    ObjectTable objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Object>> pendingDestroy_;

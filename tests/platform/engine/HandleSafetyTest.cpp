@@ -274,5 +274,31 @@ TEST(HandleSafety, AWorldMadeAtTheSameAddressDoesNotReviveOldHandles) {
     second->~World();
 }
 
+TEST(HandleSafety, AHandleReadsItsOwnWorldWhicheverWorldIsCurrent) {
+    World a, b;
+    Ref<GameObject> inA, inB;
+    {
+        World::Scope s(a);
+        inA = GameObject::Create("A");
+    }
+    {
+        World::Scope s(b);
+        inB = GameObject::Create("B");
+        // Both first objects: the same slot and generation in different worlds.
+        EXPECT_EQ(inA->name(), "A");
+        EXPECT_EQ(inB->name(), "B");
+        {
+            World::Scope nested(a);
+            EXPECT_EQ(inA->name(), "A");
+            EXPECT_EQ(inB->name(), "B");
+            a.DestroyImmediate(inA.Get());
+        }
+        EXPECT_FALSE(inA);  // gone from its world, read from another
+        EXPECT_EQ(inB->name(), "B");
+    }
+    EXPECT_FALSE(inA);  // and with no world current
+    EXPECT_EQ(inB->name(), "B");
+}
+
 // Four 32-bit ids and the cached pointer.
 static_assert(sizeof(Ref<GameObject>) <= 24);
