@@ -5,11 +5,13 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
@@ -40,11 +42,46 @@ dtQueryFilter FilterFor(int32_t areaMask) {
     f.setExcludeFlags(0);
     return f;
 }
+
+// A copy of a compact heightfield (null when out of memory).
+Compact CopyOf(const rcCompactHeightfield& from) {
+    Compact to(rcAllocCompactHeightfield());
+    if (!to) return to;
+    to->width = from.width;
+    to->height = from.height;
+    to->spanCount = from.spanCount;
+    to->walkableHeight = from.walkableHeight;
+    to->walkableClimb = from.walkableClimb;
+    to->borderSize = from.borderSize;
+    to->maxDistance = from.maxDistance;
+    to->maxRegions = from.maxRegions;
+    rcVcopy(to->bmin, from.bmin);
+    rcVcopy(to->bmax, from.bmax);
+    to->cs = from.cs;
+    to->ch = from.ch;
+    const auto copy = [](auto*& dst, const auto* src, size_t n) {
+        if (!src) return true;
+        dst = static_cast<std::remove_cvref_t<decltype(*src)>*>(rcAlloc(sizeof(*src) * n, RC_ALLOC_PERM));
+        if (!dst) return false;
+        std::memcpy(dst, src, sizeof(*src) * n);
+        return true;
+    };
+    const size_t cells = static_cast<size_t>(from.width) * static_cast<size_t>(from.height);
+    const size_t spans = static_cast<size_t>(from.spanCount);
+    if (!copy(to->cells, from.cells, cells) || !copy(to->spans, from.spans, spans) ||
+        !copy(to->dist, from.dist, spans) || !copy(to->areas, from.areas, spans)) {
+        to.reset();
+    }
+    return to;
+}
 }  // namespace
 
 struct NavigationWorld::Impl {
     Mesh mesh;
     Query query;
+    // The walkable cells of the geometry before any obstacle carves them: a rebuild for an
+    // obstacle starts from here instead of rasterising the level again.
+    Compact uncarved;
 };
 
 NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) {}
@@ -56,6 +93,7 @@ NavigationWorld& NavigationWorld::Of(World& world) { return world.Get<Navigation
 bool NavigationWorld::HasMesh() const { return impl_->query != nullptr; }
 
 void NavigationWorld::Clear() {
+    impl_->uncarved.reset();
     impl_->query.reset();
     impl_->mesh.reset();
     polygonCount_ = 0;
@@ -66,6 +104,7 @@ void NavigationWorld::Clear() {
 bool NavigationWorld::Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings) {
     geometry_ = geometry;
     settings_ = settings;
+    impl_->uncarved.reset();
     return Rebuild();
 }
 
@@ -125,23 +164,31 @@ bool NavigationWorld::Rebuild() {
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);
-    Heightfield hf(rcAllocHeightfield());
-    Compact chf(rcAllocCompactHeightfield());
+    Compact chf;
     Contours cset(rcAllocContourSet());
     PolyMesh pmesh(rcAllocPolyMesh());
     Detail dmesh(rcAllocPolyMeshDetail());
-    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
-    bool ok = hf && chf && cset && pmesh && dmesh &&
-              rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
-    if (ok) {
-        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
-        ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *hf, cfg.walkableClimb);
-    }
-    if (ok) {
-        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
+    bool ok = cset && pmesh && dmesh;
+    if (ok && impl_->uncarved) {
+        chf = CopyOf(*impl_->uncarved);
+        ok = chf != nullptr;
+    } else if (ok) {
+        Heightfield hf(rcAllocHeightfield());
+        chf.reset(rcAllocCompactHeightfield());
+        std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
+        ok = hf && chf && rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+        if (ok) {
+            rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
+            ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *hf, cfg.walkableClimb);
+        }
+        if (ok) {
+            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+            ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
+        }
+        // Kept only where an obstacle may carve later: a map without one never rebuilds.
+        if (ok && !obstacles_.empty()) impl_->uncarved = CopyOf(*chf);
     }
     if (ok) {
         // Carve before eroding, so that agents keep their radius away from obstacles too.

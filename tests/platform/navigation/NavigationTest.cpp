@@ -145,6 +145,35 @@ TEST_F(NavScene, CarvingObstacleCutsThePathUntilSwitchedOffOrDisabled) {
     EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
 }
 
+TEST_F(NavScene, AnObstacleRebuildGivesTheMeshAFreshBuildOfTheSameSceneGives) {
+    auto* go = GameObject::Create("Barrier");
+    go->transform()->SetPosition({0, 0.5f, -3});
+    auto* obstacle = go->AddComponent<NavMeshObstacle>();
+    obstacle->size = {20, 1, 1};
+    auto& nav = NavigationWorld::Current();
+    const auto same = [](const NavMeshTriangulation& a, const NavMeshTriangulation& b, const char* when) {
+        EXPECT_EQ(a.indices, b.indices) << when;
+        EXPECT_EQ(a.areas, b.areas) << when;
+        ASSERT_EQ(a.vertices.size(), b.vertices.size()) << when;
+        for (size_t i = 0; i < a.vertices.size(); ++i) EXPECT_EQ(a.vertices[i], b.vertices[i]) << when << " " << i;
+    };
+    // Built with the obstacle in the scene, then rebuilt for each change of it.
+    ASSERT_TRUE(NavMesh::BuildFromScene());
+    const auto open = nav.CalculateTriangulation();
+    const glm::vec3 places[] = {{0, 0.5f, -3}, {0, 0.5f, 3}, {6, 0.5f, 0}};
+    for (const glm::vec3& at : places) {
+        go->transform()->SetPosition(at);
+        obstacle->SetCarving(true);
+        const auto rebuilt = nav.CalculateTriangulation();
+        ASSERT_TRUE(NavMesh::BuildFromScene());
+        const auto fresh = nav.CalculateTriangulation();
+        same(rebuilt, fresh, "carved");
+        EXPECT_NE(rebuilt.indices, open.indices);
+        obstacle->SetCarving(false);
+        same(nav.CalculateTriangulation(), open, "open again");
+    }
+}
+
 TEST_F(NavScene, ReachabilityAnswersAsTheFullPathDoesThroughEveryRebuild) {
     auto* go = GameObject::Create("Barrier");
     go->transform()->SetPosition({0, 0.5f, -3});
