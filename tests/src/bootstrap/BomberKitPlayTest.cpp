@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MatchClients.h"
+#include "abilities/PlayerAbilitiesController.h"
+#include "combat/CombatEntity.h"
+#include "combat/CombatEntityActivationExecution.h"
+#include "combat/CombatLinks.h"
+#include "combat/ICombatPlayerEntity.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/room/RealtimePlayerProperties.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "support/TestWorld.h"
+
+using namespace Quillory::Match;
+using CombatConstructionSystem::CombatEntity;
+using CombatConstructionSystem::CombatEntityActivationExecution;
+using CombatConstructionSystem::CombatLinks;
+using CombatConstructionSystem::ICombatPlayerEntity;
+using Quillory::Abilities::PlayerAbilitiesController;
+
+namespace {
+
+// The catalogue's ability item of the bomber's swelling.
+constexpr int32_t kSelfExplodeId = 81005;
+// The rolling-mine kit's seeker drop and the heavy mine's burst look.
+constexpr int32_t kSeekerDrop = 1304;
+constexpr int32_t kHeavyBurst = 1335;
+
+// Two clients started by the composition root: "u1" (client 0) a bomber with the shipped swelling
+// equipped, "u2" (client 1) a foe at `foeDistance` from it.
+class BomberKitPlayTest : public ::testing::Test {
+  protected:
+    void Start(float foeDistance) {
+        ASSERT_TRUE(match.Ready());
+        match.Add(2, [this](size_t i, Engine::World&) {
+            // The plain scene has no match controller: each client's own player is its local one.
+            CombatLinks::Hooks().localPlayerEntity = [this, i]() -> ICombatPlayerEntity* {
+                return match.Player(i, "u" + std::to_string(i + 1));
+            };
+        });
+        ASSERT_TRUE(match.JoinEach("bomber-kit"));
+        RealtimePlayerProperties::SetCharacterEquippedAbilities(match.Client(0), match.Client(0).LocalActor(),
+                                                                {kSelfExplodeId});
+        match.Step(2);
+        for (size_t i = 0; i < 2; ++i) {
+            Engine::World::Scope s(match.World(i).world());
+            match.Client(i).Instantiate("Player", {0, 0, i == 0 ? 0.0f : foeDistance}, glm::quat(1, 0, 0, 0), {false});
+        }
+        ASSERT_TRUE(match.StepUntil([&] { return Bomber() && match.Player(1, "u1") && Foe(); }, 60));
+        abilities = Bomber()->GetComponent<PlayerAbilitiesController>();
+        ASSERT_NE(abilities, nullptr);
+    }
+    PlayerBaseEntity* Bomber() { return match.Player(0, "u1"); }
+    PlayerBaseEntity* Foe() { return match.Player(1, "u2"); }
+    bool Cast() {
+        Engine::World::Scope s(match.World(0).world());
+        return abilities->ActivateAbility("SelfExplode");
+    }
+    bool Active() { return abilities->IsAbilityActive("SelfExplode"); }
+    // The entity a kit activation of this client's copy of the bomber placed last.
+    std::string Placed(size_t client, int32_t synchId) {
+        auto* ex = dynamic_cast<CombatEntityActivationExecution*>(match.Player(client, "u1")->GetExecution(synchId));
+        CombatEntity* e = ex ? ex->LastActivatedEntity() : nullptr;
+        return e ? e->gameObject()->name() : std::string();
+    }
+
+    PlayerAbilitiesController* abilities = nullptr;
+    Testing::MatchClients match;
+};
+
+// A foe within the fuse's reach ends the swelling long before its 1.5 s: the foe is singed and the
+// ability's end sets the blast off.
+TEST_F(BomberKitPlayTest, AFoeStandingCloseEndsTheSwellingEarlyAndTakesTheBlast) {
+    Start(1.5f);
+    const float before = Foe()->CurrentHealth();
+    ASSERT_TRUE(Cast());
+    const double started = match.World(0).world().TimeData().time;
+    ASSERT_TRUE(match.StepUntil([&] { return !Active(); }, 120));
+    EXPECT_LT(match.World(0).world().TimeData().time - started, 1.0);
+    ASSERT_TRUE(match.StepUntil([&] { return Foe()->CurrentHealth() < before; }, 60));
+}
+
+// With nobody near, the swelling runs its time. Its rolling mine goes off and charges the kit: the
+// next cast drops the heavy mine in the seeker's place, whose burst looks friendly to the bomber's
+// side and hostile to the other.
+TEST_F(BomberKitPlayTest, AMineThatWentOffChargesTheNextDropWithAHeavyMineOfEachSidesLook) {
+    Start(30.0f);
+    ASSERT_TRUE(Cast());
+    const double started = match.World(0).world().TimeData().time;
+    ASSERT_TRUE(match.StepUntil([&] { return !Active(); }, 240));
+    EXPECT_GE(match.World(0).world().TimeData().time - started, 1.4);
+    EXPECT_EQ(Placed(0, kSeekerDrop), "Seeker");
+
+    ASSERT_TRUE(Cast());
+    ASSERT_TRUE(match.StepUntil([&] { return Placed(0, kSeekerDrop) == "HeavyMine"; }, 60));
+    ASSERT_TRUE(match.StepUntil([&] { return !Placed(0, kHeavyBurst).empty() && !Placed(1, kHeavyBurst).empty(); }, 120));
+    EXPECT_EQ(Placed(0, kHeavyBurst), "HeavyMineBurstFriendly");
+    EXPECT_EQ(Placed(1, kHeavyBurst), "HeavyMineBurstHostile");
+}
+
+}  // namespace
