@@ -80,15 +80,20 @@ class AbilityKitsPlayTest : public ::testing::Test {
     Testing::MatchClients match;
 };
 
-// A foe within the fuse's reach ends the swelling long before its 1.5 s: the foe is singed and the
-// ability's end sets the blast off.
+// A foe within the fuse's reach ends the swelling long before its 1.5 s, on the owner and then on
+// the copy: the foe is singed and the ability's end sets the blast off.
 TEST_F(AbilityKitsPlayTest, AFoeStandingCloseEndsTheSwellingEarlyAndTakesTheBlast) {
     Start(kSelfExplodeId, "SelfExplode", 1.5f);
     const float before = Foe()->CurrentHealth();
     ASSERT_TRUE(Cast());
     const double started = match.World(0).world().TimeData().time;
+    auto* copy = match.Player(1, "u1")->GetComponent<PlayerAbilitiesController>();
+    ASSERT_TRUE(match.StepUntil([&] { return copy->IsAbilityActive("SelfExplode"); }, 30));
     ASSERT_TRUE(match.StepUntil([&] { return !Active(); }, 120));
     EXPECT_LT(match.World(0).world().TimeData().time - started, 1.0);
+    // Only the owner sniffs for foes; the copy ends with it.
+    ASSERT_TRUE(match.StepUntil([&] { return !copy->IsAbilityActive("SelfExplode"); }, 30));
+    EXPECT_LT(match.World(0).world().TimeData().time - started, 1.2);
     ASSERT_TRUE(match.StepUntil([&] { return Foe()->CurrentHealth() < before; }, 60));
 }
 
