@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -70,6 +71,9 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ProgressBar>("UIProgressBar")
         .Reference("foregroundWidget", &ProgressBar::foregroundWidget)
         .Field("numberOfSteps", &ProgressBar::numberOfSteps);
+    registry.Register<Slider>("UISlider")
+        .Reference("foregroundWidget", static_cast<Engine::Ref<Widget> Slider::*>(&Slider::foregroundWidget))
+        .Field("numberOfSteps", static_cast<int32_t Slider::*>(&Slider::numberOfSteps));
     registry.Register<UICamera>("UICamera")
         .Field("pixelSize", &UICamera::pixelSize)
         .Field("dragThreshold", &UICamera::dragThreshold);

@@ -35,6 +35,7 @@
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
+#include "match/room/BadConnectionControllerUI.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -540,6 +541,12 @@ void WireAbilityInterface() {
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
         Engine::EventKey::Of(&one), [&one](Quillory::Match::MatchResult) {
             if (OneAbillityBRInGameAbilitiesUI* ui = one.instance.Get()) ui->OnMatchFinished();
+        }).Detach();
+    // So does the bad-connection window, which reports the match's worst level.
+    auto& badConnection = Engine::World::Current().Statics<Quillory::Match::BadConnectionControllerUI>();
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
+        Engine::EventKey::Of(&badConnection), [&badConnection](Quillory::Match::MatchResult) {
+            if (auto* ui = badConnection.instance.Get()) ui->OnMatchFinished();
         }).Detach();
     entities.AnyTargetChanged.Add(key, [&one](Quillory::Match::ITargetable* target) {
         one.AnyLocalTargetChanged.Raise(dynamic_cast<PlayerBaseEntity*>(target) != nullptr);

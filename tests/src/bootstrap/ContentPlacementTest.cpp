@@ -79,14 +79,12 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"CombatWeapon", "fires nothing and runs none of its executions; nothing in the game attacks through one, so no content can make it act"},
     {"CombatWeaponMediatorTargetGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
     {"CombatWeaponMediatorTargetTransformPointGetter", "reads the kit-event weapon (CombatLegacyWeaponMediator), which no character carries"},
-    {"BadConnectionControllerUI", "the served \"BadConnection\" configuration switches the feature off (enable 0), so every level would be ignored; nor is the network controller's lag verdict (setLaggyLevel) wired to it"},
-    {"BaseGameModeCondition", "the base of the mode conditions, whose subclasses (TimerGMCondition, LogicGMCondition) no mode activates"},
+    {"BaseGameModeCondition", "the base of the mode conditions (TimerGMCondition, LogicGMCondition): their Part says that no game mode activates them and leaves their use open, so no mode of the game begins one"},
     {"BasePluginGameModeController", "the base of the offline plugin rules: its one subclass, BattleRoyalePluginGameModeController, is added by code (OfflinePluginHost)"},
-    {"ControlSchemeWindow", "opened from a settings screen's button, and no shipped screen carries one (SettingsWindow is placed nowhere; the lobby's settings panel has no controls entry)"},
-    {"GameModeConditionsController", "holds a flag and two conditions with no behaviour of its own, and no mode reads it"},
-    {"LogicGMCondition", "a mode condition: no mode of the game begins it (nothing calls Begin or Activate), so placed it would follow no child"},
-    {"PlayerTableItem", "a row of the in-match player table, and no match interface carries a player table to hold its rows"},
-    {"TimerGMCondition", "a mode condition: no mode of the game activates it (nothing calls Activate), so placed it would never count down"},
+    {"GameModeConditionsController", "a flag and two condition references with no behaviour: its Part leaves their use open and no mode reads them"},
+    {"LogicGMCondition", "a composite mode condition that follows its children only after Begin: its Part says that no game mode begins it and leaves its use open"},
+    {"PlayerTableItem", "one row of an in-match player table, and no Part gives a match interface that table: the row's Part (the player match statistics) describes the row alone, and no match screen names a table of rows or fills one"},
+    {"TimerGMCondition", "a mode condition that counts down only once activated: its Part says that no game mode activates it and leaves its use open, and nothing of the game calls Activate"},
 };
 
 std::string ReadFile(const std::filesystem::path& p) {
