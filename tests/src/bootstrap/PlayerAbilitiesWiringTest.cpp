@@ -26,6 +26,7 @@
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "visuals/CanShowPlayerParticle.h"
 #include "support/TestHub.h"
 #include "support/TestWorld.h"
 
@@ -151,6 +152,7 @@ TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeS
         glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
         glow->main.loop = true;
         glow->main.playOnAwake = false;
+        glow->gameObject()->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerParticle>()->particleSystem = glow;
         ability->particlesOnActive.emplace_back(glow);
     }
     {
