@@ -175,6 +175,31 @@ TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeS
     EXPECT_FALSE(glow->isPlaying()) << "an ended ability's particle no longer follows its owner";
 }
 
+// A particle that its ability's template left without a handler still plays, and says so.
+TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticleWithoutItsHandlerPlaysAndIsLogged) {
+    Particles::ParticleSystem* glow = nullptr;
+    {
+        Engine::World::Scope s(match.World(1).world());
+        auto* ability = copyAbilities->MainAbility();
+        glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
+        glow->main.loop = true;
+        glow->main.playOnAwake = false;
+        ability->particlesOnActive.emplace_back(glow);
+    }
+    match.World(1).ClearLogs();
+    {
+        Engine::World::Scope s(match.World(0).world());
+        ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
+    }
+    ASSERT_TRUE(match.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    match.Step(1);
+    EXPECT_TRUE(glow->isPlaying());
+    size_t logged = 0;
+    for (const auto& line : match.World(1).Lines(Engine::LogType::Error))
+        logged += line.find("[CanShowPlayerParticle]") != std::string::npos && line.find("'Glow'") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+}
+
 TEST_F(PlayerAbilitiesWiringTest, AForgedActivationAndAnUnknownNameChangeNothing) {
     using Realtime::RealtimeTarget;
     // Client 1 sends the owner-only call on u1's view; the owner sends a name it has not.
