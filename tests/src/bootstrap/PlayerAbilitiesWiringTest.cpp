@@ -101,6 +101,18 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
     static Animation::Animator& Machine(PlayerBaseEntity& e) {
         return *e.characterView->animationController->animator;
     }
+    // A looping particle that the copy's ability plays while it is active, with the visibility
+    // handler an ability's template gives it or without.
+    Particles::ParticleSystem* GlowOnTheCopysAbility(bool withHandler) {
+        Engine::World::Scope s(match.World(1).world());
+        auto* ability = copyAbilities->MainAbility();
+        auto* glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
+        glow->main.loop = true;
+        glow->main.playOnAwake = false;
+        if (withHandler) glow->gameObject()->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerParticle>()->particleSystem = glow;
+        ability->particlesOnActive.emplace_back(glow);
+        return glow;
+    }
 
     PlayerBaseEntity *owner = nullptr, *copy = nullptr;
     PlayerAbilitiesController *ownerAbilities = nullptr, *copyAbilities = nullptr;
@@ -145,16 +157,7 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
 // An active ability's particles follow their owner's visibility on every client and stop
 // following it when the ability ends.
 TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeSeen) {
-    Particles::ParticleSystem* glow = nullptr;
-    {
-        Engine::World::Scope s(match.World(1).world());
-        auto* ability = copyAbilities->MainAbility();
-        glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
-        glow->main.loop = true;
-        glow->main.playOnAwake = false;
-        glow->gameObject()->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerParticle>()->particleSystem = glow;
-        ability->particlesOnActive.emplace_back(glow);
-    }
+    Particles::ParticleSystem* glow = GlowOnTheCopysAbility(true);
     {
         Engine::World::Scope s(match.World(0).world());
         ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
@@ -177,15 +180,7 @@ TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeS
 
 // A particle that its ability's template left without a handler still plays, and says so.
 TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticleWithoutItsHandlerPlaysAndIsLogged) {
-    Particles::ParticleSystem* glow = nullptr;
-    {
-        Engine::World::Scope s(match.World(1).world());
-        auto* ability = copyAbilities->MainAbility();
-        glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
-        glow->main.loop = true;
-        glow->main.playOnAwake = false;
-        ability->particlesOnActive.emplace_back(glow);
-    }
+    Particles::ParticleSystem* glow = GlowOnTheCopysAbility(false);
     match.World(1).ClearLogs();
     {
         Engine::World::Scope s(match.World(0).world());
