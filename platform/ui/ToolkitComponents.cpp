@@ -66,6 +66,8 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     auto sprite = registry.Register<Sprite>("UISprite");
     WidgetFields(sprite);
     sprite.Setter("spriteName", [](Sprite& s, const Engine::Json& j) { s.SetSpriteName(j.get<std::string>()); });
+    sprite.Setter("spriteType", [](Sprite& s, const Engine::Json& j) { s.type = SpriteType(j.get<int32_t>()); });
+    sprite.Setter("fillDirection", [](Sprite& s, const Engine::Json& j) { s.fillDirection = FillDirection(j.get<int32_t>()); });
     auto texture = registry.Register<UITexture>("UITexture");
     WidgetFields(texture);
     registry.Register<ProgressBar>("UIProgressBar")

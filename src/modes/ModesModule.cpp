@@ -380,8 +380,12 @@ void WireAnimation(PlayerBaseEntity& e, PlayerAbilitiesController& c) {
 }
 
 void WireAbilities(PlayerBaseEntity& e) {
+    // The player template carries the controller; a template without one plays without abilities.
     auto* c = e.GetComponent<PlayerAbilitiesController>();
-    if (!c) c = e.gameObject()->AddComponent<PlayerAbilitiesController>();
+    if (!c) {
+        Engine::Debug::LogError("[PlayerAbilitiesController] the player's template has no abilities controller", &e);
+        return;
+    }
     c->owner = &e;
     Engine::Ref<PlayerBaseEntity> entity(&e);
     Engine::Ref<PlayerAbilitiesController> ctrl(c);
