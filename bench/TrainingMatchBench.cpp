@@ -2,8 +2,15 @@
 // entry tapped, nine bots on "Tutorial_battle"), stepped on the manual clock without sleeping from
 // the match scene's load to the match's result: simulated seconds per wall second, frames per wall
 // second and the process's peak memory, per seed. The local player is steered by the run's autopilot.
+// Under callgrind only the timed match is counted when collection starts off:
+//   valgrind --tool=callgrind --collect-atstart=no build/bench/training_match_bench --benchmark_filter=/7
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <chrono>
 #include <optional>
@@ -58,7 +65,9 @@ void BM_TrainingMatch(benchmark::State& state) {
         const int64_t frameStart = Engine::Time::frameCount();
         state.ResumeTiming();
         const auto wallStart = std::chrono::steady_clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
         const bool finished = client.test().StepUntil([&] { return result.has_value(); }, kMaxMatchFrames);
+        CALLGRIND_TOGGLE_COLLECT;
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         state.PauseTiming();
         token.Disconnect();

@@ -1,7 +1,6 @@
 #include "platform/render/RenderComponents.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshAssets.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -41,17 +41,8 @@ void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
     RendererFields(mesh);
     auto skinned = registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RendererFields(skinned);
-    // A mesh of its own, as a skin's model brings one: {"name", "vertices", "triangles"}.
-    skinned.Setter("sharedMesh", [](SkinnedMeshRenderer& r, const Engine::Json& j) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->name = j.value("name", std::string());
-        mesh->vertices = j.at("vertices").get<std::vector<glm::vec3>>();
-        mesh->triangles = j.value("triangles", std::vector<int32_t>());
-        for (int32_t i : mesh->triangles)
-            if (i < 0 || i >= mesh->vertexCount()) throw std::out_of_range("a triangle names a vertex the mesh lacks");
-        mesh->RecalculateBounds();
-        r.sharedMesh = std::move(mesh);
-    });
+    // A mesh of its own, as a skin's model brings one.
+    skinned.Setter("sharedMesh", [](SkinnedMeshRenderer& r, const Engine::Json& j) { r.sharedMesh = MeshAssets::Read(j); });
     auto line = registry.Register<LineRenderer>("LineRenderer");
     RendererFields(line);
     line.Setter("positions", [](LineRenderer& l, const Engine::Json& j) { l.SetPositions(j.get<std::vector<glm::vec3>>()); })
@@ -62,7 +53,8 @@ void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
         .Setter("widthMultiplier", [](LineRenderer& l, const Engine::Json& j) { l.widthMultiplier = j.get<float>(); })
         .Setter("startColor", [](LineRenderer& l, const Engine::Json& j) { l.startColor = j.get<Color>(); })
         .Setter("endColor", [](LineRenderer& l, const Engine::Json& j) { l.endColor = j.get<Color>(); });
-    registry.Register<MeshFilter>("MeshFilter");
+    registry.Register<MeshFilter>("MeshFilter").Setter(
+        "sharedMesh", [](MeshFilter& f, const Engine::Json& j) { f.sharedMesh = MeshAssets::Read(j); });
     registry.Register<Light>("Light")
         .Setter("shadows", [](Light& l, const Engine::Json& j) { l.shadows = static_cast<LightShadows>(j.get<int32_t>()); })
         .Field("shadowCustomResolution", &Light::shadowCustomResolution)

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -65,11 +66,16 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     auto sprite = registry.Register<Sprite>("UISprite");
     WidgetFields(sprite);
     sprite.Setter("spriteName", [](Sprite& s, const Engine::Json& j) { s.SetSpriteName(j.get<std::string>()); });
+    sprite.Setter("spriteType", [](Sprite& s, const Engine::Json& j) { s.type = SpriteType(j.get<int32_t>()); });
+    sprite.Setter("fillDirection", [](Sprite& s, const Engine::Json& j) { s.fillDirection = FillDirection(j.get<int32_t>()); });
     auto texture = registry.Register<UITexture>("UITexture");
     WidgetFields(texture);
     registry.Register<ProgressBar>("UIProgressBar")
         .Reference("foregroundWidget", &ProgressBar::foregroundWidget)
         .Field("numberOfSteps", &ProgressBar::numberOfSteps);
+    registry.Register<Slider>("UISlider")
+        .Reference("foregroundWidget", static_cast<Engine::Ref<Widget> Slider::*>(&Slider::foregroundWidget))
+        .Field("numberOfSteps", static_cast<int32_t Slider::*>(&Slider::numberOfSteps));
     registry.Register<UICamera>("UICamera")
         .Field("pixelSize", &UICamera::pixelSize)
         .Field("dragThreshold", &UICamera::dragThreshold);

@@ -37,6 +37,7 @@
 #include "net/storage/StoredFloat.h"
 #include "net/versions/VersionImageCache.h"
 #include "net/versions/VersionListCheck.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -126,6 +127,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Engine::AI::RegisterNavigationComponents(registry);
     Render::RegisterRenderComponents(registry);
     Particles::RegisterParticleComponents(registry);
+    Animation::RegisterAnimationComponents(registry);
     Realtime::RealtimeView::Register(registry);
     Tweening::RegisterTweenComponents(registry);
     RegisterModuleTypes(registry);

@@ -182,17 +182,37 @@ bool BotParameters::IsWithinSqr(glm::vec3 point, float sqrDistance) const {
     return glm::dot(d, d) <= sqrDistance;
 }
 
+float BotParameters::HealthOf(ITargetable* unit) const {
+    if (!unit) return UnitFacts{}.health;
+    if (links.factsOf) return links.factsOf(unit).health;
+    if (auto* p = dynamic_cast<PlayerBaseEntity*>(unit)) return p->CurrentHealth();
+    auto* d = unit->Damageable();
+    return d ? d->Parameters().currentHealth() : UnitFacts{}.health;
+}
+
+bool BotParameters::IsPlayer(ITargetable* unit) const {
+    if (!unit) return false;
+    if (links.factsOf) return links.factsOf(unit).isPlayer;
+    return dynamic_cast<PlayerBaseEntity*>(unit) != nullptr;
+}
+
+float BotParameters::MyDps() const {
+    const BaseBotAIController* c = controller_.Get();
+    PlayerBaseEntity* self = c ? c->Entity() : nullptr;
+    if (links.factsOf) return links.factsOf(self).dps;
+    return self ? self->EffectiveDps() : UnitFacts{}.dps;
+}
+
 bool BotParameters::CanFinish(ITargetable* target) const {
     if (!target) return false;
-    return Facts(target).health <= Me().dps;
+    return HealthOf(target) <= MyDps();
 }
 
 bool BotParameters::CannotFinishAim() const {
     const BaseBotAIController* c = controller_.Get();
     ITargetable* target = c ? c->Target() : nullptr;
-    const UnitFacts t = Facts(target);
-    if (!target || !t.isPlayer) return true;
-    return !(t.health <= Me().dps);
+    if (!target || !IsPlayer(target)) return true;
+    return !(HealthOf(target) <= MyDps());
 }
 
 bool BotParameters::EngageAnswer(ITargetable* player, bool battleRoyale) {

@@ -123,6 +123,10 @@ class BotParameters {
 
     UnitFacts Facts(ITargetable* unit) const;
     UnitFacts Me() const;
+    // The one fact each, as Facts and Me give it, for the answers asked every frame.
+    float HealthOf(ITargetable* unit) const;
+    bool IsPlayer(ITargetable* unit) const;
+    float MyDps() const;
 
   protected:
     static ITargetable* TargetOf(const BaseBotAIController& controller);

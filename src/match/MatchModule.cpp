@@ -21,6 +21,7 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/network/PlayerSynchStream.h"
 #include "match/player/presentation/PlayerPresentation.h"
+#include "match/BadConnectionEffects.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -68,13 +69,16 @@ std::optional<Core::GameModeSelectionView> CurrentSelection() {
     return sel ? sel->CurrentSelection() : std::nullopt;
 }
 
-// The "BadConnection" document as a text-to-integer table; none when absent or not an object.
+// The "BadConnection" document as a text-to-integer table, its "parameters" as every configuration
+// table keeps them; none when absent or not an object.
 std::optional<std::map<std::string, int32_t>> BadConnectionTable() {
     const auto doc = Engine::JsonText::Parse<nlohmann::json>(Quillory::ConfigSystem::GetConfigJson(Quillory::ConfigId::BadConnection),
                                            nullptr, false);
     if (!doc.is_object()) return std::nullopt;
+    const auto p = doc.find("parameters");
+    const nlohmann::json& values = p != doc.end() && p->is_object() ? *p : doc;
     std::map<std::string, int32_t> table;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : values.items()) {
         if (value.is_number_integer()) table[key] = value.get<int32_t>();
     }
     return table;
@@ -231,6 +235,7 @@ void MatchModule::Wire(Engine::World& world) {
     services.Bind<IMatchSession>(std::make_shared<MatchSessionService>());
     services.Bind<IRandomDraw>(std::make_shared<MatchRandomDraw>());
     services.Bind<IEffectMarksRelay>(std::make_shared<EffectMarksRelay>());
+    services.Bind<IBadConnectionEffects>(std::make_shared<BadConnectionEffects>());
     auto players = std::make_shared<PlayerMatchServices>();
     services.Bind<IPlayerRules>(players);
     services.Bind<IPlayerBalance>(players);

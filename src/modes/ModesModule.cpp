@@ -35,6 +35,7 @@
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
+#include "match/room/BadConnectionControllerUI.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -379,8 +380,12 @@ void WireAnimation(PlayerBaseEntity& e, PlayerAbilitiesController& c) {
 }
 
 void WireAbilities(PlayerBaseEntity& e) {
+    // The player template carries the controller; a template without one plays without abilities.
     auto* c = e.GetComponent<PlayerAbilitiesController>();
-    if (!c) c = e.gameObject()->AddComponent<PlayerAbilitiesController>();
+    if (!c) {
+        Engine::Debug::LogError("[PlayerAbilitiesController] the player's template has no abilities controller", &e);
+        return;
+    }
     c->owner = &e;
     Engine::Ref<PlayerBaseEntity> entity(&e);
     Engine::Ref<PlayerAbilitiesController> ctrl(c);
@@ -540,6 +545,12 @@ void WireAbilityInterface() {
     Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
         Engine::EventKey::Of(&one), [&one](Quillory::Match::MatchResult) {
             if (OneAbillityBRInGameAbilitiesUI* ui = one.instance.Get()) ui->OnMatchFinished();
+        }).Detach();
+    // So does the bad-connection window, which reports the match's worst level.
+    auto& badConnection = Engine::World::Current().Statics<Quillory::Match::BadConnectionControllerUI>();
+    Quillory::Modes::BaseGameModeController::S().MatchFinished.Add(
+        Engine::EventKey::Of(&badConnection), [&badConnection](Quillory::Match::MatchResult) {
+            if (auto* ui = badConnection.instance.Get()) ui->OnMatchFinished();
         }).Detach();
     entities.AnyTargetChanged.Add(key, [&one](Quillory::Match::ITargetable* target) {
         one.AnyLocalTargetChanged.Raise(dynamic_cast<PlayerBaseEntity*>(target) != nullptr);

@@ -21,12 +21,6 @@ AboveHeadUIController* AboveHeadUIController::Instance() {
     return Engine::World::Current().Statics<AboveHeadUIController>().instance.Get();
 }
 
-AboveHeadUIController* AboveHeadUIController::EnsureInstance() {
-    if (AboveHeadUIController* c = Instance()) return c;
-    auto* go = Engine::World::Current().CreateGameObject("AboveHeadUI");
-    return go->AddComponent<AboveHeadUIController>();
-}
-
 void AboveHeadUIController::Awake() {
     world()->Statics<AboveHeadUIController>().instance = this;
     if (!panelForContainers) panelForContainers = transform();

@@ -33,9 +33,8 @@ public:
     struct Statics {
         Engine::Ref<AboveHeadUIController> instance;
     };
+    // The registry of the match interface the current world shows, if any.
     static AboveHeadUIController* Instance();
-    // The registry of the current world, made on first use under its own root object.
-    static AboveHeadUIController* EnsureInstance();
 
     static constexpr const char* kMobRecord = "MobContainer";
     // "CommonContainer", "GemsGrabContainer", "TutorContainer"; none for a mode without one.

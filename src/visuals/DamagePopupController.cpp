@@ -44,11 +44,6 @@ DamagePopupController* DamagePopupController::Instance() {
     return Engine::World::Current().Statics<DamagePopupController>().instance.Get();
 }
 
-DamagePopupController* DamagePopupController::EnsureInstance() {
-    if (DamagePopupController* c = Instance()) return c;
-    return Engine::World::Current().CreateGameObject("DamagePopups")->AddComponent<DamagePopupController>();
-}
-
 std::string DamagePopupController::Text(float amount, bool critical) {
     if (amount == -1) return {};
     const double up = std::ceil(static_cast<double>(amount));

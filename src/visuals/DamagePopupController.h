@@ -51,7 +51,6 @@ public:
     };
     static void Register(Engine::ComponentRegistry& registry);
     static DamagePopupController* Instance();
-    static DamagePopupController* EnsureInstance();
 
     Core::PoolItemUIDealer damagePopupPool;
     Engine::Ref<Engine::Transform> parentForPopup;

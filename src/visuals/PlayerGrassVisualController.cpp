@@ -237,7 +237,8 @@ void PlayerGrassVisualController::Update() {
         }
         return;
     }
-    if (groupNumber_ >= 0 && !IsEnemyGrassTransparent() && !LocalPlayerDead()) {
+    const bool localDead = LocalPlayerDead();
+    if (groupNumber_ >= 0 && !IsEnemyGrassTransparent() && !localDead) {
         if (!inGrass_) {
             ownLookStep_ = 0;
             fadeTimer_ = 0;
@@ -249,7 +250,7 @@ void PlayerGrassVisualController::Update() {
                 revealLatch_ = revealed_;
                 fadeTimer_ = 0;
             }
-            UpdateEnemyFade();
+            UpdateEnemyFade(localDead);
         }
         return;
     }
@@ -260,13 +261,13 @@ void PlayerGrassVisualController::Update() {
         fadeTimer_ = 0;
         RaiseVisibility();
     }
-    if (needAlphaForIsMine) UpdateEnemyFade();
+    if (needAlphaForIsMine) UpdateEnemyFade(localDead);
 }
 
-void PlayerGrassVisualController::UpdateEnemyFade() {
+void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
     Match::PlayerCharacterView* v = PlayerCharacterView.Get();
     if (!v) return;
-    if (LocalPlayerDead()) {
+    if (localPlayerDead) {
         v->SetToggledObjectsShown(true);
         ApplyLook(defaultColor, enemyOutlineDefaultColor);
         SetPanelAlpha(1);

@@ -87,7 +87,8 @@ private:
     bool LocalPlayerDead() const;
     Match::PlayerPresentation* Presentation(Match::PlayerBaseEntity& p);
     std::vector<Match::GrassCollider*> Patches() const;
-    void UpdateEnemyFade();
+    // The local player's death is read once by the frame's update.
+    void UpdateEnemyFade(bool localPlayerDead);
     void SetPanelAlpha(float a);
     void ApplyLook(const Render::Color& mesh, const Render::Color& outline);
     void RaiseVisibility();

@@ -38,6 +38,7 @@
 #include "match/hud/HpBarUI.h"
 #include "mobs/MobBaseController.h"
 #include "platform/engine/ChildComponentsCache.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "match/player/entity/IPlayerRules.h"
@@ -132,8 +133,8 @@ void WireMobVisuals() {
             if (c) c->gameObject()->SetActive(false);
             return;
         }
-        AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
-        Quillory::Match::AboveHeadUIContainer* c = registry->GetMobContainer(&mob, mob.transform(), mob.headUiUpOffset);
+        AboveHeadUIController* registry = AboveHeadUIController::Instance();
+        Quillory::Match::AboveHeadUIContainer* c = registry ? registry->GetMobContainer(&mob, mob.transform(), mob.headUiUpOffset) : nullptr;
         if (!c) return;
         c->following = true;
         if (Quillory::Match::HpBarUI* bar = c->healthBar.Get()) bar->Bind(&mob, Quillory::Match::HpBarUI::Owner{});
@@ -146,7 +147,7 @@ void WireMobVisuals() {
     mobs.AnyMobDamaged.Add(Engine::EventKey::Of(&mobs),
                            [](CombatConstructionSystem::IDamageable* mob, CombatConstructionSystem::IDamageDealer* dealer,
                               float damage, const CombatConstructionSystem::DamageParams* params) {
-                               if (auto* popups = Quillory::DamagePopupController::EnsureInstance())
+                               if (auto* popups = Quillory::DamagePopupController::Instance())
                                    popups->OnDamage(mob, dealer, damage, params);
                            }).Detach();
 }
@@ -216,14 +217,11 @@ bool IsInLocalParty(const std::string& playerId) {
 using Quillory::CharacterVisualManager::CanShowPlayerGameObject;
 using Quillory::CharacterVisualManager::CanShowPlayerParticle;
 
-// The handler component of a system, added beside it when the template has none.
-CanShowPlayerParticle* ParticleHandler(Particles::ParticleSystem& particle, bool add) {
+// The handler that the ability's template places beside the system.
+CanShowPlayerParticle* ParticleHandler(Particles::ParticleSystem& particle) {
     for (auto* c : particle.gameObject()->GetComponents<CanShowPlayerParticle>())
         if (c->System() == &particle) return c;
-    if (!add) return nullptr;
-    auto* c = particle.gameObject()->AddComponent<CanShowPlayerParticle>();
-    c->particleSystem = &particle;
-    return c;
+    return nullptr;
 }
 
 CanShowPlayerGameObject* ObjectHandler(Engine::GameObject& object, bool add) {
@@ -240,11 +238,18 @@ void WireAbilityVisibility() {
     hooks.bindParticle = [](Particles::ParticleSystem& particle, CombatConstructionSystem::IDamageDealer* owner) {
         auto* unit = dynamic_cast<CombatConstructionSystem::CombatUnit*>(owner);
         if (!unit) return false;
-        ParticleHandler(particle, true)->Bind(unit);
+        CanShowPlayerParticle* c = ParticleHandler(particle);
+        if (!c) {
+            // Played without regard to its owner's visibility.
+            Engine::Debug::LogError("[CanShowPlayerParticle] the ability's particle '" + particle.gameObject()->name() + "' has no handler",
+                                    &particle);
+            return false;
+        }
+        c->Bind(unit);
         return true;
     };
     hooks.stopParticle = [](Particles::ParticleSystem& particle) {
-        CanShowPlayerParticle* c = ParticleHandler(particle, false);
+        CanShowPlayerParticle* c = ParticleHandler(particle);
         if (c) c->Unbind();
         return c != nullptr;
     };
@@ -282,8 +287,7 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         }
     };
     view.SetToggledObjectsShown(true);
-    // The match's floating numbers; the local player's heals float too.
-    Quillory::DamagePopupController::EnsureInstance();
+    // The local player's heals float as numbers like the hits.
     if (entity.IsLocalPlayer()) {
         Engine::Ref<PlayerBaseEntity> owner(&entity);
         entity.Healed.Add(Engine::EventKey::Of(&view), [owner](float heal) {
@@ -292,18 +296,17 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         }).Detach();
     }
     // Outlined models draw in order of their distance to the player camera.
-    auto* sort = view.gameObject()->AddComponent<Quillory::CharacterViewSortController>();
-    for (Render::Renderer* r : view.MainRenderers())
-        if (auto* s = dynamic_cast<Render::SkinnedMeshRenderer*>(r)) sort->skinnedMeshRenderers.emplace_back(s);
-    if (!Quillory::CharacterViewSortManager::Instance()) {
-        auto* manager = Engine::World::Current().CreateGameObject("CharacterViewSort")->AddComponent<Quillory::CharacterViewSortManager>();
+    // The character template carries its sort controller, which joins the match scene's manager
+    // when it is enabled; the manager sorts from the player camera.
+    if (!view.GetComponent<Quillory::CharacterViewSortController>())
+        Engine::Debug::LogError("[CharacterViewSortController] the character template has none", &view);
+    if (auto* manager = Quillory::CharacterViewSortManager::Instance(); manager && !manager->cameraPosition) {
         manager->cameraPosition = []() -> std::optional<glm::vec3> {
             const auto* game = Quillory::Match::GameController::Instance();
             const auto* rig = Quillory::Match::PlayerCameraController::instance();
             if (!game || !game->IsLocalPlayerSpawned() || !rig) return std::nullopt;
             return rig->transform()->position();
         };
-        manager->Add(sort);
     }
     // The local player's targeting range on the floor: the character template's circle, or one made
     // here with the default hide distance.
@@ -319,7 +322,10 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
         circle->ApplyFromFinder();
     }
     auto* grass = view.GetComponent<PlayerGrassVisualController>();
-    if (!grass) grass = view.gameObject()->AddComponent<PlayerGrassVisualController>();
+    if (!grass) {
+        Engine::Debug::LogError("[PlayerGrassVisualController] the character template has none", &view);
+        return;
+    }
     grass->PlayerCharacterView = &view;
     grass->Init();
 }
@@ -352,7 +358,8 @@ void WireCharacterVisuals() {
     auto& presentation = Quillory::Match::PlayerPresentation::S().defaults;
     presentation.takeContainer = [](PlayerBaseEntity& e, PlayerCharacterView& view) -> Quillory::Match::AboveHeadUIContainer* {
         using Quillory::AboveHeadUIController;
-        AboveHeadUIController* registry = AboveHeadUIController::EnsureInstance();
+        AboveHeadUIController* registry = AboveHeadUIController::Instance();
+        if (!registry) return nullptr;
         const Quillory::Match::GameMode mode = PlayerMode();
         Quillory::Match::AboveHeadUIContainer* c = registry->GetPlayerContainer(e, view.transform(), view.aboveHeadUIOffset, mode);
         if (!c) return nullptr;

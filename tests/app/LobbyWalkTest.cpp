@@ -113,7 +113,7 @@ TEST(LobbyWalkRun, TheShippedWalkRunsToItsEnd) {
     // The four developer-build steps (log console, bot settings, log files, the debug window's log
     // files share) pass there and are skipped with their reason elsewhere.
     const int32_t developer = Quillory::DevtoolsModule::IsDeveloperBuild() ? 4 : 0;
-    EXPECT_EQ(walk->Passed(), 212 + developer);
+    EXPECT_EQ(walk->Passed(), 215 + developer);
     // the day's tasks while the new player is below the task gate
     EXPECT_EQ(walk->Skipped(), 1 + 4 - developer);
     // Only the grants (tokens, what one level still needs, the trophies and ranked battles past the task

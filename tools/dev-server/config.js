@@ -1,6 +1,7 @@
 'use strict';
 // Remote configuration for the local game server: "subscribe"/"unsubscribe" with type
-// "config_info_v2". The server's copies start as the client's shipped Test set (assets/config); a
+// "config_info_v2". The server's copies start as the client's shipped Test set (assets/config), with
+// the bad-connection window switched on; a
 // subscription is acknowledged with its req_id, then every document whose hash differs from the
 // client's is delivered under "config_info_v2" as {name: {"val", "hash"}}.
 //
@@ -27,7 +28,20 @@ function shippedCopies() {
     const name = names.get(entry._configId);
     if (name) copies.set(name, { val: entry._configJson, hash: entry._configHash });
   }
+  servedOverShipped(copies);
   return copies;
+}
+
+// The operator's own values over the shipped defaults: the bad-connection window is switched on
+// (the shipped copy keeps it off), with the shipped thresholds.
+function servedOverShipped(copies) {
+  const name = generator.documentName('BadConnection');
+  const copy = copies.get(name);
+  if (!copy) return;
+  const doc = JSON.parse(copy.val);
+  doc.parameters = Object.assign({}, doc.parameters, { enable: 1 });
+  const val = JSON.stringify(doc);
+  copies.set(name, { val, hash: generator.hashOf(val) });
 }
 
 module.exports = function attachConfig(sio, out) {

@@ -402,6 +402,51 @@ class QuilRoom extends Room {
   }
 
   handleEvent(sender, ev) {
+    const choke = this.chokes && this.chokes.get(sender);
+    if (choke) {
+      choke.held.push(ev);
+      return;
+    }
+    this.takeEvent(sender, ev);
+  }
+
+  // Test control: for `forMs` the actor's events are held and let through in bursts every
+  // `holdMs`, as a choking link delivers them (the other frames, syncs and properties pass).
+  choke(actor, holdMs, forMs) {
+    if (!this.members.has(actor) || !(holdMs > 0) || !(forMs > 0)) return false;
+    this.unchoke(actor);
+    if (!this.chokes) this.chokes = new Map();
+    const entry = { held: [], flush: null, end: null };
+    const flush = () => {
+      const held = entry.held;
+      entry.held = [];
+      for (const ev of held) {
+        if (this.members.has(actor)) this.takeEvent(actor, ev);
+      }
+    };
+    entry.flush = setInterval(() => this.guarded('choke', flush), holdMs);
+    entry.end = setTimeout(() => this.guarded('choke', () => this.unchoke(actor)), forMs);
+    this.timers.add(entry.flush);
+    this.timers.add(entry.end);
+    entry.release = flush;
+    this.chokes.set(actor, entry);
+    log.info(`room "${this.name}": actor ${actor} choked to a burst every ${holdMs} ms for ${forMs} ms`);
+    return true;
+  }
+
+  unchoke(actor) {
+    const entry = this.chokes && this.chokes.get(actor);
+    if (!entry) return;
+    this.chokes.delete(actor);
+    for (const t of [entry.flush, entry.end]) {
+      clearTimeout(t);
+      clearInterval(t);
+      this.timers.delete(t);
+    }
+    entry.release();
+  }
+
+  takeEvent(sender, ev) {
     if (!this.acceptViewEvent(sender, ev)) {
       log.warn(`room "${this.name}": event ${ev.code} for view ${viewIdOf(ev.content)} from actor ${sender} refused`);
       return;
@@ -524,6 +569,9 @@ class QuilRoom extends Room {
         clearTimeout(t);
         clearInterval(t);
         room.timers.delete(t);
+      },
+      choke(actor, holdMs, forMs) {
+        return room.choke(actor, holdMs, forMs);
       },
       // Ends a player's connection from the service side (close code 4100 + cause).
       drop(actor, cause) {

@@ -310,6 +310,7 @@ class MatchRules {
       case Code.SetBadConnectionRules: {
         const rules = [0, 1, 2, 3, 4].map((i) => int(args, i));
         this.lag.set(sender, { rules, viewId: call.viewId, level: 0 });
+        this.log(`actor ${sender}'s bad-connection rules: ${rules.join(', ')}`);
         return;
       }
       case Code.ThrowPickable: {
@@ -416,6 +417,7 @@ class MatchRules {
       const level = MatchRules.verdict(entry.level, measure, entry.rules);
       if (level === entry.level) continue;
       entry.level = level;
+      this.log(`actor ${actor}'s connection at level ${level} (longest silence ${measure} ms)`);
       this.room.sendCall(entry.viewId, Code.PlayerIsLaggy, [T.int32(level), T.int32(Math.min(measure, 2147483647))], [actor]);
     }
   }

@@ -310,6 +310,8 @@ async function devRoute(what, body) {
       return { ok: true };
     case 'drop':
       return { ok: !!api && api.drop(body.actor, body.cause) };
+    case 'choke':
+      return { ok: !!api && api.choke(body.actor, Number(body.holdMs), Number(body.forMs)) };
     case 'rooms': {
       const rooms = await matchMaker.query({ name: 'quil' });
       return { ok: true, rooms: rooms.map((r) => ({ roomId: r.roomId, processId: r.processId, clients: r.clients })) };

@@ -10,7 +10,7 @@ namespace CombatConstructionSystem {
 
 class CombatDamageableGetter;
 
-// Freezes a player's animation state machine; the reset runs it again.
+// Freezes a player's animation state machine; the reset runs that same one again.
 class CombatPlayerAnimatorStopper : public CombatExecution {
 public:
     Engine::Ref<CombatDamageableGetter> playerDamagableGetter;
@@ -20,9 +20,11 @@ public:
 protected:
     void OnExecute() override;
     void OnReset() override;
+    void OnDestroy() override;
 
 private:
-    void SetEnabled(bool on);
+    // The player frozen last: the reset thaws that one, whoever the getter yields by then.
+    Engine::Ref<Engine::Object> frozen_;
 };
 
 }  // namespace CombatConstructionSystem

@@ -32,12 +32,26 @@ void ControlSchemeWindow::OnEnable() {
     const Engine::EventKey key = Engine::EventKey::Of(this);
     UIDraggableElement::Pressed().AddHandler(key, [this](UIDraggableElement* e) { SelectElement(e); });
     if (auto* button = backgroundButton.Get()) button->onClick.AddHandler(key, [this] { Deselect(); });
+    // The slider's own drag sizes the picked control.
+    if (auto* slider = scaleProgressBar.Get()) slider->onChange.AddHandler(key, [this](float) {
+            if (!settingSlider_) ScaleValueChanged();
+        });
+}
+
+bool ControlSchemeWindow::InvokeClick(std::string_view method) {
+    if (method == "U_Show") U_Show();
+    else if (method == "U_Hide") U_Hide();
+    else if (method == "SaveChanges") SaveChanges();
+    else if (method == "ScaleValueChanged") ScaleValueChanged();
+    else return false;
+    return true;
 }
 
 void ControlSchemeWindow::OnDisable() {
     const Engine::EventKey key = Engine::EventKey::Of(this);
     UIDraggableElement::Pressed().Remove(key);
     if (auto* button = backgroundButton.Get()) button->onClick.Remove(key);
+    if (auto* slider = scaleProgressBar.Get()) slider->onChange.Remove(key);
 }
 
 void ControlSchemeWindow::U_Show() {
@@ -82,7 +96,10 @@ void ControlSchemeWindow::SelectElement(UIDraggableElement* element) {
     if (w) {
         const float v = e->elementTag == "joystick" ? w->transform()->localScale().x - Core::Settings::JoystickBaseScale
                                                     : static_cast<float>(w->width()) / MaxAbilitySize;
+        // Showing the picked control's size is no change of it.
+        settingSlider_ = true;
         slider->SetValue(v);
+        settingSlider_ = false;
     }
     slider->gameObject()->SetActive(true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -6,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 
@@ -19,7 +21,7 @@ class UIDraggableElement;
 class UISchemeControlElement;
 
 // Lets the player move and resize the joystick and the ability button, and stores the layout.
-class ControlSchemeWindow : public Engine::Behaviour {
+class ControlSchemeWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -41,11 +43,15 @@ public:
     void Deselect();
     UISchemeControlElement* Selected() const { return selected.Get(); }
 
+    // The window's buttons: "U_Show", "U_Hide", "SaveChanges", "ScaleValueChanged".
+    bool InvokeClick(std::string_view method) override;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     Engine::Ref<UISchemeControlElement> selected;
+    bool settingSlider_ = false;
 };
 
 }  // namespace Quillory::UI

@@ -4,7 +4,9 @@
 
 #include "match/hud/AmmoSlotUI.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
@@ -22,6 +24,7 @@ Gui::Color ToGui(const Render::Color& c) {
 
 void ReloadBarUI::Register(Engine::ComponentRegistry& registry) {
     registry.Register<ReloadBarUI>("ReloadBarUI")
+        .Field("ammoSlotUI", &ReloadBarUI::ammoSlotUI)
         .Reference("lowAmmoColorTweener", &ReloadBarUI::lowAmmoColorTweener)
         .Reference("lowAmmoPosTweener", &ReloadBarUI::lowAmmoPosTweener)
         .Reference("lowAmmoScaleTweener", &ReloadBarUI::lowAmmoScaleTweener);
@@ -77,8 +80,9 @@ void ReloadBarUI::OnFinishLowAmmoAnimPlaying() {
 }
 
 void ReloadBarUI::OnSlotsChanged(const std::vector<float>& fills, float shotCost, bool blocked) {
-    if (slots_.size() != fills.size()) Rebuild(fills.size());
-    for (size_t i = 0; i < fills.size(); ++i) {
+    if (slots_.size() != fills.size() && !slotTemplateMissing_) Rebuild(fills.size());
+    // Without its slot template the bar has fewer slots than the ammunition, or none.
+    for (size_t i = 0; i < fills.size() && i < slots_.size(); ++i) {
         if (AmmoSlotUI* slot = slots_[i].Get()) slot->Show(fills[i], shotCost, blocked);
     }
     if (!fills.empty() && fills.front() >= shotCost) lowAmmoArmed_ = true;
@@ -89,17 +93,26 @@ void ReloadBarUI::Rebuild(size_t count) {
         if (slot) gameObject()->world()->Destroy(slot->gameObject());
     }
     slots_.clear();
+    if (count == 0) return;
+    auto& resources = Engine::Resources::Current();
+    const auto t = resources.Exists(ammoSlotUI) ? resources.LoadTemplate(ammoSlotUI) : nullptr;
+    if (!t) {
+        Engine::Debug::LogError("[ReloadBarUI] no slot template \"" + ammoSlotUI + "\"", this);
+        slotTemplateMissing_ = true;
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
-        Engine::GameObject* go =
-            gameObject()->world()->CreateGameObject("AmmoSlot" + std::to_string(i), transform());
+        Engine::GameObject* go = resources.Instantiate(*t, transform());
+        AmmoSlotUI* slot = go ? go->GetComponent<AmmoSlotUI>() : nullptr;
+        if (!slot) {
+            Engine::Debug::LogError("[ReloadBarUI] the slot template \"" + ammoSlotUI + "\" has no AmmoSlotUI", this);
+            if (go) gameObject()->world()->Destroy(go);
+            slotTemplateMissing_ = true;
+            return;
+        }
+        go->SetName("AmmoSlot" + std::to_string(i));
         go->transform()->SetLocalScale(glm::vec3(kSlotScale));
         go->transform()->SetLocalPosition(glm::vec3(float(i) * kSlotWidth * kSlotScale, 0, 0));
-        auto* bar = go->AddComponent<Gui::Sprite>();
-        bar->type = Gui::SpriteType::Filled;
-        bar->fillDirection = Gui::FillDirection::Horizontal;
-        auto* slot = go->AddComponent<AmmoSlotUI>();
-        slot->barTexture = bar;
-        slot->mainWidget = bar;
         // The bar's present colours, so that a repaint of the kit survives a rebuild.
         slot->canShootAmmoColor = canShootAmmoColor;
         slot->chargingAmmoColor = chargingAmmoColor;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "combat/visuals/ICombatAmmoBar.h"
@@ -23,9 +24,12 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
   public:
     static constexpr float kSlotScale = 0.35f;
     static constexpr int32_t kSlotWidth = 40;
+    static constexpr const char* kAmmoSlotTemplate = "UI/AmmoSlot";
 
     static void Register(Engine::ComponentRegistry& registry);
 
+    // The template each slot is made from.
+    std::string ammoSlotUI = kAmmoSlotTemplate;
     Gui::Color canShootAmmoColor{0.2f, 0.8f, 1.0f, 1.0f};
     Gui::Color chargingAmmoColor{1.0f, 0.6f, 0.1f, 1.0f};
     Engine::Ref<Tweening::UITweener> lowAmmoColorTweener;
@@ -59,6 +63,8 @@ class ReloadBarUI : public Engine::Behaviour, public CombatConstructionSystem::I
     Engine::Connection slotsChanged_;
     Engine::Connection outOfAmmo_;
     std::vector<Engine::Ref<AmmoSlotUI>> slots_;
+    // Logged once: the bar then stays as it is.
+    bool slotTemplateMissing_ = false;
     int32_t blinks_ = 0;
     // The animation plays at most once between two moments the first slot can shoot.
     bool lowAmmoPlaying_ = false;

@@ -1,8 +1,15 @@
 #include "match/room/BadConnectionControllerUI.h"
 
+#include <string>
+
+#include "match/room/IBadConnectionEffects.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "ui/RefList.h"
 
 namespace Quillory::Match {
 
@@ -24,10 +31,29 @@ void BadConnectionControllerUI::Awake() {
     if (!config) return;
     auto get = [&](const char* key) {
         auto it = config->find(key);
-        return it == config->end() ? 0 : it->second;
+        if (it != config->end()) return it->second;
+        Engine::Debug::LogError(std::string("[BadConnection] no integer under the key ") + key);
+        return 0;
     };
     enabled_ = get("enable") == 1;
     timeBeforeChangeLevel_ = get("timeBeforeChangeLevel");
+}
+
+std::optional<std::array<int32_t, 5>> BadConnectionControllerUI::PluginRules() {
+    const auto& read = GetDefaults().readConfig;
+    const auto config = read ? read() : std::nullopt;
+    if (!config) return std::nullopt;
+    static constexpr const char* kKeys[] = {"enable", "firstLevel", "fixFirstLevel", "secondLevel", "fixSecondLevel"};
+    std::array<int32_t, 5> rules{};
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const auto it = config->find(kKeys[i]);
+        if (it != config->end()) {
+            rules[i] = it->second;
+        } else {
+            Engine::Debug::LogError(std::string("[BadConnection] no integer under the key ") + kKeys[i]);
+        }
+    }
+    return rules;
 }
 
 void BadConnectionControllerUI::OnDestroy() {
@@ -47,8 +73,20 @@ void BadConnectionControllerUI::SetLevel(bool isLocalPlayer, int32_t level, int3
 void BadConnectionControllerUI::Update() {
     if (!enabled_ || !received_ || pending_ == shown_ || !changeTime_) return;
     if (Engine::Time::time() - *changeTime_ <= timeBeforeChangeLevel_) return;
-    if (showLevel) showLevel(pending_);
+    if (showLevel) {
+        showLevel(pending_);
+    } else {
+        Engine::Services::Of(*world()).Get<IBadConnectionEffects>().ApplyLevel(pending_);
+    }
+    const auto setActive = [](const std::vector<Engine::Ref<Engine::GameObject>>& list, bool on) {
+        for (const auto& o : list) {
+            if (Engine::GameObject* go = o.Get()) go->SetActive(on);
+        }
+    };
+    setActive(blockObjectsFirstLevel, pending_ >= 1);
+    setActive(blockObjectsSecondLevel, pending_ >= 2);
     shown_ = pending_;
+    Engine::Debug::Log("[BadConnection] the connection warning shows level " + std::to_string(shown_));
 }
 
 void BadConnectionControllerUI::OnMatchFinished() {
@@ -56,7 +94,9 @@ void BadConnectionControllerUI::OnMatchFinished() {
 }
 
 void BadConnectionControllerUI::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI");
+    registry.Register<BadConnectionControllerUI>("BadConnectionControllerUI")
+        .Setter("blockObjectsFirstLevel", UI::RefList(&BadConnectionControllerUI::blockObjectsFirstLevel))
+        .Setter("blockObjectsSecondLevel", UI::RefList(&BadConnectionControllerUI::blockObjectsSecondLevel));
 }
 
 }  // namespace Quillory::Match

@@ -1,15 +1,18 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {
 class ComponentRegistry;
+class GameObject;
 }
 
 namespace Quillory::Match {
@@ -32,10 +35,17 @@ public:
     };
     static Defaults& GetDefaults();
     static BadConnectionControllerUI* Instance();
+    // The five values the room plugin judges a connection by ("enable", "firstLevel",
+    // "fixFirstLevel", "secondLevel", "fixSecondLevel"), read through the defaults' reader; none
+    // when the document is absent.
+    static std::optional<std::array<int32_t, 5>> PluginRules();
 
     // The "BadConnection" configuration as a text-to-integer table; none when it is absent.
     std::function<std::optional<std::map<std::string, int32_t>>()> readConfig;
-    // Applies a shown level (blocking, locking and the two object lists).
+    // Shown at level 1 and 2 / at level 2 only.
+    std::vector<Engine::Ref<Engine::GameObject>> blockObjectsFirstLevel;
+    std::vector<Engine::Ref<Engine::GameObject>> blockObjectsSecondLevel;
+    // Applies a shown level beyond the two object lists; unset: the world's IBadConnectionEffects.
     std::function<void(int32_t level)> showLevel;
     // Reports the match maximum when the match finishes.
     std::function<void(int32_t maximum)> reportMaximum;

@@ -20,8 +20,6 @@ class ISpawnZoneChoice : public Engine::Service {
     virtual std::optional<SpawnPose> ChosenSpawnPoint() { return std::nullopt; }
     // The spawn selection exists once the match world has it.
     virtual bool SpawnSelectionExists() { return false; }
-    // The selection screen covers the match: its choice or its landing count-down runs.
-    virtual bool AwaitsLanding() { return false; }
     virtual void SetMainChooser(bool /*mainChooser*/) {}
     // A zone for a team; `byChooser` when a team's chooser claimed it (else the match rules placed it).
     virtual void SetRespawnZone(int32_t /*zone*/, const std::string& /*first*/, const std::string& /*second*/,

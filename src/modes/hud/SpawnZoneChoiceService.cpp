@@ -25,11 +25,6 @@ bool SpawnZoneChoiceService::SpawnSelectionExists() {
     return SpecificSpawnSelector::Instance() != nullptr;
 }
 
-bool SpawnZoneChoiceService::AwaitsLanding() {
-    const auto* s = SpecificSpawnSelector::Instance();
-    return s && s->container && s->container->activeSelf();
-}
-
 void SpawnZoneChoiceService::SetMainChooser(bool mainChooser) {
     if (auto* s = SpecificSpawnSelector::Instance()) s->SetMainChooser(mainChooser);
 }

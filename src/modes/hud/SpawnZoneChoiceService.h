@@ -11,7 +11,6 @@ class SpawnZoneChoiceService : public Match::ISpawnZoneChoice {
     bool SpecificSpawnOption() override;
     std::optional<Match::SpawnPose> ChosenSpawnPoint() override;
     bool SpawnSelectionExists() override;
-    bool AwaitsLanding() override;
     void SetMainChooser(bool mainChooser) override;
     void SetRespawnZone(int32_t zone, const std::string& first, const std::string& second, bool byChooser) override;
 };

@@ -363,7 +363,9 @@ std::string MyPlayerInfo::CurrentSkin() {
         }
     }
     prefs.SetString(kCurrentSkinKey, "");
-    Engine::Debug::LogError("There is no valid skin to select to player!!!! FUCK THIS !");
+    // The empty text is the character's default look, which every player may wear; only a stored
+    // skin that is not owned is an error.
+    if (!stored.empty()) Engine::Debug::LogError("There is no valid skin to select to player!!!! FUCK THIS !");
     return std::string();
 }
 

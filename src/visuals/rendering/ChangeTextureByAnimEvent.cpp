@@ -14,6 +14,12 @@ void ChangeTextureByAnimEvent::Register(Engine::ComponentRegistry& registry) {
 
 void ChangeTextureByAnimEvent::Start() { widget_ = GetComponent<Gui::UITexture>(); }
 
+bool ChangeTextureByAnimEvent::OnAnimationEvent(const Animation::AnimationEvent& e) {
+    if (e.functionName != "ChangeTexture") return false;
+    ChangeTexture();
+    return true;
+}
+
 void ChangeTextureByAnimEvent::ChangeTexture() {
     if (widget_) UI::WidgetExtensions::SetTexture(widget_.Get(), newTexture);
 }

@@ -5,7 +5,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshAssets.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderRecord.h"
 #include "visuals/rendering/TechArtUtils.h"
@@ -19,7 +21,8 @@ void CloudsGenerator::Register(Engine::ComponentRegistry& registry) {
                     c.EmitterSize = Render::Bounds(j.at("center").get<glm::vec3>(), j.at("size").get<glm::vec3>());
                 })
         .Field("population", &CloudsGenerator::population)
-        .Setter("material", [](CloudsGenerator& c, const Engine::Json& j) { c.material = Render::MaterialLibrary::Load(j.get<std::string>()); });
+        .Setter("material", [](CloudsGenerator& c, const Engine::Json& j) { c.material = Render::MaterialLibrary::Load(j.get<std::string>()); })
+        .Setter("mesh", [](CloudsGenerator& c, const Engine::Json& j) { c.mesh = Render::MeshAssets::Read(j); });
 }
 
 void CloudsGenerator::Start() {
@@ -32,6 +35,8 @@ void CloudsGenerator::Start() {
 }
 
 void CloudsGenerator::Update() {
+    // Nothing to show on a frame nobody draws; the clock lives in the material, so nothing is lost.
+    if (!Render::FrameDrawing::Drawing()) return;
     block_.SetFloat(Render::Shader::PropertyToID("_TimeIn"), static_cast<float>(Engine::Time::realtimeSinceStartup() - startedAt_));
     // One draw takes at most the renderer's instance limit: a larger population goes in batches.
     for (size_t first = 0; first < matrices_.size(); first += Render::Graphics::kMaxInstancesPerDraw) {

@@ -27,7 +27,9 @@
 #include "abilities/RotatorAbilityComponent.h"
 #include "abilities/ShieldAbilityComponent.h"
 #include "match/player/weapons/BaseWeapon.h"
+#include "visuals/CanShowPlayerParticle.h"
 #include "visuals/Rotator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "bootstrap/Bootstrap.h"
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
@@ -335,6 +337,16 @@ TEST_F(AbilitiesContentTest, TheMainAbilitiesCarryEveryComponentKindAndFindWhatT
     EXPECT_GT(blast->Damage, 0);
     EXPECT_FLOAT_EQ(blast->RadiusSqr, 9.0f);
     EXPECT_EQ(built["SelfExplode"]->GetComponent<PlayerAbility>()->abilityDeactivationEffects.size(), 1u);
+    // The shield's and the blast's particles each carry the handler that plays them only while
+    // their owner may be seen.
+    auto* shield = built["SelfExplode"]->GetComponentInChildren<ShieldAbilityComponent>(true);
+    ASSERT_NE(shield, nullptr);
+    for (Particles::ParticleSystem* p : {shield->shieldParticle.Get(), blast->particleDamageAround.Get()}) {
+        ASSERT_NE(p, nullptr);
+        auto* handler = p->gameObject()->GetComponent<Quillory::CharacterVisualManager::CanShowPlayerParticle>();
+        ASSERT_NE(handler, nullptr) << p->gameObject()->name();
+        EXPECT_EQ(handler->System(), p);
+    }
     EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
 }
 

@@ -5,7 +5,9 @@
 #include "core/scene/SceneLoader.h"
 #include "lobby/LobbyController.h"
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/hud/AmmoSlotUI.h"
 #include "match/hud/HpBarUI.h"
+#include "match/hud/ReloadBarUI.h"
 #include "match/player/companions/VisibilityState.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -17,12 +19,16 @@
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/TweenColor.h"
+#include "platform/ui/Sprite.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "support/ClientWorld.h"
 #include "support/Finger.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
+#include "modes/hud/InGameUI.h"
 #include "visuals/AboveHeadUIController.h"
+#include "visuals/CharacterViewSortManager.h"
+#include "visuals/DamagePopupController.h"
 #include "visuals/CharacterTargetCircle.h"
 #include "visuals/InGameParticleEffect.h"
 #include "visuals/InGameSwfEffect.h"
@@ -95,6 +101,16 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
         EXPECT_EQ(c->Damageable(), e);
     }
     EXPECT_EQ(mine, 1);
+    // The match interface carries the containers' registry and the floating numbers; the match
+    // scene's draw-order manager holds every character's own sort controller.
+    EXPECT_NE(registry->gameObject()->GetComponentInParent<Quillory::Hud::InGameUI>(), nullptr);
+    auto* popups = Quillory::DamagePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_NE(popups->gameObject()->GetComponentInParent<Quillory::Hud::InGameUI>(), nullptr);
+    auto* sort = Quillory::CharacterViewSortManager::Instance();
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->Count(), 10u);
+    EXPECT_TRUE(sort->cameraPosition);
 
     PlayerBaseEntity* local = nullptr;
     PlayerBaseEntity* enemy = nullptr;
@@ -107,6 +123,12 @@ TEST(CharacterVisualsRoad, TrainingPlayersCarryTheirVisualsAndPooledContainers) 
     auto* badge = local->GetComponent<Quillory::Match::PlayerPresentation>()->Container();
     ASSERT_NE(badge->GemCounter(), nullptr);
     EXPECT_TRUE(badge->gemsCounter);
+    // The local player's reload bar builds its slots from the slot template.
+    auto* reload = badge->reloadBar.Get();
+    ASSERT_NE(reload, nullptr);
+    ASSERT_FALSE(reload->Slots().empty());
+    ASSERT_TRUE(reload->Slots()[0] && reload->Slots()[0]->barTexture);
+    EXPECT_EQ(reload->Slots()[0]->barTexture->type, Gui::SpriteType::Filled);
     // Targeting leaves a player hidden in grass alone.
     auto* finder = local->GetComponent<Quillory::Match::PlayerTargetFindController>();
     ASSERT_NE(finder, nullptr);

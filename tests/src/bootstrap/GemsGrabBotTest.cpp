@@ -335,9 +335,15 @@ TEST_F(GemsGrabBotTest, TheShooterStrafesWhenShotAtAndReturnsToShootingAfterTheD
     EXPECT_NEAR(brain->LastDestination.z, 0.0f, 1e-3f);
     EXPECT_GE(std::abs(brain->LastDestination.x), 2.0f - 1e-3f);
     EXPECT_LE(std::abs(brain->LastDestination.x), 4.0f + 1e-3f);
-    Run(0.5f, brain.get());
+    // The bot finishes the attack animation it is in before it walks aside, within the dodging time.
+    int frames = 0;
+    while (bot.State() != CState::Walking && frames < 60) {
+        Run(1.0f / 60, brain.get());
+        ++frames;
+    }
     EXPECT_EQ(bot.State(), CState::Walking);
-    Run(0.7f, brain.get());
+    EXPECT_FALSE(bot.AttackAnimationPlaying);
+    Run(1.2f - frames / 60.0f, brain.get());
     EXPECT_FALSE(brain->Repositioning);
     EXPECT_EQ(bot.State(), CState::Shooting);
 

@@ -17,6 +17,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Services.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "progress/slots/base/MyPlayerInfo.h"
@@ -138,6 +139,13 @@ void MatchClients::SpawnPlayersInLine() {
         Engine::World::Scope s(World(i).world());
         Client(i).Instantiate("Player", {0, 0, 5.0f * float(i)}, glm::quat(1, 0, 0, 0), {false});
     }
+}
+
+void MatchClients::ShowInterface(size_t i) {
+    Engine::World::Scope s(World(i).world());
+    auto& resources = Engine::Resources::Current();
+    const auto ui = resources.LoadTemplate(Quillory::Match::GameController::kInGameUIPrefab);
+    EXPECT_TRUE(ui && resources.Instantiate(*ui, nullptr)) << "client " << i << " shows no match interface";
 }
 
 bool MatchClients::Join(size_t i, const std::string& room, int32_t team, const std::string& user,

@@ -78,6 +78,9 @@ class MatchClients {
     bool JoinEach(const std::string& room);
     // Every client spawns its own player, 5 m apart along z in the order they were added.
     void SpawnPlayersInLine();
+    // Client i shows the shipped match interface as a match controller does when it starts (the
+    // players scene has none): the above-head containers and the floating numbers live in it.
+    void ShowInterface(size_t i);
     // Join on the match scene: its controller spawns client i's own player through the wiring. The
     // plain scene's mode hands out no spawn points, so the controller is told not to wait for them.
     bool JoinMatch(size_t i, const std::string& room, int32_t team, const std::string& user);

@@ -668,6 +668,13 @@ TEST_F(MobsTest, DeathsReachThePluginOnceAndRevivalAndRemovalFollowTheirTimings)
 // returned at its removal; the local player's hits on it float as numbers.
 TEST_F(MobsTest, EveryMobCarriesAPooledHeadBarAndTheLocalPlayersHitsOnItFloat) {
     Start(1);
+    {
+        // The match interface that the match controller would show carries the head bars' registry.
+        Engine::World::Scope s(W(0));
+        auto& resources = Engine::Resources::Current();
+        const auto ui = resources.LoadTemplate(Quillory::Match::GameController::kInGameUIPrefab);
+        ASSERT_TRUE(ui && resources.Instantiate(*ui, nullptr));
+    }
     StartMobs();
     PlayerBaseEntity* human = Human(0, {0, 0, 20});
     ASSERT_NE(human, nullptr);

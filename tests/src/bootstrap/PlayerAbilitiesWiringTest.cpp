@@ -26,6 +26,7 @@
 #include "matchbase/RealtimeRpcCode.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeView.h"
+#include "visuals/CanShowPlayerParticle.h"
 #include "support/TestHub.h"
 #include "support/TestWorld.h"
 
@@ -100,6 +101,18 @@ class PlayerAbilitiesWiringTest : public ::testing::Test {
     static Animation::Animator& Machine(PlayerBaseEntity& e) {
         return *e.characterView->animationController->animator;
     }
+    // A looping particle that the copy's ability plays while it is active, with the visibility
+    // handler an ability's template gives it or without.
+    Particles::ParticleSystem* GlowOnTheCopysAbility(bool withHandler) {
+        Engine::World::Scope s(match.World(1).world());
+        auto* ability = copyAbilities->MainAbility();
+        auto* glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
+        glow->main.loop = true;
+        glow->main.playOnAwake = false;
+        if (withHandler) glow->gameObject()->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerParticle>()->particleSystem = glow;
+        ability->particlesOnActive.emplace_back(glow);
+        return glow;
+    }
 
     PlayerBaseEntity *owner = nullptr, *copy = nullptr;
     PlayerAbilitiesController *ownerAbilities = nullptr, *copyAbilities = nullptr;
@@ -144,15 +157,7 @@ TEST_F(PlayerAbilitiesWiringTest, AnOwnersAbilityIsActiveOnTheCopyWithItsAnimati
 // An active ability's particles follow their owner's visibility on every client and stop
 // following it when the ability ends.
 TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeSeen) {
-    Particles::ParticleSystem* glow = nullptr;
-    {
-        Engine::World::Scope s(match.World(1).world());
-        auto* ability = copyAbilities->MainAbility();
-        glow = match.World(1).world().CreateGameObject("Glow", ability->transform())->AddComponent<Particles::ParticleSystem>();
-        glow->main.loop = true;
-        glow->main.playOnAwake = false;
-        ability->particlesOnActive.emplace_back(glow);
-    }
+    Particles::ParticleSystem* glow = GlowOnTheCopysAbility(true);
     {
         Engine::World::Scope s(match.World(0).world());
         ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
@@ -171,6 +176,23 @@ TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticlesPlayOnlyWhileItsOwnerMayBeS
     copy->characterView->GrassVisibilityChanged.Raise(false);
     copy->characterView->GrassVisibilityChanged.Raise(true);
     EXPECT_FALSE(glow->isPlaying()) << "an ended ability's particle no longer follows its owner";
+}
+
+// A particle that its ability's template left without a handler still plays, and says so.
+TEST_F(PlayerAbilitiesWiringTest, AnAbilitysParticleWithoutItsHandlerPlaysAndIsLogged) {
+    Particles::ParticleSystem* glow = GlowOnTheCopysAbility(false);
+    match.World(1).ClearLogs();
+    {
+        Engine::World::Scope s(match.World(0).world());
+        ASSERT_TRUE(ownerAbilities->ActivateAbility("AirStrike"));
+    }
+    ASSERT_TRUE(match.StepUntil([&] { return copyAbilities->IsAbilityActive("AirStrike"); }, 10));
+    match.Step(1);
+    EXPECT_TRUE(glow->isPlaying());
+    size_t logged = 0;
+    for (const auto& line : match.World(1).Lines(Engine::LogType::Error))
+        logged += line.find("[CanShowPlayerParticle]") != std::string::npos && line.find("'Glow'") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
 }
 
 TEST_F(PlayerAbilitiesWiringTest, AForgedActivationAndAnUnknownNameChangeNothing) {

@@ -11,6 +11,7 @@
 #include "core/pools/PoolManagerRecords.h"
 #include "match/player/camera/CameraMover.h"
 #include "match/player/camera/PlayerCameraController.h"
+#include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/BaseBullet.h"
@@ -18,6 +19,8 @@
 #include "match/player/weapons/MultiShotgunWeapon.h"
 #include "match/player/weapons/ShotgunWeapon.h"
 #include "match/player/weapons/SnowballBullet.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorOverrideController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -77,6 +80,35 @@ TEST_F(PlayerContentTest, PlayerCharacterAndCameraTemplatesBuildWithTheirLinks) 
     EXPECT_EQ(camera->GetComponent<CameraMover>()->playerCamera, rig);
 
     ASSERT_NE(Build("InGameUI"), nullptr);
+    ExpectNoErrors();
+}
+
+// Every training character's view carries its animation controller, whose state machine on the
+// model plays the characters' clips over the shared graph: the attack moments come from those clips.
+TEST_F(PlayerContentTest, EveryTrainingCharacterAnimatesThroughItsStateMachineDocument) {
+    Engine::World::Scope s(tw.world());
+    for (const char* cat : {"Archer", "Bomber", "Damager", "Necro", "Rocat", "Sam"}) {
+        SCOPED_TRACE(cat);
+        Engine::GameObject* go = Build(std::string("PlayerCharacters/") + cat);
+        ASSERT_NE(go, nullptr);
+        auto* view = go->GetComponent<PlayerCharacterView>();
+        ASSERT_NE(view, nullptr);
+        PlayerAnimationController* animation = view->animationController.Get();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_NE(animation->animator.Get(), nullptr);
+        EXPECT_EQ(animation->animator->gameObject()->name(), "Model");
+        auto overrides = std::dynamic_pointer_cast<Animation::AnimatorOverrideController>(
+            animation->animator->runtimeAnimatorController());
+        ASSERT_TRUE(overrides);
+        for (const char* clip : {"ShootUpLayer", "ShootAlternativeUpLayer", "AbilityShootUpLayer"}) {
+            ASSERT_TRUE(overrides->Get(clip)) << clip;
+            bool shoots = false;
+            for (const auto& e : overrides->Get(clip)->events()) shoots = shoots || e.functionName == "ShootEvent";
+            EXPECT_TRUE(shoots) << clip;
+        }
+        EXPECT_GT(animation->animator->layerCount(), PlayerAnimationController::kAbilityLayer);
+        EXPECT_FLOAT_EQ(animation->ShootAnimationLength(), overrides->Get("ShootUpLayer")->length());
+    }
     ExpectNoErrors();
 }
 

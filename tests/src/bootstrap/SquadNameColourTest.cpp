@@ -39,8 +39,10 @@ TEST(SquadNameColour, APartyMembersNameTakesThePartyColourOverTheTeamsOne) {
             squad.memberIds = {"u1", "u2"};
         }
     });
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(match.Join(i, "party", 1, "u" + std::to_string(i + 1)));
+        match.ShowInterface(i);
+    }
     for (size_t i = 0; i < 3; ++i) {
         Engine::World::Scope s(match.World(i).world());
         match.Client(i).Instantiate("Player", {3.0f * float(i), 0, 0}, glm::quat(1, 0, 0, 0), {false});

@@ -33,8 +33,10 @@ TEST_P(TeammateContainer, TeammatesGetTheTeammateContainerWhateverTheSpawnOrder)
             ->mode = mode();
     });
     const int32_t teams[] = {1, 1, 2};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(match.Join(i, "tdm", teams[i], "u" + std::to_string(i + 1)));
+        match.ShowInterface(i);
+    }
     for (size_t i : GetParam()) {
         Engine::World::Scope s(match.World(i).world());
         match.Client(i).Instantiate("Player", {3.0f * float(i), 0, 0}, glm::quat(1, 0, 0, 0), {false});

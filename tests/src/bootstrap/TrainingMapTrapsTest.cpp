@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/FrameDrawing.h"
+#include "platform/render/RenderRecord.h"
+#include "visuals/rendering/CloudsGenerator.h"
+#include "visuals/rendering/ZTMB_Static.h"
+
 #include <memory>
 
 #include "bots/ActiveBotDynamicObstacle.h"
@@ -121,20 +126,22 @@ struct ShippedMap {
     const char* map;
     GameMode mode;
 };
+std::unique_ptr<Testing::ClientWorld> LoadMap(const ShippedMap& shipped) {
+    Testing::ClientWorld::Options offline;
+    offline.offline = true;
+    auto client = std::make_unique<Testing::ClientWorld>(offline);
+    auto slot = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+    slot->GameMode = shipped.mode;
+    slot->Map = shipped.map;
+    slot->TeamSize = 1;
+    EXPECT_TRUE(client->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(slot), shipped.map));
+    client->test().Step(3);
+    return client;
+}
 class ShippedMapFurniture : public ::testing::TestWithParam<ShippedMap> {
 protected:
     std::unique_ptr<Testing::ClientWorld> client;
-    void SetUp() override {
-        Testing::ClientWorld::Options offline;
-        offline.offline = true;
-        client = std::make_unique<Testing::ClientWorld>(offline);
-        auto slot = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
-        slot->GameMode = GetParam().mode;
-        slot->Map = GetParam().map;
-        slot->TeamSize = 1;
-        ASSERT_TRUE(client->LoadGameMode(Quillory::Modes::GlobalGameModeInfo::ViewOf(slot), GetParam().map));
-        client->test().Step(3);
-    }
+    void SetUp() override { client = LoadMap(GetParam()); }
 };
 
 // Every kind of furniture the maps ship is placed with the references its behaviour needs.
@@ -209,5 +216,35 @@ INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapFurniture,
                          [](const ::testing::TestParamInfo<ShippedMap>& info) {
                              return std::string(info.param.map);
                          });
+
+// The airship map's sky and deck: the clouds read their mesh and material documents and draw on a
+// drawn frame only; the deck's planks, plain static meshes, are combined into batches at start.
+TEST(AirshipMapDecor, TheCloudsDrawTheirMeshOnDrawnFramesAndTheDeckIsBatchedAtStart) {
+    auto client = LoadMap({"BattleRoyale_aership2_final2", GameMode::BattleRoyale});
+    auto& tw = client->test();
+    EXPECT_FALSE(tw.HasLineContaining("[Resources]"));
+    auto* clouds = tw.world().FindObjectOfType<Quillory::CloudsGenerator>();
+    ASSERT_NE(clouds, nullptr);
+    ASSERT_TRUE(clouds->mesh && clouds->material);
+    EXPECT_EQ(clouds->mesh->name, "CloudPuff");
+    EXPECT_GT(clouds->mesh->triangles.size(), 0u);
+    EXPECT_EQ(clouds->matrices().size(), static_cast<size_t>(clouds->population));
+    auto& rec = Render::RenderRecord::Current();
+    rec.instancedDraws.clear();
+    tw.Step(2);
+    EXPECT_TRUE(rec.instancedDraws.empty()) << "a headless frame draws no clouds";
+    Render::FrameDrawing::SetDrawing(true);
+    tw.Step();
+    Render::FrameDrawing::SetDrawing(false);
+    ASSERT_FALSE(rec.instancedDraws.empty());
+    EXPECT_EQ(rec.instancedDraws.back().mesh, clouds->mesh);
+
+    auto* deck = tw.world().FindObjectOfType<Fieldhaven::Brackwise::TechArt::ZTMB_Static>();
+    ASSERT_NE(deck, nullptr);
+    size_t planks = 0;
+    for (const auto& batch : rec.staticBatches)
+        if (batch.root.Get() == deck->gameObject()) planks += batch.members.size();
+    EXPECT_EQ(planks, 10u);
+}
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
           "CombatDamageExecution", "CombatTargetCacherExecution", "CombatUseAmmoExecution",
           "CombatEntityActivationExecution", "CombatRemoteMoverExecution", "CombatMoverByNavMeshExcecution",
           "CombatCollisionCheckExecution", "CombatStateControllerExecution", "CombatTargetHandlerExecution",
-          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget", "CombatChangeStateSynchExecution"})
+          "CombatDrawRayCastHitExecution", "CombatConditionLookToTarget", "CombatChangeStateSynchExecution",
+          "CombatAbilityAnimationExecution", "CombatPlayAnimationExecution", "CombatPlayerAnimatorStopper"})
         EXPECT_TRUE(ran.count(kind)) << kind << " never ran";
 }
 

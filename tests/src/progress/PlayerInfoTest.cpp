@@ -126,6 +126,12 @@ TEST_F(PlayerInfoTest, SelectionChangesRaiseAndStore) {
     EXPECT_EQ(Info::SelectedSkin(), "x");
     EXPECT_EQ(changed, 2);
 
+    // the default look (no stored skin) is read without an error
+    Info::SetCurrentSkin("");
+    EXPECT_EQ(Info::CurrentSkin(), "");
+    EXPECT_FALSE(tw.HasLine("There is no valid skin to select to player!!!! FUCK THIS !"));
+    Info::SetCurrentSkin("ArcherAltSkin01");
+
     // a stored skin no longer owned is cleared at the read, with the error
     ASSERT_TRUE(Inv().Spend(Ref(kSkin), ItemSpendReason::None));
     EXPECT_EQ(Info::CurrentSkin(), "");

@@ -83,11 +83,9 @@ TEST_F(SignInWalkTest, AFreshInstallReachesTheLobbyWithOneSynchronisedEventInIts
     // A new player's server holds no slots: they are created once.
     EXPECT_EQ(server.CountEvents("create_slots"), 1u);
     EXPECT_EQ(server.CountEvents("progress_status"), 1u);
-    // The only errors are the game's own for a new player, who owns no skin yet (the starting
-    // content holds the first cat, its stats and a chest).
-    for (const auto& line : tw->Lines(Engine::LogType::Error)) {
-        EXPECT_EQ(line, "There is no valid skin to select to player!!!! FUCK THIS !");
-    }
+    // A new player owns no skin yet (the starting content holds the first cat, its stats and a
+    // chest) and wears the default look, which is no error.
+    for (const auto& line : tw->Lines(Engine::LogType::Error)) ADD_FAILURE() << line;
 }
 
 TEST_F(SignInWalkTest, ASecondRunSignsTheSamePlayerInWithTheStoredSession) {

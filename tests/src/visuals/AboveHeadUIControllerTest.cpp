@@ -67,7 +67,7 @@ protected:
                 e.countToPrepare = 1;
                 pools->poolItems.push_back(e);
             }
-            registry = AboveHeadUIController::EnsureInstance();
+            registry = w.CreateGameObject("AboveHeadUI")->AddComponent<AboveHeadUIController>();
         });
         rig.hub.Step(2);
     }

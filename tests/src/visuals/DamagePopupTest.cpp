@@ -6,6 +6,7 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "support/TestWorld.h"
 #include "visuals/DamagePopup.h"
 #include "visuals/DamagePopupController.h"
@@ -47,7 +48,7 @@ protected:
         rig.Spawn(0, {5, 0, 0}, {true, std::string("mate"), int32_t(1), std::string("mate")});
         rig.Spawn(0, {10, 0, 0}, {true, std::string("enemy"), int32_t(2), std::string("enemy")});
         rig.hub.Step(5);
-        rig.On(0, [&] { popups = DamagePopupController::EnsureInstance(); });
+        rig.On(0, [&] { popups = Engine::World::Current().CreateGameObject("DamagePopups")->AddComponent<DamagePopupController>(); });
     }
     PlayerBaseEntity& Me() { return rig.Of(0, rig.hub.Client(0).LocalActor()); }
     PlayerBaseEntity& Bot(const char* id) { return rig.Bot(0, id); }

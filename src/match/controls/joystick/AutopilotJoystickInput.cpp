@@ -9,13 +9,13 @@
 #include "abilities/BaseInGameAbilitiesUI.h"
 #include "abilities/InGameActivateAbilityButton.h"
 #include "abilities/PlayerAbilitiesController.h"
+#include "match/controls/JoyctickBlockWindow.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/AmmoController.h"
 #include "match/scene/GameController.h"
 #include "match/scene/IMatchSession.h"
-#include "match/scene/ISpawnZoneChoice.h"
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
 #include "matchbase/BattleRoyaleZone.h"
@@ -259,9 +259,8 @@ bool AutopilotJoystickInput::IsEnabled() const {
 void AutopilotJoystickInput::Update() {
     const GameController* gc = GameController::Instance();
     PlayerBaseEntity* me = gc ? gc->LocalPlayer() : nullptr;
-    // A player whose screen the spawn-zone choice covers cannot reach the stick until it lands.
-    if (!me || me->IsKilled() || !gc->IsMatchRunning() || !gc->IsMatchStarted() ||
-        Engine::Services::Of(*world()).Get<ISpawnZoneChoice>().AwaitsLanding()) {
+    // A window over the stick (the spawn-zone choice, say) holds it as it holds a player's finger.
+    if (!me || me->IsKilled() || !gc->IsMatchRunning() || !gc->IsMatchStarted() || JoyctickBlockWindow::IsAnyOpen()) {
         intent_ = Intent::Idle;
         Release();
         return;

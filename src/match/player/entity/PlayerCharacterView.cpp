@@ -245,11 +245,11 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
     InvisibilityChanged.Raise(value, forced);
 }
 
-void PlayerCharacterView::SetMaterialColors(const std::vector<std::pair<std::string, Render::Color>>& colors) {
+void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors) {
     for (Render::Renderer* r : MainRenderers()) {
         for (const auto& m : r->materials()) {
             if (!m) continue;
-            for (const auto& [name, c] : colors) m->SetColor(std::string_view(name), c);
+            for (const auto& [name, c] : colors) m->SetColor(name, c);
         }
     }
 }

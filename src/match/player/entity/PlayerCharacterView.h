@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <string_view>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,7 +110,7 @@ class PlayerCharacterView : public Engine::Behaviour {
     bool IsInvisible() const { return invisible; }
     void SetInvisible(bool invisible, bool forced);
 
-    void SetMaterialColors(const std::vector<std::pair<std::string, Render::Color>>& colors);
+    void SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors);
     void SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values);
     void SetToggledObjectsShown(bool shown);
     // Shakes the model for that long (0: its own default).

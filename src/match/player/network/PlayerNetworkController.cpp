@@ -6,6 +6,7 @@
 #include "match/player/network/INetworkPlayer.h"
 #include "match/player/network/PlayerSynchStream.h"
 #include "combat/CombatFields.h"
+#include "match/room/BadConnectionControllerUI.h"
 #include "match/room/SenderRules.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
@@ -65,8 +66,8 @@ void PlayerNetworkController::Initialize() {
         bullets.BulletEnded.Add(key, [this](Bullet b) { OnBulletEnded(b); }).Detach();
         bulletsSubscribed_ = true;
     }
-    if (entity && entity->IsLocalPlayer() && links.badConnectionRules && view) {
-        if (auto rules = links.badConnectionRules()) {
+    if (entity && entity->IsLocalPlayer() && view) {
+        if (auto rules = links.badConnectionRules ? links.badConnectionRules() : BadConnectionControllerUI::PluginRules()) {
             view->SendCall(Code(C::SetBadConnectionRules), RealtimeTarget::Plugin,
                            {(*rules)[0], (*rules)[1], (*rules)[2], (*rules)[3], (*rules)[4]});
         }
@@ -388,7 +389,12 @@ void PlayerNetworkController::Receive(uint8_t code, const RealtimeArgs& args) {
         case C::PlayerIsLaggyRPC: {
             const int32_t level = args.Int32(0);
             const int32_t maximum = args.Count() >= 2 ? args.Int32(1) : -1;
-            if (links.setLaggyLevel) links.setLaggyLevel(entity && entity->IsLocalPlayer(), level, maximum);
+            const bool local = entity && entity->IsLocalPlayer();
+            if (links.setLaggyLevel) {
+                links.setLaggyLevel(local, level, maximum);
+            } else if (BadConnectionControllerUI* ui = BadConnectionControllerUI::Instance()) {
+                ui->SetLevel(local, level, maximum);
+            }
             break;
         }
         default: break;

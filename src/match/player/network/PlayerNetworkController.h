@@ -66,9 +66,11 @@ public:
         // unset: read from the target registry's dealer and its view.
         std::function<int32_t(const std::string& dealerId)> dealerActor;
         // The five bad-connection values ("enable", "firstLevel", "fixFirstLevel", "secondLevel",
-        // "fixSecondLevel"), when that configuration document exists.
+        // "fixSecondLevel"), when that configuration document exists; unset: the bad-connection
+        // window's reading of it.
         std::function<std::optional<std::array<int32_t, 5>>()> badConnectionRules;
-        // The bad-connection controller's SetLevel (local player flag, level, maximum or -1).
+        // The bad-connection controller's SetLevel (local player flag, level, maximum or -1); unset:
+        // the match's bad-connection window.
         std::function<void(bool isLocalPlayer, int32_t level, int32_t maximum)> setLaggyLevel;
         // Whether a peer's effect description names only known pool records; unset: none is.
         std::function<bool(const std::string& effectJson)> isKnownEffect;

@@ -101,42 +101,42 @@ int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
     return diff > 0 ? 1 : diff < 0 ? -1 : 0;
 }
 
-ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
-                                                bool battleRoyale) {
-    candidates_.clear();
-    clearShot_.clear();
-    const glm::vec3 botPos = BotPosition();
+bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
     BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    if (w && w->IgnoreObstacles()) return true;
+    const glm::vec3 tp = PositionOf(t);
+    const glm::vec3 aim(tp.x, tp.y + 0.5f, tp.z);
+    const glm::vec3 d = aim - muzzle;
+    const float len = glm::length(d);
+    Engine::RaycastHit hit;
+    if (len <= 0) return false;
+    // The nearest hit up to the aim point is the nearest of the whole ray, and the target itself
+    // nearly always stands there: the far ray only runs when nothing is hit before.
+    const glm::vec3 dir = d / len;
+    if (!Engine::Physics::Raycast(muzzle, dir, hit, std::min(len, 1000.0f), targetMask_) &&
+        (len >= 1000 || !Engine::Physics::Raycast(muzzle, dir, hit, 1000, targetMask_)))
+        return false;
+    const Engine::Collider* c = hit.collider.Get();
+    return c && c->gameObject() && c->gameObject()->layer() != 0;
+}
+
+// The records come nearest first, so the score picks the first player with a clear shot, else the
+// first other target with one: a player's shot is tested as it comes and ends the search, the
+// others' only when no player has one.
+ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
+                                                bool battleRoyale, std::vector<ITargetable*>& candidates) {
+    const glm::vec3 botPos = BotPosition();
     for (const TargetRecord& r : records) {
         ITargetable* t = r.target.Get();
         if (!t || !t->Damageable() || !t->Damageable()->mainTransform()) continue;
-        const glm::vec3 tp = PositionOf(t);
-        if (!IsValidCandidate(t, botPos, tp, battleRoyale)) continue;
-        candidates_.push_back(t);
-        if (!(w && w->IgnoreObstacles())) {
-            const glm::vec3 aim(tp.x, tp.y + 0.5f, tp.z);
-            const glm::vec3 d = aim - muzzle;
-            const float len = glm::length(d);
-            Engine::RaycastHit hit;
-            if (len <= 0) continue;
-            // The nearest hit up to the aim point is the nearest of the whole ray, and the target
-            // itself nearly always stands there: the far ray only runs when nothing is hit before.
-            const glm::vec3 dir = d / len;
-            if (!Engine::Physics::Raycast(muzzle, dir, hit, std::min(len, 1000.0f), targetMask_) &&
-                (len >= 1000 || !Engine::Physics::Raycast(muzzle, dir, hit, 1000, targetMask_)))
-                continue;
-            const Engine::Collider* c = hit.collider.Get();
-            if (!c || !c->gameObject() || c->gameObject()->layer() == 0) continue;
-        }
-        clearShot_.push_back(t);
+        if (!IsValidCandidate(t, botPos, PositionOf(t), battleRoyale)) continue;
+        candidates.push_back(t);
+        if (AsPlayer(t) && ShotCounts(t, muzzle)) return t;
     }
-    ITargetable* best = nullptr;
-    for (const auto& ref : clearShot_) {
-        ITargetable* t = ref.Get();
-        if (!t) continue;
-        if (!best || CompareCandidates(best, t) >= 1) best = t;
+    for (ITargetable* t : candidates) {
+        if (!AsPlayer(t) && ShotCounts(t, muzzle)) return t;
     }
-    return best;
+    return nullptr;
 }
 
 ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool battleRoyale) {
@@ -154,17 +154,14 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
             return a.sqrDistance < b.sqrDistance;
         });
     }
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale)) return t;
+    std::vector<ITargetable*> candidates;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, candidates)) return t;
     RefreshMuzzle();
-    ITargetable* fallback = nullptr;
-    for (const auto& ref : candidates_) {
-        ITargetable* t = ref.Get();
-        if (!t) continue;
-        if (!fallback) fallback = t;
+    for (ITargetable* t : candidates) {
         const glm::vec3 tp = PositionOf(t);
         if (HitsNonDefault(muzzle_, {tp.x, bot_->AimPoint().y, tp.z})) return t;
     }
-    return fallback;
+    return candidates.empty() ? nullptr : candidates.front();
 }
 
 ITargetable* BotTargetFinder::FindTarget(std::vector<TargetRecord>& records) {
@@ -184,29 +181,33 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
         });
     }
     RefreshMuzzle();
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false)) return t;
+    std::vector<ITargetable*> candidates;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false, candidates)) return t;
     return records.front().target.Get();
 }
 
-bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr) {
+bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos) {
     if (!target) return false;
     IDamageable* d = target->Damageable();
-    if (!d || !d->mainTransform()) return false;
+    Engine::Transform* at = d ? d->mainTransform() : nullptr;
+    if (!at) return false;
+    const glm::vec3 offset = at->position() - botPos;
     // The distance first: most enemies stand out of sight, and every test here only reads.
-    if (glm::distance2(BotPosition(), d->mainTransform()->position()) > radiusSqr) return false;
+    if (glm::length2(offset) > radiusSqr) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
     if (p && p->characterView && p->characterView->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(bot_.Get())) return false;
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
-    return IsInsideBox(target);
+    return std::abs(offset.x) <= boxX_ && std::abs(offset.z) <= boxZ_;
 }
 
 bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
-    return Visible(target, TargetFindDistanceSqr());
+    return Visible(target, TargetFindDistanceSqr(), BotPosition());
 }
 
 void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot) {
-    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr);
+    const glm::vec3 botPos = BotPosition();
+    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr, botPos);
 }
 
 bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {

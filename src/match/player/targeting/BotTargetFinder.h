@@ -46,11 +46,15 @@ class BotTargetFinder {
 
   private:
     ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
-    ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale);
+    // Also gives the valid candidates, nearest first, for a search that found no clear shot.
+    ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
+                                   std::vector<ITargetable*>& candidates);
     bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
-    bool Visible(ITargetable* target, float radiusSqr);
+    bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos);
     void RefreshMuzzle();
     bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
+    // The shot from the muzzle at the target's aim point first meets a body off the default layer.
+    bool ShotCounts(ITargetable* t, glm::vec3 muzzle) const;
     glm::vec3 BotPosition() const;
 
     Engine::Ref<PlayerBaseEntity> bot_;
@@ -60,7 +64,6 @@ class BotTargetFinder {
     float distanceSqr_ = 0;
     bool distanceValid_ = false;
     float boxX_ = 0, boxZ_ = 0;
-    std::vector<Engine::RefTo<ITargetable>> candidates_, clearShot_;
 };
 
 }  // namespace Quillory::Match

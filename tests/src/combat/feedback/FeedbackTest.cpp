@@ -230,6 +230,29 @@ TEST_F(FeedbackTest, PlayerShakeAnimationCommandsAndStopper) {
     EXPECT_EQ(player->calls.size(), 4u);
 }
 
+// The reset thaws the player the stopper froze, even when the getter yields another by then (a
+// target that changed during the stun), and an ability destroyed mid-freeze thaws it too.
+TEST_F(FeedbackTest, TheStopperThawsThePlayerItFrozeWhateverTheGetterYieldsLater) {
+    FakePlayer* caster = Player("Caster");
+    FakePlayer* first = Player("First");
+    FakePlayer* second = Player("Second");
+    auto* target = Add<Fixed>("Target", caster->gameObject());
+    target->target = first;
+    auto* stopper = On<CombatPlayerAnimatorStopper>(caster, "Freeze");
+    stopper->playerDamagableGetter = target;
+    caster->Initialize();
+
+    stopper->Execute(nullptr, nullptr);
+    target->target = second;
+    stopper->Stop();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"animator:off", "animator:on"}));
+    EXPECT_TRUE(second->calls.empty());
+
+    stopper->Execute(nullptr, nullptr);
+    tw.world().DestroyImmediate(stopper->gameObject());
+    EXPECT_EQ(second->calls, (std::vector<std::string>{"animator:off", "animator:on"}));
+}
+
 TEST_F(FeedbackTest, PlayAnimationNeedsItsGetter) {
     auto* unit = Make("Unit")->AddComponent<CombatUnit>();
     auto* exec = On<CombatPlayAnimationExecution>(unit);

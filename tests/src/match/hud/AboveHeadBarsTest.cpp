@@ -3,11 +3,13 @@
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/AmmoSlotUI.h"
+#include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
@@ -16,6 +18,11 @@ namespace {
 
 class AboveHeadBarsTest : public ::testing::Test {
   protected:
+    AboveHeadBarsTest() {
+        // The reload bar's slots come from their template.
+        MatchHudModule::RegisterTypes(w().Registry());
+        Gui::RegisterToolkitComponents(w().Registry());
+    }
     Engine::World& w() { return tw.world(); }
     Testing::TestWorld tw;
 };
@@ -27,6 +34,9 @@ TEST_F(AboveHeadBarsTest, TheReloadBarFollowsTheSlotCountAndKeepsTheKitsPaint) {
     bar->Bind(ammo);
     ASSERT_EQ(bar->Slots().size(), 3u);
     EXPECT_FLOAT_EQ(bar->Slots()[0]->transform()->localScale().x, ReloadBarUI::kSlotScale);
+    ASSERT_TRUE(bar->Slots()[0]->barTexture);
+    EXPECT_EQ(bar->Slots()[0]->barTexture->type, Gui::SpriteType::Filled) << "the slot template's bar fills";
+    EXPECT_EQ(bar->Slots()[2]->gameObject()->name(), "AmmoSlot2");
 
     const Render::Color red{1, 0, 0, 1};
     bar->PaintSlots(red, false);
@@ -43,6 +53,20 @@ TEST_F(AboveHeadBarsTest, TheReloadBarFollowsTheSlotCountAndKeepsTheKitsPaint) {
     bar->Bind(nullptr);
     ammo->Spend(2.5f);
     EXPECT_FLOAT_EQ(bar->Slots()[0]->barTexture->fillAmount(), 1.0f);
+}
+
+// A missing slot template is logged and leaves the bar empty.
+TEST_F(AboveHeadBarsTest, TheReloadBarWithoutItsSlotTemplateStaysEmpty) {
+    auto* ammo = w().CreateGameObject("Ammo")->AddComponent<AmmoController>();
+    ammo->Setup(2, 1.0f, 0.0f, 1.0f, nullptr, false);
+    auto* bar = w().CreateGameObject("Bar")->AddComponent<ReloadBarUI>();
+    bar->ammoSlotUI = "UI/NoSuchSlot";
+    bar->Bind(ammo);
+    ammo->Spend(0.5f);
+    EXPECT_TRUE(bar->Slots().empty());
+    const auto errors = tw.Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("[ReloadBarUI]"), std::string::npos) << errors[0];
 }
 
 TEST_F(AboveHeadBarsTest, TheBackgroundFollowsAFallingBarAtItsSpeed) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenScale.h"
+#include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
@@ -14,6 +16,8 @@ namespace {
 // can shoot, and only after its end has been reported.
 TEST(LowAmmoAnimation, PlaysOnceUntilTheFirstSlotRefillsAndItsEndIsReported) {
     Testing::TestWorld tw;
+    MatchHudModule::RegisterTypes(tw.world().Registry());
+    Gui::RegisterToolkitComponents(tw.world().Registry());
     auto* ammo = tw.world().CreateGameObject("Ammo")->AddComponent<AmmoController>();
     ammo->Setup(3, 1.0f, 0.0f, 0.0f, nullptr, false);
     auto* go = tw.world().CreateGameObject("Bar");

@@ -50,6 +50,42 @@ TEST(BadConnectionControllerUI, FlappingFasterThanTheWaitShowsOnlyWhereItSettles
     }
 }
 
+TEST(BadConnectionControllerUI, EachShownLevelShowsItsObjectLists) {
+    Rig rig(kOn);
+    Engine::GameObject* warning = rig.tw.world().CreateGameObject("Warning");
+    Engine::GameObject* hold = rig.tw.world().CreateGameObject("Hold");
+    warning->SetActive(false);
+    hold->SetActive(false);
+    rig.ui->blockObjectsFirstLevel.emplace_back(warning);
+    rig.ui->blockObjectsSecondLevel.emplace_back(hold);
+    struct Case {
+        int32_t level;
+        bool warning, hold;
+    };
+    for (const Case& c : {Case{2, true, true}, Case{1, true, false}, Case{0, false, false}, Case{2, true, true}}) {
+        rig.ui->SetLevel(true, c.level, -1);
+        rig.tw.Step(9);  // more than the wait
+        ASSERT_EQ(rig.ui->ShownLevel(), c.level);
+        EXPECT_EQ(warning->activeSelf(), c.warning) << c.level;
+        EXPECT_EQ(hold->activeSelf(), c.hold) << c.level;
+    }
+    EXPECT_EQ(rig.shown, (std::vector<int32_t>{2, 1, 0, 2}));
+    EXPECT_TRUE(rig.tw.HasLine("[BadConnection] the connection warning shows level 1"));
+}
+
+TEST(BadConnectionControllerUI, AMissingValueIsLoggedAndReadAsZero) {
+    const std::map<std::string, int32_t> partial{{"enable", 1}, {"secondLevel", 600}};
+    Rig rig(partial);
+    EXPECT_TRUE(rig.ui->Enabled());
+    EXPECT_TRUE(rig.tw.HasLine("[BadConnection] no integer under the key timeBeforeChangeLevel"));
+    // The plugin's five values from the same reading: the missing ones go as 0.
+    BadConnectionControllerUI::GetDefaults().readConfig = [partial] { return partial; };
+    EXPECT_EQ(BadConnectionControllerUI::PluginRules(), (std::array<int32_t, 5>{1, 0, 0, 600, 0}));
+    EXPECT_TRUE(rig.tw.HasLine("[BadConnection] no integer under the key fixSecondLevel"));
+    BadConnectionControllerUI::GetDefaults().readConfig = [] { return std::optional<std::map<std::string, int32_t>>(); };
+    EXPECT_EQ(BadConnectionControllerUI::PluginRules(), std::nullopt) << "no document: no rules";
+}
+
 TEST(BadConnectionControllerUI, IgnoredForOtherPlayersOrWhenSwitchedOffOrUnconfigured) {
     struct Case {
         std::optional<std::map<std::string, int32_t>> config;

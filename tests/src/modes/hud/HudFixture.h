@@ -11,6 +11,7 @@
 #include "modes/hud/BattleRoyaleUI.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "match/player/camera/MatchPlayerCameraModule.h"
+#include "match/controls/MatchControlsModule.h"
 #include "modes/hud/ModesHudModule.h"
 #include "modes/hud/WatchModeController.h"
 #include "platform/render/RenderComponents.h"
@@ -50,6 +51,8 @@ struct HudRig {
                 Gui::RegisterToolkitComponents(w.Registry());
                 Tweening::RegisterTweenComponents(w.Registry());
                 Quillory::Hud::ModesHudModule::RegisterTypes(w.Registry());
+                // The screens hold the movement stick through its block windows.
+                Quillory::UI::MatchControlsModule::RegisterTypes(w.Registry());
                 w.CreateGameObject("CoroutineRunner")->AddComponent<Core::CoroutineRunner>();
                 w.Statics<Quillory::Hud::BattleRoyaleUI>().defaults.openRewardWindow =
                     [this, i](Engine::Transform*, Quillory::Match::MatchResult r, int32_t place, int32_t team) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "HudFixture.h"
+#include "match/controls/JoyctickBlockWindow.h"
 #include "match/scene/GameController.h"
 #include "matchbase/IRandomDraw.h"
 #include "modes/hud/SpawnZoneButton.h"
@@ -98,17 +99,16 @@ TEST(SpawnZoneChoice, OneChooserPerTeamClaimsForTheTeamAndLateTeamsAndBotsGetThe
     }
     EXPECT_NE(*z.main[0], *z.main[1]) << "one main chooser in team 1";
     EXPECT_NE(*z.main[2], *z.main[3]) << "one main chooser in team 2";
-    const auto awaitsLanding = [&](size_t i) {
+    // The open screen holds the movement stick, the player's and the autopilot's alike.
+    const auto stickBlocked = [&](size_t i) {
         bool on = false;
-        z.r.rig.On(i, [&] {
-            on = Engine::Services::Of(z.r.rig.hub.World(i).world()).Get<Quillory::Match::ISpawnZoneChoice>().AwaitsLanding();
-        });
+        z.r.rig.On(i, [&] { on = Quillory::Match::JoyctickBlockWindow::IsAnyOpen(); });
         return on;
     };
-    EXPECT_FALSE(awaitsLanding(0)) << "the screen is not shown yet";
+    EXPECT_FALSE(stickBlocked(0)) << "the screen is not shown yet";
     for (size_t i = 0; i < 4; ++i) z.r.rig.On(i, [&] { z.selectors[i]->Show(); });
     // The screen covers the match (the stick under it) from its opening to the landing.
-    EXPECT_TRUE(awaitsLanding(0));
+    EXPECT_TRUE(stickBlocked(0));
     const size_t chooserA = z.MainOfTeam(0, 1), otherA = chooserA == 0 ? 1 : 0;
     EXPECT_EQ(z.selectors[chooserA]->roleLabel->text(), "Ты главный по выбору спавна!");
     EXPECT_EQ(z.selectors[otherA]->roleLabel->text(), "Твой союзник выбирает точку");
@@ -175,10 +175,10 @@ TEST(SpawnZoneChoice, OneChooserPerTeamClaimsForTheTeamAndLateTeamsAndBotsGetThe
         EXPECT_EQ(z.selectors[0]->TakeNextSpawnPoint(), nullptr) << "none left: no point, no crash";
     });
     EXPECT_TRUE(z.selectors[0]->IsShown());
-    EXPECT_TRUE(awaitsLanding(1)) << "the landing count-down runs";
+    EXPECT_TRUE(stickBlocked(1)) << "the landing count-down runs";
     z.r.Seconds(5.1);
     for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(z.selectors[i]->IsShown()) << i;
-    EXPECT_FALSE(awaitsLanding(1)) << "landed";
+    EXPECT_FALSE(stickBlocked(1)) << "landed";
     EXPECT_TRUE(z.r.rig.hub.World(0).HasLine("CLOSE SPAWNS!"));
 }
 

@@ -19,6 +19,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UITexture.h"
 #include "support/TestWorld.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "visuals/rendering/ChangeScaleAfterAnimation.h"
 #include "visuals/rendering/ChangeTextureByAnimEvent.h"
 #include "visuals/rendering/FloorAnimatedPointer.h"
@@ -216,6 +219,25 @@ TEST(SmallEffectsTest, RestartScaleTextureSwapAndTheCameraFacingClip) {
     const glm::vec3 toCamera = glm::normalize(cam->transform()->position() - clipGo->transform()->position());
     EXPECT_NEAR(glm::dot(clipGo->transform()->forward(), toCamera), 1.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(clipGo->transform()->right(), holder->transform()->right()), 1.0f, 1e-4f);
+}
+
+// A clip's "ChangeTexture" event reaches the swap on the state machine's object, as a receiver.
+TEST(EffectBehavioursTest, AClipEventSwapsTheTextureOfTheStateMachinesObject) {
+    Testing::TestWorld tw(0.1);
+    auto* icon = tw.world().CreateGameObject("Icon");
+    auto* widget = icon->AddComponent<Gui::UITexture>();
+    icon->AddComponent<ChangeTextureByAnimEvent>()->SetNewTexture(std::make_shared<Gui::Texture>(Gui::Texture{"lit", 8, 8}));
+    auto clip = std::make_shared<Animation::AnimationClip>("Cast", 0.5f);
+    clip->AddEvent(0.3f, "ChangeTexture");
+    auto graph = std::make_shared<Animation::AnimatorController>();
+    graph->AddState("Cast", clip);
+    icon->AddComponent<Animation::Animator>()->SetRuntimeAnimatorController(graph);
+    tw.Step(2);
+    EXPECT_FALSE(widget->mainTexture() && widget->mainTexture()->name == "lit");
+    tw.Step(3);
+    ASSERT_TRUE(widget->mainTexture());
+    EXPECT_EQ(widget->mainTexture()->name, "lit");
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/RenderRecord.h"
 #include "support/TestWorld.h"
 #include "visuals/rendering/CircleDrawer.h"
+#include "platform/render/FrameDrawing.h"
 #include "visuals/rendering/CloudsGenerator.h"
 #include "visuals/rendering/FreezeRotation.h"
 #include "visuals/rendering/ParallaxController.h"
@@ -91,6 +92,7 @@ TEST(CloudsGeneratorTest, InstancesStayPutInTheirBoxAndDrawInBatchesOfTheLimit) 
     clouds->population = 1500;
     clouds->mesh = std::make_shared<Render::Mesh>();
     clouds->material = std::make_shared<Render::Material>();
+    Render::FrameDrawing::SetDrawing(true);
     tw.Step();
     auto& rec = Render::RenderRecord::Current();
     ASSERT_EQ(rec.instancedDraws.size(), 2u);
@@ -105,6 +107,14 @@ TEST(CloudsGeneratorTest, InstancesStayPutInTheirBoxAndDrawInBatchesOfTheLimit) 
     tw.Step(10);
     EXPECT_EQ(clouds->matrices(), first);
     EXPECT_NEAR(rec.instancedDraws.back().block.GetFloat(std::string_view("_TimeIn")), 1.0f, 1e-4f);
+    // A frame nobody draws records nothing; the next drawn one shows the material's clock caught up.
+    rec.instancedDraws.clear();
+    Render::FrameDrawing::SetDrawing(false);
+    tw.Step(5);
+    EXPECT_TRUE(rec.instancedDraws.empty());
+    Render::FrameDrawing::SetDrawing(true);
+    tw.Step();
+    EXPECT_NEAR(rec.instancedDraws.back().block.GetFloat(std::string_view("_TimeIn")), 1.6f, 1e-4f);
 }
 
 TEST(SceneHelpersTest, CircleRadiusAndTheParallaxCameraFallback) {

@@ -11,6 +11,17 @@ using Testing::PlayerRig;
 
 namespace {
 
+// A target that is not a player and has no body of its own.
+struct Mob : CombatConstructionSystem::IDamageable, ITargetable {
+    Engine::Transform* t = nullptr;
+    Engine::Transform* mainTransform() const override { return t; }
+    bool IsKilled() const override { return false; }
+    std::string DamagableId() const override { return "mob"; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<Mob*>(this); }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return {}; }
+};
+
 // The room owner's client runs a bot "hunter" at the origin; others are spawned per test.
 class BotTargetFinderTest : public ::testing::Test {
   protected:
@@ -51,15 +62,7 @@ TEST_F(BotTargetFinderTest, TheScreenBoxIsNarrowerThanTheRange) {
 
 TEST_F(BotTargetFinderTest, APlayerAlwaysOutscoresAMob) {
     PlayerBaseEntity& player = Spawn("p", 2, {0, 0, 10});
-    struct Mob : CombatConstructionSystem::IDamageable, ITargetable {
-        Engine::Transform* t = nullptr;
-        Engine::Transform* mainTransform() const override { return t; }
-        bool IsKilled() const override { return false; }
-        std::string DamagableId() const override { return "mob"; }
-        CombatConstructionSystem::IDamageable* Damageable() const override { return const_cast<Mob*>(this); }
-        void EnableTargetMark(bool) override {}
-        glm::vec3 AimPoint() const override { return {}; }
-    } mob;
+    Mob mob;
     rig.On(0, [&] {
         mob.t = Engine::World::Current().CreateGameObject("Mob")->transform();
         mob.t->SetPosition({0, 0, 1});
@@ -67,6 +70,35 @@ TEST_F(BotTargetFinderTest, APlayerAlwaysOutscoresAMob) {
         EXPECT_EQ(finder.CompareCandidates(&mob, &player), 1);
         EXPECT_EQ(finder.CompareCandidates(&player, &mob), -1);
     });
+}
+
+// A mob's shot counts when it meets a player behind it. Among clear shots the farther player wins
+// over the nearer mob; a player without one leaves the clear shot to a mob behind it.
+TEST_F(BotTargetFinderTest, AmongClearShotsAPlayerComesBeforeANearerMob) {
+    const glm::vec3 m = finder.Muzzle();
+    PlayerBaseEntity& player = Spawn("p", 2, {m.x, 0, m.z + 8});
+    PlayerBaseEntity& backstop = Spawn("backstop", 3, {m.x + 7, 0, m.z + 9.8f});
+    OnPlayerLayer(player);
+    OnPlayerLayer(backstop);
+    rig.hub.Step(1);
+    Mob mob;
+    ITargetable* t = nullptr;
+    const auto find = [&](glm::vec3 mobAt) {
+        rig.On(0, [&] {
+            if (!mob.t) mob.t = Engine::World::Current().CreateGameObject("Mob")->transform();
+            // Its aim point level with the muzzle.
+            mob.t->SetPosition({mobAt.x, m.y - 0.5f, mobAt.z});
+            std::vector<InGameTargets::TargetRecord> records{{&player, 0}, {&mob, 0}};
+            t = finder.FindTarget(records);
+        });
+    };
+    find({m.x, 0, m.z + 2});
+    EXPECT_EQ(Id(t), "p") << "the mob's line goes on into the player";
+    player.gameObject()->SetLayer(0);
+    rig.hub.Step(1);
+    // Farther than the player now, so the nearest-first fallback would give the player.
+    find({m.x + 5, 0, m.z + 7});
+    EXPECT_EQ(Id(t), "mob") << "the mob's line goes on into the backstop";
 }
 
 TEST_F(BotTargetFinderTest, ClearShotFirstThenTheFirstReachableThenTheNearest) {
