@@ -11,7 +11,14 @@ CombatEntity* CombatEntityGetter::Entity() {
         if (r && !r->Empty()) {
             CombatEntityGetter* replacement = r->Get(CombatID());
             if (replacement && replacement != this) {
-                if (CombatEntity* e = replacement->GetEntity()) return e;
+                if (askingReplacement_) {
+                    SubLogger().LogError("the replacement of entity getter '" + CombatID() + "' leads back to it");
+                    return GetEntity();
+                }
+                askingReplacement_ = true;
+                CombatEntity* e = replacement->GetEntity();
+                askingReplacement_ = false;
+                if (e) return e;
             }
         }
     }

@@ -15,6 +15,11 @@ public:
     T* EntityAs() {
         return dynamic_cast<T*>(Entity());
     }
+
+private:
+    // Set while this getter asks its replacement: a replacement that lists this getter again gets
+    // this getter's own entity instead of asking itself without end.
+    bool askingReplacement_ = false;
 };
 
 }  // namespace CombatConstructionSystem

@@ -136,6 +136,23 @@ TEST_F(CombatEntityTest, IterationGetterCyclesAndReplacementsRegisterOnce) {
     EXPECT_EQ(getter->Entity(), entity);
 }
 
+// Content that lists the replaced getter inside its own replacement gets the getter's entity and
+// an error, not an endless loop.
+TEST_F(CombatEntityTest, AReplacementThatListsTheReplacedGetterEndsAtItsOwnEntity) {
+    auto* many = Add<CombatEntitiesGetter>("Many", unit->gameObject(), "many");
+    many->typeAction = TypeActionCombatEntittiesGetter::Iteration;
+    many->getters.emplace_back(getter);
+    auto* replace = Add<CombatReplaceEntityGetterExecution>("Replace", unit->gameObject(), "", 2);
+    replace->sourceGetterComponentID = "getter";
+    replace->entityGetterReplacement = many;
+    unit->Initialize();
+    replace->Execute(nullptr, nullptr);
+    EXPECT_EQ(getter->Entity(), entity);
+    EXPECT_EQ(ErrorsContaining("leads back to it"), 1);
+    EXPECT_EQ(getter->Entity(), entity);  // the guard is lifted after each answer
+    EXPECT_EQ(ErrorsContaining("leads back to it"), 2);
+}
+
 TEST_F(CombatEntityTest, SelfExecutingChildRunsAtEachActivationOnlyWithAStoredList) {
     auto* stored = Add<CombatEntity>("Stored", unit->gameObject());
     auto* inStored = Add<Probe>("InStored", stored->gameObject(), "", 2);
