@@ -38,7 +38,7 @@ void ReadAll(benchmark::State& state, bool dirty) {
     auto& cache = scene.world.Statics<BuffsManager>().multiplierCache;
     for (auto _ : state) {
         if (dirty) {
-            for (auto& [id, entries] : cache)
+            for (auto& entries : cache)
                 for (auto& e : entries) e.dirty = true;
         }
         float sum = 0;

@@ -34,11 +34,16 @@ const BuffsManager::AppliedBuff* Held(const BuffsManager::Statics& s, int32_t ap
 }
 }  // namespace
 
+std::array<BuffsManager::CachedMultiplier, BuffsManager::kTypeCount>* BuffsManager::CacheOf(
+    const std::string& receiverId) const {
+    auto& s = world->Statics<BuffsManager>();
+    auto i = s.slotById.find(receiverId);
+    return i == s.slotById.end() ? nullptr : &s.multiplierCache[static_cast<size_t>(i->second)];
+}
+
 void BuffsManager::MarkChanged(const std::string& receiverId, int32_t type, bool added) {
     auto& s = world->Statics<BuffsManager>();
-    if (auto c = s.multiplierCache.find(receiverId); c != s.multiplierCache.end() && TypeInRange(type)) {
-        c->second[static_cast<size_t>(type)].dirty = true;
-    }
+    if (auto* c = CacheOf(receiverId); c && TypeInRange(type)) (*c)[static_cast<size_t>(type)].dirty = true;
     s.BuffChanged.Raise(receiverId, static_cast<BuffType>(type), added);
 }
 
@@ -242,8 +247,8 @@ void BuffsManager::ClearReceiverBuffs(const std::string& receiverId, bool keepEn
     if (!keepEntry) {
         s.buffsByReceiver.erase(r);
         // Tagged buffs of the dropped entry stop counting too: forget their cached values.
-        if (auto c = s.multiplierCache.find(receiverId); c != s.multiplierCache.end()) {
-            for (auto& e : c->second) e.dirty = true;
+        if (auto* c = CacheOf(receiverId)) {
+            for (auto& e : *c) e.dirty = true;
         }
     }
 }
@@ -284,14 +289,27 @@ float BuffsManager::ComputeMultiplier(const std::string& receiverId, BuffType ty
 }
 
 float BuffsManager::GetMultiplier(const std::string& receiverId, BuffType type) const {
-    const auto t = static_cast<int32_t>(type);
-    if (!TypeInRange(t)) return 1;
+    if (!TypeInRange(static_cast<int32_t>(type))) return 1;
+    return GetMultiplierAt(ReceiverSlot(receiverId), type);
+}
+
+int32_t BuffsManager::ReceiverSlot(const std::string& receiverId) const {
     auto& s = world->Statics<BuffsManager>();
-    auto c = s.multiplierCache.find(receiverId);
-    if (c == s.multiplierCache.end()) c = s.multiplierCache.emplace(receiverId, std::array<CachedMultiplier, kTypeCount>{}).first;
-    CachedMultiplier& e = c->second[static_cast<size_t>(t)];
+    auto [i, added] = s.slotById.try_emplace(receiverId, static_cast<int32_t>(s.idBySlot.size()));
+    if (added) {
+        s.idBySlot.push_back(receiverId);
+        s.multiplierCache.emplace_back();
+    }
+    return i->second;
+}
+
+float BuffsManager::GetMultiplierAt(int32_t slot, BuffType type) const {
+    const auto t = static_cast<int32_t>(type);
+    auto& s = world->Statics<BuffsManager>();
+    if (!TypeInRange(t) || slot < 0 || static_cast<size_t>(slot) >= s.multiplierCache.size()) return 1;
+    CachedMultiplier& e = s.multiplierCache[static_cast<size_t>(slot)][static_cast<size_t>(t)];
     if (e.dirty) {
-        e.value = ComputeMultiplier(receiverId, type);
+        e.value = ComputeMultiplier(s.idBySlot[static_cast<size_t>(slot)], type);
         e.dirty = false;
     }
     return e.value;

@@ -67,7 +67,10 @@ public:
         std::unordered_map<std::string, ReceiverBuffs> buffsByReceiver;
         std::unordered_map<int32_t, std::unordered_map<int32_t, AppliedBuff>> buffsByApplier;
         std::vector<std::pair<int32_t, int32_t>> temporaryBuffs;
-        std::unordered_map<std::string, std::array<CachedMultiplier, kTypeCount>> multiplierCache;
+        // Each receiver id asked about gets a slot for good: its cached multipliers, by number.
+        std::unordered_map<std::string, int32_t> slotById;
+        std::vector<std::string> idBySlot;
+        std::vector<std::array<CachedMultiplier, kTypeCount>> multiplierCache;
         int32_t nextBuffIndex = 0;
         bool expiryHooked = false;
         // The manager's networked object; without it buffs stay on this client.
@@ -90,6 +93,10 @@ public:
     void ClearReceiverBuffs(const std::string& receiverId, bool keepEntry);
     // The combined multiplier (1 without buffs), cached per receiver and type.
     float GetMultiplier(const std::string& receiverId, BuffType type) const;
+    // The receiver's slot: a number that stays its own for this manager's life, for hot readers.
+    int32_t ReceiverSlot(const std::string& receiverId) const;
+    // GetMultiplier by slot; 1 for a slot that was never given out.
+    float GetMultiplierAt(int32_t slot, BuffType type) const;
     float ComputeMultiplier(const std::string& receiverId, BuffType type) const;
     // a combined with b; stacking multiplies, otherwise the strongest of one direction counts.
     static float CombineMultipliers(float a, float b, bool stacking);
@@ -119,6 +126,7 @@ private:
     void RemoveAppliedBuff(int32_t applierId, int32_t index);
     void ForgetOwnIndex(int32_t applierId, int32_t index);
     void MarkChanged(const std::string& receiverId, int32_t type, bool added);
+    std::array<CachedMultiplier, kTypeCount>* CacheOf(const std::string& receiverId) const;
     void HookExpiry();
     int32_t LocalActor() const;
     Engine::World* world;

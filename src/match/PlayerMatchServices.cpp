@@ -39,6 +39,8 @@ Engine::Event<>* PlayerMatchServices::MatchStartedEvent() { return &GameControll
 float PlayerMatchServices::BuffMultiplier(const std::string& receiverId, BuffType type) {
     return Buffs().GetMultiplier(receiverId, type);
 }
+int32_t PlayerMatchServices::BuffSlot(const std::string& receiverId) { return Buffs().ReceiverSlot(receiverId); }
+float PlayerMatchServices::BuffMultiplierAt(int32_t slot, BuffType type) { return Buffs().GetMultiplierAt(slot, type); }
 void PlayerMatchServices::RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) {
     Buffs().RegisterReceiver(&receiver);
 }

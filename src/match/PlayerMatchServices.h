@@ -22,6 +22,8 @@ class PlayerMatchServices : public IPlayerRules,
     Engine::Event<>* MatchStartedEvent() override;
 
     float BuffMultiplier(const std::string& receiverId, BuffType type) override;
+    int32_t BuffSlot(const std::string& receiverId) override;
+    float BuffMultiplierAt(int32_t slot, BuffType type) override;
     void RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) override;
     void RemoveBuffReceiver(const std::string& receiverId) override;
     void DropBuffsAtDeath(const std::string& receiverId) override;

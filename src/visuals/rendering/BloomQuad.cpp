@@ -1,6 +1,7 @@
 #include "visuals/rendering/BloomQuad.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "visuals/rendering/BloomTextureFormat.h"
@@ -39,6 +40,9 @@ void BloomQuad::TryInitialise() {
 
 void BloomQuad::Update() {
     TryInitialise();
+    // The bloom only feeds what a camera shows, and each drawn frame renders it afresh from the
+    // scene: an undrawn frame has nothing to keep.
+    if (!Render::FrameDrawing::Drawing()) return;
     Render::Camera* camera = mainCamera.Get();
     if (!initialised_ || !camera) return;
     if (!filter_) filter_.emplace(bloomShader);

@@ -18,7 +18,7 @@ class ComponentRegistry;
 
 namespace Quillory {
 
-// Renders a camera off-screen every frame, runs the bloom on it and shows the result on a
+// Renders a camera off-screen every drawn frame, runs the bloom on it and shows the result on a
 // full-screen quad of its own.
 class BloomQuad : public Engine::Behaviour {
 public:

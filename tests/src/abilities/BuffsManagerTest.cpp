@@ -153,6 +153,25 @@ TEST_F(BuffsManagerTest, ClearsKeepTaggedBuffsUntilDeath) {
     EXPECT_EQ(Errors("Этого никогда не должно случиться!"), 1);
 }
 
+TEST_F(BuffsManagerTest, ASlotReadsWhatTheIdReadsThroughEveryChange) {
+    const int32_t slot = M().ReceiverSlot("u");
+    EXPECT_EQ(M().ReceiverSlot("u"), slot);
+    EXPECT_NE(M().ReceiverSlot("other"), slot);
+    auto bySlot = [&] { return M().GetMultiplierAt(slot, BuffType::WalkSpeed); };
+    EXPECT_FLOAT_EQ(bySlot(), 1);  // cached before any buff: a change must reach it
+    const int32_t a = M().ApplyBuff(unit, Make(1.5f, "A"));
+    M().ApplyBuff(unit, Make(2, "Gem", true, false, 0, 0));
+    FromPeer(1, 1.25f, "P");
+    EXPECT_FLOAT_EQ(bySlot(), 3.75f);
+    M().RemoveBuff(a);
+    EXPECT_FLOAT_EQ(bySlot(), 2.5f);
+    M().ClearReceiverBuffs("u", false);
+    EXPECT_FLOAT_EQ(bySlot(), 1);
+    EXPECT_FLOAT_EQ(bySlot(), Speed());
+    EXPECT_FLOAT_EQ(M().GetMultiplierAt(-1, BuffType::WalkSpeed), 1);
+    EXPECT_FLOAT_EQ(M().GetMultiplierAt(1000, BuffType::WalkSpeed), 1) << "a slot never given out";
+}
+
 TEST_F(BuffsManagerTest, ReceivedCallsOfEightOrNineArgumentsAndBadTypes) {
     auto send = [&](Realtime::RealtimeList args) {
         M().OnEventFired(Code(RealtimeRpcCode::AddBuffRPC), Realtime::RealtimeArgs(std::move(args), {kPeer}));

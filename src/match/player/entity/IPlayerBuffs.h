@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "abilities/IBuffReceiver.h"
@@ -13,6 +14,9 @@ class IPlayerBuffs : public Engine::Service {
     static constexpr const char* kProvider = "Quillory::Match::MatchModule";
 
     virtual float BuffMultiplier(const std::string& /*receiverId*/, BuffType /*type*/) { return 1.0f; }
+    // A number standing for the receiver in BuffMultiplierAt, or -1 where only ids are known.
+    virtual int32_t BuffSlot(const std::string& /*receiverId*/) { return -1; }
+    virtual float BuffMultiplierAt(int32_t /*slot*/, BuffType /*type*/) { return 1.0f; }
     virtual void RegisterBuffReceiver(Abilities::IBuffReceiver& /*receiver*/) {}
     virtual void RemoveBuffReceiver(const std::string& /*receiverId*/) {}
     virtual void DropBuffsAtDeath(const std::string& /*receiverId*/) {}

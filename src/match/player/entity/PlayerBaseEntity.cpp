@@ -101,6 +101,7 @@ void PlayerBaseEntity::ReadSpawnData() {
     if (isBot_) {
         if (data.size() < 4) throw std::runtime_error("bot spawn data too short");
         playerId_ = data[1].AsString();
+        buffSlotOwner_ = nullptr;
         team_ = data[2].AsInt32();
         // Names come from other clients: shown everywhere in the match, so they lose their mark-up here.
         nickname_ = NicknameText::StripMarkup(data[3].AsString());
@@ -117,6 +118,7 @@ void PlayerBaseEntity::ReadSpawnData() {
         const Realtime::RealtimePlayer* owner = client.Player(view->OwnerActor());
         team_ = RealtimePlayerProperties::GetTeam(owner);
         playerId_ = RealtimePlayerProperties::GetUserID(owner);
+        buffSlotOwner_ = nullptr;
         nickname_ = owner ? NicknameText::StripMarkup(owner->nickName) : std::string();
         level_ = RealtimePlayerProperties::GetCharacterLevel(owner);
     }
@@ -215,7 +217,12 @@ void PlayerBaseEntity::Register() {
 // Statistics ------------------------------------------------------------------------------------
 
 float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
-    return Service<IPlayerBuffs>().BuffMultiplier(playerId_, type);
+    IPlayerBuffs& buffs = Service<IPlayerBuffs>();
+    if (buffSlotOwner_ != &buffs) {
+        buffSlot_ = buffs.BuffSlot(playerId_);
+        buffSlotOwner_ = &buffs;
+    }
+    return buffSlot_ < 0 ? buffs.BuffMultiplier(playerId_, type) : buffs.BuffMultiplierAt(buffSlot_, type);
 }
 float PlayerBaseEntity::MaxHealth() const {
     return stats_.health * BuffMultiplier(BuffType::MaxHealth);

@@ -306,6 +306,9 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     I& Service() const;
 
     std::string playerId_, nickname_, characterName_;
+    // The buff service's number for playerId_, and the service that gave it (compared, never read).
+    mutable int32_t buffSlot_ = -1;
+    mutable const void* buffSlotOwner_ = nullptr;
     int32_t team_ = 0;
     bool isBot_ = false;
     int32_t viewId_ = -1;

@@ -5,6 +5,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRecord.h"
@@ -122,8 +123,15 @@ TEST(BloomQuadTest, RendersTheCameraBloomsItAndReleasesItsTexturesEveryFrame) {
     quad->bloomShader = "Hidden/Bloom";
     quad->displayShader = "Hidden/BloomDisplay";
     quad->noise = std::make_shared<Gui::Texture>(Gui::Texture{"noise", 64, 64});
+    // Undrawn frames (a headless run) set the quad up but render and filter nothing.
     tw.Step();
     ASSERT_TRUE(quad->initialised());
+    EXPECT_TRUE(camera->renders().empty());
+    EXPECT_FALSE(quad->filter());
+    EXPECT_TRUE(Render::RenderRecord::Current().blits.empty());
+    EXPECT_EQ(Render::RenderRecord::Current().temporariesInUse, 0);
+    Render::FrameDrawing::SetDrawing(true);
+    tw.Step();
     EXPECT_EQ(go->GetComponent<Render::MeshFilter>()->sharedMesh->triangles, (std::vector<int32_t>{2, 1, 0, 0, 3, 2}));
     EXPECT_EQ(go->GetComponent<Render::MeshRenderer>()->sharedMaterial(), quad->displayMaterial());
     ASSERT_EQ(camera->renders().size(), 1u);
