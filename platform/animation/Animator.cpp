@@ -200,7 +200,7 @@ AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
     info.shortNameHash = StringToHash(st.name);
     info.fullPathHash = StringToHash(gl->name + "." + st.name);
     info.length = StateLength(layer);
-    info.normalizedTime = static_cast<float>(l.time / info.length);
+    info.normalizedTime = NormalizedTime(layer);
     info.speed = st.speed;
     info.speedMultiplier = st.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(st.speedParameter));
     auto clip = CurrentClip(layer);
@@ -208,11 +208,15 @@ AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
     return info;
 }
 
+float Animator::NormalizedTime(int32_t layer) const {
+    return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const { return InfoFor(layer); }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const {
     if (t.conditions.empty() && !t.hasExitTime) return false;
-    if (t.hasExitTime && InfoFor(layer).normalizedTime < t.exitTime) return false;
+    if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) return false;
     for (const auto& c : t.conditions) {
         const Param* p = FindParam(StringToHash(c.parameter));
         if (!p) return false;
@@ -269,6 +273,7 @@ void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
     l.time = double(normalizedTime) * StateLength(layer);
     l.fireFrom = l.time;
     l.fireStart = true;
+    if (l.behaviours[static_cast<size_t>(state)].empty()) return;
     const AnimatorStateInfo info = InfoFor(layer);
     for (auto& b : l.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
 }
@@ -276,8 +281,9 @@ void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
 void Animator::Exit(int32_t layer) {
     Layer& l = layers_[static_cast<size_t>(layer)];
     if (!l.entered || l.state < 0) return;
-    const AnimatorStateInfo info = InfoFor(layer);
     l.entered = false;
+    if (l.behaviours[static_cast<size_t>(l.state)].empty()) return;
+    const AnimatorStateInfo info = InfoFor(layer);
     for (auto& b : l.behaviours[static_cast<size_t>(l.state)]) b->OnStateExit(*this, info, layer);
 }
 
@@ -295,11 +301,22 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
     if (!clip || clip->events().empty() || clip->length() <= 0.0f || to < from) return;
     if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
     const double len = clip->length();
-    const auto events = clip->events();  // a receiver may add events to the clip
-    const uint64_t epoch = epoch_;
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
     const int64_t firstPass = clip->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
     const int64_t lastPass = clip->isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000) : 0;
+    // Most frames pass no event: only a frame that delivers one pays for the copy below.
+    bool any = false;
+    for (int64_t pass = firstPass; pass <= lastPass && !any; ++pass) {
+        for (const auto& e : clip->events()) {
+            if (due(double(pass) * len + e.time)) {
+                any = true;
+                break;
+            }
+        }
+    }
+    if (!any) return;
+    const auto events = clip->events();  // a receiver may add events to the clip
+    const uint64_t epoch = epoch_;
     for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
         for (const auto& e : events) {
             if (!due(double(pass) * len + e.time)) continue;
@@ -337,6 +354,7 @@ void Animator::Advance(float seconds) {
         FireEvents(li, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
+        if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;
         const AnimatorStateInfo info = InfoFor(li);
         for (auto& b : after.behaviours[static_cast<size_t>(after.state)]) {
             b->OnStateUpdate(*this, info, li);

@@ -99,6 +99,8 @@ private:
     float StateLength(int32_t layer) const;
     float StateSpeed(int32_t layer) const;
     AnimatorStateInfo InfoFor(int32_t layer) const;
+    // The current state's time in lengths of its clip, as its state info gives it.
+    float NormalizedTime(int32_t layer) const;
     bool ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     bool TryTransitions(int32_t layer);
