@@ -10,6 +10,7 @@
 #include "MatchClients.h"
 #include "bots/planner/AntAIAgent.h"
 #include "bots/planner/AntAIState.h"
+#include "combat/CombatEntity.h"
 #include "combat/marks/CombatEffectMarksController.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/HpBarUI.h"
@@ -20,6 +21,7 @@
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/scene/GameController.h"
+#include "match/combat/weapons/CombatWeaponMediatorTargetGetter.h"
 #include "match/scene/IMatchMobs.h"
 #include "platform/engine/Services.h"
 #include "matchbase/ITargetEventSources.h"
@@ -582,6 +584,66 @@ TEST_F(MobsTest, AMobsAttackWarnsOnItsTargetAndTheMeleeBiteHurtsWhoStandsInIt) {
     human->transform()->SetPosition({-30, 0, -30});  // out of its reach: the mob's attacks end
     ASSERT_TRUE(hub.StepUntil([&] { return !melee->IsAttacking(); }, 60 * 6));
     EXPECT_FALSE(warning->activeSelf()) << "the end of the pose takes the warning away";
+}
+
+// The melee mob bites through its kit: each bite of the owner's copy takes the kit's 15 off the
+// player in its jaws once (the other client's copy bites for show only), and on both clients a bite
+// mark flashes just beyond the bitten player (the muzzle's 0.6 plus 0.1) and fades again.
+TEST_F(MobsTest, TheMeleeMobsKitBitesOnceAndMarksTheSpotBeyondItsPrey) {
+    Start(2);
+    StartMobs();
+    PlayerBaseEntity* human = Human(1, {8, 0, 1.2f});
+    ASSERT_NE(human, nullptr);
+    MobBaseController* mob[2] = {MobAt(W(0), "Melee"), MobAt(W(1), "Melee")};
+    ASSERT_TRUE(mob[0] && mob[1]);
+    auto* prey = mob[0]->GetCombatComponent<CombatConstructionSystem::CombatWeaponMediatorTargetGetter>("quarry");
+    CombatConstructionSystem::CombatEntity* mark[2] = {
+        mob[0]->GetCombatComponent<CombatConstructionSystem::CombatEntity>("mark"),
+        mob[1]->GetCombatComponent<CombatConstructionSystem::CombatEntity>("mark")};
+    ASSERT_TRUE(prey && mark[0] && mark[1]);
+    EXPECT_EQ(prey->Get(), nullptr) << "no prey before the first bite";
+
+    // The mob's other blows (its aura's stings) are smaller than a bite.
+    int bites = 0;
+    human->DamageTaken.Add([&](float amount, IDamageDealer*) { bites += amount == 15.0f; }).Detach();
+    std::optional<glm::vec3> seen[2];
+    std::optional<glm::vec3> victim;
+    int marked = 0;
+    bool wasMarked = false;
+    {
+        Engine::World::Scope s(W(1));
+        mob[1]->ApplyDamage(1, human, nullptr);  // a passive mob answers who hurt it
+    }
+    ASSERT_TRUE(hub.StepUntil([&] {
+        for (size_t i = 0; i < 2; ++i)
+            if (!seen[i] && mark[i]->IsActivated()) seen[i] = mark[i]->transform()->position();
+        if (seen[0] && !victim) victim = human->mainTransform()->position();
+        marked += mark[0]->IsActivated() && !wasMarked;
+        wasMarked = mark[0]->IsActivated();
+        return marked >= 2 && !mark[0]->IsActivated();
+    }, 60 * 8)) << "the mob bit fewer than two times";
+    hub.Step(6);
+    EXPECT_EQ(bites, marked) << "one bite, counted once";
+    auto* quarry = prey->Get();
+    ASSERT_NE(quarry, nullptr);
+    EXPECT_EQ(quarry->Damageable()->DamagableId(), human->DamagableId());
+    ASSERT_TRUE(seen[0] && seen[1] && victim);
+    const glm::vec3 jaw = mob[0]->transform()->position();
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 at = *seen[i];
+        EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(victim->x, victim->z)), 0.7f, 0.1f);
+        EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(jaw.x, jaw.z)),
+                  glm::distance(glm::vec2(victim->x, victim->z), glm::vec2(jaw.x, jaw.z)))
+            << "the mark lies beyond the prey";
+    }
+    human->transform()->SetPosition({-30, 0, -30});
+    ASSERT_TRUE(hub.StepUntil([&] { return !mark[0]->IsActivated() && !mark[1]->IsActivated(); }, 60 * 3))
+        << "the mark fades";
+    for (size_t i = 0; i < 2; ++i) {
+        const auto errors = hub.World(i).Lines(Engine::LogType::Error);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 }
 
 TEST_F(MobsTest, DamageIsMirroredToTheCopiesButAForgedCallOrOwnerOnlyDamageIsNot) {
