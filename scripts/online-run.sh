@@ -15,7 +15,9 @@
 #   --mode M       every client picks the rotation's gems-grab (gemsgrab) or duo battle-royale (duo)
 #                  slot on the lobby's mode selection screen before its tap; the players form teams
 #                  of two, and the verdict asks teammates to share their result and one team to win
-# QUILLORY_BIN names the client (default build/app/quillory).
+# QUILLORY_BIN names the client (default build/app/quillory). QUILLORY_RUN_BRIEF=1 (the CTest roads)
+# keeps the clients' lines in their logs and prints only their results, and on a failure the end of
+# each client's log and its error lines, so a failing road's cause stays within a short excerpt.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 n="${1:?online-run.sh needs the number of clients}"
@@ -159,7 +161,11 @@ for i in $(seq 1 "$n"); do
     set +e
     # The client's own process id is kept, so that --kill-one kills the client and not its log.
     mkfifo "$work/client-$i.fifo"
-    sed -u "s/^/[client $i] /" <"$work/client-$i.fifo" | tee "$work/client-$i.log" &
+    if [ -n "${QUILLORY_RUN_BRIEF:-}" ]; then
+      sed -u "s/^/[client $i] /" <"$work/client-$i.fifo" >"$work/client-$i.log" &
+    else
+      sed -u "s/^/[client $i] /" <"$work/client-$i.fifo" | tee "$work/client-$i.log" &
+    fi
     log_pid=$!
     "$bin" --data "$root/assets" --data-dir "$work/client-$i" --server "http://127.0.0.1:$port" \
       --realtime "http://127.0.0.1:$rport" --battle --until Lobby --timeout "$timeout" "${pass[@]}" \
@@ -230,6 +236,11 @@ if [ "$processes" -gt 1 ]; then
   done
 fi
 
+if [ -n "${QUILLORY_RUN_BRIEF:-}" ]; then
+  for i in $(seq 1 "$n"); do
+    grep -E '\] \[quillory\] (result|[a-z ]*match finished):' "$work/client-$i.log" 2>/dev/null || true
+  done
+fi
 set +e
 QUIL_KILLED_CLIENT="$killed" QUIL_TEAM_MODE="$mode" node "$root/scripts/online-verdict.js" "$work" "$n" "http://127.0.0.1:$port" "${status[@]}"
 verdict=$?
@@ -240,6 +251,10 @@ if [ "$verdict" != 0 ]; then
     f="$work/client-$i.log"
     if [ -f "$f" ]; then
       echo "[run] client $i's log: $(wc -l <"$f") lines, $(grep -c '\] \[quillory\] result:' "$f" || true) result lines, last: $(tail -n 1 "$f" | cut -c1-160)" >&2
+      if [ -n "${QUILLORY_RUN_BRIEF:-}" ]; then
+        { grep -iE 'error|fail|abort|sanitizer' "$f" || true; } | tail -n 10 | cut -c1-300 >&2
+        tail -n 12 "$f" | cut -c1-300 >&2
+      fi
     else
       echo "[run] client $i's log is missing ($(ls "$work" 2>&1 | tr '\n' ' '))" >&2
     fi

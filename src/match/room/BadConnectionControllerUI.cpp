@@ -63,6 +63,12 @@ void BadConnectionControllerUI::OnDestroy() {
 
 void BadConnectionControllerUI::SetLevel(bool isLocalPlayer, int32_t level, int32_t maximum) {
     if (!enabled_ || !isLocalPlayer) return;
+    // The verdict comes from the room plugin; a value outside its range is refused, not shown.
+    if (level < 0 || level > 2 || maximum < -1) {
+        Engine::Debug::LogError("[BadConnection] refused a lag verdict of level " + std::to_string(level) +
+                                " and maximum " + std::to_string(maximum));
+        return;
+    }
     if (level > 0 && maximum > matchMaximum_) matchMaximum_ = maximum;
     const double now = Engine::Time::time();
     if (!changeTime_ || now - *changeTime_ > timeBeforeChangeLevel_) changeTime_ = now;

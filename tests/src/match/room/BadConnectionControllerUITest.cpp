@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "match/room/BadConnectionControllerUI.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
@@ -32,6 +34,23 @@ TEST(BadConnectionControllerUI, ALevelIsShownOnlyAfterItHeldForTheWait) {
     rig.tw.Step();
     EXPECT_EQ(rig.shown, (std::vector<int32_t>{2}));
     EXPECT_EQ(rig.ui->MatchMaximum(), 9);
+}
+
+TEST(BadConnectionControllerUI, AVerdictOutsideItsRangeIsRefusedAndKeepsTheShownLevel) {
+    struct Case {
+        int32_t level, maximum;
+    };
+    for (const Case& c : {Case{3, 5}, Case{-1, 5}, Case{INT32_MAX, -1}, Case{1, -2}}) {
+        Rig rig(kOn);
+        rig.ui->SetLevel(true, 1, 4);
+        rig.tw.Step(9);
+        rig.ui->SetLevel(true, c.level, c.maximum);
+        rig.tw.Step(9);
+        EXPECT_EQ(rig.shown, (std::vector<int32_t>{1})) << c.level << " " << c.maximum;
+        EXPECT_EQ(rig.ui->MatchMaximum(), 4);
+        EXPECT_TRUE(rig.tw.HasLine("[BadConnection] refused a lag verdict of level " + std::to_string(c.level) +
+                                   " and maximum " + std::to_string(c.maximum)));
+    }
 }
 
 TEST(BadConnectionControllerUI, FlappingFasterThanTheWaitShowsOnlyWhereItSettles) {
