@@ -72,6 +72,7 @@ const std::map<std::string, std::string> kPlacedNowhere = {
     {"BasePluginGameModeController", "the base of the offline plugin rules: its one subclass, BattleRoyalePluginGameModeController, is added by the match-scene controller at run time (OfflinePluginHost)"},
     {"GameModeConditionsController", "a flag and two condition references with no behaviour: its Part leaves their use open and no mode reads them"},
     {"LogicGMCondition", "a composite mode condition that follows its children only after Begin: its Part says that no game mode begins it and leaves its use open"},
+    {"WeaponComponentColliderRangeTargets", "a range weapon's target gatherer, read only by a RangeDamageWeapon: the one shipped range weapon (the Rocat's) gathers by box cast, and the melee mob bites through its kit's radius getter"},
     {"PlayerTableItem", "one row of an in-match player table, and no Part gives a match interface that table: the row's Part (the player match statistics) describes the row alone, and no match screen names a table of rows or fills one"},
     {"TimerGMCondition", "a mode condition that counts down only once activated: its Part says that no game mode activates it and leaves its use open, and nothing of the game calls Activate"},
 };
