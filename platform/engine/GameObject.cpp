@@ -22,6 +22,7 @@ bool GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     if (auto* changes = world()->Find<HierarchyChanges>()) changes->Changed(this);
     World::Scope scope(*world());
     return world()->RegisterComponent(raw);

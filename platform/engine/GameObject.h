@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -43,12 +44,20 @@ public:
         return Attach(std::move(c)) ? raw : nullptr;
     }
 
+    // The first component that is a T. Answers are remembered per type until the component list
+    // changes: a cast that misses walks the whole class tree, and the same look-ups repeat every frame.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const std::type_info* key = &typeid(T);
+        for (const Lookup& l : lookups_) {
+            if (l.type == key) return static_cast<T*>(l.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        }
+        lookups_.push_back(Lookup{key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -85,6 +94,13 @@ private:
     int32_t scene_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // The answer of GetComponent per requested type (a null one too), held as the cast pointer.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    void ComponentsChanged() { lookups_.clear(); }
 };
 
 }  // namespace Engine

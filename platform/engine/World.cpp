@@ -424,6 +424,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         auto owned = std::move(*it);
         list.erase(it);
+        go->ComponentsChanged();
         if (auto* changes = Find<HierarchyChanges>()) changes->Changed(go);
     }
     if (passDepth_ == 0 && behavioursDirty_) CompactBehaviours();
