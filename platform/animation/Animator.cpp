@@ -186,7 +186,9 @@ const AnimationClip* Animator::PlayingClip(int32_t layer) const {
     if (!gl || layer >= layerCount()) return nullptr;
     const int32_t s = layers_[static_cast<size_t>(layer)].state;
     if (s < 0) return nullptr;
-    return controller_->Resolve(gl->states[static_cast<size_t>(s)].motion).get();
+    const auto& motion = gl->states[static_cast<size_t>(s)].motion;
+    // No controller plays a clip for a state without one.
+    return motion ? controller_->Resolve(motion).get() : nullptr;
 }
 
 float Animator::StateLength(int32_t layer) const {
@@ -332,9 +334,9 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
 }
 
 void Animator::FireEvents(int32_t layer, double from, double to, bool includeStart) {
+    if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
     const AnimationClip* playing = PlayingClip(layer);
     if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
-    if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
     const double len = playing->length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
     const int64_t firstPass = playing->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;

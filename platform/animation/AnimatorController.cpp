@@ -35,8 +35,7 @@ int32_t AnimatorGraphIndex::Layer::FindState(int32_t nameHash) const {
     return -1;
 }
 
-const AnimatorGraphIndex& AnimatorController::Index() const {
-    if (index_) return *index_;
+const AnimatorGraphIndex& AnimatorController::BuildIndex() const {
     auto index = std::make_unique<AnimatorGraphIndex>();
     for (const auto& p : parameters) index->parameterHashes.push_back(Animator::StringToHash(p.name));
     auto parameterOf = [&](const std::string& name) {

@@ -101,9 +101,10 @@ public:
     const AnimatorController* Graph() const override { return this; }
     std::vector<std::shared_ptr<AnimationClip>> animationClips() const override;
     // Built on the first call.
-    const AnimatorGraphIndex& Index() const;
+    const AnimatorGraphIndex& Index() const { return index_ ? *index_ : BuildIndex(); }
 
   private:
+    const AnimatorGraphIndex& BuildIndex() const;
     mutable std::unique_ptr<AnimatorGraphIndex> index_;
 };
 
