@@ -15,15 +15,6 @@ using Type = AnimatorControllerParameterType;
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-int32_t Animator::StringToHash(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a: stable across runs and worlds
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int32_t>(h);
-}
-
 void Animator::Warn(const std::string& text) const {
     if (logWarnings) Engine::Debug::LogWarning("[Animator] " + text, this);
 }
@@ -40,10 +31,12 @@ void Animator::Rebind() {
     layers_.clear();
     const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
     if (!graph) return;
-    for (const auto& p : graph->parameters) {
+    const AnimatorGraphIndex& index = graph->Index();
+    for (size_t pi = 0; pi < graph->parameters.size(); ++pi) {
+        const auto& p = graph->parameters[pi];
         Param q;
         q.def = p;
-        q.hash = StringToHash(p.name);
+        q.hash = index.parameterHashes[pi];
         q.f = p.defaultFloat;
         q.i = p.defaultInt;
         q.b = p.defaultBool;
@@ -53,7 +46,7 @@ void Animator::Rebind() {
         const auto& gl = graph->layers[li];
         Layer l;
         l.weight = li == 0 ? 1.0f : gl.defaultWeight;
-        l.state = gl.defaultState.empty() ? (gl.states.empty() ? -1 : 0) : gl.FindState(StringToHash(gl.defaultState));
+        l.state = index.layers[li].defaultState;
         for (const auto& s : gl.states) {
             std::vector<std::unique_ptr<StateMachineBehaviour>> own;
             for (const auto& make : s.behaviours) own.push_back(make());
@@ -123,9 +116,21 @@ const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
     return &graph->layers[static_cast<size_t>(layer)];
 }
 
+const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
+    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    if (!graph || layer < 0) return nullptr;
+    const AnimatorGraphIndex& index = graph->Index();
+    return layer < static_cast<int32_t>(index.layers.size()) ? &index.layers[static_cast<size_t>(layer)]
+                                                             : nullptr;
+}
+
+int32_t Animator::FindState(int32_t layer, int32_t stateHash) const {
+    const auto* il = IndexLayer(layer);
+    return il ? il->FindState(stateHash) : -1;
+}
+
 bool Animator::HasState(int32_t layer, int32_t stateHash) const {
-    const auto* gl = GraphLayer(layer);
-    return gl && gl->FindState(stateHash) >= 0;
+    return FindState(layer, stateHash) >= 0;
 }
 
 void Animator::Play(std::string_view stateName, int32_t layer, std::optional<float> normalizedTime) {
@@ -145,7 +150,8 @@ void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> norma
         Warn("state could not be found (hash " + std::to_string(stateHash) + ")");
         return;
     }
-    layers_[static_cast<size_t>(layer)].pendingPlay = std::make_pair(GraphLayer(layer)->FindState(stateHash), normalizedTime);
+    layers_[static_cast<size_t>(layer)].pendingPlay =
+        std::make_pair(FindState(layer, stateHash), normalizedTime);
 }
 
 int32_t Animator::GetLayerIndex(std::string_view name) const {
@@ -175,35 +181,56 @@ std::shared_ptr<AnimationClip> Animator::CurrentClip(int32_t layer) const {
     return controller_->Resolve(gl->states[static_cast<size_t>(s)].motion);
 }
 
+const AnimationClip* Animator::PlayingClip(int32_t layer) const {
+    const auto* gl = GraphLayer(layer);
+    if (!gl || layer >= layerCount()) return nullptr;
+    const int32_t s = layers_[static_cast<size_t>(layer)].state;
+    if (s < 0) return nullptr;
+    const auto& motion = gl->states[static_cast<size_t>(s)].motion;
+    // No controller plays a clip for a state without one.
+    return motion ? controller_->Resolve(motion).get() : nullptr;
+}
+
 float Animator::StateLength(int32_t layer) const {
-    auto clip = CurrentClip(layer);
+    const AnimationClip* clip = PlayingClip(layer);
     // A state without a clip lasts one second.
     return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
+}
+
+float Animator::SpeedMultiplier(int32_t layer) const {
+    const auto* il = IndexLayer(layer);
+    const int32_t s = layers_[static_cast<size_t>(layer)].state;
+    if (!il || s < 0) return 1.0f;
+    const int32_t p = il->states[static_cast<size_t>(s)].speedParameter;
+    if (p == AnimatorGraphIndex::kNoSpeedParameter) return 1.0f;
+    if (p < 0 || p >= parameterCount()) return 0.0f;
+    const Param& q = params_[static_cast<size_t>(p)];
+    return q.def.type == Type::Float ? q.f : 0.0f;
 }
 
 float Animator::StateSpeed(int32_t layer) const {
     const auto* gl = GraphLayer(layer);
     const int32_t s = layers_[static_cast<size_t>(layer)].state;
     if (!gl || s < 0) return 0.0f;
-    const auto& st = gl->states[static_cast<size_t>(s)];
-    const float multiplier = st.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(st.speedParameter));
-    return st.speed * multiplier * speed;
+    return gl->states[static_cast<size_t>(s)].speed * SpeedMultiplier(layer) * speed;
 }
 
 AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
     AnimatorStateInfo info;
     const auto* gl = GraphLayer(layer);
-    if (!gl || layer >= layerCount()) return info;
+    const auto* il = IndexLayer(layer);
+    if (!gl || !il || layer >= layerCount()) return info;
     const Layer& l = layers_[static_cast<size_t>(layer)];
     if (l.state < 0) return info;
     const auto& st = gl->states[static_cast<size_t>(l.state)];
-    info.shortNameHash = StringToHash(st.name);
-    info.fullPathHash = StringToHash(gl->name + "." + st.name);
+    const auto& is = il->states[static_cast<size_t>(l.state)];
+    info.shortNameHash = is.shortNameHash;
+    info.fullPathHash = is.fullPathHash;
     info.length = StateLength(layer);
     info.normalizedTime = NormalizedTime(layer);
     info.speed = st.speed;
-    info.speedMultiplier = st.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(st.speedParameter));
-    auto clip = CurrentClip(layer);
+    info.speedMultiplier = SpeedMultiplier(layer);
+    const AnimationClip* clip = PlayingClip(layer);
     info.loop = clip && clip->isLooping();
     return info;
 }
@@ -214,12 +241,15 @@ float Animator::NormalizedTime(int32_t layer) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const { return InfoFor(layer); }
 
-bool Animator::ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const {
+bool Animator::ConditionsHold(const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
+                              int32_t layer) const {
     if (t.conditions.empty() && !t.hasExitTime) return false;
     if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) return false;
-    for (const auto& c : t.conditions) {
-        const Param* p = FindParam(StringToHash(c.parameter));
-        if (!p) return false;
+    for (size_t ci = 0; ci < t.conditions.size(); ++ci) {
+        const auto& c = t.conditions[ci];
+        const int32_t pi = indexed.conditionParameters[ci];
+        if (pi < 0 || pi >= parameterCount()) return false;
+        const Param* p = &params_[static_cast<size_t>(pi)];
         const float v = p->def.type == Type::Int ? static_cast<float>(p->i) : p->f;
         bool ok = false;
         switch (c.mode) {
@@ -235,38 +265,45 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t, int32_t layer) c
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
-    for (const auto& c : t.conditions) {
-        for (auto& p : params_) {
-            if (p.def.type == Type::Trigger && p.def.name == c.parameter) p.b = false;
-        }
+void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
+    for (const int32_t pi : indexed.triggers) {
+        if (pi >= 0 && pi < parameterCount()) params_[static_cast<size_t>(pi)].b = false;
     }
 }
 
 bool Animator::TryTransitions(int32_t layer) {
     const auto* gl = GraphLayer(layer);
+    const auto* il = IndexLayer(layer);
     Layer& l = layers_[static_cast<size_t>(layer)];
-    if (!gl || l.state < 0) return false;
-    auto take = [&](const AnimatorStateTransition& t, bool fromAny) {
-        const int32_t dest = gl->FindState(StringToHash(t.destination));
+    if (!gl || !il || l.state < 0) return false;
+    auto take = [&](const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
+                    bool fromAny) {
+        const int32_t dest = indexed.destination;
         if (dest < 0 || (fromAny && dest == l.state && !t.canTransitionToSelf)) return false;
-        if (!ConditionsHold(t, layer)) return false;
-        ConsumeTriggers(t);
+        if (!ConditionsHold(t, indexed, layer)) return false;
+        ConsumeTriggers(indexed);
+        // Leaving runs state behaviours, which may replace the controller and its graph.
+        const float offset = t.offset;
         Exit(layer);
-        Enter(layer, dest, t.offset);
+        Enter(layer, dest, offset);
         return true;
     };
-    for (const auto& t : gl->anyStateTransitions) {
-        if (take(t, true)) return true;
+    for (size_t i = 0; i < gl->anyStateTransitions.size(); ++i) {
+        if (take(gl->anyStateTransitions[i], il->anyState[i], true)) return true;
     }
-    const auto transitions = gl->states[static_cast<size_t>(l.state)].transitions;  // a copy: entering may not change it, but stay safe
-    for (const auto& t : transitions) {
-        if (take(t, false)) return true;
+    const auto& transitions = gl->states[static_cast<size_t>(l.state)].transitions;
+    const auto& indexed = il->states[static_cast<size_t>(l.state)].transitions;
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        if (take(transitions[i], indexed[i], false)) return true;
     }
     return false;
 }
 
 void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
+    // Out of range only when a state behaviour replaced the controller on the way out.
+    if (layer >= layerCount() || state < 0 ||
+        static_cast<size_t>(state) >= layers_[static_cast<size_t>(layer)].behaviours.size())
+        return;
     Layer& l = layers_[static_cast<size_t>(layer)];
     l.state = state;
     l.entered = true;
@@ -297,17 +334,19 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
 }
 
 void Animator::FireEvents(int32_t layer, double from, double to, bool includeStart) {
-    auto clip = CurrentClip(layer);
-    if (!clip || clip->events().empty() || clip->length() <= 0.0f || to < from) return;
     if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
-    const double len = clip->length();
+    const AnimationClip* playing = PlayingClip(layer);
+    if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
+    const double len = playing->length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
-    const int64_t firstPass = clip->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
-    const int64_t lastPass = clip->isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000) : 0;
+    const int64_t firstPass = playing->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
+    const int64_t lastPass =
+        playing->isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000)
+                             : 0;
     // Most frames pass no event: only a frame that delivers one pays for the copy below.
     bool any = false;
     for (int64_t pass = firstPass; pass <= lastPass && !any; ++pass) {
-        for (const auto& e : clip->events()) {
+        for (const auto& e : playing->events()) {
             if (due(double(pass) * len + e.time)) {
                 any = true;
                 break;
@@ -315,7 +354,9 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
         }
     }
     if (!any) return;
-    const auto events = clip->events();  // a receiver may add events to the clip
+    // Held for the delivery: a receiver may replace the overrides or add events to the clip.
+    const std::shared_ptr<AnimationClip> clip = CurrentClip(layer);
+    const auto events = clip->events();
     const uint64_t epoch = epoch_;
     for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
         for (const auto& e : events) {

@@ -22,7 +22,14 @@ public:
     Animator();
     ~Animator() override;
 
-    static int32_t StringToHash(std::string_view name);
+    static constexpr int32_t StringToHash(std::string_view name) {
+        uint32_t h = 2166136261u;  // FNV-1a: stable across runs and worlds
+        for (char c : name) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 16777619u;
+        }
+        return static_cast<int32_t>(h);
+    }
 
     std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController() const { return controller_; }
     // Parameters take their defaults and every layer goes to its default state.
@@ -96,13 +103,19 @@ private:
     const Param* FindParam(int32_t id) const;
     void Rebind();
     const AnimatorControllerLayer* GraphLayer(int32_t layer) const;
+    const AnimatorGraphIndex::Layer* IndexLayer(int32_t layer) const;
+    int32_t FindState(int32_t layer, int32_t stateHash) const;
+    // The clip the layer's current state plays, held by the controller or the graph.
+    const AnimationClip* PlayingClip(int32_t layer) const;
     float StateLength(int32_t layer) const;
+    float SpeedMultiplier(int32_t layer) const;
     float StateSpeed(int32_t layer) const;
     AnimatorStateInfo InfoFor(int32_t layer) const;
     // The current state's time in lengths of its clip, as its state info gives it.
     float NormalizedTime(int32_t layer) const;
-    bool ConditionsHold(const AnimatorStateTransition& t, int32_t layer) const;
-    void ConsumeTriggers(const AnimatorStateTransition& t);
+    bool ConditionsHold(const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
+                        int32_t layer) const;
+    void ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed);
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);

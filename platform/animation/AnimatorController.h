@@ -55,10 +55,39 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorState> states;
     std::string defaultState;     // the first state when empty
     std::vector<AnimatorStateTransition> anyStateTransitions;
+    // The first state of that name hash, or -1 (hashes every name: for reading and checking a graph).
     int32_t FindState(int32_t nameHash) const;
 };
 
+// What the state machine reads every frame, derived from a graph once: name hashes, and the
+// states and parameters that names lead to as positions (-1: none). It mirrors the graph's layers,
+// states and transitions one to one.
+struct AnimatorGraphIndex {
+    static constexpr int32_t kNoSpeedParameter = -1;
+    static constexpr int32_t kMissingSpeedParameter = -2;  // named, but no float parameter has the name
+    struct Transition {
+        int32_t destination = -1;                  // the first state of the destination's name hash
+        std::vector<int32_t> conditionParameters;  // per condition: the first parameter of its name hash
+        std::vector<int32_t> triggers;             // trigger parameters its conditions name, reset when taken
+    };
+    struct State {
+        int32_t shortNameHash = 0;
+        int32_t fullPathHash = 0;
+        int32_t speedParameter = kNoSpeedParameter;
+        std::vector<Transition> transitions;
+    };
+    struct Layer {
+        int32_t defaultState = -1;
+        std::vector<State> states;
+        std::vector<Transition> anyState;
+        int32_t FindState(int32_t nameHash) const;
+    };
+    std::vector<int32_t> parameterHashes;
+    std::vector<Layer> layers;
+};
+
 // A state machine graph: parameters and layers of states with clips, transitions and behaviours.
+// A graph is complete before an animator first plays it: its index is built then and kept.
 class AnimatorController : public RuntimeAnimatorController {
 public:
     std::vector<AnimatorControllerParameter> parameters;
@@ -71,6 +100,12 @@ public:
 
     const AnimatorController* Graph() const override { return this; }
     std::vector<std::shared_ptr<AnimationClip>> animationClips() const override;
+    // Built on the first call.
+    const AnimatorGraphIndex& Index() const { return index_ ? *index_ : BuildIndex(); }
+
+  private:
+    const AnimatorGraphIndex& BuildIndex() const;
+    mutable std::unique_ptr<AnimatorGraphIndex> index_;
 };
 
 }  // namespace Animation

@@ -149,6 +149,7 @@ std::shared_ptr<AnimatorController> ReadGraph(const Json& doc, const std::string
         for (const auto& t : layer.anyStateTransitions)
             if (!known(t.destination)) Bad("a transition leads to unknown state '" + t.destination + "'");
     }
+    graph->Index();  // once, at load: every animator of the world plays from it
     return graph;
 }
 

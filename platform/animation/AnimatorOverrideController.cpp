@@ -34,7 +34,8 @@ void AnimatorOverrideController::Set(const std::string& baseClipName, std::share
     }
 }
 
-std::shared_ptr<AnimationClip> AnimatorOverrideController::Resolve(const std::shared_ptr<AnimationClip>& clip) const {
+const std::shared_ptr<AnimationClip>& AnimatorOverrideController::Resolve(
+    const std::shared_ptr<AnimationClip>& clip) const {
     for (const auto& [base, over] : overrides_) {
         if (base == clip && over) return over;
     }

@@ -29,7 +29,7 @@ public:
     void Set(const std::string& baseClipName, std::shared_ptr<AnimationClip> clip);
 
     const AnimatorController* Graph() const override { return base_.get(); }
-    std::shared_ptr<AnimationClip> Resolve(const std::shared_ptr<AnimationClip>& clip) const override;
+    const std::shared_ptr<AnimationClip>& Resolve(const std::shared_ptr<AnimationClip>& clip) const override;
     std::vector<std::shared_ptr<AnimationClip>> animationClips() const override;
 
 private:

@@ -14,8 +14,10 @@ public:
     virtual ~RuntimeAnimatorController() = default;
     std::string name;
     virtual const AnimatorController* Graph() const = 0;
-    // The clip to play for a state's own clip.
-    virtual std::shared_ptr<AnimationClip> Resolve(const std::shared_ptr<AnimationClip>& clip) const { return clip; }
+    // The clip to play for a state's own clip (the argument itself when it plays as it is).
+    virtual const std::shared_ptr<AnimationClip>& Resolve(const std::shared_ptr<AnimationClip>& clip) const {
+        return clip;
+    }
     virtual std::vector<std::shared_ptr<AnimationClip>> animationClips() const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -42,6 +43,24 @@ constexpr const char* kShootClip = "ShootUpLayer";
 constexpr const char* kAlternativeShootClip = "ShootAlternativeUpLayer";
 constexpr const char* kAbilityShootClip = "AbilityShootUpLayer";
 constexpr float kShootEndedShare = 0.8f;
+
+// The parameters written every frame, by their hashes (the names stay for the animator's warnings).
+struct Parameter {
+    std::string_view name;
+    int32_t id;
+};
+constexpr Parameter Named(std::string_view name) {
+    return {name, Animation::Animator::StringToHash(name)};
+}
+namespace param {
+constexpr Parameter State = Named("State");
+constexpr Parameter MoveSpeedMultiplier = Named("MoveSpeedMultiplier");
+constexpr Parameter ShootSpeedMultiplier = Named("ShootSpeedMultiplier");
+constexpr Parameter AbilityShootSpeedMultiplier = Named("AbilityShootSpeedMultiplier");
+constexpr Parameter PreWalkSpeed = Named("PreWalkSpeed");
+constexpr Parameter ActivateAbility = Named("ActivateAbility");
+constexpr Parameter DeactivateAbility = Named("DeactivateAbility");
+}  // namespace param
 
 bool HasEvent(const Animation::AnimationClip& clip, const std::string& name) {
     for (const auto& e : clip.events())
@@ -130,59 +149,68 @@ float PlayerAnimationController::AbilityShootAnimationLength() {
     return abilityShootLength_;
 }
 
-void PlayerAnimationController::WriteState(int32_t state, bool remember) {
-    animator->SetInteger("State", state);
+void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
+    a.SetInteger(param::State.id, state, param::State.name);
     if (remember) remembered_ = state;
 }
 
 void PlayerAnimationController::LateUpdate() {
-    if (!animator || !entity) return;
-    const float yaw = entity->transform()->eulerAngles().y;
+    // Nothing below destroys either, so one look-up each serves the frame.
+    Animation::Animator* a = animator.Get();
+    PlayerBaseEntity* e = entity.Get();
+    if (!a || !e) return;
+    const float yaw = e->transform()->eulerAngles().y;
     const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
     lastYaw_ = yaw;
     haveYaw_ = true;
     if (lockInIdle_) {
         if (!idleForced_) {
             idleForced_ = true;
-            animator->SetInteger("State", Idle);
+            a->SetInteger(param::State.id, Idle, param::State.name);
         }
         return;
     }
-    const bool own = entity->IsLocalPlayer();
-    PlayerController* controller = own ? entity->GetComponent<PlayerController>() : nullptr;
+    const bool own = e->IsLocalPlayer();
+    if (own && !controller_) controller_ = e->GetComponent<PlayerController>();
+    PlayerController* controller = own ? controller_.Get() : nullptr;
     const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
-    if (entity->IsKilled()) {
-        animator->SetBool("ActivateAbility", false);
-        if (ability && ability->haveDeactivateAbilityAnimation) animator->SetBool("DeactivateAbility", false);
-        WriteState(Dead, true);
-    } else if (entity->IsShooting()) {
-        WriteState(Shooting, true);
-    } else if (own ? entity->IsMoving() : entity->MovingFlag()) {
+    if (e->IsKilled()) {
+        a->SetBool(param::ActivateAbility.id, false, param::ActivateAbility.name);
+        if (ability && ability->haveDeactivateAbilityAnimation)
+            a->SetBool(param::DeactivateAbility.id, false, param::DeactivateAbility.name);
+        WriteState(*a, Dead, true);
+    } else if (e->IsShooting()) {
+        WriteState(*a, Shooting, true);
+    } else if (own ? e->IsMoving() : e->MovingFlag()) {
         // Turning sharply from idle plays the turning states until the body runs at full speed.
         if (own && remembered_ == Idle && std::abs(yawChange) > kTurnThreshold) {
-            if (controller && controller->CurrentSpeed() == entity->MoveSpeed()) {
-                WriteState(Moving, true);
+            if (controller && controller->CurrentSpeed() == e->MoveSpeed()) {
+                WriteState(*a, Moving, true);
             } else {
-                WriteState(yawChange > 0 ? TurnPositive : TurnNegative, false);
+                WriteState(*a, yawChange > 0 ? TurnPositive : TurnNegative, false);
             }
         } else {
-            WriteState(Moving, false);
+            WriteState(*a, Moving, false);
         }
     } else {
-        WriteState(Idle, true);
+        WriteState(*a, Idle, true);
     }
     float speed;
     if (own) {
         speed = controller ? controller->CurrentSpeed() : 0.0f;
     } else {
-        const float moved = glm::length(entity->FrameDisplacement());
-        speed = moved >= entity->MoveSpeed() * Engine::Time::deltaTime() ? entity->MoveSpeed()
-                                                                         : entity->WalkSpeed();
+        const float moved = glm::length(e->FrameDisplacement());
+        const float moveSpeed = e->MoveSpeed();
+        speed = moved >= moveSpeed * Engine::Time::deltaTime() ? moveSpeed : e->WalkSpeed();
     }
-    animator->SetFloat("MoveSpeedMultiplier", moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit);
-    animator->SetFloat("ShootSpeedMultiplier", ShootAnimationLength() * entity->FireRate());
-    animator->SetFloat("AbilityShootSpeedMultiplier", AbilityShootAnimationLength() * entity->FireRate());
-    animator->SetFloat("PreWalkSpeed", entity->MovingFlag() ? kPreWalkSpeed : 0.0f);
+    const float fireRate = e->FireRate();
+    a->SetFloat(param::MoveSpeedMultiplier.id, moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit,
+                param::MoveSpeedMultiplier.name);
+    a->SetFloat(param::ShootSpeedMultiplier.id, ShootAnimationLength() * fireRate,
+                param::ShootSpeedMultiplier.name);
+    a->SetFloat(param::AbilityShootSpeedMultiplier.id, AbilityShootAnimationLength() * fireRate,
+                param::AbilityShootSpeedMultiplier.name);
+    a->SetFloat(param::PreWalkSpeed.id, e->MovingFlag() ? kPreWalkSpeed : 0.0f, param::PreWalkSpeed.name);
 }
 
 void PlayerAnimationController::OnShootEvent() {

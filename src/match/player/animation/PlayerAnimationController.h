@@ -20,6 +20,7 @@ class Animator;
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
+class PlayerController;
 class PlayerNetworkController;
 
 // Which attack a shot plays next.
@@ -99,7 +100,7 @@ class PlayerAnimationController : public Engine::Behaviour {
     // The override clip of that base clip's name, or its length (-1 when not found).
     float ClipLength(const std::string& baseName);
     void SetAbilityLayers(bool on);
-    void WriteState(int32_t state, bool remember);
+    void WriteState(Animation::Animator& a, int32_t state, bool remember);
 
     int32_t remembered_ = -1;
     bool abilityLayersReady_ = false;
@@ -114,6 +115,7 @@ class PlayerAnimationController : public Engine::Behaviour {
     bool haveYaw_ = false;
     bool subscribedKills_ = false;
     Engine::Ref<PlayerNetworkController> abilityStateSource_;
+    Engine::Ref<PlayerController> controller_;  // the own player's, found once
 };
 
 }  // namespace Quillory::Match
