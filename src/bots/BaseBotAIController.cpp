@@ -361,7 +361,8 @@ Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float de
 // Targets ------------------------------------------------------------------------------------------
 
 void BaseBotAIController::SetTarget(ITargetable* target) {
-    target_ = target;
+    // The live target it already holds keeps its handle: a new one casts the interface to its object.
+    if (!target || target != target_.Get()) target_ = target;
     if (target) {
         auto* damageable = target->Damageable();
         if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr)
@@ -388,7 +389,7 @@ void BaseBotAIController::SetSecondaryTarget(ITargetable* target) {
             return;
         }
     }
-    secondaryTarget_ = target;
+    if (!target || target != secondaryTarget_.Get()) secondaryTarget_ = target;
 }
 
 void BaseBotAIController::ClearSecondaryTarget() {

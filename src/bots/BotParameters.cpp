@@ -134,12 +134,18 @@ float BotParameters::RandomDodgeDistance() {
     return BotRandom::Range(CommonSettings().minDodjeDistance, CommonSettings().maxDodjeDistance);
 }
 
+PlayerBaseEntity* BotParameters::PlayerOf(ITargetable* unit) {
+    CombatConstructionSystem::IDamageable* d = unit ? unit->Damageable() : nullptr;
+    PlayerBaseEntity* p = d ? d->PlayerEntity() : nullptr;
+    return p && static_cast<ITargetable*>(p) == unit ? p : nullptr;
+}
+
 BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit) const {
     UnitFacts f;
     if (!unit) return f;
     if (links.factsOf) return links.factsOf(unit);
     f.exists = true;
-    if (auto* p = dynamic_cast<PlayerBaseEntity*>(unit)) {
+    if (auto* p = PlayerOf(unit)) {
         f.isPlayer = true;
         f.isBot = p->IsBot();
         f.health = p->CurrentHealth();
@@ -185,7 +191,7 @@ bool BotParameters::IsWithinSqr(glm::vec3 point, float sqrDistance) const {
 float BotParameters::HealthOf(ITargetable* unit) const {
     if (!unit) return UnitFacts{}.health;
     if (links.factsOf) return links.factsOf(unit).health;
-    if (auto* p = dynamic_cast<PlayerBaseEntity*>(unit)) return p->CurrentHealth();
+    if (auto* p = PlayerOf(unit)) return p->CurrentHealth();
     auto* d = unit->Damageable();
     return d ? d->Parameters().currentHealth() : UnitFacts{}.health;
 }
@@ -193,7 +199,7 @@ float BotParameters::HealthOf(ITargetable* unit) const {
 bool BotParameters::IsPlayer(ITargetable* unit) const {
     if (!unit) return false;
     if (links.factsOf) return links.factsOf(unit).isPlayer;
-    return dynamic_cast<PlayerBaseEntity*>(unit) != nullptr;
+    return PlayerOf(unit) != nullptr;
 }
 
 float BotParameters::MyDps() const {

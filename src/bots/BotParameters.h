@@ -15,6 +15,7 @@
 
 namespace Quillory::Match {
 class ITargetable;
+class PlayerBaseEntity;
 }
 
 namespace BotAI {
@@ -27,6 +28,7 @@ class BotParameters {
   public:
     using PickableType = Quillory::Match::PickableType;
     using ITargetable = Quillory::Match::ITargetable;
+    using PlayerBaseEntity = Quillory::Match::PlayerBaseEntity;
     using GameMode = Quillory::Match::GameMode;
     using LevelSettingsType = BotAISettings::BaseAILevelSettings;
 
@@ -120,6 +122,9 @@ class BotParameters {
         });
     }
     static bool PercentCheck(int32_t percent);
+    // The player a target is, or null: what a cast to the player answers, read from the target's
+    // damageable (a player is its own, and only a player's names a player) without the cross-cast.
+    static PlayerBaseEntity* PlayerOf(ITargetable* unit);
 
     UnitFacts Facts(ITargetable* unit) const;
     UnitFacts Me() const;

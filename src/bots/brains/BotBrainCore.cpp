@@ -224,7 +224,7 @@ void BotBrainCore::StopMoving() {
 bool BotBrainCore::NeedsZoneEscape() const {
     const BattleRoyaleBotAIController* c = RoyaleController();
     if (!def_.zoneEscape || !c || c->AttackAnimationPlaying) return false;
-    if (dynamic_cast<PlayerBaseEntity*>(c->Target())) return c->NearZoneEdge();
+    if (BotParameters::PlayerOf(c->Target())) return c->NearZoneEdge();
     if (Ask<Quillory::Match::IMatchZone>().ZonePastFirstStage() || NoMobSpawnPointsLeft()) return c->NearZoneEdge();
     return c->ZoneReact();
 }
@@ -573,7 +573,7 @@ bool BotBrainCore::TargetCanBeFinished() const {
 void BotBrainCore::OnPickableSpawned(Engine::Component* item) {
     BattleRoyaleBotAIController* c = RoyaleController();
     if (!def_.pickableHunting || !c || !item) return;
-    if (state_ != def_.skirmish && !dynamic_cast<PlayerBaseEntity*>(c->Target()) && !Wants(item)) return;
+    if (state_ != def_.skirmish && !BotParameters::PlayerOf(c->Target()) && !Wants(item)) return;
     if (!current_ || !current_->WantsPickable(item)) return;
     goingForPickable_ = true;
     targetPickable_ = item;
