@@ -313,6 +313,10 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
     // The bodies on each transform, by the transform's object slot.
     std::vector<std::vector<ColliderBody*>> bySlot;
+    // Kept between queries and steps so that neither allocates once they have grown.
+    std::vector<ColliderBody*> due;
+    std::vector<uint64_t> moved;
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
     ~Impl() {
         for (auto& b : bodies) {
@@ -444,7 +448,8 @@ void PhysicsWorld::SyncTransforms() {
     // Only bodies whose transform changed since their placement can move; placed in the order of
     // the body list, as a walk over all of them would.
     if (!changes->Any()) return;
-    std::vector<ColliderBody*> due;
+    std::vector<ColliderBody*>& due = impl_->due;
+    due.clear();
     changes->Take([&](size_t slot) {
         if (slot < impl_->bySlot.size()) due.insert(due.end(), impl_->bySlot[slot].begin(), impl_->bySlot[slot].end());
     });
@@ -458,13 +463,16 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    std::vector<uint64_t> moved;
+    std::vector<uint64_t>& moved = impl_->moved;
+    moved.clear();
     for (auto& b : impl_->bodies) {
         if (!still(b.get())) moved.push_back(b->seq);
     }
     std::sort(moved.begin(), moved.end());
     const auto isMoved = [&moved](uint64_t seq) { return std::binary_search(moved.begin(), moved.end(), seq); };
-    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> found;
+    // The pairs found, in key order, each once (as first found).
+    auto& found = impl_->found;
+    found.clear();
     Filter all;
     Filter triggers;
     triggers.onlyTriggers = true;
@@ -476,9 +484,12 @@ void PhysicsWorld::Simulate() {
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            found.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
         }
     }
+    std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                found.end());
     for (auto& b : impl_->bodies) {
         b->moved = false;
         b->wasTrigger = b->collider->isTrigger();
@@ -508,6 +519,7 @@ void PhysicsWorld::Simulate() {
             ++f;
         }
     }
+    found.clear();
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets;
     auto raise = [&targets](std::vector<TriggerPair>& list, TriggerPhase phase) {
