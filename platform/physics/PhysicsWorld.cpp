@@ -299,12 +299,22 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     return info;
 }
+
+// The library's broadphase also keeps a cache of overlapping pairs for its own simulation step,
+// searched again on every move. Nothing here runs that step: queries and the trigger pass walk the
+// tree themselves, so moves only update the tree (which is the same either way, and with it the
+// order every query visits bodies in).
+std::unique_ptr<btDbvtBroadphase> TreeOnlyBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->m_deferedcollide = true;
+    return broadphase;
+}
 }  // namespace
 
 struct PhysicsWorld::Impl {
     std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+    std::unique_ptr<btDbvtBroadphase> broadphase = TreeOnlyBroadphase();
     std::unique_ptr<btCollisionWorld> world =
         std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), config.get());
     std::vector<std::unique_ptr<ColliderBody>> bodies;
