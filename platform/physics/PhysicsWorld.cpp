@@ -254,10 +254,11 @@ struct DeliveryTarget {
     ITriggerReceiver* receiver;
 };
 
-void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
+// False when it called no receiver (and so ran no game code).
+bool Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
              std::vector<DeliveryTarget>& targets) {
     Engine::GameObject* go = self->gameObject();
-    if (!go->activeInHierarchy()) return;
+    if (!go->activeInHierarchy()) return false;
     targets.clear();
     const auto& components = go->components();
     if (selfBody) {
@@ -267,7 +268,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
             if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
         }
     }
-    if (targets.empty()) return;
+    if (targets.empty()) return false;
     // Held aside during the calls, so that a delivery made from a receiver cannot reuse it.
     std::vector<DeliveryTarget> calls = std::move(targets);
     Engine::Ref<Collider> otherRef(other);
@@ -285,6 +286,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
         }
     }
     targets = std::move(calls);
+    return true;
 }
 
 }  // namespace
@@ -536,9 +538,12 @@ void PhysicsWorld::Simulate() {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (a && b) Deliver(a, a->body_, b, phase, targets);
-            a = p.a.Get();
-            b = p.b.Get();
+            if (!a || !b) continue;
+            // Receivers may destroy either side: look both up again after any ran.
+            if (Deliver(a, a->body_, b, phase, targets)) {
+                a = p.a.Get();
+                b = p.b.Get();
+            }
             if (a && b) Deliver(b, b->body_, a, phase, targets);
         }
     };
