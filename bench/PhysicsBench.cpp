@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 // A frame of a match-sized scene: 50 capsules on a floor moving a little, then 100 ray casts.
@@ -40,4 +41,35 @@ void BM_FiftyCapsulesHundredRays(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_FiftyCapsulesHundredRays);
+
+// The fixed step's trigger pass of a match-sized scene: 50 capsules walking back and forth over a
+// field of 40 box triggers (grass patches), each step some pairs entering, staying and exiting.
+void BM_TriggerPassFiftyMovers(benchmark::State& state) {
+    Engine::World world;
+    Engine::World::Scope scope(world);
+    world.Log().console = false;
+    for (int i = 0; i < 40; ++i) {
+        auto* patch = Engine::GameObject::Create("Patch")->AddComponent<Engine::BoxCollider>();
+        patch->transform()->SetPosition({static_cast<float>(i % 8) * 5 - 18, 0.5f, static_cast<float>(i / 8) * 4 - 8});
+        patch->SetSize({3, 1, 2});
+        patch->SetIsTrigger(true);
+    }
+    std::vector<Engine::Transform*> units;
+    for (int i = 0; i < 50; ++i) {
+        auto* go = Engine::GameObject::Create("Unit");
+        go->transform()->SetPosition({static_cast<float>(i % 10) * 4 - 18, 1, static_cast<float>(i / 10) * 4 - 8});
+        go->AddComponent<Engine::CapsuleCollider>();
+        units.push_back(go->transform());
+    }
+    Engine::PhysicsWorld::Current();  // hooks the pass into the fixed step
+    int64_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        const float step = (frame / 40) % 2 == 0 ? 0.1f : -0.1f;
+        for (auto* t : units) t->SetPosition(t->position() + glm::vec3(step, 0, 0));
+        world.Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TriggerPassFiftyMovers);
 }  // namespace

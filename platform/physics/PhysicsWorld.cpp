@@ -254,10 +254,11 @@ struct DeliveryTarget {
     ITriggerReceiver* receiver;
 };
 
-void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
+// False when it called no receiver (and so ran no game code).
+bool Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
              std::vector<DeliveryTarget>& targets) {
     Engine::GameObject* go = self->gameObject();
-    if (!go->activeInHierarchy()) return;
+    if (!go->activeInHierarchy()) return false;
     targets.clear();
     const auto& components = go->components();
     if (selfBody) {
@@ -267,7 +268,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
             if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
         }
     }
-    if (targets.empty()) return;
+    if (targets.empty()) return false;
     // Held aside during the calls, so that a delivery made from a receiver cannot reuse it.
     std::vector<DeliveryTarget> calls = std::move(targets);
     Engine::Ref<Collider> otherRef(other);
@@ -285,6 +286,7 @@ void Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
         }
     }
     targets = std::move(calls);
+    return true;
 }
 
 }  // namespace
@@ -299,12 +301,22 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     return info;
 }
+
+// The library's broadphase also keeps a cache of overlapping pairs for its own simulation step,
+// searched again on every move. Nothing here runs that step: queries and the trigger pass walk the
+// tree themselves, so moves only update the tree (which is the same either way, and with it the
+// order every query visits bodies in).
+std::unique_ptr<btDbvtBroadphase> TreeOnlyBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->m_deferedcollide = true;
+    return broadphase;
+}
 }  // namespace
 
 struct PhysicsWorld::Impl {
     std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+    std::unique_ptr<btDbvtBroadphase> broadphase = TreeOnlyBroadphase();
     std::unique_ptr<btCollisionWorld> world =
         std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), config.get());
     std::vector<std::unique_ptr<ColliderBody>> bodies;
@@ -313,6 +325,10 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
     // The bodies on each transform, by the transform's object slot.
     std::vector<std::vector<ColliderBody*>> bySlot;
+    // Kept between queries and steps so that neither allocates once they have grown.
+    std::vector<ColliderBody*> due;
+    std::vector<uint64_t> moved;
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
     ~Impl() {
         for (auto& b : bodies) {
@@ -444,7 +460,8 @@ void PhysicsWorld::SyncTransforms() {
     // Only bodies whose transform changed since their placement can move; placed in the order of
     // the body list, as a walk over all of them would.
     if (!changes->Any()) return;
-    std::vector<ColliderBody*> due;
+    std::vector<ColliderBody*>& due = impl_->due;
+    due.clear();
     changes->Take([&](size_t slot) {
         if (slot < impl_->bySlot.size()) due.insert(due.end(), impl_->bySlot[slot].begin(), impl_->bySlot[slot].end());
     });
@@ -458,13 +475,16 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    std::vector<uint64_t> moved;
+    std::vector<uint64_t>& moved = impl_->moved;
+    moved.clear();
     for (auto& b : impl_->bodies) {
         if (!still(b.get())) moved.push_back(b->seq);
     }
     std::sort(moved.begin(), moved.end());
     const auto isMoved = [&moved](uint64_t seq) { return std::binary_search(moved.begin(), moved.end(), seq); };
-    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> found;
+    // The pairs found, in key order, each once (as first found).
+    auto& found = impl_->found;
+    found.clear();
     Filter all;
     Filter triggers;
     triggers.onlyTriggers = true;
@@ -476,9 +496,12 @@ void PhysicsWorld::Simulate() {
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            found.emplace(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
         }
     }
+    std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                found.end());
     for (auto& b : impl_->bodies) {
         b->moved = false;
         b->wasTrigger = b->collider->isTrigger();
@@ -508,15 +531,19 @@ void PhysicsWorld::Simulate() {
             ++f;
         }
     }
+    found.clear();
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets;
     auto raise = [&targets](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (a && b) Deliver(a, a->body_, b, phase, targets);
-            a = p.a.Get();
-            b = p.b.Get();
+            if (!a || !b) continue;
+            // Receivers may destroy either side: look both up again after any ran.
+            if (Deliver(a, a->body_, b, phase, targets)) {
+                a = p.a.Get();
+                b = p.b.Get();
+            }
             if (a && b) Deliver(b, b->body_, a, phase, targets);
         }
     };
