@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/JsonText.h"
+#include "platform/engine/SharedComponentTypes.h"
 
 namespace Engine {
 
@@ -171,7 +172,7 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
         if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
             for (const auto& cj : *comps) {
                 const std::string type = cj.value("type", std::string());
-                const auto* entry = world_.Registry().Find(type);
+                const auto* entry = SharedComponentTypes::Find(world_, type);
                 if (!entry) {
                     Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
                     continue;

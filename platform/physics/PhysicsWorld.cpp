@@ -293,12 +293,13 @@ bool Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPha
 
 namespace {
 // The library's default pools hold 4,096 manifolds and collision algorithms, about 4.4 MB written
-// through at creation, in every world. Our queries and trigger tests hold only a few of either at
-// once (each contact test frees its own), and a full pool hands out heap memory instead.
+// through at creation, in every world. Our only narrow-phase use is the pair contact test, which
+// frees its algorithm and manifold before it returns, so a handful is all that is ever taken at
+// once (a full pool hands out heap memory instead); 16 of each cost about 17 KB a world.
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 256;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    info.m_defaultMaxPersistentManifoldPoolSize = 16;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
     return info;
 }
 

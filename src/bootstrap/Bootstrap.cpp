@@ -40,6 +40,7 @@
 #include "platform/animation/AnimationComponents.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SharedComponentTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/JsonText.h"
@@ -249,8 +250,15 @@ void ConfigureStorePurchase(const std::filesystem::path& settings) {
 }
 
 
+std::shared_ptr<const Engine::ComponentRegistry> AllComponentTypes() {
+    auto types = std::make_shared<Engine::ComponentRegistry>();
+    RegisterAllComponents(*types);
+    return types;
+}
+
 void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
-                const std::optional<std::filesystem::path>& dataFolder) {
+                const std::optional<std::filesystem::path>& dataFolder,
+                std::shared_ptr<const Engine::ComponentRegistry> types) {
     Engine::World::Scope scope(world);
     world.resources().SetDataRoot(dataRoot);
     world.Get<WorldFolders>().data = dataFolder;
@@ -301,7 +309,8 @@ void SetUpWorld(Engine::World& world, const std::filesystem::path& dataRoot,
         }
     };
     Core::HollTime::SetLocalizer([](const std::string& key) { return Localisation::Localization::Get(key); });
-    RegisterAllComponents(world.Registry());
+    if (types) world.Get<Engine::SharedComponentTypes>().types = std::move(types);
+    else RegisterAllComponents(world.Registry());
     RegisterBootSequence();
     RegisterConfigValueTypes();
     WireModules(world);

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SharedComponentTypes.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -52,6 +53,36 @@ TEST_F(SceneFixture, TemplateBuildsTreeWithFieldsBeforeAwake) {
     EXPECT_TRUE(p->awokeWithChild);
     EXPECT_EQ(go->transform()->position(), glm::vec3(1, 2, 3));
     EXPECT_FALSE(go->transform()->Find("Kid")->gameObject()->activeSelf());
+}
+
+// Worlds of one host build from one table of types; a type a world registers itself comes first,
+// and neither world's build changes the table or reaches the other world.
+TEST(SharedComponentTypesTest, WorldsBuildFromTheHostsTableAndTheirOwnTypesComeFirst) {
+    struct Other : Behaviour {
+        int speed = 0;
+    };
+    auto shared = std::make_shared<ComponentRegistry>();
+    shared->Register<Probe>("Probe").Field("speed", &Probe::speed);
+    Testing::TempDir dir;
+    dir.Write("Thing.json", R"({"name":"Thing","components":[{"type":"Probe","speed":5},{"type":"Missing"}]})");
+    Testing::TestWorld a, b;
+    for (auto* tw : {&a, &b}) {
+        tw->world().resources().SetDataRoot(dir.path());
+        tw->world().Get<SharedComponentTypes>().types = shared;
+    }
+    b.world().Registry().Register<Other>("Probe").Field("speed", &Other::speed);
+    GameObject* inA = a.world().resources().Instantiate(*a.world().resources().LoadTemplate("Thing"));
+    GameObject* inB = b.world().resources().Instantiate(*b.world().resources().LoadTemplate("Thing"));
+    ASSERT_TRUE(inA && inB);
+    ASSERT_TRUE(inA->GetComponent<Probe>());
+    EXPECT_EQ(inA->GetComponent<Probe>()->speed, 5);
+    EXPECT_FALSE(inB->GetComponent<Probe>());
+    ASSERT_TRUE(inB->GetComponent<Other>());
+    EXPECT_EQ(inB->GetComponent<Other>()->speed, 5);
+    EXPECT_EQ(inA->world(), &a.world());
+    EXPECT_EQ(inB->world(), &b.world());
+    EXPECT_FALSE(shared->Find("Missing"));
+    EXPECT_EQ(a.CountContaining(LogType::Error, "unknown component type 'Missing'"), 1);
 }
 
 TEST_F(SceneFixture, ReferencesResolveByPathAfterTheTreeIsBuilt) {

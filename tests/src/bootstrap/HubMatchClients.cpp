@@ -48,9 +48,11 @@ struct ModeDriver : Quillory::Modes::MatchModeDriver {
 }  // namespace
 
 void HubMatchClients::Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
+    // One table of component types for all the worlds, as a process hosting them would keep.
+    const auto types = Bootstrap::AllComponentTypes();
     for (size_t i = 0; i < n; ++i) {
         Engine::World& w = hub.AddClient().world();
-        Bootstrap::SetUpWorld(w, std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+        Bootstrap::SetUpWorld(w, std::filesystem::path(QUIL_SOURCE_DIR) / "assets", std::nullopt, types);
         Engine::World::Scope s(w);
         w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
         if (extra) extra(i, w);
