@@ -1,7 +1,5 @@
 #include "visuals/PlayerGrassVisualController.h"
 
-#include <algorithm>
-
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -50,14 +48,7 @@ Match::PlayerBaseEntity* PlayerGrassVisualController::Player() const {
 
 PlayerGrassVisualController* PlayerGrassVisualController::Of(Match::PlayerBaseEntity& player) {
     Match::PlayerCharacterView* v = player.characterView.Get();
-    if (!v) return nullptr;
-    auto& found = v->world()->Statics<PlayerGrassVisualController>().found;
-    auto it = std::find_if(found.begin(), found.end(), [v](const Statics::Found& f) { return f.view.Get() == v; });
-    if (it == found.end()) {
-        std::erase_if(found, [](const Statics::Found& f) { return !f.view; });
-        it = found.insert(found.end(), Statics::Found{v, {}});
-    }
-    return it->fade.Of(*v->gameObject());
+    return v ? v->GetComponent<PlayerGrassVisualController>() : nullptr;
 }
 
 void PlayerGrassVisualController::Init() {

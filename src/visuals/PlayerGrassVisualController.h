@@ -37,12 +37,6 @@ public:
     struct Statics {
         int64_t frame = -1;
         std::vector<Engine::Ref<Match::GrassCollider>> patches;
-        // The fade found on each character view: targeting asks for it every frame.
-        struct Found {
-            Engine::Ref<Match::PlayerCharacterView> view;
-            Engine::FirstComponentCache<PlayerGrassVisualController> fade;
-        };
-        std::vector<Found> found;
     };
 
     Engine::Ref<Match::PlayerCharacterView> PlayerCharacterView;

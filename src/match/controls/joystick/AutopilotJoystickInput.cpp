@@ -216,7 +216,7 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
     using Abilities::InGameActivateAbilityButton;
     // Only the button of an ability the character holds: the others stand for abilities this mode
     // does not make, and a tap on them does nothing.
-    const auto* abilities = abilities_.Of(*me.gameObject());
+    const auto* abilities = me.GetComponent<Abilities::PlayerAbilitiesController>();
     if (!abilities) return;
     sinceButtonSearch_ += dt;
     InGameActivateAbilityButton* button = button_.Get();

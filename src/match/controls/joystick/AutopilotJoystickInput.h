@@ -6,7 +6,6 @@
 
 #include "match/player/control/IJoystickInput.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/FirstComponentCache.h"
 #include "platform/engine/Ref.h"
 #include "platform/navigation/NavMeshPath.h"
 
@@ -15,7 +14,6 @@ class ComponentRegistry;
 }
 namespace Quillory::Abilities {
 class InGameActivateAbilityButton;
-class PlayerAbilitiesController;
 }
 
 namespace Quillory::Match {
@@ -102,8 +100,6 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     float reloadLeft_ = 0.0f;
     std::array<float, 6> seconds_{};
     Engine::Ref<Abilities::InGameActivateAbilityButton> button_;
-    // Asked on every frame the autopilot shoots.
-    Engine::FirstComponentCache<Abilities::PlayerAbilitiesController> abilities_;
     float sinceButtonSearch_ = kButtonSearchPeriod;
     int32_t abilityTaps_ = 0;
 };

@@ -171,8 +171,7 @@ void PlayerAnimationController::LateUpdate() {
         return;
     }
     const bool own = e->IsLocalPlayer();
-    if (own && !controller_) controller_ = e->GetComponent<PlayerController>();
-    PlayerController* controller = own ? controller_.Get() : nullptr;
+    PlayerController* controller = own ? e->GetComponent<PlayerController>() : nullptr;
     const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
     if (e->IsKilled()) {
         a->SetBool(param::ActivateAbility.id, false, param::ActivateAbility.name);

@@ -20,7 +20,6 @@ class Animator;
 namespace Quillory::Match {
 
 class PlayerBaseEntity;
-class PlayerController;
 class PlayerNetworkController;
 
 // Which attack a shot plays next.
@@ -115,7 +114,6 @@ class PlayerAnimationController : public Engine::Behaviour {
     bool haveYaw_ = false;
     bool subscribedKills_ = false;
     Engine::Ref<PlayerNetworkController> abilityStateSource_;
-    Engine::Ref<PlayerController> controller_;  // the own player's, found once
 };
 
 }  // namespace Quillory::Match
