@@ -20,6 +20,7 @@ void Animator::Warn(const std::string& text) const {
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    if (advancing_ > 0 && controller_) retiredControllers_.push_back(std::move(controller_));
     controller_ = std::move(controller);
     Rebind();
 }
@@ -28,6 +29,7 @@ void Animator::Rebind() {
     needsRebind_ = false;
     ++epoch_;
     params_.clear();
+    if (advancing_ > 0) retiredLayers_.push_back(std::move(layers_));
     layers_.clear();
     const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
     if (!graph) return;
@@ -282,10 +284,12 @@ bool Animator::TryTransitions(int32_t layer) {
         if (dest < 0 || (fromAny && dest == l.state && !t.canTransitionToSelf)) return false;
         if (!ConditionsHold(t, indexed, layer)) return false;
         ConsumeTriggers(indexed);
-        // Leaving runs state behaviours, which may replace the controller and its graph.
+        // Leaving runs state behaviours, which may replace the controller and its graph: then the
+        // destination names a state of the old graph, and the new one starts from its defaults.
         const float offset = t.offset;
+        const uint64_t epoch = epoch_;
         Exit(layer);
-        Enter(layer, dest, offset);
+        if (epoch == epoch_) Enter(layer, dest, offset);
         return true;
     };
     for (size_t i = 0; i < gl->anyStateTransitions.size(); ++i) {
@@ -300,7 +304,6 @@ bool Animator::TryTransitions(int32_t layer) {
 }
 
 void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
-    // Out of range only when a state behaviour replaced the controller on the way out.
     if (layer >= layerCount() || state < 0 ||
         static_cast<size_t>(state) >= layers_[static_cast<size_t>(layer)].behaviours.size())
         return;
@@ -312,7 +315,11 @@ void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
     l.fireStart = true;
     if (l.behaviours[static_cast<size_t>(state)].empty()) return;
     const AnimatorStateInfo info = InfoFor(layer);
-    for (auto& b : l.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
+    const uint64_t epoch = epoch_;
+    for (auto& b : l.behaviours[static_cast<size_t>(state)]) {
+        b->OnStateEnter(*this, info, layer);
+        if (epoch != epoch_) return;
+    }
 }
 
 void Animator::Exit(int32_t layer) {
@@ -321,7 +328,11 @@ void Animator::Exit(int32_t layer) {
     l.entered = false;
     if (l.behaviours[static_cast<size_t>(l.state)].empty()) return;
     const AnimatorStateInfo info = InfoFor(layer);
-    for (auto& b : l.behaviours[static_cast<size_t>(l.state)]) b->OnStateExit(*this, info, layer);
+    const uint64_t epoch = epoch_;
+    for (auto& b : l.behaviours[static_cast<size_t>(l.state)]) {
+        b->OnStateExit(*this, info, layer);
+        if (epoch != epoch_) return;
+    }
 }
 
 void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
@@ -370,6 +381,15 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
 
 void Animator::Advance(float seconds) {
     if (!controller_ || !controller_->Graph()) return;
+    struct Advancing {
+        Animator& a;
+        explicit Advancing(Animator& animator) : a(animator) { ++a.advancing_; }
+        ~Advancing() {
+            if (--a.advancing_ > 0) return;
+            a.retiredLayers_.clear();
+            a.retiredControllers_.clear();
+        }
+    } advancing(*this);
     const uint64_t epoch = epoch_;
     for (int32_t li = 0; li < layerCount(); ++li) {
         {
@@ -379,10 +399,13 @@ void Animator::Advance(float seconds) {
                 l.pendingPlay.reset();
                 if (state != l.state || !l.entered || t) {
                     Exit(li);
+                    if (epoch != epoch_) return;
                     Enter(li, state, t.value_or(0.0f));
+                    if (epoch != epoch_) return;
                 }
             }
             if (!l.entered && l.state >= 0) Enter(li, l.state, 0.0f);
+            if (epoch != epoch_) return;
             if (l.state < 0) continue;
         }
         TryTransitions(li);

@@ -129,6 +129,12 @@ private:
     bool registered_ = false;
     bool needsRebind_ = false;
     uint64_t epoch_ = 0;  // bumped when the layers are rebuilt
+    // A state behaviour or event receiver may replace the controller while it runs: the layers
+    // (and so the behaviour itself) and the controller it replaced live on until the frame's
+    // advance returns.
+    int32_t advancing_ = 0;
+    std::vector<std::vector<Layer>> retiredLayers_;
+    std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
 };
 
 }  // namespace Animation

@@ -252,3 +252,65 @@ TEST(Animator, DeactivationResetsStateAndParametersButDisablingPauses) {
     tw.Step();
     EXPECT_TRUE(InState(a, "Idle"));
 }
+
+namespace {
+// Replaces its animator's controller from inside one of its own callbacks, then writes to itself.
+class SwapsController : public StateMachineBehaviour {
+public:
+    enum class When { Enter, Update, Exit };
+    SwapsController(When when, std::shared_ptr<AnimatorController> next, Log* log)
+        : when_(when), next_(std::move(next)), log_(log) {}
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int32_t) override { Maybe(a, When::Enter); }
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo&, int32_t) override { Maybe(a, When::Update); }
+    void OnStateExit(Animator& a, const AnimatorStateInfo&, int32_t) override { Maybe(a, When::Exit); }
+
+private:
+    void Maybe(Animator& a, When now) {
+        if (now != when_ || swapped_) return;
+        a.SetRuntimeAnimatorController(next_);
+        swapped_ = true;  // this object belongs to the replaced layers by now
+        log_->lines.push_back("swapped");
+    }
+    When when_;
+    std::shared_ptr<AnimatorController> next_;
+    Log* log_;
+    bool swapped_ = false;
+};
+class Later : public StateMachineBehaviour {
+public:
+    explicit Later(Log* log) : log_(log) {}
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int32_t) override { log_->lines.push_back("later enter"); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int32_t) override { log_->lines.push_back("later update"); }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int32_t) override { log_->lines.push_back("later exit"); }
+
+private:
+    Log* log_;
+};
+}  // namespace
+
+// The behaviour that replaces the controller outlives its own call, the behaviours after it on the
+// old state are not called, and the new controller starts from its default state on the next frame.
+TEST(Animator, AStateBehaviourMayReplaceTheControllerFromItsOwnCallback) {
+    for (const auto when : {SwapsController::When::Enter, SwapsController::When::Update, SwapsController::When::Exit}) {
+        Testing::TestWorld tw(kStep);
+        Log log;
+        auto next = std::make_shared<AnimatorController>();
+        next->AddLayer("Base Layer", 1.0f);
+        next->AddState("Rest", std::make_shared<AnimationClip>("Rest", 1.0f, true));
+        Fixture f;
+        auto& shoot = f.controller->layers[0].states[1].behaviours;
+        shoot.push_back([&] { return std::make_unique<SwapsController>(when, next, &log); });
+        shoot.push_back([&] { return std::make_unique<Later>(&log); });
+        auto* a = f.Make();
+        a->SetTrigger("Fire");
+        tw.Step(4);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "swapped"), 1);
+        const auto after = std::find(log.lines.begin(), log.lines.end(), "swapped");
+        EXPECT_EQ(std::count(after, log.lines.end(), "later enter") + std::count(after, log.lines.end(), "later update") +
+                      std::count(after, log.lines.end(), "later exit"),
+                  0);
+        EXPECT_EQ(a->runtimeAnimatorController(), next);
+        EXPECT_TRUE(InState(a, "Rest"));
+    }
+}
