@@ -236,6 +236,19 @@ bool NavigationWorld::Build(const NavMeshBuilder& geometry, const NavMeshBuildSe
     return built;
 }
 
+void NavigationWorld::BuildEachObstacleAlone() {
+    if (!keepBakes_ || geometry_.empty()) return;
+    std::vector<bool> was;
+    for (NavMeshObstacle* o : obstacles_) was.push_back(o->carving());
+    const std::vector<NavMeshObstacle*> all = obstacles_;
+    for (NavMeshObstacle* alone : all) {
+        for (NavMeshObstacle* o : all) o->SetCarving(o == alone);
+        Rebuild();
+    }
+    for (size_t i = 0; i < all.size(); ++i) all[i]->SetCarving(was[i]);
+    dirty_ = true;
+}
+
 // The geometry and the settings, as the build reads them.
 NavMeshInputHash NavigationWorld::GeometryHash() const {
     std::vector<uint8_t> in;

@@ -56,6 +56,9 @@ public:
                std::shared_ptr<const NavMeshBakeFile> baked = nullptr, const std::string& source = {});
     // Every build from now on runs in full and is kept for Bakes (the bake tool and its check).
     void KeepBakes() { keepBakes_ = true; }
+    // With KeepBakes: builds the mesh once for each obstacle carving alone where it stands (the
+    // states a scene's content sets up), then leaves the obstacles as they were.
+    void BuildEachObstacleAlone();
     // What the builds since KeepBakes made, as a baked file holds it.
     const NavMeshBakeFile& Bakes() const { return bakes_; }
     void Clear();

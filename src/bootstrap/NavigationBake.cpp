@@ -33,6 +33,8 @@ std::optional<Engine::AI::NavMeshBakeFile> NavigationBake::Bake(const std::files
     nav.KeepBakes();
     if (!world.Scenes().LoadSceneImmediate(scene, Engine::LoadSceneMode::Single)) return std::nullopt;
     if (nav.Bakes().meshes.empty()) return std::nullopt;
+    // A rebuild for one of the scene's obstacles switching on where it was placed loads its entry too.
+    nav.BuildEachObstacleAlone();
     return nav.Bakes();
 }
 

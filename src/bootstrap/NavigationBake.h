@@ -17,7 +17,8 @@ public:
 
     // The scenes of the scene index, in its order.
     static std::vector<std::string> Scenes(const std::filesystem::path& assets);
-    // The scene's bake; nullopt when its load builds no mesh.
+    // The scene's bake (its mesh as loaded, and with each of its obstacles carving alone where it was
+    // placed); nullopt when its load builds no mesh.
     static std::optional<Engine::AI::NavMeshBakeFile> Bake(const std::filesystem::path& assets, const std::string& scene);
 };
 

@@ -39,13 +39,14 @@ NavMeshObstacle& Level(float wallLength) {
     return *obstacle;
 }
 
-// The file the bake tool would write for the level.
-NavMeshBakeFile Baked(float wallLength) {
+// The file the bake tool would write for the level, with or without the barrier's carved state.
+NavMeshBakeFile Baked(float wallLength, bool carved = false) {
     Testing::TestWorld tw;
     Level(wallLength);
     auto& nav = NavigationWorld::Current();
     nav.KeepBakes();
     EXPECT_TRUE(NavMesh::BuildFromScene());
+    if (carved) nav.BuildEachObstacleAlone();
     return nav.Bakes();
 }
 
@@ -72,6 +73,11 @@ TEST(NavMeshBakeFile, ABakeHoldsTheMeshAndTheUncarvedCellsAndReadsBack) {
     EXPECT_EQ(back->meshes[0].input, baked.meshes[0].input);
     EXPECT_EQ(back->meshes[0].data, baked.meshes[0].data);
     EXPECT_EQ(back->uncarved, baked.uncarved);
+
+    const NavMeshBakeFile withCarve = Baked(8, true);
+    ASSERT_EQ(withCarve.meshes.size(), 2u);
+    EXPECT_EQ(withCarve.meshes[0].data, baked.meshes[0].data);
+    EXPECT_NE(withCarve.meshes[1].input, baked.meshes[0].input);
 }
 
 TEST(NavMeshBakeFile, BadFilesAreRefusedWithTheirReason) {
@@ -127,10 +133,30 @@ TEST(NavMeshBakeFile, AMatchingFileIsLoadedInsteadOfBuilt) {
     EXPECT_EQ(NavMesh::CalculateTriangulation().indices, expected);
 }
 
+// A carving rebuild whose input the file holds takes that entry: here one holding the open mesh
+// under the carved state's hash, so the carve leaves the mesh open.
+TEST(NavMeshBakeFile, ACarvedStateInTheFileIsLoadedAtItsRebuild) {
+    NavMeshBakeFile baked = Baked(8, true);
+    ASSERT_EQ(baked.meshes.size(), 2u);
+    baked.meshes[1].data = baked.meshes[0].data;
+    baked.meshes[1].polygonCount = baked.meshes[0].polygonCount;
+    Testing::TempDir dir;
+    Place(dir, Bytes(baked));
+    Testing::TestWorld tw;
+    tw.world().resources().SetDataRoot(dir.path());
+    auto& obstacle = Level(8);
+    ASSERT_TRUE(NavMesh::BuildFromScene("Level"));
+    const auto open = NavMesh::CalculateTriangulation().indices;
+    obstacle.SetCarving(true);
+    EXPECT_EQ(NavMesh::CalculateTriangulation().indices, open);
+    EXPECT_FALSE(tw.HasLineContaining("[Navigation]"));
+}
+
 // Each way a file fails gives one tagged line and the mesh a fresh build gives; a carving rebuild
 // from the baked cells gives what one from the geometry does.
 TEST(NavMeshBakeFile, AStaleMissingOrCorruptFileIsLoggedAndTheMeshBuilt) {
     const std::vector<uint8_t> good = Bytes(Baked(8));
+    const std::vector<uint8_t> withCarve = Bytes(Baked(8, true));
     std::vector<uint8_t> corrupt = good;
     corrupt[corrupt.size() - 3] ^= 1;
     struct Case {
@@ -142,6 +168,7 @@ TEST(NavMeshBakeFile, AStaleMissingOrCorruptFileIsLoggedAndTheMeshBuilt) {
     };
     const Case cases[] = {
         {"current", 8, &good, Engine::LogType::Log, ""},
+        {"current, the carve baked too", 8, &withCarve, Engine::LogType::Log, ""},
         {"stale", 9, &good, Engine::LogType::Warning, "baked from other geometry"},
         {"missing", 8, nullptr, Engine::LogType::Warning, "no baked navigation mesh for \"Level\""},
         {"corrupt", 8, &corrupt, Engine::LogType::Error, "navigation/Level.navmesh is corrupt (checksum"},
