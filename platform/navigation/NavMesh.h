@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,11 @@ public:
 
     // Builds the current world's mesh from the solid boxes and meshes of its scene.
     static bool BuildFromScene(int32_t layerMask = -1, const NavMeshBuildSettings& settings = {});
+    // The same for the named scene, loading its baked file instead when the file was baked from this
+    // geometry (a missing, stale or unreadable file is logged, and the mesh built as above).
+    static bool BuildFromScene(const std::string& scene, int32_t layerMask = -1, const NavMeshBuildSettings& settings = {});
+    // Where the scene's baked file lies under the data root; empty for a name that is no plain file name.
+    static std::string BakedFile(const std::string& scene);
     // The nearest point of the mesh within maxDistance of source (any area in the mask).
     static bool SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float maxDistance, int32_t areaMask);
     // Fills path (cleared first); false and an invalid path when no path starts or ends near the points.

@@ -12,7 +12,9 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 #include <RecastAlloc.h>
+#include <zlib.h>
 
+#include "platform/crypto/Digest.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -74,6 +76,115 @@ Compact CopyOf(const rcCompactHeightfield& from) {
     }
     return to;
 }
+
+template <class T>
+void Put(std::vector<uint8_t>& out, const T& v) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&v);
+    out.insert(out.end(), p, p + sizeof(T));
+}
+
+template <class T>
+void PutArray(std::vector<uint8_t>& out, const T* p, size_t n) {
+    const auto* b = reinterpret_cast<const uint8_t*>(p);
+    out.insert(out.end(), b, b + sizeof(T) * n);
+}
+
+// The uncarved cells as the baked file keeps them: the fields and arrays as they lie in memory,
+// compressed (the cells repeat a lot).
+std::vector<uint8_t> Encode(const rcCompactHeightfield& f) {
+    std::vector<uint8_t> raw;
+    for (int v : {f.width, f.height, f.spanCount, f.walkableHeight, f.walkableClimb, f.borderSize}) Put(raw, v);
+    Put(raw, f.maxDistance);
+    Put(raw, f.maxRegions);
+    PutArray(raw, f.bmin, 3);
+    PutArray(raw, f.bmax, 3);
+    Put(raw, f.cs);
+    Put(raw, f.ch);
+    const size_t cells = static_cast<size_t>(f.width) * static_cast<size_t>(f.height);
+    const size_t spans = static_cast<size_t>(f.spanCount);
+    PutArray(raw, f.cells, cells);
+    PutArray(raw, f.spans, spans);
+    Put(raw, static_cast<uint8_t>(f.dist != nullptr));
+    if (f.dist) PutArray(raw, f.dist, spans);
+    PutArray(raw, f.areas, spans);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> out;
+    Put(out, static_cast<uint64_t>(raw.size()));
+    out.resize(sizeof(uint64_t) + packed);
+    if (compress2(out.data() + sizeof(uint64_t), &packed, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) {
+        return {};
+    }
+    out.resize(sizeof(uint64_t) + packed);
+    return out;
+}
+
+// The cells Encode kept, checked so that no index leads out of its arrays; null when they do not read.
+Compact Decode(const std::vector<uint8_t>& packed) {
+    uint64_t rawSize = 0;
+    if (packed.size() <= sizeof rawSize) return nullptr;
+    std::memcpy(&rawSize, packed.data(), sizeof rawSize);
+    if (rawSize > (uint64_t{1} << 31)) return nullptr;
+    std::vector<uint8_t> raw(static_cast<size_t>(rawSize));
+    uLongf got = static_cast<uLongf>(rawSize);
+    if (uncompress(raw.data(), &got, packed.data() + sizeof rawSize, static_cast<uLong>(packed.size() - sizeof rawSize)) !=
+            Z_OK ||
+        got != rawSize) {
+        return nullptr;
+    }
+    size_t at = 0;
+    const auto take = [&](void* to, size_t n) {
+        if (n > raw.size() - at) return false;
+        std::memcpy(to, raw.data() + at, n);
+        at += n;
+        return true;
+    };
+    Compact f(rcAllocCompactHeightfield());
+    if (!f) return nullptr;
+    bool ok = take(&f->width, sizeof f->width) && take(&f->height, sizeof f->height) &&
+              take(&f->spanCount, sizeof f->spanCount) && take(&f->walkableHeight, sizeof f->walkableHeight) &&
+              take(&f->walkableClimb, sizeof f->walkableClimb) && take(&f->borderSize, sizeof f->borderSize) &&
+              take(&f->maxDistance, sizeof f->maxDistance) && take(&f->maxRegions, sizeof f->maxRegions) &&
+              take(f->bmin, sizeof f->bmin) && take(f->bmax, sizeof f->bmax) && take(&f->cs, sizeof f->cs) &&
+              take(&f->ch, sizeof f->ch);
+    if (!ok || f->width <= 0 || f->height <= 0 || f->spanCount < 0) return nullptr;
+    const size_t cells = static_cast<size_t>(f->width) * static_cast<size_t>(f->height);
+    const size_t spans = static_cast<size_t>(f->spanCount);
+    if (cells > raw.size() || spans > raw.size()) return nullptr;
+    const auto array = [&](auto*& dst, size_t n) {
+        using T = std::remove_cvref_t<decltype(*dst)>;
+        dst = static_cast<T*>(rcAlloc(sizeof(T) * std::max<size_t>(n, 1), RC_ALLOC_PERM));
+        return dst && take(dst, sizeof(T) * n);
+    };
+    uint8_t hasDist = 0;
+    ok = array(f->cells, cells) && array(f->spans, spans) && take(&hasDist, 1) && hasDist <= 1 &&
+         (!hasDist || array(f->dist, spans)) && array(f->areas, spans) && at == raw.size();
+    for (size_t c = 0; ok && c < cells; ++c) {
+        const rcCompactCell& cell = f->cells[c];
+        ok = static_cast<size_t>(cell.index) + cell.count <= spans;
+        const int x = static_cast<int>(c % static_cast<size_t>(f->width));
+        const int y = static_cast<int>(c / static_cast<size_t>(f->width));
+        const size_t first = cell.index, end = first + cell.count;
+        for (size_t i = first; ok && i < end; ++i) {
+            for (int dir = 0; ok && dir < 4; ++dir) {
+                const int con = rcGetCon(f->spans[i], dir);
+                if (con == RC_NOT_CONNECTED) continue;
+                const int nx = x + rcGetDirOffsetX(dir), ny = y + rcGetDirOffsetY(dir);
+                ok = nx >= 0 && ny >= 0 && nx < f->width && ny < f->height;
+                if (ok) {
+                    const rcCompactCell& n = f->cells[static_cast<size_t>(nx) + static_cast<size_t>(ny) * static_cast<size_t>(f->width)];
+                    ok = static_cast<unsigned>(con) < n.count && static_cast<size_t>(n.index) + n.count <= spans;
+                }
+            }
+        }
+    }
+    if (!ok) return nullptr;
+    return f;
+}
+
+struct Carve {
+    std::vector<glm::vec3> polygon;
+    float minY = 0, maxY = 0;
+};
 }  // namespace
 
 struct NavigationWorld::Impl {
@@ -94,6 +205,7 @@ bool NavigationWorld::HasMesh() const { return impl_->query != nullptr; }
 
 void NavigationWorld::Clear() {
     impl_->uncarved.reset();
+    baked_.reset();
     impl_->query.reset();
     impl_->mesh.reset();
     polygonCount_ = 0;
@@ -101,11 +213,74 @@ void NavigationWorld::Clear() {
     ++version_;
 }
 
-bool NavigationWorld::Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings) {
+bool NavigationWorld::Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings,
+                            std::shared_ptr<const NavMeshBakeFile> baked, const std::string& source) {
     geometry_ = geometry;
     settings_ = settings;
     impl_->uncarved.reset();
-    return Rebuild();
+    baked_.reset();
+    bakedSource_ = source;
+    if (baked || keepBakes_) geometryHash_ = GeometryHash();
+    if (keepBakes_) {
+        bakes_ = NavMeshBakeFile{};
+        bakes_.geometry = geometryHash_;
+    } else if (baked && baked->geometry != geometryHash_) {
+        Debug::LogWarning("[Navigation] the baked navigation mesh of \"" + source +
+                          "\" was baked from other geometry: building it from the scene");
+    } else {
+        baked_ = std::move(baked);
+    }
+    const bool built = Rebuild(true);
+    // Past the first build only a carving obstacle reads the file again.
+    if (obstacles_.empty()) baked_.reset();
+    return built;
+}
+
+void NavigationWorld::BuildEachObstacleAlone() {
+    if (!keepBakes_ || geometry_.empty()) return;
+    std::vector<bool> was;
+    for (NavMeshObstacle* o : obstacles_) was.push_back(o->carving());
+    const std::vector<NavMeshObstacle*> all = obstacles_;
+    for (NavMeshObstacle* alone : all) {
+        for (NavMeshObstacle* o : all) o->SetCarving(o == alone);
+        Rebuild();
+    }
+    for (size_t i = 0; i < all.size(); ++i) all[i]->SetCarving(was[i]);
+    dirty_ = true;
+}
+
+// The geometry and the settings, as the build reads them.
+NavMeshInputHash NavigationWorld::GeometryHash() const {
+    std::vector<uint8_t> in;
+    const auto& verts = geometry_.vertices();
+    const auto& tris = geometry_.triangles();
+    in.reserve(64 + (verts.size() + tris.size()) * 4);
+    Put(in, NavMeshBakeFile::kVersion);
+    const NavMeshBuildSettings& s = settings_;
+    for (float f : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cellSize, s.cellHeight}) Put(in, f);
+    Put(in, s.minRegionCells);
+    Put(in, static_cast<uint64_t>(verts.size()));
+    PutArray(in, verts.data(), verts.size());
+    Put(in, static_cast<uint64_t>(tris.size()));
+    PutArray(in, tris.data(), tris.size());
+    return Crypto::Digest::Sha256(in);
+}
+
+bool NavigationWorld::UseMeshData(const uint8_t* bytes, size_t size, int32_t polygonCount) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (!data) return false;
+    std::memcpy(data, bytes, size);
+    Mesh mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(size), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return false;
+    }
+    Query query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) return false;
+    impl_->mesh = std::move(mesh);
+    impl_->query = std::move(query);
+    polygonCount_ = polygonCount;
+    return true;
 }
 
 void NavigationWorld::AddObstacle(NavMeshObstacle& o) {
@@ -131,7 +306,7 @@ void NavigationWorld::Refresh() {
     dirty_ = false;
 }
 
-bool NavigationWorld::Rebuild() {
+bool NavigationWorld::Rebuild(bool first) {
     dirty_ = false;
     ++version_;
     polygonCount_ = 0;
@@ -142,6 +317,43 @@ bool NavigationWorld::Rebuild() {
     if (tris.empty()) {
         Debug::LogError("[Navigation] no geometry to build a navigation mesh from");
         return false;
+    }
+    std::vector<Carve> carves;
+    for (NavMeshObstacle* o : obstacles_) {
+        if (!o->carving()) continue;
+        Carve& c = carves.emplace_back();
+        o->Footprint(c.polygon, c.minY, c.maxY);
+        o->carvedPosition = o->transform()->position();
+    }
+    // The whole input: the geometry's hash and the footprints carved into it.
+    NavMeshInputHash input{};
+    if (baked_ || keepBakes_) {
+        std::vector<uint8_t> in(geometryHash_.begin(), geometryHash_.end());
+        Put(in, static_cast<uint64_t>(carves.size()));
+        for (const Carve& c : carves) {
+            Put(in, static_cast<uint64_t>(c.polygon.size()));
+            PutArray(in, c.polygon.data(), c.polygon.size());
+            Put(in, c.minY);
+            Put(in, c.maxY);
+        }
+        input = Crypto::Digest::Sha256(in);
+    }
+    if (baked_) {
+        if (const auto* m = baked_->Find(input)) {
+            if (UseMeshData(m->data.data(), m->data.size(), m->polygonCount)) return true;
+            Debug::LogError("[Navigation] the baked navigation mesh of \"" + bakedSource_ +
+                            "\" does not load: building it from the scene");
+        } else if (first) {
+            Debug::LogWarning("[Navigation] the baked navigation mesh of \"" + bakedSource_ +
+                              "\" is stale: building it from the scene");
+        }
+        if (!impl_->uncarved && !obstacles_.empty() && !baked_->uncarved.empty()) {
+            impl_->uncarved = Decode(baked_->uncarved);
+            if (!impl_->uncarved) {
+                Debug::LogError("[Navigation] the baked walkable cells of \"" + bakedSource_ +
+                                "\" do not read: building them from the scene");
+            }
+        }
     }
     const NavMeshBuildSettings& s = settings_;
     const int nv = static_cast<int>(verts.size() / 3);
@@ -188,18 +400,16 @@ bool NavigationWorld::Rebuild() {
             ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
         }
         // Kept only where an obstacle may carve later: a map without one never rebuilds.
-        if (ok && !obstacles_.empty()) impl_->uncarved = CopyOf(*chf);
+        if (ok && !obstacles_.empty()) {
+            impl_->uncarved = CopyOf(*chf);
+            if (keepBakes_ && impl_->uncarved) bakes_.uncarved = Encode(*impl_->uncarved);
+        }
     }
     if (ok) {
         // Carve before eroding, so that agents keep their radius away from obstacles too.
-        std::vector<glm::vec3> poly;
-        for (NavMeshObstacle* o : obstacles_) {
-            if (!o->carving()) continue;
-            float minY = 0, maxY = 0;
-            o->Footprint(poly, minY, maxY);
-            o->carvedPosition = o->transform()->position();
-            rcMarkConvexPolyArea(&ctx, reinterpret_cast<const float*>(poly.data()), static_cast<int>(poly.size()),
-                                 minY - s.agentClimb, maxY, RC_NULL_AREA, *chf);
+        for (const Carve& c : carves) {
+            rcMarkConvexPolyArea(&ctx, reinterpret_cast<const float*>(c.polygon.data()), static_cast<int>(c.polygon.size()),
+                                 c.minY - s.agentClimb, c.maxY, RC_NULL_AREA, *chf);
         }
         ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
              rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
@@ -243,20 +453,14 @@ bool NavigationWorld::Rebuild() {
         Debug::LogError("[Navigation] navigation mesh data could not be created");
         return false;
     }
-    Mesh mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    std::unique_ptr<unsigned char, Freer<void, dtFree>> made(data);
+    if (keepBakes_ && !bakes_.Find(input)) {
+        bakes_.meshes.push_back({input, pmesh->npolys, std::vector<uint8_t>(data, data + size)});
+    }
+    if (!UseMeshData(data, static_cast<size_t>(size), pmesh->npolys)) {
         Debug::LogError("[Navigation] navigation mesh could not be initialised");
         return false;
     }
-    Query query(dtAllocNavMeshQuery());
-    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) {
-        Debug::LogError("[Navigation] navigation mesh query could not be initialised");
-        return false;
-    }
-    impl_->mesh = std::move(mesh);
-    impl_->query = std::move(query);
-    polygonCount_ = pmesh->npolys;
     return true;
 }
 

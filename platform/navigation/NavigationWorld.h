@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshPath.h"
 
@@ -47,8 +49,18 @@ public:
     static NavigationWorld& Current();
     static NavigationWorld& Of(World& world);
 
-    // Builds the mesh; false (logged) when the geometry gives no walkable surface.
-    bool Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings = {});
+    // Builds the mesh; false (logged) when the geometry gives no walkable surface. With a baked file
+    // of this geometry, a build whose whole input the file holds loads its mesh instead; a file baked
+    // from other input is logged as stale (under `source`) and left aside.
+    bool Build(const NavMeshBuilder& geometry, const NavMeshBuildSettings& settings = {},
+               std::shared_ptr<const NavMeshBakeFile> baked = nullptr, const std::string& source = {});
+    // Every build from now on runs in full and is kept for Bakes (the bake tool and its check).
+    void KeepBakes() { keepBakes_ = true; }
+    // With KeepBakes: builds the mesh once for each obstacle carving alone where it stands (the
+    // states a scene's content sets up), then leaves the obstacles as they were.
+    void BuildEachObstacleAlone();
+    // What the builds since KeepBakes made, as a baked file holds it.
+    const NavMeshBakeFile& Bakes() const { return bakes_; }
     void Clear();
     bool HasMesh() const;
     const NavMeshBuildSettings& settings() const { return settings_; }
@@ -74,7 +86,10 @@ public:
     void Refresh();
 
 private:
-    bool Rebuild();
+    bool Rebuild(bool first = false);
+    NavMeshInputHash GeometryHash() const;
+    // Takes in mesh data as the mesh builder makes it (copied); false when Detour refuses it.
+    bool UseMeshData(const uint8_t* data, size_t size, int32_t polygonCount);
     glm::vec3 PathEndExtents() const;
     // Drops the answers of an older mesh.
     void KeepAnswersOfThisMesh();
@@ -83,6 +98,11 @@ private:
     NavMeshBuildSettings settings_;
     NavMeshBuilder geometry_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::shared_ptr<const NavMeshBakeFile> baked_;
+    std::string bakedSource_;
+    NavMeshInputHash geometryHash_{};
+    bool keepBakes_ = false;
+    NavMeshBakeFile bakes_;
     bool dirty_ = false;
     uint64_t version_ = 0;
     // Nearest points by their exact query, and reachability by (start polygon, end polygon, mask),

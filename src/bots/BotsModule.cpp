@@ -108,7 +108,7 @@ void WireFoundations() {
     // A map with bot points of interest is walked by bots: its mesh is built from its geometry.
     Engine::World::Current().Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
         if (!BotPointsOfInterestController::Instance()) return;
-        if (!Engine::AI::NavMesh::BuildFromScene()) {
+        if (!Engine::AI::NavMesh::BuildFromScene(scene.name)) {
             Engine::Debug::LogError("[Bots] no navigation mesh for the scene \"" + scene.name + "\"");
         }
     }).Detach();

@@ -60,7 +60,7 @@ void WireMobs() {
     // (a map with bots has its mesh built for them).
     Engine::World::Current().Scenes().sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
         if (!MobsSpawnController::Instance() || BotAI::BotPointsOfInterestController::Instance()) return;
-        if (!Engine::AI::NavMesh::BuildFromScene())
+        if (!Engine::AI::NavMesh::BuildFromScene(scene.name))
             Engine::Debug::LogError("[Mobs] no navigation mesh for the scene \"" + scene.name + "\"");
     }).Detach();
     Engine::Services::Of(Engine::World::Current()).Bind<Quillory::Match::IMatchMobs>(std::make_shared<Quillory::Mobs::MobsStart>());
