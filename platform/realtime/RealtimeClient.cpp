@@ -278,7 +278,7 @@ bool RealtimeClient::SetRoomProperties(const RealtimeTable& properties, const Re
 
 // ---- sending ----------------------------------------------------------------------------------
 
-void RealtimeClient::Send(RealtimeMessage msg) {
+void RealtimeClient::Send(RealtimeMessage&& msg) {
     if (!backend_) return;
     if (backend_->Immediate()) {
         backend_->Submit(std::move(msg));
