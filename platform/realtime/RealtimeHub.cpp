@@ -247,7 +247,7 @@ void RealtimeHub::RemoveRoom(HubRoom* room) {
     }
 }
 
-std::deque<RealtimeHub::Delivery>* RealtimeHub::InboxFor(int32_t to, int32_t from, bool reliable, double& due) {
+std::vector<RealtimeHub::Delivery>* RealtimeHub::InboxFor(int32_t to, int32_t from, bool reliable, double& due) {
     auto it = peers_.find(to);
     if (it == peers_.end() || !it->second.connection) return nullptr;
     due = serverTime_;
@@ -286,15 +286,18 @@ void RealtimeHub::Deliver(int32_t to, int32_t from, RealtimeMessage&& msg) {
 void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
+    // The due ones go out in order; the others close up behind, in order.
     auto& inbox = it->second.inbox;
-    for (auto d = inbox.begin(); d != inbox.end();) {
-        if (d->due <= serverTime_ + kDueSlack) {
-            out.push_back(std::move(d->msg));
-            d = inbox.erase(d);
+    size_t kept = 0;
+    for (size_t i = 0; i < inbox.size(); ++i) {
+        if (inbox[i].due <= serverTime_ + kDueSlack) {
+            out.push_back(std::move(inbox[i].msg));
         } else {
-            ++d;
+            if (kept != i) inbox[kept] = std::move(inbox[i]);
+            ++kept;
         }
     }
+    inbox.erase(inbox.begin() + static_cast<std::ptrdiff_t>(kept), inbox.end());
 }
 
 }  // namespace Realtime

@@ -77,7 +77,9 @@ private:
         std::string nickName;
         HubRoom* room = nullptr;
         int32_t actor = -1;
-        std::deque<Delivery> inbox;
+        // A vector, not a deque: a message is larger than a deque's block, so a deque would
+        // allocate for every message; the vector keeps its room from frame to frame.
+        std::vector<Delivery> inbox;
     };
     struct Link {
         LinkScript script;
@@ -94,7 +96,7 @@ private:
     void Deliver(int32_t to, int32_t from, const RealtimeMessage& msg);
     void Deliver(int32_t to, int32_t from, RealtimeMessage&& msg);
     // The inbox of `to` and when the message is due there; null when it is dropped on the way.
-    std::deque<Delivery>* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
+    std::vector<Delivery>* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
     const RealtimeClient* ClientOf(int32_t peer) const;
 
     std::string appVersion_;
