@@ -5,6 +5,8 @@
 // match is known beside the offline training match (training_match_bench). The cost of one world's
 // frame and the memory of one world tell how a match grows with its players:
 //   hub_match_bench 2 5 10 20 40
+// MB_per_world is the peak shared out over the worlds, the binary's code included; MB_added_per_world
+// shares out only what the peak lies above the process's memory just before the first world.
 // Under callgrind only the timed match is counted when collection starts off:
 //   valgrind --tool=callgrind --collect-atstart=no build/bench/hub_match_bench 20
 #include <benchmark/benchmark.h>
@@ -15,11 +17,14 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "HubMatchClients.h"
@@ -54,14 +59,25 @@ size_t AliveOnFirstClient(Testing::TestHub& hub) {
     return alive;
 }
 
+// The process's resident memory now, in MB (0 when it cannot be read).
+double ResidentMB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void BM_HubMatch(benchmark::State& state) {
     const auto clients = static_cast<size_t>(state.range(0));
     double simSeconds = 0, wallSeconds = 0, frames = 0, survivors = 0;
+    double beforeWorldsMB = -1;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Testing::TestHub hub;
             hub.AttachPlugin();
+            // What the process holds before any world exists: its code, libraries and the hub.
+            if (beforeWorldsMB < 0) beforeWorldsMB = ResidentMB();
             Testing::HubMatchClients::Add(hub, clients, [](size_t, Engine::World&) {
                 Bootstrap::UseAutopilot();
             });
@@ -128,6 +144,9 @@ void BM_HubMatch(benchmark::State& state) {
     state.counters["alive_at_end"] = benchmark::Counter(survivors, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["MB_per_world"] = static_cast<double>(usage.ru_maxrss) / 1024.0 / static_cast<double>(clients);
+    // The memory the worlds add: the peak above what the process held before the first world.
+    state.counters["MB_added_per_world"] =
+        (static_cast<double>(usage.ru_maxrss) / 1024.0 - std::max(beforeWorldsMB, 0.0)) / static_cast<double>(clients);
 }
 }  // namespace
 

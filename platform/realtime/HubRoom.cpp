@@ -247,7 +247,7 @@ void HubRoom::HandleEvent(int32_t sender, RealtimeMessage& msg) {
     Route(sender, std::move(msg));
 }
 
-void HubRoom::Route(int32_t sender, RealtimeMessage msg) {
+void HubRoom::Route(int32_t sender, RealtimeMessage&& msg) {
     const int32_t viewId = ViewIdOf(msg.content);
     if (msg.keep || msg.code == EventCode::Instantiate || msg.code == EventCode::Ownership) {
         cache_.push_back(CachedEvent{sender, msg.code, msg.content, viewId});

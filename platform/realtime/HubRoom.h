@@ -72,7 +72,7 @@ private:
     void HandleEvent(int32_t sender, RealtimeMessage& msg);
     void HandleProperties(int32_t sender, RealtimeMessage& msg);
     void HandleSetOwner(int32_t sender, const RealtimeMessage& msg);
-    void Route(int32_t sender, RealtimeMessage msg);
+    void Route(int32_t sender, RealtimeMessage&& msg);
     bool AcceptViewEvent(int32_t sender, const RealtimeMessage& msg);
     void ForgetView(int32_t viewId);
     void Broadcast(const RealtimeMessage& msg, int32_t exceptActor = -1);

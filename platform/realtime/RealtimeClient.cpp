@@ -40,14 +40,16 @@ void LogWarning(Engine::World* w, const std::string& text, const Engine::Object*
 
 std::string ActorText(int32_t actor) { return "actor " + std::to_string(actor); }
 
-template <class F>
-void Guarded(Engine::World* world, const std::string& what, int32_t sender, F&& f) {
+// `what` names the work for the log and is only called when the work fails: streams and calls run
+// many times a frame, and their names would otherwise be built for every one.
+template <class What, class F>
+void Guarded(Engine::World* world, What&& what, int32_t sender, F&& f) {
     try {
         f();
     } catch (const RealtimeValueError& e) {
-        LogError(world, "[Realtime] malformed " + what + " from " + ActorText(sender) + " dropped: " + e.what());
+        LogError(world, "[Realtime] malformed " + what() + " from " + ActorText(sender) + " dropped: " + e.what());
     } catch (const std::exception& e) {
-        LogError(world, "[Realtime] " + what + " from " + ActorText(sender) + " failed: " + e.what());
+        LogError(world, "[Realtime] " + what() + " from " + ActorText(sender) + " failed: " + e.what());
     }
 }
 }  // namespace
@@ -278,7 +280,7 @@ bool RealtimeClient::SetRoomProperties(const RealtimeTable& properties, const Re
 
 // ---- sending ----------------------------------------------------------------------------------
 
-void RealtimeClient::Send(RealtimeMessage msg) {
+void RealtimeClient::Send(RealtimeMessage&& msg) {
     if (!backend_) return;
     if (backend_->Immediate()) {
         backend_->Submit(std::move(msg));
@@ -372,8 +374,8 @@ void RealtimeClient::RunOfflinePlugin(const RemoteCall& call) {
     }
     MessageInfo info{localActor_, call.viewId, ServerTime(), call.stamp};
     RealtimeArgs args(call.args, info);
-    Guarded(world_, "call " + std::to_string(call.code) + " to the offline plugin", localActor_,
-            [&] { offlinePlugin_(call.code, args); });
+    Guarded(world_, [code = call.code] { return "call " + std::to_string(code) + " to the offline plugin"; },
+            localActor_, [&] { offlinePlugin_(call.code, args); });
 }
 
 void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sentAt) {
@@ -395,8 +397,11 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
         if (!ref.Get()) continue;
-        Guarded(world_, "call " + std::to_string(call.code) + " on view " + std::to_string(call.viewId), sender,
-                [&, target = receiver] { handled = target->OnEventFired(call.code, args) || handled; });
+        Guarded(world_,
+                [code = call.code, id = call.viewId] {
+                    return "call " + std::to_string(code) + " on view " + std::to_string(id);
+                },
+                sender, [&, target = receiver] { handled = target->OnEventFired(call.code, args) || handled; });
     }
     if (!handled && !receivers.empty()) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " on view " +
@@ -582,7 +587,7 @@ void RealtimeClient::Serialise() {
         RealtimeStream stream(true);
         MessageInfo info{localActor_, view->ViewID(), ServerTime(), ServerTimestamp()};
         for (IStreamObserver* o : observers) {
-            Guarded(world_, "stream write of view " + std::to_string(view->ViewID()), localActor_,
+            Guarded(world_, [id = info.viewId] { return "stream write of view " + std::to_string(id); }, localActor_,
                     [&] { o->OnSerializeView(stream, info); });
         }
         callbacks.streamSerialised.Raise(stream, info);
@@ -783,7 +788,8 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     RealtimeStream stream(values->AsList());
     MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
     for (IStreamObserver* o : view->Observers()) {
-        Guarded(world_, "stream of view " + std::to_string(info.viewId), msg.sender, [&] { o->OnSerializeView(stream, info); });
+        Guarded(world_, [id = info.viewId] { return "stream of view " + std::to_string(id); }, msg.sender,
+                [&] { o->OnSerializeView(stream, info); });
     }
     callbacks.streamSerialised.Raise(stream, info);
 }

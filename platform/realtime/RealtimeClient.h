@@ -179,7 +179,7 @@ public:
 private:
     bool Connect(const std::string& appVersion, const std::string& address = {});
     bool Join(JoinMode mode, const std::string& name, const RoomOptions& options);
-    void Send(RealtimeMessage msg);
+    void Send(RealtimeMessage&& msg);
     void SendEvent(uint8_t code, EventContent content, Audience audience, std::vector<int32_t> actors = {},
                    bool keep = false, bool reliable = true);
     void Handle(RealtimeMessage& msg);

@@ -87,7 +87,7 @@ void RealtimeHub::ReportTime(double now) {
     if (now > serverTime_) serverTime_ = now;
 }
 
-void RealtimeHub::Submit(int32_t peerId, RealtimeMessage msg) {
+void RealtimeHub::Submit(int32_t peerId, RealtimeMessage&& msg) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
     Peer& peer = it->second;
@@ -247,43 +247,57 @@ void RealtimeHub::RemoveRoom(HubRoom* room) {
     }
 }
 
-void RealtimeHub::Deliver(int32_t to, int32_t from, RealtimeMessage msg) {
+std::vector<RealtimeHub::Delivery>* RealtimeHub::InboxFor(int32_t to, int32_t from, bool reliable, double& due) {
     auto it = peers_.find(to);
-    if (it == peers_.end() || !it->second.connection) return;
-    double due = serverTime_;
+    if (it == peers_.end() || !it->second.connection) return nullptr;
+    due = serverTime_;
+    if (links_.empty()) return &it->second.inbox;
     auto link = links_.find({ClientOf(from), &it->second.connection->Client()});
     if (link != links_.end()) {
         Link& l = link->second;
-        if (!msg.reliable) {
+        if (!reliable) {
             if (l.script.dropNext > 0) {
                 --l.script.dropNext;
-                return;
+                return nullptr;
             }
             l.lossCarry += l.script.lossRate;
             if (l.lossCarry >= 1.0 - kDueSlack) {
                 l.lossCarry -= 1.0;
-                return;
+                return nullptr;
             }
         }
         // One ordered channel per link: a shorter latency never overtakes an earlier message.
         due = std::max(due + l.script.latency, l.lastDue);
         l.lastDue = due;
     }
-    it->second.inbox.push_back(Delivery{due, std::move(msg)});
+    return &it->second.inbox;
+}
+
+void RealtimeHub::Deliver(int32_t to, int32_t from, const RealtimeMessage& msg) {
+    double due = 0;
+    if (auto* inbox = InboxFor(to, from, msg.reliable, due)) inbox->emplace_back(due, msg);
+}
+
+void RealtimeHub::Deliver(int32_t to, int32_t from, RealtimeMessage&& msg) {
+    double due = 0;
+    if (auto* inbox = InboxFor(to, from, msg.reliable, due)) inbox->emplace_back(due, std::move(msg));
 }
 
 void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
+    // The due ones go out in order; the others close up behind, in order.
     auto& inbox = it->second.inbox;
-    for (auto d = inbox.begin(); d != inbox.end();) {
-        if (d->due <= serverTime_ + kDueSlack) {
-            out.push_back(std::move(d->msg));
-            d = inbox.erase(d);
+    size_t kept = 0;
+    for (size_t i = 0; i < inbox.size(); ++i) {
+        if (inbox[i].due <= serverTime_ + kDueSlack) {
+            out.push_back(std::move(inbox[i].msg));
         } else {
-            ++d;
+            if (kept != i) inbox[kept] = std::move(inbox[i]);
+            ++kept;
         }
     }
+    inbox.erase(inbox.begin() + static_cast<std::ptrdiff_t>(kept), inbox.end());
 }
 
 }  // namespace Realtime

@@ -58,13 +58,15 @@ public:
     // Used by HubConnection.
     int32_t Attach(HubConnection& connection);
     void Detach(int32_t peer);
-    void Submit(int32_t peer, RealtimeMessage msg);
+    void Submit(int32_t peer, RealtimeMessage&& msg);
     void Collect(int32_t peer, std::deque<RealtimeMessage>& out);
     void ReportTime(double now);
 
 private:
     friend class HubRoom;
     struct Delivery {
+        Delivery(double d, const RealtimeMessage& m) : due(d), msg(m) {}
+        Delivery(double d, RealtimeMessage&& m) : due(d), msg(std::move(m)) {}
         double due;
         RealtimeMessage msg;
     };
@@ -75,7 +77,9 @@ private:
         std::string nickName;
         HubRoom* room = nullptr;
         int32_t actor = -1;
-        std::deque<Delivery> inbox;
+        // A vector, not a deque: a message is larger than a deque's block, so a deque would
+        // allocate for every message; the vector keeps its room from frame to frame.
+        std::vector<Delivery> inbox;
     };
     struct Link {
         LinkScript script;
@@ -87,8 +91,12 @@ private:
     void HandleJoin(int32_t peerId, Peer& peer, RealtimeMessage& msg);
     void LeaveRoom(int32_t peerId, Peer& peer);
     void RemoveRoom(HubRoom* room);
-    // Queues a message for a peer; `from` is the sending peer or 0 for the server.
-    void Deliver(int32_t to, int32_t from, RealtimeMessage msg);
+    // Queues a message for a peer; `from` is the sending peer or 0 for the server. A relayed event
+    // is copied straight into each receiver's inbox; the server's own answers are moved there.
+    void Deliver(int32_t to, int32_t from, const RealtimeMessage& msg);
+    void Deliver(int32_t to, int32_t from, RealtimeMessage&& msg);
+    // The inbox of `to` and when the message is due there; null when it is dropped on the way.
+    std::vector<Delivery>* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
     const RealtimeClient* ClientOf(int32_t peer) const;
 
     std::string appVersion_;

@@ -124,6 +124,8 @@ void BaseBullet::Unsubscribe() {
     }
 }
 
+bool BaseBullet::IsEnded() const { return !flying_ && launches_ > 0 && !gameObject()->activeSelf(); }
+
 BaseBullet::IDamageDealer* BaseBullet::Owner() const {
     return owner_.Get();
 }
@@ -131,6 +133,7 @@ BaseBullet::IDamageDealer* BaseBullet::Owner() const {
 void BaseBullet::Stop() {
     if (!flying_) return;
     flying_ = false;
+    endedAt_ = Engine::Time::time();
     Unsubscribe();
     if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
     Core::CoroutineRunner::StopAndClear(stopOnHit_);
@@ -148,7 +151,7 @@ void BaseBullet::Stop() {
     Release();
 }
 
-// A pooled bullet goes back half a second after its end (its last look fades meanwhile).
+// A pooled bullet goes back a while after its end (its last look fades meanwhile).
 void BaseBullet::Release() {
     if (!IsPooled()) return;
     const uint32_t launch = launches_;
@@ -163,7 +166,7 @@ void BaseBullet::Release() {
             m->ReturnToPool(b->poolType_, b->poolRecord_, b->gameObject());
     };
     if (Core::CoroutineRunner::Instance()) {
-        Core::CoroutineRunner::RunAfterDelay(0.5f, back);
+        Core::CoroutineRunner::RunAfterDelay(kReleaseDelay, back);
     } else {
         back();
     }

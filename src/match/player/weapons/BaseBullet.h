@@ -117,6 +117,11 @@ class BaseBullet : public Engine::Behaviour {
     void SetWeapon(BaseWeapon* weapon) { weapon_ = weapon; }
     BaseWeapon* Weapon() const { return weapon_.Get(); }
     bool IsFlying() const { return flying_; }
+    // Its flight ended and its object went off; when (the world's time).
+    bool IsEnded() const;
+    float EndedAt() const { return endedAt_; }
+    // How long an ended bullet's last look fades before it may fly again.
+    static constexpr float kReleaseDelay = 0.5f;
     float Damage() const { return damage_; }
     // Ends the flight where the bullet is.
     void Stop();
@@ -158,7 +163,7 @@ class BaseBullet : public Engine::Behaviour {
                                             float deadline);
     void FinishStopOnHit(ITargetable* target);
     bool StopOnHitReached(ITargetable* target, const Engine::Ref<Engine::Component>& targetObject, float deadline) const;
-    float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0;
+    float damage_ = 0, speed_ = 0, range_ = 0, travelled_ = 0, launchTime_ = 0, endedAt_ = 0;
     glm::vec3 direction_{0, 0, 1};
     // The shooter may leave while its bullet flies: an owner object is held weakly.
     IDamageDealer* Owner() const;

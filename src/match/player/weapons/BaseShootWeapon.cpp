@@ -51,6 +51,18 @@ BaseBullet* BaseShootWeapon::TakeBullet(Core::PoolItemDealer& record) {
     return bullet;
 }
 
+BaseBullet* BaseShootWeapon::OwnBullet() {
+    std::erase_if(ownBullets_, [](const Engine::Ref<BaseBullet>& b) { return !b; });
+    const float now = Engine::Time::time();
+    for (const auto& ref : ownBullets_) {
+        BaseBullet* b = ref.Get();
+        if (b->IsEnded() && now - b->EndedAt() >= BaseBullet::kReleaseDelay) return b;
+    }
+    BaseBullet* bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
+    ownBullets_.emplace_back(bullet);
+    return bullet;
+}
+
 BaseBullet* BaseShootWeapon::CreateBullet(glm::vec3 start, glm::vec3 aimPoint) {
     BaseBullet* bullet = nullptr;
     IWeaponOwner* player = PlayerOwner();
@@ -65,7 +77,7 @@ BaseBullet* BaseShootWeapon::CreateBullet(glm::vec3 start, glm::vec3 aimPoint) {
         bullet = TakeBullet(bulletItem);
         if (!bullet) return nullptr;
     } else {
-        bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
+        bullet = OwnBullet();
     }
     if (!bullet) return nullptr;
     bullet->Launch(Damage(), BulletSpeed(), Range(), start, aimPoint, Owner(), isMobWeapon);

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "core/pools/PoolItemDealer.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "matchbase/ICombatShootWeapon.h"
+#include "platform/engine/Ref.h"
 
 namespace Quillory::Match {
 
@@ -13,7 +15,8 @@ class BaseBullet;
 // A weapon that launches bullets; every bullet raises ShotFired.
 class BaseShootWeapon : public BaseWeapon, public CombatConstructionSystem::ICombatShootWeapon {
   public:
-    // Hands out a bullet ready to launch (the pool's role); unset: a new bullet object each time.
+    // Hands out a bullet ready to launch (the pool's role); unset: the pool record's, else one of the
+    // weapon's own (an ended one of its own flies again, as a pool would hand it back).
     using BulletDealer = std::function<BaseBullet*()>;
 
     BulletDealer bulletPoolItem;
@@ -38,6 +41,12 @@ class BaseShootWeapon : public BaseWeapon, public CombatConstructionSystem::ICom
   protected:
     virtual BaseBullet* CreateBullet(glm::vec3 start, glm::vec3 aimPoint);
     virtual const BulletDealer& BulletPool() const { return bulletPoolItem; }
+
+  private:
+    // One of the weapon's own bullets that ended as long ago as a pooled one takes to go back, or a
+    // new one.
+    BaseBullet* OwnBullet();
+    std::vector<Engine::Ref<BaseBullet>> ownBullets_;
 };
 
 }  // namespace Quillory::Match

@@ -132,7 +132,8 @@ class WeaponsTest : public ::testing::Test {
         return t;
     }
     struct Shot {
-        BaseBullet* bullet;
+        // A handle: an ended bullet may fly again for its weapon.
+        Engine::Ref<BaseBullet> bullet;
         glm::vec3 start, aim;
     };
     Testing::TestWorld tw;
@@ -279,16 +280,43 @@ TEST_F(WeaponsTest, BulletFliesItsRangeAndDamagesTheFirstDamageableItMeets) {
     InGameTargets::Of(w())->RegisterDamageable(*body, *t);
     gun->Attack(t);
     ASSERT_EQ(shots.size(), 1u);
-    BaseBullet* b = shots[0].bullet;
+    Engine::Ref<BaseBullet> b = shots[0].bullet;
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     EXPECT_EQ(t->damage, std::vector<float>{10});
     // A shot that meets nothing ends at its range.
     shots.clear();
     gun->Attack(t, glm::vec3(5, 0, -5));
-    BaseBullet* miss = shots.at(0).bullet;
+    Engine::Ref<BaseBullet> miss = shots.at(0).bullet;
     ASSERT_TRUE(tw.StepUntil([&] { return !miss->IsFlying(); }, 120));
     EXPECT_NEAR(glm::distance(miss->transform()->position(), shots[0].start), 10.0f, 1e-3);
     EXPECT_EQ(t->damage.size(), 1u);
+}
+
+// Without a pool the weapon keeps its own bullets: one that ended flies again once it has faded as
+// long as a pooled one would, so a long fight holds a handful of bullet objects, not one per shot.
+TEST_F(WeaponsTest, AWeaponWithoutAPoolFliesItsOwnEndedBulletsAgainOnceFaded) {
+    auto* gun = MakeWeapon<SingleShotWeapon>();
+    Target* t = MakeTarget({0, 0, 6}, true);
+    gun->Attack(t);
+    Engine::Ref<BaseBullet> first = shots.at(0).bullet;
+    ASSERT_TRUE(tw.StepUntil([&] { return !first->IsFlying(); }, 120));
+    // Just ended: still fading, so the next shot is a new bullet.
+    gun->Attack(t);
+    Engine::Ref<BaseBullet> second = shots.at(1).bullet;
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(second.Get(), first.Get());
+    ASSERT_TRUE(tw.StepUntil([&] { return !second->IsFlying(); }, 120));
+    tw.Step(int(BaseBullet::kReleaseDelay * 60) + 1);
+    gun->Attack(t);
+    gun->Attack(t);
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_EQ(shots[2].bullet.Get(), first.Get());
+    EXPECT_EQ(shots[3].bullet.Get(), second.Get());
+    EXPECT_TRUE(first->IsFlying());
+    EXPECT_EQ(first->Weapon(), gun);
+    ASSERT_TRUE(tw.StepUntil([&] { return !first->IsFlying() && !second->IsFlying(); }, 120));
+    // Each flight hits as a new bullet would.
+    EXPECT_EQ(t->damage, std::vector<float>(4, 10.0f));
 }
 
 // A player's bullet flies through its teammates to the enemy behind; a mob's flies through the
@@ -299,7 +327,7 @@ TEST_F(WeaponsTest, BulletsPassThroughThePlayersTheirShooterMayNotHit) {
     mate->team = 1;
     auto* enemy = MakeTarget<PlayerTarget>({0, 0, 6}, true);
     gun->Attack(enemy);
-    BaseBullet* b = shots.at(0).bullet;
+    Engine::Ref<BaseBullet> b = shots.at(0).bullet;
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     EXPECT_TRUE(mate->damage.empty());
     EXPECT_EQ(enemy->damage, std::vector<float>{10});
@@ -324,7 +352,7 @@ TEST_F(WeaponsTest, ABulletWhoseShooterLeftFliesOnHarmlessly) {
     body->SetSize({1, 4, 1});
     InGameTargets::Of(w())->RegisterDamageable(*body, *t);
     gun->Attack(t);
-    BaseBullet* b = shots.at(0).bullet;
+    Engine::Ref<BaseBullet> b = shots.at(0).bullet;
     w().Destroy(owner->gameObject());
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     EXPECT_TRUE(t->damage.empty());
@@ -487,7 +515,7 @@ TEST_F(WeaponsTest, ABulletHitsWhereItsClientDecidesAndTheWorldHearsOfEveryHit) 
         events.BulletHit.Add([&](Engine::Object*, IDamageable* d, const Engine::RaycastHit*) { heard.push_back(d); }).Detach();
         shots.clear();
         gun->Attack(t, glm::vec3(0, 0, 5));
-        BaseBullet* b = shots.at(0).bullet;
+        Engine::Ref<BaseBullet> b = shots.at(0).bullet;
         ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
         EXPECT_EQ(t->damage.size(), c.damaged ? 1u : 0u);
         if (c.damaged) {
@@ -518,7 +546,7 @@ TEST_F(WeaponsTest, StopOnHitEndsALiveBulletOnTheTargetAndEveryEndIsAnnouncedOnc
     std::vector<Engine::Object*> ended;
     BulletEvents::Of(w()).BulletEnded.Add([&](Engine::Object* b) { ended.push_back(b); }).Detach();
     gun->Attack(t, glm::vec3(0, 0, 8));
-    BaseBullet* b = shots.at(0).bullet;
+    Engine::Ref<BaseBullet> b = shots.at(0).bullet;
     tw.Step(2);
     ASSERT_TRUE(b->IsFlying());
     const float height = b->transform()->position().y;
@@ -528,20 +556,21 @@ TEST_F(WeaponsTest, StopOnHitEndsALiveBulletOnTheTargetAndEveryEndIsAnnouncedOnc
     EXPECT_TRUE(b->StoppedByRemoteHit());
     EXPECT_EQ(b->transform()->position(), glm::vec3(3, height, 8));
     EXPECT_TRUE(t->damage.empty());
-    EXPECT_EQ(ended, std::vector<Engine::Object*>{b});
+    EXPECT_EQ(ended, std::vector<Engine::Object*>{b.Get()});
 
     // A bullet destroyed in flight ends too; one that already ended is not announced again.
     net.RemoveShotFired(Engine::EventKey::Of(this));
     gun->Attack(t, glm::vec3(0, 0, 8));
-    BaseBullet* gone = shots.at(1).bullet;
+    Engine::Ref<BaseBullet> gone = shots.at(1).bullet;
+    const std::vector<Engine::Object*> bothEnded{b.Get(), gone.Get()};
     w().DestroyImmediate(gone->gameObject());
     w().DestroyImmediate(b->gameObject());
-    EXPECT_EQ(ended, (std::vector<Engine::Object*>{b, gone}));
+    EXPECT_EQ(ended, bothEnded);
     EXPECT_EQ(relayed, 1);
 
     // A hit reported on a target this client does not hold stops the bullet where it is.
     gun->Attack(t, glm::vec3(0, 0, 8));
-    BaseBullet* lost = shots.at(2).bullet;
+    Engine::Ref<BaseBullet> lost = shots.at(2).bullet;
     tw.Step(1);
     const glm::vec3 at = lost->transform()->position();
     lost->StopOnHit(nullptr);
