@@ -8,7 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/engine/JsonText.h"
+#include "platform/engine/JsonDocumentParser.h"
 #include "platform/engine/SharedComponentTypes.h"
 
 namespace Engine {
@@ -45,7 +45,7 @@ Json Resources::ReadDocument(const std::string& path) {
         LogBadAsset(path, "not found");
         return Json(Json::value_t::discarded);
     }
-    Json doc = Engine::JsonText::Parse(in, nullptr, false);
+    Json doc = JsonDocumentParser::Parse(in);
     if (doc.is_discarded()) LogBadAsset(path, "malformed JSON");
     return doc;
 }
