@@ -8,7 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/engine/JsonText.h"
+#include "platform/engine/JsonDocumentParser.h"
 #include "platform/engine/SharedComponentTypes.h"
 
 namespace Engine {
@@ -23,6 +23,7 @@ Resources& Resources::Current() { return World::Current().resources(); }
 void Resources::SetDataRoot(std::filesystem::path root) {
     root_ = std::move(root);
     cache_.clear();
+    templates_.clear();
 }
 
 bool Resources::Exists(const std::string& path) const {
@@ -34,35 +35,52 @@ void Resources::LogBadAsset(const std::string& path, const std::string& why) {
     Debug::LogError("[Resources] cannot load '" + path + "': " + why);
 }
 
-std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
-    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+Json Resources::ReadDocument(const std::string& path) {
     if (path.find("..") != std::string::npos) {
         LogBadAsset(path, "path leaves the data folder");
-        return nullptr;
+        return Json(Json::value_t::discarded);
     }
     std::ifstream in(root_ / (path + ".json"), std::ios::binary);
     if (!in) {
         LogBadAsset(path, "not found");
-        return nullptr;
+        return Json(Json::value_t::discarded);
     }
-    Json doc = Engine::JsonText::Parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        LogBadAsset(path, "malformed JSON");
-        return nullptr;
-    }
+    Json doc = JsonDocumentParser::Parse(in);
+    if (doc.is_discarded()) LogBadAsset(path, "malformed JSON");
+    return doc;
+}
+
+std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    Json doc = ReadDocument(path);
+    if (doc.is_discarded()) return nullptr;
     auto shared = std::make_shared<const Json>(std::move(doc));
     cache_[path] = shared;
     return shared;
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) {
-    auto doc = LoadJson(path);
-    if (!doc) return nullptr;
-    if (!doc->is_object()) {
-        LogBadAsset(path, "a template must be an object");
-        return nullptr;
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+    std::shared_ptr<const Template> t;
+    if (auto it = cache_.find(path); it != cache_.end()) {
+        if (!it->second->is_object()) {
+            LogBadAsset(path, "a template must be an object");
+            return nullptr;
+        }
+        t = std::make_shared<const Template>(Template{path, *it->second});
+    } else {
+        Json doc = ReadDocument(path);
+        if (doc.is_discarded()) return nullptr;
+        t = std::make_shared<const Template>(Template{path, std::move(doc)});
+        // The document cache shares the template's tree rather than holding a second copy.
+        cache_[path] = std::shared_ptr<const Json>(t, &t->root);
+        if (!t->root.is_object()) {
+            LogBadAsset(path, "a template must be an object");
+            return nullptr;
+        }
     }
-    return std::make_shared<const Template>(Template{path, *doc});
+    templates_[path] = t;
+    return t;
 }
 
 GameObject* Resources::Instantiate(const Template& t, Transform* parent) {

@@ -34,6 +34,7 @@ public:
 
     // The JSON document at "<root>/<path>.json", cached; null (with a logged error) when missing or malformed.
     std::shared_ptr<const Json> LoadJson(const std::string& path);
+    // The template at that path, cached: every load of one path shares one tree.
     std::shared_ptr<const Template> LoadTemplate(const std::string& path);
     bool Exists(const std::string& path) const;
 
@@ -73,10 +74,13 @@ private:
 
     GameObject* Build(const Json& node, Transform* parent, const std::string& source);
     void LogBadAsset(const std::string& path, const std::string& why);
+    // The parsed document, or discarded (with a logged error) when unsafe, missing or malformed.
+    Json ReadDocument(const std::string& path);
 
     World& world_;
     std::filesystem::path root_;
     std::unordered_map<std::string, std::shared_ptr<const Json>> cache_;
+    std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
 };
 
 }  // namespace Engine
