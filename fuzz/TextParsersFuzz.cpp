@@ -1,5 +1,5 @@
 // The small text parsers of configuration and server texts: intervals, colours, tag sets,
-// versions, dates and times, and numbers. Each parses or refuses (the colour parser throws its
+// versions, dates and times, numbers, and whole documents. Each parses or refuses (the colour parser throws its
 // documented std::invalid_argument), and a parsed value written out parses to the same value.
 #include <cctype>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "progress/data/ConfigDateTimeConverter.h"
 #include "progress/data/ParseRule.h"
 #include "progress/data/Parser.h"
+#include "platform/engine/JsonDocumentParser.h"
 #include "platform/engine/JsonText.h"
 
 namespace {
@@ -141,6 +142,15 @@ void Numbers(const std::string& text) {
     (void)ParseRule<ZAZozidur::IntInterval>::Parse(text);
 }
 
+// The shipped documents' reader gives the library's tree, kinds and member order included, and
+// refuses what the library refuses.
+void Documents(const std::string& text) {
+    const Engine::Json ours = Engine::JsonDocumentParser::Parse(text);
+    const Engine::Json library = Engine::JsonText::Parse(text, nullptr, false);
+    FUZZ_CHECK(ours.is_discarded() == library.is_discarded());
+    if (!ours.is_discarded()) FUZZ_CHECK(ours.dump() == library.dump());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -153,5 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Versions(text);
     Dates(text);
     Numbers(text);
+    Documents(text);
     return 0;
 }
