@@ -97,7 +97,7 @@ private:
         std::optional<NavPoint> point;
         bool held = false;
     };
-    static constexpr size_t kNearestSlots = 2048;
+    static constexpr size_t kNearestSlots = 512;
     static size_t SlotOf(const NearestQuery& q);
     std::vector<NearestAnswer> nearest_;
     std::map<std::tuple<uint64_t, uint64_t, int32_t>, bool> reaches_;
