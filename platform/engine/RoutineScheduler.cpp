@@ -162,18 +162,21 @@ bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame) {
     return false;
 }
 
+// Most routines wait on: only one that resumes is held by a counted pointer. The list only grows
+// until Compact, so a state read by index stays put while Ready runs (a wait's test may start
+// routines).
 void RoutineScheduler::ResumeFrameWaits() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        auto s = routines_[i];
+        RoutineState& r = *routines_[i];
         bool ready = false;
         try {
-            ready = Ready(*s, false);
+            ready = Ready(r, false);
         } catch (const std::exception& e) {
-            Debug::LogException(e, s->owner.Get());
-            Kill(*s);
+            Debug::LogException(e, r.owner.Get());
+            Kill(r);
         }
-        if (ready) Resume(s);
+        if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
     Compact();
 }
@@ -181,8 +184,7 @@ void RoutineScheduler::ResumeFrameWaits() {
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        auto s = routines_[i];
-        if (Ready(*s, true)) Resume(s);
+        if (Ready(*routines_[i], true)) Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
     Compact();
 }

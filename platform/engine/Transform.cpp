@@ -1,6 +1,8 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -53,8 +55,42 @@ glm::vec3 Transform::position() const {
     return glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
 }
 
+namespace {
+// The inverses of the last few parent poses a child was placed under, per world: a child placed
+// again under a parent that has not moved (a popup following its anchor every frame) reuses the
+// inverse. A pose is matched bit for bit, so the inverse is the one glm::inverse gives for it.
+struct ParentInverses {
+    struct Entry {
+        glm::mat4 pose{0.0f};
+        glm::mat4 inverse{1.0f};
+        bool held = false;
+    };
+    std::array<Entry, 4> entries;
+    size_t next = 0;
+
+    const glm::mat4& Of(const glm::mat4& pose) {
+        for (const Entry& e : entries) {
+            if (e.held && std::memcmp(&e.pose, &pose, sizeof pose) == 0) return e.inverse;
+        }
+        Entry& e = entries[next];
+        next = (next + 1) % entries.size();
+        e.pose = pose;
+        e.inverse = glm::inverse(pose);
+        e.held = true;
+        return e.inverse;
+    }
+};
+}  // namespace
+
 void Transform::SetPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1.0f)) : p;
+    if (parent_) {
+        World* w = world();
+        const glm::mat4 pose = parent_->localToWorldMatrix();
+        localPosition_ = w ? glm::vec3(w->Get<ParentInverses>().Of(pose) * glm::vec4(p, 1.0f))
+                           : glm::vec3(glm::inverse(pose) * glm::vec4(p, 1.0f));
+    } else {
+        localPosition_ = p;
+    }
     Invalidate();
 }
 

@@ -464,16 +464,21 @@ bool NavigationWorld::Rebuild(bool first) {
     return true;
 }
 
-size_t NavigationWorld::NearestQueryHash::operator()(const NearestQuery& q) const {
-    size_t h = 0;
-    for (uint32_t b : q.bits) h = h * 1000003u ^ std::hash<uint32_t>{}(b);
-    return h;
+size_t NavigationWorld::SlotOf(const NearestQuery& q) {
+    uint64_t h = 0;
+    for (uint32_t b : q.bits) h = (h ^ b) * 0x100000001b3ull;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 32;
+    return static_cast<size_t>(h) & (kNearestSlots - 1);
 }
 
 void NavigationWorld::KeepAnswersOfThisMesh() {
-    // Bounded: agents walking the map ask from ever new points.
-    if (answersVersion_ != version_ || nearest_.size() > 8192) nearest_.clear();
-    if (answersVersion_ != version_) reaches_.clear();
+    if (nearest_.empty()) nearest_.resize(kNearestSlots);
+    if (answersVersion_ != version_) {
+        for (NearestAnswer& a : nearest_) a.held = false;
+        reaches_.clear();
+    }
     answersVersion_ = version_;
 }
 
@@ -485,7 +490,8 @@ std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExte
     const float values[6] = {p.x, p.y, p.z, halfExtents.x, halfExtents.y, halfExtents.z};
     std::memcpy(key.bits.data(), values, sizeof values);
     key.bits[6] = static_cast<uint32_t>(areaMask);
-    if (auto it = nearest_.find(key); it != nearest_.end()) return it->second;
+    NearestAnswer& slot = nearest_[SlotOf(key)];
+    if (slot.held && slot.query == key) return slot.point;
     std::optional<NavPoint> found;
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef ref = 0;
@@ -496,7 +502,7 @@ std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExte
         impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
         found = NavPoint{nearest, ref, poly->getArea()};
     }
-    nearest_.emplace(key, found);
+    slot = NearestAnswer{key, found, true};
     return found;
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -111,10 +110,16 @@ private:
         std::array<uint32_t, 7> bits;
         bool operator==(const NearestQuery&) const = default;
     };
-    struct NearestQueryHash {
-        size_t operator()(const NearestQuery& q) const;
+    // The answers sit in a fixed table, one per hash slot, a newer query taking the slot of an
+    // older: the repeats come soon after the first query, and a lookup allocates nothing.
+    struct NearestAnswer {
+        NearestQuery query{};
+        std::optional<NavPoint> point;
+        bool held = false;
     };
-    std::unordered_map<NearestQuery, std::optional<NavPoint>, NearestQueryHash> nearest_;
+    static constexpr size_t kNearestSlots = 512;
+    static size_t SlotOf(const NearestQuery& q);
+    std::vector<NearestAnswer> nearest_;
     std::map<std::tuple<uint64_t, uint64_t, int32_t>, bool> reaches_;
     uint64_t answersVersion_ = 0;
     int32_t polygonCount_ = 0;

@@ -24,13 +24,20 @@ void ParticleClock::Add(SwfClipController* clip) { clips_.emplace_back(clip); }
 
 namespace {
 // Runs f on every live, active and enabled entry (entries added meanwhile wait for the next frame).
+// The entries found gone on the way are dropped after the walk, so each handle is read once.
 template <class T, class F>
 void Each(std::vector<Engine::Ref<T>>& list, F&& f) {
-    std::erase_if(list, [](const Engine::Ref<T>& r) { return !r; });
     const size_t n = list.size();
+    bool gone = false;
     for (size_t i = 0; i < n && i < list.size(); ++i) {
-        if (T* t = list[i].Get(); t && t->isActiveAndEnabled()) f(*t);
+        T* t = list[i].Get();
+        if (!t) {
+            gone = true;
+        } else if (t->isActiveAndEnabled()) {
+            f(*t);
+        }
     }
+    if (gone) std::erase_if(list, [](const Engine::Ref<T>& r) { return !r; });
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -158,6 +160,34 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     // Keeping the world position when re-parenting.
     b->transform()->SetParent(nullptr, true);
     EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
+}
+
+// Placing a child in world space under a parent gives the local position the parent's exact
+// inverse gives, bit for bit, however the parents move and however many take turns.
+TEST(ObjectModel, AChildPlacedInWorldSpaceGetsTheExactInverseOfItsParentsPose) {
+    Testing::TestWorld tw;
+    std::vector<Transform*> parents, children;
+    for (int i = 0; i < 6; ++i) {
+        parents.push_back(GameObject::Create("P" + std::to_string(i))->transform());
+        children.push_back(GameObject::Create("C" + std::to_string(i), parents.back())->transform());
+    }
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            Transform* p = parents[static_cast<size_t>(i)];
+            // Every other parent moves each round; the rest keep their pose.
+            if (i % 2 == round % 2) {
+                p->SetPosition({0.3f * i + round, 1.7f, -2.1f * round});
+                p->SetRotation(glm::angleAxis(0.37f * static_cast<float>(i + round), glm::normalize(glm::vec3(1, 2, 3))));
+                p->SetLocalScale(glm::vec3(1.0f + 0.1f * i));
+            }
+            const glm::vec3 at(1.1f * round, -0.7f * i, 3.3f);
+            Transform* c = children[static_cast<size_t>(i)];
+            c->SetPosition(at);
+            const glm::vec3 expected(glm::inverse(p->localToWorldMatrix()) * glm::vec4(at, 1.0f));
+            const glm::vec3 local = c->localPosition();
+            EXPECT_EQ(std::memcmp(&expected, &local, sizeof expected), 0) << round << " " << i;
+        }
+    }
 }
 
 // World poses are kept between reads: every change above a transform must still reach it.

@@ -104,6 +104,37 @@ TEST(Routines, WaitUntilIsCheckedOncePerFrame) {
     EXPECT_EQ(checks, 5);
 }
 
+// A wait's check may start routines: the list grows under the pass, and the routines after the
+// waiting one still run this frame, the new ones from the next.
+TEST(Routines, AWaitThatStartsRoutinesKeepsThePassInOrder) {
+    Testing::TestWorld tw;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    std::vector<std::vector<int64_t>> started(64);
+    size_t next = 0;
+    bool done = false;
+    auto r = [&]() -> Routine {
+        co_await WaitUntil([&] {
+            // Enough to move the list to new storage, once per check.
+            for (int i = 0; i < 16 && next < started.size(); ++i) host->StartCoroutine(Frames(started[next++], 1));
+            return next >= started.size();
+        });
+        done = true;
+    };
+    host->StartCoroutine(r());
+    std::vector<int64_t> after;
+    host->StartCoroutine(Frames(after, 2));
+    EXPECT_EQ(next, 16u);
+    tw.Step();
+    EXPECT_EQ(next, 32u);
+    EXPECT_EQ(after, (std::vector<int64_t>{0, 1}));
+    EXPECT_EQ(started[0], (std::vector<int64_t>{0, 1}));
+    EXPECT_EQ(started[16], (std::vector<int64_t>{1}));
+    tw.Step(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(started[63], (std::vector<int64_t>{3}));
+    EXPECT_EQ(after, (std::vector<int64_t>{0, 1, 2}));
+}
+
 TEST(Routines, NestedRoutineResumesParentWhenItEnds) {
     Testing::TestWorld tw;
     auto* host = GameObject::Create("H")->AddComponent<Host>();

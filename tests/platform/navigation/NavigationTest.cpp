@@ -122,6 +122,38 @@ TEST_F(NavScene, SamplePositionSnapsWithinTheRadiusAndFailsOutsideIt) {
     EXPECT_NEAR(std::abs(hit.position.z), 1.0f, 0.2f);
 }
 
+// More points than the nearest-point answers keep, all over open floor, where a point's answer
+// lies right below it: asked again in another order, and after a barrier carves some of them
+// off, each point gets its own answer.
+TEST_F(NavScene, NearestPointAnswersStayThoseOfTheirOwnQuery) {
+    auto& nav = NavigationWorld::Current();
+    const glm::vec3 extents(1.0f, 2.0f, 1.0f);
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < 60; ++i) {
+        for (int j = 0; j < 50; ++j) points.push_back({-9.0f + 0.13f * i, 0.3f, -9.0f + 0.15f * j});
+    }
+    const auto below = [](const std::optional<NavPoint>& n, glm::vec3 p) {
+        return n && n->position.x == p.x && n->position.z == p.z;
+    };
+    for (const glm::vec3& p : points) ASSERT_TRUE(below(nav.Nearest(p, extents, NavMesh::AllAreas), p)) << p.x << "," << p.z;
+    for (size_t i = points.size(); i-- > 0;) {
+        ASSERT_TRUE(below(nav.Nearest(points[i], extents, NavMesh::AllAreas), points[i])) << i;
+    }
+    auto* go = GameObject::Create("Barrier");
+    go->transform()->SetPosition({0, 0.5f, -5});
+    auto* obstacle = go->AddComponent<NavMeshObstacle>();
+    obstacle->size = {20, 1, 1};
+    obstacle->SetCarving(true);
+    int cut = 0;
+    for (const glm::vec3& p : points) {
+        const bool onBarrier = std::abs(p.z + 5) < 0.9f;
+        if (std::abs(p.z + 5) < 1.2f && !onBarrier) continue;  // the eroded edge
+        EXPECT_EQ(below(nav.Nearest(p, extents, NavMesh::AllAreas), p), !onBarrier) << p.x << "," << p.z;
+        cut += onBarrier;
+    }
+    EXPECT_GT(cut, 100);
+}
+
 TEST_F(NavScene, CarvingObstacleCutsThePathUntilSwitchedOffOrDisabled) {
     auto* go = GameObject::Create("Barrier");
     go->transform()->SetPosition({0, 0.5f, -3});

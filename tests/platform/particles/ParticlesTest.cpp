@@ -60,6 +60,28 @@ TEST(ParticleSystem, OneShotRunsDelayThenDurationThenItsParticlesDie) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+// The clock drops a destroyed system on its way and goes on moving the others, the one made after
+// it included; a switched-off one stands still.
+TEST(ParticleSystem, TheClockSkipsDestroyedAndSwitchedOffSystemsAndMovesTheRest) {
+    Testing::TestWorld tw(kStep);
+    ParticleSystem* systems[4];
+    for (auto*& ps : systems) {
+        ps = MakeSystem(true);
+        ps->Play();
+    }
+    tw.Step(3);
+    tw.world().Destroy(systems[1]->gameObject());
+    systems[2]->SetEnabled(false);
+    tw.Step();
+    auto* later = MakeSystem(true);
+    later->Play();
+    tw.Step(2);
+    EXPECT_EQ(systems[0]->elapsed(), 6 * kStep);
+    EXPECT_EQ(systems[2]->elapsed(), 3 * kStep);
+    EXPECT_EQ(systems[3]->elapsed(), 6 * kStep);
+    EXPECT_EQ(later->elapsed(), 2 * kStep);
+}
+
 TEST(ParticleSystem, LoopingSystemWrapsTimeAndPlaysUntilStopped) {
     Testing::TestWorld tw(kStep);
     auto* ps = MakeSystem(true);

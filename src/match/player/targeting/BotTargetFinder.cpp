@@ -139,6 +139,18 @@ ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& recor
     return nullptr;
 }
 
+// Nearest first, equal distances in their old order. An insertion sort: the shared list comes
+// mostly in the order the last bot left it, and a stable sort would take a buffer every call.
+void BotTargetFinder::SortByDistance(std::vector<TargetRecord>& records) {
+    for (size_t i = 1; i < records.size(); ++i) {
+        if (!(records[i].sqrDistance < records[i - 1].sqrDistance)) continue;
+        TargetRecord moving = std::move(records[i]);
+        size_t j = i;
+        for (; j > 0 && moving.sqrDistance < records[j - 1].sqrDistance; --j) records[j] = std::move(records[j - 1]);
+        records[j] = std::move(moving);
+    }
+}
+
 ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool battleRoyale) {
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
@@ -150,9 +162,7 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
             }
             records[i].sqrDistance = glm::distance2(p, d->mainTransform()->position());
         }
-        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
-            return a.sqrDistance < b.sqrDistance;
-        });
+        SortByDistance(records);
     }
     std::vector<ITargetable*> candidates;
     if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, candidates)) return t;
@@ -176,9 +186,7 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
         for (auto& r : records) r.sqrDistance = glm::distance2(p, PositionOf(r.target.Get()));
-        std::stable_sort(records.begin(), records.end(), [](const TargetRecord& a, const TargetRecord& b) {
-            return a.sqrDistance < b.sqrDistance;
-        });
+        SortByDistance(records);
     }
     RefreshMuzzle();
     std::vector<ITargetable*> candidates;

@@ -46,6 +46,7 @@ class BotTargetFinder {
 
   private:
     ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
+    static void SortByDistance(std::vector<TargetRecord>& records);
     // Also gives the valid candidates, nearest first, for a search that found no clear shot.
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
                                    std::vector<ITargetable*>& candidates);

@@ -120,6 +120,28 @@ TEST_F(BotTargetFinderTest, ClearShotFirstThenTheFirstReachableThenTheNearest) {
     EXPECT_EQ(Id(t), "far");
 }
 
+// The records come back nearest first, and targets at the same distance keep the order they came
+// in.
+TEST_F(BotTargetFinderTest, RecordsAreSortedNearestFirstAndTiesKeepTheirOrder) {
+    PlayerBaseEntity& a = Spawn("a", 2, {3, 0, 4});
+    PlayerBaseEntity& b = Spawn("b", 2, {-3, 0, 4});
+    PlayerBaseEntity& c = Spawn("c", 2, {0, 0, 9});
+    PlayerBaseEntity& d = Spawn("d", 2, {0, 0, 2});
+    PlayerBaseEntity& e = Spawn("e", 2, {4, 0, -3});
+    const auto order = [&](std::vector<InGameTargets::TargetRecord>& records) {
+        rig.On(0, [&] { finder.FindTarget(records); });
+        std::string ids;
+        for (const auto& r : records) ids += Id(r.target.Get());
+        return ids;
+    };
+    auto records = Records({&c, &a, &d, &b, &e});
+    EXPECT_EQ(order(records), "dabec");
+    records = Records({&e, &c, &b, &d, &a});
+    EXPECT_EQ(order(records), "debac");
+    records = Records({&b, &e, &a, &c, &d});
+    EXPECT_EQ(order(records), "dbeac");
+}
+
 TEST_F(BotTargetFinderTest, BattleRoyaleLeavesWeakBotsAloneButNotHumans) {
     PlayerBaseEntity& weakBot = Spawn("weak", 2, {0, 0, 4});
     OnPlayerLayer(weakBot);
