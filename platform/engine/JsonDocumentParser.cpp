@@ -116,17 +116,25 @@ private:
             Json value;
             if (!Value(value)) return false;
             Place(members, keys, std::move(key), std::move(value));
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            return true;
+            const After after = Separator('}');
+            if (after == After::Next) continue;
+            return after == After::Closed;
         }
+    }
+
+    enum class After { Next, Closed, Bad };
+    // After an item: a comma goes on to the next one, the closing bracket ends the list.
+    After Separator(char close) {
+        SkipSpace();
+        if (p_ == end_) return After::Bad;
+        if (*p_ == ',') {
+            ++p_;
+            SkipSpace();
+            return After::Next;
+        }
+        if (*p_ != close) return After::Bad;
+        ++p_;
+        return After::Closed;
     }
 
     template <class Keys>
@@ -164,16 +172,9 @@ private:
         for (;;) {
             items.emplace_back();
             if (!Value(items.back())) return false;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
+            const After after = Separator(']');
+            if (after == After::Next) continue;
+            return after == After::Closed;
         }
     }
 
