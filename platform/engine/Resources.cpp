@@ -63,21 +63,17 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     std::shared_ptr<const Template> t;
     if (auto it = cache_.find(path); it != cache_.end()) {
-        if (!it->second->is_object()) {
-            LogBadAsset(path, "a template must be an object");
-            return nullptr;
-        }
         t = std::make_shared<const Template>(Template{path, *it->second});
     } else {
         Json doc = ReadDocument(path);
         if (doc.is_discarded()) return nullptr;
         t = std::make_shared<const Template>(Template{path, std::move(doc)});
-        // The document cache shares the template's tree rather than holding a second copy.
-        cache_[path] = std::shared_ptr<const Json>(t, &t->root);
-        if (!t->root.is_object()) {
-            LogBadAsset(path, "a template must be an object");
-            return nullptr;
-        }
+    }
+    // The document cache shares the template's tree rather than holding a second copy.
+    cache_[path] = std::shared_ptr<const Json>(t, &t->root);
+    if (!t->root.is_object()) {
+        LogBadAsset(path, "a template must be an object");
+        return nullptr;
     }
     templates_[path] = t;
     return t;
