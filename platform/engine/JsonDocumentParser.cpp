@@ -386,11 +386,6 @@ Json JsonDocumentParser::Parse(std::string_view text) {
     return out;
 }
 
-Json JsonDocumentParser::Parse(std::istream& in) {
-    std::string text;
-    char block[16384];
-    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
-    return Parse(text);
-}
+Json JsonDocumentParser::Parse(std::istream& in) { return Parse(JsonText::ReadAll(in)); }
 
 }  // namespace Engine

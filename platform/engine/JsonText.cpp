@@ -1,6 +1,6 @@
 #include "platform/engine/JsonText.h"
 
-#include <iterator>
+#include <cstddef>
 
 #include "platform/engine/Debug.h"
 
@@ -36,7 +36,10 @@ Json::parse_error JsonText::TooDeep() {
 }
 
 std::string JsonText::ReadAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 }  // namespace Engine

@@ -40,9 +40,11 @@ public:
         return Parse<J>(ReadAll(in), nullptr, allowExceptions);
     }
 
+    // The rest of the stream, read in blocks.
+    static std::string ReadAll(std::istream& in);
+
 private:
     static Json::parse_error TooDeep();
-    static std::string ReadAll(std::istream& in);
 };
 
 }  // namespace Engine
