@@ -6,6 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DocumentCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/JsonDocumentParser.h"
@@ -50,18 +51,37 @@ Json Resources::ReadDocument(const std::string& path) {
     return doc;
 }
 
+DocumentCache* Resources::HostCache() const {
+    const auto* shared = world_.Find<SharedDocuments>();
+    return shared ? shared->cache.get() : nullptr;
+}
+
+std::string Resources::FileOf(const std::string& path) const { return (root_ / (path + ".json")).string(); }
+
 std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    DocumentCache* host = HostCache();
+    const std::string file = host ? FileOf(path) : std::string();
+    if (host) {
+        if (auto doc = host->FindJson(file)) return cache_[path] = std::move(doc);
+    }
     Json doc = ReadDocument(path);
     if (doc.is_discarded()) return nullptr;
     auto shared = std::make_shared<const Json>(std::move(doc));
     cache_[path] = shared;
+    if (host) host->KeepJson(file, shared);
     return shared;
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
-    std::shared_ptr<const Template> t;
+    DocumentCache* host = HostCache();
+    const std::string file = host ? FileOf(path) : std::string();
+    std::shared_ptr<const Template> t = host ? host->FindTemplate(file) : nullptr;
+    if (t) {
+        cache_[path] = std::shared_ptr<const Json>(t, &t->root);
+        return templates_[path] = t;
+    }
     if (auto it = cache_.find(path); it != cache_.end()) {
         t = std::make_shared<const Template>(Template{path, *it->second});
     } else {
@@ -76,6 +96,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
         return nullptr;
     }
     templates_[path] = t;
+    if (host) host->KeepTemplate(file, t);
     return t;
 }
 

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Component;
+class DocumentCache;
 class GameObject;
 class Object;
 class Transform;
@@ -74,6 +75,9 @@ private:
 
     GameObject* Build(const Json& node, Transform* parent, const std::string& source);
     void LogBadAsset(const std::string& path, const std::string& why);
+    // The host's cache of parsed documents this world shares, or none.
+    DocumentCache* HostCache() const;
+    std::string FileOf(const std::string& path) const;
     // The parsed document, or discarded (with a logged error) when unsafe, missing or malformed.
     Json ReadDocument(const std::string& path);
 

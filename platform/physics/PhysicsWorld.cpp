@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -324,8 +325,9 @@ struct PhysicsWorld::Impl {
     uint64_t nextSeq = 1;
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
-    // The bodies on each transform, by the transform's object slot.
-    std::vector<std::vector<ColliderBody*>> bySlot;
+    // The bodies on each transform, by the transform's object slot: a map, since few of a world's
+    // slots hold a collider's transform and a table over all of them grows with every object.
+    std::unordered_map<uint32_t, std::vector<ColliderBody*>> bySlot;
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
     std::vector<uint64_t> moved;
@@ -410,9 +412,7 @@ void PhysicsWorld::Add(Collider& c) {
     body->object->setWorldTransform(Pose(body->position, rot));
     impl_->world->addCollisionObject(body->object.get());
     c.body_ = body.get();
-    const size_t slot = c.transform()->slotIndex();
-    if (slot >= impl_->bySlot.size()) impl_->bySlot.resize(slot + 1);
-    impl_->bySlot[slot].push_back(body.get());
+    impl_->bySlot[c.transform()->slotIndex()].push_back(body.get());
     if (world_) world_->Get<TransformChanges>().Watch(c.transform(), true);
     impl_->bodies.push_back(std::move(body));
 }
@@ -430,8 +430,10 @@ void PhysicsWorld::Remove(Collider& c) {
         }
     }
     impl_->world->removeCollisionObject(b->object.get());
-    const size_t slot = c.transform()->slotIndex();
-    if (slot < impl_->bySlot.size()) std::erase(impl_->bySlot[slot], b);
+    if (auto it = impl_->bySlot.find(c.transform()->slotIndex()); it != impl_->bySlot.end()) {
+        std::erase(it->second, b);
+        if (it->second.empty()) impl_->bySlot.erase(it);
+    }
     if (world_) {
         if (auto* changes = world_->Find<TransformChanges>()) changes->Watch(c.transform(), false);
     }
@@ -464,7 +466,8 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<ColliderBody*>& due = impl_->due;
     due.clear();
     changes->Take([&](size_t slot) {
-        if (slot < impl_->bySlot.size()) due.insert(due.end(), impl_->bySlot[slot].begin(), impl_->bySlot[slot].end());
+        if (auto it = impl_->bySlot.find(static_cast<uint32_t>(slot)); it != impl_->bySlot.end())
+            due.insert(due.end(), it->second.begin(), it->second.end());
     });
     std::sort(due.begin(), due.end(), [](const ColliderBody* a, const ColliderBody* b) { return a->index < b->index; });
     for (ColliderBody* b : due) impl_->Place(*b, false);

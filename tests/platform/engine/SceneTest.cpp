@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/DocumentCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -83,6 +84,65 @@ TEST(SharedComponentTypesTest, WorldsBuildFromTheHostsTableAndTheirOwnTypesComeF
     EXPECT_EQ(inB->world(), &b.world());
     EXPECT_FALSE(shared->Find("Missing"));
     EXPECT_EQ(a.CountContaining(LogType::Error, "unknown component type 'Missing'"), 1);
+}
+
+// Worlds of one host share each parse of a document that loaded well: one tree whether read as a
+// document or as a template, and in either order. A world on another data folder never sees it, and
+// a missing or malformed document is still reported by every world that asks for it.
+TEST(DocumentCacheTest, WorldsOfOneHostShareTheirParsesButNotTheirFailures) {
+    Testing::TempDir dir, other;
+    dir.Write("Thing.json", R"({"name":"Thing","components":[{"type":"Probe","speed":5}]})");
+    dir.Write("Config.json", R"({"rate":3})");
+    dir.Write("Broken.json", R"({"rate":)");
+    dir.Write("Plain.json", R"([1,2])");
+    other.Write("Thing.json", R"({"name":"Elsewhere"})");
+    auto cache = std::make_shared<DocumentCache>();
+    Testing::TestWorld a, b, c, alone;
+    for (auto* tw : {&a, &b, &c, &alone}) {
+        tw->world().Registry().Register<Probe>("Probe").Field("speed", &Probe::speed);
+        if (tw != &alone) tw->world().Get<SharedDocuments>().cache = cache;
+        tw->world().resources().SetDataRoot(tw == &c ? other.path() : dir.path());
+    }
+    auto& ra = a.world().resources();
+    auto& rb = b.world().resources();
+    auto& rc = c.world().resources();
+    auto& rAlone = alone.world().resources();
+
+    const auto thingA = ra.LoadTemplate("Thing");
+    ASSERT_TRUE(thingA);
+    EXPECT_EQ(rb.LoadTemplate("Thing"), thingA);
+    EXPECT_EQ(rb.LoadJson("Thing").get(), &thingA->root);
+    EXPECT_NE(rAlone.LoadTemplate("Thing"), thingA);
+    const auto thingC = rc.LoadTemplate("Thing");
+    ASSERT_TRUE(thingC);
+    EXPECT_EQ(thingC->root.value("name", ""), "Elsewhere");
+    GameObject* built = rb.Instantiate(*rb.LoadTemplate("Thing"));
+    ASSERT_TRUE(built && built->GetComponent<Probe>());
+    EXPECT_EQ(built->world(), &b.world());
+    EXPECT_EQ(built->GetComponent<Probe>()->speed, 5);
+
+    // Read as a document first, then as a template by another world: the same values.
+    const auto config = rb.LoadJson("Config");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(ra.LoadJson("Config"), config);
+    const auto configTemplate = ra.LoadTemplate("Config");
+    ASSERT_TRUE(configTemplate);
+    EXPECT_EQ(configTemplate->root, *config);
+    EXPECT_EQ(configTemplate->path, "Config");
+
+    // Failures are each world's own, every time.
+    for (auto* tw : {&a, &b}) {
+        World::Scope scope(tw->world());
+        EXPECT_FALSE(tw->world().resources().LoadJson("Broken"));
+        EXPECT_FALSE(tw->world().resources().LoadJson("Missing"));
+        EXPECT_FALSE(tw->world().resources().LoadTemplate("Plain"));
+        EXPECT_FALSE(tw->world().resources().LoadTemplate("Plain"));
+        EXPECT_EQ(tw->CountContaining(LogType::Error, "'Broken': malformed JSON"), 1);
+        EXPECT_EQ(tw->CountContaining(LogType::Error, "'Missing': not found"), 1);
+        EXPECT_EQ(tw->CountContaining(LogType::Error, "'Plain': a template must be an object"), 2);
+    }
+    EXPECT_FALSE(cache->FindJson((dir.path() / "Broken.json").string()));
+    EXPECT_FALSE(cache->FindTemplate((dir.path() / "Plain.json").string()));
 }
 
 TEST_F(SceneFixture, ReferencesResolveByPathAfterTheTreeIsBuilt) {

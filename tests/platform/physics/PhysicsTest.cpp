@@ -337,6 +337,40 @@ TEST_F(PhysicsScene, DisabledInactiveAndDestroyedCollidersLeaveTheScene) {
     EXPECT_EQ(Engine::PhysicsWorld::Current().BodyCount(), 5u);
 }
 
+// Bodies are found by their transform: two on one transform both follow it, one that goes leaves
+// the other following, and an object made after a destroyed one (which may take its slot) moves
+// only its own body.
+TEST_F(PhysicsScene, BodiesOnOneTransformAndOnAReusedSlotFollowTheirOwnTransform) {
+    const int32_t enemy = LayerMask::GetMask({"Enemy"});
+    const glm::vec3 down{0, -1, 0};
+    RaycastHit hit;
+    auto* pair = Make("Pair", {-8, 0, 8}, "Enemy");
+    auto* low = pair->AddComponent<SphereCollider>();
+    low->SetRadius(0.5f);
+    auto* high = pair->AddComponent<BoxCollider>();
+    high->SetSize({1, 1, 1});
+    high->SetCenter({0, 3, 0});
+    pair->transform()->SetPosition({-9, 0, 9});
+    ASSERT_TRUE(Physics::Raycast({-9, 10, 9}, down, hit, 100, enemy));
+    EXPECT_EQ(hit.collider, high);
+    EXPECT_NEAR(hit.distance, 6.5f, kTol);
+    high->SetEnabled(false);
+    pair->transform()->SetPosition({-7, 0, 9});
+    ASSERT_TRUE(Physics::Raycast({-7, 10, 9}, down, hit, 100, enemy));
+    EXPECT_EQ(hit.collider, low);
+    EXPECT_NEAR(hit.distance, 9.5f, kTol);
+    for (int i = 0; i < 3; ++i) {
+        tw.world().DestroyImmediate(pair);
+        pair = Make("Next", {-7, 0, 9 - float(i)}, "Enemy");
+        pair->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        pair->transform()->SetPosition({-9, 0, 7 - float(i)});
+        EXPECT_FALSE(Physics::Raycast({-7, 10, 9 - float(i)}, down, 100, enemy)) << i;
+        ASSERT_TRUE(Physics::Raycast({-9, 10, 7 - float(i)}, down, hit, 100, enemy)) << i;
+        EXPECT_EQ(hit.gameObject(), pair) << i;
+    }
+    EXPECT_EQ(Engine::PhysicsWorld::Current().BodyCount(), 7u);
+}
+
 TEST_F(PhysicsScene, MalformedMeshIsLoggedAndLeftEmpty) {
     panel->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2});
     EXPECT_TRUE(tw.HasLineContaining("malformed mesh"));

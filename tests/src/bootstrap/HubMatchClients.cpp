@@ -13,6 +13,7 @@
 #include "match/scene/IMatchSession.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/MatchModeDriver.h"
+#include "platform/engine/DocumentCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "platform/realtime/RealtimeView.h"
@@ -50,8 +51,11 @@ struct ModeDriver : Quillory::Modes::MatchModeDriver {
 void HubMatchClients::Add(TestHub& hub, size_t n, const std::function<void(size_t, Engine::World&)>& extra) {
     // One table of component types for all the worlds, as a process hosting them would keep.
     const auto types = Bootstrap::AllComponentTypes();
+    // And one parse of each asset document, shared by the worlds that read it.
+    const auto documents = std::make_shared<Engine::DocumentCache>();
     for (size_t i = 0; i < n; ++i) {
         Engine::World& w = hub.AddClient().world();
+        w.Get<Engine::SharedDocuments>().cache = documents;
         Bootstrap::SetUpWorld(w, std::filesystem::path(QUIL_SOURCE_DIR) / "assets", std::nullopt, types);
         Engine::World::Scope s(w);
         w.CreateGameObject("Targets")->AddComponent<InGameTargets>();
