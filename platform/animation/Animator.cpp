@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/animation/AnimationEventReceiver.h"
@@ -22,6 +23,7 @@ void Animator::Warn(const std::string& text) const {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
     if (advancing_ > 0 && controller_) retiredControllers_.push_back(std::move(controller_));
     controller_ = std::move(controller);
+    graphOf_ = nullptr;  // a new controller may sit where the old one was
     Rebind();
 }
 
@@ -29,11 +31,15 @@ void Animator::Rebind() {
     needsRebind_ = false;
     ++epoch_;
     params_.clear();
+    paramHashes_.clear();
+    conditioned_.clear();
+    ++conditionChanges_;
+    boundGraph_ = controller_ ? controller_->graphChanges() : 0;
     if (advancing_ > 0) retiredLayers_.push_back(std::move(layers_));
     layers_.clear();
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    const AnimatorController* graph = CurrentGraph();
     if (!graph) return;
-    const AnimatorGraphIndex& index = graph->Index();
+    const AnimatorGraphIndex& index = *CurrentIndex();
     for (size_t pi = 0; pi < graph->parameters.size(); ++pi) {
         const auto& p = graph->parameters[pi];
         Param q;
@@ -42,11 +48,29 @@ void Animator::Rebind() {
         q.f = p.defaultFloat;
         q.i = p.defaultInt;
         q.b = p.defaultBool;
+        paramHashes_.push_back(q.hash);
         params_.push_back(std::move(q));
+    }
+    conditioned_.assign(params_.size(), 0);
+    auto mark = [&](const AnimatorGraphIndex::Transition& t) {
+        for (const int32_t pi : t.conditionParameters)
+            if (pi >= 0 && static_cast<size_t>(pi) < conditioned_.size()) conditioned_[static_cast<size_t>(pi)] = 1;
+    };
+    for (const auto& il : index.layers) {
+        for (const auto& t : il.anyState) mark(t);
+        for (const auto& st : il.states)
+            for (const auto& t : st.transitions) mark(t);
     }
     for (size_t li = 0; li < graph->layers.size(); ++li) {
         const auto& gl = graph->layers[li];
         Layer l;
+        bool anyTimed = false;
+        for (const auto& t : gl.anyStateTransitions) anyTimed = anyTimed || t.hasExitTime;
+        for (const auto& st : gl.states) {
+            bool timed = anyTimed;
+            for (const auto& t : st.transitions) timed = timed || t.hasExitTime;
+            l.timedExits.push_back(timed ? 1 : 0);
+        }
         l.weight = li == 0 ? 1.0f : gl.defaultWeight;
         l.state = index.layers[li].defaultState;
         for (const auto& s : gl.states) {
@@ -59,8 +83,9 @@ void Animator::Rebind() {
 }
 
 Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
-    for (auto& p : params_) {
-        if (p.hash != id) continue;
+    for (size_t i = 0; i < paramHashes_.size(); ++i) {
+        if (paramHashes_[i] != id) continue;
+        Param& p = params_[i];
         if (p.def.type == type) return &p;
         if (warn) Warn("parameter '" + p.def.name + "' is of another type");
         return nullptr;
@@ -77,26 +102,44 @@ Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view nam
 }
 
 const Animator::Param* Animator::FindParam(int32_t id) const {
-    for (const auto& p : params_) {
-        if (p.hash == id) return &p;
+    for (size_t i = 0; i < paramHashes_.size(); ++i) {
+        if (paramHashes_[i] == id) return &params_[i];
     }
     return nullptr;
 }
 
+void Animator::Wrote(const Param& p) {
+    if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
+}
 void Animator::SetFloat(int32_t id, float v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Float, name, true)) p->f = v;
+    if (Param* p = FindParam(id, Type::Float, name, true); p && std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(v)) {
+        p->f = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetInteger(int32_t id, int32_t v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Int, name, true)) p->i = v;
+    if (Param* p = FindParam(id, Type::Int, name, true); p && p->i != v) {
+        p->i = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetBool(int32_t id, bool v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Bool, name, true)) p->b = v;
+    if (Param* p = FindParam(id, Type::Bool, name, true); p && p->b != v) {
+        p->b = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetTrigger(int32_t id, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = true;
+    if (Param* p = FindParam(id, Type::Trigger, name, true); p && !p->b) {
+        p->b = true;
+        Wrote(*p);
+    }
 }
 void Animator::ResetTrigger(int32_t id, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = false;
+    if (Param* p = FindParam(id, Type::Trigger, name, true); p && p->b) {
+        p->b = false;
+        Wrote(*p);
+    }
 }
 float Animator::GetFloat(int32_t id) const {
     const Param* p = FindParam(id);
@@ -112,16 +155,36 @@ bool Animator::GetBool(int32_t id) const {
 }
 bool Animator::HasParameter(std::string_view name) const { return FindParam(StringToHash(name)) != nullptr; }
 
+const AnimatorController* Animator::CurrentGraph() const {
+    const RuntimeAnimatorController* c = controller_.get();
+    if (!c) return nullptr;
+    if (c != graphOf_ || c->changes() != graphAt_) {
+        graphOf_ = c;
+        graphAt_ = c->changes();
+        graph_ = c->Graph();
+        index_ = nullptr;
+    }
+    return graph_;
+}
+
+const AnimatorGraphIndex* Animator::CurrentIndex() const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph) return nullptr;
+    if (!index_) index_ = &graph->Index();
+    return index_;
+}
+
 const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    const AnimatorController* graph = CurrentGraph();
     if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
     return &graph->layers[static_cast<size_t>(layer)];
 }
 
 const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
-    if (!graph || layer < 0) return nullptr;
-    const AnimatorGraphIndex& index = graph->Index();
+    if (layer < 0) return nullptr;
+    const AnimatorGraphIndex* found = CurrentIndex();
+    if (!found) return nullptr;
+    const AnimatorGraphIndex& index = *found;
     return layer < static_cast<int32_t>(index.layers.size()) ? &index.layers[static_cast<size_t>(layer)]
                                                              : nullptr;
 }
@@ -157,7 +220,7 @@ void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> norma
 }
 
 int32_t Animator::GetLayerIndex(std::string_view name) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    const AnimatorController* graph = CurrentGraph();
     if (!graph) return -1;
     for (size_t i = 0; i < graph->layers.size(); ++i) {
         if (graph->layers[i].name == name) return static_cast<int32_t>(i);
@@ -190,7 +253,14 @@ const AnimationClip* Animator::PlayingClip(int32_t layer) const {
     if (s < 0) return nullptr;
     const auto& motion = gl->states[static_cast<size_t>(s)].motion;
     // No controller plays a clip for a state without one.
-    return motion ? controller_->Resolve(motion).get() : nullptr;
+    if (!motion) return nullptr;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (l.resolvedFrom != motion.get() || l.resolvedAt != controller_->changes()) {
+        l.resolvedFrom = motion.get();
+        l.resolvedAt = controller_->changes();
+        l.resolved = controller_->Resolve(motion).get();
+    }
+    return l.resolved;
 }
 
 float Animator::StateLength(int32_t layer) const {
@@ -269,7 +339,10 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t, const AnimatorGr
 
 void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
     for (const int32_t pi : indexed.triggers) {
-        if (pi >= 0 && pi < parameterCount()) params_[static_cast<size_t>(pi)].b = false;
+        if (pi >= 0 && pi < parameterCount() && params_[static_cast<size_t>(pi)].b) {
+            params_[static_cast<size_t>(pi)].b = false;
+            Wrote(params_[static_cast<size_t>(pi)]);
+        }
     }
 }
 
@@ -278,6 +351,11 @@ bool Animator::TryTransitions(int32_t layer) {
     const auto* il = IndexLayer(layer);
     Layer& l = layers_[static_cast<size_t>(layer)];
     if (!gl || !il || l.state < 0) return false;
+    // The conditions read only parameters (and, with an exit time, the state's time).
+    const bool timed = static_cast<size_t>(l.state) >= l.timedExits.size() || l.timedExits[static_cast<size_t>(l.state)];
+    if (!timed && l.quiet && l.quietState == l.state && l.quietAt == conditionChanges_ &&
+        controller_->graphChanges() == boundGraph_)
+        return false;
     auto take = [&](const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
                     bool fromAny) {
         const int32_t dest = indexed.destination;
@@ -300,6 +378,9 @@ bool Animator::TryTransitions(int32_t layer) {
     for (size_t i = 0; i < transitions.size(); ++i) {
         if (take(transitions[i], indexed[i], false)) return true;
     }
+    l.quiet = true;
+    l.quietState = l.state;
+    l.quietAt = conditionChanges_;
     return false;
 }
 
@@ -380,7 +461,7 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
 }
 
 void Animator::Advance(float seconds) {
-    if (!controller_ || !controller_->Graph()) return;
+    if (!CurrentGraph()) return;
     struct Advancing {
         Animator& a;
         explicit Advancing(Animator& animator) : a(animator) { ++a.advancing_; }

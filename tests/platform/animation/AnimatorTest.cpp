@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/animation/Animator.h"
@@ -313,4 +314,142 @@ TEST(Animator, AStateBehaviourMayReplaceTheControllerFromItsOwnCallback) {
         EXPECT_EQ(a->runtimeAnimatorController(), next);
         EXPECT_TRUE(InState(a, "Rest"));
     }
+}
+
+// What the animator reads of its controller follows the controller's later changes at once: an
+// override set or applied while its state plays, and a base graph swapped under the override.
+TEST(Animator, ChangesOfAPlayingOverrideControllerAreSeenAtOnce) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto over = std::make_shared<AnimatorOverrideController>(f.controller);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(over);
+    a->Play("Shoot");
+    tw.Step();
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float length;
+    };
+    auto twoSeconds = std::make_shared<AnimationClip>("Long", 2.0f, false);
+    auto threeSeconds = std::make_shared<AnimationClip>("Longer", 3.0f, false);
+    const std::vector<Case> cases = {
+        {"set by name", [&] { over->Set("ShootUpLayer", twoSeconds); }, 2.0f},
+        {"applied as pairs", [&] { over->ApplyOverrides({{f.shoot, threeSeconds}}); }, 3.0f},
+        {"cleared", [&] { over->Set("ShootUpLayer", nullptr); }, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.length);
+        EXPECT_EQ(a->CurrentClip(0)->length(), c.length);
+    }
+
+    // Another base: the same state positions now name the new graph's states and clips.
+    auto other = std::make_shared<AnimatorController>();
+    other->AddParameter("Fire", Type::Trigger);
+    other->AddLayer("Base Layer", 1.0f);
+    other->AddState("Rest", std::make_shared<AnimationClip>("Rest", 4.0f, true));
+    other->AddState("Run", std::make_shared<AnimationClip>("Run", 6.0f, true));
+    over->SetRuntimeAnimatorController(other);
+    EXPECT_TRUE(InState(a, "Run"));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 6.0f);
+    EXPECT_EQ(a->GetLayerIndex("Ability"), -1);
+    EXPECT_TRUE(a->HasState(0, Animator::StringToHash("Rest")));
+    EXPECT_FALSE(a->HasState(0, Animator::StringToHash("Shoot")));
+
+    // A new controller in place of the override reads its own graph.
+    a->SetRuntimeAnimatorController(f.controller);
+    EXPECT_TRUE(InState(a, "Idle"));
+    EXPECT_EQ(a->GetLayerIndex("Ability"), 1);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+}
+
+// Parameters are found by hash in the graph's order: the first of a hash wins, whatever its type.
+TEST(Animator, ParameterLookUpTakesTheFirstOfAHash) {
+    Testing::TestWorld tw(kStep);
+    auto graph = std::make_shared<AnimatorController>();
+    graph->AddParameter("Speed", Type::Int);
+    graph->AddParameter("Speed", Type::Float);
+    graph->AddParameter("Other", Type::Float);
+    graph->AddState("Idle", nullptr);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->logWarnings = false;
+    a->SetRuntimeAnimatorController(graph);
+    a->SetFloat("Speed", 2.0f);  // the int comes first: refused
+    a->SetInteger("Speed", 5);
+    a->SetFloat("Other", 3.0f);
+    EXPECT_EQ(a->GetInteger("Speed"), 5);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
+    EXPECT_FLOAT_EQ(a->GetFloat("Other"), 3.0f);
+    EXPECT_FALSE(a->HasParameter("Missing"));
+}
+
+// A transition waits while its parameters hold still and is taken on the first frame after one
+// changes to a value its conditions accept, whichever kind of condition reads it.
+TEST(Animator, TransitionsAreTakenTheFrameTheirParameterChanges) {
+    struct Case {
+        const char* what;
+        AnimatorCondition condition;
+        std::function<void(Animator&)> quiet;  // writes that leave the conditions unmet
+        std::function<void(Animator&)> meet;
+    };
+    const std::vector<Case> cases = {
+        {"int equals", {AnimatorConditionMode::Equals, "State", 2}, [](Animator& a) { a.SetInteger("State", 1); },
+         [](Animator& a) { a.SetInteger("State", 2); }},
+        {"float greater", {AnimatorConditionMode::Greater, "Speed", 0.5f}, [](Animator& a) { a.SetFloat("Speed", 0.5f); },
+         [](Animator& a) { a.SetFloat("Speed", 0.75f); }},
+        {"bool if", {AnimatorConditionMode::If, "Run", 0}, [](Animator& a) { a.SetBool("Run", false); },
+         [](Animator& a) { a.SetBool("Run", true); }},
+        {"trigger", {AnimatorConditionMode::If, "Go", 0}, [](Animator& a) { a.ResetTrigger("Go"); },
+         [](Animator& a) { a.SetTrigger("Go"); }},
+        {"unconditioned float written", {AnimatorConditionMode::Less, "Speed", 0.0f},
+         [](Animator& a) { a.SetFloat("Other", 3.0f); }, [](Animator& a) { a.SetFloat("Speed", -0.0f), a.SetFloat("Speed", -1.0f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddParameter("State", Type::Int);
+        graph->AddParameter("Speed", Type::Float);
+        graph->AddParameter("Run", Type::Bool);
+        graph->AddParameter("Go", Type::Trigger);
+        graph->AddParameter("Other", Type::Float);
+        graph->AddLayer("Base Layer", 1.0f);
+        graph->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, true)).transitions.push_back({"Move", {c.condition}});
+        graph->AddState("Move", std::make_shared<AnimationClip>("Move", 1.0f, true));
+        auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(graph);
+        for (int i = 0; i < 3; ++i) {
+            c.quiet(*a);
+            tw.Step();
+            EXPECT_TRUE(InState(a, "Idle"));
+        }
+        c.meet(*a);
+        tw.Step();
+        EXPECT_TRUE(InState(a, "Move"));
+    }
+}
+
+// A base graph swapped under a waiting override is read afresh: its own transitions count.
+TEST(Animator, AnotherBaseUnderTheOverrideTakesItsOwnTransitions) {
+    Testing::TestWorld tw(kStep);
+    auto first = std::make_shared<AnimatorController>();
+    first->AddParameter("State", Type::Int);
+    first->AddState("Idle", nullptr).transitions.push_back({"Idle", {{AnimatorConditionMode::Equals, "State", 9}}});
+    first->AddState("Move", nullptr);
+    auto second = std::make_shared<AnimatorController>();
+    second->AddParameter("State", Type::Int);
+    second->AddState("Idle", nullptr).transitions.push_back({"Move", {{AnimatorConditionMode::Equals, "State", 0}}});
+    second->AddState("Move", nullptr);
+    auto over = std::make_shared<AnimatorOverrideController>(first);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(over);
+    tw.Step(3);
+    EXPECT_TRUE(InState(a, "Idle"));
+    over->SetRuntimeAnimatorController(second);
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Move"));
 }
