@@ -13,6 +13,14 @@ namespace Animation {
 
 using Type = AnimatorControllerParameterType;
 
+namespace {
+// Where a hash's search starts in a table of the given size (a power of two).
+size_t TableStart(int32_t id, size_t size) {
+    const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
+    return static_cast<size_t>(h >> 16) & (size - 1);
+}
+}  // namespace
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
@@ -32,6 +40,7 @@ void Animator::Rebind() {
     ++epoch_;
     params_.clear();
     paramHashes_.clear();
+    paramTable_.clear();
     conditioned_.clear();
     ++conditionChanges_;
     boundGraph_ = controller_ ? controller_->graphChanges() : 0;
@@ -50,6 +59,15 @@ void Animator::Rebind() {
         q.b = p.defaultBool;
         paramHashes_.push_back(q.hash);
         params_.push_back(std::move(q));
+    }
+    size_t tableSize = 8;
+    while (tableSize < 2 * paramHashes_.size()) tableSize *= 2;
+    paramTable_.assign(tableSize, -1);
+    for (size_t pi = 0; pi < paramHashes_.size(); ++pi) {
+        if (ParamIndex(paramHashes_[pi]) >= 0) continue;  // the first of a hash answers for it
+        size_t at = TableStart(paramHashes_[pi], tableSize);
+        while (paramTable_[at] >= 0) at = (at + 1) & (tableSize - 1);
+        paramTable_[at] = static_cast<int32_t>(pi);
     }
     conditioned_.assign(params_.size(), 0);
     auto mark = [&](const AnimatorGraphIndex::Transition& t) {
@@ -82,10 +100,18 @@ void Animator::Rebind() {
     }
 }
 
+int32_t Animator::ParamIndex(int32_t id) const {
+    if (paramTable_.empty()) return -1;
+    const size_t mask = paramTable_.size() - 1;
+    for (size_t at = TableStart(id, paramTable_.size());; at = (at + 1) & mask) {
+        const int32_t pi = paramTable_[at];
+        if (pi < 0 || paramHashes_[static_cast<size_t>(pi)] == id) return pi;
+    }
+}
+
 Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
-    for (size_t i = 0; i < paramHashes_.size(); ++i) {
-        if (paramHashes_[i] != id) continue;
-        Param& p = params_[i];
+    if (const int32_t pi = ParamIndex(id); pi >= 0) {
+        Param& p = params_[static_cast<size_t>(pi)];
         if (p.def.type == type) return &p;
         if (warn) Warn("parameter '" + p.def.name + "' is of another type");
         return nullptr;
@@ -102,10 +128,8 @@ Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view nam
 }
 
 const Animator::Param* Animator::FindParam(int32_t id) const {
-    for (size_t i = 0; i < paramHashes_.size(); ++i) {
-        if (paramHashes_[i] == id) return &params_[i];
-    }
-    return nullptr;
+    const int32_t pi = ParamIndex(id);
+    return pi >= 0 ? &params_[static_cast<size_t>(pi)] : nullptr;
 }
 
 void Animator::Wrote(const Param& p) {
@@ -155,38 +179,13 @@ bool Animator::GetBool(int32_t id) const {
 }
 bool Animator::HasParameter(std::string_view name) const { return FindParam(StringToHash(name)) != nullptr; }
 
-const AnimatorController* Animator::CurrentGraph() const {
+const AnimatorController* Animator::RereadGraph() const {
     const RuntimeAnimatorController* c = controller_.get();
-    if (!c) return nullptr;
-    if (c != graphOf_ || c->changes() != graphAt_) {
-        graphOf_ = c;
-        graphAt_ = c->changes();
-        graph_ = c->Graph();
-        index_ = nullptr;
-    }
+    graphOf_ = c;
+    graphAt_ = c->changes();
+    graph_ = c->Graph();
+    index_ = nullptr;
     return graph_;
-}
-
-const AnimatorGraphIndex* Animator::CurrentIndex() const {
-    const AnimatorController* graph = CurrentGraph();
-    if (!graph) return nullptr;
-    if (!index_) index_ = &graph->Index();
-    return index_;
-}
-
-const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
-    const AnimatorController* graph = CurrentGraph();
-    if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
-    return &graph->layers[static_cast<size_t>(layer)];
-}
-
-const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
-    if (layer < 0) return nullptr;
-    const AnimatorGraphIndex* found = CurrentIndex();
-    if (!found) return nullptr;
-    const AnimatorGraphIndex& index = *found;
-    return layer < static_cast<int32_t>(index.layers.size()) ? &index.layers[static_cast<size_t>(layer)]
-                                                             : nullptr;
 }
 
 int32_t Animator::FindState(int32_t layer, int32_t stateHash) const {

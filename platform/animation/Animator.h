@@ -115,6 +115,7 @@ private:
     void Rebind();
     // The controller's graph and its index, read again only when the controller changed.
     const AnimatorController* CurrentGraph() const;
+    const AnimatorController* RereadGraph() const;
     const AnimatorGraphIndex* CurrentIndex() const;
     const AnimatorControllerLayer* GraphLayer(int32_t layer) const;
     const AnimatorGraphIndex::Layer* IndexLayer(int32_t layer) const;
@@ -140,6 +141,9 @@ private:
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::vector<Param> params_;
     std::vector<int32_t> paramHashes_;  // params_' hashes side by side, for the look-up by id
+    // Open addressing over the hashes: the position of the first parameter of each hash, or -1.
+    std::vector<int32_t> paramTable_;
+    int32_t ParamIndex(int32_t id) const;
     std::vector<uint8_t> conditioned_;  // per parameter: a transition's condition reads it
     uint64_t conditionChanges_ = 0;     // moves when a conditioned parameter's value changes
     uint64_t boundGraph_ = 0;           // the controller's graph changes when the parameters were bound
@@ -159,5 +163,33 @@ private:
     std::vector<std::vector<Layer>> retiredLayers_;
     std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
 };
+
+// Read every frame, several times a layer: kept inline.
+inline const AnimatorController* Animator::CurrentGraph() const {
+    const RuntimeAnimatorController* c = controller_.get();
+    if (!c) return nullptr;
+    if (c != graphOf_ || c->changes() != graphAt_) [[unlikely]] return RereadGraph();
+    return graph_;
+}
+
+inline const AnimatorGraphIndex* Animator::CurrentIndex() const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph) return nullptr;
+    if (!index_) index_ = &graph->Index();
+    return index_;
+}
+
+inline const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
+    return &graph->layers[static_cast<size_t>(layer)];
+}
+
+inline const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
+    if (layer < 0) return nullptr;
+    const AnimatorGraphIndex* index = CurrentIndex();
+    if (!index) return nullptr;
+    return layer < static_cast<int32_t>(index->layers.size()) ? &index->layers[static_cast<size_t>(layer)] : nullptr;
+}
 
 }  // namespace Animation

@@ -385,6 +385,25 @@ TEST(Animator, ParameterLookUpTakesTheFirstOfAHash) {
     EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
     EXPECT_FLOAT_EQ(a->GetFloat("Other"), 3.0f);
     EXPECT_FALSE(a->HasParameter("Missing"));
+
+    // Many parameters: each keeps its own value, and unknown names stay unknown.
+    auto many = std::make_shared<AnimatorController>();
+    for (int i = 0; i < 70; ++i) many->AddParameter("P" + std::to_string(i), i % 2 ? Type::Int : Type::Float);
+    many->AddState("Idle", nullptr);
+    auto* b = Engine::GameObject::Create("Many")->AddComponent<Animator>();
+    b->logWarnings = false;
+    b->SetRuntimeAnimatorController(many);
+    for (int i = 0; i < 70; ++i) {
+        if (i % 2) b->SetInteger("P" + std::to_string(i), i);
+        else b->SetFloat("P" + std::to_string(i), float(i) + 0.5f);
+    }
+    for (int i = 0; i < 70; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        EXPECT_TRUE(b->HasParameter(name)) << name;
+        if (i % 2) EXPECT_EQ(b->GetInteger(name), i) << name;
+        else EXPECT_FLOAT_EQ(b->GetFloat(name), float(i) + 0.5f) << name;
+    }
+    for (int i = 70; i < 140; ++i) EXPECT_FALSE(b->HasParameter("P" + std::to_string(i)));
 }
 
 // A transition waits while its parameters hold still and is taken on the first frame after one
