@@ -472,3 +472,43 @@ TEST(Animator, AnotherBaseUnderTheOverrideTakesItsOwnTransitions) {
     tw.Step();
     EXPECT_TRUE(InState(a, "Move"));
 }
+
+// A state with transitions of both kinds: the exit-time one is taken once its time comes while
+// the others wait on their parameters, and a parameter that changes wins by its place in the list.
+TEST(Animator, ExitTimeAndParameterTransitionsOfOneStateKeepTheirOrder) {
+    struct Case {
+        const char* what;
+        int changeAtFrame;  // -1: never
+        const char* expected;
+    };
+    // At a quarter second a frame, the one-second "Shoot" reaches its exit time (0.75) on frame 4.
+    const std::vector<Case> cases = {
+        {"time alone", -1, "After"},
+        {"parameter before the time", 2, "Cancelled"},
+        {"parameter on the frame the time comes", 4, "Cancelled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddParameter("Cancel", Type::Bool);
+        graph->AddParameter("Other", Type::Int);
+        graph->AddLayer("Base Layer", 1.0f);
+        auto& shoot = graph->AddState("Shoot", std::make_shared<AnimationClip>("Shoot", 1.0f, false));
+        shoot.transitions.push_back({"Cancelled", {{AnimatorConditionMode::If, "Cancel", 0}}});
+        shoot.transitions.push_back({"After", {{AnimatorConditionMode::NotEqual, "Other", 5}}, true, 0.75f});
+        graph->AddState("Cancelled", nullptr);
+        graph->AddState("After", nullptr);
+        auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(graph);
+        const char* state = "Shoot";
+        for (int frame = 1; frame <= 6 && std::string(state) == "Shoot"; ++frame) {
+            if (frame == c.changeAtFrame) a->SetBool("Cancel", true);
+            a->SetInteger("Other", 1);
+            tw.Step();
+            for (const char* s : {"Cancelled", "After"})
+                if (InState(a, s)) state = s;
+        }
+        EXPECT_STREQ(state, c.expected);
+    }
+}
