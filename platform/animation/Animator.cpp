@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/animation/AnimationEventReceiver.h"
@@ -12,6 +13,14 @@ namespace Animation {
 
 using Type = AnimatorControllerParameterType;
 
+namespace {
+// Where a hash's search starts in a table of the given size (a power of two).
+size_t TableStart(int32_t id, size_t size) {
+    const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
+    return static_cast<size_t>(h >> 16) & (size - 1);
+}
+}  // namespace
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
@@ -22,6 +31,7 @@ void Animator::Warn(const std::string& text) const {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
     if (advancing_ > 0 && controller_) retiredControllers_.push_back(std::move(controller_));
     controller_ = std::move(controller);
+    graphOf_ = nullptr;  // a new controller may sit where the old one was
     Rebind();
 }
 
@@ -29,11 +39,16 @@ void Animator::Rebind() {
     needsRebind_ = false;
     ++epoch_;
     params_.clear();
+    paramHashes_.clear();
+    paramTable_.clear();
+    conditioned_.clear();
+    ++conditionChanges_;
+    boundGraph_ = controller_ ? controller_->graphChanges() : 0;
     if (advancing_ > 0) retiredLayers_.push_back(std::move(layers_));
     layers_.clear();
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    const AnimatorController* graph = CurrentGraph();
     if (!graph) return;
-    const AnimatorGraphIndex& index = graph->Index();
+    const AnimatorGraphIndex& index = *CurrentIndex();
     for (size_t pi = 0; pi < graph->parameters.size(); ++pi) {
         const auto& p = graph->parameters[pi];
         Param q;
@@ -42,11 +57,38 @@ void Animator::Rebind() {
         q.f = p.defaultFloat;
         q.i = p.defaultInt;
         q.b = p.defaultBool;
+        paramHashes_.push_back(q.hash);
         params_.push_back(std::move(q));
+    }
+    size_t tableSize = 8;
+    while (tableSize < 2 * paramHashes_.size()) tableSize *= 2;
+    paramTable_.assign(tableSize, -1);
+    for (size_t pi = 0; pi < paramHashes_.size(); ++pi) {
+        if (ParamIndex(paramHashes_[pi]) >= 0) continue;  // the first of a hash answers for it
+        size_t at = TableStart(paramHashes_[pi], tableSize);
+        while (paramTable_[at] >= 0) at = (at + 1) & (tableSize - 1);
+        paramTable_[at] = static_cast<int32_t>(pi);
+    }
+    conditioned_.assign(params_.size(), 0);
+    auto mark = [&](const AnimatorGraphIndex::Transition& t) {
+        for (const int32_t pi : t.conditionParameters)
+            if (pi >= 0 && static_cast<size_t>(pi) < conditioned_.size()) conditioned_[static_cast<size_t>(pi)] = 1;
+    };
+    for (const auto& il : index.layers) {
+        for (const auto& t : il.anyState) mark(t);
+        for (const auto& st : il.states)
+            for (const auto& t : st.transitions) mark(t);
     }
     for (size_t li = 0; li < graph->layers.size(); ++li) {
         const auto& gl = graph->layers[li];
         Layer l;
+        bool anyTimed = false;
+        for (const auto& t : gl.anyStateTransitions) anyTimed = anyTimed || t.hasExitTime;
+        for (const auto& st : gl.states) {
+            bool timed = anyTimed;
+            for (const auto& t : st.transitions) timed = timed || t.hasExitTime;
+            l.timedExits.push_back(timed ? 1 : 0);
+        }
         l.weight = li == 0 ? 1.0f : gl.defaultWeight;
         l.state = index.layers[li].defaultState;
         for (const auto& s : gl.states) {
@@ -58,9 +100,18 @@ void Animator::Rebind() {
     }
 }
 
+int32_t Animator::ParamIndex(int32_t id) const {
+    if (paramTable_.empty()) return -1;
+    const size_t mask = paramTable_.size() - 1;
+    for (size_t at = TableStart(id, paramTable_.size());; at = (at + 1) & mask) {
+        const int32_t pi = paramTable_[at];
+        if (pi < 0 || paramHashes_[static_cast<size_t>(pi)] == id) return pi;
+    }
+}
+
 Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
-    for (auto& p : params_) {
-        if (p.hash != id) continue;
+    if (const int32_t pi = ParamIndex(id); pi >= 0) {
+        Param& p = params_[static_cast<size_t>(pi)];
         if (p.def.type == type) return &p;
         if (warn) Warn("parameter '" + p.def.name + "' is of another type");
         return nullptr;
@@ -77,26 +128,42 @@ Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view nam
 }
 
 const Animator::Param* Animator::FindParam(int32_t id) const {
-    for (const auto& p : params_) {
-        if (p.hash == id) return &p;
-    }
-    return nullptr;
+    const int32_t pi = ParamIndex(id);
+    return pi >= 0 ? &params_[static_cast<size_t>(pi)] : nullptr;
 }
 
+void Animator::Wrote(const Param& p) {
+    if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
+}
 void Animator::SetFloat(int32_t id, float v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Float, name, true)) p->f = v;
+    if (Param* p = FindParam(id, Type::Float, name, true); p && std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(v)) {
+        p->f = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetInteger(int32_t id, int32_t v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Int, name, true)) p->i = v;
+    if (Param* p = FindParam(id, Type::Int, name, true); p && p->i != v) {
+        p->i = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetBool(int32_t id, bool v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Bool, name, true)) p->b = v;
+    if (Param* p = FindParam(id, Type::Bool, name, true); p && p->b != v) {
+        p->b = v;
+        Wrote(*p);
+    }
 }
 void Animator::SetTrigger(int32_t id, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = true;
+    if (Param* p = FindParam(id, Type::Trigger, name, true); p && !p->b) {
+        p->b = true;
+        Wrote(*p);
+    }
 }
 void Animator::ResetTrigger(int32_t id, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Trigger, name, true)) p->b = false;
+    if (Param* p = FindParam(id, Type::Trigger, name, true); p && p->b) {
+        p->b = false;
+        Wrote(*p);
+    }
 }
 float Animator::GetFloat(int32_t id) const {
     const Param* p = FindParam(id);
@@ -112,18 +179,13 @@ bool Animator::GetBool(int32_t id) const {
 }
 bool Animator::HasParameter(std::string_view name) const { return FindParam(StringToHash(name)) != nullptr; }
 
-const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
-    if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
-    return &graph->layers[static_cast<size_t>(layer)];
-}
-
-const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
-    if (!graph || layer < 0) return nullptr;
-    const AnimatorGraphIndex& index = graph->Index();
-    return layer < static_cast<int32_t>(index.layers.size()) ? &index.layers[static_cast<size_t>(layer)]
-                                                             : nullptr;
+const AnimatorController* Animator::RereadGraph() const {
+    const RuntimeAnimatorController* c = controller_.get();
+    graphOf_ = c;
+    graphAt_ = c->changes();
+    graph_ = c->Graph();
+    index_ = nullptr;
+    return graph_;
 }
 
 int32_t Animator::FindState(int32_t layer, int32_t stateHash) const {
@@ -157,7 +219,7 @@ void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> norma
 }
 
 int32_t Animator::GetLayerIndex(std::string_view name) const {
-    const AnimatorController* graph = controller_ ? controller_->Graph() : nullptr;
+    const AnimatorController* graph = CurrentGraph();
     if (!graph) return -1;
     for (size_t i = 0; i < graph->layers.size(); ++i) {
         if (graph->layers[i].name == name) return static_cast<int32_t>(i);
@@ -190,7 +252,14 @@ const AnimationClip* Animator::PlayingClip(int32_t layer) const {
     if (s < 0) return nullptr;
     const auto& motion = gl->states[static_cast<size_t>(s)].motion;
     // No controller plays a clip for a state without one.
-    return motion ? controller_->Resolve(motion).get() : nullptr;
+    if (!motion) return nullptr;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (l.resolvedFrom != motion.get() || l.resolvedAt != controller_->changes()) {
+        l.resolvedFrom = motion.get();
+        l.resolvedAt = controller_->changes();
+        l.resolved = controller_->Resolve(motion).get();
+    }
+    return l.resolved;
 }
 
 float Animator::StateLength(int32_t layer) const {
@@ -269,7 +338,10 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t, const AnimatorGr
 
 void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
     for (const int32_t pi : indexed.triggers) {
-        if (pi >= 0 && pi < parameterCount()) params_[static_cast<size_t>(pi)].b = false;
+        if (pi >= 0 && pi < parameterCount() && params_[static_cast<size_t>(pi)].b) {
+            params_[static_cast<size_t>(pi)].b = false;
+            Wrote(params_[static_cast<size_t>(pi)]);
+        }
     }
 }
 
@@ -278,6 +350,11 @@ bool Animator::TryTransitions(int32_t layer) {
     const auto* il = IndexLayer(layer);
     Layer& l = layers_[static_cast<size_t>(layer)];
     if (!gl || !il || l.state < 0) return false;
+    // The conditions read only parameters (and, with an exit time, the state's time).
+    const bool timed = static_cast<size_t>(l.state) >= l.timedExits.size() || l.timedExits[static_cast<size_t>(l.state)];
+    if (!timed && l.quiet && l.quietState == l.state && l.quietAt == conditionChanges_ &&
+        controller_->graphChanges() == boundGraph_)
+        return false;
     auto take = [&](const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
                     bool fromAny) {
         const int32_t dest = indexed.destination;
@@ -300,6 +377,9 @@ bool Animator::TryTransitions(int32_t layer) {
     for (size_t i = 0; i < transitions.size(); ++i) {
         if (take(transitions[i], indexed[i], false)) return true;
     }
+    l.quiet = true;
+    l.quietState = l.state;
+    l.quietAt = conditionChanges_;
     return false;
 }
 
@@ -380,7 +460,7 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
 }
 
 void Animator::Advance(float seconds) {
-    if (!controller_ || !controller_->Graph()) return;
+    if (!CurrentGraph()) return;
     struct Advancing {
         Animator& a;
         explicit Advancing(Animator& animator) : a(animator) { ++a.advancing_; }

@@ -97,11 +97,26 @@ private:
         bool fireStart = false;  // events at the entry time are still due
         std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+        // The clip the controller resolved for a state's own clip, kept while its changes count holds.
+        mutable const AnimationClip* resolvedFrom = nullptr;
+        mutable const AnimationClip* resolved = nullptr;
+        mutable uint64_t resolvedAt = 0;
+        // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
+        std::vector<uint8_t> timedExits;
+        // The last look at the transitions found none to take, in this state with the conditioned
+        // parameters as they were: until either changes (or time counts) the answer stays.
+        bool quiet = false;
+        int32_t quietState = -1;
+        uint64_t quietAt = 0;
     };
 
     Param* FindParam(int32_t id, AnimatorControllerParameterType type, std::string_view name, bool warn);
     const Param* FindParam(int32_t id) const;
     void Rebind();
+    // The controller's graph and its index, read again only when the controller changed.
+    const AnimatorController* CurrentGraph() const;
+    const AnimatorController* RereadGraph() const;
+    const AnimatorGraphIndex* CurrentIndex() const;
     const AnimatorControllerLayer* GraphLayer(int32_t layer) const;
     const AnimatorGraphIndex::Layer* IndexLayer(int32_t layer) const;
     int32_t FindState(int32_t layer, int32_t stateHash) const;
@@ -125,7 +140,19 @@ private:
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::vector<Param> params_;
+    std::vector<int32_t> paramHashes_;  // params_' hashes side by side, for the look-up by id
+    // Open addressing over the hashes: the position of the first parameter of each hash, or -1.
+    std::vector<int32_t> paramTable_;
+    int32_t ParamIndex(int32_t id) const;
+    std::vector<uint8_t> conditioned_;  // per parameter: a transition's condition reads it
+    uint64_t conditionChanges_ = 0;     // moves when a conditioned parameter's value changes
+    uint64_t boundGraph_ = 0;           // the controller's graph changes when the parameters were bound
+    void Wrote(const Param& p);
     std::vector<Layer> layers_;
+    mutable const RuntimeAnimatorController* graphOf_ = nullptr;
+    mutable uint64_t graphAt_ = 0;
+    mutable const AnimatorController* graph_ = nullptr;
+    mutable const AnimatorGraphIndex* index_ = nullptr;
     bool registered_ = false;
     bool needsRebind_ = false;
     uint64_t epoch_ = 0;  // bumped when the layers are rebuilt
@@ -136,5 +163,33 @@ private:
     std::vector<std::vector<Layer>> retiredLayers_;
     std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
 };
+
+// Read every frame, several times a layer: kept inline.
+inline const AnimatorController* Animator::CurrentGraph() const {
+    const RuntimeAnimatorController* c = controller_.get();
+    if (!c) return nullptr;
+    if (c != graphOf_ || c->changes() != graphAt_) [[unlikely]] return RereadGraph();
+    return graph_;
+}
+
+inline const AnimatorGraphIndex* Animator::CurrentIndex() const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph) return nullptr;
+    if (!index_) index_ = &graph->Index();
+    return index_;
+}
+
+inline const AnimatorControllerLayer* Animator::GraphLayer(int32_t layer) const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph || layer < 0 || layer >= static_cast<int32_t>(graph->layers.size())) return nullptr;
+    return &graph->layers[static_cast<size_t>(layer)];
+}
+
+inline const AnimatorGraphIndex::Layer* Animator::IndexLayer(int32_t layer) const {
+    if (layer < 0) return nullptr;
+    const AnimatorGraphIndex* index = CurrentIndex();
+    if (!index) return nullptr;
+    return layer < static_cast<int32_t>(index->layers.size()) ? &index->layers[static_cast<size_t>(layer)] : nullptr;
+}
 
 }  // namespace Animation

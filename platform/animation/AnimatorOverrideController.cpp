@@ -9,11 +9,13 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<AnimatorC
 void AnimatorOverrideController::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> base) {
     base_ = std::move(base);
     overrides_.clear();
+    Changed(true);
     if (!base_) return;
     for (auto& clip : base_->animationClips()) overrides_.emplace_back(clip, nullptr);
 }
 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& pairs) {
+    Changed(false);
     for (const auto& [base, over] : pairs) {
         for (auto& slot : overrides_) {
             if (slot.first == base) slot.second = over;
@@ -29,6 +31,7 @@ std::shared_ptr<AnimationClip> AnimatorOverrideController::Get(const std::string
 }
 
 void AnimatorOverrideController::Set(const std::string& baseClipName, std::shared_ptr<AnimationClip> clip) {
+    Changed(false);
     for (auto& slot : overrides_) {
         if (slot.first && slot.first->name() == baseClipName) slot.second = clip;
     }

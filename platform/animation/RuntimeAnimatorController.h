@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,21 @@ public:
         return clip;
     }
     virtual std::vector<std::shared_ptr<AnimationClip>> animationClips() const = 0;
+    // Moves whenever the graph or a clip that Resolve gives changes: a player keeps what it read
+    // until then.
+    uint64_t changes() const { return changes_; }
+    // Moves only when the graph itself is another.
+    uint64_t graphChanges() const { return graphChanges_; }
+
+protected:
+    void Changed(bool graph) {
+        ++changes_;
+        if (graph) ++graphChanges_;
+    }
+
+private:
+    uint64_t changes_ = 0;
+    uint64_t graphChanges_ = 0;
 };
 
 }  // namespace Animation

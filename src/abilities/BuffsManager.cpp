@@ -304,8 +304,17 @@ int32_t BuffsManager::ReceiverSlot(const std::string& receiverId) const {
 }
 
 float BuffsManager::GetMultiplierAt(int32_t slot, BuffType type) const {
-    const auto t = static_cast<int32_t>(type);
+    return MultiplierIn(world->Statics<BuffsManager>(), slot, type);
+}
+
+std::pair<float, float> BuffsManager::GetMultipliersAt(int32_t slot, BuffType a, BuffType b) const {
     auto& s = world->Statics<BuffsManager>();
+    const float first = MultiplierIn(s, slot, a);
+    return {first, MultiplierIn(s, slot, b)};
+}
+
+float BuffsManager::MultiplierIn(Statics& s, int32_t slot, BuffType type) const {
+    const auto t = static_cast<int32_t>(type);
     if (!TypeInRange(t) || slot < 0 || static_cast<size_t>(slot) >= s.multiplierCache.size()) return 1;
     CachedMultiplier& e = s.multiplierCache[static_cast<size_t>(slot)][static_cast<size_t>(t)];
     if (e.dirty) {

@@ -97,6 +97,8 @@ public:
     int32_t ReceiverSlot(const std::string& receiverId) const;
     // GetMultiplier by slot; 1 for a slot that was never given out.
     float GetMultiplierAt(int32_t slot, BuffType type) const;
+    // Two types of one slot, each as GetMultiplierAt gives it, with one look-up of the manager's state.
+    std::pair<float, float> GetMultipliersAt(int32_t slot, BuffType a, BuffType b) const;
     float ComputeMultiplier(const std::string& receiverId, BuffType type) const;
     // a combined with b; stacking multiplies, otherwise the strongest of one direction counts.
     static float CombineMultipliers(float a, float b, bool stacking);
@@ -127,6 +129,7 @@ private:
     void ForgetOwnIndex(int32_t applierId, int32_t index);
     void MarkChanged(const std::string& receiverId, int32_t type, bool added);
     std::array<CachedMultiplier, kTypeCount>* CacheOf(const std::string& receiverId) const;
+    float MultiplierIn(Statics& s, int32_t slot, BuffType type) const;
     void HookExpiry();
     int32_t LocalActor() const;
     Engine::World* world;

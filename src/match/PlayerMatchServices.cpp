@@ -41,6 +41,9 @@ float PlayerMatchServices::BuffMultiplier(const std::string& receiverId, BuffTyp
 }
 int32_t PlayerMatchServices::BuffSlot(const std::string& receiverId) { return Buffs().ReceiverSlot(receiverId); }
 float PlayerMatchServices::BuffMultiplierAt(int32_t slot, BuffType type) { return Buffs().GetMultiplierAt(slot, type); }
+std::pair<float, float> PlayerMatchServices::BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) {
+    return Buffs().GetMultipliersAt(slot, a, b);
+}
 void PlayerMatchServices::RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) {
     Buffs().RegisterReceiver(&receiver);
 }

@@ -24,6 +24,7 @@ class PlayerMatchServices : public IPlayerRules,
     float BuffMultiplier(const std::string& receiverId, BuffType type) override;
     int32_t BuffSlot(const std::string& receiverId) override;
     float BuffMultiplierAt(int32_t slot, BuffType type) override;
+    std::pair<float, float> BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) override;
     void RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) override;
     void RemoveBuffReceiver(const std::string& receiverId) override;
     void DropBuffsAtDeath(const std::string& receiverId) override;

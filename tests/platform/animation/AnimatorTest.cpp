@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/animation/Animator.h"
@@ -312,5 +313,202 @@ TEST(Animator, AStateBehaviourMayReplaceTheControllerFromItsOwnCallback) {
                   0);
         EXPECT_EQ(a->runtimeAnimatorController(), next);
         EXPECT_TRUE(InState(a, "Rest"));
+    }
+}
+
+// What the animator reads of its controller follows the controller's later changes at once: an
+// override set or applied while its state plays, and a base graph swapped under the override.
+TEST(Animator, ChangesOfAPlayingOverrideControllerAreSeenAtOnce) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto over = std::make_shared<AnimatorOverrideController>(f.controller);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(over);
+    a->Play("Shoot");
+    tw.Step();
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float length;
+    };
+    auto twoSeconds = std::make_shared<AnimationClip>("Long", 2.0f, false);
+    auto threeSeconds = std::make_shared<AnimationClip>("Longer", 3.0f, false);
+    const std::vector<Case> cases = {
+        {"set by name", [&] { over->Set("ShootUpLayer", twoSeconds); }, 2.0f},
+        {"applied as pairs", [&] { over->ApplyOverrides({{f.shoot, threeSeconds}}); }, 3.0f},
+        {"cleared", [&] { over->Set("ShootUpLayer", nullptr); }, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.length);
+        EXPECT_EQ(a->CurrentClip(0)->length(), c.length);
+    }
+
+    // Another base: the same state positions now name the new graph's states and clips.
+    auto other = std::make_shared<AnimatorController>();
+    other->AddParameter("Fire", Type::Trigger);
+    other->AddLayer("Base Layer", 1.0f);
+    other->AddState("Rest", std::make_shared<AnimationClip>("Rest", 4.0f, true));
+    other->AddState("Run", std::make_shared<AnimationClip>("Run", 6.0f, true));
+    over->SetRuntimeAnimatorController(other);
+    EXPECT_TRUE(InState(a, "Run"));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 6.0f);
+    EXPECT_EQ(a->GetLayerIndex("Ability"), -1);
+    EXPECT_TRUE(a->HasState(0, Animator::StringToHash("Rest")));
+    EXPECT_FALSE(a->HasState(0, Animator::StringToHash("Shoot")));
+
+    // A new controller in place of the override reads its own graph.
+    a->SetRuntimeAnimatorController(f.controller);
+    EXPECT_TRUE(InState(a, "Idle"));
+    EXPECT_EQ(a->GetLayerIndex("Ability"), 1);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+}
+
+// Parameters are found by hash in the graph's order: the first of a hash wins, whatever its type.
+TEST(Animator, ParameterLookUpTakesTheFirstOfAHash) {
+    Testing::TestWorld tw(kStep);
+    auto graph = std::make_shared<AnimatorController>();
+    graph->AddParameter("Speed", Type::Int);
+    graph->AddParameter("Speed", Type::Float);
+    graph->AddParameter("Other", Type::Float);
+    graph->AddState("Idle", nullptr);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->logWarnings = false;
+    a->SetRuntimeAnimatorController(graph);
+    a->SetFloat("Speed", 2.0f);  // the int comes first: refused
+    a->SetInteger("Speed", 5);
+    a->SetFloat("Other", 3.0f);
+    EXPECT_EQ(a->GetInteger("Speed"), 5);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
+    EXPECT_FLOAT_EQ(a->GetFloat("Other"), 3.0f);
+    EXPECT_FALSE(a->HasParameter("Missing"));
+
+    // Many parameters: each keeps its own value, and unknown names stay unknown.
+    auto many = std::make_shared<AnimatorController>();
+    for (int i = 0; i < 70; ++i) many->AddParameter("P" + std::to_string(i), i % 2 ? Type::Int : Type::Float);
+    many->AddState("Idle", nullptr);
+    auto* b = Engine::GameObject::Create("Many")->AddComponent<Animator>();
+    b->logWarnings = false;
+    b->SetRuntimeAnimatorController(many);
+    for (int i = 0; i < 70; ++i) {
+        if (i % 2) b->SetInteger("P" + std::to_string(i), i);
+        else b->SetFloat("P" + std::to_string(i), float(i) + 0.5f);
+    }
+    for (int i = 0; i < 70; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        EXPECT_TRUE(b->HasParameter(name)) << name;
+        if (i % 2) EXPECT_EQ(b->GetInteger(name), i) << name;
+        else EXPECT_FLOAT_EQ(b->GetFloat(name), float(i) + 0.5f) << name;
+    }
+    for (int i = 70; i < 140; ++i) EXPECT_FALSE(b->HasParameter("P" + std::to_string(i)));
+}
+
+// A transition waits while its parameters hold still and is taken on the first frame after one
+// changes to a value its conditions accept, whichever kind of condition reads it.
+TEST(Animator, TransitionsAreTakenTheFrameTheirParameterChanges) {
+    struct Case {
+        const char* what;
+        AnimatorCondition condition;
+        std::function<void(Animator&)> quiet;  // writes that leave the conditions unmet
+        std::function<void(Animator&)> meet;
+    };
+    const std::vector<Case> cases = {
+        {"int equals", {AnimatorConditionMode::Equals, "State", 2}, [](Animator& a) { a.SetInteger("State", 1); },
+         [](Animator& a) { a.SetInteger("State", 2); }},
+        {"float greater", {AnimatorConditionMode::Greater, "Speed", 0.5f}, [](Animator& a) { a.SetFloat("Speed", 0.5f); },
+         [](Animator& a) { a.SetFloat("Speed", 0.75f); }},
+        {"bool if", {AnimatorConditionMode::If, "Run", 0}, [](Animator& a) { a.SetBool("Run", false); },
+         [](Animator& a) { a.SetBool("Run", true); }},
+        {"trigger", {AnimatorConditionMode::If, "Go", 0}, [](Animator& a) { a.ResetTrigger("Go"); },
+         [](Animator& a) { a.SetTrigger("Go"); }},
+        {"unconditioned float written", {AnimatorConditionMode::Less, "Speed", 0.0f},
+         [](Animator& a) { a.SetFloat("Other", 3.0f); }, [](Animator& a) { a.SetFloat("Speed", -0.0f), a.SetFloat("Speed", -1.0f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddParameter("State", Type::Int);
+        graph->AddParameter("Speed", Type::Float);
+        graph->AddParameter("Run", Type::Bool);
+        graph->AddParameter("Go", Type::Trigger);
+        graph->AddParameter("Other", Type::Float);
+        graph->AddLayer("Base Layer", 1.0f);
+        graph->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, true)).transitions.push_back({"Move", {c.condition}});
+        graph->AddState("Move", std::make_shared<AnimationClip>("Move", 1.0f, true));
+        auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(graph);
+        for (int i = 0; i < 3; ++i) {
+            c.quiet(*a);
+            tw.Step();
+            EXPECT_TRUE(InState(a, "Idle"));
+        }
+        c.meet(*a);
+        tw.Step();
+        EXPECT_TRUE(InState(a, "Move"));
+    }
+}
+
+// A base graph swapped under a waiting override is read afresh: its own transitions count.
+TEST(Animator, AnotherBaseUnderTheOverrideTakesItsOwnTransitions) {
+    Testing::TestWorld tw(kStep);
+    auto first = std::make_shared<AnimatorController>();
+    first->AddParameter("State", Type::Int);
+    first->AddState("Idle", nullptr).transitions.push_back({"Idle", {{AnimatorConditionMode::Equals, "State", 9}}});
+    first->AddState("Move", nullptr);
+    auto second = std::make_shared<AnimatorController>();
+    second->AddParameter("State", Type::Int);
+    second->AddState("Idle", nullptr).transitions.push_back({"Move", {{AnimatorConditionMode::Equals, "State", 0}}});
+    second->AddState("Move", nullptr);
+    auto over = std::make_shared<AnimatorOverrideController>(first);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(over);
+    tw.Step(3);
+    EXPECT_TRUE(InState(a, "Idle"));
+    over->SetRuntimeAnimatorController(second);
+    tw.Step();
+    EXPECT_TRUE(InState(a, "Move"));
+}
+
+// A state with transitions of both kinds: the exit-time one is taken once its time comes while
+// the others wait on their parameters, and a parameter that changes wins by its place in the list.
+TEST(Animator, ExitTimeAndParameterTransitionsOfOneStateKeepTheirOrder) {
+    struct Case {
+        const char* what;
+        int changeAtFrame;  // -1: never
+        const char* expected;
+    };
+    // At a quarter second a frame, the one-second "Shoot" reaches its exit time (0.75) on frame 4.
+    const std::vector<Case> cases = {
+        {"time alone", -1, "After"},
+        {"parameter before the time", 2, "Cancelled"},
+        {"parameter on the frame the time comes", 4, "Cancelled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddParameter("Cancel", Type::Bool);
+        graph->AddParameter("Other", Type::Int);
+        graph->AddLayer("Base Layer", 1.0f);
+        auto& shoot = graph->AddState("Shoot", std::make_shared<AnimationClip>("Shoot", 1.0f, false));
+        shoot.transitions.push_back({"Cancelled", {{AnimatorConditionMode::If, "Cancel", 0}}});
+        shoot.transitions.push_back({"After", {{AnimatorConditionMode::NotEqual, "Other", 5}}, true, 0.75f});
+        graph->AddState("Cancelled", nullptr);
+        graph->AddState("After", nullptr);
+        auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(graph);
+        const char* state = "Shoot";
+        for (int frame = 1; frame <= 6 && std::string(state) == "Shoot"; ++frame) {
+            if (frame == c.changeAtFrame) a->SetBool("Cancel", true);
+            a->SetInteger("Other", 1);
+            tw.Step();
+            for (const char* s : {"Cancelled", "After"})
+                if (InState(a, s)) state = s;
+        }
+        EXPECT_STREQ(state, c.expected);
     }
 }

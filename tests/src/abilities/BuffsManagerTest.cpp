@@ -172,6 +172,27 @@ TEST_F(BuffsManagerTest, ASlotReadsWhatTheIdReadsThroughEveryChange) {
     EXPECT_FLOAT_EQ(M().GetMultiplierAt(1000, BuffType::WalkSpeed), 1) << "a slot never given out";
 }
 
+// Two types read together give what each gives alone, through changes of either.
+TEST_F(BuffsManagerTest, TwoTypesOfASlotReadTogetherAsEachAlone) {
+    const int32_t slot = M().ReceiverSlot("u");
+    auto both = [&] { return M().GetMultipliersAt(slot, BuffType::WalkSpeed, BuffType::Damage); };
+    auto alone = [&] {
+        return std::make_pair(M().GetMultiplierAt(slot, BuffType::WalkSpeed), M().GetMultiplierAt(slot, BuffType::Damage));
+    };
+    EXPECT_EQ(both(), std::make_pair(1.0f, 1.0f));
+    const int32_t a = M().ApplyBuff(unit, Make(1.5f, "A"));
+    EXPECT_EQ(both(), alone());
+    EXPECT_FLOAT_EQ(both().first, 1.5f);
+    Buff damage = Make(2, "D");
+    damage.buffType = BuffType::Damage;
+    M().ApplyBuff(unit, damage);
+    EXPECT_EQ(both(), std::make_pair(1.5f, 2.0f));
+    M().RemoveBuff(a);
+    EXPECT_EQ(both(), std::make_pair(1.0f, 2.0f));
+    EXPECT_EQ(both(), alone());
+    EXPECT_EQ(M().GetMultipliersAt(1000, BuffType::WalkSpeed, BuffType::Damage), std::make_pair(1.0f, 1.0f));
+}
+
 TEST_F(BuffsManagerTest, ReceivedCallsOfEightOrNineArgumentsAndBadTypes) {
     auto send = [&](Realtime::RealtimeList args) {
         M().OnEventFired(Code(RealtimeRpcCode::AddBuffRPC), Realtime::RealtimeArgs(std::move(args), {kPeer}));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "abilities/IBuffReceiver.h"
 #include "match/player/entity/BuffType.h"
@@ -17,6 +18,10 @@ class IPlayerBuffs : public Engine::Service {
     // A number standing for the receiver in BuffMultiplierAt, or -1 where only ids are known.
     virtual int32_t BuffSlot(const std::string& /*receiverId*/) { return -1; }
     virtual float BuffMultiplierAt(int32_t /*slot*/, BuffType /*type*/) { return 1.0f; }
+    // Two of the slot's multipliers in one call (a stat that two types scale asks for both).
+    virtual std::pair<float, float> BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) {
+        return {BuffMultiplierAt(slot, a), BuffMultiplierAt(slot, b)};
+    }
     virtual void RegisterBuffReceiver(Abilities::IBuffReceiver& /*receiver*/) {}
     virtual void RemoveBuffReceiver(const std::string& /*receiverId*/) {}
     virtual void DropBuffsAtDeath(const std::string& /*receiverId*/) {}

@@ -216,26 +216,43 @@ void PlayerBaseEntity::Register() {
 
 // Statistics ------------------------------------------------------------------------------------
 
-float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
-    IPlayerBuffs& buffs = Service<IPlayerBuffs>();
-    if (buffSlotOwner_ != &buffs) {
-        buffSlot_ = buffs.BuffSlot(playerId_);
-        buffSlotOwner_ = &buffs;
+namespace {
+// The buff service, with the player's slot asked of it again only when the service is another.
+IPlayerBuffs& WithSlot(IPlayerBuffs& buffs, const std::string& id, int32_t& slot, const void*& owner) {
+    if (owner != &buffs) {
+        slot = buffs.BuffSlot(id);
+        owner = &buffs;
     }
+    return buffs;
+}
+// A stat scaled by two buff types: one look-up of the service serves both.
+std::pair<float, float> TwoMultipliers(IPlayerBuffs& buffs, int32_t slot, const std::string& id, BuffType a, BuffType b) {
+    if (slot < 0) return {buffs.BuffMultiplier(id, a), buffs.BuffMultiplier(id, b)};
+    return buffs.BuffMultipliersAt(slot, a, b);
+}
+}  // namespace
+
+float PlayerBaseEntity::BuffMultiplier(BuffType type) const {
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
     return buffSlot_ < 0 ? buffs.BuffMultiplier(playerId_, type) : buffs.BuffMultiplierAt(buffSlot_, type);
 }
 float PlayerBaseEntity::MaxHealth() const {
     return stats_.health * BuffMultiplier(BuffType::MaxHealth);
 }
 float PlayerBaseEntity::MoveSpeed() const {
-    return stats_.moveSpeed * BuffMultiplier(BuffType::WalkSpeed) *
-           BuffMultiplier(BuffType::WalkSpeedFromEnemy);
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    const auto [walk, fromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy);
+    return stats_.moveSpeed * walk * fromEnemy;
 }
 float PlayerBaseEntity::FireRate() const {
-    return stats_.fireRate * BuffMultiplier(BuffType::FireRate) * BuffMultiplier(BuffType::FireRateFromEnemy);
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    const auto [rate, fromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
+    return stats_.fireRate * rate * fromEnemy;
 }
 float PlayerBaseEntity::Damage() const {
-    return stats_.damage * BuffMultiplier(BuffType::Damage) * BuffMultiplier(BuffType::DamagePack);
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    const auto [damage, pack] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::Damage, BuffType::DamagePack);
+    return stats_.damage * damage * pack;
 }
 float PlayerBaseEntity::EffectiveDps() const {
     const float buffed = Damage();

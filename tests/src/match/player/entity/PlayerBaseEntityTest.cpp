@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "PlayerRig.h"
 #include "PlayerServiceFakes.h"
 #include "combat/CombatDeathHandlerExecution.h"
@@ -88,6 +91,51 @@ TEST_F(PlayerBaseEntityTest, BuffedStatisticsMultiplyTheBalanceRow) {
     EXPECT_FLOAT_EQ(p.EffectiveDps(), rig.stats.avgDps + 40);
     // The weapon reads the buffed values at every shot.
     EXPECT_FLOAT_EQ(p.Weapon()->Damage(), 30);
+}
+
+// A buff service that gives the player a slot: each stat that two types scale multiplies both,
+// read by the player's slot, and a multiplier changed later counts at the next read.
+struct SlottedBuffs : IPlayerBuffs {
+    std::string player;
+    std::map<BuffType, float> multipliers;
+    int32_t BuffSlot(const std::string& id) override { return id == player ? 7 : -1; }
+    float BuffMultiplier(const std::string&, BuffType) override { return 100.0f; }  // never asked with a slot
+    float BuffMultiplierAt(int32_t slot, BuffType type) override {
+        return slot == 7 && multipliers.count(type) ? multipliers[type] : 1.0f;
+    }
+};
+
+TEST_F(PlayerBaseEntityTest, StatisticsOfTwoBuffTypesReadBothByThePlayersSlot) {
+    PlayerBaseEntity& p = rig.Of(0, 1);
+    std::shared_ptr<SlottedBuffs> buffs;
+    rig.On(0, [&] {
+        buffs = std::make_shared<SlottedBuffs>();
+        buffs->player = p.PlayerId();
+        Engine::Services::Of(Engine::World::Current()).Bind<IPlayerBuffs>(buffs);
+    });
+    struct Case {
+        const char* stat;
+        BuffType first, second;
+        std::function<float()> read;
+        float base;
+    };
+    const std::vector<Case> cases = {
+        {"move speed", BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy, [&] { return p.MoveSpeed(); }, rig.stats.moveSpeed},
+        {"fire rate", BuffType::FireRate, BuffType::FireRateFromEnemy, [&] { return p.FireRate(); }, rig.stats.fireRate},
+        {"damage", BuffType::Damage, BuffType::DamagePack, [&] { return p.Damage(); }, 10.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stat);
+        rig.On(0, [&] {
+            EXPECT_FLOAT_EQ(c.read(), c.base);
+            buffs->multipliers[c.first] = 2.0f;
+            EXPECT_FLOAT_EQ(c.read(), c.base * 2.0f);
+            buffs->multipliers[c.second] = 0.5f;
+            EXPECT_FLOAT_EQ(c.read(), c.base * 2.0f * 0.5f);
+            buffs->multipliers[c.first] = 3.0f;
+            EXPECT_FLOAT_EQ(c.read(), c.base * 3.0f * 0.5f);
+        });
+    }
 }
 
 TEST_F(PlayerBaseEntityTest, WhoMayDamageWhom) {
