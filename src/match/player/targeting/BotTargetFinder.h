@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class BotTargetFinder {
     ITargetable* FindNearestTarget(std::vector<TargetRecord>& records);
     bool IsTargetVisible(ITargetable* target);
     bool HasClearShot(ITargetable* target, bool obstaclesMatter);
+    // The clear-shot test short of its rays: it turns the weapon's aim point toward the target and
+    // places the muzzle, as the test does.
+    void AimForClearShot(ITargetable* target, bool obstaclesMatter);
     // Stores whether this bot can see each bot of the registry (by bot entity).
     void UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot);
     bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
@@ -57,6 +61,13 @@ class BotTargetFinder {
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.
     bool ShotCounts(ITargetable* t, glm::vec3 muzzle) const;
     glm::vec3 BotPosition() const;
+    // The clear-shot test's aiming; its answer when no ray is needed, else the two rays' ends (the
+    // muzzle and the target point, each to be shifted by +side and -side).
+    struct ShotLines {
+        std::optional<bool> answer;
+        glm::vec3 side{0}, target{0};
+    };
+    ShotLines AimShot(ITargetable* target, bool obstaclesMatter);
 
     Engine::Ref<PlayerBaseEntity> bot_;
     glm::vec3 muzzle_{0};
