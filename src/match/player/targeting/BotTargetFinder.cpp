@@ -215,7 +215,11 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
 
 void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot) {
     const glm::vec3 botPos = BotPosition();
-    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr, botPos);
+    for (auto& [bot, visible] : visibleByBot) visible = SeesBot(bot, botPos);
+}
+
+bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition) {
+    return Visible(other, kBotsVisibilityRadiusSqr, botPosition);
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
