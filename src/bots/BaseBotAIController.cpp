@@ -520,7 +520,11 @@ float BaseBotAIController::RandomAttackDistanceSqr() {
     return attackDistanceSqr_;
 }
 
-bool BaseBotAIController::CanAttack(ITargetable* target) {
+bool BaseBotAIController::CanAttack(ITargetable* target) { return AttackCheck(target, true); }
+
+void BaseBotAIController::AimAsIfAttacking(ITargetable* target) { AttackCheck(target, false); }
+
+bool BaseBotAIController::AttackCheck(ITargetable* target, bool castRays) {
     if (!target) target = Target();
     auto* damageable = target ? target->Damageable() : nullptr;
     Engine::Transform* at = damageable ? damageable->mainTransform() : nullptr;
@@ -530,7 +534,10 @@ bool BaseBotAIController::CanAttack(ITargetable* target) {
         if (glm::dot(d, d) > RandomAttackDistanceSqr()) return false;
     }
     auto* finder = botLocalPlayer_ ? botLocalPlayer_->TargetFinder() : nullptr;
-    return finder && finder->HasClearShot(target, true);
+    if (!finder) return false;
+    if (castRays) return finder->HasClearShot(target, true);
+    finder->AimForClearShot(target, true);
+    return false;
 }
 
 bool BaseBotAIController::CanShoot() {

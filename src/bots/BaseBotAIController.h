@@ -216,6 +216,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void OnAttackAnimationStarted() { AttackAnimationPlaying = true; }
     void OnAttackAnimationEnded() { AttackAnimationPlaying = false; }
     bool CanAttack(ITargetable* target);
+    // What CanAttack leaves behind (the frame's attack distance drawn, the weapon's aim turned to
+    // the target, the muzzle placed) without its rays, for a caller that does not read the answer.
+    void AimAsIfAttacking(ITargetable* target);
     float RandomAttackDistanceSqr();
 
     // Ownership: the new room owner takes every bot over; a client that lost the role gives its
@@ -264,6 +267,7 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
 
   private:
     Engine::Routine SwitchState(ControllerState state, float delay);
+    bool AttackCheck(ITargetable* target, bool castRays);
     void CreateMovePoint();
     void SyncMovementSequence();
     void RebindWeapons();

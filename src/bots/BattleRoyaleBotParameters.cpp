@@ -22,7 +22,7 @@ void BattleRoyaleBotParameters::SetLevel(int32_t level) {
 
 bool BattleRoyaleBotParameters::WantsToUseUltimate() {
     const BaseBotAIController* c = Controller();
-    const UnitFacts target = Facts(c ? TargetOf(*c) : nullptr);
+    const UnitFacts target = Facts(c ? TargetOf(*c) : nullptr, CostlyFacts::None);
     if (target.isPlayer && !target.isBot && !Chance(WantUseUltimateOnRealPlayer)) return false;
     return Chance(WantUseUltimate);
 }

@@ -140,7 +140,10 @@ PlayerBaseEntity* BotParameters::PlayerOf(ITargetable* unit) {
     return p && static_cast<ITargetable*>(p) == unit ? p : nullptr;
 }
 
-BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit) const {
+BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit, CostlyFacts wanted) const {
+    const auto asked = [wanted](CostlyFacts fact) {
+        return (static_cast<uint8_t>(wanted) & static_cast<uint8_t>(fact)) != 0;
+    };
     UnitFacts f;
     if (!unit) return f;
     if (links.factsOf) return links.factsOf(unit);
@@ -150,8 +153,8 @@ BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit) const {
         f.isBot = p->IsBot();
         f.health = p->CurrentHealth();
         f.maxHealth = p->MaxHealth();
-        f.dps = p->EffectiveDps();
-        f.stunned = p->IsStunned();
+        if (asked(CostlyFacts::Dps)) f.dps = p->EffectiveDps();
+        if (asked(CostlyFacts::Stun)) f.stunned = p->IsStunned();
         return f;
     }
     if (auto* d = unit->Damageable()) {
@@ -165,10 +168,10 @@ BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit) const {
     return f;
 }
 
-BotParameters::UnitFacts BotParameters::Me() const {
+BotParameters::UnitFacts BotParameters::Me(CostlyFacts wanted) const {
     const BaseBotAIController* c = controller_.Get();
     ITargetable* self = c ? static_cast<ITargetable*>(c->Entity()) : nullptr;
-    return links.factsOf ? links.factsOf(self) : Facts(self);
+    return links.factsOf ? links.factsOf(self) : Facts(self, wanted);
 }
 
 BotParameters::ITargetable* BotParameters::TargetOf(const BaseBotAIController& controller) {
@@ -177,7 +180,7 @@ BotParameters::ITargetable* BotParameters::TargetOf(const BaseBotAIController& c
 
 bool BotParameters::WantsPickableByHealth(const PickableFacts* item) const {
     if (!item || !item->healBonus) return true;
-    const UnitFacts me = Me();
+    const UnitFacts me = Me(CostlyFacts::None);
     return me.health <= me.maxHealth * 0.5f;
 }
 
@@ -223,15 +226,15 @@ bool BotParameters::CannotFinishAim() const {
 
 bool BotParameters::EngageAnswer(ITargetable* player, bool battleRoyale) {
     const BaseBotAIController* c = controller_.Get();
-    const UnitFacts me = Me();
-    const UnitFacts target = Facts(c ? c->Target() : nullptr);
+    const UnitFacts me = Me(CostlyFacts::Dps);
+    const UnitFacts target = Facts(c ? c->Target() : nullptr, CostlyFacts::None);
     if (target.isMob) {
         if (battleRoyale && Chance(IgnoreNewTargetOnFightWithMob)) return false;
         const float factor = static_cast<float>(BotRandom::Range(1, 3));
         if (target.health <= factor * me.dps) return false;
     }
     if (me.HealthRatio() <= 0.2f) return false;
-    const UnitFacts p = Facts(player);
+    const UnitFacts p = Facts(player, CostlyFacts::Stun);
     if (me.HealthRatio() >= p.HealthRatio() || p.stunned) return true;
     if (p.health <= me.dps) return true;
     return Chance(JoinFight);
@@ -241,14 +244,14 @@ bool BotParameters::SwitchTargetAnswer(ITargetable* player, bool battleRoyale) {
     const BaseBotAIController* c = controller_.Get();
     ITargetable* secondary = links.secondaryTarget ? links.secondaryTarget() : nullptr;
     if (player && player == secondary) return EngageAnswer(player, battleRoyale);
-    const UnitFacts me = Me();
-    const UnitFacts target = Facts(c ? c->Target() : nullptr);
+    const UnitFacts me = Me(CostlyFacts::Dps);
+    const UnitFacts target = Facts(c ? c->Target() : nullptr, CostlyFacts::None);
     if (target.isMob) {
         const float factor = static_cast<float>(BotRandom::Range(1, 3));
         if (target.health <= factor * me.dps) return false;
     }
     const UnitFacts p = Facts(player);
-    const UnitFacts sec = Facts(secondary);
+    const UnitFacts sec = Facts(secondary, CostlyFacts::Stun);
     if (sec.isPlayer) return (sec.HealthRatio() == 0.0f || p.HealthRatio() < sec.HealthRatio()) && !sec.stunned;
     if (p.HealthRatio() <= me.HealthRatio() || p.stunned) return true;
     if (me.health <= 2.0f * p.dps) return false;
@@ -257,7 +260,7 @@ bool BotParameters::SwitchTargetAnswer(ITargetable* player, bool battleRoyale) {
 
 bool BotParameters::DodgeShotAnswer(bool byMob) {
     if (!byMob) return Chance(DodgeOnShotAtMe);
-    const UnitFacts me = Me();
+    const UnitFacts me = Me(CostlyFacts::None);
     if (me.health > 0.9f * me.maxHealth) return false;
     const BaseBotAIController* c = controller_.Get();
     if (c && me.health <= c->LowHealthThreshold()) return true;
@@ -265,8 +268,8 @@ bool BotParameters::DodgeShotAnswer(bool byMob) {
 }
 
 bool BotParameters::KeepChasingAnswer(ITargetable* enemy, float myHealth, float enemyHealth, bool battleRoyale) {
-    const UnitFacts me = Me();
-    const UnitFacts e = Facts(enemy);
+    const UnitFacts me = Me(CostlyFacts::Dps);
+    const UnitFacts e = Facts(enemy, CostlyFacts::Dps);
     if (enemyHealth <= me.dps) {
         if (!enemy) return true;
         if (e.isPlayer && !e.isBot) return battleRoyale ? Chance(FollowPlayerWithLowHp) : true;
@@ -279,8 +282,8 @@ bool BotParameters::KeepChasingAnswer(ITargetable* enemy, float myHealth, float 
 }
 
 bool BotParameters::CanFightMobAnswer(ITargetable* mob) const {
-    const UnitFacts me = Me();
-    if (Facts(mob).health <= 2.0f * me.dps) return true;
+    const UnitFacts me = Me(CostlyFacts::Dps);
+    if (Facts(mob, CostlyFacts::None).health <= 2.0f * me.dps) return true;
     return me.HealthRatio() >= 0.4f;
 }
 

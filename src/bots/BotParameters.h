@@ -126,8 +126,11 @@ class BotParameters {
     // damageable (a player is its own, and only a player's names a player) without the cross-cast.
     static PlayerBaseEntity* PlayerOf(ITargetable* unit);
 
-    UnitFacts Facts(ITargetable* unit) const;
-    UnitFacts Me() const;
+    // The facts that cost a search of the unit's buffs or effects, each asked only where an answer
+    // reads it (the others always come; an unasked one keeps its default).
+    enum class CostlyFacts : uint8_t { None = 0, Dps = 1, Stun = 2, All = 3 };
+    UnitFacts Facts(ITargetable* unit, CostlyFacts wanted = CostlyFacts::All) const;
+    UnitFacts Me(CostlyFacts wanted = CostlyFacts::All) const;
     // The one fact each, as Facts and Me give it, for the answers asked every frame.
     float HealthOf(ITargetable* unit) const;
     bool IsPlayer(ITargetable* unit) const;

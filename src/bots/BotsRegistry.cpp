@@ -97,30 +97,22 @@ void BotsRegistry::OnAnyPlayerSpawned(PlayerBaseEntity* entity) {
     AddEnemy(entity->PlayerId(), entity);
 }
 
-void BotsRegistry::Prune() {
-    for (auto it = enemies_.begin(); it != enemies_.end();) {
-        if (it->second.entity) {
-            ++it;
-            continue;
-        }
-        abilityActive_.erase(it->first);
-        it = enemies_.erase(it);
-    }
-}
-
+// One pass, without a list: the departed enemies go (with their ability flags), and each other's
+// sight is asked as the finder's visibility update would, in the enemies' order from one position.
 const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies() {
-    Prune();
     const BaseBotAIController* c = controller_.Get();
     const BotLocalPlayerEntity* local = c ? c->BotLocalPlayer() : nullptr;
     Quillory::Match::BotTargetFinder* finder = local ? local->TargetFinder() : nullptr;
-    if (finder && !enemies_.empty()) {
-        // One entry per enemy, in the enemies' order.
-        std::vector<std::pair<PlayerBaseEntity*, bool>> visible;
-        visible.reserve(enemies_.size());
-        for (const auto& [id, enemy] : enemies_) visible.emplace_back(enemy.entity.Get(), false);
-        finder->UpdateBotsVisibility(visible);
-        size_t i = 0;
-        for (auto it = enemies_.begin(); it != enemies_.end(); ++it, ++i) it.value().record.Visible = visible[i].second;
+    const glm::vec3 from = finder ? finder->BotPosition() : glm::vec3(0.0f);
+    for (auto it = enemies_.begin(); it != enemies_.end();) {
+        PlayerBaseEntity* p = it->second.entity.Get();
+        if (!p) {
+            abilityActive_.erase(it->first);
+            it = enemies_.erase(it);
+            continue;
+        }
+        if (finder) it.value().record.Visible = finder->SeesBot(p, from);
+        ++it;
     }
     return enemies_;
 }

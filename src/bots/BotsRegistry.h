@@ -93,7 +93,6 @@ class BotsRegistry {
   private:
     void AddEnemy(const std::string& playerId, PlayerBaseEntity* entity);
     void OnAnyPlayerSpawned(PlayerBaseEntity* entity);
-    void Prune();
 
     std::vector<Engine::Ref<Engine::Component>> mobSpawnPoints_;
     tsl::ordered_map<std::string, bool> abilityActive_;

@@ -56,7 +56,7 @@ bool GemsGrabBotParameters::ChoosePickableType(PickableType& type) {
                 break;
             case PickableType::HealthPack:
             case PickableType::HealthPackFromPlayer:
-                if (c && Me().health < c->LowHealthThreshold()) chosen = Chance(GoForHealthPack);
+                if (c && Me(CostlyFacts::None).health < c->LowHealthThreshold()) chosen = Chance(GoForHealthPack);
                 break;
             case PickableType::DamagePack:
                 chosen = Chance(GoForBonus);

@@ -348,7 +348,15 @@ bool BotBrainCore::HuntPickable(glm::vec3& destination, float dt) {
         }
         return false;
     }
-    if (c->CanAttack(nullptr) && state_ == def_.skirmish && BotRandom::Range(0, 2) == 1) {
+    // Outside the skirmish the attack check's answer is not read: only its aiming is kept, without
+    // the rays.
+    bool canAttack = false;
+    if (state_ == def_.skirmish) {
+        canAttack = c->CanAttack(nullptr);
+    } else {
+        c->AimAsIfAttacking(nullptr);
+    }
+    if (canAttack && BotRandom::Range(0, 2) == 1) {
         c->SetState(CState::Shooting, 0.0f);
         goingForPickable_ = false;
         return false;

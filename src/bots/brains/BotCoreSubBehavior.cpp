@@ -52,7 +52,7 @@ bool BotCoreSubBehavior::IsMob(ITargetable* target) const {
     if (!target || IsPlayer(target)) return false;
     const BaseBotAIController* c = CoreController();
     const BotParameters* params = c ? c->Parameters() : nullptr;
-    return params && params->Facts(target).isMob;
+    return params && params->Facts(target, BotParameters::CostlyFacts::None).isMob;
 }
 
 void BotCoreSubBehavior::SubscribeToFight() {

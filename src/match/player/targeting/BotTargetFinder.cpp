@@ -215,15 +215,26 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
 
 void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot) {
     const glm::vec3 botPos = BotPosition();
-    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot, kBotsVisibilityRadiusSqr, botPos);
+    for (auto& [bot, visible] : visibleByBot) visible = SeesBot(bot, botPos);
 }
 
-bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
+bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition) {
+    return Visible(other, kBotsVisibilityRadiusSqr, botPosition);
+}
+
+BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
+    ShotLines lines;
     BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
-    if (!obstaclesMatter && w && w->IgnoreObstacles()) return true;
+    if (!obstaclesMatter && w && w->IgnoreObstacles()) {
+        lines.answer = true;
+        return lines;
+    }
     const glm::vec3 tp = PositionOf(target);
     const glm::vec3 d = tp - BotPosition();
-    if (glm::length2(d) <= 2) return true;
+    if (glm::length2(d) <= 2) {
+        lines.answer = true;
+        return lines;
+    }
     glm::vec3 side(1, 0, 0);
     if (w && w->aimPoint && (d.x != 0 || d.z != 0)) {
         const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
@@ -231,8 +242,17 @@ bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
         side = w->aimPoint->right();
     }
     RefreshMuzzle();
-    side *= 0.29f;
-    const glm::vec3 t(tp.x, bot_->AimPoint().y, tp.z);
+    lines.side = side * 0.29f;
+    lines.target = glm::vec3(tp.x, bot_->AimPoint().y, tp.z);
+    return lines;
+}
+
+void BotTargetFinder::AimForClearShot(ITargetable* target, bool obstaclesMatter) { AimShot(target, obstaclesMatter); }
+
+bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
+    const ShotLines lines = AimShot(target, obstaclesMatter);
+    if (lines.answer) return *lines.answer;
+    const glm::vec3 side = lines.side, t = lines.target;
     if (!HitsNonDefault(muzzle_ + side, t + side)) return false;
     return HitsNonDefault(muzzle_ - side, t - side);
 }

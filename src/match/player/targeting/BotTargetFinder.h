@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -33,8 +34,14 @@ class BotTargetFinder {
     ITargetable* FindNearestTarget(std::vector<TargetRecord>& records);
     bool IsTargetVisible(ITargetable* target);
     bool HasClearShot(ITargetable* target, bool obstaclesMatter);
+    // The clear-shot test short of its rays: it turns the weapon's aim point toward the target and
+    // places the muzzle, as the test does.
+    void AimForClearShot(ITargetable* target, bool obstaclesMatter);
     // Stores whether this bot can see each bot of the registry (by bot entity).
     void UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot);
+    // One entry of that update, from the bot's position as BotPosition gives it.
+    bool SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition);
+    glm::vec3 BotPosition() const;
     bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
     bool IsLineBlocked(glm::vec3 from, glm::vec3 to) const;
     bool IsInsideBox(ITargetable* target) const;
@@ -56,7 +63,13 @@ class BotTargetFinder {
     bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.
     bool ShotCounts(ITargetable* t, glm::vec3 muzzle) const;
-    glm::vec3 BotPosition() const;
+    // The clear-shot test's aiming; its answer when no ray is needed, else the two rays' ends (the
+    // muzzle and the target point, each to be shifted by +side and -side).
+    struct ShotLines {
+        std::optional<bool> answer;
+        glm::vec3 side{0}, target{0};
+    };
+    ShotLines AimShot(ITargetable* target, bool obstaclesMatter);
 
     Engine::Ref<PlayerBaseEntity> bot_;
     glm::vec3 muzzle_{0};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "PlayerRig.h"
 #include "match/player/targeting/BotTargetFinder.h"
 #include "platform/engine/GameObject.h"
@@ -167,6 +169,37 @@ TEST_F(BotTargetFinderTest, AClearShotAtCloseRangeNeedsNoLineAndNoTurn) {
     rig.On(0, [&] { EXPECT_FALSE(finder.HasClearShot(&far, true)); });
     OnPlayerLayer(far);
     rig.On(0, [&] { EXPECT_TRUE(finder.HasClearShot(&far, true)); });
+}
+
+// The aiming alone (for a caller that reads no answer) leaves the weapon's aim point and the muzzle
+// as the whole test does, for targets ahead, aside, behind and too close to need a turn.
+TEST_F(BotTargetFinderTest, AimingWithoutTheRaysLeavesWhatTheWholeTestLeaves) {
+    Engine::Transform* aim = hunter->Weapon()->aimPoint.Get();
+    const glm::quat start = glm::angleAxis(0.7f, glm::vec3(0, 1, 0));
+    const struct {
+        const char* id;
+        glm::vec3 at;
+    } cases[] = {{"ahead", {0, 0, 6}}, {"aside", {-5, 0, 1}}, {"behind", {2, 0, -7}}, {"close", {1, 0, 0.5f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlayerBaseEntity& target = Spawn(c.id, 2, c.at);
+        glm::quat aimedRotation, testedRotation;
+        glm::vec3 aimedMuzzle, testedMuzzle;
+        rig.On(0, [&] {
+            aim->SetRotation(start);
+            finder.AimForClearShot(&target, true);
+            aimedRotation = aim->rotation();
+            aimedMuzzle = finder.Muzzle();
+            aim->SetRotation(start);
+            finder.HasClearShot(&target, true);
+            testedRotation = aim->rotation();
+            testedMuzzle = finder.Muzzle();
+        });
+        EXPECT_EQ(aimedRotation, testedRotation);
+        EXPECT_EQ(aimedMuzzle, testedMuzzle);
+        target.gameObject()->SetActive(false);
+        rig.hub.Step(1);
+    }
 }
 
 // The shot's ray meets nothing up to a target whose body is off: what it meets past the aim point
