@@ -70,9 +70,9 @@ void MatchActivityReport::Begin(Engine::World& world) {
     world_ = &world;
     for (Engine::GameObject* root : world.RootObjects()) {
         for (auto* t : root->GetComponentsInChildren<Quillory::Match::BaseActiveSceneTrap>(true))
-            traps_.push_back({t, KindOf(*t), dynamic_cast<Quillory::Match::DoorActiveSceneTrap*>(t) != nullptr, false});
+            traps_.push_back({t, nullptr, KindOf(*t), dynamic_cast<Quillory::Match::DoorActiveSceneTrap*>(t) != nullptr, false});
         for (auto* t : root->GetComponentsInChildren<Quillory::Match::BaseAutoSceneTrap>(true))
-            traps_.push_back({t, "Auto" + KindOf(*t), false, false});
+            traps_.push_back({nullptr, t, "Auto" + KindOf(*t), false, false});
     }
     const auto key = Engine::EventKey::Of(this);
     Quillory::Mobs::MobBaseController::S(world).MobDied.Add(
@@ -121,13 +121,13 @@ void MatchActivityReport::CountAbility(Engine::Component* owner, const std::stri
 void MatchActivityReport::Step() {
     if (!world_) return;
     for (Watched& w : traps_) {
-        Engine::Component* c = w.trap.Get();
-        if (!c) continue;
         bool now = false;
-        if (auto* active = dynamic_cast<Quillory::Match::BaseActiveSceneTrap*>(c)) {
+        if (auto* active = w.active.Get()) {
             now = active->IsArmed;
-        } else if (auto* automatic = dynamic_cast<Quillory::Match::BaseAutoSceneTrap*>(c)) {
+        } else if (auto* automatic = w.automatic.Get()) {
             now = automatic->IsDamaging;
+        } else {
+            continue;
         }
         if (now && !w.was) ++trapsFired_[w.kind];
         if (!now && w.was && w.door) ++doorsOpened_;

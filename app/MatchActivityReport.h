@@ -12,6 +12,10 @@ namespace Engine {
 class Component;
 class World;
 }  // namespace Engine
+namespace Quillory::Match {
+class BaseActiveSceneTrap;
+class BaseAutoSceneTrap;
+}  // namespace Quillory::Match
 
 // What the map's furniture and the players' abilities made happen in a match, for the match road's
 // activity line: doors opened, traps fired by kind, mobs killed, abilities used by component kind,
@@ -32,8 +36,10 @@ public:
     std::string Line() const;
 
 private:
+    // One of the two handles is set: the trap's family is known when it is found, not asked each frame.
     struct Watched {
-        Engine::Ref<Engine::Component> trap;
+        Engine::Ref<Quillory::Match::BaseActiveSceneTrap> active;
+        Engine::Ref<Quillory::Match::BaseAutoSceneTrap> automatic;
         std::string kind;
         bool door = false;
         bool was = false;

@@ -1,7 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonDocumentParser.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -25,4 +32,24 @@ void BM_WorldStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WorldStep)->Arg(100)->Arg(1000);
+
+// Every shipped document parsed from text already in memory (the reads of scenes, templates and settings).
+void BM_ParseShippedDocuments(benchmark::State& state) {
+    std::vector<std::string> texts;
+    int64_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QUIL_SOURCE_DIR) / "assets")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+        bytes += static_cast<int64_t>(texts.back().size());
+    }
+    for (auto _ : state) {
+        for (const auto& t : texts) benchmark::DoNotOptimize(Engine::JsonDocumentParser::Parse(t));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_ParseShippedDocuments)->Unit(benchmark::kMillisecond);
 }  // namespace

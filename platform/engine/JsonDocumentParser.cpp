@@ -38,6 +38,9 @@ public:
         return p_ == end_ || *p_ == '\0';
     }
 
+    // What follows the document (from its null character on), once Document has accepted it.
+    std::string_view Rest() const { return std::string_view(p_, static_cast<std::size_t>(end_ - p_)); }
+
 private:
     // The library writes numbers with the C library's decimal point before converting them.
     static char DecimalPoint() {
@@ -86,7 +89,22 @@ private:
         }
     }
 
+    // Counts the open arrays and objects; one past the limit stops the reader before its recursion grows.
+    class Level {
+    public:
+        explicit Level(std::size_t& depth) : depth_(depth) { ++depth_; }
+        ~Level() { --depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+        bool Within() const { return depth_ <= JsonText::kMaxDepth; }
+
+    private:
+        std::size_t& depth_;
+    };
+
     bool Object(Json& out) {
+        const Level level(depth_);
+        if (!level.Within()) return false;
         ++p_;  // '{'
         out = Json(Json::value_t::object);
         auto& members = out.get_ref<Json::object_t&>();
@@ -161,6 +179,8 @@ private:
     }
 
     bool Array(Json& out) {
+        const Level level(depth_);
+        if (!level.Within()) return false;
         ++p_;  // '['
         out = Json(Json::value_t::array);
         auto& items = out.get_ref<Json::array_t&>();
@@ -371,18 +391,22 @@ private:
     const char* end_;
     const char decimalPoint_;
     std::string token_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace
 
 Json JsonDocumentParser::Parse(std::string_view text) {
-    // Within the depth check the reader's recursion stays shallow.
-    if (!JsonText::WithinDepth(text)) {
+    // The reader keeps its own depth within the limit; a refused text, and whatever follows an
+    // accepted document, is judged over all of it as before, so that too deep text is reported.
+    const auto tooDeep = [] {
         Debug::LogError("[Json] text nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels refused");
         return Json(Json::value_t::discarded);
-    }
+    };
     Json out;
-    if (!Reader(text).Document(out)) return Json(Json::value_t::discarded);
+    Reader reader(text);
+    if (!reader.Document(out)) return JsonText::WithinDepth(text) ? Json(Json::value_t::discarded) : tooDeep();
+    if (const std::string_view rest = reader.Rest(); !rest.empty() && !JsonText::WithinDepth(rest)) return tooDeep();
     return out;
 }
 

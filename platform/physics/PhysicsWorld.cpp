@@ -10,6 +10,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
@@ -20,6 +21,14 @@
 #include "platform/physics/PrimitiveRay.h"
 
 namespace Engine {
+
+// A trigger receiver on a body's object: its place among the components, and the phases whose
+// hooks its class overrides (the base's do nothing).
+struct TriggerReceiverEntry {
+    size_t index;
+    ITriggerReceiver* receiver;
+    uint8_t hooks;
+};
 
 struct ColliderBody {
     Collider* collider = nullptr;
@@ -34,9 +43,14 @@ struct ColliderBody {
     bool moved = true;
     bool wasTrigger = false;
     // The trigger receivers among its object's components, good while the components are the same
-    // ones (by instance id) in the same order.
+    // ones (by instance id) in the same order; compared again only after the object's subtree
+    // changed shape since the mark they were last found good at.
     std::vector<int64_t> componentIds;
-    std::vector<std::pair<size_t, ITriggerReceiver*>> receivers;
+    std::vector<TriggerReceiverEntry> receivers;
+    // The phases some receiver of the object hears.
+    uint8_t heard = 0;
+    bool receiversKnown = false;
+    uint64_t receiversMark = 0;
 };
 
 namespace {
@@ -234,18 +248,62 @@ struct TriggerPair {
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
-const std::vector<std::pair<size_t, ITriggerReceiver*>>& ReceiversOf(ColliderBody& body, const Engine::GameObject* go) {
+constexpr uint8_t Bit(TriggerPhase phase) { return static_cast<uint8_t>(1u << static_cast<int>(phase)); }
+constexpr uint8_t kAllPhases = 0x7;
+
+// Which phases r's class overrides: its final overrider differs from the base's. Read through GCC's
+// bound member pointer conversion, as the frame hooks are; elsewhere every phase counts as heard.
+uint8_t HeardPhases(ITriggerReceiver* r) {
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Fn = void (*)(ITriggerReceiver*, Collider*);
+    using Hook = void (ITriggerReceiver::*)(Collider*);
+    constexpr Hook kHooks[3] = {&ITriggerReceiver::OnTriggerEnter, &ITriggerReceiver::OnTriggerStay,
+                                &ITriggerReceiver::OnTriggerExit};
+    ITriggerReceiver base;
+    uint8_t m = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (reinterpret_cast<Fn>(r->*kHooks[p]) != reinterpret_cast<Fn>(base.*kHooks[p])) m |= Bit(static_cast<TriggerPhase>(p));
+    }
+    return m;
+#pragma GCC diagnostic pop
+#else
+    (void)r;
+    return kAllPhases;
+#endif
+}
+
+const std::vector<TriggerReceiverEntry>& ReceiversOf(ColliderBody& body, const Engine::GameObject* go,
+                                                     const HierarchyChanges* changes) {
+    if (changes && body.receiversKnown && !changes->ChangedSince(*go, body.receiversMark)) return body.receivers;
+    // Without the world's record of changes, the ids are compared every time.
+    body.receiversKnown = changes != nullptr;
+    body.receiversMark = changes ? changes->Now() : 0;
     const auto& components = go->components();
     bool same = body.componentIds.size() == components.size();
     for (size_t i = 0; same && i < components.size(); ++i) same = body.componentIds[i] == components[i]->GetInstanceID();
     if (same) return body.receivers;
     body.componentIds.clear();
     body.receivers.clear();
+    body.heard = 0;
     for (size_t i = 0; i < components.size(); ++i) {
         body.componentIds.push_back(components[i]->GetInstanceID());
-        if (auto* r = dynamic_cast<ITriggerReceiver*>(components[i].get())) body.receivers.emplace_back(i, r);
+        if (auto* r = dynamic_cast<ITriggerReceiver*>(components[i].get())) {
+            const uint8_t hooks = HeardPhases(r);
+            body.receivers.push_back({i, r, hooks});
+            body.heard |= hooks;
+        }
     }
     return body.receivers;
+}
+
+// True when delivering the phase to the collider can call nothing: no receiver of its object
+// hears that phase.
+bool Unheard(ColliderBody* body, Collider* c, TriggerPhase phase, const HierarchyChanges* changes) {
+    if (!body) return false;
+    ReceiversOf(*body, c->gameObject(), changes);
+    return (body->heard & Bit(phase)) == 0;
 }
 
 // The receivers one delivery calls, copied before the calls: a receiver may destroy its
@@ -257,13 +315,16 @@ struct DeliveryTarget {
 
 // False when it called no receiver (and so ran no game code).
 bool Deliver(Collider* self, ColliderBody* selfBody, Collider* other, TriggerPhase phase,
-             std::vector<DeliveryTarget>& targets) {
+             std::vector<DeliveryTarget>& targets, const HierarchyChanges* changes) {
     Engine::GameObject* go = self->gameObject();
     if (!go->activeInHierarchy()) return false;
     targets.clear();
     const auto& components = go->components();
     if (selfBody) {
-        for (const auto& [i, r] : ReceiversOf(*selfBody, go)) targets.push_back({components[i].get(), r});
+        // A receiver whose class keeps the base's hook for the phase would do nothing.
+        for (const auto& e : ReceiversOf(*selfBody, go, changes)) {
+            if (e.hooks & Bit(phase)) targets.push_back({components[e.index].get(), e.receiver});
+        }
     } else {
         for (const auto& c : components) {
             if (auto* r = dynamic_cast<ITriggerReceiver*>(c.get())) targets.push_back({c.get(), r});
@@ -389,6 +450,8 @@ PhysicsWorld& PhysicsWorld::Of(Engine::World& world) {
     if (!p.hooked_) {
         p.hooked_ = true;
         p.world_ = &world;
+        // Kept from now on, so that what a body learns of its object's components stays checkable.
+        world.Get<HierarchyChanges>();
         world.fixedStepped.Add([&p] { p.Simulate(); }).Detach();
     }
     return p;
@@ -538,17 +601,21 @@ void PhysicsWorld::Simulate() {
     found.clear();
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets;
-    auto raise = [&targets](std::vector<TriggerPair>& list, TriggerPhase phase) {
+    const HierarchyChanges* changes = world_ ? world_->Find<HierarchyChanges>() : nullptr;
+    auto raise = [&targets, changes](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
             if (!a || !b) continue;
+            // Most pairs have no receiver for the phase on either side: a delivery to them would
+            // call nothing.
+            if (Unheard(a->body_, a, phase, changes) && Unheard(b->body_, b, phase, changes)) continue;
             // Receivers may destroy either side: look both up again after any ran.
-            if (Deliver(a, a->body_, b, phase, targets)) {
+            if (Deliver(a, a->body_, b, phase, targets, changes)) {
                 a = p.a.Get();
                 b = p.b.Get();
             }
-            if (a && b) Deliver(b, b->body_, a, phase, targets);
+            if (a && b) Deliver(b, b->body_, a, phase, targets, changes);
         }
     };
     raise(enter, TriggerPhase::Enter);

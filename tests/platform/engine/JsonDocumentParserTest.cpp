@@ -99,6 +99,41 @@ TEST(JsonDocumentParserTest, TooDeepTextIsRefused) {
     EXPECT_TRUE(AsTheLibraryReads(std::string(fine, '[') + std::string(fine, ']')));
 }
 
+TEST(JsonDocumentParserTest, DepthIsJudgedOverTheWholeTextAsTheLibraryReaderIsGuarded) {
+    const std::size_t limit = Engine::JsonText::kMaxDepth;
+    const auto open = [](std::size_t n, const std::string& step) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += step;
+        return s;
+    };
+    const std::string nul(1, '\0');
+    struct Case {
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        // Objects and arrays mixed, at the limit and one past it.
+        {open(limit / 2, R"({"a":[)") + open(limit / 2, "]}"), false},
+        {open(limit / 2, R"({"a":[)") + "[]" + open(limit / 2, "]}"), true},
+        // Too deep, then cut short or malformed: still refused.
+        {open(limit + 1, "["), true},
+        {open(limit + 1, "[") + "x", true},
+        // Malformed before the depth is reached, too deep later.
+        {"[x" + open(limit + 1, "["), true},
+        // A document followed by a null character and too deep text is refused, as the library's guard does.
+        {"[1]" + nul + open(limit + 1, "["), true},
+        {"[1]" + nul + open(limit, "["), false},
+        // Brackets inside strings do not nest, escaped quotes do not end the string.
+        {"[\"" + open(limit + 1, "[") + "\\\"" + open(limit + 1, "{") + "\"]", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(AsTheLibraryReads(c.text)) << c.text.substr(0, 40);
+        EXPECT_EQ(JsonDocumentParser::Parse(c.text).is_discarded(), c.refused) << c.text.substr(0, 40);
+    }
+    // A reader past the limit stops before its recursion grows: far deeper text is refused, not a crash.
+    EXPECT_TRUE(JsonDocumentParser::Parse(open(200000, "[")).is_discarded());
+}
+
 TEST(JsonDocumentParserTest, EveryShippedDocumentReadsAsTheLibraryReadsIt) {
     const std::filesystem::path root = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
     int documents = 0;

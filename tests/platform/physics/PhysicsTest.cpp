@@ -480,6 +480,52 @@ TEST(PhysicsTriggers, ReceiversFollowTheObjectsComponents) {
     EXPECT_EQ(third->stays, 4);
 }
 
+namespace {
+// Receivers that each override one phase and keep the base's no-op hooks for the others.
+struct EnterOnly : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerEnter(Collider*) override { ++count; }
+    int count = 0;
+};
+struct StayOnly : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider*) override { ++count; }
+    int count = 0;
+};
+struct ExitOnly : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerExit(Collider*) override { ++count; }
+    int count = 0;
+};
+}  // namespace
+
+// Each phase reaches the receivers that hear it, on either side of the pair, whichever other
+// receivers share the object, and a receiver added while the pair stays is heard from then on.
+TEST(PhysicsTriggers, EachPhaseReachesTheReceiversThatHearIt) {
+    Testing::TestWorld tw(0.02);
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* zoneEnter = zone->gameObject()->AddComponent<EnterOnly>();
+    auto* rock = Sphere("Rock", {-5, 0, 0}, 0.5f);
+    auto* rockExit = rock->gameObject()->AddComponent<ExitOnly>();
+    rock->transform()->SetPosition({0, 0, 0});
+    tw.Step(3);
+    EXPECT_EQ(zoneEnter->count, 1);
+    EXPECT_EQ(rockExit->count, 0);
+    auto* rockStay = rock->gameObject()->AddComponent<StayOnly>();
+    tw.Step(2);
+    EXPECT_EQ(rockStay->count, 2);
+    rock->transform()->SetPosition({-5, 0, 0});
+    tw.Step(2);
+    EXPECT_EQ(zoneEnter->count, 1);
+    EXPECT_EQ(rockExit->count, 1);
+    EXPECT_EQ(rockStay->count, 2);
+    // A stay heard only by the trigger's side.
+    auto* zoneStay = zone->gameObject()->AddComponent<StayOnly>();
+    tw.world().DestroyImmediate(rockStay);
+    rock->transform()->SetPosition({0, 0, 0});
+    tw.Step(3);
+    EXPECT_EQ(zoneEnter->count, 2);
+    EXPECT_EQ(zoneStay->count, 2);
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
