@@ -26,7 +26,9 @@ std::shared_ptr<Material> Renderer::material() {
     return materials()[0];
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::materials() {
+std::vector<std::shared_ptr<Material>> Renderer::materials() { return ownMaterials(); }
+
+const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
     for (size_t i = 0; i < sharedMaterials_.size(); ++i) {
         if (owned_[i] || !sharedMaterials_[i]) continue;
         auto copy = std::make_shared<Material>(*sharedMaterials_[i]);

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     std::vector<std::shared_ptr<Material>> materials();
+    // The same own copies as materials(), read in place: for code that sets them every frame.
+    const std::vector<std::shared_ptr<Material>>& ownMaterials();
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }

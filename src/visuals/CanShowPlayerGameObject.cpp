@@ -16,7 +16,9 @@ void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
 // object, so the object does not go off and on again.
 void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
     if (handler_ && unit && handler_->Target() == mainObject.Get()) {
-        if (auto* player = dynamic_cast<Match::PlayerBaseEntity*>(unit); player && handler_->Follows(*player)) {
+        // The unit is the followed player when it is that player's unit: no cast needed.
+        Match::PlayerBaseEntity* player = handler_->Owner();
+        if (player && static_cast<CombatConstructionSystem::CombatUnit*>(player) == unit && handler_->Follows(*player)) {
             handler_->Refresh();
             return;
         }

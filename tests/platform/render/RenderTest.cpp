@@ -139,6 +139,35 @@ TEST(Renderer, OwnMaterialIsCopiedOnceAndSharedStaysUntouched) {
     EXPECT_FALSE(shared->HasProperty("_MainTex_ST"));
 }
 
+// Read in place or as a copied list, a renderer's own materials are the same copies, made once per
+// slot; an empty slot stays empty and the shared materials stay untouched.
+TEST(Renderer, OwnMaterialsReadInPlaceAreTheCopiesOfTheListedOnes) {
+    Testing::TestWorld tw;
+    auto first = std::make_shared<Material>("Unlit");
+    first->SetName("Body");
+    auto second = std::make_shared<Material>("Unlit");
+    second->SetName("Outline");
+    for (bool inPlaceFirst : {true, false}) {
+        SCOPED_TRACE(inPlaceFirst ? "read in place first" : "listed first");
+        auto* r = Engine::GameObject::Create("R")->AddComponent<MeshRenderer>();
+        r->SetSharedMaterials({first, nullptr, second});
+        const std::vector<std::shared_ptr<Material>> before =
+            inPlaceFirst ? r->ownMaterials() : r->materials();
+        const std::vector<std::shared_ptr<Material>> after =
+            inPlaceFirst ? r->materials() : r->ownMaterials();
+        ASSERT_EQ(before.size(), 3u);
+        EXPECT_EQ(before, after);
+        EXPECT_EQ(&r->ownMaterials(), &r->sharedMaterials());
+        EXPECT_EQ(before[0]->name(), "Body (Instance)");
+        EXPECT_EQ(before[1], nullptr);
+        EXPECT_EQ(before[2]->name(), "Outline (Instance)");
+        before[0]->SetColor(Color::Magenta());
+        EXPECT_EQ(r->ownMaterials()[0]->color(), Color::Magenta());
+        EXPECT_NE(first->color(), Color::Magenta());
+        EXPECT_EQ(first->name(), "Body");
+    }
+}
+
 TEST(Renderer, WorldBoundsFollowTheTransformAndDecideVisibility) {
     Testing::TestWorld tw;
     Engine::Screen::SetResolution(1000, 500);

@@ -224,8 +224,11 @@ void AutopilotJoystickInput::TapReadyAbility(PlayerBaseEntity& me, float dt) {
         sinceButtonSearch_ = 0.0f;
         button_.Reset();
         button = nullptr;
-        for (Engine::GameObject* root : world()->RootObjects()) {
-            for (InGameActivateAbilityButton* b : root->GetComponentsInChildren<InGameActivateAbilityButton>()) {
+        const auto& roots = world()->RootObjects();
+        if (buttonsByRoot_.size() < roots.size()) buttonsByRoot_.resize(roots.size());
+        for (size_t i = 0; i < roots.size(); ++i) {
+            // The same buttons, in the same order, as a walk of the active objects finds.
+            for (InGameActivateAbilityButton* b : buttonsByRoot_[i].Of(*roots[i])) {
                 if (b->gameObject()->activeInHierarchy() && !b->AbilityId().empty() && abilities->Find(b->AbilityId())) {
                     button = b;
                     break;

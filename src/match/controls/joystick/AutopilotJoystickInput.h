@@ -1,19 +1,19 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "abilities/InGameActivateAbilityButton.h"
 #include "match/player/control/IJoystickInput.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ChildComponentsCache.h"
 #include "platform/engine/Ref.h"
 #include "platform/navigation/NavMeshPath.h"
 
 namespace Engine {
 class ComponentRegistry;
-}
-namespace Quillory::Abilities {
-class InGameActivateAbilityButton;
 }
 
 namespace Quillory::Match {
@@ -100,6 +100,9 @@ class AutopilotJoystickInput : public Engine::Behaviour, public IJoystickInput {
     float reloadLeft_ = 0.0f;
     std::array<float, 6> seconds_{};
     Engine::Ref<Abilities::InGameActivateAbilityButton> button_;
+    // The buttons under each root object (by the root's place in the world's list), read again only
+    // after that root's subtree changed shape.
+    std::vector<Engine::ChildComponentsCache<Abilities::InGameActivateAbilityButton>> buttonsByRoot_;
     float sinceButtonSearch_ = kButtonSearchPeriod;
     int32_t abilityTaps_ = 0;
 };

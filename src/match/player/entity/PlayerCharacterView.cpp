@@ -245,13 +245,21 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
     InvisibilityChanged.Raise(value, forced);
 }
 
+// The grass fade sets these every frame: the renderers and their materials are read in place
+// rather than copied into lists.
 void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors) {
-    for (Render::Renderer* r : MainRenderers()) {
-        for (const auto& m : r->materials()) {
+    auto apply = [&colors](Render::Renderer& r) {
+        for (const auto& m : r.ownMaterials()) {
             if (!m) continue;
             for (const auto& [name, c] : colors) m->SetColor(name, c);
         }
+    };
+    if (playerMainRenderers.empty()) {
+        for (Render::Renderer* r : gameObject()->GetComponentsInChildren<Render::Renderer>(true)) apply(*r);
+        return;
     }
+    for (const auto& r : playerMainRenderers)
+        if (Render::Renderer* p = r.Get()) apply(*p);
 }
 
 void PlayerCharacterView::SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values) {

@@ -25,6 +25,7 @@ void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage,
                        std::function<float()> bulletSpeed, std::function<float()> range) {
     if (shootPoint) homeMuzzle_ = shootPoint->localPosition();
     owner_ = owner;
+    playerOwner_ = dynamic_cast<IWeaponOwner*>(owner);
     parameters_.damage = std::move(damage);
     parameters_.bulletSpeed = std::move(bulletSpeed);
     parameters_.range = std::move(range);
@@ -37,7 +38,7 @@ void BaseWeapon::Setup(IDamageDealer* owner, std::function<float()> damage,
 }
 
 IWeaponOwner* BaseWeapon::PlayerOwner() const {
-    return dynamic_cast<IWeaponOwner*>(owner_.Get());
+    return owner_ ? playerOwner_.Get() : nullptr;
 }
 
 void BaseWeapon::Attack(ITargetable* target) {

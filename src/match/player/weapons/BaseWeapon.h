@@ -105,6 +105,8 @@ class BaseWeapon : public Engine::Behaviour,
     void PlaceShootPoint(ITargetable* target, glm::vec3 aimPosition);
 
     Engine::RefTo<IDamageDealer> owner_;
+    // The owner as a player, cast once when the owner is set: an object's kind does not change.
+    Engine::RefTo<IWeaponOwner> playerOwner_;
     WeaponParameters parameters_;
     glm::vec3 homeMuzzle_{0};
     int32_t weaponId_ = 0;
