@@ -97,13 +97,13 @@ void BotsRegistry::OnAnyPlayerSpawned(PlayerBaseEntity* entity) {
     AddEnemy(entity->PlayerId(), entity);
 }
 
-// One pass, without a list: the departed enemies go (with their ability flags), and each other's
-// sight is asked as the finder's visibility update would, in the enemies' order from one position.
+// The departed enemies go (with their ability flags); the others' sight comes from the finder's
+// visibility update, in the enemies' order, through a buffer kept between calls.
 const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies() {
     const BaseBotAIController* c = controller_.Get();
     const BotLocalPlayerEntity* local = c ? c->BotLocalPlayer() : nullptr;
     Quillory::Match::BotTargetFinder* finder = local ? local->TargetFinder() : nullptr;
-    const glm::vec3 from = finder ? finder->BotPosition() : glm::vec3(0.0f);
+    visible_.clear();
     for (auto it = enemies_.begin(); it != enemies_.end();) {
         PlayerBaseEntity* p = it->second.entity.Get();
         if (!p) {
@@ -111,8 +111,13 @@ const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies(
             it = enemies_.erase(it);
             continue;
         }
-        if (finder) it.value().record.Visible = finder->SeesBot(p, from);
+        visible_.emplace_back(p, false);
         ++it;
+    }
+    if (finder && !visible_.empty()) {
+        finder->UpdateBotsVisibility(visible_);
+        size_t i = 0;
+        for (auto it = enemies_.begin(); it != enemies_.end(); ++it, ++i) it.value().record.Visible = visible_[i].second;
     }
     return enemies_;
 }
