@@ -75,7 +75,7 @@ bool BattleRoyaleBotSkirmishBehavior::ShouldChase() {
         return false;
     }
     const PlayerBaseEntity* e = BotEntity();
-    return params->ShouldKeepChasing(target, e ? e->CurrentHealth() : 0.0f, params->Facts(target, BotParameters::CostlyFacts::None).health);
+    return params->ShouldKeepChasing(target, e ? e->CurrentHealth() : 0.0f, params->HealthOf(target));
 }
 
 bool BattleRoyaleBotSkirmishBehavior::ReloadInCover() {

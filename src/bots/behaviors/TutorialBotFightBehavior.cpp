@@ -36,7 +36,7 @@ bool TutorialBotFightBehavior::ShouldChase() {
         return false;
     }
     const PlayerBaseEntity* e = BotEntity();
-    return params->ShouldKeepChasing(target, e ? e->CurrentHealth() : 0.0f, params->Facts(target, BotParameters::CostlyFacts::None).health);
+    return params->ShouldKeepChasing(target, e ? e->CurrentHealth() : 0.0f, params->HealthOf(target));
 }
 
 void TutorialBotFightBehavior::Activate() {
