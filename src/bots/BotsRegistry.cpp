@@ -105,13 +105,12 @@ const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies(
     Quillory::Match::BotTargetFinder* finder = local ? local->TargetFinder() : nullptr;
     visible_.clear();
     for (auto it = enemies_.begin(); it != enemies_.end();) {
-        PlayerBaseEntity* p = it->second.entity.Get();
-        if (!p) {
+        if (!it->second.entity.Get()) {
             abilityActive_.erase(it->first);
             it = enemies_.erase(it);
             continue;
         }
-        visible_.emplace_back(p, false);
+        visible_.emplace_back(it->second.entity, false);
         ++it;
     }
     if (finder && !visible_.empty()) {

@@ -99,7 +99,7 @@ class BotsRegistry {
     std::map<std::string, std::shared_ptr<BasePlayAgainsAbilityLogic>> playAgainstLogics_;
     tsl::ordered_map<std::string, Enemy> enemies_;
     // Enemies() hands the finder one entry per enemy; kept so that a call does not allocate.
-    std::vector<std::pair<PlayerBaseEntity*, bool>> visible_;
+    std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>> visible_;
     std::vector<PropsGroup> propsGroups_;
     Engine::Ref<BaseBotAIController> controller_;
     bool subscribed_ = false;

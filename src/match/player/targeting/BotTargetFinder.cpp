@@ -213,9 +213,9 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr(), BotPosition());
 }
 
-void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot) {
+void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot) {
     const glm::vec3 botPos = BotPosition();
-    for (auto& [bot, visible] : visibleByBot) visible = SeesBot(bot, botPos);
+    for (auto& [bot, visible] : visibleByBot) visible = SeesBot(bot.Get(), botPos);
 }
 
 bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition) {

@@ -38,7 +38,7 @@ class BotTargetFinder {
     // places the muzzle, as the test does.
     void AimForClearShot(ITargetable* target, bool obstaclesMatter);
     // Stores whether this bot can see each bot of the registry (by bot entity).
-    void UpdateBotsVisibility(std::vector<std::pair<PlayerBaseEntity*, bool>>& visibleByBot);
+    void UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot);
     // One entry of that update, from the bot's position as BotPosition gives it.
     bool SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition);
     glm::vec3 BotPosition() const;
