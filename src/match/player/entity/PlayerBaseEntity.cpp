@@ -294,6 +294,11 @@ bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& v
 // State -----------------------------------------------------------------------------------------
 
 bool PlayerBaseEntity::IsLocalTeam() {
+    PlayerBaseEntity* local = nullptr;
+    return IsLocalTeam(local);
+}
+
+bool PlayerBaseEntity::IsLocalTeam(PlayerBaseEntity*& localPlayer) {
     // The character's presentation asks before Init has read the team: read it now.
     if (!initialized_ && !teamRead_) {
         try {
@@ -305,6 +310,7 @@ bool PlayerBaseEntity::IsLocalTeam() {
     }
     auto& source = Service<ILocalPlayerSource>();
     PlayerBaseEntity* local = source.LocalPlayer();
+    localPlayer = local;
     if (!local) {
         const auto team = source.LocalClientTeam();
         return team && *team == team_;

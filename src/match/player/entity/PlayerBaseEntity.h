@@ -147,6 +147,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // Team tests.
     bool IsLocalPlayer() const override { return localPlayer_; }
     bool IsLocalTeam();
+    // The same test, naming the local player it compared with (none before that one spawns).
+    bool IsLocalTeam(PlayerBaseEntity*& localPlayer);
     // ICombatShooterSources: the same test (it only notes that the local player was found).
     bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }

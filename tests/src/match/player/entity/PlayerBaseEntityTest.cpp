@@ -457,8 +457,13 @@ TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
         Testing::BindFake<ILocalPlayerSource>(Engine::World::Current(), std::make_shared<Testing::FixedLocalTeam>())
             ->team = 2;
         EXPECT_TRUE(p2.IsLocalTeam());
+        PlayerBaseEntity* named = &p2;
+        EXPECT_TRUE(p2.IsLocalTeam(named));
+        EXPECT_EQ(named, nullptr) << "no local player yet: the team came from the client";
         services.Bind<ILocalPlayerSource>(keep);
         EXPECT_FALSE(p2.IsLocalTeam());
+        EXPECT_FALSE(p2.IsLocalTeam(named));
+        EXPECT_EQ(named, services.Get<ILocalPlayerSource>().LocalPlayer());
     });
 }
 
