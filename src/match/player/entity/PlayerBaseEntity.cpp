@@ -47,8 +47,9 @@ using CombatConstructionSystem::CombatLinks;
 
 namespace {
 constexpr const char* kTag = "[PlayerBaseEntity] ";
+// The y of the Euler angles alone (the other two are not read).
 float Yaw(const Engine::Transform* t) {
-    return glm::degrees(glm::eulerAngles(t->rotation()).y);
+    return glm::degrees(glm::yaw(t->rotation()));
 }
 }  // namespace
 
@@ -248,6 +249,12 @@ float PlayerBaseEntity::FireRate() const {
     IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
     const auto [rate, fromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
     return stats_.fireRate * rate * fromEnemy;
+}
+std::pair<float, float> PlayerBaseEntity::MoveSpeedAndFireRate() const {
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    const auto [walk, walkFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy);
+    const auto [rate, rateFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
+    return {stats_.moveSpeed * walk * walkFromEnemy, stats_.fireRate * rate * rateFromEnemy};
 }
 float PlayerBaseEntity::Damage() const {
     IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -159,6 +160,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     float MoveSpeed() const;
     float WalkSpeed() const { return MoveSpeed() * 0.5f; }
     float FireRate() const;
+    // Both, from one look-up of the buffs (the animation reads them together every frame).
+    std::pair<float, float> MoveSpeedAndFireRate() const;
     float Damage() const;
     float BaseDamage() const { return stats_.damage; }
     float EffectiveDps() const;
