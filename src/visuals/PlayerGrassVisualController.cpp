@@ -220,10 +220,12 @@ void PlayerGrassVisualController::Update() {
         revealUntil_ = -1;
         RaiseVisibility();
     }
-    Match::PlayerBaseEntity* p = Player();
     Match::PlayerCharacterView* v = PlayerCharacterView.Get();
+    Match::PlayerBaseEntity* p = v ? v->Player() : nullptr;
     if (!p || !v || v->IsInvisible()) return;
-    if (p->IsLocalTeam()) {
+    // The team test finds the local player, whose death the rest of the frame's update reads.
+    Match::PlayerBaseEntity* local = nullptr;
+    if (p->IsLocalTeam(local)) {
         if (!needAlphaForIsMine) return;
         const bool in = groupNumber_ >= 0;
         if (in != inGrass_) {
@@ -237,7 +239,7 @@ void PlayerGrassVisualController::Update() {
         }
         return;
     }
-    const bool localDead = LocalPlayerDead();
+    const bool localDead = local && local->IsKilled();
     if (groupNumber_ >= 0 && !IsEnemyGrassTransparent() && !localDead) {
         if (!inGrass_) {
             ownLookStep_ = 0;

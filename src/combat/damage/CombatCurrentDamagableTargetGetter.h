@@ -1,6 +1,7 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/ICombatPlayerEntity.h"
+#include "combat/damage/CombatCastMemo.h"
 #include "combat/damage/CombatDamageableKinds.h"
 #include "matchbase/IDamageable.h"
 #include "matchbase/ITargetable.h"
@@ -19,9 +20,14 @@ public:
     Engine::Ref<CombatDamageableGetter> playerDamagableGetter;
     IDamageable* Get() override {
         CombatDamageableGetter* g = playerDamagableGetter.Get();
-        ICombatPlayerEntity* p = g ? CombatDamageableKinds::AsPlayer(g->Get()) : nullptr;
-        return p ? dynamic_cast<IDamageable*>(p->CurrentTarget()) : nullptr;
+        // The casts of CombatDamageableKinds::AsPlayer and of the target, kept per object.
+        ICombatPlayerEntity* p = g ? player_.Cast(g->Get()) : nullptr;
+        return p ? target_.Cast(p->CurrentTarget()) : nullptr;
     }
+
+private:
+    CombatCastMemo<IDamageable, ICombatPlayerEntity> player_;
+    CombatCastMemo<Quillory::Match::ITargetable, IDamageable> target_;
 };
 
 }  // namespace CombatConstructionSystem

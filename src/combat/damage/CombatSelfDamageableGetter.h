@@ -1,6 +1,7 @@
 #pragma once
 #include "combat/CombatDamageableGetter.h"
 #include "combat/CombatUnit.h"
+#include "combat/damage/CombatCastMemo.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
 
@@ -17,8 +18,11 @@ public:
 
     IDamageable* Get() override {
         CombatUnit* u = GetCombatUnit();
-        return u ? dynamic_cast<IDamageable*>(u->NetworkOwner()) : nullptr;
+        return u ? self_.Cast(u->NetworkOwner()) : nullptr;
     }
+
+private:
+    CombatCastMemo<IDamageDealer, IDamageable> self_;
 };
 
 }  // namespace CombatConstructionSystem

@@ -66,7 +66,8 @@ void AboveHeadUIContainer::RefreshGemCounter() {
 }
 
 CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const {
-    return explicit_ ? explicit_.Get() : attached_.Get();
+    if (CombatConstructionSystem::IDamageable* d = explicit_.Get()) return d;
+    return attached_.Get();
 }
 
 CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
@@ -158,10 +159,12 @@ void AboveHeadUIContainer::UpdateGemsCounterVisibility() {
 }
 
 void AboveHeadUIContainer::LateUpdate() {
-    CombatConstructionSystem::IDamageable* d = Damageable();
-    if (!hpBar || !d) return;
+    // Each handle is read once: reading the parameters destroys nothing.
+    AboveHeadProgressBarUI* bar = hpBar.Get();
+    CombatConstructionSystem::IDamageable* d = bar ? Damageable() : nullptr;
+    if (!bar || !d) return;
     const auto p = d->Parameters();
-    hpBar->SetValues(p.currentHealth(), p.maxHealth());
+    bar->SetValues(p.currentHealth(), p.maxHealth());
 }
 
 void AboveHeadUIContainer::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "combat/CombatFields.h"
 #include "combat/feedback/AbilityAnimationOverrides.h"
@@ -159,7 +160,8 @@ void PlayerAnimationController::LateUpdate() {
     Animation::Animator* a = animator.Get();
     PlayerBaseEntity* e = entity.Get();
     if (!a || !e) return;
-    const float yaw = e->transform()->eulerAngles().y;
+    // Only the yaw of the Euler angles is read: the same value without the other two angles.
+    const float yaw = glm::degrees(glm::yaw(e->transform()->rotation()));
     const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
     lastYaw_ = yaw;
     haveYaw_ = true;
@@ -195,14 +197,17 @@ void PlayerAnimationController::LateUpdate() {
         WriteState(*a, Idle, true);
     }
     float speed;
+    float fireRate = 0;
     if (own) {
         speed = controller ? controller->CurrentSpeed() : 0.0f;
     } else {
         const float moved = glm::length(e->FrameDisplacement());
-        const float moveSpeed = e->MoveSpeed();
-        speed = moved >= moveSpeed * Engine::Time::deltaTime() ? moveSpeed : e->WalkSpeed();
+        // One look-up of the buffs serves both statistics; the walk speed is half the move speed.
+        const auto [moveSpeed, rate] = e->MoveSpeedAndFireRate();
+        fireRate = rate;
+        speed = moved >= moveSpeed * Engine::Time::deltaTime() ? moveSpeed : moveSpeed * 0.5f;
     }
-    const float fireRate = e->FireRate();
+    if (own) fireRate = e->FireRate();
     a->SetFloat(param::MoveSpeedMultiplier.id, moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit,
                 param::MoveSpeedMultiplier.name);
     a->SetFloat(param::ShootSpeedMultiplier.id, ShootAnimationLength() * fireRate,

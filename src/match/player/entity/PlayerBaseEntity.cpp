@@ -47,8 +47,9 @@ using CombatConstructionSystem::CombatLinks;
 
 namespace {
 constexpr const char* kTag = "[PlayerBaseEntity] ";
+// The y of the Euler angles alone (the other two are not read).
 float Yaw(const Engine::Transform* t) {
-    return glm::degrees(glm::eulerAngles(t->rotation()).y);
+    return glm::degrees(glm::yaw(t->rotation()));
 }
 }  // namespace
 
@@ -249,6 +250,12 @@ float PlayerBaseEntity::FireRate() const {
     const auto [rate, fromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
     return stats_.fireRate * rate * fromEnemy;
 }
+std::pair<float, float> PlayerBaseEntity::MoveSpeedAndFireRate() const {
+    IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    const auto [walk, walkFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy);
+    const auto [rate, rateFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
+    return {stats_.moveSpeed * walk * walkFromEnemy, stats_.fireRate * rate * rateFromEnemy};
+}
 float PlayerBaseEntity::Damage() const {
     IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
     const auto [damage, pack] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::Damage, BuffType::DamagePack);
@@ -294,6 +301,11 @@ bool PlayerBaseEntity::GetCombatParameterValue(const std::string& name, float& v
 // State -----------------------------------------------------------------------------------------
 
 bool PlayerBaseEntity::IsLocalTeam() {
+    PlayerBaseEntity* local = nullptr;
+    return IsLocalTeam(local);
+}
+
+bool PlayerBaseEntity::IsLocalTeam(PlayerBaseEntity*& localPlayer) {
     // The character's presentation asks before Init has read the team: read it now.
     if (!initialized_ && !teamRead_) {
         try {
@@ -305,6 +317,7 @@ bool PlayerBaseEntity::IsLocalTeam() {
     }
     auto& source = Service<ILocalPlayerSource>();
     PlayerBaseEntity* local = source.LocalPlayer();
+    localPlayer = local;
     if (!local) {
         const auto team = source.LocalClientTeam();
         return team && *team == team_;

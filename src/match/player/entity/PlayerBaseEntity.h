@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -147,6 +148,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     // Team tests.
     bool IsLocalPlayer() const override { return localPlayer_; }
     bool IsLocalTeam();
+    // The same test, naming the local player it compared with (none before that one spawns).
+    bool IsLocalTeam(PlayerBaseEntity*& localPlayer);
     // ICombatShooterSources: the same test (it only notes that the local player was found).
     bool IsLocalTeam() const override { return const_cast<PlayerBaseEntity*>(this)->IsLocalTeam(); }
     bool IsSameTeam(const PlayerBaseEntity& other) const { return team_ == other.team_; }
@@ -157,6 +160,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     float MoveSpeed() const;
     float WalkSpeed() const { return MoveSpeed() * 0.5f; }
     float FireRate() const;
+    // Both, from one look-up of the buffs (the animation reads them together every frame).
+    std::pair<float, float> MoveSpeedAndFireRate() const;
     float Damage() const;
     float BaseDamage() const { return stats_.damage; }
     float EffectiveDps() const;

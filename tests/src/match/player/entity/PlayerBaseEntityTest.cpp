@@ -123,10 +123,16 @@ TEST_F(PlayerBaseEntityTest, StatisticsOfTwoBuffTypesReadBothByThePlayersSlot) {
         {"move speed", BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy, [&] { return p.MoveSpeed(); }, rig.stats.moveSpeed},
         {"fire rate", BuffType::FireRate, BuffType::FireRateFromEnemy, [&] { return p.FireRate(); }, rig.stats.fireRate},
         {"damage", BuffType::Damage, BuffType::DamagePack, [&] { return p.Damage(); }, 10.0f},
+        // The pair read together answers each of the two alone.
+        {"move speed of the pair", BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy,
+         [&] { return p.MoveSpeedAndFireRate().first; }, rig.stats.moveSpeed},
+        {"fire rate of the pair", BuffType::FireRate, BuffType::FireRateFromEnemy,
+         [&] { return p.MoveSpeedAndFireRate().second; }, rig.stats.fireRate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stat);
         rig.On(0, [&] {
+            buffs->multipliers.clear();
             EXPECT_FLOAT_EQ(c.read(), c.base);
             buffs->multipliers[c.first] = 2.0f;
             EXPECT_FLOAT_EQ(c.read(), c.base * 2.0f);
@@ -457,8 +463,13 @@ TEST_F(PlayerBaseEntityTest, LocalTeamBeforeAndAfterTheLocalPlayerExists) {
         Testing::BindFake<ILocalPlayerSource>(Engine::World::Current(), std::make_shared<Testing::FixedLocalTeam>())
             ->team = 2;
         EXPECT_TRUE(p2.IsLocalTeam());
+        PlayerBaseEntity* named = &p2;
+        EXPECT_TRUE(p2.IsLocalTeam(named));
+        EXPECT_EQ(named, nullptr) << "no local player yet: the team came from the client";
         services.Bind<ILocalPlayerSource>(keep);
         EXPECT_FALSE(p2.IsLocalTeam());
+        EXPECT_FALSE(p2.IsLocalTeam(named));
+        EXPECT_EQ(named, services.Get<ILocalPlayerSource>().LocalPlayer());
     });
 }
 
