@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/SceneSearch.h"
 #include "platform/engine/Transform.h"
 #include "support/TestWorld.h"
@@ -188,6 +190,29 @@ TEST(ObjectModel, TheUncachedSceneSearchFindsWhatFindObjectOfTypeFinds) {
     check(inDeep, onR2);
     r2->SetActive(false);
     check(inDeep, nullptr);
+}
+
+// The subtree change stamps answer alike before and after the clock outgrows their narrow form.
+TEST(ObjectModel, HierarchyChangesAnswerAlikeAcrossTheWideningOfTheirStamps) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* other = GameObject::Create("Other");
+    Engine::HierarchyChanges changes(std::numeric_limits<uint32_t>::max() - 1);
+    changes.Changed(child);  // the last narrow stamp
+    const uint64_t narrow = changes.Now();
+    EXPECT_TRUE(changes.ChangedSince(*root, narrow - 1));
+    EXPECT_FALSE(changes.ChangedSince(*root, narrow));
+    EXPECT_FALSE(changes.ChangedSince(*other, 0));
+    changes.Changed(other);  // the first wide one
+    EXPECT_GT(changes.Now(), std::numeric_limits<uint32_t>::max());
+    EXPECT_TRUE(changes.ChangedSince(*root, narrow - 1));
+    EXPECT_FALSE(changes.ChangedSince(*child, narrow));
+    EXPECT_TRUE(changes.ChangedSince(*other, narrow));
+    const uint64_t mark = changes.Now();
+    changes.Changed(child);
+    EXPECT_TRUE(changes.ChangedSince(*root, mark));
+    EXPECT_FALSE(changes.ChangedSince(*other, mark));
 }
 
 // Placing a child in world space under a parent gives the local position the parent's exact
