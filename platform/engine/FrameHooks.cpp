@@ -63,23 +63,24 @@ size_t FrameHooks::After(const List& list, uint64_t seq) const {
 void FrameHooks::Set(Behaviour* b, uint8_t want) {
     auto& s = State(b);
     if (want == s.listed) return;
+    const uint64_t seq = s.seq;
     for (int p = 0; p < kPasses; ++p) {
         const uint8_t bit = Bit(static_cast<Pass>(p));
         if (((want ^ s.listed) & bit) == 0) continue;
         List& list = lists_[p];
         auto& entries = list.entries;
-        if ((want & bit) && (entries.empty() || entries.back().seq < s.seq)) {
-            entries.push_back({s.seq, b});
+        if ((want & bit) && (entries.empty() || entries.back().seq < seq)) {
+            entries.push_back({seq, b});
             continue;
         }
-        auto it = std::lower_bound(entries.begin(), entries.end(), s.seq,
+        auto it = std::lower_bound(entries.begin(), entries.end(), seq,
                                    [](const Entry& x, uint64_t q) { return x.seq < q; });
-        const bool present = it != entries.end() && it->seq == s.seq;
+        const bool present = it != entries.end() && it->seq == seq;
         if (want & bit) {
             if (present) {
                 it->b = b;  // a gap left earlier in this pass
             } else {
-                entries.insert(it, {s.seq, b});
+                entries.insert(it, {seq, b});
                 ++list.shifts;
             }
         } else if (present) {

@@ -40,11 +40,14 @@ private:
         uint32_t shifts = 0;  // insertions before the end, which move a running pass's place
         bool dirty = false;
     };
+    // One word per object slot: the table spans every slot of the world. A world never numbers
+    // 2^56 behaviours, so the number keeps all its bits.
     struct BehaviourState {
-        uint64_t seq = 0;
-        uint8_t overridden = 0;
-        uint8_t listed = 0;
+        uint64_t seq : 56 = 0;
+        uint64_t overridden : 4 = 0;
+        uint64_t listed : 4 = 0;
     };
+    static_assert(sizeof(BehaviourState) == sizeof(uint64_t));
     BehaviourState& State(const Behaviour* b);
     const BehaviourState& State(const Behaviour* b) const;
     size_t After(const List& list, uint64_t seq) const;

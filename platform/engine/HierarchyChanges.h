@@ -12,6 +12,8 @@ class GameObject;
 // the world's first use of it: changes before that are of no interest to anyone.
 class HierarchyChanges {
 public:
+    // The clock starts at `start` (tests start it near the end of the narrow stamps).
+    explicit HierarchyChanges(uint64_t start = 0) : clock_(start) {}
     // The object's subtree changed, and so did every ancestor's.
     void Changed(const GameObject* go);
     // A mark to compare a later state with.
@@ -20,8 +22,14 @@ public:
     bool ChangedSince(const GameObject& root, uint64_t mark) const;
 
 private:
+    void Stamp(uint32_t slot, uint64_t now);
+
     uint64_t clock_ = 0;
-    std::vector<uint64_t> stamps_;  // by slot
+    // The table spans every object slot: its stamps take 4 bytes while the clock fits in them, and
+    // 8 from the change that outgrows them on (which no match comes near).
+    bool wide_ = false;
+    std::vector<uint32_t> narrowStamps_;  // by slot
+    std::vector<uint64_t> wideStamps_;    // by slot
 };
 
 }  // namespace Engine

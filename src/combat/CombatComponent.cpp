@@ -23,7 +23,13 @@ std::string CombatComponent::ClassName() const {
     return dot == std::string::npos ? full : full.substr(dot + 1);
 }
 
+CombatComponent::LogNames& CombatComponent::Names() {
+    if (!logNames_) logNames_ = std::make_unique<LogNames>();
+    return *logNames_;
+}
+
 Quillory::PrefixedLogger& CombatComponent::SubLogger() {
+    auto& subLogger = Names().subLogger;
     if (!subLogger) {
         std::string prefix;
         if (CombatUnit* unit = GetCombatUnit()) {
@@ -37,15 +43,16 @@ Quillory::PrefixedLogger& CombatComponent::SubLogger() {
 }
 
 const std::string& CombatComponent::ChachedComponentId() {
-    if (_cachedComponentId.empty()) {
+    auto& cachedComponentId = Names().cachedComponentId;
+    if (cachedComponentId.empty()) {
         std::string text;
         if (CombatEntity* e = GetCombatEntity()) text = "[" + e->gameObject()->name() + "] >";
         text += " [" + ClassName();
         if (!combatID.empty()) text += "(" + combatID + ")";
         text += "]";
-        _cachedComponentId = std::move(text);
+        cachedComponentId = std::move(text);
     }
-    return _cachedComponentId;
+    return cachedComponentId;
 }
 
 void CombatComponent::EntityPath(CombatEntity* entity, std::string& text) {

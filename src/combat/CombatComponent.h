@@ -19,19 +19,12 @@ class CombatUnit;
 class CombatEntity;
 class CombatExecution;
 
-// Editor-only link colour of a component.
-struct CombatComponentLinkColor {
-    bool isColorChanged = false;
-    float linkColor[4] = {1, 1, 1, 1};
-};
-
 // Base of every block of the combat kit: found by combat id inside its unit or entity.
 class CombatComponent : public Engine::Behaviour {
 public:
     CombatComponent() = default;
     ~CombatComponent() override;
 
-    CombatComponentLinkColor editorColorComponent;
     int32_t _identifierComponent = -1;
     std::string combatID;
 
@@ -64,8 +57,13 @@ protected:
     Engine::Ref<CombatEntity> _combatEntity;
 
 private:
-    std::string _cachedComponentId;
-    std::unique_ptr<Quillory::PrefixedLogger> subLogger;
+    // Only tracing and errors use these; most blocks never build them.
+    struct LogNames {
+        std::string cachedComponentId;
+        std::unique_ptr<Quillory::PrefixedLogger> subLogger;
+    };
+    LogNames& Names();
+    std::unique_ptr<LogNames> logNames_;
 };
 
 }  // namespace CombatConstructionSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ class CombatUnit;
 // A named, ordered list of executions that a component fires.
 class CombatEventExecution {
 public:
-    explicit CombatEventExecution(std::string name) : eventName(std::move(name)) {}
+    // The name is a literal: every block of a kind shares its text instead of holding a copy.
+    template <size_t N>
+    explicit CombatEventExecution(const char (&name)[N]) : eventName(name) {}
 
-    std::string eventName;
+    const char* eventName;
     std::vector<Engine::Ref<CombatExecution>> executionsList;
 
     void Add(CombatExecution* execution);

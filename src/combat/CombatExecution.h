@@ -69,13 +69,14 @@ private:
     void Run();
     Engine::Routine DelayedRun(uint64_t id);
 
-    float executingDelay = 0;
+    // Ordered so that the small members share one word.
     Engine::Ref<CombatEntity> targetEntity;
-    bool executed = false;
     Engine::Ref<CombatUnit> targetUnit;
     std::vector<std::pair<uint64_t, Engine::RoutineHandle>> delayRoutines;
     uint64_t lastDelayId = 0;
+    float executingDelay = 0;
     Engine::WaitForSeconds delayWait{0};
+    bool executed = false;
 };
 
 }  // namespace CombatConstructionSystem

@@ -36,6 +36,7 @@
 #include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneSearch.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
@@ -240,7 +241,8 @@ void WireAbilityButtons() {
 void WireShieldBar() {
     PlayerBaseEntity::S().AnyPlayerSpawned.Add([](PlayerBaseEntity* e) {
         if (!e || !e->IsLocalPlayer()) return;
-        if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
+        // Asked once per world, across the whole scene: no answer is kept on every object it passes.
+        if (auto* bar = Engine::FindObjectOfTypeUncached<Quillory::Match::ShieldBarUI>(Engine::World::Current(), true)) bar->Bind(e);
     }).Detach();
 }
 

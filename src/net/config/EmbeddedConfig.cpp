@@ -19,7 +19,9 @@ const EmbeddedConfigEntry* EmbeddedConfig::Find(ConfigId id) const {
     return it == byId_.end() ? nullptr : &Configs_[it->second];
 }
 
-std::shared_ptr<const EmbeddedConfig> EmbeddedConfig::FromTemplate(const Json& root) {
+std::shared_ptr<const EmbeddedConfig> EmbeddedConfig::FromTemplate(const Json& root) { return Read(root, nullptr); }
+
+std::shared_ptr<const EmbeddedConfig> EmbeddedConfig::Read(const Json& root, const std::shared_ptr<const Json>& owner) {
     const Json* component = nullptr;
     if (root.is_object()) {
         auto comps = root.find("components");
@@ -38,8 +40,14 @@ std::shared_ptr<const EmbeddedConfig> EmbeddedConfig::FromTemplate(const Json& r
         entries.reserve(list->size());
         for (const auto& e : *list) {
             if (!e.is_object()) throw std::runtime_error("an entry of Configs is not an object");
-            entries.emplace_back(static_cast<ConfigId>(e.at("_configId").get<int32_t>()),
-                                 e.value("_configJson", std::string()), e.value("_configHash", std::string()));
+            const auto id = static_cast<ConfigId>(e.at("_configId").get<int32_t>());
+            const auto text = e.find("_configJson");
+            if (owner && text != e.end() && text->is_string()) {
+                entries.emplace_back(id, std::shared_ptr<const std::string>(owner, &text->get_ref<const std::string&>()),
+                                     e.value("_configHash", std::string()));
+            } else {
+                entries.emplace_back(id, e.value("_configJson", std::string()), e.value("_configHash", std::string()));
+            }
         }
     }
     return std::make_shared<const EmbeddedConfig>(platform, std::move(entries));
@@ -49,7 +57,7 @@ std::shared_ptr<const EmbeddedConfig> EmbeddedConfig::Load(const std::string& re
     auto doc = Engine::Resources::Current().LoadJson(resourcePath);
     if (!doc) return nullptr;
     try {
-        return FromTemplate(*doc);
+        return Read(*doc, doc);
     } catch (const std::exception& e) {
         Engine::Debug::LogError("[EmbeddedConfig] cannot read " + resourcePath + ": " + e.what());
         return nullptr;

@@ -31,6 +31,9 @@ public:
     const EmbeddedConfigEntry* Find(ConfigId id) const;
 
 private:
+    // With an owner, the entries share their texts out of the owner's tree instead of copying them.
+    static std::shared_ptr<const EmbeddedConfig> Read(const Engine::Json& root, const std::shared_ptr<const Engine::Json>& owner);
+
     ConfigPlatform _configPlatform;
     std::vector<EmbeddedConfigEntry> Configs_;
     std::unordered_map<ConfigId, size_t> byId_;

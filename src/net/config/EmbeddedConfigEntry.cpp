@@ -7,7 +7,7 @@
 namespace Quillory {
 
 EmbeddedConfigEntry::EmbeddedConfigEntry(Quillory::ConfigId id, std::string json)
-    : _configId(id), _configJson(std::move(json)), _configHash(Hash(_configJson)) {}
+    : _configId(id), _configJson(std::make_shared<const std::string>(std::move(json))), _configHash(Hash(*_configJson)) {}
 
 std::string EmbeddedConfigEntry::Hash(std::string_view text) {
     const auto digest = Crypto::Digest::Sha256(text);

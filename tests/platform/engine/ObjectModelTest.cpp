@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
+#include "platform/engine/SceneSearch.h"
 #include "platform/engine/Transform.h"
 #include "support/TestWorld.h"
 
@@ -160,6 +163,56 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     // Keeping the world position when re-parenting.
     b->transform()->SetParent(nullptr, true);
     EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
+}
+
+// The search that keeps no answer on the objects finds what FindObjectOfType finds, in its order:
+// roots in order, each depth first, inactive branches only when asked for.
+TEST(ObjectModel, TheUncachedSceneSearchFindsWhatFindObjectOfTypeFinds) {
+    Testing::TestWorld tw;
+    auto* r1 = GameObject::Create("R1");
+    auto* hidden = GameObject::Create("Hidden", r1->transform());
+    auto* deep = GameObject::Create("Deep", hidden->transform());
+    auto* r2 = GameObject::Create("R2");
+    auto* inDeep = deep->AddComponent<Counter>();
+    auto* onR2 = r2->AddComponent<Counter>();
+    auto* secondOnR2 = r2->AddComponent<Counter>();
+    (void)secondOnR2;
+    auto& w = tw.world();
+    auto check = [&](Counter* inactiveToo, Counter* activeOnly) {
+        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Counter>(w, true), inactiveToo);
+        EXPECT_EQ(w.FindObjectOfType<Counter>(true), inactiveToo);
+        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Counter>(w), activeOnly);
+        EXPECT_EQ(w.FindObjectOfType<Counter>(), activeOnly);
+        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Recorder>(w, true), nullptr);
+    };
+    check(inDeep, inDeep);
+    hidden->SetActive(false);
+    check(inDeep, onR2);
+    r2->SetActive(false);
+    check(inDeep, nullptr);
+}
+
+// The subtree change stamps answer alike before and after the clock outgrows their narrow form.
+TEST(ObjectModel, HierarchyChangesAnswerAlikeAcrossTheWideningOfTheirStamps) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* other = GameObject::Create("Other");
+    Engine::HierarchyChanges changes(std::numeric_limits<uint32_t>::max() - 1);
+    changes.Changed(child);  // the last narrow stamp
+    const uint64_t narrow = changes.Now();
+    EXPECT_TRUE(changes.ChangedSince(*root, narrow - 1));
+    EXPECT_FALSE(changes.ChangedSince(*root, narrow));
+    EXPECT_FALSE(changes.ChangedSince(*other, 0));
+    changes.Changed(other);  // the first wide one
+    EXPECT_GT(changes.Now(), std::numeric_limits<uint32_t>::max());
+    EXPECT_TRUE(changes.ChangedSince(*root, narrow - 1));
+    EXPECT_FALSE(changes.ChangedSince(*child, narrow));
+    EXPECT_TRUE(changes.ChangedSince(*other, narrow));
+    const uint64_t mark = changes.Now();
+    changes.Changed(child);
+    EXPECT_TRUE(changes.ChangedSince(*root, mark));
+    EXPECT_FALSE(changes.ChangedSince(*other, mark));
 }
 
 // Placing a child in world space under a parent gives the local position the parent's exact

@@ -56,6 +56,11 @@ TEST_F(EmbeddedConfigTest, EveryPlatformSetHoldsEveryDocumentReadableWithItsHash
         SCOPED_TRACE(name);
         auto set = EmbeddedConfig::Load(std::string("config/EmbeddedConfig.") + name);
         ASSERT_NE(set, nullptr);
+        // A second read shares the shipped texts with the first instead of copying them.
+        auto again = EmbeddedConfig::Load(std::string("config/EmbeddedConfig.") + name);
+        ASSERT_NE(again, nullptr);
+        ASSERT_FALSE(set->Configs().empty());
+        EXPECT_EQ(&again->Configs().back().ConfigJson(), &set->Configs().back().ConfigJson());
         EXPECT_EQ(set->Platform(), platform);
         EXPECT_EQ(set->Configs().size(), Quillory::kConfigIds.size());
         for (const auto& [id, idName] : Quillory::kConfigIds) {
