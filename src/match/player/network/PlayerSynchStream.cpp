@@ -144,7 +144,13 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
             std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(), this);
         return;
     }
-    entity->SetAutoHold(autoHold);
+    IStreamedPlayer* e = entity.Get();
+    e->SetAutoHold(autoHold);
+    // Every synchroniser sets the same entity and target: they are read once for all of them.
+    p.entity = e;
+    p.target = FindTargetable(p.targetId);
+    p.active = ActiveSynchroniser();
+    p.resolved = true;
     for (const auto& pair : synchControllersList) {
         if (pair.synchController) pair.synchController->Receive(p);
     }
