@@ -5,11 +5,12 @@
 namespace Realtime {
 
 const RealtimeValue& RealtimeStream::ReceiveNext() {
-    if (writing_ || next_ >= values_.size()) {
+    const RealtimeList& values = Values();
+    if (writing_ || next_ >= values.size()) {
         throw RealtimeValueError("stream value " + std::to_string(next_) + " missing (" +
-                                 std::to_string(values_.size()) + " sent)");
+                                 std::to_string(values.size()) + " sent)");
     }
-    return values_[next_++];
+    return values[next_++];
 }
 
 }  // namespace Realtime
