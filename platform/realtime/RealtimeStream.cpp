@@ -4,13 +4,9 @@
 
 namespace Realtime {
 
-const RealtimeValue& RealtimeStream::ReceiveNext() {
-    const RealtimeList& values = Values();
-    if (writing_ || next_ >= values.size()) {
-        throw RealtimeValueError("stream value " + std::to_string(next_) + " missing (" +
-                                 std::to_string(values.size()) + " sent)");
-    }
-    return values[next_++];
+void RealtimeStream::ThrowMissing() const {
+    throw RealtimeValueError("stream value " + std::to_string(next_) + " missing (" +
+                             std::to_string(Values().size()) + " sent)");
 }
 
 }  // namespace Realtime

@@ -26,7 +26,11 @@ public:
         values_.push_back(std::move(v));
     }
     // Throws RealtimeValueError when nothing is left to read.
-    const RealtimeValue& ReceiveNext();
+    const RealtimeValue& ReceiveNext() {
+        const RealtimeList& values = Values();
+        if (writing_ || next_ >= values.size()) [[unlikely]] ThrowMissing();
+        return values[next_++];
+    }
     bool HasNext() const { return next_ < Values().size(); }
     size_t Count() const { return Values().size(); }
     const RealtimeList& Values() const { return borrowed_ ? *borrowed_ : values_; }
@@ -34,6 +38,8 @@ public:
     RealtimeList TakeValues() { return borrowed_ ? *borrowed_ : std::move(values_); }
 
 private:
+    [[noreturn]] void ThrowMissing() const;
+
     bool writing_;
     RealtimeList values_;
     const RealtimeList* borrowed_ = nullptr;
