@@ -21,8 +21,10 @@ double PlayerMovementSynch::ServerNow() const { return Realtime::RealtimeClient:
 
 float PlayerMovementSynch::FrameTime() const { return Engine::Time::deltaTime(); }
 
-bool PlayerMovementSynch::ShouldUpdate(IStreamedPlayer* e) const {
-    return e && e->IsInitialized() && !stream_->IsLocalView();
+IStreamedPlayer* PlayerMovementSynch::RemoteEntity() const {
+    PlayerSynchStream* s = stream_.Get();
+    IStreamedPlayer* e = s ? s->Entity() : nullptr;
+    return e && e->IsInitialized() && !s->IsLocalView() ? e : nullptr;
 }
 
 ITargetable* PlayerMovementSynch::TargetOf(const PlayerStatePacket& p) const {

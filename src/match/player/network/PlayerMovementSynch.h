@@ -48,8 +48,9 @@ protected:
     double ServerNow() const;
     float FrameTime() const;
     // Guard of every variant but ZTLike: an initialised entity that another client drives.
-    bool ShouldUpdate() const { return ShouldUpdate(Entity()); }
-    bool ShouldUpdate(IStreamedPlayer* e) const;
+    bool ShouldUpdate() const { return RemoteEntity() != nullptr; }
+    // The entity when that guard passes, else null: the stream is read once for both.
+    IStreamedPlayer* RemoteEntity() const;
     // The packet's entity, target and the stream's active synchroniser.
     IStreamedPlayer* EntityOf(const PlayerStatePacket& p) const { return p.resolved ? p.entity : Entity(); }
     ITargetable* TargetOf(const PlayerStatePacket& p) const;

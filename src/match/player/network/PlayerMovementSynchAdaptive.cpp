@@ -29,8 +29,8 @@ void PlayerMovementSynchAdaptive::Receive(const PlayerStatePacket& p) {
 }
 
 void PlayerMovementSynchAdaptive::UpdateMovement() {
-    IStreamedPlayer* e = Entity();
-    if (!ShouldUpdate(e)) return;
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;

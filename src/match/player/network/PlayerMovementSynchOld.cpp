@@ -29,8 +29,8 @@ void PlayerMovementSynchOld::Receive(const PlayerStatePacket& p) {
 }
 
 void PlayerMovementSynchOld::UpdateMovement() {
-    IStreamedPlayer* e = Entity();
-    if (!ShouldUpdate(e)) return;
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
     if (remoteDead_) {
         skip_ = true;
         return;

@@ -38,8 +38,8 @@ void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
 }
 
 void PlayerMovementSynchPrediction1::UpdateMovement() {
-    IStreamedPlayer* e = Entity();
-    if (!ShouldUpdate(e)) return;
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;

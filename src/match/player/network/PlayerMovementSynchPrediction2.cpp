@@ -43,8 +43,8 @@ void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
 }
 
 void PlayerMovementSynchPrediction2::UpdateMovement() {
-    IStreamedPlayer* e = Entity();
-    if (!ShouldUpdate(e)) return;
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;

@@ -34,6 +34,7 @@ void PlayerSynchStream::Awake() {
         pair.synchController->Init(*this);
         byType_[pair.synchType] = pair.synchController;
     }
+    active_ = byType_.contains(MovementSynchType::Adaptive) ? byType_[MovementSynchType::Adaptive] : nullptr;
 }
 
 PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) const {
@@ -41,9 +42,7 @@ PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) con
     return it == byType_.end() ? nullptr : it->second.Get();
 }
 
-PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const {
-    return Synchroniser(MovementSynchType::Adaptive);
-}
+PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return active_.Get(); }
 
 bool PlayerSynchStream::IsLocalView() const {
     return view && view->IsMine();

@@ -99,6 +99,8 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     float receiveInterval_ = 0.0f;
     double lastReceiveTime_ = -1.0;
     std::map<MovementSynchType, Engine::Ref<PlayerMovementSynch>> byType_;
+    // The Adaptive entry, asked for every frame and packet; the map is filled only at Awake.
+    Engine::Ref<PlayerMovementSynch> active_;
     glm::vec3 lastWritten_{0.0f};
 };
 
