@@ -785,7 +785,8 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
                              " s, server time " + std::to_string(ServerTime()) + " s");
         return;
     }
-    RealtimeStream stream(values->AsList());
+    // The message outlives the reading: its values are read in place.
+    auto stream = RealtimeStream::Reading(values->AsList());
     MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
     for (IStreamObserver* o : view->Observers()) {
         Guarded(world_, [id = info.viewId] { return "stream of view " + std::to_string(id); }, msg.sender,

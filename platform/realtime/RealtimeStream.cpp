@@ -4,12 +4,9 @@
 
 namespace Realtime {
 
-const RealtimeValue& RealtimeStream::ReceiveNext() {
-    if (writing_ || next_ >= values_.size()) {
-        throw RealtimeValueError("stream value " + std::to_string(next_) + " missing (" +
-                                 std::to_string(values_.size()) + " sent)");
-    }
-    return values_[next_++];
+void RealtimeStream::ThrowMissing() const {
+    throw RealtimeValueError("stream value " + std::to_string(next_) + " missing (" +
+                             std::to_string(Values().size()) + " sent)");
 }
 
 }  // namespace Realtime

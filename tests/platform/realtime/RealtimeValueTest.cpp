@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/realtime/RealtimeArgs.h"
+#include "platform/realtime/RealtimeStream.h"
 #include "platform/realtime/RemoteCall.h"
 
 using namespace Realtime;
@@ -87,6 +88,33 @@ TEST(RealtimeValue, CallWireFormCarriesOptionalKeysOnlyWhenNeeded) {
     }
     EXPECT_TRUE(cases[1].call.Encode().Find(1)->Is(ValueType::Int16));
     EXPECT_TRUE(cases[1].call.Encode().Find(5)->Is(ValueType::Byte));
+}
+
+// A stream made from a list (owned) and one reading a list in place read alike; writing to or
+// giving away the one reading in place leaves the list it read untouched.
+TEST(RealtimeStream, ReadsAListInPlaceAsItReadsItsOwn) {
+    const RealtimeList sent{int32_t(7), "t1", true};
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "owned");
+        RealtimeStream s = inPlace ? RealtimeStream::Reading(sent) : RealtimeStream(sent);
+        EXPECT_TRUE(s.IsReading());
+        EXPECT_EQ(s.Count(), 3u);
+        EXPECT_EQ(s.ReceiveNext().AsInt32(), 7);
+        EXPECT_EQ(s.ReceiveNext().AsString(), "t1");
+        EXPECT_TRUE(s.ReceiveNext().AsBool());
+        EXPECT_FALSE(s.HasNext());
+        EXPECT_THROW(s.ReceiveNext(), RealtimeValueError);
+        s.SendNext(int32_t(8));
+        EXPECT_EQ(s.Values(), (RealtimeList{int32_t(7), "t1", true, int32_t(8)}));
+        EXPECT_TRUE(s.HasNext());
+        EXPECT_EQ(s.ReceiveNext().AsInt32(), 8);
+        EXPECT_EQ(s.TakeValues().size(), 4u);
+        EXPECT_EQ(sent, (RealtimeList{int32_t(7), "t1", true}));
+    }
+    const RealtimeList more{int32_t(1), int32_t(2)};
+    RealtimeStream s = RealtimeStream::Reading(more);
+    EXPECT_EQ(s.TakeValues(), more);
+    EXPECT_EQ(more.size(), 2u);
 }
 
 }  // namespace

@@ -21,31 +21,39 @@ double PlayerMovementSynch::ServerNow() const { return Realtime::RealtimeClient:
 
 float PlayerMovementSynch::FrameTime() const { return Engine::Time::deltaTime(); }
 
-bool PlayerMovementSynch::ShouldUpdate() const {
-    IStreamedPlayer* e = Entity();
-    return e && e->IsInitialized() && !stream_->IsLocalView();
+IStreamedPlayer* PlayerMovementSynch::RemoteEntity() const {
+    PlayerSynchStream* s = stream_.Get();
+    IStreamedPlayer* e = s ? s->Entity() : nullptr;
+    return e && e->IsInitialized() && !s->IsLocalView() ? e : nullptr;
 }
 
-void PlayerMovementSynch::ApplyFlags(const PlayerStatePacket& p) {
-    IStreamedPlayer* e = Entity();
+ITargetable* PlayerMovementSynch::TargetOf(const PlayerStatePacket& p) const {
+    if (p.resolved) return p.target;
+    return stream_ ? stream_->FindTargetable(p.targetId) : nullptr;
+}
+
+const PlayerMovementSynch* PlayerMovementSynch::ActiveOf(const PlayerStatePacket& p) const {
+    if (p.resolved) return p.active;
+    return stream_ ? stream_->ActiveSynchroniser() : nullptr;
+}
+
+void PlayerMovementSynch::ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e) {
     if (!e) return;
     e->SetMoving(p.moving);
     remoteDead_ = p.dead;
     e->SetSecondProtection(p.secondProtection);
     e->SetImmortal(p.isProtected);
-    e->SetCurrentTarget(stream_->FindTargetable(p.targetId));
+    e->SetCurrentTarget(TargetOf(p));
 }
 
-glm::vec3 PlayerMovementSynch::CurrentPosition() const {
-    IStreamedPlayer* e = Entity();
-    Engine::Transform* t = e && e->mainTransform() ? e->mainTransform() : transform();
-    return t->position();
+glm::vec3 PlayerMovementSynch::CurrentPosition(IStreamedPlayer* e) const {
+    Engine::Transform* t = e ? e->mainTransform() : nullptr;
+    return (t ? t : transform())->position();
 }
 
-glm::quat PlayerMovementSynch::CurrentRotation() const {
-    IStreamedPlayer* e = Entity();
-    Engine::Transform* t = e && e->mainTransform() ? e->mainTransform() : transform();
-    return t->rotation();
+glm::quat PlayerMovementSynch::CurrentRotation(IStreamedPlayer* e) const {
+    Engine::Transform* t = e ? e->mainTransform() : nullptr;
+    return (t ? t : transform())->rotation();
 }
 
 void PlayerMovementSynch::Place(glm::vec3 position, glm::quat rotation) {

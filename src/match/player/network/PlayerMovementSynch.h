@@ -9,6 +9,8 @@
 namespace Quillory::Match {
 
 class IStreamedPlayer;
+class ITargetable;
+class PlayerMovementSynch;
 class PlayerSynchStream;
 
 // The values 2 to 10 of a state packet with its send time.
@@ -23,6 +25,12 @@ struct PlayerStatePacket {
     bool secondProtection = false;
     bool isProtected = false;
     std::string targetId;
+    // Read once by the stream for all its synchronisers (valid only during that hand-out); a packet
+    // made elsewhere leaves them unread and each synchroniser reads them itself.
+    bool resolved = false;
+    IStreamedPlayer* entity = nullptr;
+    ITargetable* target = nullptr;
+    const PlayerMovementSynch* active = nullptr;
 };
 
 // Moves a remote copy of a player from the state packets it receives.
@@ -40,11 +48,20 @@ protected:
     double ServerNow() const;
     float FrameTime() const;
     // Guard of every variant but ZTLike: an initialised entity that another client drives.
-    bool ShouldUpdate() const;
-    // The receive tail of Adaptive, Old, Prediction1 and Prediction2.
-    void ApplyFlags(const PlayerStatePacket& p);
-    glm::vec3 CurrentPosition() const;
-    glm::quat CurrentRotation() const;
+    bool ShouldUpdate() const { return RemoteEntity() != nullptr; }
+    // The entity when that guard passes, else null: the stream is read once for both.
+    IStreamedPlayer* RemoteEntity() const;
+    // The packet's entity, target and the stream's active synchroniser.
+    IStreamedPlayer* EntityOf(const PlayerStatePacket& p) const { return p.resolved ? p.entity : Entity(); }
+    ITargetable* TargetOf(const PlayerStatePacket& p) const;
+    const PlayerMovementSynch* ActiveOf(const PlayerStatePacket& p) const;
+    // The receive tail of Adaptive, Old, Prediction1 and Prediction2, on the packet's entity.
+    void ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e);
+    glm::vec3 CurrentPosition() const { return CurrentPosition(Entity()); }
+    glm::quat CurrentRotation() const { return CurrentRotation(Entity()); }
+    // Of the entity's main transform, else this object's.
+    glm::vec3 CurrentPosition(IStreamedPlayer* e) const;
+    glm::quat CurrentRotation(IStreamedPlayer* e) const;
     void Place(glm::vec3 position, glm::quat rotation);
 
     Engine::Ref<PlayerSynchStream> stream_;

@@ -18,18 +18,20 @@ void PlayerMovementSynchAdaptive::Register(Engine::ComponentRegistry& registry) 
 }
 
 void PlayerMovementSynchAdaptive::Receive(const PlayerStatePacket& p) {
+    IStreamedPlayer* e = EntityOf(p);
     movement_ = p.movement;
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
     targetPosition_ = p.position + p.movement * age * positionPredictionMultiplier;
-    distance_ = glm::distance(CurrentPosition(), targetPosition_);
+    distance_ = glm::distance(CurrentPosition(e), targetPosition_);
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
-    ApplyFlags(p);
+    ApplyFlags(p, e);
 }
 
 void PlayerMovementSynchAdaptive::UpdateMovement() {
-    if (!ShouldUpdate()) return;
-    if (remoteDead_ || Entity()->IsKilled()) {
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
+    if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;
     }
@@ -38,8 +40,8 @@ void PlayerMovementSynchAdaptive::UpdateMovement() {
             Place(targetPosition_, targetRotation_);
             distance_ = 0.0f;
         } else {
-            Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, distance_ * 0.1f * positionSyncSpeedMultiplier),
-                  SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier));
+            Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, distance_ * 0.1f * positionSyncSpeedMultiplier),
+                  SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier));
         }
     }
     skip_ = false;

@@ -18,17 +18,19 @@ void PlayerMovementSynchOld::Register(Engine::ComponentRegistry& registry) {
 }
 
 void PlayerMovementSynchOld::Receive(const PlayerStatePacket& p) {
+    IStreamedPlayer* e = EntityOf(p);
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
     targetPosition_ = p.position + p.movement * age * m_PredictionMultipler;
-    distance_ = glm::distance(CurrentPosition(), targetPosition_);
+    distance_ = glm::distance(CurrentPosition(e), targetPosition_);
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
-    ApplyFlags(p);
-    if (IStreamedPlayer* e = Entity()) e->SetShooting(p.shooting);
+    ApplyFlags(p, e);
+    if (e) e->SetShooting(p.shooting);
 }
 
 void PlayerMovementSynchOld::UpdateMovement() {
-    if (!ShouldUpdate()) return;
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
     if (remoteDead_) {
         skip_ = true;
         return;
@@ -37,8 +39,8 @@ void PlayerMovementSynchOld::UpdateMovement() {
         Place(targetPosition_, targetRotation_);
         distance_ = 0.0f;
     } else {
-        Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, m_PositionSyncSpeedMultipler * distance_ / streamRate),
-              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, m_RotationSyncSpeedMultipler * angle_ / streamRate));
+        Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, m_PositionSyncSpeedMultipler * distance_ / streamRate),
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, m_RotationSyncSpeedMultipler * angle_ / streamRate));
     }
     skip_ = false;
 }

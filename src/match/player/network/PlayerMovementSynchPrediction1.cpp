@@ -34,19 +34,20 @@ void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     if (d > teleportationThreshold || previous_ < 0.0) Place(p.position, targetRotation_);
-    ApplyFlags(p);
+    ApplyFlags(p, EntityOf(p));
 }
 
 void PlayerMovementSynchPrediction1::UpdateMovement() {
-    if (!ShouldUpdate()) return;
-    if (remoteDead_ || Entity()->IsKilled()) {
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
+    if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;
     }
     if (!skip_) {
         const float dt = FrameTime();
-        Place(SynchMath::MoveTowards(CurrentPosition(), targetPosition_, std::max(speed_, 0.0f) * dt),
-              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * (dt * 60.0f)));
+        Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, std::max(speed_, 0.0f) * dt),
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * (dt * 60.0f)));
     }
     skip_ = false;
 }

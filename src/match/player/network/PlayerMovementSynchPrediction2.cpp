@@ -20,13 +20,14 @@ void PlayerMovementSynchPrediction2::Register(Engine::ComponentRegistry& registr
 }
 
 void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
+    IStreamedPlayer* e = EntityOf(p);
     previous_ = last_;
     last_ = p.timestamp;
     const float d = glm::distance(lagCorrected_, p.position);
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
     lagCorrected_ = p.position + p.movement * age * positionLagPredictionMultiplier;
     predicted_ = lagCorrected_;
-    distance_ = glm::distance(CurrentPosition(), lagCorrected_);
+    distance_ = glm::distance(CurrentPosition(e), lagCorrected_);
     const double interval = last_ - previous_;
     const float len = glm::length(p.movement);
     if (interval >= SynchMath::kMinSpeedInterval && len > 0.0f) {
@@ -38,19 +39,20 @@ void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
         Place(p.position, targetRotation_);
         distance_ = 0.0f;
     }
-    ApplyFlags(p);
+    ApplyFlags(p, e);
 }
 
 void PlayerMovementSynchPrediction2::UpdateMovement() {
-    if (!ShouldUpdate()) return;
-    if (remoteDead_ || Entity()->IsKilled()) {
+    IStreamedPlayer* e = RemoteEntity();
+    if (!e) return;
+    if (remoteDead_ || e->IsKilled()) {
         skip_ = true;
         return;
     }
     if (!skip_) {
         const float k = FrameTime() * 60.0f;
-        Place(SynchMath::MoveTowards(CurrentPosition(), predicted_, distance_ * 0.1f * positionSyncSpeedMultiplier * k),
-              SynchMath::RotateTowards(CurrentRotation(), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier * k));
+        Place(SynchMath::MoveTowards(CurrentPosition(e), predicted_, distance_ * 0.1f * positionSyncSpeedMultiplier * k),
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier * k));
     }
     skip_ = false;
 }

@@ -52,7 +52,7 @@ void PlayerMovementSynchZTLike::MoveTowardsSnapshot(size_t index, double fractio
 }
 
 void PlayerMovementSynchZTLike::Receive(const PlayerStatePacket& p) {
-    if (!stream_ || stream_->ActiveSynchroniser() != this) {
+    if (!stream_ || ActiveOf(p) != this) {
         reset_ = true;
         return;
     }
@@ -73,11 +73,11 @@ void PlayerMovementSynchZTLike::Receive(const PlayerStatePacket& p) {
             }
         }
     }
-    if (IStreamedPlayer* e = Entity()) {
+    if (IStreamedPlayer* e = EntityOf(p)) {
         e->SetShooting(p.shooting);
         e->SetSecondProtection(p.secondProtection);
         e->SetImmortal(p.isProtected);
-        e->SetCurrentTarget(stream_->FindTargetable(p.targetId));
+        e->SetCurrentTarget(TargetOf(p));
     }
 }
 

@@ -34,6 +34,7 @@ void PlayerSynchStream::Awake() {
         pair.synchController->Init(*this);
         byType_[pair.synchType] = pair.synchController;
     }
+    active_ = byType_.contains(MovementSynchType::Adaptive) ? byType_[MovementSynchType::Adaptive] : nullptr;
 }
 
 PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) const {
@@ -41,9 +42,7 @@ PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) con
     return it == byType_.end() ? nullptr : it->second.Get();
 }
 
-PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const {
-    return Synchroniser(MovementSynchType::Adaptive);
-}
+PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return active_.Get(); }
 
 bool PlayerSynchStream::IsLocalView() const {
     return view && view->IsMine();
@@ -63,24 +62,25 @@ void PlayerSynchStream::Update() {
     if (auto* s = ActiveSynchroniser()) s->UpdateMovement();
 }
 
-bool PlayerSynchStream::Gate() const {
-    if (!entity || !entity->IsInitialized()) return false;
+bool PlayerSynchStream::Gate(IStreamedPlayer* e) const {
+    if (!e || !e->IsInitialized()) return false;
     if (!links.playStarted || !links.playStarted()) return false;
-    if (entity->IsBot() && links.roomPlayerCount && links.roomPlayerCount() <= 1) return false;
+    if (e->IsBot() && links.roomPlayerCount && links.roomPlayerCount() <= 1) return false;
     return true;
 }
 
 void PlayerSynchStream::OnSerializeView(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
-    if (!Gate()) return;
+    IStreamedPlayer* e = entity.Get();
+    if (!Gate(e)) return;
     if (stream.IsWriting()) {
-        Write(stream);
+        Write(stream, *e);
     } else {
-        Read(stream, info);
+        Read(stream, info, *e);
     }
 }
 
-void PlayerSynchStream::Write(Realtime::RealtimeStream& stream) {
-    Engine::Transform* t = entity->mainTransform();
+void PlayerSynchStream::Write(Realtime::RealtimeStream& stream, IStreamedPlayer& e) {
+    Engine::Transform* t = e.mainTransform();
     const glm::vec3 position = t ? t->position() : glm::vec3(0.0f);
     const float yaw = t ? t->eulerAngles().y : 0.0f;
     outgoing_ = static_cast<int32_t>(static_cast<uint32_t>(outgoing_) + 1u);
@@ -89,19 +89,20 @@ void PlayerSynchStream::Write(Realtime::RealtimeStream& stream) {
     stream.SendNext(position - lastWritten_);
     lastWritten_ = position;
     stream.SendNext(yaw);
-    stream.SendNext(entity->IsMoving());
-    stream.SendNext(entity->IsShooting());
-    stream.SendNext(entity->IsKilled());
+    stream.SendNext(e.IsMoving());
+    stream.SendNext(e.IsShooting());
+    stream.SendNext(e.IsKilled());
     stream.SendNext(false);
-    stream.SendNext(entity->IsProtected());
-    stream.SendNext(entity->CurrentTargetId());
-    stream.SendNext(entity->AutoHold());
+    stream.SendNext(e.IsProtected());
+    stream.SendNext(e.CurrentTargetId());
+    stream.SendNext(e.AutoHold());
 }
 
-void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info) {
+void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info,
+                             IStreamedPlayer& e) {
     // The view's stream is shared with the unit's combat synch, which reads its value first: what is
     // left is this packet, or nothing when the owner had none to write.
-    if (!stream.HasNext() || (entity->IsBot() && entity->IsMine())) return;
+    if (!stream.HasNext() || (e.IsBot() && e.IsMine())) return;
     const double now = Engine::Time::time();
     if (lastReceiveTime_ > 0) receiveInterval_ = static_cast<float>(now - lastReceiveTime_);
     lastReceiveTime_ = now;
@@ -144,7 +145,12 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
             std::string("[PlayerSynchStream] malformed state packet dropped: ") + e.what(), this);
         return;
     }
-    entity->SetAutoHold(autoHold);
+    e.SetAutoHold(autoHold);
+    // Every synchroniser sets the same entity and target: they are read once for all of them.
+    p.entity = &e;
+    p.target = FindTargetable(p.targetId);
+    p.active = ActiveSynchroniser();
+    p.resolved = true;
     for (const auto& pair : synchControllersList) {
         if (pair.synchController) pair.synchController->Receive(p);
     }

@@ -83,9 +83,10 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     static bool IsNewer(int32_t seq, int32_t last);
 
   private:
-    bool Gate() const;
-    void Write(Realtime::RealtimeStream& stream);
-    void Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info);
+    // The entity is read once per packet and handed down.
+    bool Gate(IStreamedPlayer* e) const;
+    void Write(Realtime::RealtimeStream& stream, IStreamedPlayer& e);
+    void Read(Realtime::RealtimeStream& stream, const Realtime::MessageInfo& info, IStreamedPlayer& e);
 
     int32_t outgoing_ = kFirstSequence;
     int32_t lastReceived_ = kFirstSequence;
@@ -98,6 +99,8 @@ class PlayerSynchStream : public Engine::Behaviour, public Realtime::IStreamObse
     float receiveInterval_ = 0.0f;
     double lastReceiveTime_ = -1.0;
     std::map<MovementSynchType, Engine::Ref<PlayerMovementSynch>> byType_;
+    // The Adaptive entry, asked for every frame and packet; the map is filled only at Awake.
+    Engine::Ref<PlayerMovementSynch> active_;
     glm::vec3 lastWritten_{0.0f};
 };
 

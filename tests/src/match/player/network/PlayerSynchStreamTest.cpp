@@ -4,6 +4,11 @@
 
 #include "StreamFixture.h"
 #include "match/player/network/PlayerMovementSynchAdaptive.h"
+#include "match/player/network/PlayerMovementSynchOld.h"
+#include "match/player/network/PlayerMovementSynchPrediction1.h"
+#include "match/player/network/PlayerMovementSynchPrediction2.h"
+#include "match/player/network/PlayerMovementSynchZTLike.h"
+#include "matchbase/ITargetable.h"
 #include "platform/realtime/RealtimeStream.h"
 
 using namespace MatchTesting;
@@ -164,6 +169,59 @@ TEST(PlayerSynchStream, SequenceOrderWrapsWithoutOverflow) {
                                            {INT_MIN, INT_MAX, true},  // past the wrap
                                            {INT_MAX, INT_MIN, false}}) {
         EXPECT_EQ(PlayerSynchStream::IsNewer(c.seq, c.last), c.newer) << c.seq << " after " << c.last;
+    }
+}
+
+struct FakeTargetable : ITargetable {
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    void EnableTargetMark(bool) override {}
+    glm::vec3 AimPoint() const override { return glm::vec3(0); }
+};
+
+// Each synchroniser that takes the packet's flags sets the entity's target to the one the packet
+// names (none for an empty or unknown id); ZTLike only while it is the active one.
+TEST(PlayerSynchStream, EverySynchroniserOfAPacketSetsTheTargetItNames) {
+    struct Case {
+        const char* name;
+        std::vector<MovementSynchType> slots;  // ZTLike in the Adaptive slot makes it the active one
+        int setsPerPacket;
+    };
+    using T = MovementSynchType;
+    for (const Case& c : std::vector<Case>{{"all five", {T::Adaptive, T::Old, T::Prediction1, T::Prediction2, T::ZTLike}, 4},
+                                           {"ZTLike active", {T::Old, T::ZTLike}, 2}}) {
+        SCOPED_TRACE(c.name);
+        StreamRig<CountingSynch> rig;
+        FakeTargetable t1;
+        rig.go->SetActive(false);
+        auto* s = rig.go->AddComponent<PlayerSynchStream>();
+        s->entity = &rig.entity;
+        s->links.playStarted = [] { return true; };
+        s->links.roomPlayerCount = [] { return 2; };
+        s->links.findTargetable = [&](const std::string& id) -> ITargetable* { return id == "t1" ? &t1 : nullptr; };
+        for (T slot : c.slots) {
+            PlayerMovementSynch* synch = nullptr;
+            const bool ztActive = c.slots.size() == 2 && slot == T::ZTLike;
+            switch (slot) {
+                case T::Adaptive: synch = rig.go->AddComponent<PlayerMovementSynchAdaptive>(); break;
+                case T::Old: synch = rig.go->AddComponent<PlayerMovementSynchOld>(); break;
+                case T::Prediction1: synch = rig.go->AddComponent<PlayerMovementSynchPrediction1>(); break;
+                case T::Prediction2: synch = rig.go->AddComponent<PlayerMovementSynchPrediction2>(); break;
+                case T::ZTLike: synch = rig.go->AddComponent<PlayerMovementSynchZTLike>(); break;
+            }
+            s->synchControllersList.push_back({ztActive ? T::Adaptive : slot, synch});
+        }
+        rig.go->SetActive(true);
+        int32_t seq = 1;
+        for (auto [id, expected] : std::vector<std::pair<std::string, ITargetable*>>{{"t1", &t1}, {"", nullptr}, {"t2", nullptr}, {"t1", &t1}}) {
+            rig.entity.target = id.empty() ? &t1 : nullptr;  // stale: every packet sets it
+            const int before = rig.entity.targetSets;
+            RealtimeStream in(Packet(seq++, id));
+            s->OnSerializeView(in, {});
+            EXPECT_EQ(rig.entity.targetSets - before, c.setsPerPacket) << id;
+            EXPECT_EQ(rig.entity.target, expected) << id;
+        }
+        EXPECT_TRUE(rig.entity.immortal);
+        EXPECT_TRUE(rig.entity.shooting);
     }
 }
 
