@@ -27,23 +27,18 @@ IStreamedPlayer* PlayerMovementSynch::RemoteEntity() const {
     return e && e->IsInitialized() && !s->IsLocalView() ? e : nullptr;
 }
 
-ITargetable* PlayerMovementSynch::TargetOf(const PlayerStatePacket& p) const {
-    if (p.resolved) return p.target;
-    return stream_ ? stream_->FindTargetable(p.targetId) : nullptr;
+void PlayerMovementSynch::Receive(const PlayerStatePacket& p) {
+    PlayerSynchStream* s = stream_.Get();
+    ReceiveFrom(p, Entity(), s ? s->FindTargetable(p.targetId) : nullptr, s ? s->ActiveSynchroniser() : nullptr);
 }
 
-const PlayerMovementSynch* PlayerMovementSynch::ActiveOf(const PlayerStatePacket& p) const {
-    if (p.resolved) return p.active;
-    return stream_ ? stream_->ActiveSynchroniser() : nullptr;
-}
-
-void PlayerMovementSynch::ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e) {
+void PlayerMovementSynch::ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e, ITargetable* target) {
     if (!e) return;
     e->SetMoving(p.moving);
     remoteDead_ = p.dead;
     e->SetSecondProtection(p.secondProtection);
     e->SetImmortal(p.isProtected);
-    e->SetCurrentTarget(TargetOf(p));
+    e->SetCurrentTarget(target);
 }
 
 glm::vec3 PlayerMovementSynch::CurrentPosition(IStreamedPlayer* e) const {

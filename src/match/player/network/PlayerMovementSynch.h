@@ -25,12 +25,6 @@ struct PlayerStatePacket {
     bool secondProtection = false;
     bool isProtected = false;
     std::string targetId;
-    // Read once by the stream for all its synchronisers (valid only during that hand-out); a packet
-    // made elsewhere leaves them unread and each synchroniser reads them itself.
-    bool resolved = false;
-    IStreamedPlayer* entity = nullptr;
-    ITargetable* target = nullptr;
-    const PlayerMovementSynch* active = nullptr;
 };
 
 // Moves a remote copy of a player from the state packets it receives.
@@ -38,7 +32,11 @@ class PlayerMovementSynch : public Engine::Behaviour {
 public:
     virtual void Init(PlayerSynchStream& stream);
     virtual glm::vec3 TargetPosition() const { return targetPosition_; }
-    virtual void Receive(const PlayerStatePacket& packet) = 0;
+    // A packet with its entity, its target and the stream's active synchroniser read here.
+    void Receive(const PlayerStatePacket& packet);
+    // The stream reads those three once for all its synchronisers and hands them with the packet.
+    virtual void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                             const PlayerMovementSynch* active) = 0;
     virtual void UpdateMovement() = 0;
 
     IStreamedPlayer* Entity() const;
@@ -51,12 +49,8 @@ protected:
     bool ShouldUpdate() const { return RemoteEntity() != nullptr; }
     // The entity when that guard passes, else null: the stream is read once for both.
     IStreamedPlayer* RemoteEntity() const;
-    // The packet's entity, target and the stream's active synchroniser.
-    IStreamedPlayer* EntityOf(const PlayerStatePacket& p) const { return p.resolved ? p.entity : Entity(); }
-    ITargetable* TargetOf(const PlayerStatePacket& p) const;
-    const PlayerMovementSynch* ActiveOf(const PlayerStatePacket& p) const;
     // The receive tail of Adaptive, Old, Prediction1 and Prediction2, on the packet's entity.
-    void ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e);
+    void ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e, ITargetable* target);
     glm::vec3 CurrentPosition() const { return CurrentPosition(Entity()); }
     glm::quat CurrentRotation() const { return CurrentRotation(Entity()); }
     // Of the entity's main transform, else this object's.

@@ -17,15 +17,16 @@ void PlayerMovementSynchAdaptive::Register(Engine::ComponentRegistry& registry) 
         .Field("teleportationThreshold", &PlayerMovementSynchAdaptive::teleportationThreshold);
 }
 
-void PlayerMovementSynchAdaptive::Receive(const PlayerStatePacket& p) {
-    IStreamedPlayer* e = EntityOf(p);
+void PlayerMovementSynchAdaptive::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
+                                              const PlayerMovementSynch*) {
+    IStreamedPlayer* e = entity;
     movement_ = p.movement;
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
     targetPosition_ = p.position + p.movement * age * positionPredictionMultiplier;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
-    ApplyFlags(p, e);
+    ApplyFlags(p, e, target);
 }
 
 void PlayerMovementSynchAdaptive::UpdateMovement() {

@@ -17,7 +17,8 @@ public:
     float positionPredictionMultiplier = 2.5f;
     float teleportationThreshold = 5.0f;
 
-    void Receive(const PlayerStatePacket& packet) override;
+    void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                     const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
 
 private:

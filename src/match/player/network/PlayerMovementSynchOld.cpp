@@ -17,14 +17,15 @@ void PlayerMovementSynchOld::Register(Engine::ComponentRegistry& registry) {
         .Field("m_TeleportationThreshold", &PlayerMovementSynchOld::m_TeleportationThreshold);
 }
 
-void PlayerMovementSynchOld::Receive(const PlayerStatePacket& p) {
-    IStreamedPlayer* e = EntityOf(p);
+void PlayerMovementSynchOld::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
+                                         const PlayerMovementSynch*) {
+    IStreamedPlayer* e = entity;
     const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
     targetPosition_ = p.position + p.movement * age * m_PredictionMultipler;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
-    ApplyFlags(p, e);
+    ApplyFlags(p, e, target);
     if (e) e->SetShooting(p.shooting);
 }
 

@@ -19,7 +19,8 @@ public:
     // Stream updates per second of the realtime service.
     float streamRate = 20.0f;
 
-    void Receive(const PlayerStatePacket& packet) override;
+    void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                     const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
 
 private:

@@ -22,7 +22,8 @@ glm::vec3 Direction(glm::vec3 v) {
 }
 }  // namespace
 
-void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
+void PlayerMovementSynchPrediction1::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
+                                                 const PlayerMovementSynch*) {
     previous_ = last_;
     last_ = p.timestamp;
     const float d = glm::distance(lastReceived_, p.position);
@@ -34,7 +35,7 @@ void PlayerMovementSynchPrediction1::Receive(const PlayerStatePacket& p) {
     targetRotation_ = SynchMath::Yaw(p.yaw);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     if (d > teleportationThreshold || previous_ < 0.0) Place(p.position, targetRotation_);
-    ApplyFlags(p, EntityOf(p));
+    ApplyFlags(p, entity, target);
 }
 
 void PlayerMovementSynchPrediction1::UpdateMovement() {

@@ -15,7 +15,8 @@ public:
     float positionPredictionTime = 0.5f;
     float teleportationThreshold = 5.0f;
 
-    void Receive(const PlayerStatePacket& packet) override;
+    void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                     const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
     float Speed() const { return speed_; }
 

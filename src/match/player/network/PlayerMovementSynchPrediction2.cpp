@@ -19,8 +19,9 @@ void PlayerMovementSynchPrediction2::Register(Engine::ComponentRegistry& registr
         .Field("teleportationThreshold", &PlayerMovementSynchPrediction2::teleportationThreshold);
 }
 
-void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
-    IStreamedPlayer* e = EntityOf(p);
+void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
+                                                 const PlayerMovementSynch*) {
+    IStreamedPlayer* e = entity;
     previous_ = last_;
     last_ = p.timestamp;
     const float d = glm::distance(lagCorrected_, p.position);
@@ -39,7 +40,7 @@ void PlayerMovementSynchPrediction2::Receive(const PlayerStatePacket& p) {
         Place(p.position, targetRotation_);
         distance_ = 0.0f;
     }
-    ApplyFlags(p, e);
+    ApplyFlags(p, e, target);
 }
 
 void PlayerMovementSynchPrediction2::UpdateMovement() {

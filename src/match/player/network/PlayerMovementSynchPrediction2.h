@@ -18,7 +18,8 @@ public:
     float positionPredictionTime = 0.5f;
     float teleportationThreshold = 5.0f;
 
-    void Receive(const PlayerStatePacket& packet) override;
+    void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                     const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
     glm::vec3 TargetPosition() const override { return lagCorrected_; }
     glm::vec3 PredictedPosition() const { return predicted_; }

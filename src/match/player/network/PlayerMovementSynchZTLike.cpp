@@ -51,8 +51,9 @@ void PlayerMovementSynchZTLike::MoveTowardsSnapshot(size_t index, double fractio
     transform()->SetRotation(glm::slerp(transform()->rotation(), SynchMath::Yaw(s.yaw), f));
 }
 
-void PlayerMovementSynchZTLike::Receive(const PlayerStatePacket& p) {
-    if (!stream_ || ActiveOf(p) != this) {
+void PlayerMovementSynchZTLike::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
+                                            const PlayerMovementSynch* active) {
+    if (!stream_ || active != this) {
         reset_ = true;
         return;
     }
@@ -73,11 +74,11 @@ void PlayerMovementSynchZTLike::Receive(const PlayerStatePacket& p) {
             }
         }
     }
-    if (IStreamedPlayer* e = EntityOf(p)) {
+    if (IStreamedPlayer* e = entity) {
         e->SetShooting(p.shooting);
         e->SetSecondProtection(p.secondProtection);
         e->SetImmortal(p.isProtected);
-        e->SetCurrentTarget(TargetOf(p));
+        e->SetCurrentTarget(target);
     }
 }
 

@@ -28,7 +28,8 @@ public:
 
     void Init(PlayerSynchStream& stream) override;
     glm::vec3 TargetPosition() const override { return targetPosition_; }
-    void Receive(const PlayerStatePacket& packet) override;
+    void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
+                     const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
 
     void PushSnapshot(glm::vec3 position, float yaw, double timestamp);

@@ -147,12 +147,10 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     }
     e.SetAutoHold(autoHold);
     // Every synchroniser sets the same entity and target: they are read once for all of them.
-    p.entity = &e;
-    p.target = FindTargetable(p.targetId);
-    p.active = ActiveSynchroniser();
-    p.resolved = true;
+    ITargetable* target = FindTargetable(p.targetId);
+    const PlayerMovementSynch* active = ActiveSynchroniser();
     for (const auto& pair : synchControllersList) {
-        if (pair.synchController) pair.synchController->Receive(p);
+        if (pair.synchController) pair.synchController->ReceiveFrom(p, &e, target, active);
     }
 }
 

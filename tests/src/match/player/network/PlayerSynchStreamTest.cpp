@@ -20,7 +20,9 @@ namespace {
 
 struct CountingSynch : PlayerMovementSynch {
     std::vector<PlayerStatePacket> got;
-    void Receive(const PlayerStatePacket& p) override { got.push_back(p); }
+    void ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer*, ITargetable*, const PlayerMovementSynch*) override {
+        got.push_back(p);
+    }
     void UpdateMovement() override {}
 };
 
