@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -16,9 +17,10 @@ class CombatEventExecution {
 public:
     // The name is a literal: every block of a kind shares its text instead of holding a copy.
     template <size_t N>
-    explicit CombatEventExecution(const char (&name)[N]) : eventName(name) {}
+    explicit CombatEventExecution(const char (&name)[N]) : eventName(name, N - 1) {}
 
-    const char* eventName;
+    // A view, so that comparing names compares their texts.
+    std::string_view eventName;
     std::vector<Engine::Ref<CombatExecution>> executionsList;
 
     void Add(CombatExecution* execution);
