@@ -17,7 +17,7 @@ mkdir -p "$logs"
 cd "$root"
 cmake --preset fuzz >"$logs/fuzz.log" 2>&1 &&
   cmake --build --preset fuzz -j "$jobs" -- -l "$jobs" >>"$logs/fuzz.log" 2>&1 ||
-  { tail -n 60 "$logs/fuzz.log"; exit 1; }
+  { "$root/scripts/show-build-failure.sh" "$logs/fuzz.log"; exit 1; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -27,7 +27,7 @@ step() {  # step <name> <command...>: runs it and prints how long it took
 build() {  # build <preset>: configure and build, output in build-logs/<preset>.log
   cmake --preset "$1" >"$logs/$1.log" 2>&1 &&
     cmake --build --preset "$1" -j "$jobs" -- -l "$jobs" >>"$logs/$1.log" 2>&1 ||
-    { tail -n 60 "$logs/$1.log"; return 1; }
+    { "$root/scripts/show-build-failure.sh" "$logs/$1.log"; return 1; }
 }
 
 step "installing dependencies" "$root/scripts/install-deps.sh"
