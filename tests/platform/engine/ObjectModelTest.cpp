@@ -220,6 +220,55 @@ TEST(ObjectModel, WorldPosesFollowEveryChangeOfTheirAncestors) {
     EXPECT_TRUE(near(t->position(), {-1, 10, 0}));
 }
 
+// A chain read piecemeal between changes (only a scale, a rotation, a child's position, a
+// matrix) holds, bit for bit, the poses of a twin chain read whole only every third change.
+TEST(ObjectModel, PartReadsBetweenChangesLeaveNoStalePose) {
+    Testing::TestWorld tw;
+    const auto chain = [](const std::string& name) {
+        std::vector<Transform*> c{GameObject::Create(name + "0")->transform()};
+        for (int i = 1; i < 4; ++i) c.push_back(GameObject::Create(name + std::to_string(i), c.back())->transform());
+        return c;
+    };
+    const std::vector<Transform*> read = chain("R"), twin = chain("T");
+    enum class Read { Scale, Rotation, Position, Matrix, Nothing };
+    struct Step {
+        size_t changed;
+        int change;  // 0 position, 1 rotation, 2 scale
+        size_t readAt;
+        Read what;
+    };
+    const std::vector<Step> steps = {
+        {0, 0, 3, Read::Scale},    {1, 1, 3, Read::Rotation}, {0, 2, 2, Read::Position}, {2, 0, 3, Read::Matrix},
+        {0, 1, 1, Read::Scale},    {3, 2, 3, Read::Position}, {1, 0, 3, Read::Scale},    {0, 0, 3, Read::Nothing},
+        {2, 1, 0, Read::Matrix},   {1, 2, 3, Read::Matrix},   {0, 2, 3, Read::Rotation}, {3, 0, 2, Read::Scale},
+    };
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        const float v = 0.3f + 0.17f * static_cast<float>(k);
+        for (const auto* c : {&read, &twin}) {
+            Transform* t = (*c)[s.changed];
+            if (s.change == 0) t->SetLocalPosition({v, -2.0f * v, 1.5f});
+            if (s.change == 1) t->SetLocalRotation(glm::angleAxis(v, glm::normalize(glm::vec3(1, 2, 3))));
+            if (s.change == 2) t->SetLocalScale({1.0f + v, 0.5f, 2.0f - v});
+        }
+        Transform* r = read[s.readAt];
+        if (s.what == Read::Scale) (void)r->lossyScale();
+        if (s.what == Read::Rotation) (void)r->rotation();
+        if (s.what == Read::Position) (void)r->position();
+        if (s.what == Read::Matrix) (void)r->localToWorldMatrix();
+        if (k % 3 != 2) continue;
+        for (size_t i = 0; i < read.size(); ++i) {
+            EXPECT_TRUE(same(read[i]->localToWorldMatrix(), twin[i]->localToWorldMatrix())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->position(), twin[i]->position())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->rotation(), twin[i]->rotation())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->lossyScale(), twin[i]->lossyScale())) << k << " " << i;
+        }
+        // The twin is read from scratch only: its chain goes stale again.
+        twin[0]->SetLocalPosition(twin[0]->localPosition());
+    }
+}
+
 TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
     struct Registry {
         int value = 0;
