@@ -93,15 +93,25 @@ struct ParentInverses {
 };
 }  // namespace
 
+namespace {
+// Bit for bit: a value set again unchanged leaves every world pose as it was, so nothing
+// that follows the transform needs to look at it again.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
 void Transform::SetPosition(const glm::vec3& p) {
+    glm::vec3 local = p;
     if (parent_) {
         World* w = world();
         const glm::mat4 pose = parent_->localToWorldMatrix();
-        localPosition_ = w ? glm::vec3(w->Get<ParentInverses>().Of(pose) * glm::vec4(p, 1.0f))
-                           : glm::vec3(glm::inverse(pose) * glm::vec4(p, 1.0f));
-    } else {
-        localPosition_ = p;
+        local = w ? glm::vec3(w->Get<ParentInverses>().Of(pose) * glm::vec4(p, 1.0f))
+                  : glm::vec3(glm::inverse(pose) * glm::vec4(p, 1.0f));
     }
+    if (Same(local, localPosition_)) return;
+    localPosition_ = local;
     Invalidate();
 }
 
@@ -111,7 +121,9 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+    const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+    if (Same(local, localRotation_)) return;
+    localRotation_ = local;
     Invalidate();
 }
 

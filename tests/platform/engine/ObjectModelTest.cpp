@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
+#include "platform/engine/World.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -267,6 +270,43 @@ TEST(ObjectModel, PartReadsBetweenChangesLeaveNoStalePose) {
         // The twin is read from scratch only: its chain goes stale again.
         twin[0]->SetLocalPosition(twin[0]->localPosition());
     }
+}
+
+// What follows transforms hears of a world pose set again bit for bit unchanged nothing; of any
+// other value (a zero of the other sign included), a change of the transform and its children.
+TEST(ObjectModel, APoseSetAgainUnchangedIsNoChange) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root")->transform();
+    auto* child = GameObject::Create("Child", root)->transform();
+    auto& changes = World::Current().Get<TransformChanges>();
+    changes.Watch(root, true);
+    changes.Watch(child, true);
+    root->SetPosition({1.5f, 0.0f, -2.0f});
+    root->SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+    const auto taken = [&] {
+        std::vector<size_t> slots;
+        changes.Take([&](size_t s) { slots.push_back(s); });
+        (void)child->rotation();  // read, so that the next change is reported again
+        return slots.size();
+    };
+    taken();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        size_t reported;
+    };
+    const std::vector<Case> cases = {
+        {"same position", [&] { root->SetPosition({1.5f, 0.0f, -2.0f}); }, 0},
+        {"same rotation", [&] { root->SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0))); }, 0},
+        {"negative zero", [&] { root->SetPosition({1.5f, -0.0f, -2.0f}); }, 2},
+        {"other rotation", [&] { root->SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }, 2},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(taken(), c.reported) << c.name;
+    }
+    const glm::vec3 expected(root->localToWorldMatrix() * glm::vec4(child->localPosition(), 1.0f));
+    EXPECT_EQ(child->position(), expected);
 }
 
 TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
