@@ -21,6 +21,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 void Transform::Invalidate() {
     if (stale_) return;
     stale_ = true;
+    matrixStale_ = true;
     if (World* w = world()) {
         if (auto* changes = w->Find<TransformChanges>()) changes->Changed(this);
     }
@@ -29,29 +30,39 @@ void Transform::Invalidate() {
 
 void Transform::Refresh() const {
     if (!stale_) return;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1.0f), localScale_);
     if (parent_) {
         parent_->Refresh();
-        worldMatrix_ = parent_->worldMatrix_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
-        worldMatrix_ = local;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
     stale_ = false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::RefreshMatrix() const {
+    if (!matrixStale_) return;
     Refresh();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->RefreshMatrix();
+        worldMatrix_ = parent_->worldMatrix_ * local;
+    } else {
+        worldMatrix_ = local;
+    }
+    matrixStale_ = false;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    RefreshMatrix();
     return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    parent_->Refresh();
+    parent_->RefreshMatrix();
     return glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
 }
 
@@ -82,15 +93,25 @@ struct ParentInverses {
 };
 }  // namespace
 
+namespace {
+// Bit for bit: a value set again unchanged leaves every world pose as it was, so nothing
+// that follows the transform needs to look at it again.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
 void Transform::SetPosition(const glm::vec3& p) {
+    glm::vec3 local = p;
     if (parent_) {
         World* w = world();
         const glm::mat4 pose = parent_->localToWorldMatrix();
-        localPosition_ = w ? glm::vec3(w->Get<ParentInverses>().Of(pose) * glm::vec4(p, 1.0f))
-                           : glm::vec3(glm::inverse(pose) * glm::vec4(p, 1.0f));
-    } else {
-        localPosition_ = p;
+        local = w ? glm::vec3(w->Get<ParentInverses>().Of(pose) * glm::vec4(p, 1.0f))
+                  : glm::vec3(glm::inverse(pose) * glm::vec4(p, 1.0f));
     }
+    if (Same(local, localPosition_)) return;
+    localPosition_ = local;
     Invalidate();
 }
 
@@ -100,7 +121,9 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+    const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * r : r;
+    if (Same(local, localRotation_)) return;
+    localRotation_ = local;
     Invalidate();
 }
 

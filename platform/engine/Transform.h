@@ -56,9 +56,12 @@ public:
 private:
     friend class World;
     // The world pose is kept until this transform or an ancestor changes. A stale transform's
-    // descendants are all stale too, so marking stops at the first one already marked.
+    // descendants are all stale too, so marking stops at the first one already marked. Rotation
+    // and scale come from the parent's alone; the matrix is built only when asked for (the
+    // position of a child asks for its parent's), so a root placed by its pose never builds one.
     void Invalidate();
     void Refresh() const;
+    void RefreshMatrix() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -66,6 +69,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable bool stale_ = true;
+    mutable bool matrixStale_ = true;  // also true while stale_
     mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};

@@ -25,16 +25,22 @@ private:
     std::vector<uint16_t> watchers_;  // by slot
     std::vector<uint8_t> queued_;     // by slot
     std::vector<uint32_t> changed_;
+    // The list last taken, emptied and kept so that taking, several times a frame, allocates nothing.
+    std::vector<uint32_t> spare_;
 };
 
 template <class F>
 void TransformChanges::Take(F&& f) {
-    std::vector<uint32_t> slots;
+    // A take from inside f finds no spare and works as before; only a capacity is lost.
+    std::vector<uint32_t> slots = std::move(spare_);
+    slots.clear();
     slots.swap(changed_);
     for (uint32_t s : slots) {
         queued_[s] = 0;
         f(static_cast<size_t>(s));
     }
+    slots.clear();
+    spare_ = std::move(slots);
 }
 
 }  // namespace Engine

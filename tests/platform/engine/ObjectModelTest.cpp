@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "platform/engine/Behaviour.h"
@@ -8,6 +9,8 @@
 #include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/SceneSearch.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
+#include "platform/engine/World.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -271,6 +274,92 @@ TEST(ObjectModel, WorldPosesFollowEveryChangeOfTheirAncestors) {
     a->transform()->SetParent(nullptr, true);
     other->transform()->SetPosition({100, 0, 0});
     EXPECT_TRUE(near(t->position(), {-1, 10, 0}));
+}
+
+// A chain read piecemeal between changes (only a scale, a rotation, a child's position, a
+// matrix) holds, bit for bit, the poses of a twin chain read whole only every third change.
+TEST(ObjectModel, PartReadsBetweenChangesLeaveNoStalePose) {
+    Testing::TestWorld tw;
+    const auto chain = [](const std::string& name) {
+        std::vector<Transform*> c{GameObject::Create(name + "0")->transform()};
+        for (int i = 1; i < 4; ++i) c.push_back(GameObject::Create(name + std::to_string(i), c.back())->transform());
+        return c;
+    };
+    const std::vector<Transform*> read = chain("R"), twin = chain("T");
+    enum class Read { Scale, Rotation, Position, Matrix, Nothing };
+    struct Step {
+        size_t changed;
+        int change;  // 0 position, 1 rotation, 2 scale
+        size_t readAt;
+        Read what;
+    };
+    const std::vector<Step> steps = {
+        {0, 0, 3, Read::Scale},    {1, 1, 3, Read::Rotation}, {0, 2, 2, Read::Position}, {2, 0, 3, Read::Matrix},
+        {0, 1, 1, Read::Scale},    {3, 2, 3, Read::Position}, {1, 0, 3, Read::Scale},    {0, 0, 3, Read::Nothing},
+        {2, 1, 0, Read::Matrix},   {1, 2, 3, Read::Matrix},   {0, 2, 3, Read::Rotation}, {3, 0, 2, Read::Scale},
+    };
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        const float v = 0.3f + 0.17f * static_cast<float>(k);
+        for (const auto* c : {&read, &twin}) {
+            Transform* t = (*c)[s.changed];
+            if (s.change == 0) t->SetLocalPosition({v, -2.0f * v, 1.5f});
+            if (s.change == 1) t->SetLocalRotation(glm::angleAxis(v, glm::normalize(glm::vec3(1, 2, 3))));
+            if (s.change == 2) t->SetLocalScale({1.0f + v, 0.5f, 2.0f - v});
+        }
+        Transform* r = read[s.readAt];
+        if (s.what == Read::Scale) (void)r->lossyScale();
+        if (s.what == Read::Rotation) (void)r->rotation();
+        if (s.what == Read::Position) (void)r->position();
+        if (s.what == Read::Matrix) (void)r->localToWorldMatrix();
+        if (k % 3 != 2) continue;
+        for (size_t i = 0; i < read.size(); ++i) {
+            EXPECT_TRUE(same(read[i]->localToWorldMatrix(), twin[i]->localToWorldMatrix())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->position(), twin[i]->position())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->rotation(), twin[i]->rotation())) << k << " " << i;
+            EXPECT_TRUE(same(read[i]->lossyScale(), twin[i]->lossyScale())) << k << " " << i;
+        }
+        // The twin is read from scratch only: its chain goes stale again.
+        twin[0]->SetLocalPosition(twin[0]->localPosition());
+    }
+}
+
+// What follows transforms hears of a world pose set again bit for bit unchanged nothing; of any
+// other value (a zero of the other sign included), a change of the transform and its children.
+TEST(ObjectModel, APoseSetAgainUnchangedIsNoChange) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root")->transform();
+    auto* child = GameObject::Create("Child", root)->transform();
+    auto& changes = World::Current().Get<TransformChanges>();
+    changes.Watch(root, true);
+    changes.Watch(child, true);
+    root->SetPosition({1.5f, 0.0f, -2.0f});
+    root->SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+    const auto taken = [&] {
+        std::vector<size_t> slots;
+        changes.Take([&](size_t s) { slots.push_back(s); });
+        (void)child->rotation();  // read, so that the next change is reported again
+        return slots.size();
+    };
+    taken();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        size_t reported;
+    };
+    const std::vector<Case> cases = {
+        {"same position", [&] { root->SetPosition({1.5f, 0.0f, -2.0f}); }, 0},
+        {"same rotation", [&] { root->SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0))); }, 0},
+        {"negative zero", [&] { root->SetPosition({1.5f, -0.0f, -2.0f}); }, 2},
+        {"other rotation", [&] { root->SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }, 2},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(taken(), c.reported) << c.name;
+    }
+    const glm::vec3 expected(root->localToWorldMatrix() * glm::vec4(child->localPosition(), 1.0f));
+    EXPECT_EQ(child->position(), expected);
 }
 
 TEST(ObjectModel, TwoWorldsHaveSeparateSlots) {
