@@ -161,10 +161,19 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 
+// A scene-wide search casts without keeping GetComponent's answer on each object it passes: made
+// once, it would leave an entry on thousands of objects that nobody asks again.
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    const auto own = [&found](const GameObject& go) {
+        for (const auto& c : go.components_) {
+            if ((found = dynamic_cast<T*>(c.get()))) return true;
+        }
+        return false;
+    };
     for (GameObject* root : roots_) {
-        if (T* c = root->GetComponentInChildren<T>(includeInactive)) return c;
+        if (root->Visit(includeInactive, own)) return found;
     }
     return nullptr;
 }

@@ -46,8 +46,8 @@
 #include "match/scene/GameController.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "modes/start/DevGameStartController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneSearch.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "signin/AuthSceneController.h"
@@ -118,7 +118,7 @@ void DevtoolsModule::Wire(Engine::World& world) {
     // The developer frame-rate overlay of the match (it shows only in developer builds).
     Quillory::Match::GameController::S().matchStarted.Add([] {
         auto& world = Engine::World::Current();
-        if (!Engine::FindObjectOfTypeUncached<Quillory::FPSCounter>(world, true)) {
+        if (!world.FindObjectOfType<Quillory::FPSCounter>(true)) {
             world.CreateGameObject("FPSCounter")->AddComponent<Quillory::FPSCounter>();
         }
         // The developer fire button, hidden until a developer shows it.

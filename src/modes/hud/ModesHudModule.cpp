@@ -36,7 +36,6 @@
 #include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneSearch.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
@@ -242,7 +241,7 @@ void WireShieldBar() {
     PlayerBaseEntity::S().AnyPlayerSpawned.Add([](PlayerBaseEntity* e) {
         if (!e || !e->IsLocalPlayer()) return;
         // Asked once per world, across the whole scene: no answer is kept on every object it passes.
-        if (auto* bar = Engine::FindObjectOfTypeUncached<Quillory::Match::ShieldBarUI>(Engine::World::Current(), true)) bar->Bind(e);
+        if (auto* bar = Engine::World::Current().FindObjectOfType<Quillory::Match::ShieldBarUI>(true)) bar->Bind(e);
     }).Detach();
 }
 

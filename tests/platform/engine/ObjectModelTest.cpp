@@ -7,7 +7,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HierarchyChanges.h"
-#include "platform/engine/SceneSearch.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TransformChanges.h"
 #include "platform/engine/World.h"
@@ -168,9 +167,10 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
 }
 
-// The search that keeps no answer on the objects finds what FindObjectOfType finds, in its order:
-// roots in order, each depth first, inactive branches only when asked for.
-TEST(ObjectModel, TheUncachedSceneSearchFindsWhatFindObjectOfTypeFinds) {
+// A scene search finds in GetComponentInChildren's order: roots in order, each depth first, an
+// object's components in order, inactive branches only when asked for; and it keeps no answer, so a
+// component added later is found by the next search.
+TEST(ObjectModel, TheSceneSearchFindsInHierarchyOrder) {
     Testing::TestWorld tw;
     auto* r1 = GameObject::Create("R1");
     auto* hidden = GameObject::Create("Hidden", r1->transform());
@@ -182,17 +182,22 @@ TEST(ObjectModel, TheUncachedSceneSearchFindsWhatFindObjectOfTypeFinds) {
     (void)secondOnR2;
     auto& w = tw.world();
     auto check = [&](Counter* inactiveToo, Counter* activeOnly) {
-        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Counter>(w, true), inactiveToo);
         EXPECT_EQ(w.FindObjectOfType<Counter>(true), inactiveToo);
-        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Counter>(w), activeOnly);
         EXPECT_EQ(w.FindObjectOfType<Counter>(), activeOnly);
-        EXPECT_EQ(Engine::FindObjectOfTypeUncached<Recorder>(w, true), nullptr);
+        Counter* byRoots = nullptr;
+        for (GameObject* root : w.RootObjects()) {
+            if ((byRoots = root->GetComponentInChildren<Counter>(true))) break;
+        }
+        EXPECT_EQ(byRoots, inactiveToo);
+        EXPECT_EQ(w.FindObjectOfType<Recorder>(true), nullptr);
     };
     check(inDeep, inDeep);
     hidden->SetActive(false);
     check(inDeep, onR2);
     r2->SetActive(false);
     check(inDeep, nullptr);
+    auto* onR1 = r1->AddComponent<Counter>();
+    check(onR1, onR1);
 }
 
 // The subtree change stamps answer alike before and after the clock outgrows their narrow form.
