@@ -37,8 +37,26 @@ public:
     const I* Identity() const { return target_; }
     // True once a world object it was made from is gone (a dead entry to drop).
     bool Expired() const { return target_ && tracked_ && !object_.Get(); }
+    // True when it was made from a world object, so its answers follow that object's life; one held
+    // as given answers as long as its owner keeps it.
+    bool Tracked() const { return tracked_; }
+
+    // Another interface of the object `owner` was made from (a cross-cast of it): it shares the
+    // owner's handle instead of casting to find the object again.
+    template <class U>
+    static RefTo SameObject(const RefTo<U>& owner, I* target) {
+        RefTo ref;
+        if (!target) return ref;
+        ref.target_ = target;
+        ref.object_ = owner.object_;
+        ref.tracked_ = owner.tracked_;
+        return ref;
+    }
 
 private:
+    template <class>
+    friend class RefTo;
+
     void Assign(I* target) {
         if (!target) return;
         const Object* object = nullptr;

@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/RefTo.h"
 
 namespace CombatConstructionSystem {
@@ -14,25 +12,21 @@ class CombatCastMemo {
 public:
     To* Cast(From* from) {
         if (!from) return nullptr;
-        if (from == identity_ && object_.Get()) return to_.Get();
+        if (from == source_.Identity() && source_.Tracked() && !source_.Expired()) return to_.Get();
         To* to = dynamic_cast<To*>(from);
-        const auto* object = dynamic_cast<const Engine::Object*>(from);
-        if (object && object->worldId().generation != 0) {
-            identity_ = from;
-            object_ = Engine::Ref<const Engine::Object>(object);
-            to_ = to;
+        source_ = from;
+        if (source_.Tracked()) {
+            to_ = Engine::RefTo<To>::SameObject(source_, to);
         } else {
-            identity_ = nullptr;
-            object_ = nullptr;
+            source_ = nullptr;
             to_ = nullptr;
         }
         return to;
     }
 
 private:
-    const void* identity_ = nullptr;  // compared with the next source, never followed
-    Engine::Ref<const Engine::Object> object_;
-    Engine::RefTo<To> to_;
+    Engine::RefTo<From> source_;  // the source's identity and life
+    Engine::RefTo<To> to_;        // the same object, so it lives exactly as long
 };
 
 }  // namespace CombatConstructionSystem

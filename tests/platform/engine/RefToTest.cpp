@@ -38,7 +38,11 @@ TEST(RefTo, AnswersOnlyWhileTheImplementerLives) {
         RefTo<IAimable> ref(raw);
         RefTo<IMarked> marked(component);
         RefTo<IAimable> widened = marked;
+        // another interface of the same object, sharing ref's handle
+        auto same = RefTo<IMarked>::SameObject(ref, static_cast<IMarked*>(component));
         ASSERT_EQ(ref.Get(), raw);
+        EXPECT_TRUE(ref.Tracked());
+        EXPECT_EQ(same.Get(), static_cast<IMarked*>(component));
         EXPECT_EQ(widened, raw);
         EXPECT_EQ(ref->Value(), 7);
         EXPECT_FALSE(ref.Expired());
@@ -53,6 +57,7 @@ TEST(RefTo, AnswersOnlyWhileTheImplementerLives) {
         EXPECT_FALSE(ref);
         EXPECT_EQ(ref.Get(), nullptr);
         EXPECT_FALSE(widened);
+        EXPECT_FALSE(same);
         EXPECT_TRUE(ref.Expired());
         EXPECT_EQ(ref.Identity(), raw);
         EXPECT_TRUE(ref == nullptr);
@@ -66,6 +71,8 @@ TEST(RefTo, HoldsAnImplementerOutsideTheWorldAsGiven) {
     RefTo<IAimable> ref(&plain);
     EXPECT_EQ(ref.Get(), &plain);
     EXPECT_FALSE(ref.Expired());
+    EXPECT_FALSE(ref.Tracked());
+    EXPECT_EQ(RefTo<IAimable>::SameObject(ref, &plain).Get(), &plain);
     Aimable detached;  // never added to a world
     RefTo<IAimable> loose(&detached);
     EXPECT_EQ(loose->Value(), 7);
