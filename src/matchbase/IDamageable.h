@@ -24,6 +24,17 @@ public:
     virtual bool IsKilled() const = 0;
     virtual std::string DamagableId() const = 0;
     virtual DamageableParameters Parameters() const { return {}; }
+    // What Parameters() answers for the health, read without copying its functions (health bars
+    // ask every frame).
+    struct HealthValues {
+        float current = 0;
+        float maximum = 0;
+    };
+    virtual HealthValues HealthNow() const {
+        const DamageableParameters p = Parameters();
+        const float current = p.currentHealth();
+        return {current, p.maxHealth()};
+    }
     // Without a dealer the damage is environmental; without parameters both flags are off.
     virtual void ApplyDamage(float /*amount*/, IDamageDealer* /*dealer*/, const DamageParams* /*parameters*/) {}
     virtual bool IsCanBeDamaged(IDamageDealer* /*dealer*/) const { return false; }

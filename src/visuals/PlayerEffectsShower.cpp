@@ -56,13 +56,19 @@ void PlayerEffectsShower::Init(PlayerSpecificEffects* specific, Match::PlayerBas
     HideAll();
     Unsubscribe();
     player_ = player;
-    dealersByType_.clear();
+    dealersByType_.fill(nullptr);
+    otherTypes_.clear();
     dealers_.clear();
     if (player) player->Notified.Add(Engine::EventKey::Of(this), [this] { HideAll(); }).Detach();
     auto add = [this](const PlayerEffectPoolItem& item) {
-        if (!item.poolItemDealer || dealersByType_.count(item.effetType)) return;
+        // The first dealer of a type wins.
+        if (!item.poolItemDealer || DealerOf(item.effetType)) return;
         dealers_.push_back(CopyDealer(*item.poolItemDealer));
-        dealersByType_[item.effetType] = dealers_.back().get();
+        if (const auto slot = TypeSlot(item.effetType)) {
+            dealersByType_[*slot] = dealers_.back().get();
+        } else {
+            otherTypes_.emplace_back(item.effetType, dealers_.back().get());
+        }
     };
     if (specific)
         for (const auto& item : specific->listSpecificEffects) add(item);
@@ -70,8 +76,16 @@ void PlayerEffectsShower::Init(PlayerSpecificEffects* specific, Match::PlayerBas
 }
 
 Core::PoolItemDealer* PlayerEffectsShower::DealerOf(PlayerEffectType type) const {
-    auto it = dealersByType_.find(type);
-    return it == dealersByType_.end() ? nullptr : it->second;
+    if (const auto slot = TypeSlot(type)) return dealersByType_[*slot];
+    for (const auto& [t, d] : otherTypes_)
+        if (t == type) return d;
+    return nullptr;
+}
+
+std::optional<size_t> PlayerEffectsShower::TypeSlot(PlayerEffectType type) {
+    const auto i = static_cast<int64_t>(type);
+    if (i < 0 || i >= static_cast<int64_t>(kTypeSlots)) return std::nullopt;
+    return static_cast<size_t>(i);
 }
 
 TranferEffectData PlayerEffectsShower::RecordOf(PlayerEffectType type) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -75,7 +76,12 @@ private:
 
     // Own copies of every configured dealer, so that no pointer outlives its owner.
     std::vector<std::unique_ptr<Core::PoolItemDealer>> dealers_;
-    std::map<Match::PlayerEffectType, Core::PoolItemDealer*> dealersByType_;
+    // Each player copy keeps one: a slot per known type rather than a tree node per entry; a type
+    // outside the enumeration (set by code, never read from a template) goes to the short list.
+    static constexpr size_t kTypeSlots = static_cast<size_t>(Match::PlayerEffectType::HealParticleLoop) + 1;
+    std::array<Core::PoolItemDealer*, kTypeSlots> dealersByType_{};
+    std::vector<std::pair<Match::PlayerEffectType, Core::PoolItemDealer*>> otherTypes_;
+    static std::optional<size_t> TypeSlot(Match::PlayerEffectType type);
     std::map<std::string, Core::PoolItemDealer*> shownDealers_;
     std::map<std::string, Engine::Ref<Match::BasePlayerEffect>> shownEffects_;
     // Which showing of a record is current: a pooled object comes back for the next showing, so a

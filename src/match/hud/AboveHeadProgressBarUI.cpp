@@ -30,7 +30,11 @@ void AboveHeadProgressBarUI::SetValues(float value, float maximum) {
 
 void AboveHeadProgressBarUI::Update() {
     if (maximum_ <= 0) return;
-    foreground_ = std::clamp(value_ / maximum_, 0.0f, 1.0f);
+    // SetValues keeps the foreground, except for a maximum that is not a number.
+    if (!(maximum_ > 0)) foreground_ = std::clamp(value_ / maximum_, 0.0f, 1.0f);
+    // A background that reached it stays there (a template speed that is negative or not a number
+    // still moves it).
+    if (background_ == foreground_ && backgroundLerpSpeed >= 0) return;
     if (background_ < 1 || background_ > foreground_) {
         const float step = backgroundLerpSpeed * Engine::Time::deltaTime();
         background_ = background_ > foreground_ ? std::max(background_ - step, foreground_)

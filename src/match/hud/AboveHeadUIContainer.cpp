@@ -163,8 +163,8 @@ void AboveHeadUIContainer::LateUpdate() {
     AboveHeadProgressBarUI* bar = hpBar.Get();
     CombatConstructionSystem::IDamageable* d = bar ? Damageable() : nullptr;
     if (!bar || !d) return;
-    const auto p = d->Parameters();
-    bar->SetValues(p.currentHealth(), p.maxHealth());
+    const auto health = d->HealthNow();
+    bar->SetValues(health.current, health.maximum);
 }
 
 void AboveHeadUIContainer::OnDestroy() {

@@ -150,9 +150,9 @@ void HpBarUI::Update() {
             stopwatchStart_ = -1;
         }
     }
-    const auto p = target_->Parameters();
-    const float current = p.currentHealth();
-    const float maximum = p.maxHealth();
+    const auto health = target_->HealthNow();
+    const float current = health.current;
+    const float maximum = health.maximum;
     if (current != shown_) {
         if (shown_ > current) {
             ++hits_;

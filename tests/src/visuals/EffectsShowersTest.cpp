@@ -28,6 +28,7 @@
 #include "visuals/rendering/CircleDrawer.h"
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerEffectsShower.h"
+#include "visuals/PlayerOwnEffects.h"
 #include "visuals/VisualsModule.h"
 #include "visuals/rendering/RenderingModule.h"
 
@@ -129,6 +130,67 @@ TEST_F(EffectsShowersTest, EffectsByTypeShowOnceAndEndOnTheClock) {
     s->HideAll();
     EXPECT_EQ(s->ShownCount(), 0u);
     EXPECT_FALSE(first->gameObject()->activeSelf());
+}
+
+// The dealer a type names: the character's own effect first, then the first default of the type;
+// a type outside the enumeration is kept as well, and a second Init starts from the new lists.
+TEST_F(EffectsShowersTest, EachTypeNamesItsFirstDealerWithTheCharactersOwnFirst) {
+    auto item = [](PlayerEffectType type, const char* record) {
+        Quillory::PlayerEffectPoolItem i;
+        i.effetType = type;
+        if (record) {
+            i.poolItemDealer = std::make_unique<Core::PoolItemDealer>();
+            i.poolItemDealer->recordName = record;
+        }
+        return i;
+    };
+    const auto outside = static_cast<PlayerEffectType>(42);
+    auto* go = Engine::GameObject::Create("Player");
+    auto* own = go->AddComponent<Quillory::PlayerSpecificEffects>();
+    own->listSpecificEffects.push_back(item(PlayerEffectType::Healing, "OwnHealing"));
+    auto* s = go->AddComponent<PlayerEffectsShower>();
+    s->listPoolEffects.push_back(item(PlayerEffectType::None, "NoneEffect"));
+    s->listPoolEffects.push_back(item(PlayerEffectType::Healing, "HealingEffect"));
+    s->listPoolEffects.push_back(item(PlayerEffectType::SpeedUp, nullptr));
+    s->listPoolEffects.push_back(item(PlayerEffectType::SpeedUp, "SpeedUpEffect"));
+    s->listPoolEffects.push_back(item(PlayerEffectType::HealParticleLoop, "LoopA"));
+    s->listPoolEffects.push_back(item(PlayerEffectType::HealParticleLoop, "LoopB"));
+    s->listPoolEffects.push_back(item(outside, "OutsideA"));
+    s->listPoolEffects.push_back(item(outside, "OutsideB"));
+    s->Init(own, nullptr);
+    const struct {
+        PlayerEffectType type;
+        const char* record;  // none: no dealer
+    } cases[] = {{PlayerEffectType::None, "NoneEffect"},
+                 {PlayerEffectType::Healing, "OwnHealing"},
+                 {PlayerEffectType::SpeedUp, "SpeedUpEffect"},
+                 {PlayerEffectType::DamageUp, nullptr},
+                 {PlayerEffectType::HealParticleLoop, "LoopA"},
+                 {outside, "OutsideA"},
+                 {static_cast<PlayerEffectType>(-1), nullptr},
+                 {static_cast<PlayerEffectType>(10), nullptr}};
+    for (const auto& c : cases) {
+        Core::PoolItemDealer* d = s->DealerOf(c.type);
+        if (!c.record) {
+            EXPECT_EQ(d, nullptr) << static_cast<int>(c.type);
+            continue;
+        }
+        ASSERT_NE(d, nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(d->recordName, std::string(c.record)) << static_cast<int>(c.type);
+    }
+    EXPECT_TRUE(s->IsConfiguredRecord("OwnHealing"));
+    EXPECT_FALSE(s->IsConfiguredRecord("HealingEffect")) << "a later dealer of a taken type is not kept";
+    EXPECT_FALSE(s->IsConfiguredRecord("LoopB"));
+    EXPECT_FALSE(s->IsConfiguredRecord("OutsideB"));
+    // Without the character's own list the default of the type serves; dropped entries are gone.
+    s->listPoolEffects.clear();
+    s->listPoolEffects.push_back(item(PlayerEffectType::Healing, "HealingEffect"));
+    s->Init(nullptr, nullptr);
+    ASSERT_NE(s->DealerOf(PlayerEffectType::Healing), nullptr);
+    EXPECT_EQ(s->DealerOf(PlayerEffectType::Healing)->recordName, "HealingEffect");
+    EXPECT_EQ(s->DealerOf(PlayerEffectType::None), nullptr);
+    EXPECT_EQ(s->DealerOf(PlayerEffectType::SpeedUp), nullptr);
+    EXPECT_EQ(s->DealerOf(outside), nullptr);
 }
 
 TEST_F(EffectsShowersTest, ATimedEffectHiddenEarlyIsNotReturnedTwiceAndANewerOneStays) {

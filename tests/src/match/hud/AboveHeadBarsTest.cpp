@@ -80,6 +80,27 @@ TEST_F(AboveHeadBarsTest, TheBackgroundFollowsAFallingBarAtItsSpeed) {
     EXPECT_NEAR(bar->BackgroundFill(), 1.0f - 0.5f * 30 * dt, 1e-4f);
     tw.Step(static_cast<int>(2.0f / dt));
     EXPECT_FLOAT_EQ(bar->BackgroundFill(), 0.25f);
+    // A heal: the background climbs after the foreground at the same speed and stays there.
+    bar->SetValues(3, 4);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 0.75f);
+    tw.Step(30);
+    EXPECT_NEAR(bar->BackgroundFill(), 0.25f + 0.5f * 30 * dt, 1e-4f);
+    tw.Step(static_cast<int>(2.0f / dt));
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 0.75f);
+    tw.Step(5);
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 0.75f);
+    // Values past the maximum or below zero fill to the ends.
+    bar->SetValues(9, 4);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 1.0f);
+    tw.Step(static_cast<int>(1.0f / dt));
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 1.0f);
+    bar->SetValues(-2, 4);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 0.0f);
+    tw.Step(static_cast<int>(3.0f / dt));
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 0.0f);
+    bar->SetValues(1, 4);
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(bar->ForegroundFill(), 0.25f);
     // A maximum of 0 keeps what is shown.
     bar->SetValues(3, 0);
     tw.Step(1);

@@ -331,6 +331,32 @@ TEST_F(PlayerBaseEntityTest, ReduceMaxHealthLowersHealthWithoutHitEvents) {
     EXPECT_FALSE(p.IsKilled());
 }
 
+// The health bars read HealthNow every frame: it answers what the parameters answer, buffed
+// maximum and health above the maximum or below zero included.
+TEST_F(PlayerBaseEntityTest, HealthNowAnswersWhatTheParametersAnswer) {
+    PlayerBaseEntity& p = rig.Of(0, 2);
+    float maxMultiplier = 1;
+    rig.On(0, [&] {
+        Testing::BindFake<IPlayerBuffs>(Engine::World::Current(), std::make_shared<Testing::ChosenBuffs>())
+            ->multiplier = [&](const std::string& id, BuffType t) {
+            return id == p.PlayerId() && t == BuffType::MaxHealth ? maxMultiplier : 1.0f;
+        };
+    });
+    const struct {
+        float health, multiplier, maximum;
+    } cases[] = {{100, 1, 100}, {37.5f, 1, 100}, {0, 1, 100}, {-4, 1, 100}, {130, 1.5f, 150}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        p.SetCurrentHealth(c.health);
+        maxMultiplier = c.multiplier;
+        const auto parameters = p.Parameters();
+        const auto health = p.HealthNow();
+        EXPECT_FLOAT_EQ(health.current, c.health) << c.health;
+        EXPECT_FLOAT_EQ(health.maximum, c.maximum) << c.multiplier;
+        EXPECT_EQ(health.current, parameters.currentHealth()) << c.health;
+        EXPECT_EQ(health.maximum, parameters.maxHealth()) << c.multiplier;
+    }
+}
+
 TEST_F(PlayerBaseEntityTest, RespawnGivesThreeSecondsOfImmortalityOutsideBattleRoyale) {
     struct Case {
         GameMode mode;
