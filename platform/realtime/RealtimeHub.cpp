@@ -283,6 +283,20 @@ void RealtimeHub::Deliver(int32_t to, int32_t from, RealtimeMessage&& msg) {
     if (auto* inbox = InboxFor(to, from, msg.reliable, due)) inbox->emplace_back(due, std::move(msg));
 }
 
+void RealtimeHub::DeliverEvent(int32_t to, int32_t from, int32_t sender, double sentAt, uint8_t code, bool reliable,
+                               const EventContent& content) {
+    double due = 0;
+    auto* inbox = InboxFor(to, from, reliable, due);
+    if (!inbox) return;
+    RealtimeMessage& m = inbox->emplace_back(due).msg;
+    m.kind = MessageKind::Event;
+    m.sender = sender;
+    m.sentAt = sentAt;
+    m.code = code;
+    m.reliable = reliable;
+    m.content = content;
+}
+
 void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;

@@ -67,6 +67,7 @@ private:
     struct Delivery {
         Delivery(double d, const RealtimeMessage& m) : due(d), msg(m) {}
         Delivery(double d, RealtimeMessage&& m) : due(d), msg(std::move(m)) {}
+        explicit Delivery(double d) : due(d) {}
         double due;
         RealtimeMessage msg;
     };
@@ -95,6 +96,10 @@ private:
     // is copied straight into each receiver's inbox; the server's own answers are moved there.
     void Deliver(int32_t to, int32_t from, const RealtimeMessage& msg);
     void Deliver(int32_t to, int32_t from, RealtimeMessage&& msg);
+    // A relayed event: the message is built in the inbox from these fields alone (every other field
+    // keeps its default), which costs less than copying a whole message for each receiver.
+    void DeliverEvent(int32_t to, int32_t from, int32_t sender, double sentAt, uint8_t code, bool reliable,
+                      const EventContent& content);
     // The inbox of `to` and when the message is due there; null when it is dropped on the way.
     std::vector<Delivery>* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
     const RealtimeClient* ClientOf(int32_t peer) const;
