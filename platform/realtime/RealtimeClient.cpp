@@ -119,7 +119,8 @@ bool RealtimeClient::Connect(const std::string& appVersion, const std::string& a
     }
     appVersion_ = appVersion;
     cause_ = DisconnectCause::None;
-    pending_.clear();
+    // The message whose handler connects is still at the front: only the ones after it go.
+    while (pending_.size() > (inFlight_ ? 1u : 0u)) pending_.pop_back();
     outgoing_.clear();
     if (hub_) {
         backend_ = std::make_unique<HubConnection>(*hub_, *this);
@@ -560,11 +561,28 @@ void RealtimeClient::OnFrameStart() {
         backend_->Collect(pending_);
     }
     // Only what is here now: messages that arrive during dispatch wait for the next frame.
-    size_t count = pending_.size();
-    while (count-- > 0 && !paused_ && !pending_.empty()) {
-        RealtimeMessage msg = std::move(pending_.front());
-        pending_.pop_front();
-        Handle(msg);
+    // A frame started from inside a handler leaves that handler's message where it is.
+    const size_t skip = inFlight_ ? 1 : 0;
+    size_t count = pending_.size() - skip;
+    while (count-- > 0 && !paused_ && pending_.size() > skip) {
+        if (skip) {
+            // Closed up from the back: erasing near the front of a deque would move the held message.
+            RealtimeMessage msg = std::move(pending_[1]);
+            std::move(pending_.begin() + 2, pending_.end(), pending_.begin() + 1);
+            pending_.pop_back();
+            Handle(msg);
+            continue;
+        }
+        // Handled in place and dropped afterwards, also when a handler throws.
+        struct Done {
+            RealtimeClient& c;
+            ~Done() {
+                c.inFlight_ = false;
+                c.pending_.pop_front();
+            }
+        } done{*this};
+        inFlight_ = true;
+        Handle(pending_.front());
     }
 }
 

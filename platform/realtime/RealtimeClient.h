@@ -173,7 +173,7 @@ public:
     // The world is going: the backend ends now, before the services it runs on, and nothing is raised.
     void ReleaseBackend() { backend_.reset(); }
     void RunOfflinePlugin(const RemoteCall& call);
-    size_t PendingIncoming() const { return pending_.size(); }
+    size_t PendingIncoming() const { return pending_.size() - (inFlight_ ? 1 : 0); }
     size_t PendingOutgoing() const { return outgoing_.size(); }
 
 private:
@@ -227,6 +227,9 @@ private:
     int16_t levelPrefix_ = 0;
 
     std::deque<RealtimeMessage> pending_;
+    // A message being handled stays at the front of `pending_` until its handler returns: moving
+    // it out first would cost a whole message's move for each one.
+    bool inFlight_ = false;
     std::vector<RealtimeMessage> outgoing_;
     bool paused_ = false;
     int32_t sendRate_ = 20;
