@@ -379,7 +379,7 @@ void RealtimeClient::RunOfflinePlugin(const RemoteCall& call) {
             localActor_, [&] { offlinePlugin_(call.code, args); });
 }
 
-void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sentAt) {
+void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
     RealtimeView* view = views_.Find(call.viewId);
     if (!view) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " for unknown view " +
@@ -393,7 +393,7 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
                                   " dropped");
         return;
     }
-    RealtimeArgs args(call.args, MessageInfo{sender, call.viewId, sentAt, call.stamp});
+    RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
     auto receivers = view->Receivers();  // a copy: a receiver may add or remove components
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
@@ -758,7 +758,7 @@ void RealtimeClient::HandleEvent(RealtimeMessage& msg) {
                 LogError(world_, "[Realtime] malformed call from " + ActorText(msg.sender) + " dropped: " + error);
                 return;
             }
-            RunCall(*call, msg.sender, msg.sentAt);
+            RunCall(std::move(*call), msg.sender, msg.sentAt);
             return;
         }
         case EventCode::Stream: HandleStream(msg); return;

@@ -190,7 +190,8 @@ private:
     void HandleStream(const RealtimeMessage& msg);
     void HandleInstantiate(const RealtimeMessage& msg);
     void HandleOwnership(const RealtimeMessage& msg);
-    void RunCall(const RemoteCall& call, int32_t sender, double sentAt);
+    // By value: a received call's arguments move on into what the receivers read.
+    void RunCall(RemoteCall call, int32_t sender, double sentAt);
     void CleanupRoom();
     void DestroyViewObject(RealtimeView& view);
     int32_t AllocateViewId(bool roomObject);
