@@ -598,9 +598,11 @@ void RealtimeClient::Serialise() {
     if (now + kTimeSlack < nextSerialise_) return;
     nextSerialise_ += 1.0 / serializationRate_;
     if (nextSerialise_ + kTimeSlack < now) nextSerialise_ = now + 1.0 / serializationRate_;
+    // Taken while in use: a handler that streams again meanwhile gets a list of its own.
+    std::vector<IStreamObserver*> observers = std::move(observers_);
     for (RealtimeView* view : views_.Live()) {
         if (!view->IsMine()) continue;
-        auto observers = view->Observers();
+        view->Observers(observers);
         if (observers.empty()) continue;
         RealtimeStream stream(true);
         MessageInfo info{localActor_, view->ViewID(), ServerTime(), ServerTimestamp()};
@@ -616,6 +618,7 @@ void RealtimeClient::Serialise() {
                                {EventKey::Time, ServerTime()}},
                   Audience::Others, {}, false, false);
     }
+    observers_ = std::move(observers);
 }
 
 // ---- receiving --------------------------------------------------------------------------------
@@ -806,10 +809,13 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     // The message outlives the reading: its values are read in place.
     auto stream = RealtimeStream::Reading(values->AsList());
     MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
-    for (IStreamObserver* o : view->Observers()) {
+    std::vector<IStreamObserver*> observers = std::move(observers_);
+    view->Observers(observers);
+    for (IStreamObserver* o : observers) {
         Guarded(world_, [id = info.viewId] { return "stream of view " + std::to_string(id); }, msg.sender,
                 [&] { o->OnSerializeView(stream, info); });
     }
+    observers_ = std::move(observers);
     callbacks.streamSerialised.Raise(stream, info);
 }
 

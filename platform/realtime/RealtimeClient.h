@@ -31,6 +31,7 @@ class World;
 namespace Realtime {
 
 class RealtimeHub;
+class IStreamObserver;
 class RealtimeView;
 
 enum class ClientState : int32_t {
@@ -231,6 +232,8 @@ private:
     // A message being handled stays at the front of `pending_` until its handler returns: moving
     // it out first would cost a whole message's move for each one.
     bool inFlight_ = false;
+    // The stream observers of the view being written or read, kept so that no stream allocates a list.
+    std::vector<IStreamObserver*> observers_;
     std::vector<RealtimeMessage> outgoing_;
     bool paused_ = false;
     int32_t sendRate_ = 20;
