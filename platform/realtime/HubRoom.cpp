@@ -252,17 +252,15 @@ void HubRoom::Route(int32_t sender, RealtimeMessage&& msg) {
     if (msg.keep || msg.code == EventCode::Instantiate || msg.code == EventCode::Ownership) {
         cache_.push_back(CachedEvent{sender, msg.code, msg.content, viewId});
     }
-    RealtimeMessage out;
-    out.kind = MessageKind::Event;
-    out.sender = sender;
-    out.sentAt = hub_.ServerTime();
-    out.code = msg.code;
-    out.reliable = msg.reliable;
-    out.content = std::move(msg.content);
+    // What every receiver gets: an event message with only these fields set.
+    const double sentAt = hub_.ServerTime();
+    const uint8_t code = msg.code;
+    const bool reliable = msg.reliable;
+    const EventContent content = std::move(msg.content);
     const int32_t fromPeer = PeerOf(sender);
     auto deliver = [&](int32_t actor) {
         int32_t peer = PeerOf(actor);
-        if (peer) hub_.Deliver(peer, fromPeer, out);
+        if (peer) hub_.DeliverEvent(peer, fromPeer, sender, sentAt, code, reliable, content);
     };
     switch (msg.audience) {
         case Audience::Others:
@@ -281,9 +279,9 @@ void HubRoom::Route(int32_t sender, RealtimeMessage&& msg) {
             if (!plugin_) {
                 Engine::Debug::LogWarning("[Realtime] call to the plugin from actor " + std::to_string(sender) +
                                           " dropped: room \"" + name_ + "\" has no plugin");
-            } else if (out.code == EventCode::Call) {
+            } else if (code == EventCode::Call) {
                 std::string error;
-                auto call = RemoteCall::Decode(out.content, error);
+                auto call = RemoteCall::Decode(content, error);
                 if (call) {
                     plugin_->OnCall(*this, sender, *call);
                 } else {

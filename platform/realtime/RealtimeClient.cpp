@@ -119,7 +119,8 @@ bool RealtimeClient::Connect(const std::string& appVersion, const std::string& a
     }
     appVersion_ = appVersion;
     cause_ = DisconnectCause::None;
-    pending_.clear();
+    // The message whose handler connects is still at the front: only the ones after it go.
+    while (pending_.size() > (inFlight_ ? 1u : 0u)) pending_.pop_back();
     outgoing_.clear();
     if (hub_) {
         backend_ = std::make_unique<HubConnection>(*hub_, *this);
@@ -378,7 +379,7 @@ void RealtimeClient::RunOfflinePlugin(const RemoteCall& call) {
             localActor_, [&] { offlinePlugin_(call.code, args); });
 }
 
-void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sentAt) {
+void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
     RealtimeView* view = views_.Find(call.viewId);
     if (!view) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " for unknown view " +
@@ -392,7 +393,7 @@ void RealtimeClient::RunCall(const RemoteCall& call, int32_t sender, double sent
                                   " dropped");
         return;
     }
-    RealtimeArgs args(call.args, MessageInfo{sender, call.viewId, sentAt, call.stamp});
+    RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
     auto receivers = view->Receivers();  // a copy: a receiver may add or remove components
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
@@ -560,11 +561,28 @@ void RealtimeClient::OnFrameStart() {
         backend_->Collect(pending_);
     }
     // Only what is here now: messages that arrive during dispatch wait for the next frame.
-    size_t count = pending_.size();
-    while (count-- > 0 && !paused_ && !pending_.empty()) {
-        RealtimeMessage msg = std::move(pending_.front());
-        pending_.pop_front();
-        Handle(msg);
+    // A frame started from inside a handler leaves that handler's message where it is.
+    const size_t skip = inFlight_ ? 1 : 0;
+    size_t count = pending_.size() - skip;
+    while (count-- > 0 && !paused_ && pending_.size() > skip) {
+        if (skip) {
+            // Closed up from the back: erasing near the front of a deque would move the held message.
+            RealtimeMessage msg = std::move(pending_[1]);
+            std::move(pending_.begin() + 2, pending_.end(), pending_.begin() + 1);
+            pending_.pop_back();
+            Handle(msg);
+            continue;
+        }
+        // Handled in place and dropped afterwards, also when a handler throws.
+        struct Done {
+            RealtimeClient& c;
+            ~Done() {
+                c.inFlight_ = false;
+                c.pending_.pop_front();
+            }
+        } done{*this};
+        inFlight_ = true;
+        Handle(pending_.front());
     }
 }
 
@@ -580,9 +598,11 @@ void RealtimeClient::Serialise() {
     if (now + kTimeSlack < nextSerialise_) return;
     nextSerialise_ += 1.0 / serializationRate_;
     if (nextSerialise_ + kTimeSlack < now) nextSerialise_ = now + 1.0 / serializationRate_;
+    // Taken while in use: a handler that streams again meanwhile gets a list of its own.
+    std::vector<IStreamObserver*> observers = std::move(observers_);
     for (RealtimeView* view : views_.Live()) {
         if (!view->IsMine()) continue;
-        auto observers = view->Observers();
+        view->Observers(observers);
         if (observers.empty()) continue;
         RealtimeStream stream(true);
         MessageInfo info{localActor_, view->ViewID(), ServerTime(), ServerTimestamp()};
@@ -598,6 +618,7 @@ void RealtimeClient::Serialise() {
                                {EventKey::Time, ServerTime()}},
                   Audience::Others, {}, false, false);
     }
+    observers_ = std::move(observers);
 }
 
 // ---- receiving --------------------------------------------------------------------------------
@@ -740,7 +761,7 @@ void RealtimeClient::HandleEvent(RealtimeMessage& msg) {
                 LogError(world_, "[Realtime] malformed call from " + ActorText(msg.sender) + " dropped: " + error);
                 return;
             }
-            RunCall(*call, msg.sender, msg.sentAt);
+            RunCall(std::move(*call), msg.sender, msg.sentAt);
             return;
         }
         case EventCode::Stream: HandleStream(msg); return;
@@ -788,10 +809,13 @@ void RealtimeClient::HandleStream(const RealtimeMessage& msg) {
     // The message outlives the reading: its values are read in place.
     auto stream = RealtimeStream::Reading(values->AsList());
     MessageInfo info{msg.sender, view->ViewID(), sent, RealtimeHub::Stamp(sent)};
-    for (IStreamObserver* o : view->Observers()) {
+    std::vector<IStreamObserver*> observers = std::move(observers_);
+    view->Observers(observers);
+    for (IStreamObserver* o : observers) {
         Guarded(world_, [id = info.viewId] { return "stream of view " + std::to_string(id); }, msg.sender,
                 [&] { o->OnSerializeView(stream, info); });
     }
+    observers_ = std::move(observers);
     callbacks.streamSerialised.Raise(stream, info);
 }
 

@@ -31,6 +31,7 @@ class World;
 namespace Realtime {
 
 class RealtimeHub;
+class IStreamObserver;
 class RealtimeView;
 
 enum class ClientState : int32_t {
@@ -173,7 +174,7 @@ public:
     // The world is going: the backend ends now, before the services it runs on, and nothing is raised.
     void ReleaseBackend() { backend_.reset(); }
     void RunOfflinePlugin(const RemoteCall& call);
-    size_t PendingIncoming() const { return pending_.size(); }
+    size_t PendingIncoming() const { return pending_.size() - (inFlight_ ? 1 : 0); }
     size_t PendingOutgoing() const { return outgoing_.size(); }
 
 private:
@@ -190,7 +191,8 @@ private:
     void HandleStream(const RealtimeMessage& msg);
     void HandleInstantiate(const RealtimeMessage& msg);
     void HandleOwnership(const RealtimeMessage& msg);
-    void RunCall(const RemoteCall& call, int32_t sender, double sentAt);
+    // By value: a received call's arguments move on into what the receivers read.
+    void RunCall(RemoteCall call, int32_t sender, double sentAt);
     void CleanupRoom();
     void DestroyViewObject(RealtimeView& view);
     int32_t AllocateViewId(bool roomObject);
@@ -227,6 +229,11 @@ private:
     int16_t levelPrefix_ = 0;
 
     std::deque<RealtimeMessage> pending_;
+    // A message being handled stays at the front of `pending_` until its handler returns: moving
+    // it out first would cost a whole message's move for each one.
+    bool inFlight_ = false;
+    // The stream observers of the view being written or read, kept so that no stream allocates a list.
+    std::vector<IStreamObserver*> observers_;
     std::vector<RealtimeMessage> outgoing_;
     bool paused_ = false;
     int32_t sendRate_ = 20;

@@ -1,5 +1,6 @@
 #include "platform/realtime/RealtimeHub.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Debug.h"
@@ -78,6 +79,7 @@ void RealtimeHub::DropClient(const RealtimeClient& client, DisconnectCause cause
         LeaveRoom(id, peer);
         peer.connected = false;
         peer.inbox.clear();
+        peer.due.clear();
         peer.connection->Lost(cause);
         return;
     }
@@ -247,11 +249,11 @@ void RealtimeHub::RemoveRoom(HubRoom* room) {
     }
 }
 
-std::vector<RealtimeHub::Delivery>* RealtimeHub::InboxFor(int32_t to, int32_t from, bool reliable, double& due) {
+RealtimeHub::Peer* RealtimeHub::InboxFor(int32_t to, int32_t from, bool reliable, double& due) {
     auto it = peers_.find(to);
     if (it == peers_.end() || !it->second.connection) return nullptr;
     due = serverTime_;
-    if (links_.empty()) return &it->second.inbox;
+    if (links_.empty()) return &it->second;
     auto link = links_.find({ClientOf(from), &it->second.connection->Client()});
     if (link != links_.end()) {
         Link& l = link->second;
@@ -270,34 +272,68 @@ std::vector<RealtimeHub::Delivery>* RealtimeHub::InboxFor(int32_t to, int32_t fr
         due = std::max(due + l.script.latency, l.lastDue);
         l.lastDue = due;
     }
-    return &it->second.inbox;
+    return &it->second;
 }
 
 void RealtimeHub::Deliver(int32_t to, int32_t from, const RealtimeMessage& msg) {
     double due = 0;
-    if (auto* inbox = InboxFor(to, from, msg.reliable, due)) inbox->emplace_back(due, msg);
+    if (Peer* p = InboxFor(to, from, msg.reliable, due)) {
+        p->inbox.push_back(msg);
+        p->due.push_back(due);
+    }
 }
 
 void RealtimeHub::Deliver(int32_t to, int32_t from, RealtimeMessage&& msg) {
     double due = 0;
-    if (auto* inbox = InboxFor(to, from, msg.reliable, due)) inbox->emplace_back(due, std::move(msg));
+    if (Peer* p = InboxFor(to, from, msg.reliable, due)) {
+        p->inbox.push_back(std::move(msg));
+        p->due.push_back(due);
+    }
+}
+
+void RealtimeHub::DeliverEvent(int32_t to, int32_t from, int32_t sender, double sentAt, uint8_t code, bool reliable,
+                               const EventContent& content) {
+    double due = 0;
+    Peer* p = InboxFor(to, from, reliable, due);
+    if (!p) return;
+    RealtimeMessage& m = p->inbox.emplace_back();
+    p->due.push_back(due);
+    m.kind = MessageKind::Event;
+    m.sender = sender;
+    m.sentAt = sentAt;
+    m.code = code;
+    m.reliable = reliable;
+    m.content = content;
 }
 
 void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
-    // The due ones go out in order; the others close up behind, in order.
     auto& inbox = it->second.inbox;
+    auto& due = it->second.due;
+    const double limit = serverTime_ + kDueSlack;
+    // Everything due into an empty queue: the same order, handed over whole.
+    if (out.empty() && std::all_of(due.begin(), due.end(), [limit](double d) { return d <= limit; })) {
+        out.swap(inbox);
+        inbox.clear();
+        due.clear();
+        return;
+    }
+    // The due ones go out in order; the others close up behind, in order.
     size_t kept = 0;
     for (size_t i = 0; i < inbox.size(); ++i) {
-        if (inbox[i].due <= serverTime_ + kDueSlack) {
-            out.push_back(std::move(inbox[i].msg));
+        if (due[i] <= limit) {
+            out.push_back(std::move(inbox[i]));
         } else {
-            if (kept != i) inbox[kept] = std::move(inbox[i]);
+            if (kept != i) {
+                inbox[kept] = std::move(inbox[i]);
+                due[kept] = due[i];
+            }
             ++kept;
         }
     }
     inbox.erase(inbox.begin() + static_cast<std::ptrdiff_t>(kept), inbox.end());
+    due.resize(kept);
 }
 
 }  // namespace Realtime

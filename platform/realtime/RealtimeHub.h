@@ -64,12 +64,6 @@ public:
 
 private:
     friend class HubRoom;
-    struct Delivery {
-        Delivery(double d, const RealtimeMessage& m) : due(d), msg(m) {}
-        Delivery(double d, RealtimeMessage&& m) : due(d), msg(std::move(m)) {}
-        double due;
-        RealtimeMessage msg;
-    };
     struct Peer {
         HubConnection* connection = nullptr;
         bool connected = false;
@@ -77,9 +71,10 @@ private:
         std::string nickName;
         HubRoom* room = nullptr;
         int32_t actor = -1;
-        // A vector, not a deque: a message is larger than a deque's block, so a deque would
-        // allocate for every message; the vector keeps its room from frame to frame.
-        std::vector<Delivery> inbox;
+        // Queued messages and, beside them, when each is due. A deque like the client's own queue:
+        // when everything is due and that queue is empty the two are swapped, not moved one by one.
+        std::deque<RealtimeMessage> inbox;
+        std::vector<double> due;
     };
     struct Link {
         LinkScript script;
@@ -95,8 +90,12 @@ private:
     // is copied straight into each receiver's inbox; the server's own answers are moved there.
     void Deliver(int32_t to, int32_t from, const RealtimeMessage& msg);
     void Deliver(int32_t to, int32_t from, RealtimeMessage&& msg);
-    // The inbox of `to` and when the message is due there; null when it is dropped on the way.
-    std::vector<Delivery>* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
+    // A relayed event: the message is built in the inbox from these fields alone (every other field
+    // keeps its default), which costs less than copying a whole message for each receiver.
+    void DeliverEvent(int32_t to, int32_t from, int32_t sender, double sentAt, uint8_t code, bool reliable,
+                      const EventContent& content);
+    // The peer `to` and when the message is due there; null when it is dropped on the way.
+    Peer* InboxFor(int32_t to, int32_t from, bool reliable, double& due);
     const RealtimeClient* ClientOf(int32_t peer) const;
 
     std::string appVersion_;

@@ -96,8 +96,14 @@ const std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*
 
 std::vector<IStreamObserver*> RealtimeView::Observers() const {
     std::vector<IStreamObserver*> out;
+    Observers(out);
+    return out;
+}
+
+void RealtimeView::Observers(std::vector<IStreamObserver*>& out) const {
+    out.clear();
     Engine::GameObject* go = gameObject();
-    if (!go) return out;
+    if (!go) return;
     auto& changes = go->world()->Get<Engine::HierarchyChanges>();
     if (!observersRead_ || changes.ChangedSince(*go, observersMark_)) {
         observers_.clear();
@@ -110,7 +116,6 @@ std::vector<IStreamObserver*> RealtimeView::Observers() const {
     out.reserve(observers_.size());
     for (const auto& [comp, o] : observers_)
         if (comp.Get()) out.push_back(o);
-    return out;
 }
 
 }  // namespace Realtime

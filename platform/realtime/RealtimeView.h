@@ -52,6 +52,8 @@ public:
     const std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>>& Receivers();
     // The stream observer components of the object, gathered again only after its components change.
     std::vector<IStreamObserver*> Observers() const;
+    // The same into `out` (cleared first), so a caller that keeps a list allocates none per stream.
+    void Observers(std::vector<IStreamObserver*>& out) const;
 
     void Awake() override;
     void OnDestroy() override;

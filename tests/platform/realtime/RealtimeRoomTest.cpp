@@ -515,6 +515,52 @@ TEST_P(RealtimeRoomTest, PausedIncomingQueueHoldsMessagesBack) {
     EXPECT_EQ(R(2).Codes(), (std::vector<int>{31, 32, 33}));
 }
 
+// A message is handled where it waits in the queue: what a handler does to the queue must neither
+// count the message itself, nor drop or repeat it, nor touch the messages it leaves behind.
+TEST_P(RealtimeRoomTest, AHandlerChangesTheQueueBehindItsOwnMessageOnly) {
+    JoinAll();
+    struct Case {
+        const char* name;
+        uint8_t trigger;
+        std::function<void(RealtimeClient&)> act;
+        std::vector<int> handled;  // at client 2, after the three calls and a few frames
+    };
+    const std::vector<Case> cases = {
+        {"nothing", 41, [](RealtimeClient&) {}, {41, 42, 43}},
+        {"pause", 51, [](RealtimeClient& c) { c.SetIncomingPaused(true); }, {51}},
+        // Connecting again drops what was queued: the handled message is not among it.
+        {"reconnect", 61,
+         [](RealtimeClient& c) {
+             c.Disconnect();
+             ASSERT_TRUE(c.ConnectToRegion("sa", c.AppVersion()));
+             EXPECT_EQ(c.PendingIncoming(), 0u);
+         },
+         {61}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        R(2).got.clear();
+        std::vector<size_t> behind;
+        R(2).onCall = [&](uint8_t code, const RealtimeArgs& args) {
+            behind.push_back(C(2).PendingIncoming());
+            if (code == k.trigger) k.act(C(2));
+            // The message's own arguments are still whole after the handler's work.
+            EXPECT_EQ(args.Int32(0), code);
+        };
+        for (uint8_t i = 0; i < 3; ++i) {
+            const uint8_t code = static_cast<uint8_t>(k.trigger + i);
+            V(0).SendCall(code, RealtimeTarget::Others, {static_cast<int32_t>(code)});
+        }
+        rig.Step(3);
+        R(2).onCall = nullptr;
+        EXPECT_EQ(R(2).Codes(), k.handled);
+        // The calls arrive together: each handler sees one message fewer behind it.
+        for (size_t i = 1; i < behind.size(); ++i) EXPECT_EQ(behind[i - 1], behind[i] + 1);
+        C(2).SetIncomingPaused(false);
+        rig.Step(2);
+    }
+}
+
 TEST_P(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     JoinAll();
     rig.ScriptLink(0, 1, LinkScript{0.1, 0.0, 0});
