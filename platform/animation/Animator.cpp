@@ -245,21 +245,29 @@ std::shared_ptr<AnimationClip> Animator::CurrentClip(int32_t layer) const {
     return controller_->Resolve(gl->states[static_cast<size_t>(s)].motion);
 }
 
-const AnimationClip* Animator::PlayingClip(int32_t layer) const {
+const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
+    const AnimatorController* graph = CurrentGraph();
     const auto* gl = GraphLayer(layer);
-    if (!gl || layer >= layerCount()) return nullptr;
-    const int32_t s = layers_[static_cast<size_t>(layer)].state;
-    if (s < 0) return nullptr;
-    const auto& motion = gl->states[static_cast<size_t>(s)].motion;
-    // No controller plays a clip for a state without one.
-    if (!motion) return nullptr;
+    const auto* il = IndexLayer(layer);
     const Layer& l = layers_[static_cast<size_t>(layer)];
-    if (l.resolvedFrom != motion.get() || l.resolvedAt != controller_->changes()) {
-        l.resolvedFrom = motion.get();
-        l.resolvedAt = controller_->changes();
-        l.resolved = controller_->Resolve(motion).get();
-    }
-    return l.resolved;
+    const auto s = static_cast<size_t>(l.state);
+    if (!gl || !il || s >= gl->states.size() || s >= il->states.size()) return nullptr;
+    const auto& st = gl->states[s];
+    Layer::Kept k;
+    k.graph = graph;
+    k.at = graphAt_;
+    k.state = l.state;
+    k.speed = st.speed;
+    k.speedParameter = il->states[s].speedParameter;
+    // No controller plays a clip for a state without one.
+    k.clip = st.motion ? controller_->Resolve(st.motion).get() : nullptr;
+    l.kept = k;
+    return &l.kept;
+}
+
+const AnimationClip* Animator::PlayingClip(int32_t layer) const {
+    const Layer::Kept* k = KeptOf(layer);
+    return k ? k->clip : nullptr;
 }
 
 float Animator::StateLength(int32_t layer) const {
@@ -268,22 +276,23 @@ float Animator::StateLength(int32_t layer) const {
     return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
 }
 
-float Animator::SpeedMultiplier(int32_t layer) const {
-    const auto* il = IndexLayer(layer);
-    const int32_t s = layers_[static_cast<size_t>(layer)].state;
-    if (!il || s < 0) return 1.0f;
-    const int32_t p = il->states[static_cast<size_t>(s)].speedParameter;
+float Animator::MultiplierOf(const Layer::Kept& k) const {
+    const int32_t p = k.speedParameter;
     if (p == AnimatorGraphIndex::kNoSpeedParameter) return 1.0f;
     if (p < 0 || p >= parameterCount()) return 0.0f;
     const Param& q = params_[static_cast<size_t>(p)];
     return q.def.type == Type::Float ? q.f : 0.0f;
 }
 
+float Animator::SpeedMultiplier(int32_t layer) const {
+    const Layer::Kept* k = KeptOf(layer);
+    return k ? MultiplierOf(*k) : 1.0f;
+}
+
 float Animator::StateSpeed(int32_t layer) const {
-    const auto* gl = GraphLayer(layer);
-    const int32_t s = layers_[static_cast<size_t>(layer)].state;
-    if (!gl || s < 0) return 0.0f;
-    return gl->states[static_cast<size_t>(s)].speed * SpeedMultiplier(layer) * speed;
+    const Layer::Kept* k = KeptOf(layer);
+    if (!k) return 0.0f;
+    return k->speed * MultiplierOf(*k) * speed;
 }
 
 AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
@@ -346,15 +355,15 @@ void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
 }
 
 bool Animator::TryTransitions(int32_t layer) {
-    const auto* gl = GraphLayer(layer);
-    const auto* il = IndexLayer(layer);
     Layer& l = layers_[static_cast<size_t>(layer)];
-    if (!gl || !il || l.state < 0) return false;
     // The conditions read only parameters (and, with an exit time, the state's time).
-    const bool timed = static_cast<size_t>(l.state) >= l.timedExits.size() || l.timedExits[static_cast<size_t>(l.state)];
-    if (!timed && l.quiet && l.quietState == l.state && l.quietAt == conditionChanges_ &&
+    if (controller_ && l.quiet && l.quietState == l.state && l.quietAt == conditionChanges_ &&
+        static_cast<size_t>(l.state) < l.timedExits.size() && !l.timedExits[static_cast<size_t>(l.state)] &&
         controller_->graphChanges() == boundGraph_)
         return false;
+    const auto* gl = GraphLayer(layer);
+    const auto* il = IndexLayer(layer);
+    if (!gl || !il || l.state < 0) return false;
     auto take = [&](const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
                     bool fromAny) {
         const int32_t dest = indexed.destination;

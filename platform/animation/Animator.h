@@ -97,10 +97,18 @@ private:
         bool fireStart = false;  // events at the entry time are still due
         std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
-        // The clip the controller resolved for a state's own clip, kept while its changes count holds.
-        mutable const AnimationClip* resolvedFrom = nullptr;
-        mutable const AnimationClip* resolved = nullptr;
-        mutable uint64_t resolvedAt = 0;
+        // What the current state reads every frame (its speed, speed parameter and the clip the
+        // controller resolves for it), read again when the state, the graph or the controller's
+        // changes count moves.
+        struct Kept {
+            const AnimatorController* graph = nullptr;
+            uint64_t at = 0;
+            int32_t state = -1;
+            float speed = 0.0f;
+            int32_t speedParameter = AnimatorGraphIndex::kNoSpeedParameter;
+            const AnimationClip* clip = nullptr;
+        };
+        mutable Kept kept;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
         std::vector<uint8_t> timedExits;
         // The last look at the transitions found none to take, in this state with the conditioned
@@ -120,10 +128,14 @@ private:
     const AnimatorControllerLayer* GraphLayer(int32_t layer) const;
     const AnimatorGraphIndex::Layer* IndexLayer(int32_t layer) const;
     int32_t FindState(int32_t layer, int32_t stateHash) const;
+    // The layer's current state as it plays now, or null without a graph layer or a state.
+    const Layer::Kept* KeptOf(int32_t layer) const;
+    const Layer::Kept* Rekeep(int32_t layer) const;
     // The clip the layer's current state plays, held by the controller or the graph.
     const AnimationClip* PlayingClip(int32_t layer) const;
     float StateLength(int32_t layer) const;
     float SpeedMultiplier(int32_t layer) const;
+    float MultiplierOf(const Layer::Kept& k) const;
     float StateSpeed(int32_t layer) const;
     AnimatorStateInfo InfoFor(int32_t layer) const;
     // The current state's time in lengths of its clip, as its state info gives it.
@@ -170,6 +182,15 @@ inline const AnimatorController* Animator::CurrentGraph() const {
     if (!c) return nullptr;
     if (c != graphOf_ || c->changes() != graphAt_) [[unlikely]] return RereadGraph();
     return graph_;
+}
+
+inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph || layer < 0 || layer >= layerCount()) return nullptr;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (l.state < 0) return nullptr;
+    if (l.kept.state != l.state || l.kept.graph != graph || l.kept.at != graphAt_) [[unlikely]] return Rekeep(layer);
+    return &l.kept;
 }
 
 inline const AnimatorGraphIndex* Animator::CurrentIndex() const {
