@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/animation/AnimatorClock.h"
@@ -14,6 +15,14 @@ namespace Animation {
 using Type = AnimatorControllerParameterType;
 
 namespace {
+constexpr float kNoExit = std::numeric_limits<float>::infinity();
+// The earlier of two exit times; an exit time that is not a number compares with no time, so a
+// state that has one always looks at its transitions.
+float EarlierExit(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return -kNoExit;
+    return std::min(a, b);
+}
+
 // Where a hash's search starts in a table of the given size (a power of two).
 size_t TableStart(int32_t id, size_t size) {
     const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
@@ -83,11 +92,20 @@ void Animator::Rebind() {
         const auto& gl = graph->layers[li];
         Layer l;
         bool anyTimed = false;
-        for (const auto& t : gl.anyStateTransitions) anyTimed = anyTimed || t.hasExitTime;
+        float anyFirst = kNoExit;
+        for (const auto& t : gl.anyStateTransitions) {
+            anyTimed = anyTimed || t.hasExitTime;
+            if (t.hasExitTime) anyFirst = EarlierExit(anyFirst, t.exitTime);
+        }
         for (const auto& st : gl.states) {
             bool timed = anyTimed;
-            for (const auto& t : st.transitions) timed = timed || t.hasExitTime;
+            float first = anyFirst;
+            for (const auto& t : st.transitions) {
+                timed = timed || t.hasExitTime;
+                if (t.hasExitTime) first = EarlierExit(first, t.exitTime);
+            }
             l.timedExits.push_back(timed ? 1 : 0);
+            l.firstExits.push_back(first);
         }
         l.weight = li == 0 ? 1.0f : gl.defaultWeight;
         l.state = index.layers[li].defaultState;
@@ -354,13 +372,20 @@ void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
     }
 }
 
+bool Animator::StillQuiet(int32_t layer) const {
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    // The conditions read only parameters (and, with an exit time, the state's time).
+    if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
+        controller_->graphChanges() != boundGraph_)
+        return false;
+    const auto s = static_cast<size_t>(l.state);
+    if (s >= l.timedExits.size()) return false;
+    // A transition that waits for an exit time fails on its time alone until the first one comes.
+    return !l.timedExits[s] || NormalizedTime(layer) < l.firstExits[s];
+}
+
 bool Animator::TryTransitions(int32_t layer) {
     Layer& l = layers_[static_cast<size_t>(layer)];
-    // The conditions read only parameters (and, with an exit time, the state's time).
-    if (controller_ && l.quiet && l.quietState == l.state && l.quietAt == conditionChanges_ &&
-        static_cast<size_t>(l.state) < l.timedExits.size() && !l.timedExits[static_cast<size_t>(l.state)] &&
-        controller_->graphChanges() == boundGraph_)
-        return false;
     const auto* gl = GraphLayer(layer);
     const auto* il = IndexLayer(layer);
     if (!gl || !il || l.state < 0) return false;
@@ -437,6 +462,11 @@ void Animator::FireEvents(int32_t layer, double from, double to, bool includeSta
     if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
     const AnimationClip* playing = PlayingClip(layer);
     if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
+    WalkEvents(layer, *playing, from, to, includeStart);
+}
+
+void Animator::WalkEvents(int32_t layer, const AnimationClip& clipPlaying, double from, double to, bool includeStart) {
+    const AnimationClip* playing = &clipPlaying;
     const double len = playing->length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
     const int64_t firstPass = playing->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
@@ -497,8 +527,10 @@ void Animator::Advance(float seconds) {
             if (epoch != epoch_) return;
             if (l.state < 0) continue;
         }
-        TryTransitions(li);
-        if (epoch != epoch_) return;
+        if (!StillQuiet(li)) {
+            TryTransitions(li);
+            if (epoch != epoch_) return;
+        }
         Layer& l = layers_[static_cast<size_t>(li)];
         const double from = l.fireStart ? l.fireFrom : l.time;
         const bool includeStart = l.fireStart;

@@ -111,6 +111,8 @@ private:
         mutable Kept kept;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
         std::vector<uint8_t> timedExits;
+        // Per state: the earliest of those exit times.
+        std::vector<float> firstExits;
         // The last look at the transitions found none to take, in this state with the conditioned
         // parameters as they were: until either changes (or time counts) the answer stays.
         bool quiet = false;
@@ -143,10 +145,13 @@ private:
     bool ConditionsHold(const AnimatorStateTransition& t, const AnimatorGraphIndex::Transition& indexed,
                         int32_t layer) const;
     void ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed);
+    // The last look at the layer's transitions still answers: none is to be taken.
+    bool StillQuiet(int32_t layer) const;
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
     void FireEvents(int32_t layer, double from, double to, bool includeStart);
+    void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
     void Warn(const std::string& text) const;
 

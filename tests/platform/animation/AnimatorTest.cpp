@@ -512,3 +512,57 @@ TEST(Animator, ExitTimeAndParameterTransitionsOfOneStateKeepTheirOrder) {
         EXPECT_STREQ(state, c.expected);
     }
 }
+
+// A transition with an exit time is taken on the first frame whose state time (read before the
+// frame's advance) has reached it, whatever changed the time's pace or the clip's length on the way.
+TEST(Animator, ExitTimesAreMetTheFrameTheStateTimeReachesThem) {
+    struct Case {
+        const char* what;
+        std::vector<float> exitTimes;  // the state's own timed transitions, in order ("Done" is the last)
+        std::optional<float> anyStateExit;
+        int changeAtFrame;  // the change is made before that frame's step (-1: none)
+        std::function<void(Animator&, AnimationClip&, AnimatorOverrideController&)> change;
+        int expectedFrame;  // -1: still waiting after ten frames
+    };
+    auto none = [](Animator&, AnimationClip&, AnimatorOverrideController&) {};
+    const std::vector<Case> cases = {
+        {"one exit time", {0.75f}, std::nullopt, -1, none, 4},
+        {"at the entry time", {0.0f}, std::nullopt, -1, none, 1},
+        {"the earlier of two", {0.9f, 0.5f}, std::nullopt, -1, none, 3},
+        {"from any state first", {0.75f}, 0.5f, -1, none, 3},
+        {"clip shortened", {0.75f}, std::nullopt, 2, [](Animator&, AnimationClip& c, AnimatorOverrideController&) { c.SetLength(0.5f); }, 3},
+        {"sped up", {0.75f}, std::nullopt, 2, [](Animator& a, AnimationClip&, AnimatorOverrideController&) { a.SetFloat("Pace", 2.0f); }, 3},
+        {"animator sped up", {0.75f}, std::nullopt, 2, [](Animator& a, AnimationClip&, AnimatorOverrideController&) { a.speed = 2.0f; }, 3},
+        {"longer override", {0.75f}, std::nullopt, 2,
+         [](Animator&, AnimationClip&, AnimatorOverrideController& o) { o.Set("Wait", std::make_shared<AnimationClip>("Slow", 2.0f, false)); }, 7},
+        {"running backwards", {0.5f}, std::nullopt, 1, [](Animator& a, AnimationClip&, AnimatorOverrideController&) { a.SetFloat("Pace", -1.0f); }, -1},
+        {"paused", {0.5f}, std::nullopt, 2, [](Animator& a, AnimationClip&, AnimatorOverrideController&) { a.SetFloat("Pace", 0.0f); }, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto clip = std::make_shared<AnimationClip>("Wait", 1.0f, false);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddParameter("Pace", Type::Float);
+        graph->parameters.back().defaultFloat = 1.0f;
+        graph->AddLayer("Base Layer", 1.0f);
+        auto& wait = graph->AddState("Wait", clip);
+        wait.speedParameter = "Pace";
+        for (size_t i = 0; i < c.exitTimes.size(); ++i)
+            wait.transitions.push_back({i + 1 == c.exitTimes.size() ? "Done" : "Other", {}, true, c.exitTimes[i]});
+        if (c.anyStateExit) graph->layers[0].anyStateTransitions.push_back({"Done", {}, true, *c.anyStateExit});
+        graph->AddState("Done", nullptr);
+        graph->AddState("Other", nullptr);
+        auto over = std::make_shared<AnimatorOverrideController>(graph);
+        auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(over);
+        int reached = -1;
+        for (int frame = 1; frame <= 10 && reached < 0; ++frame) {
+            if (frame == c.changeAtFrame) c.change(*a, *clip, *over);
+            tw.Step();
+            EXPECT_FALSE(InState(a, "Other")) << frame;
+            if (InState(a, "Done")) reached = frame;
+        }
+        EXPECT_EQ(reached, c.expectedFrame);
+    }
+}
