@@ -130,19 +130,21 @@ int32_t Animator::ParamIndex(int32_t id) const {
 Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
     if (const int32_t pi = ParamIndex(id); pi >= 0) {
         Param& p = params_[static_cast<size_t>(pi)];
-        if (p.def.type == type) return &p;
-        if (warn) Warn("parameter '" + p.def.name + "' is of another type");
-        return nullptr;
+        if (p.def.type == type) [[likely]] return &p;
     }
-    if (warn) {
-        if (!controller_) {
-            Warn("no controller is playing");
-        } else {
-            Warn(name.empty() ? "parameter hash " + std::to_string(id) + " does not exist"
-                              : "parameter '" + std::string(name) + "' does not exist");
-        }
-    }
+    if (warn) WarnNoParam(id, name);
     return nullptr;
+}
+
+void Animator::WarnNoParam(int32_t id, std::string_view name) const {
+    if (const int32_t pi = ParamIndex(id); pi >= 0) {
+        Warn("parameter '" + params_[static_cast<size_t>(pi)].def.name + "' is of another type");
+    } else if (!controller_) {
+        Warn("no controller is playing");
+    } else {
+        Warn(name.empty() ? "parameter hash " + std::to_string(id) + " does not exist"
+                          : "parameter '" + std::string(name) + "' does not exist");
+    }
 }
 
 const Animator::Param* Animator::FindParam(int32_t id) const {

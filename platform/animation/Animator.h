@@ -122,6 +122,8 @@ private:
 
     Param* FindParam(int32_t id, AnimatorControllerParameterType type, std::string_view name, bool warn);
     const Param* FindParam(int32_t id) const;
+    // Kept out of the look-up: only a mistaken name or type gets here.
+    [[gnu::cold]] void WarnNoParam(int32_t id, std::string_view name) const;
     void Rebind();
     // The controller's graph and its index, read again only when the controller changed.
     const AnimatorController* CurrentGraph() const;
