@@ -309,10 +309,8 @@ float Animator::SpeedMultiplier(int32_t layer) const {
     return k ? MultiplierOf(*k) : 1.0f;
 }
 
-float Animator::StateSpeed(int32_t layer) const {
-    const Layer::Kept* k = KeptOf(layer);
-    if (!k) return 0.0f;
-    return k->speed * MultiplierOf(*k) * speed;
+float Animator::StateSpeed(const Layer::Kept* k) const {
+    return k ? k->speed * MultiplierOf(*k) * speed : 0.0f;
 }
 
 AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
@@ -372,18 +370,6 @@ void Animator::ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed) {
             Wrote(params_[static_cast<size_t>(pi)]);
         }
     }
-}
-
-bool Animator::StillQuiet(int32_t layer) const {
-    const Layer& l = layers_[static_cast<size_t>(layer)];
-    // The conditions read only parameters (and, with an exit time, the state's time).
-    if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
-        controller_->graphChanges() != boundGraph_)
-        return false;
-    const auto s = static_cast<size_t>(l.state);
-    if (s >= l.timedExits.size()) return false;
-    // A transition that waits for an exit time fails on its time alone until the first one comes.
-    return !l.timedExits[s] || NormalizedTime(layer) < l.firstExits[s];
 }
 
 bool Animator::TryTransitions(int32_t layer) {
@@ -460,9 +446,8 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
     }
 }
 
-void Animator::FireEvents(int32_t layer, double from, double to, bool includeStart) {
+void Animator::FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart) {
     if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
-    const AnimationClip* playing = PlayingClip(layer);
     if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
     WalkEvents(layer, *playing, from, to, includeStart);
 }
@@ -537,8 +522,10 @@ void Animator::Advance(float seconds) {
         const double from = l.fireStart ? l.fireFrom : l.time;
         const bool includeStart = l.fireStart;
         l.fireStart = false;
-        l.time += double(seconds) * StateSpeed(li);
-        FireEvents(li, from, l.time, includeStart);
+        // Nothing runs between the time's advance and the events: one read of the state serves both.
+        const Layer::Kept* k = KeptOf(li);
+        l.time += double(seconds) * StateSpeed(k);
+        FireEvents(li, k ? k->clip : nullptr, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;

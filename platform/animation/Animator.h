@@ -140,7 +140,7 @@ private:
     float StateLength(int32_t layer) const;
     float SpeedMultiplier(int32_t layer) const;
     float MultiplierOf(const Layer::Kept& k) const;
-    float StateSpeed(int32_t layer) const;
+    float StateSpeed(const Layer::Kept* k) const;
     AnimatorStateInfo InfoFor(int32_t layer) const;
     // The current state's time in lengths of its clip, as its state info gives it.
     float NormalizedTime(int32_t layer) const;
@@ -152,7 +152,7 @@ private:
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
-    void FireEvents(int32_t layer, double from, double to, bool includeStart);
+    void FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart);
     void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
     void Warn(const std::string& text) const;
@@ -198,6 +198,19 @@ inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
     if (l.state < 0) return nullptr;
     if (l.kept.state != l.state || l.kept.graph != graph || l.kept.at != graphAt_) [[unlikely]] return Rekeep(layer);
     return &l.kept;
+}
+
+// Asked of every layer every frame: kept inline.
+inline bool Animator::StillQuiet(int32_t layer) const {
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    // The conditions read only parameters (and, with an exit time, the state's time).
+    if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
+        controller_->graphChanges() != boundGraph_)
+        return false;
+    const auto s = static_cast<size_t>(l.state);
+    if (s >= l.timedExits.size()) return false;
+    // A transition that waits for an exit time fails on its time alone until the first one comes.
+    return !l.timedExits[s] || NormalizedTime(layer) < l.firstExits[s];
 }
 
 inline const AnimatorGraphIndex* Animator::CurrentIndex() const {
