@@ -313,6 +313,13 @@ std::pair<float, float> BuffsManager::GetMultipliersAt(int32_t slot, BuffType a,
     return {first, MultiplierIn(s, slot, b)};
 }
 
+std::array<float, 4> BuffsManager::GetMultipliersAt(int32_t slot, const std::array<BuffType, 4>& types) const {
+    auto& s = world->Statics<BuffsManager>();
+    // Braces evaluate in order: the same order as two pairs asked one after the other.
+    return {MultiplierIn(s, slot, types[0]), MultiplierIn(s, slot, types[1]), MultiplierIn(s, slot, types[2]),
+            MultiplierIn(s, slot, types[3])};
+}
+
 float BuffsManager::MultiplierIn(Statics& s, int32_t slot, BuffType type) const {
     const auto t = static_cast<int32_t>(type);
     if (!TypeInRange(t) || slot < 0 || static_cast<size_t>(slot) >= s.multiplierCache.size()) return 1;

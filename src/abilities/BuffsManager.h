@@ -99,6 +99,7 @@ public:
     float GetMultiplierAt(int32_t slot, BuffType type) const;
     // Two types of one slot, each as GetMultiplierAt gives it, with one look-up of the manager's state.
     std::pair<float, float> GetMultipliersAt(int32_t slot, BuffType a, BuffType b) const;
+    std::array<float, 4> GetMultipliersAt(int32_t slot, const std::array<BuffType, 4>& types) const;
     float ComputeMultiplier(const std::string& receiverId, BuffType type) const;
     // a combined with b; stacking multiplies, otherwise the strongest of one direction counts.
     static float CombineMultipliers(float a, float b, bool stacking);

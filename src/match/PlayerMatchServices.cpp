@@ -44,6 +44,9 @@ float PlayerMatchServices::BuffMultiplierAt(int32_t slot, BuffType type) { retur
 std::pair<float, float> PlayerMatchServices::BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) {
     return Buffs().GetMultipliersAt(slot, a, b);
 }
+std::array<float, 4> PlayerMatchServices::FourMultipliersAt(int32_t slot, const std::array<BuffType, 4>& types) {
+    return Buffs().GetMultipliersAt(slot, types);
+}
 void PlayerMatchServices::RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) {
     Buffs().RegisterReceiver(&receiver);
 }

@@ -25,6 +25,7 @@ class PlayerMatchServices : public IPlayerRules,
     int32_t BuffSlot(const std::string& receiverId) override;
     float BuffMultiplierAt(int32_t slot, BuffType type) override;
     std::pair<float, float> BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) override;
+    std::array<float, 4> FourMultipliersAt(int32_t slot, const std::array<BuffType, 4>& types) override;
     void RegisterBuffReceiver(Abilities::IBuffReceiver& receiver) override;
     void RemoveBuffReceiver(const std::string& receiverId) override;
     void DropBuffsAtDeath(const std::string& receiverId) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,38 @@ TEST_F(BuffsManagerTest, TwoTypesOfASlotReadTogetherAsEachAlone) {
     EXPECT_EQ(both(), std::make_pair(1.0f, 2.0f));
     EXPECT_EQ(both(), alone());
     EXPECT_EQ(M().GetMultipliersAt(1000, BuffType::WalkSpeed, BuffType::Damage), std::make_pair(1.0f, 1.0f));
+}
+
+// Four types read together give what each gives alone, whatever the slot, the order of the types
+// or the buffs held.
+TEST_F(BuffsManagerTest, FourTypesOfASlotReadTogetherAsEachAlone) {
+    const int32_t slot = M().ReceiverSlot("u");
+    const std::vector<std::array<BuffType, 4>> typeLists = {
+        {BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy, BuffType::FireRate, BuffType::FireRateFromEnemy},
+        {BuffType::Damage, BuffType::WalkSpeed, BuffType::Damage, BuffType::WalkSpeed},
+        {BuffType::FireRate, static_cast<BuffType>(999), BuffType::WalkSpeed, static_cast<BuffType>(-1)},
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const int32_t at : {slot, -1, 1000}) {
+            for (const auto& types : typeLists) {
+                const auto four = M().GetMultipliersAt(at, types);
+                for (size_t i = 0; i < 4; ++i) EXPECT_EQ(four[i], M().GetMultiplierAt(at, types[i])) << at << " " << i;
+            }
+        }
+    };
+    check("no buff");
+    const int32_t a = M().ApplyBuff(unit, Make(1.5f, "A"));
+    check("walk speed");
+    Buff rate = Make(2, "R");
+    rate.buffType = BuffType::FireRate;
+    M().ApplyBuff(unit, rate);
+    check("walk speed and fire rate");
+    EXPECT_EQ(M().GetMultipliersAt(slot, typeLists[0]), (std::array<float, 4>{1.5f, 1.0f, 2.0f, 1.0f}));
+    M().RemoveBuff(a);
+    check("fire rate");
+    M().ClearReceiverBuffs("u", false);
+    check("cleared");
 }
 
 TEST_F(BuffsManagerTest, ReceivedCallsOfEightOrNineArgumentsAndBadTypes) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,12 @@ class IPlayerBuffs : public Engine::Service {
     // Two of the slot's multipliers in one call (a stat that two types scale asks for both).
     virtual std::pair<float, float> BuffMultipliersAt(int32_t slot, BuffType a, BuffType b) {
         return {BuffMultiplierAt(slot, a), BuffMultiplierAt(slot, b)};
+    }
+    // Two such pairs in one call (two stats read together each frame).
+    virtual std::array<float, 4> FourMultipliersAt(int32_t slot, const std::array<BuffType, 4>& types) {
+        const auto [a, b] = BuffMultipliersAt(slot, types[0], types[1]);
+        const auto [c, d] = BuffMultipliersAt(slot, types[2], types[3]);
+        return {a, b, c, d};
     }
     virtual void RegisterBuffReceiver(Abilities::IBuffReceiver& /*receiver*/) {}
     virtual void RemoveBuffReceiver(const std::string& /*receiverId*/) {}

@@ -252,6 +252,11 @@ float PlayerBaseEntity::FireRate() const {
 }
 std::pair<float, float> PlayerBaseEntity::MoveSpeedAndFireRate() const {
     IPlayerBuffs& buffs = WithSlot(Service<IPlayerBuffs>(), playerId_, buffSlot_, buffSlotOwner_);
+    if (buffSlot_ >= 0) {
+        const auto m = buffs.FourMultipliersAt(
+            buffSlot_, {BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy, BuffType::FireRate, BuffType::FireRateFromEnemy});
+        return {stats_.moveSpeed * m[0] * m[1], stats_.fireRate * m[2] * m[3]};
+    }
     const auto [walk, walkFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::WalkSpeed, BuffType::WalkSpeedFromEnemy);
     const auto [rate, rateFromEnemy] = TwoMultipliers(buffs, buffSlot_, playerId_, BuffType::FireRate, BuffType::FireRateFromEnemy);
     return {stats_.moveSpeed * walk * walkFromEnemy, stats_.fireRate * rate * rateFromEnemy};
