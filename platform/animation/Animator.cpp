@@ -23,11 +23,6 @@ float EarlierExit(float a, float b) {
     return std::min(a, b);
 }
 
-// Where a hash's search starts in a table of the given size (a power of two).
-size_t TableStart(int32_t id, size_t size) {
-    const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
-    return static_cast<size_t>(h >> 16) & (size - 1);
-}
 }  // namespace
 
 Animator::Animator() = default;
@@ -118,24 +113,6 @@ void Animator::Rebind() {
     }
 }
 
-int32_t Animator::ParamIndex(int32_t id) const {
-    if (paramTable_.empty()) return -1;
-    const size_t mask = paramTable_.size() - 1;
-    for (size_t at = TableStart(id, paramTable_.size());; at = (at + 1) & mask) {
-        const int32_t pi = paramTable_[at];
-        if (pi < 0 || paramHashes_[static_cast<size_t>(pi)] == id) return pi;
-    }
-}
-
-Animator::Param* Animator::FindParam(int32_t id, Type type, std::string_view name, bool warn) {
-    if (const int32_t pi = ParamIndex(id); pi >= 0) {
-        Param& p = params_[static_cast<size_t>(pi)];
-        if (p.def.type == type) [[likely]] return &p;
-    }
-    if (warn) WarnNoParam(id, name);
-    return nullptr;
-}
-
 void Animator::WarnNoParam(int32_t id, std::string_view name) const {
     if (const int32_t pi = ParamIndex(id); pi >= 0) {
         Warn("parameter '" + params_[static_cast<size_t>(pi)].def.name + "' is of another type");
@@ -152,27 +129,6 @@ const Animator::Param* Animator::FindParam(int32_t id) const {
     return pi >= 0 ? &params_[static_cast<size_t>(pi)] : nullptr;
 }
 
-void Animator::Wrote(const Param& p) {
-    if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
-}
-void Animator::SetFloat(int32_t id, float v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Float, name, true); p && std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(v)) {
-        p->f = v;
-        Wrote(*p);
-    }
-}
-void Animator::SetInteger(int32_t id, int32_t v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Int, name, true); p && p->i != v) {
-        p->i = v;
-        Wrote(*p);
-    }
-}
-void Animator::SetBool(int32_t id, bool v, std::string_view name) {
-    if (Param* p = FindParam(id, Type::Bool, name, true); p && p->b != v) {
-        p->b = v;
-        Wrote(*p);
-    }
-}
 void Animator::SetTrigger(int32_t id, std::string_view name) {
     if (Param* p = FindParam(id, Type::Trigger, name, true); p && !p->b) {
         p->b = true;

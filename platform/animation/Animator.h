@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -163,6 +164,11 @@ private:
     // Open addressing over the hashes: the position of the first parameter of each hash, or -1.
     std::vector<int32_t> paramTable_;
     int32_t ParamIndex(int32_t id) const;
+    // Where a hash's search starts in a table of the given size (a power of two).
+    static size_t TableStart(int32_t id, size_t size) {
+        const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
+        return static_cast<size_t>(h >> 16) & (size - 1);
+    }
     std::vector<uint8_t> conditioned_;  // per parameter: a transition's condition reads it
     uint64_t conditionChanges_ = 0;     // moves when a conditioned parameter's value changes
     uint64_t boundGraph_ = 0;           // the controller's graph changes when the parameters were bound
@@ -182,6 +188,52 @@ private:
     std::vector<std::vector<Layer>> retiredLayers_;
     std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
 };
+
+// Parameters are written several times a frame per character: the look-up and the writes are inline.
+inline int32_t Animator::ParamIndex(int32_t id) const {
+    if (paramTable_.empty()) return -1;
+    const size_t mask = paramTable_.size() - 1;
+    for (size_t at = TableStart(id, paramTable_.size());; at = (at + 1) & mask) {
+        const int32_t pi = paramTable_[at];
+        if (pi < 0 || paramHashes_[static_cast<size_t>(pi)] == id) return pi;
+    }
+}
+
+inline Animator::Param* Animator::FindParam(int32_t id, AnimatorControllerParameterType type, std::string_view name,
+                                            bool warn) {
+    if (const int32_t pi = ParamIndex(id); pi >= 0) {
+        Param& p = params_[static_cast<size_t>(pi)];
+        if (p.def.type == type) [[likely]] return &p;
+    }
+    if (warn) WarnNoParam(id, name);
+    return nullptr;
+}
+
+inline void Animator::Wrote(const Param& p) {
+    if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
+}
+
+inline void Animator::SetFloat(int32_t id, float v, std::string_view name) {
+    if (Param* p = FindParam(id, AnimatorControllerParameterType::Float, name, true);
+        p && std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(v)) {
+        p->f = v;
+        Wrote(*p);
+    }
+}
+
+inline void Animator::SetInteger(int32_t id, int32_t v, std::string_view name) {
+    if (Param* p = FindParam(id, AnimatorControllerParameterType::Int, name, true); p && p->i != v) {
+        p->i = v;
+        Wrote(*p);
+    }
+}
+
+inline void Animator::SetBool(int32_t id, bool v, std::string_view name) {
+    if (Param* p = FindParam(id, AnimatorControllerParameterType::Bool, name, true); p && p->b != v) {
+        p->b = v;
+        Wrote(*p);
+    }
+}
 
 // Read every frame, several times a layer: kept inline.
 inline const AnimatorController* Animator::CurrentGraph() const {
