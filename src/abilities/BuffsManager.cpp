@@ -303,6 +303,23 @@ int32_t BuffsManager::ReceiverSlot(const std::string& receiverId) const {
     return i->second;
 }
 
+// Read several times a frame per character: the cached answer inline, the count out of line.
+inline float BuffsManager::MultiplierIn(Statics& s, int32_t slot, BuffType type) const {
+    const auto t = static_cast<int32_t>(type);
+    if (!TypeInRange(t) || slot < 0 || static_cast<size_t>(slot) >= s.multiplierCache.size()) return 1;
+    const CachedMultiplier& e = s.multiplierCache[static_cast<size_t>(slot)][static_cast<size_t>(t)];
+    if (e.dirty) [[unlikely]] return CountMultiplier(s, slot, type);
+    return e.value;
+}
+
+float BuffsManager::CountMultiplier(Statics& s, int32_t slot, BuffType type) const {
+    const float value = ComputeMultiplier(s.idBySlot[static_cast<size_t>(slot)], type);
+    CachedMultiplier& e = s.multiplierCache[static_cast<size_t>(slot)][static_cast<size_t>(type)];
+    e.value = value;
+    e.dirty = false;
+    return e.value;
+}
+
 float BuffsManager::GetMultiplierAt(int32_t slot, BuffType type) const {
     return MultiplierIn(world->Statics<BuffsManager>(), slot, type);
 }
@@ -320,16 +337,6 @@ std::array<float, 4> BuffsManager::GetMultipliersAt(int32_t slot, const std::arr
             MultiplierIn(s, slot, types[3])};
 }
 
-float BuffsManager::MultiplierIn(Statics& s, int32_t slot, BuffType type) const {
-    const auto t = static_cast<int32_t>(type);
-    if (!TypeInRange(t) || slot < 0 || static_cast<size_t>(slot) >= s.multiplierCache.size()) return 1;
-    CachedMultiplier& e = s.multiplierCache[static_cast<size_t>(slot)][static_cast<size_t>(t)];
-    if (e.dirty) {
-        e.value = ComputeMultiplier(s.idBySlot[static_cast<size_t>(slot)], type);
-        e.dirty = false;
-    }
-    return e.value;
-}
 
 size_t BuffsManager::Count(const std::string& receiverId) const {
     const auto& s = world->Statics<BuffsManager>();

@@ -131,6 +131,7 @@ private:
     void MarkChanged(const std::string& receiverId, int32_t type, bool added);
     std::array<CachedMultiplier, kTypeCount>* CacheOf(const std::string& receiverId) const;
     float MultiplierIn(Statics& s, int32_t slot, BuffType type) const;
+    float CountMultiplier(Statics& s, int32_t slot, BuffType type) const;
     void HookExpiry();
     int32_t LocalActor() const;
     Engine::World* world;
