@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PrimitiveOverlap.h"
 #include "platform/physics/PrimitiveRay.h"
+#include "platform/physics/TreeRay.h"
 
 namespace Engine {
 
@@ -391,6 +392,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint32_t, std::vector<ColliderBody*>> bySlot;
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
+    std::vector<const btDbvtNode*> rayStack;
     std::vector<uint64_t> moved;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
@@ -657,7 +659,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    impl_->broadphase->rayTest(from, to, walk);
+    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_collisionObject)->collider;
@@ -677,7 +679,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    impl_->broadphase->rayTest(from, to, walk);
+    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     return ToHits(cb.hits, length);
 }
 
