@@ -277,7 +277,14 @@ uint8_t HeardPhases(ITriggerReceiver* r) {
 
 const std::vector<TriggerReceiverEntry>& ReceiversOf(ColliderBody& body, const Engine::GameObject* go,
                                                      const HierarchyChanges* changes) {
-    if (changes && body.receiversKnown && !changes->ChangedSince(*go, body.receiversMark)) return body.receivers;
+    if (changes && body.receiversKnown) {
+        // Unchanged since the mark: still good now, so the mark moves up (a later change to the
+        // object is stamped after it), and the next look needs no more than a glance at the clock.
+        if (!changes->ChangedSince(*go, body.receiversMark)) {
+            body.receiversMark = changes->Now();
+            return body.receivers;
+        }
+    }
     // Without the world's record of changes, the ids are compared every time.
     body.receiversKnown = changes != nullptr;
     body.receiversMark = changes ? changes->Now() : 0;
@@ -303,7 +310,9 @@ const std::vector<TriggerReceiverEntry>& ReceiversOf(ColliderBody& body, const E
 // hears that phase.
 bool Unheard(ColliderBody* body, Collider* c, TriggerPhase phase, const HierarchyChanges* changes) {
     if (!body) return false;
-    ReceiversOf(*body, c->gameObject(), changes);
+    // Nothing has changed in the world since the receivers were last found good.
+    if (!changes || !body->receiversKnown || body->receiversMark != changes->Now())
+        ReceiversOf(*body, c->gameObject(), changes);
     return (body->heard & Bit(phase)) == 0;
 }
 
