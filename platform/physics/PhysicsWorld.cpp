@@ -132,10 +132,6 @@ struct AllRay : btCollisionWorld::RayResultCallback {
 struct RayWalk : btBroadphaseRayCallback {
     RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
         : from(from), to(to), result(result) {
-        fromPose.setIdentity();
-        fromPose.setOrigin(from);
-        toPose.setIdentity();
-        toPose.setOrigin(to);
         const btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -150,10 +146,17 @@ struct RayWalk : btBroadphaseRayCallback {
         btScalar fraction = 1;
         btVector3 normal;
         switch (PrimitiveRay::Cast(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction, normal)) {
-            case PrimitiveRay::Answer::Library:
+            case PrimitiveRay::Answer::Library: {
+                // Set up here: most rays never need them.
+                btTransform fromPose, toPose;
+                fromPose.setIdentity();
+                fromPose.setOrigin(from);
+                toPose.setIdentity();
+                toPose.setOrigin(to);
                 btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), result);
                 break;
+            }
             case PrimitiveRay::Answer::Hit:
                 if (fraction < result.m_closestHitFraction) {
                     btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
@@ -165,7 +168,6 @@ struct RayWalk : btBroadphaseRayCallback {
         return true;
     }
     btVector3 from, to;
-    btTransform fromPose, toPose;
     btCollisionWorld::RayResultCallback& result;
 };
 
@@ -640,6 +642,7 @@ bool HitTriggers(QueryTriggerInteraction q, bool global) {
 }
 
 std::vector<RaycastHit> ToHits(std::vector<Nearest>& list, float length) {
+    if (list.empty()) return {};
     std::sort(list.begin(), list.end(), [](const Nearest& a, const Nearest& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->seq < b.body->seq;
     });
