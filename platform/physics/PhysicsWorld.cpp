@@ -43,6 +43,8 @@ struct ColliderBody {
     // Placed, reshaped or added since the last trigger pass; its trigger flag at that pass.
     bool moved = true;
     bool wasTrigger = false;
+    // Among the bodies the current trigger pass tests again.
+    bool retested = false;
     // The trigger receivers among its object's components, good while the components are the same
     // ones (by instance id) in the same order; compared again only after the object's subtree
     // changed shape since the mark they were last found good at.
@@ -247,6 +249,9 @@ bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->se
 
 struct TriggerPair {
     Engine::Ref<Collider> a, b;
+    // Their bodies, which outlive the pair: a body that goes away takes its pairs with it.
+    const ColliderBody* bodyA = nullptr;
+    const ColliderBody* bodyB = nullptr;
 };
 
 enum class TriggerPhase { Enter, Stay, Exit };
@@ -404,7 +409,6 @@ struct PhysicsWorld::Impl {
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
     std::vector<const btDbvtNode*> rayStack;
-    std::vector<uint64_t> moved;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
     ~Impl() {
@@ -555,13 +559,7 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    std::vector<uint64_t>& moved = impl_->moved;
-    moved.clear();
-    for (auto& b : impl_->bodies) {
-        if (!still(b.get())) moved.push_back(b->seq);
-    }
-    std::sort(moved.begin(), moved.end());
-    const auto isMoved = [&moved](uint64_t seq) { return std::binary_search(moved.begin(), moved.end(), seq); };
+    for (auto& b : impl_->bodies) b->retested = !still(b.get());
     // The pairs found, in key order, each once (as first found).
     auto& found = impl_->found;
     found.clear();
@@ -569,14 +567,15 @@ void PhysicsWorld::Simulate() {
     Filter triggers;
     triggers.onlyTriggers = true;
     for (auto& b : impl_->bodies) {
-        if (still(b.get())) continue;
+        if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
         FindTouching(*impl_->world, *b->object, touching);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider,
+                                                first ? b.get() : other, first ? other : b.get()});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -594,7 +593,7 @@ void PhysicsWorld::Simulate() {
     auto f = found.begin();
     while (o != pairs.end() || f != found.end()) {
         if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
-            if (!isMoved(o->first.first) && !isMoved(o->first.second)) {
+            if (!o->second.bodyA->retested && !o->second.bodyB->retested) {
                 stay.push_back(o->second);
                 ++o;
             } else {
