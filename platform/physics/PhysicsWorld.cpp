@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PrimitiveOverlap.h"
 #include "platform/physics/PrimitiveRay.h"
+#include "platform/physics/TreeRay.h"
 
 namespace Engine {
 
@@ -42,6 +43,8 @@ struct ColliderBody {
     // Placed, reshaped or added since the last trigger pass; its trigger flag at that pass.
     bool moved = true;
     bool wasTrigger = false;
+    // Among the bodies the current trigger pass tests again.
+    bool retested = false;
     // The trigger receivers among its object's components, good while the components are the same
     // ones (by instance id) in the same order; compared again only after the object's subtree
     // changed shape since the mark they were last found good at.
@@ -131,10 +134,6 @@ struct AllRay : btCollisionWorld::RayResultCallback {
 struct RayWalk : btBroadphaseRayCallback {
     RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
         : from(from), to(to), result(result) {
-        fromPose.setIdentity();
-        fromPose.setOrigin(from);
-        toPose.setIdentity();
-        toPose.setOrigin(to);
         const btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -149,10 +148,17 @@ struct RayWalk : btBroadphaseRayCallback {
         btScalar fraction = 1;
         btVector3 normal;
         switch (PrimitiveRay::Cast(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction, normal)) {
-            case PrimitiveRay::Answer::Library:
+            case PrimitiveRay::Answer::Library: {
+                // Set up here: most rays never need them.
+                btTransform fromPose, toPose;
+                fromPose.setIdentity();
+                fromPose.setOrigin(from);
+                toPose.setIdentity();
+                toPose.setOrigin(to);
                 btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), result);
                 break;
+            }
             case PrimitiveRay::Answer::Hit:
                 if (fraction < result.m_closestHitFraction) {
                     btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
@@ -164,7 +170,6 @@ struct RayWalk : btBroadphaseRayCallback {
         return true;
     }
     btVector3 from, to;
-    btTransform fromPose, toPose;
     btCollisionWorld::RayResultCallback& result;
 };
 
@@ -244,6 +249,9 @@ bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->se
 
 struct TriggerPair {
     Engine::Ref<Collider> a, b;
+    // Their bodies, which outlive the pair: a body that goes away takes its pairs with it.
+    const ColliderBody* bodyA = nullptr;
+    const ColliderBody* bodyB = nullptr;
 };
 
 enum class TriggerPhase { Enter, Stay, Exit };
@@ -276,7 +284,14 @@ uint8_t HeardPhases(ITriggerReceiver* r) {
 
 const std::vector<TriggerReceiverEntry>& ReceiversOf(ColliderBody& body, const Engine::GameObject* go,
                                                      const HierarchyChanges* changes) {
-    if (changes && body.receiversKnown && !changes->ChangedSince(*go, body.receiversMark)) return body.receivers;
+    if (changes && body.receiversKnown) {
+        // Unchanged since the mark: still good now, so the mark moves up (a later change to the
+        // object is stamped after it), and the next look needs no more than a glance at the clock.
+        if (!changes->ChangedSince(*go, body.receiversMark)) {
+            body.receiversMark = changes->Now();
+            return body.receivers;
+        }
+    }
     // Without the world's record of changes, the ids are compared every time.
     body.receiversKnown = changes != nullptr;
     body.receiversMark = changes ? changes->Now() : 0;
@@ -302,7 +317,9 @@ const std::vector<TriggerReceiverEntry>& ReceiversOf(ColliderBody& body, const E
 // hears that phase.
 bool Unheard(ColliderBody* body, Collider* c, TriggerPhase phase, const HierarchyChanges* changes) {
     if (!body) return false;
-    ReceiversOf(*body, c->gameObject(), changes);
+    // Nothing has changed in the world since the receivers were last found good.
+    if (!changes || !body->receiversKnown || body->receiversMark != changes->Now())
+        ReceiversOf(*body, c->gameObject(), changes);
     return (body->heard & Bit(phase)) == 0;
 }
 
@@ -391,7 +408,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint32_t, std::vector<ColliderBody*>> bySlot;
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
-    std::vector<uint64_t> moved;
+    std::vector<const btDbvtNode*> rayStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
     ~Impl() {
@@ -542,13 +559,7 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    std::vector<uint64_t>& moved = impl_->moved;
-    moved.clear();
-    for (auto& b : impl_->bodies) {
-        if (!still(b.get())) moved.push_back(b->seq);
-    }
-    std::sort(moved.begin(), moved.end());
-    const auto isMoved = [&moved](uint64_t seq) { return std::binary_search(moved.begin(), moved.end(), seq); };
+    for (auto& b : impl_->bodies) b->retested = !still(b.get());
     // The pairs found, in key order, each once (as first found).
     auto& found = impl_->found;
     found.clear();
@@ -556,14 +567,15 @@ void PhysicsWorld::Simulate() {
     Filter triggers;
     triggers.onlyTriggers = true;
     for (auto& b : impl_->bodies) {
-        if (still(b.get())) continue;
+        if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
         FindTouching(*impl_->world, *b->object, touching);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider});
+            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider,
+                                                first ? b.get() : other, first ? other : b.get()});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -581,7 +593,7 @@ void PhysicsWorld::Simulate() {
     auto f = found.begin();
     while (o != pairs.end() || f != found.end()) {
         if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
-            if (!isMoved(o->first.first) && !isMoved(o->first.second)) {
+            if (!o->second.bodyA->retested && !o->second.bodyB->retested) {
                 stay.push_back(o->second);
                 ++o;
             } else {
@@ -629,6 +641,7 @@ bool HitTriggers(QueryTriggerInteraction q, bool global) {
 }
 
 std::vector<RaycastHit> ToHits(std::vector<Nearest>& list, float length) {
+    if (list.empty()) return {};
     std::sort(list.begin(), list.end(), [](const Nearest& a, const Nearest& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->seq < b.body->seq;
     });
@@ -657,7 +670,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    impl_->broadphase->rayTest(from, to, walk);
+    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_collisionObject)->collider;
@@ -677,7 +690,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    impl_->broadphase->rayTest(from, to, walk);
+    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     return ToHits(cb.hits, length);
 }
 

@@ -526,6 +526,50 @@ TEST(PhysicsTriggers, EachPhaseReachesTheReceiversThatHearIt) {
     EXPECT_EQ(zoneStay->count, 2);
 }
 
+namespace {
+// On its first stay, gives another object a stay receiver and takes one away from a third.
+struct Rearranger : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider*) override {
+        if (done) return;
+        done = true;
+        added = gain->AddComponent<StayOnly>();
+        world()->DestroyImmediate(lose);
+    }
+    Engine::GameObject* gain = nullptr;
+    StayOnly* lose = nullptr;
+    StayOnly* added = nullptr;
+    bool done = false;
+};
+}  // namespace
+
+// Receivers changed by a delivery are heard, or no longer heard, by the pairs delivered after it
+// in the same step, though nothing else changed on their objects' bodies.
+TEST(PhysicsTriggers, ReceiversChangedByADeliveryCountForTheRestOfTheStep) {
+    Testing::TestWorld tw(0.02);
+    // Around the rock, each touching it and none another.
+    auto* first = Box("First", {-1.175f, 0, 0}, {1.45f, 1, 0.6f});
+    auto* second = Box("Second", {1.175f, 0, 0}, {1.45f, 1, 0.6f});
+    auto* third = Box("Third", {0, 0, 1.175f}, {0.6f, 1, 1.45f});
+    for (auto* zone : {first, second, third}) zone->SetIsTrigger(true);
+    auto* kept = third->gameObject()->AddComponent<StayOnly>();
+    auto* removed = third->gameObject()->AddComponent<StayOnly>();
+    Sphere("Rock", {0, 0, 0}, 0.5f);
+    tw.Step(2);  // the pairs stay: the third zone's receivers hear them
+    EXPECT_EQ(kept->count, 1);
+    EXPECT_EQ(removed->count, 1);
+    // The first zone's pair comes first in the step; the others' after it.
+    auto* rearranger = first->gameObject()->AddComponent<Rearranger>();
+    rearranger->gain = second->gameObject();
+    rearranger->lose = removed;
+    tw.Step();
+    ASSERT_NE(rearranger->added, nullptr);
+    EXPECT_EQ(rearranger->added->count, 1);
+    EXPECT_EQ(kept->count, 2);
+    tw.Step();
+    EXPECT_EQ(rearranger->added->count, 2);
+    EXPECT_EQ(kept->count, 3);
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include <LinearMath/btVector3.h>
+
+class btDbvtBroadphase;
+struct btBroadphaseRayCallback;
+struct btDbvtNode;
+
+namespace Engine {
+
+// The library's ray walk over its bounding volume tree, handing the callback the same leaves in the
+// same order. A subtree whose box lies clearly off the ray's own box is passed by with six
+// comparisons, and the library's slab test runs on leaves only: a leaf's box lies within its
+// parents', so a leaf that passes it would have had every parent pass too.
+class TreeRay {
+public:
+    static void Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+                     btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack);
+};
+
+}  // namespace Engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/TreeRay.h"
+
+using Engine::TreeRay;
+
+namespace {
+
+// Records the leaves a walk hands over, set up as the physics world's own ray walk is.
+struct Visits : btBroadphaseRayCallback {
+    Visits(const btVector3& from, const btVector3& to) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        seen.push_back(proxy);
+        return true;
+    }
+    std::vector<const btBroadphaseProxy*> seen;
+};
+
+// A scene of boxes and spheres in a tree that has seen moves (so its leaves are widened and its
+// shape is not the one inserting gives), with a few bodies touching at shared faces.
+struct Scene {
+    Scene() {
+        broadphase.m_deferedcollide = true;
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> pos(-20.0f, 20.0f), size(0.1f, 3.0f);
+        for (int i = 0; i < 60; ++i) {
+            if (i % 3 == 0) {
+                shapes.push_back(std::make_unique<btSphereShape>(size(rng)));
+            } else {
+                shapes.push_back(std::make_unique<btBoxShape>(btVector3(size(rng), size(rng), size(rng))));
+            }
+            Add(btVector3(pos(rng), pos(rng) * 0.2f, pos(rng)));
+        }
+        // Unit boxes side by side along x, and one on the origin.
+        for (int i = 0; i < 4; ++i) {
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 1, 1)));
+            Add(btVector3(30.0f + 2.0f * i, 0, 0));
+        }
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 1, 1)));
+        Add(btVector3(0, 0, 0));
+        // Moves, small ones (kept in the widened leaf) and long ones.
+        for (int step = 0; step < 5; ++step) {
+            for (size_t i = 0; i < 60; ++i) {
+                btTransform t = objects[i]->getWorldTransform();
+                t.setOrigin(t.getOrigin() + btVector3(0.03f * step, 0.0f, i % 7 == 0 ? 4.0f : -0.02f));
+                objects[i]->setWorldTransform(t);
+                world.updateSingleAabb(objects[i].get());
+            }
+        }
+    }
+    void Add(const btVector3& at) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shapes.back().get());
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        world.addCollisionObject(o.get());
+        objects.push_back(std::move(o));
+    }
+    ~Scene() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+};
+
+// The number of leaves both walks handed over.
+size_t ExpectSameVisits(Scene& scene, const btVector3& from, const btVector3& to, const char* what) {
+    Visits library(from, to), ours(from, to);
+    scene.broadphase.rayTest(from, to, library);
+    std::vector<const btDbvtNode*> stack;
+    TreeRay::Walk(scene.broadphase, from, to, ours, stack);
+    EXPECT_EQ(ours.seen, library.seen) << what;
+    return library.seen.size();
+}
+
+// Leaves where the ray's box and a leaf's box meet only at a face or a corner are the cases where
+// passing subtrees by their boxes could differ from the slab test.
+TEST(TreeRay, HandsOverTheLibrarysLeavesInItsOrder) {
+    Scene scene;
+    btVector3 lo, hi;
+    scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
+    struct Case {
+        const char* what;
+        btVector3 from, to;
+    };
+    const Case cases[] = {
+        {"across the scene on x", {-40, 0, 0}, {60, 0, 0}},
+        {"across the scene backwards", {60, 0.5f, 0.5f}, {-40, 0.5f, 0.5f}},
+        {"straight down", {0.2f, 30, 0.3f}, {0.2f, -30, 0.3f}},
+        {"diagonal", {-25, -5, -25}, {25, 5, 25}},
+        {"short, in open space", {100, 100, 100}, {100.3f, 100, 100}},
+        {"short, from inside a box", {0, 0, 0}, {0.1f, 0, 0}},
+        {"ending on the face of a box", {-5, 0, 0}, {lo.x(), 0, 0}},
+        {"starting on the face of a box", {hi.x(), 0.5f, 0}, {hi.x() + 3, 0.5f, 0}},
+        {"along a face of a box", {-5, hi.y(), 0}, {5, hi.y(), 0}},
+        {"along an edge of a box", {-5, hi.y(), hi.z()}, {5, hi.y(), hi.z()}},
+        {"through a corner of a box", {hi.x() - 1, hi.y() + 1, hi.z()}, {hi.x() + 1, hi.y() - 1, hi.z()}},
+        {"just short of a face", {-5, 0, 0}, {lo.x() - 1e-4f, 0, 0}},
+        {"just past a face", {hi.x() + 1e-4f, 0, 0}, {hi.x() + 5, 0, 0}},
+        {"along boxes touching at faces", {29, 0.99f, 0.99f}, {38, 0.99f, 0.99f}},
+        {"along their shared faces", {31, -3, 0}, {31, 3, 0}},
+        {"far away", {1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
+    };
+    for (const Case& c : cases) ExpectSameVisits(scene, c.from, c.to, c.what);
+    // A ray into the box is handed over; one ending on its face is not, by either walk.
+    EXPECT_GT(ExpectSameVisits(scene, btVector3(-5, 0, 0), btVector3(lo.x() + 0.5f, 0, 0), "into a box"), 0u);
+}
+
+TEST(TreeRay, AgreesOnManyRaysOfEveryLength) {
+    Scene scene;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 40.0f), unit(-1.0f, 1.0f);
+    size_t visits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
+        // Every third ray flat, as bullets fly; every fifth along an axis.
+        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
+        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
+        visits += ExpectSameVisits(scene, from, from + dir.normalized() * len(rng), "random ray");
+    }
+    // Enough of them meet bodies for the comparison to mean something.
+    EXPECT_GT(visits, 500u);
+}
+
+TEST(TreeRay, EmptyTreeHandsOverNothing) {
+    btDbvtBroadphase broadphase;
+    Visits v(btVector3(0, 0, 0), btVector3(1, 0, 0));
+    std::vector<const btDbvtNode*> stack;
+    TreeRay::Walk(broadphase, btVector3(0, 0, 0), btVector3(1, 0, 0), v, stack);
+    EXPECT_TRUE(v.seen.empty());
+}
+
+}  // namespace
