@@ -497,6 +497,10 @@ std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExte
     Refresh();
     if (!impl_->query) return std::nullopt;
     KeepAnswersOfThisMesh();
+    return NearestOnThisMesh(p, halfExtents, areaMask);
+}
+
+std::optional<NavPoint> NavigationWorld::NearestOnThisMesh(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask) {
     NearestQuery key{};
     const float values[6] = {p.x, p.y, p.z, halfExtents.x, halfExtents.y, halfExtents.z};
     std::memcpy(key.bits.data(), values, sizeof values);
@@ -527,9 +531,12 @@ bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_
 
 bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
     path.ClearCorners();
+    Refresh();
+    if (!impl_->query) return false;
+    KeepAnswersOfThisMesh();
     const glm::vec3 extents = PathEndExtents();
-    auto start = Nearest(source, extents, areaMask);
-    auto end = Nearest(target, extents, areaMask);
+    auto start = NearestOnThisMesh(source, extents, areaMask);
+    auto end = NearestOnThisMesh(target, extents, areaMask);
     if (!start || !end) return false;
     const dtQueryFilter& filter = impl_->Filter(areaMask);
     dtPolyRef polys[kMaxPolys];
@@ -636,8 +643,8 @@ bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMa
     // Both ends are looked up in full: they are mostly an agent's place and its next destination,
     // whose path comes next from the same answers.
     const glm::vec3 extents = PathEndExtents();
-    const auto start = Nearest(source, extents, areaMask);
-    const auto end = Nearest(target, extents, areaMask);
+    const auto start = NearestOnThisMesh(source, extents, areaMask);
+    const auto end = NearestOnThisMesh(target, extents, areaMask);
     if (!start || !end) return false;
     const auto islandOf = [&](uint64_t polygon) {
         const int32_t index = PolygonIndex(*impl_->mesh, polygon);

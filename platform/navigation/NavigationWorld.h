@@ -91,6 +91,9 @@ private:
     glm::vec3 PathEndExtents() const;
     // Drops the answers of an older mesh.
     void KeepAnswersOfThisMesh();
+    // Nearest on the mesh as it stands: the caller has refreshed it and kept its answers, once for
+    // all the look-ups of one query.
+    std::optional<NavPoint> NearestOnThisMesh(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
