@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <type_traits>
@@ -193,6 +194,15 @@ struct NavigationWorld::Impl {
     // The walkable cells of the geometry before any obstacle carves them: a rebuild for an
     // obstacle starts from here instead of rasterising the level again.
     Compact uncarved;
+    // One query filter per area mask asked for, made once (a filter sets up all its area costs);
+    // a deque, so that a filter stays where it is while others are added.
+    std::deque<std::pair<int32_t, dtQueryFilter>> filters;
+    const dtQueryFilter& Filter(int32_t areaMask) {
+        for (const auto& [mask, filter] : filters) {
+            if (mask == areaMask) return filter;
+        }
+        return filters.emplace_back(areaMask, FilterFor(areaMask)).second;
+    }
 };
 
 NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) {}
@@ -477,7 +487,8 @@ void NavigationWorld::KeepAnswersOfThisMesh() {
     if (nearest_.empty()) nearest_.resize(kNearestSlots);
     if (answersVersion_ != version_) {
         for (NearestAnswer& a : nearest_) a.held = false;
-        reaches_.clear();
+        islands_.clear();
+        islandsHold_.reset();
     }
     answersVersion_ = version_;
 }
@@ -486,6 +497,10 @@ std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExte
     Refresh();
     if (!impl_->query) return std::nullopt;
     KeepAnswersOfThisMesh();
+    return NearestOnThisMesh(p, halfExtents, areaMask);
+}
+
+std::optional<NavPoint> NavigationWorld::NearestOnThisMesh(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask) {
     NearestQuery key{};
     const float values[6] = {p.x, p.y, p.z, halfExtents.x, halfExtents.y, halfExtents.z};
     std::memcpy(key.bits.data(), values, sizeof values);
@@ -493,7 +508,7 @@ std::optional<NavPoint> NavigationWorld::Nearest(glm::vec3 p, glm::vec3 halfExte
     NearestAnswer& slot = nearest_[SlotOf(key)];
     if (slot.held && slot.query == key) return slot.point;
     std::optional<NavPoint> found;
-    const dtQueryFilter filter = FilterFor(areaMask);
+    const dtQueryFilter& filter = impl_->Filter(areaMask);
     dtPolyRef ref = 0;
     glm::vec3 nearest(0.0f);
     if (!dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) && ref) {
@@ -516,11 +531,14 @@ bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_
 
 bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
     path.ClearCorners();
+    Refresh();
+    if (!impl_->query) return false;
+    KeepAnswersOfThisMesh();
     const glm::vec3 extents = PathEndExtents();
-    auto start = Nearest(source, extents, areaMask);
-    auto end = Nearest(target, extents, areaMask);
+    auto start = NearestOnThisMesh(source, extents, areaMask);
+    auto end = NearestOnThisMesh(target, extents, areaMask);
     if (!start || !end) return false;
-    const dtQueryFilter filter = FilterFor(areaMask);
+    const dtQueryFilter& filter = impl_->Filter(areaMask);
     dtPolyRef polys[kMaxPolys];
     int npolys = 0;
     dtNavMeshQuery& q = *impl_->query;
@@ -550,29 +568,99 @@ glm::vec3 NavigationWorld::PathEndExtents() const {
     return glm::vec3(settings_.agentRadius * 2.0f, settings_.agentHeight, settings_.agentRadius * 2.0f);
 }
 
+namespace {
+// The polygon's index in the mesh's one tile, or -1.
+int32_t PolygonIndex(const dtNavMesh& mesh, dtPolyRef ref) {
+    unsigned int salt = 0, tile = 0, poly = 0;
+    mesh.decodePolyId(ref, salt, tile, poly);
+    return tile == 0 ? static_cast<int32_t>(poly) : -1;
+}
+
+}  // namespace
+
+const std::vector<int32_t>* NavigationWorld::IslandsOf(uint16_t includeFlags) {
+    const dtNavMesh& mesh = *impl_->mesh;
+    const dtMeshTile* tile = mesh.getMaxTiles() == 1 ? mesh.getTile(0) : nullptr;
+    if (!islandsHold_) {
+        bool hold = tile && tile->header;
+        const auto linksBack = [&](int32_t from, const dtPoly& to) {
+            for (unsigned int l = to.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+                if (PolygonIndex(mesh, tile->links[l].ref) == from) return true;
+            }
+            return false;
+        };
+        for (int32_t i = 0; hold && i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            hold = poly.getType() == DT_POLYTYPE_GROUND;
+            for (unsigned int l = poly.firstLink; hold && l != DT_NULL_LINK; l = tile->links[l].next) {
+                const int32_t n = PolygonIndex(mesh, tile->links[l].ref);
+                hold = n >= 0 && n < tile->header->polyCount && linksBack(i, tile->polys[n]);
+            }
+        }
+        islandsHold_ = hold;
+    }
+    if (!*islandsHold_) return nullptr;
+    auto [it, made] = islands_.try_emplace(includeFlags);
+    std::vector<int32_t>& islands = it->second;
+    if (!made) return &islands;
+    // A path search passes into a polygon only when the filter lets it (no flag excluded).
+    const auto passes = [&](int32_t i) { return (tile->polys[i].flags & includeFlags) != 0; };
+    const int32_t count = tile->header->polyCount;
+    islands.assign(static_cast<size_t>(count), -1);
+    std::vector<int32_t> open;
+    int32_t next = 0;
+    for (int32_t seed = 0; seed < count; ++seed) {
+        if (islands[static_cast<size_t>(seed)] >= 0 || !passes(seed)) continue;
+        islands[static_cast<size_t>(seed)] = next;
+        open.assign(1, seed);
+        while (!open.empty()) {
+            const int32_t at = open.back();
+            open.pop_back();
+            for (unsigned int l = tile->polys[at].firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+                const int32_t n = PolygonIndex(mesh, tile->links[l].ref);
+                if (islands[static_cast<size_t>(n)] >= 0 || !passes(n)) continue;
+                islands[static_cast<size_t>(n)] = next;
+                open.push_back(n);
+            }
+        }
+        ++next;
+    }
+    return &islands;
+}
+
 bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask) {
+    Refresh();
+    if (!impl_->query) return false;
+    KeepAnswersOfThisMesh();
     NavMeshPath probe;
     // A search over a mesh of at most kMaxPolys polygons never runs out of nodes (4096) or of path
-    // length, so whether it ends complete depends on the two polygons alone.
-    if (polygonCount_ > kMaxPolys) {
+    // length, so it ends complete exactly when its two polygons lie on one island.
+    const std::vector<int32_t>* islands =
+        polygonCount_ > kMaxPolys ? nullptr : IslandsOf(impl_->Filter(areaMask).getIncludeFlags());
+    if (!islands) {
         return CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
     }
+    // Both ends are looked up in full: they are mostly an agent's place and its next destination,
+    // whose path comes next from the same answers.
     const glm::vec3 extents = PathEndExtents();
-    const auto start = Nearest(source, extents, areaMask);
-    const auto end = Nearest(target, extents, areaMask);
+    const auto start = NearestOnThisMesh(source, extents, areaMask);
+    const auto end = NearestOnThisMesh(target, extents, areaMask);
     if (!start || !end) return false;
-    const auto key = std::make_tuple(start->polygon, end->polygon, areaMask);
-    if (auto it = reaches_.find(key); it != reaches_.end()) return it->second;
-    const bool complete =
-        CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
-    reaches_.emplace(key, complete);
-    return complete;
+    const auto islandOf = [&](uint64_t polygon) {
+        const int32_t index = PolygonIndex(*impl_->mesh, polygon);
+        return index >= 0 && static_cast<size_t>(index) < islands->size() ? (*islands)[static_cast<size_t>(index)] : -1;
+    };
+    const int32_t from = islandOf(start->polygon), to = islandOf(end->polygon);
+    if (from < 0 || to < 0) {
+        return CalculatePath(source, target, areaMask, probe) && probe.status() == NavMeshPathStatus::PathComplete;
+    }
+    return from == to;
 }
 
 NavPoint NavigationWorld::MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
     Refresh();
     if (!impl_->query || !impl_->mesh->isValidPolyRef(from.polygon)) return from;
-    const dtQueryFilter filter = FilterFor(areaMask);
+    const dtQueryFilter& filter = impl_->Filter(areaMask);
     glm::vec3 result = from.position;
     dtPolyRef visited[16];
     int nvisited = 0;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -70,8 +69,8 @@ public:
     std::optional<NavPoint> Nearest(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask);
     bool SamplePosition(glm::vec3 source, float maxDistance, int32_t areaMask, NavPoint& hit);
     bool CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path);
-    // Whether CalculatePath from source to target would end complete, answered once per pair of
-    // polygons while the mesh stays as it is.
+    // Whether CalculatePath from source to target would end complete: whether the polygons its ends
+    // snap to lie on one island of connected polygons.
     bool Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask);
     // Slides from `from` toward `to` over the mesh surface; the result stays on the mesh.
     NavPoint MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask);
@@ -92,6 +91,9 @@ private:
     glm::vec3 PathEndExtents() const;
     // Drops the answers of an older mesh.
     void KeepAnswersOfThisMesh();
+    // Nearest on the mesh as it stands: the caller has refreshed it and kept its answers, once for
+    // all the look-ups of one query.
+    std::optional<NavPoint> NearestOnThisMesh(glm::vec3 p, glm::vec3 halfExtents, int32_t areaMask);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
@@ -104,8 +106,8 @@ private:
     NavMeshBakeFile bakes_;
     bool dirty_ = false;
     uint64_t version_ = 0;
-    // Nearest points by their exact query, and reachability by (start polygon, end polygon, mask),
-    // both for the mesh of `answersVersion_`.
+    // Nearest points by their exact query, and the islands of each filter, both for the mesh of
+    // `answersVersion_`.
     struct NearestQuery {
         std::array<uint32_t, 7> bits;
         bool operator==(const NearestQuery&) const = default;
@@ -120,7 +122,13 @@ private:
     static constexpr size_t kNearestSlots = 512;
     static size_t SlotOf(const NearestQuery& q);
     std::vector<NearestAnswer> nearest_;
-    std::map<std::tuple<uint64_t, uint64_t, int32_t>, bool> reaches_;
+    // Per include flags of a filter: the island of each polygon by its index in the tile, -1 for
+    // one the filter leaves out. Built on the first reachability question after a rebuild.
+    std::map<uint16_t, std::vector<int32_t>> islands_;
+    const std::vector<int32_t>* IslandsOf(uint16_t includeFlags);
+    // Whether the mesh is one tile whose every link has its way back: then an island holds exactly
+    // what a path search from any of its polygons reaches. Unset until checked for this mesh.
+    std::optional<bool> islandsHold_;
     uint64_t answersVersion_ = 0;
     int32_t polygonCount_ = 0;
 };

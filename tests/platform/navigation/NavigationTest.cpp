@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -246,6 +247,48 @@ TEST_F(NavScene, ReachabilityAnswersAsTheFullPathDoesThroughEveryRebuild) {
     EXPECT_TRUE(nav.Reaches({0, 0, -8}, {0, 0, -1.8f}, NavMesh::AllAreas));
     obstacle->SetCarving(false);
     check("open again");
+}
+
+// Ends swept across the carved barrier's gap, the platform's edges and the floor's rim, where a
+// path end's box meets polygons of two islands or of none: each answer is the full path's.
+TEST_F(NavScene, ReachabilityAtIslandEdgesAnswersAsTheFullPathDoes) {
+    auto* go = GameObject::Create("Barrier");
+    go->transform()->SetPosition({0, 0.5f, -3});
+    auto* obstacle = go->AddComponent<NavMeshObstacle>();
+    obstacle->size = {20, 1, 1};
+    obstacle->SetCarving(true);
+    auto& nav = NavigationWorld::Current();
+    struct Sweep {
+        glm::vec3 from, step;
+        int count;
+    };
+    const Sweep sweeps[] = {
+        {{2, 0, -6}, {0, 0, 0.1f}, 60},      // through the barrier's gap
+        {{-10, 2, 7}, {0.1f, 0, 0}, 60},     // over the platform's edge, at its height
+        {{-10, 1, 7}, {0.1f, 0, 0}, 60},     // past the platform's side, between both heights
+        {{0, 0, 8.5f}, {0, 0, 0.1f}, 30},    // off the floor's far rim
+        {{9, 0, 0}, {0.1f, 0, 0}, 60},       // onto the mesh panel and off its end
+    };
+    const glm::vec3 targets[] = {{0, 0, -5}, {0, 0, 5}, {-7, 2, 7}, {12, 0, 0}};
+    int reached = 0, refused = 0;
+    for (const Sweep& s : sweeps) {
+        for (int i = 0; i < s.count; ++i) {
+            const glm::vec3 p = s.from + s.step * static_cast<float>(i);
+            for (const glm::vec3& t : targets) {
+                for (const auto& [a, b] : {std::pair{p, t}, std::pair{t, p}}) {
+                    NavMeshPath path;
+                    const bool complete = nav.CalculatePath(a, b, NavMesh::AllAreas, path) &&
+                                          path.status() == NavMeshPathStatus::PathComplete;
+                    ASSERT_EQ(nav.Reaches(a, b, NavMesh::AllAreas), complete)
+                        << a.x << "," << a.y << "," << a.z << " to " << b.x << "," << b.y << "," << b.z;
+                    (complete ? reached : refused) += 1;
+                }
+            }
+        }
+    }
+    // The sweeps cross real edges: both answers come up often.
+    EXPECT_GT(reached, 300);
+    EXPECT_GT(refused, 300);
 }
 
 TEST_F(NavScene, AgentComputesItsPathNextFrameAndWalksAroundTheWall) {

@@ -194,7 +194,7 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
     return records.front().target.Get();
 }
 
-bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos) {
+bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos, PlayerBaseEntity* self) {
     if (!target) return false;
     IDamageable* d = target->Damageable();
     Engine::Transform* at = d ? d->mainTransform() : nullptr;
@@ -204,22 +204,23 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     if (glm::length2(offset) > radiusSqr) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
     if (p && p->characterView && p->characterView->IsInvisible()) return false;
-    if (!d->IsCanBeDamaged(bot_.Get())) return false;
-    if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
+    if (!d->IsCanBeDamaged(self)) return false;
+    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
     return std::abs(offset.x) <= boxX_ && std::abs(offset.z) <= boxZ_;
 }
 
 bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
-    return Visible(target, TargetFindDistanceSqr(), BotPosition());
+    return Visible(target, TargetFindDistanceSqr(), BotPosition(), bot_.Get());
 }
 
 void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot) {
     const glm::vec3 botPos = BotPosition();
-    for (auto& [bot, visible] : visibleByBot) visible = SeesBot(bot.Get(), botPos);
+    PlayerBaseEntity* self = bot_.Get();
+    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot.Get(), kBotsVisibilityRadiusSqr, botPos, self);
 }
 
 bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition) {
-    return Visible(other, kBotsVisibilityRadiusSqr, botPosition);
+    return Visible(other, kBotsVisibilityRadiusSqr, botPosition, bot_.Get());
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {

@@ -58,7 +58,8 @@ class BotTargetFinder {
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
                                    std::vector<ITargetable*>& candidates);
     bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
-    bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos);
+    // `self` is the bot entity, resolved once by a caller that tests many targets.
+    bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos, PlayerBaseEntity* self);
     void RefreshMuzzle();
     bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.

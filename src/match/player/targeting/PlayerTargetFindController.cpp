@@ -126,11 +126,22 @@ PlayerBaseEntity* PlayerTargetFindController::AsPlayer(ITargetable* t) const {
     return d ? d->PlayerEntity() : nullptr;
 }
 
+GameMode PlayerTargetFindController::ModeOnce::Get() {
+    if (!mode) mode = links.currentMode ? links.currentMode() : GameMode::None;
+    return *mode;
+}
+
 bool PlayerTargetFindController::IsValidTarget(ITargetable* t) {
+    ModeOnce mode{links, std::nullopt};
+    return IsValidTarget(t, mode);
+}
+
+// The mode is asked after the cheap player test and before the mobs list (a copy); nothing a
+// search does changes it.
+bool PlayerTargetFindController::IsValidTarget(ITargetable* t, ModeOnce& mode) {
     if (!t) return false;
-    const GameMode mode = links.currentMode ? links.currentMode() : GameMode::None;
     InGameTargets* targets = InGameTargets::Instance();
-    if (mode == GameMode::FirstStepsTutorial && AsPlayer(t) && targets && !targets->Mobs().empty())
+    if (AsPlayer(t) && targets && mode.Get() == GameMode::FirstStepsTutorial && !targets->Mobs().empty())
         return false;
     IDamageable* d = t->Damageable();
     if (!d || !d->mainTransform()) return false;
@@ -160,13 +171,14 @@ Engine::Routine PlayerTargetFindController::CooldownRoutine() {
 
 ITargetable* PlayerTargetFindController::ChooseTarget(const std::vector<ITargetable*>& list) {
     ITargetable* best = nullptr;
+    ModeOnce mode{links, std::nullopt};
     if (list.size() >= 2) {
         for (ITargetable* t : list) {
-            if (!IsValidTarget(t)) continue;
+            if (!IsValidTarget(t, mode)) continue;
             // Strict: a challenger must score higher, so ties keep the earlier candidate.
             if (!best || Compare(best, t) >= 1) best = t;
         }
-    } else if (!list.empty() && IsValidTarget(list.front())) {
+    } else if (!list.empty() && IsValidTarget(list.front(), mode)) {
         best = list.front();
     }
     if (entity_ && best == entity_->CurrentTarget()) return best;

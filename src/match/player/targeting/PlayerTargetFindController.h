@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,13 @@ class PlayerTargetFindController : public Engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // The game mode asked of its link once per search, and only when a target needs it.
+    struct ModeOnce {
+        const Links& links;
+        std::optional<GameMode> mode;
+        GameMode Get();
+    };
+    bool IsValidTarget(ITargetable* candidate, ModeOnce& mode);
     PlayerBaseEntity* AsPlayer(ITargetable* t) const;
     bool ClearShot(glm::vec3 muzzle, glm::vec3 aim, float sqrDistance) const;
     bool LineReaches(glm::vec3 from, glm::vec3 to) const;
