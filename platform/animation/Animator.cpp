@@ -441,15 +441,19 @@ void Animator::WalkEvents(int32_t layer, const AnimationClip& clipPlaying, doubl
     }
 }
 
+void Animator::DropRetired() {
+    retiredLayers_.clear();
+    retiredControllers_.clear();
+}
+
 void Animator::Advance(float seconds) {
     if (!CurrentGraph()) return;
     struct Advancing {
         Animator& a;
         explicit Advancing(Animator& animator) : a(animator) { ++a.advancing_; }
         ~Advancing() {
-            if (--a.advancing_ > 0) return;
-            a.retiredLayers_.clear();
-            a.retiredControllers_.clear();
+            if (--a.advancing_ > 0 || (a.retiredLayers_.empty() && a.retiredControllers_.empty())) return;
+            a.DropRetired();
         }
     } advancing(*this);
     const uint64_t epoch = epoch_;

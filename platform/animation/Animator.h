@@ -187,6 +187,7 @@ private:
     int32_t advancing_ = 0;
     std::vector<std::vector<Layer>> retiredLayers_;
     std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
+    void DropRetired();
 };
 
 // Parameters are written several times a frame per character: the look-up and the writes are inline.

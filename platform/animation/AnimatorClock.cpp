@@ -19,14 +19,21 @@ AnimatorClock& AnimatorClock::Of(Engine::World& world) {
 void AnimatorClock::Add(Animator* animator) { animators_.emplace_back(animator); }
 
 void AnimatorClock::Advance(Engine::World& world) {
-    std::erase_if(animators_, [](const Engine::Ref<Animator>& r) { return !r; });
     const auto& time = world.TimeData();
+    // Those added while the frame runs wait for the next one; a destroyed one is passed over
+    // and dropped after the frame, keeping the order of the others.
     const size_t n = animators_.size();
+    bool gone = false;
     for (size_t i = 0; i < n && i < animators_.size(); ++i) {
         Animator* a = animators_[i].Get();
-        if (!a || !a->isActiveAndEnabled()) continue;
+        if (!a) {
+            gone = true;
+            continue;
+        }
+        if (!a->isActiveAndEnabled()) continue;
         a->Advance(static_cast<float>(a->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime));
     }
+    if (gone) std::erase_if(animators_, [](const Engine::Ref<Animator>& r) { return !r; });
 }
 
 }  // namespace Animation

@@ -566,3 +566,50 @@ TEST(Animator, ExitTimesAreMetTheFrameTheStateTimeReachesThem) {
         EXPECT_EQ(reached, c.expectedFrame);
     }
 }
+
+// The clock passes over a destroyed state machine, drops it, and keeps advancing the others; one
+// added later starts on its next frame.
+TEST(Animator, TheClockAdvancesTheLivingAfterOthersAreDestroyed) {
+    struct Case {
+        const char* what;
+        std::vector<int> destroyed;  // by position, destroyed after the first frame
+        bool deferred;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, false},
+        {"the first", {0}, false},
+        {"the middle", {1}, true},
+        {"all but the last", {0, 1}, false},
+        {"all", {0, 1, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestWorld tw(kStep);
+        auto graph = std::make_shared<AnimatorController>();
+        graph->AddState("Loop", std::make_shared<AnimationClip>("Loop", 4.0f, true));
+        std::vector<Engine::GameObject*> objects;
+        std::vector<Animator*> animators;
+        for (int i = 0; i < 3; ++i) {
+            objects.push_back(Engine::GameObject::Create("Cat" + std::to_string(i)));
+            animators.push_back(objects.back()->AddComponent<Animator>());
+            animators.back()->SetRuntimeAnimatorController(graph);
+        }
+        tw.Step();
+        for (const int i : c.destroyed) {
+            if (c.deferred) {
+                tw.world().Destroy(objects[static_cast<size_t>(i)]);
+            } else {
+                tw.world().DestroyImmediate(objects[static_cast<size_t>(i)]);
+            }
+        }
+        tw.Step(2);
+        auto* late = Engine::GameObject::Create("Late")->AddComponent<Animator>();
+        late->SetRuntimeAnimatorController(graph);
+        tw.Step(2);
+        for (int i = 0; i < 3; ++i) {
+            if (std::count(c.destroyed.begin(), c.destroyed.end(), i)) continue;
+            EXPECT_FLOAT_EQ(animators[static_cast<size_t>(i)]->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f / 4) << i;
+        }
+        EXPECT_FLOAT_EQ(late->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f / 4);
+    }
+}
