@@ -575,7 +575,6 @@ int32_t PolygonIndex(const dtNavMesh& mesh, dtPolyRef ref) {
     mesh.decodePolyId(ref, salt, tile, poly);
     return tile == 0 ? static_cast<int32_t>(poly) : -1;
 }
-
 }  // namespace
 
 const std::vector<int32_t>* NavigationWorld::IslandsOf(uint16_t includeFlags) {

@@ -84,7 +84,9 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, gl
         if (target->Damageable()->IsKilled()) return false;
     }
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
-    return IsInsideBox(target);
+    // IsInsideBox, from the two positions at hand: nothing above moves either.
+    const glm::vec3 d = targetPos - botPos;
+    return std::abs(d.x) <= boxX_ && std::abs(d.z) <= boxZ_;
 }
 
 int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
