@@ -43,6 +43,15 @@ void WalkTree(const btDbvtNode* root, const btVector3& from, const btVector3& lo
 
 }  // namespace
 
+void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+        callback.m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
+    }
+    callback.m_lambda_max = dir.dot(to - from);
+}
+
 void TreeRay::Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
                    btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack) {
     // The ray's box, widened well beyond the rounding of the slab test (which measures in units of

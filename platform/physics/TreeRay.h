@@ -15,6 +15,8 @@ namespace Engine {
 // parents', so a leaf that passes it would have had every parent pass too.
 class TreeRay {
 public:
+    // Sets the callback's ray from `from` to `to` as the library's own ray test does.
+    static void Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to);
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
                      btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack);
 };

@@ -15,14 +15,7 @@ namespace {
 
 // Records the leaves a walk hands over, set up as the physics world's own ray walk is.
 struct Visits : btBroadphaseRayCallback {
-    Visits(const btVector3& from, const btVector3& to) {
-        const btVector3 dir = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = dir.dot(to - from);
-    }
+    Visits(const btVector3& from, const btVector3& to) { TreeRay::Aim(*this, from, to); }
     bool process(const btBroadphaseProxy* proxy) override {
         seen.push_back(proxy);
         return true;
