@@ -408,18 +408,17 @@ void Animator::FireEvents(int32_t layer, const AnimationClip* playing, double fr
     WalkEvents(layer, *playing, from, to, includeStart);
 }
 
-void Animator::WalkEvents(int32_t layer, const AnimationClip& clipPlaying, double from, double to, bool includeStart) {
-    const AnimationClip* playing = &clipPlaying;
-    const double len = playing->length();
+void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart) {
+    const double len = playing.length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
-    const int64_t firstPass = playing->isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
+    const int64_t firstPass = playing.isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
     const int64_t lastPass =
-        playing->isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000)
+        playing.isLooping() ? std::min<int64_t>(static_cast<int64_t>(std::floor(to / len)), firstPass + 1000)
                              : 0;
     // Most frames pass no event: only a frame that delivers one pays for the copy below.
     bool any = false;
     for (int64_t pass = firstPass; pass <= lastPass && !any; ++pass) {
-        for (const auto& e : playing->events()) {
+        for (const auto& e : playing.events()) {
             if (due(double(pass) * len + e.time)) {
                 any = true;
                 break;
