@@ -61,8 +61,11 @@ void BotTargetFinder::RefreshMuzzle() {
 }
 
 bool BotTargetFinder::IsInsideBox(ITargetable* target) const {
-    const glm::vec3 d = PositionOf(target) - BotPosition();
-    return std::abs(d.x) <= boxX_ && std::abs(d.z) <= boxZ_;
+    return InBox(PositionOf(target) - BotPosition());
+}
+
+bool BotTargetFinder::InBox(glm::vec3 offset) const {
+    return std::abs(offset.x) <= boxX_ && std::abs(offset.z) <= boxZ_;
 }
 
 bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
@@ -85,8 +88,7 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, gl
     }
     if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
     // IsInsideBox, from the two positions at hand: nothing above moves either.
-    const glm::vec3 d = targetPos - botPos;
-    return std::abs(d.x) <= boxX_ && std::abs(d.z) <= boxZ_;
+    return InBox(targetPos - botPos);
 }
 
 int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
@@ -208,7 +210,7 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     if (p && p->characterView && p->characterView->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(self)) return false;
     if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
-    return std::abs(offset.x) <= boxX_ && std::abs(offset.z) <= boxZ_;
+    return InBox(offset);
 }
 
 bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
@@ -219,10 +221,6 @@ void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<Pla
     const glm::vec3 botPos = BotPosition();
     PlayerBaseEntity* self = bot_.Get();
     for (auto& [bot, visible] : visibleByBot) visible = Visible(bot.Get(), kBotsVisibilityRadiusSqr, botPos, self);
-}
-
-bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition) {
-    return Visible(other, kBotsVisibilityRadiusSqr, botPosition, bot_.Get());
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {

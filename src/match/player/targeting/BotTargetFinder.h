@@ -39,8 +39,6 @@ class BotTargetFinder {
     void AimForClearShot(ITargetable* target, bool obstaclesMatter);
     // Stores whether this bot can see each bot of the registry (by bot entity).
     void UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot);
-    // One entry of that update, from the bot's position as BotPosition gives it.
-    bool SeesBot(PlayerBaseEntity* other, glm::vec3 botPosition);
     glm::vec3 BotPosition() const;
     bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
     bool IsLineBlocked(glm::vec3 from, glm::vec3 to) const;
@@ -60,6 +58,8 @@ class BotTargetFinder {
     bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
     // `self` is the bot entity, resolved once by a caller that tests many targets.
     bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos, PlayerBaseEntity* self);
+    // The box test of an offset from the bot to a target.
+    bool InBox(glm::vec3 offset) const;
     void RefreshMuzzle();
     bool HitsNonDefault(glm::vec3 from, glm::vec3 to) const;
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.
