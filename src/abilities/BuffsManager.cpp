@@ -337,7 +337,6 @@ std::array<float, 4> BuffsManager::GetMultipliersAt(int32_t slot, const std::arr
             MultiplierIn(s, slot, types[3])};
 }
 
-
 size_t BuffsManager::Count(const std::string& receiverId) const {
     const auto& s = world->Statics<BuffsManager>();
     size_t n = 0;
