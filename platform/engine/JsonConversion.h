@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonDocumentParser.h"
 #include "platform/engine/JsonText.h"
 
 namespace Engine {
@@ -50,6 +51,10 @@ public:
     // None for empty text and on failure.
     static std::optional<Json> Parse(const std::string& text) {
         if (text.empty()) return std::nullopt;
+        // The document reader gives the library's tree without its per-key scans of large objects;
+        // only text it refuses goes to the library, whose error is the one logged.
+        Json tree = JsonDocumentParser::Parse(std::string_view(text));
+        if (!tree.is_discarded()) return tree;
         try {
             return Engine::JsonText::Parse(text);
         } catch (const std::exception& e) {
