@@ -23,21 +23,21 @@ void ParticleClock::Add(TrailRenderer* trail) { trails_.emplace_back(trail); }
 void ParticleClock::Add(SwfClipController* clip) { clips_.emplace_back(clip); }
 
 namespace {
-// Runs f on every live, active and enabled entry (entries added meanwhile wait for the next frame).
-// The entries found gone on the way are dropped after the walk, so each handle is read once.
+// Runs f on every live entry present when the walk starts (entries added meanwhile wait for the
+// next frame); f says whether the entry stays listed. Entries found gone or let go are dropped
+// after the walk, so each handle is read once.
 template <class T, class F>
 void Each(std::vector<Engine::Ref<T>>& list, F&& f) {
     const size_t n = list.size();
-    bool gone = false;
+    bool drop = false;
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         T* t = list[i].Get();
-        if (!t) {
-            gone = true;
-        } else if (t->isActiveAndEnabled()) {
-            f(*t);
+        if (!t || !f(*t)) {
+            list[i] = Engine::Ref<T>();
+            drop = true;
         }
     }
-    if (gone) std::erase_if(list, [](const Engine::Ref<T>& r) { return !r; });
+    if (drop) std::erase_if(list, [](const Engine::Ref<T>& r) { return !r; });
 }
 }  // namespace
 
@@ -45,9 +45,30 @@ void ParticleClock::Advance(Engine::World& world) {
     const auto& time = world.TimeData();
     const float scaled = static_cast<float>(time.deltaTime);
     const float unscaled = static_cast<float>(time.unscaledDeltaTime);
-    Each(systems_, [&](ParticleSystem& ps) { ps.Advance(ps.main.useUnscaledTime ? unscaled : scaled); });
-    Each(trails_, [&](TrailRenderer& t) { t.Advance(scaled); });
-    Each(clips_, [&](SwfClipController& c) { c.Advance(c.useUnscaledDt ? unscaled : scaled); });
+    // Pooled effects lie switched off most of the match: a system leaves the list once it is not
+    // playing and a trail once it is off; playing again or enabling puts them back. Each one's
+    // timeline is its own, so the order they come back in changes nothing.
+    Each(systems_, [&](ParticleSystem& ps) {
+        if (!ps.isPlaying()) {
+            ps.listed_ = false;
+            return false;
+        }
+        if (ps.isActiveAndEnabled()) ps.Advance(ps.main.useUnscaledTime ? unscaled : scaled);
+        return true;
+    });
+    Each(trails_, [&](TrailRenderer& t) {
+        if (!t.isActiveAndEnabled()) {
+            t.listed_ = false;
+            return false;
+        }
+        t.Advance(scaled);
+        return true;
+    });
+    // Clips raise their stop events from here, so they keep their order and their places.
+    Each(clips_, [&](SwfClipController& c) {
+        if (c.isActiveAndEnabled()) c.Advance(c.useUnscaledDt ? unscaled : scaled);
+        return true;
+    });
 }
 
 }  // namespace Particles

@@ -13,8 +13,9 @@ class ParticleSystem;
 class SwfClipController;
 class TrailRenderer;
 
-// Advances one world's particle systems, trails and vector clips in the presentation step,
-// in the order they were first enabled. Destroyed ones drop out; inactive or disabled ones wait.
+// Advances one world's playing particle systems, enabled trails and vector clips in the
+// presentation step. Destroyed ones drop out; systems that stop and trails switched off leave the
+// list until they play or are enabled again; clips keep their places, in the order first enabled.
 class ParticleClock {
 public:
     static ParticleClock& Of(Engine::World& world);

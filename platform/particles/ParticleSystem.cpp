@@ -42,8 +42,8 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::PlaySelf() {
     if (!gameObject()->activeInHierarchy()) return;
-    if (!registered_) {
-        registered_ = true;
+    if (!listed_) {
+        listed_ = true;
         ParticleClock::Of(*world()).Add(this);
     }
     if (state_ == State::Paused) {

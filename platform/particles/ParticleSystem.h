@@ -83,7 +83,8 @@ private:
     double elapsed_ = 0.0;
     double stopAt_ = -1.0;     // when Stop ended the emission (-1: not stopped)
     double clearedAt_ = 0.0;   // particles born before this were cleared
-    bool registered_ = false;
+    bool listed_ = false;  // on the clock's list; the clock drops a system that is not playing
+    friend class ParticleClock;
 };
 
 }  // namespace Particles

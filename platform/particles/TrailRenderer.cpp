@@ -31,8 +31,8 @@ void TrailRenderer::Advance(float seconds) {
 }
 
 void TrailRenderer::OnEnable() {
-    if (registered_) return;
-    registered_ = true;
+    if (listed_) return;
+    listed_ = true;
     ParticleClock::Of(*world()).Add(this);
 }
 

@@ -38,7 +38,8 @@ private:
     };
     std::vector<Point> points_;
     double now_ = 0.0;
-    bool registered_ = false;
+    bool listed_ = false;  // on the clock's list; the clock drops a trail that is switched off
+    friend class ParticleClock;
 };
 
 }  // namespace Particles

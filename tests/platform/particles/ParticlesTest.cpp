@@ -187,6 +187,46 @@ TEST(TrailRenderer, RecordsMovementFadesAndClears) {
     EXPECT_EQ(trail->positionCount(), 0);
 }
 
+// The clock lets go of systems that stopped and trails that were switched off; each must be moved
+// again once it plays or is enabled, however it was switched off.
+TEST(ParticleClock, PicksUpWhatPlaysOrIsEnabledAgain) {
+    Testing::TestWorld tw(kStep);
+    auto* oneShot = MakeSystem(false);  // delay 0.5 + duration 1 + lifetime 0.5: done after 2 s
+    oneShot->Play();
+    tw.Step(10);
+    ASSERT_TRUE(oneShot->isStopped());
+    oneShot->Play();
+    tw.Step(2);
+    EXPECT_EQ(oneShot->elapsed(), 2 * kStep);
+
+    auto* parent = Engine::GameObject::Create("Pool");
+    auto* go = Engine::GameObject::Create("Bullet", parent->transform());
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 10.0f;
+    const auto moveAndStep = [&](float x) {
+        go->transform()->SetPosition({x, 0, 0});
+        tw.Step();
+    };
+    moveAndStep(1);
+    trail->SetEnabled(false);
+    moveAndStep(2);
+    moveAndStep(3);
+    trail->SetEnabled(true);
+    moveAndStep(4);
+    parent->SetActive(false);
+    moveAndStep(5);
+    parent->SetActive(true);
+    moveAndStep(6);
+    trail->SetEnabled(false);  // off and on again within one frame
+    trail->SetEnabled(true);
+    moveAndStep(7);
+    ASSERT_EQ(trail->positionCount(), 4);
+    EXPECT_EQ(trail->GetPosition(0), glm::vec3(1, 0, 0));
+    EXPECT_EQ(trail->GetPosition(1), glm::vec3(4, 0, 0));
+    EXPECT_EQ(trail->GetPosition(2), glm::vec3(6, 0, 0));
+    EXPECT_EQ(trail->GetPosition(3), glm::vec3(7, 0, 0));
+}
+
 TEST(SwfClipController, PlaysForFrameCountOverRateAndReportsTheStop) {
     Testing::TestWorld tw(kStep);
     auto* clip = Engine::GameObject::Create("Muzzle")->AddComponent<SwfClipController>();
