@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NearestPolygonQuery.h"
 
 namespace Engine::AI {
 
@@ -511,7 +512,7 @@ std::optional<NavPoint> NavigationWorld::NearestOnThisMesh(glm::vec3 p, glm::vec
     const dtQueryFilter& filter = impl_->Filter(areaMask);
     dtPolyRef ref = 0;
     glm::vec3 nearest(0.0f);
-    if (!dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) && ref) {
+    if (!dtStatusFailed(NearestPolygonQuery::Find(*impl_->query, &p.x, &halfExtents.x, filter, &ref, &nearest.x)) && ref) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
         impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
