@@ -217,10 +217,8 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr(), BotPosition(), bot_.Get());
 }
 
-void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot) {
-    const glm::vec3 botPos = BotPosition();
-    PlayerBaseEntity* self = bot_.Get();
-    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot.Get(), kBotsVisibilityRadiusSqr, botPos, self);
+bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerBaseEntity* self) {
+    return Visible(other, kBotsVisibilityRadiusSqr, botPos, self);
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
