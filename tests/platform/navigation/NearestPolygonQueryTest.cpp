@@ -92,6 +92,7 @@ TEST(NearestPolygonQuery, ChoosesDetoursPolygonAndPointEverywhere) {
         Detour detour(m.data);
         const dtMeshTile* tile = static_cast<const dtNavMesh*>(detour.mesh)->getTile(0);
         ASSERT_TRUE(tile && tile->header) << name;
+        const NearestPolygonQuery::Footprints footprints = NearestPolygonQuery::FootprintsOf(tile);
         const float* lo = tile->header->bmin;
         const float* hi = tile->header->bmax;
         const float step = std::max(hi[0] - lo[0], hi[2] - lo[2]) / 150.0f;
@@ -102,13 +103,19 @@ TEST(NearestPolygonQuery, ChoosesDetoursPolygonAndPointEverywhere) {
                     const float p[3] = {x, y, z};
                     for (const auto& e : extents) {
                         for (const dtQueryFilter* f : {&all, &none}) {
-                            dtPolyRef want = 0, got = 0;
-                            float wantAt[3] = {-1, -1, -1}, gotAt[3] = {-1, -1, -1};
+                            dtPolyRef want = 0;
+                            float wantAt[3] = {-1, -1, -1};
                             ASSERT_FALSE(dtStatusFailed(detour.query->findNearestPoly(p, e, f, &want, wantAt)));
-                            ASSERT_FALSE(dtStatusFailed(NearestPolygonQuery::Find(*detour.query, p, e, *f, &got, gotAt)));
-                            ASSERT_EQ(got, want) << name << " at " << x << "," << y << "," << z << " box " << e[0];
-                            ASSERT_EQ(std::memcmp(gotAt, wantAt, sizeof gotAt), 0)
-                                << name << " at " << x << "," << y << "," << z << " box " << e[0];
+                            // With the mesh's footprints made ahead and without them.
+                            for (const NearestPolygonQuery::Footprints* boxes : {&footprints, static_cast<decltype(&footprints)>(nullptr)}) {
+                                dtPolyRef got = 0;
+                                float gotAt[3] = {-1, -1, -1};
+                                ASSERT_FALSE(dtStatusFailed(
+                                    NearestPolygonQuery::Find(*detour.query, p, e, *f, &got, gotAt, boxes)));
+                                ASSERT_EQ(got, want) << name << " at " << x << "," << y << "," << z << " box " << e[0];
+                                ASSERT_EQ(std::memcmp(gotAt, wantAt, sizeof gotAt), 0)
+                                    << name << " at " << x << "," << y << "," << z << " box " << e[0];
+                            }
                             (want ? found : missed) += 1;
                         }
                     }
