@@ -75,18 +75,18 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
     return c && c->gameObject() && c->gameObject()->layer() != 0;
 }
 
-bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
-                                       bool battleRoyale) {
+bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p, glm::vec3 botPos, glm::vec3 targetPos,
+                                       bool battleRoyale, PlayerBaseEntity* self) {
     // The distance first: every test here only reads, and it is the cheapest.
     if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
-    if (PlayerBaseEntity* p = AsPlayer(target)) {
-        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
+    if (p) {
+        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
+    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
     // IsInsideBox, from the two positions at hand: nothing above moves either.
     return InBox(targetPos - botPos);
 }
@@ -130,12 +130,17 @@ bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
 ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
                                                 bool battleRoyale, std::vector<ITargetable*>& candidates) {
     const glm::vec3 botPos = BotPosition();
+    PlayerBaseEntity* self = bot_.Get();
+    // Each record's target, damageable, transform and player looked up once: they only read.
     for (const TargetRecord& r : records) {
         ITargetable* t = r.target.Get();
-        if (!t || !t->Damageable() || !t->Damageable()->mainTransform()) continue;
-        if (!IsValidCandidate(t, botPos, PositionOf(t), battleRoyale)) continue;
+        IDamageable* d = t ? t->Damageable() : nullptr;
+        Engine::Transform* at = d ? d->mainTransform() : nullptr;
+        if (!at) continue;
+        PlayerBaseEntity* player = d->PlayerEntity();
+        if (!IsValidCandidate(t, player, botPos, at->position(), battleRoyale, self)) continue;
         candidates.push_back(t);
-        if (AsPlayer(t) && ShotCounts(t, muzzle)) return t;
+        if (player && ShotCounts(t, muzzle)) return t;
     }
     for (ITargetable* t : candidates) {
         if (!AsPlayer(t) && ShotCounts(t, muzzle)) return t;
@@ -159,12 +164,14 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
         for (size_t i = records.size(); i-- > 0;) {
-            IDamageable* d = records[i].target ? records[i].target->Damageable() : nullptr;
-            if (!d || !d->mainTransform()) {
+            ITargetable* t = records[i].target.Get();
+            IDamageable* d = t ? t->Damageable() : nullptr;
+            Engine::Transform* at = d ? d->mainTransform() : nullptr;
+            if (!at) {
                 records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            records[i].sqrDistance = glm::distance2(p, d->mainTransform()->position());
+            records[i].sqrDistance = glm::distance2(p, at->position());
         }
         SortByDistance(records);
     }

@@ -57,7 +57,9 @@ class BotTargetFinder {
     // Also gives the valid candidates, nearest first, for a search that found no clear shot.
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
                                    std::vector<ITargetable*>& candidates);
-    bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
+    // `player` is the target's player entity (null for another target), `self` the bot's entity.
+    bool IsValidCandidate(ITargetable* target, PlayerBaseEntity* player, glm::vec3 botPos, glm::vec3 targetPos,
+                          bool battleRoyale, PlayerBaseEntity* self);
     // `self` is the bot entity, resolved once by a caller that tests many targets.
     bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos, PlayerBaseEntity* self);
     // The box test of an offset from the bot to a target.
