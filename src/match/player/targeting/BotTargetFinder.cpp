@@ -80,7 +80,8 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p,
     // The distance first: every test here only reads, and it is the cheapest.
     if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
     if (p) {
-        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
+        const PlayerCharacterView* view = p->characterView.Get();
+        if ((view && view->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
     } else if (PlayerTargetFindController::IsMob(target)) {
@@ -214,7 +215,7 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     // The distance first: most enemies stand out of sight, and every test here only reads.
     if (glm::length2(offset) > radiusSqr) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
-    if (p && p->characterView && p->characterView->IsInvisible()) return false;
+    if (const PlayerCharacterView* view = p ? p->characterView.Get() : nullptr; view && view->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(self)) return false;
     if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
     return InBox(offset);
