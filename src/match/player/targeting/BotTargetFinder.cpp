@@ -55,9 +55,11 @@ float BotTargetFinder::TargetFindDistanceSqr() {
 }
 
 void BotTargetFinder::RefreshMuzzle() {
-    const glm::vec3 p = BotPosition();
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
-    muzzle_ = {p.x, w && w->aimPoint ? w->aimPoint->position().y : p.y, p.z};
+    PlayerBaseEntity* bot = bot_.Get();
+    const glm::vec3 p = bot ? bot->transform()->position() : glm::vec3(0);
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
+    const Engine::Transform* aim = w ? w->aimPoint.Get() : nullptr;
+    muzzle_ = {p.x, aim ? aim->position().y : p.y, p.z};
 }
 
 bool BotTargetFinder::IsInsideBox(ITargetable* target) const {
@@ -243,10 +245,11 @@ BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool ob
         return lines;
     }
     glm::vec3 side(1, 0, 0);
-    if (w && w->aimPoint && (d.x != 0 || d.z != 0)) {
+    Engine::Transform* aim = w ? w->aimPoint.Get() : nullptr;
+    if (aim && (d.x != 0 || d.z != 0)) {
         const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
-        w->aimPoint->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
-        side = w->aimPoint->right();
+        aim->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
+        side = aim->right();
     }
     RefreshMuzzle();
     lines.side = side * 0.29f;
