@@ -42,7 +42,8 @@ void BotTargetFinder::Init(PlayerBaseEntity* bot) {
 }
 
 glm::vec3 BotTargetFinder::BotPosition() const {
-    return bot_ ? bot_->transform()->position() : glm::vec3(0);
+    const PlayerBaseEntity* bot = bot_.Get();
+    return bot ? bot->transform()->position() : glm::vec3(0);
 }
 
 float BotTargetFinder::TargetFindDistanceSqr() {
@@ -109,7 +110,8 @@ int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
 }
 
 bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    PlayerBaseEntity* bot = bot_.Get();
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
     if (w && w->IgnoreObstacles()) return true;
     const glm::vec3 tp = PositionOf(t);
     const glm::vec3 aim(tp.x, tp.y + 0.5f, tp.z);
@@ -233,7 +235,8 @@ bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerB
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
     ShotLines lines;
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    PlayerBaseEntity* bot = bot_.Get();
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
     if (!obstaclesMatter && w && w->IgnoreObstacles()) {
         lines.answer = true;
         return lines;
