@@ -163,6 +163,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     const std::vector<Quillory::Abilities::AbbilityInfo>& AbilityInfos() const { return abilityInfos_; }
     // The trap-button trigger volumes the bot stands in, in the order it entered them.
     std::vector<TrapButtonBotTrigger*> TrapTriggers() const;
+    // Whether TrapTriggers() would give any, without making the list.
+    bool AnyTrapTrigger() const;
     bool HasTrapTrigger(const TrapButtonBotTrigger* trigger) const;
     void AddTrapTrigger(TrapButtonBotTrigger& trigger);
     void RemoveTrapTrigger(const TrapButtonBotTrigger* trigger);
