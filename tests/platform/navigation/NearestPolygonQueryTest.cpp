@@ -71,7 +71,7 @@ struct Detour {
 // Over every mesh of a test scene and of the game's levels, points all over and around each mesh
 // (on it, above, below, beyond its rim), with the path-end box and larger ones: the search gives
 // Detour's own polygon and point, bit for bit.
-TEST(NearestPolygonQuery, ChoosesDetoursPolygonAndPointEverywhere) {
+TEST(NavigationNearestPolygon, ChoosesDetoursPolygonAndPointEverywhere) {
     std::vector<std::pair<std::string, NavMeshBakeFile::Mesh>> meshes;
     for (const auto& m : SceneMeshes()) meshes.emplace_back("scene", m);
     for (const char* level : {"BattleRoyale_aership2_final2", "GemsGrab_crystal_yard", "Tutorial"}) {
