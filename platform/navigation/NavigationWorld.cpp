@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NearestPolygonQuery.h"
 
 namespace Engine::AI {
 
@@ -197,6 +198,8 @@ struct NavigationWorld::Impl {
     // One query filter per area mask asked for, made once (a filter sets up all its area costs);
     // a deque, so that a filter stays where it is while others are added.
     std::deque<std::pair<int32_t, dtQueryFilter>> filters;
+    // The footprints of the mesh's first tile, made with the mesh.
+    NearestPolygonQuery::Footprints footprints;
     const dtQueryFilter& Filter(int32_t areaMask) {
         for (const auto& [mask, filter] : filters) {
             if (mask == areaMask) return filter;
@@ -218,6 +221,7 @@ void NavigationWorld::Clear() {
     baked_.reset();
     impl_->query.reset();
     impl_->mesh.reset();
+    impl_->footprints = {};
     polygonCount_ = 0;
     geometry_ = NavMeshBuilder{};
     ++version_;
@@ -289,6 +293,7 @@ bool NavigationWorld::UseMeshData(const uint8_t* bytes, size_t size, int32_t pol
     if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) return false;
     impl_->mesh = std::move(mesh);
     impl_->query = std::move(query);
+    impl_->footprints = NearestPolygonQuery::FootprintsOf(static_cast<const dtNavMesh&>(*impl_->mesh).getTile(0));
     polygonCount_ = polygonCount;
     return true;
 }
@@ -322,6 +327,7 @@ bool NavigationWorld::Rebuild(bool first) {
     polygonCount_ = 0;
     impl_->query.reset();
     impl_->mesh.reset();
+    impl_->footprints = {};
     const auto& verts = geometry_.vertices();
     const auto& tris = geometry_.triangles();
     if (tris.empty()) {
@@ -511,7 +517,7 @@ std::optional<NavPoint> NavigationWorld::NearestOnThisMesh(glm::vec3 p, glm::vec
     const dtQueryFilter& filter = impl_->Filter(areaMask);
     dtPolyRef ref = 0;
     glm::vec3 nearest(0.0f);
-    if (!dtStatusFailed(impl_->query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &nearest.x)) && ref) {
+    if (!dtStatusFailed(NearestPolygonQuery::Find(*impl_->query, &p.x, &halfExtents.x, filter, &ref, &nearest.x, &impl_->footprints)) && ref) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
         impl_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);

@@ -467,6 +467,10 @@ std::vector<TrapButtonBotTrigger*> BaseBotAIController::TrapTriggers() const {
     return out;
 }
 
+bool BaseBotAIController::AnyTrapTrigger() const {
+    return std::any_of(trapTriggers_.begin(), trapTriggers_.end(), [](const auto& t) { return t.Get() != nullptr; });
+}
+
 bool BaseBotAIController::HasTrapTrigger(const TrapButtonBotTrigger* trigger) const {
     if (!trigger) return false;
     return std::any_of(trapTriggers_.begin(), trapTriggers_.end(),

@@ -131,8 +131,15 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     BotsRegistry* Registry() const { return registry_.get(); }
     BotMoveToPoint* MovePoint() const { return movePoint_.Get(); }
 
-    bool IsMine() const { return entity_ && entity_->IsMine(); }
-    bool IsKilled() const { return entity_ && entity_->IsKilled(); }
+    // Each resolves the entity's handle once.
+    bool IsMine() const {
+        const PlayerBaseEntity* e = entity_.Get();
+        return e && e->IsMine();
+    }
+    bool IsKilled() const {
+        const PlayerBaseEntity* e = entity_.Get();
+        return e && e->IsKilled();
+    }
     int32_t Level() const { return level_; }
     // Also the parameters' level.
     void SetLevel(int32_t level);
@@ -156,6 +163,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     const std::vector<Quillory::Abilities::AbbilityInfo>& AbilityInfos() const { return abilityInfos_; }
     // The trap-button trigger volumes the bot stands in, in the order it entered them.
     std::vector<TrapButtonBotTrigger*> TrapTriggers() const;
+    // Whether TrapTriggers() would give any, without making the list.
+    bool AnyTrapTrigger() const;
     bool HasTrapTrigger(const TrapButtonBotTrigger* trigger) const;
     void AddTrapTrigger(TrapButtonBotTrigger& trigger);
     void RemoveTrapTrigger(const TrapButtonBotTrigger* trigger);

@@ -23,7 +23,8 @@ void BotLocalPlayerEntity::Awake() {
 }
 
 bool BotLocalPlayerEntity::IsMine() const {
-    return controller_ && controller_->IsMine();
+    const BaseBotAIController* c = controller_.Get();
+    return c && c->IsMine();
 }
 
 void BotLocalPlayerEntity::SubscribeAnimationEvents() {

@@ -97,26 +97,23 @@ void BotsRegistry::OnAnyPlayerSpawned(PlayerBaseEntity* entity) {
     AddEnemy(entity->PlayerId(), entity);
 }
 
-// The departed enemies go (with their ability flags); the others' sight comes from the finder's
-// visibility update, in the enemies' order, through a buffer kept between calls.
+// The departed enemies go (with their ability flags); the others' sight comes from the finder, in
+// the enemies' order, each entity looked up once.
 const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies() {
     const BaseBotAIController* c = controller_.Get();
     const BotLocalPlayerEntity* local = c ? c->BotLocalPlayer() : nullptr;
     Quillory::Match::BotTargetFinder* finder = local ? local->TargetFinder() : nullptr;
-    visible_.clear();
+    const glm::vec3 at = finder ? finder->BotPosition() : glm::vec3(0);
+    PlayerBaseEntity* self = finder ? finder->Bot() : nullptr;
     for (auto it = enemies_.begin(); it != enemies_.end();) {
-        if (!it->second.entity.Get()) {
+        PlayerBaseEntity* p = it->second.entity.Get();
+        if (!p) {
             abilityActive_.erase(it->first);
             it = enemies_.erase(it);
             continue;
         }
-        visible_.emplace_back(it->second.entity, false);
+        if (finder) it.value().record.Visible = finder->SeesBot(p, at, self);
         ++it;
-    }
-    if (finder && !visible_.empty()) {
-        finder->UpdateBotsVisibility(visible_);
-        size_t i = 0;
-        for (auto it = enemies_.begin(); it != enemies_.end(); ++it, ++i) it.value().record.Visible = visible_[i].second;
     }
     return enemies_;
 }

@@ -98,8 +98,6 @@ class BotsRegistry {
     tsl::ordered_map<std::string, bool> abilityActive_;
     std::map<std::string, std::shared_ptr<BasePlayAgainsAbilityLogic>> playAgainstLogics_;
     tsl::ordered_map<std::string, Enemy> enemies_;
-    // Enemies() hands the finder one entry per enemy; kept so that a call does not allocate.
-    std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>> visible_;
     std::vector<PropsGroup> propsGroups_;
     Engine::Ref<BaseBotAIController> controller_;
     bool subscribed_ = false;

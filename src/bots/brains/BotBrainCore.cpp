@@ -322,7 +322,7 @@ void BotBrainCore::Tick() {
             if (Now() < WaitUntilTime) return;
             WaitUntilSet = false;
         }
-        if (!hasTrapButtonGoal_ && !c->TrapTriggers().empty()) ChooseTrapButton();
+        if (!hasTrapButtonGoal_ && c->AnyTrapTrigger()) ChooseTrapButton();
         if (hasTrapButtonGoal_) {
             TrapButtonBotTrigger* t = trapTrigger_.Get();
             if (!t || t->IsButtonReady() || t->IsButtonActive()) {

@@ -241,12 +241,15 @@ TEST_F(BattleRoyaleBotTest, TrapButtonTriggersRecordBotsAndTheirConditionsDecide
     buttonActive = true;
     trigger->OnTriggerEnter(body);
     EXPECT_TRUE(bot.TrapTriggers().empty());
+    EXPECT_FALSE(bot.AnyTrapTrigger());
     buttonActive = false;
     trigger->OnTriggerEnter(body);
     trigger->OnTriggerEnter(body);
     ASSERT_EQ(bot.TrapTriggers().size(), 1u);
+    EXPECT_TRUE(bot.AnyTrapTrigger());
     trigger->OnTriggerExit(body);
     EXPECT_TRUE(bot.TrapTriggers().empty());
+    EXPECT_FALSE(bot.AnyTrapTrigger());
 
     // An enemy in the trap's area: team-mates and the dead do not count.
     auto* inside = triggerGo->AddComponent<EnemyInsideColliderBotDecisionCondition>();
@@ -280,6 +283,16 @@ TEST_F(BattleRoyaleBotTest, TrapButtonTriggersRecordBotsAndTheirConditionsDecide
     EXPECT_FALSE(brain.HasTrapButtonGoal());
     EXPECT_EQ(brain.TrapTrigger(), nullptr);
     EXPECT_TRUE(bot.TrapTriggers().empty());
+    EXPECT_FALSE(bot.AnyTrapTrigger());
+
+    // A recorded trigger that is destroyed counts no more.
+    buttonReady = false;
+    trigger->OnTriggerEnter(body);
+    ASSERT_TRUE(bot.AnyTrapTrigger());
+    W().Destroy(triggerGo);
+    hub.Step(1);
+    EXPECT_TRUE(bot.TrapTriggers().empty());
+    EXPECT_FALSE(bot.AnyTrapTrigger());
 }
 
 TEST_F(BattleRoyaleBotTest, AreaStrikesWarnWithinATenthMoreThanTheirRadiusAndPickablesAreSortedByZoneAndReach) {

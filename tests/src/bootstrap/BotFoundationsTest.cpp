@@ -296,3 +296,37 @@ TEST(BotContentTest, TheShippedFirstBandDressesSomeOfANewPlayersBotsInTheirChara
     }
     EXPECT_GT(skinned, 0u);
 }
+
+// Each enemy's sight is its own through departures: an enemy near the bot is seen, one far off is
+// not, and when the first of them goes, the others keep theirs.
+TEST_F(BotFoundationsTest, TheRegistrySightFollowsEachEnemyThroughDepartures) {
+    BaseBotAIController& bot = SpawnBot("bot1", 2);
+    SpawnBot("gone", 3);
+    SpawnBot("far", 4);
+    SpawnBot("near", 5);
+    Engine::World::Scope s(World());
+    const auto place = [this](const char* id, glm::vec3 at) {
+        Testing::HubMatchClients::Player(hub, 0, id)->transform()->SetPosition(at);
+    };
+    place("bot1", {0, 0, 0});
+    place("gone", {1, 0, 1});
+    place("far", {60, 0, 0});
+    place("near", {1, 0, 2});
+    BotsRegistry& registry = *bot.Registry();
+    const auto sight = [&registry] {
+        std::vector<std::pair<std::string, bool>> out;
+        for (const auto& [id, enemy] : registry.Enemies()) out.emplace_back(id, enemy.record.Visible);
+        return out;
+    };
+    using Sight = std::vector<std::pair<std::string, bool>>;
+    ASSERT_EQ(sight(), (Sight{{"gone", true}, {"far", false}, {"near", true}}));
+    World().Destroy(Testing::HubMatchClients::Player(hub, 0, "gone")->gameObject());
+    hub.Step(1);
+    place("bot1", {0, 0, 0});
+    place("far", {60, 0, 0});
+    place("near", {1, 0, 2});
+    EXPECT_EQ(sight(), (Sight{{"far", false}, {"near", true}}));
+    place("near", {40, 0, 0});
+    place("far", {0, 0, 1});
+    EXPECT_EQ(sight(), (Sight{{"far", true}, {"near", false}}));
+}

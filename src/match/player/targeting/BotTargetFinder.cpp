@@ -42,7 +42,8 @@ void BotTargetFinder::Init(PlayerBaseEntity* bot) {
 }
 
 glm::vec3 BotTargetFinder::BotPosition() const {
-    return bot_ ? bot_->transform()->position() : glm::vec3(0);
+    const PlayerBaseEntity* bot = bot_.Get();
+    return bot ? bot->transform()->position() : glm::vec3(0);
 }
 
 float BotTargetFinder::TargetFindDistanceSqr() {
@@ -55,9 +56,11 @@ float BotTargetFinder::TargetFindDistanceSqr() {
 }
 
 void BotTargetFinder::RefreshMuzzle() {
-    const glm::vec3 p = BotPosition();
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
-    muzzle_ = {p.x, w && w->aimPoint ? w->aimPoint->position().y : p.y, p.z};
+    PlayerBaseEntity* bot = bot_.Get();
+    const glm::vec3 p = bot ? bot->transform()->position() : glm::vec3(0);
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
+    const Engine::Transform* aim = w ? w->aimPoint.Get() : nullptr;
+    muzzle_ = {p.x, aim ? aim->position().y : p.y, p.z};
 }
 
 bool BotTargetFinder::IsInsideBox(ITargetable* target) const {
@@ -75,18 +78,19 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
     return c && c->gameObject() && c->gameObject()->layer() != 0;
 }
 
-bool BotTargetFinder::IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos,
-                                       bool battleRoyale) {
+bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p, glm::vec3 botPos, glm::vec3 targetPos,
+                                       bool battleRoyale, PlayerBaseEntity* self) {
     // The distance first: every test here only reads, and it is the cheapest.
     if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
-    if (PlayerBaseEntity* p = AsPlayer(target)) {
-        if ((p->characterView && p->characterView->IsInvisible()) || !p->IsCanBeDamaged(bot_.Get())) return false;
+    if (p) {
+        const PlayerCharacterView* view = p->characterView.Get();
+        if ((view && view->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
         // Another bot is left alone once it is weak.
         if (battleRoyale && p->IsBot() && !(p->CurrentHealth() > 0.4f * p->MaxHealth())) return false;
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (isVisibleTo && !isVisibleTo(target, bot_->PlayerId())) return false;
+    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
     // IsInsideBox, from the two positions at hand: nothing above moves either.
     return InBox(targetPos - botPos);
 }
@@ -106,7 +110,8 @@ int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
 }
 
 bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    PlayerBaseEntity* bot = bot_.Get();
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
     if (w && w->IgnoreObstacles()) return true;
     const glm::vec3 tp = PositionOf(t);
     const glm::vec3 aim(tp.x, tp.y + 0.5f, tp.z);
@@ -130,12 +135,17 @@ bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
 ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
                                                 bool battleRoyale, std::vector<ITargetable*>& candidates) {
     const glm::vec3 botPos = BotPosition();
+    PlayerBaseEntity* self = bot_.Get();
+    // Each record's target, damageable, transform and player looked up once: they only read.
     for (const TargetRecord& r : records) {
         ITargetable* t = r.target.Get();
-        if (!t || !t->Damageable() || !t->Damageable()->mainTransform()) continue;
-        if (!IsValidCandidate(t, botPos, PositionOf(t), battleRoyale)) continue;
+        IDamageable* d = t ? t->Damageable() : nullptr;
+        Engine::Transform* at = d ? d->mainTransform() : nullptr;
+        if (!at) continue;
+        PlayerBaseEntity* player = d->PlayerEntity();
+        if (!IsValidCandidate(t, player, botPos, at->position(), battleRoyale, self)) continue;
         candidates.push_back(t);
-        if (AsPlayer(t) && ShotCounts(t, muzzle)) return t;
+        if (player && ShotCounts(t, muzzle)) return t;
     }
     for (ITargetable* t : candidates) {
         if (!AsPlayer(t) && ShotCounts(t, muzzle)) return t;
@@ -159,12 +169,14 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
     if (records.size() >= 2) {
         const glm::vec3 p = BotPosition();
         for (size_t i = records.size(); i-- > 0;) {
-            IDamageable* d = records[i].target ? records[i].target->Damageable() : nullptr;
-            if (!d || !d->mainTransform()) {
+            ITargetable* t = records[i].target.Get();
+            IDamageable* d = t ? t->Damageable() : nullptr;
+            Engine::Transform* at = d ? d->mainTransform() : nullptr;
+            if (!at) {
                 records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            records[i].sqrDistance = glm::distance2(p, d->mainTransform()->position());
+            records[i].sqrDistance = glm::distance2(p, at->position());
         }
         SortByDistance(records);
     }
@@ -207,7 +219,7 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     // The distance first: most enemies stand out of sight, and every test here only reads.
     if (glm::length2(offset) > radiusSqr) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
-    if (p && p->characterView && p->characterView->IsInvisible()) return false;
+    if (const PlayerCharacterView* view = p ? p->characterView.Get() : nullptr; view && view->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(self)) return false;
     if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
     return InBox(offset);
@@ -217,15 +229,14 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr(), BotPosition(), bot_.Get());
 }
 
-void BotTargetFinder::UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot) {
-    const glm::vec3 botPos = BotPosition();
-    PlayerBaseEntity* self = bot_.Get();
-    for (auto& [bot, visible] : visibleByBot) visible = Visible(bot.Get(), kBotsVisibilityRadiusSqr, botPos, self);
+bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerBaseEntity* self) {
+    return Visible(other, kBotsVisibilityRadiusSqr, botPos, self);
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
     ShotLines lines;
-    BaseWeapon* w = bot_ ? bot_->Weapon() : nullptr;
+    PlayerBaseEntity* bot = bot_.Get();
+    BaseWeapon* w = bot ? bot->Weapon() : nullptr;
     if (!obstaclesMatter && w && w->IgnoreObstacles()) {
         lines.answer = true;
         return lines;
@@ -237,10 +248,11 @@ BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool ob
         return lines;
     }
     glm::vec3 side(1, 0, 0);
-    if (w && w->aimPoint && (d.x != 0 || d.z != 0)) {
+    Engine::Transform* aim = w ? w->aimPoint.Get() : nullptr;
+    if (aim && (d.x != 0 || d.z != 0)) {
         const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
-        w->aimPoint->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
-        side = w->aimPoint->right();
+        aim->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
+        side = aim->right();
     }
     RefreshMuzzle();
     lines.side = side * 0.29f;

@@ -37,8 +37,10 @@ class BotTargetFinder {
     // The clear-shot test short of its rays: it turns the weapon's aim point toward the target and
     // places the muzzle, as the test does.
     void AimForClearShot(ITargetable* target, bool obstaclesMatter);
-    // Stores whether this bot can see each bot of the registry (by bot entity).
-    void UpdateBotsVisibility(std::vector<std::pair<Engine::Ref<PlayerBaseEntity>, bool>>& visibleByBot);
+    // Whether this bot sees `other`, a bot of its registry; `botPos` and `self` are BotPosition()
+    // and Bot(), looked up once by a caller that asks of many.
+    bool SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerBaseEntity* self);
+    PlayerBaseEntity* Bot() const { return bot_.Get(); }
     glm::vec3 BotPosition() const;
     bool RaycastObstacles(Engine::Ray ray, Engine::RaycastHit& hit, float length);
     bool IsLineBlocked(glm::vec3 from, glm::vec3 to) const;
@@ -55,7 +57,9 @@ class BotTargetFinder {
     // Also gives the valid candidates, nearest first, for a search that found no clear shot.
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
                                    std::vector<ITargetable*>& candidates);
-    bool IsValidCandidate(ITargetable* target, glm::vec3 botPos, glm::vec3 targetPos, bool battleRoyale);
+    // `player` is the target's player entity (null for another target), `self` the bot's entity.
+    bool IsValidCandidate(ITargetable* target, PlayerBaseEntity* player, glm::vec3 botPos, glm::vec3 targetPos,
+                          bool battleRoyale, PlayerBaseEntity* self);
     // `self` is the bot entity, resolved once by a caller that tests many targets.
     bool Visible(ITargetable* target, float radiusSqr, glm::vec3 botPos, PlayerBaseEntity* self);
     // The box test of an offset from the bot to a target.

@@ -147,8 +147,9 @@ bool PlayerTargetFindController::IsValidTarget(ITargetable* t, ModeOnce& mode) {
     if (!d || !d->mainTransform()) return false;
     if (!d->IsCanBeDamaged(entity_.Get())) return false;
     if (links.isUnitVisible && !links.isUnitVisible(t)) return false;
-    if (PlayerBaseEntity* p = AsPlayer(t); p && p->characterView && p->characterView->IsInvisible())
-        return false;
+    if (PlayerBaseEntity* p = AsPlayer(t)) {
+        if (const PlayerCharacterView* view = p->characterView.Get(); view && view->IsInvisible()) return false;
+    }
     if (glm::distance2(transform()->position(), d->mainTransform()->position()) > TargetFindDistanceSqr())
         return false;
     if ((AsPlayer(t) || IsMob(t)) && links.isInCameraView && !links.isInCameraView(t)) return false;
@@ -204,7 +205,8 @@ bool PlayerTargetFindController::IgnoresObstacles() const {
 glm::vec3 PlayerTargetFindController::Muzzle() const {
     const glm::vec3 own = transform()->position();
     BaseWeapon* w = entity_ ? entity_->Weapon() : nullptr;
-    const float y = w && w->aimPoint ? w->aimPoint->position().y : own.y;
+    const Engine::Transform* aim = w ? w->aimPoint.Get() : nullptr;
+    const float y = aim ? aim->position().y : own.y;
     return {own.x, y, own.z};
 }
 
