@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/RoutinePassState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
@@ -418,6 +419,9 @@ void World::DestroyComponentNow(Component* c) {
         behavioursDirty_ = true;
     }
     GameObject* go = c->gameObject();
+    // Counted for the routine passes, made by the first of them: before it nothing is known.
+    if (c->IsBehaviour() && static_cast<Behaviour*>(c)->ownedRoutine_)
+        if (auto* passes = Find<RoutinePassState>()) ++passes->ownersGone;
     Unregister(c);
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -506,6 +510,8 @@ void World::ReleaseSubtree(GameObject* go) {
             if (auto* hooks = Find<FrameHooks>()) hooks->Set(b, 0);
             behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
             behavioursDirty_ = true;
+            if (b->ownedRoutine_)
+                if (auto* passes = Find<RoutinePassState>()) ++passes->ownersGone;
         }
         Unregister(c.get());
     }
