@@ -129,8 +129,9 @@ uint8_t WantedHooks(const Behaviour* b, uint8_t overridden, bool started) {
 template <class F>
 void RunPass(FrameHooks& hooks, FrameHooks::Pass pass, int& depth, F&& f) {
     ++depth;
+    // isActiveAndEnabled, read in place: the passes ask it of every listed behaviour each frame.
     hooks.Visit(pass, hooks.NextSeq(), [&f](Behaviour* b) {
-        if (b->isActiveAndEnabled()) f(b);
+        if (b->enabled() && b->gameObject()->activeInHierarchy()) f(b);
     });
     --depth;
     if (depth == 0) hooks.Compact();
