@@ -290,10 +290,13 @@ std::vector<Ref<Behaviour>> BehavioursOf(const GameObject* go) {
 void World::ActivateHooks(GameObject* go) {
     const Ref<GameObject> keep(go);
     for (;;) {
+        // Read straight off the components (no hook runs while the list is made): most rounds,
+        // and every last one, find none waiting and so make no list at all.
         std::vector<Ref<Behaviour>> waiting;
-        for (auto& r : BehavioursOf(go)) {
-            Behaviour* b = r.Get();
-            if (!b->awoken_ || (b->enabled_ && !b->enabledCalled_)) waiting.push_back(r);
+        for (const auto& c : go->components()) {
+            if (!c->IsBehaviour()) continue;
+            auto* b = static_cast<Behaviour*>(c.get());
+            if (!b->awoken_ || (b->enabled_ && !b->enabledCalled_)) waiting.emplace_back(b);
         }
         if (waiting.empty()) return;
         for (auto& r : waiting) {
@@ -314,6 +317,14 @@ void World::ActivateHooks(GameObject* go) {
 }
 
 void World::DeactivateHooks(GameObject* go) {
+    // Without a behaviour that owned a routine or had OnEnable called, the walk below does nothing.
+    const auto& components = go->components();
+    if (std::none_of(components.begin(), components.end(), [](const auto& c) {
+            if (!c->IsBehaviour()) return false;
+            const auto* b = static_cast<const Behaviour*>(c.get());
+            return b->ownedRoutine_ || b->enabledCalled_;
+        }))
+        return;
     const Ref<GameObject> keep(go);
     for (auto& r : BehavioursOf(go)) {
         Behaviour* b = r.Get();
