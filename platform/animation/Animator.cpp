@@ -511,7 +511,8 @@ void Animator::Advance(float seconds) {
         // Nothing runs between the time's advance and the events: one read of the state serves both.
         const Layer::Kept* k = KeptOf(li);
         l.time += double(seconds) * StateSpeed(k);
-        FireEvents(li, k ? k->clip : nullptr, from, l.time, includeStart);
+        // Most states play a clip without events (or none): FireEvents would return at once.
+        if (k && k->clip && !k->clip->events().empty()) FireEvents(li, k->clip, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;
