@@ -9,6 +9,8 @@
 #include "platform/animation/AnimatorClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyChanges.h"
+#include "platform/engine/World.h"
 
 namespace Animation {
 
@@ -393,9 +395,34 @@ void Animator::Exit(int32_t layer) {
     }
 }
 
+void Animator::GatherReceivers() {
+    const Engine::GameObject& go = *gameObject();
+    auto& changes = world()->Get<Engine::HierarchyChanges>();
+    if (receiversOf_.Get() == &go && !changes.ChangedSince(go, receiversAt_)) return;
+    receivers_.clear();
+    for (const auto& c : go.components())
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get())) receivers_.push_back({c.get(), r});
+    receiversOf_ = &go;
+    receiversAt_ = changes.Now();
+}
+
+// The receivers as they are when the event comes: one destroyed by an earlier receiver is passed
+// over, and a delivery made from inside a receiver gathers a list of its own.
 void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
     bool handled = false;
-    for (AnimationEventReceiver* r : gameObject()->GetComponents<AnimationEventReceiver>()) handled = r->OnAnimationEvent(e) || handled;
+    if (delivering_) {
+        for (AnimationEventReceiver* r : gameObject()->GetComponents<AnimationEventReceiver>())
+            handled = r->OnAnimationEvent(e) || handled;
+    } else {
+        GatherReceivers();
+        delivering_ = true;
+        struct Done {
+            bool& delivering;
+            ~Done() { delivering = false; }
+        } done{delivering_};
+        for (const Receiver& r : receivers_)
+            if (r.component.Get()) handled = r.receiver->OnAnimationEvent(e) || handled;
+    }
     if (!handled) {
         Engine::Debug::LogError("[Animator] AnimationEvent '" + e.functionName + "' of clip '" + clipName + "' has no receiver",
                                 this);
@@ -484,7 +511,8 @@ void Animator::Advance(float seconds) {
         // Nothing runs between the time's advance and the events: one read of the state serves both.
         const Layer::Kept* k = KeptOf(li);
         l.time += double(seconds) * StateSpeed(k);
-        FireEvents(li, k ? k->clip : nullptr, from, l.time, includeStart);
+        // Most states play a clip without events (or none): FireEvents would return at once.
+        if (k && k->clip && !k->clip->events().empty()) FireEvents(li, k->clip, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;

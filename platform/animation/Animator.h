@@ -10,8 +10,15 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Animation {
+
+class AnimationEventReceiver;
 
 enum class AnimatorUpdateMode : int32_t { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
@@ -156,6 +163,9 @@ private:
     void FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart);
     void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
+    // The object's event receivers in component order, gathered again only after the object's
+    // components (or those below it) changed.
+    void GatherReceivers();
     void Warn(const std::string& text) const;
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
@@ -185,6 +195,14 @@ private:
     // (and so the behaviour itself) and the controller it replaced live on until the frame's
     // advance returns.
     int32_t advancing_ = 0;
+    struct Receiver {
+        Engine::Ref<Engine::Component> component;
+        AnimationEventReceiver* receiver = nullptr;
+    };
+    std::vector<Receiver> receivers_;
+    Engine::Ref<const Engine::GameObject> receiversOf_;
+    uint64_t receiversAt_ = 0;
+    bool delivering_ = false;
     std::vector<std::vector<Layer>> retiredLayers_;
     std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
     void DropRetired();

@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorClock.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
 namespace Animation {
@@ -30,7 +31,8 @@ void AnimatorClock::Advance(Engine::World& world) {
             gone = true;
             continue;
         }
-        if (!a->isActiveAndEnabled()) continue;
+        // isActiveAndEnabled, read in place for every animator each frame.
+        if (!a->enabled() || !a->gameObject()->activeInHierarchy()) continue;
         a->Advance(static_cast<float>(a->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime));
     }
     if (gone) std::erase_if(animators_, [](const Engine::Ref<Animator>& r) { return !r; });

@@ -18,13 +18,8 @@ class ChildComponentsCache {
 
 public:
     std::vector<T*> Of(const GameObject& root) {
-        auto& changes = root.world()->template Get<HierarchyChanges>();
-        if (root_.Get() != &root || changes.ChangedSince(root, mark_)) {
-            found_.clear();
-            for (T* c : root.GetComponentsInChildren<T>(true)) found_.emplace_back(c);
-            root_ = &root;
-            mark_ = changes.Now();
-        }
+        if (walking_) return root.GetComponentsInChildren<T>(true);  // the walked list stays as it is
+        Refresh(root);
         std::vector<T*> out;
         out.reserve(found_.size());
         for (const auto& r : found_)
@@ -32,10 +27,40 @@ public:
         return out;
     }
 
+    // Calls f with each of them, as Of lists them when the call begins, without copying the list:
+    // one destroyed by an earlier call of f is passed over. A call made from inside f (to either)
+    // gathers a list of its own, so the list being walked stays as it was.
+    template <class F>
+    void ForEach(const GameObject& root, F&& f) {
+        if (walking_) {
+            for (T* c : root.GetComponentsInChildren<T>(true)) f(c);
+            return;
+        }
+        Refresh(root);
+        walking_ = true;
+        struct Done {
+            bool& walking;
+            ~Done() { walking = false; }
+        } done{walking_};
+        for (const auto& r : found_)
+            if (T* c = r.Get()) f(c);
+    }
+
 private:
+    void Refresh(const GameObject& root) {
+        auto& changes = root.world()->template Get<HierarchyChanges>();
+        if (root_.Get() != &root || changes.ChangedSince(root, mark_)) {
+            found_.clear();
+            for (T* c : root.GetComponentsInChildren<T>(true)) found_.emplace_back(c);
+            root_ = &root;
+            mark_ = changes.Now();
+        }
+    }
+
     Ref<const GameObject> root_;
     uint64_t mark_ = 0;
     std::vector<Ref<T>> found_;
+    bool walking_ = false;
 };
 
 }  // namespace Engine

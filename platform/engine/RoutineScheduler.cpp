@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoutinePassState.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -12,6 +13,12 @@ namespace Engine {
 namespace {
 using Promise = Routine::promise_type;
 Promise& P(RoutineState& s) { return s.h.promise(); }
+
+// After a pass that looked at every routine's owner: a running routine is passed over without a
+// look, and an owner gone during the pass may be one already looked at.
+void NoteOwnersLooked(RoutinePassState& passes, uint64_t goneBefore, bool sawRunning) {
+    passes.ownersAliveAt = !sawRunning && passes.ownersGone == goneBefore ? goneBefore : RoutinePassState::kUnknown;
+}
 }  // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -38,6 +45,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
         s->owner = owner;
         s->hasOwner = true;
         owner->ownedRoutine_ = true;
+        if (owner->world() != &world_) world_.Get<RoutinePassState>().foreignOwners = true;
     }
     routines_.push_back(s);
     RoutineHandle handle{std::weak_ptr<RoutineState>(s)};
@@ -166,9 +174,13 @@ bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame) {
 // until Compact, so a state read by index stays put while Ready runs (a wait's test may start
 // routines).
 void RoutineScheduler::ResumeFrameWaits() {
+    RoutinePassState& passes = world_.Get<RoutinePassState>();
+    const uint64_t goneBefore = passes.ownersGone;
+    bool sawRunning = false;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& r = *routines_[i];
+        sawRunning = sawRunning || r.running;
         bool ready = false;
         try {
             ready = Ready(r, false);
@@ -178,14 +190,27 @@ void RoutineScheduler::ResumeFrameWaits() {
         }
         if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
+    NoteOwnersLooked(passes, goneBefore, sawRunning);
     Compact();
 }
 
+// With no routine waiting for it and no owner that can have gone, the pass would neither resume
+// nor stop a routine.
 void RoutineScheduler::ResumeEndOfFrameWaits() {
+    RoutinePassState& passes = world_.Get<RoutinePassState>();
+    if (!passes.endOfFrameWaits && !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone) {
+        Compact();
+        return;
+    }
+    passes.endOfFrameWaits = false;
+    const uint64_t goneBefore = passes.ownersGone;
+    bool sawRunning = false;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
+        sawRunning = sawRunning || routines_[i]->running;
         if (Ready(*routines_[i], true)) Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
+    NoteOwnersLooked(passes, goneBefore, sawRunning);
     Compact();
 }
 
@@ -217,7 +242,11 @@ Routine::Awaiter Routine::promise_type::Suspend(WaitKind kind) {
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Suspend(WaitKind::NextFrame); }
-Routine::Awaiter Routine::promise_type::await_transform(EndOfFrame) { return Suspend(WaitKind::EndOfFrame); }
+Routine::Awaiter Routine::promise_type::await_transform(EndOfFrame) {
+    // Made by the first pass, which starts out looking.
+    if (auto* passes = World::Current().Find<RoutinePassState>()) passes->endOfFrameWaits = true;
+    return Suspend(WaitKind::EndOfFrame);
+}
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
     auto a = Suspend(WaitKind::ScaledSeconds);

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/RoutinePassState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
@@ -128,8 +129,9 @@ uint8_t WantedHooks(const Behaviour* b, uint8_t overridden, bool started) {
 template <class F>
 void RunPass(FrameHooks& hooks, FrameHooks::Pass pass, int& depth, F&& f) {
     ++depth;
+    // isActiveAndEnabled, read in place: the passes ask it of every listed behaviour each frame.
     hooks.Visit(pass, hooks.NextSeq(), [&f](Behaviour* b) {
-        if (b->isActiveAndEnabled()) f(b);
+        if (b->enabled() && b->gameObject()->activeInHierarchy()) f(b);
     });
     --depth;
     if (depth == 0) hooks.Compact();
@@ -288,10 +290,13 @@ std::vector<Ref<Behaviour>> BehavioursOf(const GameObject* go) {
 void World::ActivateHooks(GameObject* go) {
     const Ref<GameObject> keep(go);
     for (;;) {
+        // Read straight off the components (no hook runs while the list is made): most rounds,
+        // and every last one, find none waiting and so make no list at all.
         std::vector<Ref<Behaviour>> waiting;
-        for (auto& r : BehavioursOf(go)) {
-            Behaviour* b = r.Get();
-            if (!b->awoken_ || (b->enabled_ && !b->enabledCalled_)) waiting.push_back(r);
+        for (const auto& c : go->components()) {
+            if (!c->IsBehaviour()) continue;
+            auto* b = static_cast<Behaviour*>(c.get());
+            if (!b->awoken_ || (b->enabled_ && !b->enabledCalled_)) waiting.emplace_back(b);
         }
         if (waiting.empty()) return;
         for (auto& r : waiting) {
@@ -312,6 +317,14 @@ void World::ActivateHooks(GameObject* go) {
 }
 
 void World::DeactivateHooks(GameObject* go) {
+    // Without a behaviour that owned a routine or had OnEnable called, the walk below does nothing.
+    const auto& components = go->components();
+    if (std::none_of(components.begin(), components.end(), [](const auto& c) {
+            if (!c->IsBehaviour()) return false;
+            const auto* b = static_cast<const Behaviour*>(c.get());
+            return b->ownedRoutine_ || b->enabledCalled_;
+        }))
+        return;
     const Ref<GameObject> keep(go);
     for (auto& r : BehavioursOf(go)) {
         Behaviour* b = r.Get();
@@ -418,6 +431,9 @@ void World::DestroyComponentNow(Component* c) {
         behavioursDirty_ = true;
     }
     GameObject* go = c->gameObject();
+    // Counted for the routine passes, made by the first of them: before it nothing is known.
+    if (c->IsBehaviour() && static_cast<Behaviour*>(c)->ownedRoutine_)
+        if (auto* passes = Find<RoutinePassState>()) ++passes->ownersGone;
     Unregister(c);
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -506,6 +522,8 @@ void World::ReleaseSubtree(GameObject* go) {
             if (auto* hooks = Find<FrameHooks>()) hooks->Set(b, 0);
             behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
             behavioursDirty_ = true;
+            if (b->ownedRoutine_)
+                if (auto* passes = Find<RoutinePassState>()) ++passes->ownersGone;
         }
         Unregister(c.get());
     }

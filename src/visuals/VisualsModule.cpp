@@ -278,13 +278,13 @@ void AttachCharacterVisuals(PlayerBaseEntity& entity, PlayerCharacterView& view,
     // hierarchy changes.
     using Toggled = Engine::ChildComponentsCache<Quillory::CharacterVisualManager::CanShowPlayerGameObject>;
     view.links.setToggledObjectsShown = [toggled = std::make_shared<Toggled>()](PlayerCharacterView& v, bool shown) {
-        for (auto* o : toggled->Of(*v.gameObject())) {
+        toggled->ForEach(*v.gameObject(), [&v, shown](Quillory::CharacterVisualManager::CanShowPlayerGameObject* o) {
             if (shown) {
                 o->Bind(v.Player());
             } else {
                 o->SetVisible(false);
             }
-        }
+        });
     };
     view.SetToggledObjectsShown(true);
     // The local player's heals float as numbers like the hits.

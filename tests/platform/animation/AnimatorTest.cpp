@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/animation/Animator.h"
@@ -612,4 +614,47 @@ TEST(Animator, TheClockAdvancesTheLivingAfterOthersAreDestroyed) {
         }
         EXPECT_FLOAT_EQ(late->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f / 4);
     }
+}
+
+// Events reach the object's receivers as they are when the event comes: one added later hears the
+// next event, one destroyed is not called, and one added by a receiver hears only later events.
+TEST(Animator, EventsReachTheReceiversTheObjectHasWhenTheyCome) {
+    struct Ear : Engine::Behaviour, AnimationEventReceiver {
+        std::string name;
+        std::vector<std::string>* trace = nullptr;
+        std::function<void()> once;
+        bool OnAnimationEvent(const AnimationEvent&) override {
+            trace->push_back(name);
+            if (auto f = std::exchange(once, nullptr)) f();
+            return true;
+        }
+    };
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    f.idle->AddEvent(0.5f, "Beat");  // every fourth frame of the 1 s loop
+    auto* a = f.Make();
+    std::vector<std::string> trace;
+    auto ear = [&](const char* name) {
+        auto* e = a->gameObject()->AddComponent<Ear>();
+        e->name = name;
+        e->trace = &trace;
+        return e;
+    };
+    auto beat = [&] {
+        trace.clear();
+        tw.Step(4);
+        return trace;
+    };
+    ear("a");
+    EXPECT_EQ(beat(), (std::vector<std::string>{"a"}));
+    Ear* c = ear("c");
+    Ear* b = ear("b");
+    EXPECT_EQ(beat(), (std::vector<std::string>{"a", "c", "b"}));
+    c->once = [&] {
+        tw.world().DestroyImmediate(b);
+        ear("d");
+    };
+    EXPECT_EQ(beat(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(beat(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(tw.Lines(Engine::LogType::Error).size(), 0u);
 }

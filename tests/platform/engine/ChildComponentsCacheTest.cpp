@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -53,9 +54,40 @@ TEST(ChildComponentsCache, FollowsEveryChangeOfTheSubtree) {
         ChildComponentsCache<Marker> cache;
         EXPECT_EQ(cache.Of(*t.root), t.root->GetComponentsInChildren<Marker>(true)) << name;
         change(t);
+        std::vector<Marker*> walked;
+        cache.ForEach(*t.root, [&walked](Marker* m) { walked.push_back(m); });
+        EXPECT_EQ(walked, t.root->GetComponentsInChildren<Marker>(true)) << name << " (walked)";
         EXPECT_EQ(cache.Of(*t.root), t.root->GetComponentsInChildren<Marker>(true)) << name;
         EXPECT_EQ(cache.Of(*t.a), t.a->GetComponentsInChildren<Marker>(true)) << name << " (another root)";
         for (Ref<GameObject> g : {Ref<GameObject>(t.root), Ref<GameObject>(t.a), Ref<GameObject>(t.outside)})
             if (g) tw.world().DestroyImmediate(g.Get());
     }
+}
+
+// A walk goes over the list as it was when it began: what its calls add is left to later asks
+// (which see it at once, from inside the walk too), and one its calls destroy is passed over.
+TEST(ChildComponentsCache, AWalkKeepsItsListWhileItsCallsChangeTheSubtree) {
+    Testing::TestWorld tw;
+    Tree t;
+    ChildComponentsCache<Marker> cache;
+    cache.Of(*t.root);
+    const std::vector<Marker*> before = t.root->GetComponentsInChildren<Marker>(true);  // a, a1, b
+    std::vector<Marker*> walked;
+    std::vector<Marker*> seenInside;
+    std::vector<Marker*> walkedInside;
+    Marker* added = nullptr;
+    cache.ForEach(*t.root, [&](Marker* m) {
+        walked.push_back(m);
+        if (m != before[0]) return;
+        added = GameObject::Create("c", t.b->transform())->AddComponent<Marker>();
+        tw.world().DestroyImmediate(before[1]);
+        seenInside = cache.Of(*t.root);
+        cache.ForEach(*t.root, [&walkedInside](Marker* inner) { walkedInside.push_back(inner); });
+    });
+    const std::vector<Marker*> after = t.root->GetComponentsInChildren<Marker>(true);  // a, b, c
+    EXPECT_EQ(walked, (std::vector<Marker*>{before[0], before[2]}));
+    EXPECT_EQ(seenInside, after);
+    EXPECT_EQ(walkedInside, after);
+    EXPECT_EQ(cache.Of(*t.root), after);
+    EXPECT_NE(std::find(after.begin(), after.end(), added), after.end());
 }

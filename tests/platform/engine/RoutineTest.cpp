@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -231,4 +234,74 @@ TEST(Routines, EndOfFrameRunsAfterLateUpdate) {
     l->StartCoroutine(r());
     tw.Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"late", "eof"}));
+}
+
+// The end-of-frame pass is passed over while nothing waits for it: a wait begun anywhere, after
+// frames that had none, still resumes at the end of the frame it began in (or of the next frame,
+// begun between frames or by a routine resumed at a frame's end).
+TEST(Routines, EndOfFrameWaitsBegunAnywhereResumeAtThatFramesEnd) {
+    struct Driver : Behaviour {
+        std::function<void()> onUpdate;
+        std::function<void()> onLate;
+        void Update() override {
+            if (auto f = std::exchange(onUpdate, nullptr)) f();
+        }
+        void LateUpdate() override {
+            if (auto f = std::exchange(onLate, nullptr)) f();
+        }
+    };
+    enum class From { BetweenFrames, Update, LateUpdate, FrameWaitRoutine, EndOfFrameRoutine, StoppedOwner };
+    struct Case {
+        From from;
+        std::vector<int64_t> resumedAt;  // frames, the wait beginning in frame 3 (between frames: after it)
+    };
+    const std::vector<Case> cases = {
+        {From::BetweenFrames, {4}},     {From::Update, {3}},           {From::LateUpdate, {3}},
+        {From::FrameWaitRoutine, {3}},  {From::EndOfFrameRoutine, {3, 4}}, {From::StoppedOwner, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        Testing::TestWorld tw;
+        auto* d = GameObject::Create("D")->AddComponent<Driver>();
+        auto* other = GameObject::Create("O")->AddComponent<Host>();
+        tw.Step(2);  // the passes ran and found nothing waiting
+        std::vector<int64_t> resumed;
+        auto frame = [] { return World::Current().TimeData().frameCount; };
+        auto eof = [&](int times) -> Routine {
+            for (int i = 0; i < times; ++i) {
+                co_await EndOfFrame{};
+                resumed.push_back(frame());
+            }
+        };
+        auto afterFrameWait = [&]() -> Routine {
+            co_await NextFrame{};
+            co_await EndOfFrame{};
+            resumed.push_back(frame());
+        };
+        switch (c.from) {
+            case From::BetweenFrames:
+                tw.Step();
+                d->StartCoroutine(eof(1));
+                break;
+            case From::Update:
+                d->onUpdate = [&] { d->StartCoroutine(eof(1)); };
+                break;
+            case From::LateUpdate:
+                d->onLate = [&] { d->StartCoroutine(eof(1)); };
+                break;
+            case From::FrameWaitRoutine:
+                d->StartCoroutine(afterFrameWait());
+                break;
+            case From::EndOfFrameRoutine:
+                d->onUpdate = [&] { d->StartCoroutine(eof(2)); };
+                break;
+            case From::StoppedOwner:
+                // Its owner goes in the frame's last hook: the wait never resumes.
+                d->onUpdate = [&] { other->StartCoroutine(eof(1)); };
+                d->onLate = [&] { World::Current().DestroyImmediate(other->gameObject()); };
+                break;
+        }
+        while (frame() < 5) tw.Step();
+        EXPECT_EQ(resumed, c.resumedAt);
+    }
 }
