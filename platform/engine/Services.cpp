@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-Services& Services::Of(World& world) {
-    return world.Get<Services>();
-}
-
 std::vector<std::string> Services::Bound() const {
     std::vector<std::string> names;
     for (const auto& [type, e] : entries_) {

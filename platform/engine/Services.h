@@ -46,14 +46,11 @@ class Services {
     }
     template <class I>
     I& Get() {
-        Entry& e = EntryOf<I>();
-        if (!e.owner) {
-            auto neutral = std::make_shared<I>();
-            e.name = FullTypeName<I>();
-            e.service = neutral.get();
-            e.owner = std::move(neutral);
+        const size_t slot = detail::TypeSlot<I>();
+        if (slot < bySlot_.size()) {
+            if (const Entry* e = bySlot_[slot]; e && e->service) return *static_cast<I*>(e->service);
         }
-        return *static_cast<I*>(e.service);
+        return Neutral<I>();
     }
     // The bound service, to wrap in another; null while none is bound.
     template <class I>
@@ -74,6 +71,18 @@ class Services {
     };
     // Services are asked for many times a frame: each interface's entry is found by its type slot,
     // the map (whose nodes stay put) keeping the entries and their order.
+    // The entry's service, the interface's neutral one made first while none is there.
+    template <class I>
+    I& Neutral() {
+        Entry& e = EntryOf<I>();
+        if (!e.owner) {
+            auto neutral = std::make_shared<I>();
+            e.name = FullTypeName<I>();
+            e.service = neutral.get();
+            e.owner = std::move(neutral);
+        }
+        return *static_cast<I*>(e.service);
+    }
     template <class I>
     Entry& EntryOf() {
         const size_t slot = detail::TypeSlot<I>();
@@ -94,5 +103,7 @@ class Services {
     std::map<std::type_index, Entry> entries_;
     std::vector<Entry*> bySlot_;
 };
+
+inline Services& Services::Of(World& world) { return world.Get<Services>(); }
 
 }  // namespace Engine

@@ -85,6 +85,16 @@ World::~World() {
     WorldTable::Remove(id_);  // every handle into this world reads as null from here on
 }
 
+// Made before its slot is filled, as a constructor may ask for other per-world objects: those
+// go before it in the order, so they outlive it.
+void* World::Make(size_t slot, std::shared_ptr<void> (*make)()) {
+    std::shared_ptr<void> made = make();
+    if (slot >= slots_.size()) slots_.resize(slot + 1);
+    slots_[slot] = std::move(made);
+    slotOrder_.push_back(slot);
+    return slots_[slot].get();
+}
+
 World& World::Current() {
     if (!tCurrent) throw std::logic_error("no current world");
     return *tCurrent;

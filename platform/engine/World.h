@@ -76,15 +76,14 @@ public:
     ComponentRegistry& Registry() { return *registry_; }
 
     // Per-world instance of T, created on first use, destroyed with the world (reverse order).
+    // Asked for many times a frame: the look-up stays small enough to inline, the making apart.
     template <class T>
     T& Get() {
-        size_t slot = detail::TypeSlot<T>();
-        if (slot >= slots_.size()) slots_.resize(slot + 1);
-        if (!slots_[slot]) {
-            slots_[slot] = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-            slotOrder_.push_back(slot);
+        const size_t slot = detail::TypeSlot<T>();
+        if (slot < slots_.size()) {
+            if (void* made = slots_[slot].get()) return *static_cast<T*>(made);
         }
-        return *static_cast<T*>(slots_[slot].get());
+        return *static_cast<T*>(Make(slot, &MakeSlot<T>));
     }
     template <class T>
     T* Find() const {
@@ -186,6 +185,11 @@ private:
     bool quitting_ = false;
     bool inFrame_ = false;
 
+    template <class T>
+    static std::shared_ptr<void> MakeSlot() {
+        return std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    }
+    void* Make(size_t slot, std::shared_ptr<void> (*make)());
     std::vector<std::shared_ptr<void>> slots_;
     std::vector<size_t> slotOrder_;
 };
