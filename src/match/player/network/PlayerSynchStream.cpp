@@ -45,7 +45,8 @@ PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) con
 PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return active_.Get(); }
 
 bool PlayerSynchStream::IsLocalView() const {
-    return view && view->IsMine();
+    const Realtime::RealtimeView* v = view.Get();
+    return v && v->IsMine();
 }
 
 // A networked object wakes before its spawn pose is set: the first movement starts from there.
@@ -150,7 +151,7 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     ITargetable* target = FindTargetable(p.targetId);
     const PlayerMovementSynch* active = ActiveSynchroniser();
     for (const auto& pair : synchControllersList) {
-        if (pair.synchController) pair.synchController->ReceiveFrom(p, &e, target, active);
+        if (PlayerMovementSynch* s = pair.synchController.Get()) s->ReceiveFrom(p, &e, target, active);
     }
 }
 
