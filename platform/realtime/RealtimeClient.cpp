@@ -394,7 +394,11 @@ void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
         return;
     }
     RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
-    auto receivers = view->Receivers();  // a copy: a receiver may add or remove components
+    // A copy: a receiver may add or remove components. Into the kept list, taken while in use (a
+    // receiver's own call gets a list of its own), so a call allocates none.
+    auto receivers = std::move(receivers_);
+    const auto& current = view->Receivers();
+    receivers.assign(current.begin(), current.end());
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
         if (!ref.Get()) continue;
@@ -408,6 +412,8 @@ void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " on view " +
                                   std::to_string(call.viewId) + " from " + ActorText(sender) + " handled by no receiver");
     }
+    receivers.clear();
+    receivers_ = std::move(receivers);
 }
 
 // ---- views ------------------------------------------------------------------------------------
@@ -612,11 +618,13 @@ void RealtimeClient::Serialise() {
         }
         callbacks.streamSerialised.Raise(stream, info);
         if (stream.Count() == 0) continue;
-        SendEvent(EventCode::Stream,
-                  EventContent{{EventKey::ViewId, view->ViewID()},
-                               {EventKey::Values, stream.TakeValues()},
-                               {EventKey::Time, ServerTime()}},
-                  Audience::Others, {}, false, false);
+        // Built in place: a braced list would copy every written value once more.
+        std::vector<EventContent::Entry> entries;
+        entries.reserve(3);
+        entries.emplace_back(EventKey::ViewId, view->ViewID());
+        entries.emplace_back(EventKey::Values, stream.TakeValues());
+        entries.emplace_back(EventKey::Time, ServerTime());
+        SendEvent(EventCode::Stream, EventContent(std::move(entries)), Audience::Others, {}, false, false);
     }
     observers_ = std::move(observers);
 }

@@ -24,6 +24,7 @@
 #include "platform/realtime/RoomOptions.h"
 
 namespace Engine {
+class Component;
 class GameObject;
 class World;
 }  // namespace Engine
@@ -31,6 +32,7 @@ class World;
 namespace Realtime {
 
 class RealtimeHub;
+class IRemoteCallReceiver;
 class IStreamObserver;
 class RealtimeView;
 
@@ -234,6 +236,8 @@ private:
     bool inFlight_ = false;
     // The stream observers of the view being written or read, kept so that no stream allocates a list.
     std::vector<IStreamObserver*> observers_;
+    // The receivers of the view a call runs on, kept for the same reason.
+    std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>> receivers_;
     std::vector<RealtimeMessage> outgoing_;
     bool paused_ = false;
     int32_t sendRate_ = 20;

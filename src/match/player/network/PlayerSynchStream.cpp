@@ -85,6 +85,7 @@ void PlayerSynchStream::Write(Realtime::RealtimeStream& stream, IStreamedPlayer&
     const glm::vec3 position = t ? t->position() : glm::vec3(0.0f);
     const float yaw = t ? t->eulerAngles().y : 0.0f;
     outgoing_ = static_cast<int32_t>(static_cast<uint32_t>(outgoing_) + 1u);
+    stream.Reserve(stream.Count() + kPacketValues);
     stream.SendNext(outgoing_);
     stream.SendNext(position);
     stream.SendNext(position - lastWritten_);
