@@ -5,12 +5,14 @@
 #include "match/player/network/IStreamedPlayer.h"
 #include "matchbase/StreamedPoseLimits.h"
 #include "match/player/network/PlayerMovementSynch.h"
+#include "match/player/network/SynchMath.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeStream.h"
 #include "platform/realtime/RealtimeValue.h"
 #include "platform/realtime/RealtimeView.h"
@@ -151,6 +153,8 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     // Every synchroniser sets the same entity and target: they are read once for all of them.
     ITargetable* target = FindTargetable(p.targetId);
     const PlayerMovementSynch* active = ActiveSynchroniser();
+    p.rotation = SynchMath::Yaw(p.yaw);
+    p.readAt = Realtime::RealtimeClient::Of(*world()).ServerTime();
     for (const auto& pair : synchControllersList) {
         if (PlayerMovementSynch* s = pair.synchController.Get()) s->ReceiveFrom(p, &e, target, active);
     }
