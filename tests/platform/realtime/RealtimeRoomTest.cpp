@@ -561,6 +561,23 @@ TEST_P(RealtimeRoomTest, AHandlerChangesTheQueueBehindItsOwnMessageOnly) {
     }
 }
 
+// A receiver that calls its own view from inside a call: the inner call reaches every receiver,
+// and the outer one goes on to the receivers after it, for a call from a peer and a local one.
+TEST_P(RealtimeRoomTest, ACallMadeInsideACallReachesEveryReceiverOfBoth) {
+    JoinAll();
+    Engine::GameObject* go = V(2).gameObject();
+    auto* second = go->AddComponent<Recorder>();
+    R(2).onCall = [&](uint8_t code, const RealtimeArgs&) {
+        if (code == 70 || code == 72) V(2).SendCall(static_cast<uint8_t>(code + 1), RealtimeTarget::LocalOnly);
+    };
+    V(0).SendCall(70, RealtimeTarget::Others);
+    rig.Step(2);
+    V(2).SendCall(72, RealtimeTarget::LocalOnly);
+    R(2).onCall = nullptr;
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{70, 71, 72, 73}));
+    EXPECT_EQ(second->Codes(), (std::vector<int>{71, 70, 73, 72}));
+}
+
 TEST_P(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     JoinAll();
     rig.ScriptLink(0, 1, LinkScript{0.1, 0.0, 0});
