@@ -17,7 +17,7 @@ void HubConnection::Submit(RealtimeMessage msg) {
     if (hub_) hub_->Submit(peer_, std::move(msg));
 }
 
-void HubConnection::Collect(std::deque<RealtimeMessage>& out) {
+void HubConnection::Collect(MessageQueue& out) {
     if (hub_) hub_->Collect(peer_, out);
 }
 

@@ -18,7 +18,7 @@ public:
 
     bool Immediate() const override { return false; }
     void Submit(RealtimeMessage msg) override;
-    void Collect(std::deque<RealtimeMessage>& out) override;
+    void Collect(MessageQueue& out) override;
     double ServerTime() const override;
     void ReportTime(double now) override;
 

@@ -230,7 +230,7 @@ private:
     OfflinePluginHandler offlinePlugin_;
     int16_t levelPrefix_ = 0;
 
-    std::deque<RealtimeMessage> pending_;
+    MessageQueue pending_;
     // A message being handled stays at the front of `pending_` until its handler returns: moving
     // it out first would cost a whole message's move for each one.
     bool inFlight_ = false;

@@ -306,7 +306,7 @@ void RealtimeHub::DeliverEvent(int32_t to, int32_t from, int32_t sender, double 
     m.content = content;
 }
 
-void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
+void RealtimeHub::Collect(int32_t peerId, MessageQueue& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
     auto& inbox = it->second.inbox;
