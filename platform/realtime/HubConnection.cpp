@@ -13,7 +13,7 @@ HubConnection::~HubConnection() {
     if (hub_) hub_->Detach(peer_);
 }
 
-void HubConnection::Submit(RealtimeMessage msg) {
+void HubConnection::Submit(RealtimeMessage&& msg) {
     if (hub_) hub_->Submit(peer_, std::move(msg));
 }
 

@@ -12,7 +12,7 @@ public:
     explicit OfflineBackend(RealtimeClient& client) : client_(client) {}
 
     bool Immediate() const override { return true; }
-    void Submit(RealtimeMessage msg) override;
+    void Submit(RealtimeMessage&& msg) override;
     void Collect(MessageQueue& /*out*/) override {}
     double ServerTime() const override { return now_; }
     void ReportTime(double now) override { now_ = now; }

@@ -13,7 +13,8 @@ public:
     virtual ~RealtimeBackend() = default;
     // True when Submit answers at once (offline); otherwise answers arrive through Collect.
     virtual bool Immediate() const = 0;
-    virtual void Submit(RealtimeMessage msg) = 0;
+    // The message is the backend's to move from (the caller drops it afterwards).
+    virtual void Submit(RealtimeMessage&& msg) = 0;
     // Moves the messages now due for this client to the end of `out`, in delivery order.
     virtual void Collect(MessageQueue& out) = 0;
     virtual double ServerTime() const = 0;

@@ -292,25 +292,38 @@ void RealtimeClient::Send(RealtimeMessage&& msg) {
 
 void RealtimeClient::SendEvent(uint8_t code, EventContent content, Audience audience, std::vector<int32_t> actors,
                                bool keep, bool reliable) {
-    RealtimeMessage msg;
-    msg.kind = MessageKind::Event;
-    msg.code = code;
-    msg.content = std::move(content);
-    msg.audience = audience;
-    msg.actors = std::move(actors);
-    msg.keep = keep;
-    msg.reliable = reliable;
-    Send(std::move(msg));
+    if (!backend_) return;
+    auto fill = [&](RealtimeMessage& msg) {
+        msg.kind = MessageKind::Event;
+        msg.code = code;
+        msg.content = std::move(content);
+        msg.audience = audience;
+        msg.actors = std::move(actors);
+        msg.keep = keep;
+        msg.reliable = reliable;
+    };
+    if (backend_->Immediate()) {
+        RealtimeMessage msg;
+        fill(msg);
+        backend_->Submit(std::move(msg));
+        return;
+    }
+    // Built where it waits: moving a message costs about as much as making one.
+    fill(outgoing_.emplace_back());
 }
 
 void RealtimeClient::SendOutgoingNow() {
     if (!backend_ || backend_->Immediate() || outgoing_.empty()) return;
-    auto batch = std::move(outgoing_);
-    outgoing_.clear();
+    // The queue and the list emptied last time trade places, so neither grows again each frame.
+    auto batch = std::move(handedOver_);
+    batch.clear();
+    batch.swap(outgoing_);
     for (auto& msg : batch) {
         if (!backend_) break;
         backend_->Submit(std::move(msg));
     }
+    batch.clear();
+    handedOver_ = std::move(batch);
 }
 
 bool RealtimeClient::SendCall(RealtimeView& view, uint8_t code, RealtimeTarget target, RealtimeList args) {

@@ -239,6 +239,8 @@ private:
     // The receivers of the view a call runs on, kept for the same reason.
     std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>> receivers_;
     std::vector<RealtimeMessage> outgoing_;
+    // The list the last hand-over emptied, kept for its room (taken while a hand-over runs).
+    std::vector<RealtimeMessage> handedOver_;
     bool paused_ = false;
     int32_t sendRate_ = 20;
     int32_t serializationRate_ = 20;

@@ -97,7 +97,7 @@ void ServiceConnection::Post(const std::string& path, const json& body,
     requests_.push_back(*id);
 }
 
-void ServiceConnection::Submit(RealtimeMessage msg) {
+void ServiceConnection::Submit(RealtimeMessage&& msg) {
     if (lost_) return;
     switch (msg.kind) {
         case MessageKind::Connect: {

@@ -34,7 +34,7 @@ public:
     ServiceConnection& operator=(const ServiceConnection&) = delete;
 
     bool Immediate() const override { return false; }
-    void Submit(RealtimeMessage msg) override;
+    void Submit(RealtimeMessage&& msg) override;
     void Collect(MessageQueue& out) override;
     double ServerTime() const override;
     void ReportTime(double now) override;
