@@ -631,6 +631,30 @@ TEST_P(RealtimeRoomTest, ServerClockIsSharedAndStampedInMilliseconds) {
     EXPECT_EQ(RealtimeHub::Stamp(2147483.648), INT32_MIN);  // wraps round in 32 bits
 }
 
+// The stamp is the server clock's milliseconds rounded down, wrapping round in 32 bits, for any
+// clock a peer may send: at the wrap, below zero, far out (where the short way ends) and not finite.
+TEST(RealtimeHubStamp, MillisecondsWrapInThirtyTwoBitsForAnyClock) {
+    const auto byDefinition = [](double seconds) -> int32_t {
+        const double ms = std::floor(seconds * 1000.0);
+        if (!std::isfinite(ms)) return 0;
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(std::fmod(ms, 4294967296.0))));
+    };
+    const double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, int32_t>> known = {
+        {0.0, 0}, {0.0004, 0}, {1.2345, 1234}, {-0.0004, -1}, {-1.0, -1000}, {2147483.647, INT32_MAX},
+        {2147483.648, INT32_MIN}, {4294967.296, 0}, {4294967.297, 1}, {-2147483.649, INT32_MAX}, {kInf, 0},
+        {-kInf, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [seconds, stamp] : known) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(RealtimeHub::Stamp(seconds), stamp);
+    }
+    for (double seconds : {4611686018427387.0, 4611686018427388.0, -4611686018427388.0, 9.3e15, -9.3e15, 1e18, 1e300,
+                           -1e300, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(RealtimeHub::Stamp(seconds), byDefinition(seconds));
+    }
+}
+
 struct Malformed {
     const char* name;
     EventContent content;
