@@ -18,6 +18,9 @@ public:
 
     EventContent() = default;
     EventContent(std::initializer_list<Entry> entries) : entries_(std::make_shared<std::vector<Entry>>(entries)) {}
+    // Takes the entries as they are (keys distinct): a list's values are moved in, not copied.
+    explicit EventContent(std::vector<Entry> entries)
+        : entries_(std::make_shared<std::vector<Entry>>(std::move(entries))) {}
 
     const RealtimeValue* Find(uint8_t key) const {
         if (!entries_) return nullptr;

@@ -13,11 +13,11 @@ HubConnection::~HubConnection() {
     if (hub_) hub_->Detach(peer_);
 }
 
-void HubConnection::Submit(RealtimeMessage msg) {
+void HubConnection::Submit(RealtimeMessage&& msg) {
     if (hub_) hub_->Submit(peer_, std::move(msg));
 }
 
-void HubConnection::Collect(std::deque<RealtimeMessage>& out) {
+void HubConnection::Collect(MessageQueue& out) {
     if (hub_) hub_->Collect(peer_, out);
 }
 

@@ -17,8 +17,8 @@ public:
     HubConnection& operator=(const HubConnection&) = delete;
 
     bool Immediate() const override { return false; }
-    void Submit(RealtimeMessage msg) override;
-    void Collect(std::deque<RealtimeMessage>& out) override;
+    void Submit(RealtimeMessage&& msg) override;
+    void Collect(MessageQueue& out) override;
     double ServerTime() const override;
     void ReportTime(double now) override;
 

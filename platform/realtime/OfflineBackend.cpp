@@ -13,7 +13,7 @@ void OfflineBackend::Answer(RealtimeMessage msg) {
     client_.DispatchNow(std::move(msg));
 }
 
-void OfflineBackend::Submit(RealtimeMessage msg) {
+void OfflineBackend::Submit(RealtimeMessage&& msg) {
     switch (msg.kind) {
         case MessageKind::Connect: Answer(RealtimeMessage::Of(MessageKind::ConnectAnswer)); return;
         case MessageKind::Join: {

@@ -12,8 +12,8 @@ public:
     explicit OfflineBackend(RealtimeClient& client) : client_(client) {}
 
     bool Immediate() const override { return true; }
-    void Submit(RealtimeMessage msg) override;
-    void Collect(std::deque<RealtimeMessage>& /*out*/) override {}
+    void Submit(RealtimeMessage&& msg) override;
+    void Collect(MessageQueue& /*out*/) override {}
     double ServerTime() const override { return now_; }
     void ReportTime(double now) override { now_ = now; }
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <deque>
 
+#include "platform/realtime/MessageQueue.h"
 #include "platform/realtime/RealtimeMessage.h"
 
 namespace Realtime {
@@ -12,9 +13,10 @@ public:
     virtual ~RealtimeBackend() = default;
     // True when Submit answers at once (offline); otherwise answers arrive through Collect.
     virtual bool Immediate() const = 0;
-    virtual void Submit(RealtimeMessage msg) = 0;
+    // The message is the backend's to move from (the caller drops it afterwards).
+    virtual void Submit(RealtimeMessage&& msg) = 0;
     // Moves the messages now due for this client to the end of `out`, in delivery order.
-    virtual void Collect(std::deque<RealtimeMessage>& out) = 0;
+    virtual void Collect(MessageQueue& out) = 0;
     virtual double ServerTime() const = 0;
     // The client's clock at the start of its frame.
     virtual void ReportTime(double now) = 0;

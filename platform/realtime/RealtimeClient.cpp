@@ -292,25 +292,38 @@ void RealtimeClient::Send(RealtimeMessage&& msg) {
 
 void RealtimeClient::SendEvent(uint8_t code, EventContent content, Audience audience, std::vector<int32_t> actors,
                                bool keep, bool reliable) {
-    RealtimeMessage msg;
-    msg.kind = MessageKind::Event;
-    msg.code = code;
-    msg.content = std::move(content);
-    msg.audience = audience;
-    msg.actors = std::move(actors);
-    msg.keep = keep;
-    msg.reliable = reliable;
-    Send(std::move(msg));
+    if (!backend_) return;
+    auto fill = [&](RealtimeMessage& msg) {
+        msg.kind = MessageKind::Event;
+        msg.code = code;
+        msg.content = std::move(content);
+        msg.audience = audience;
+        msg.actors = std::move(actors);
+        msg.keep = keep;
+        msg.reliable = reliable;
+    };
+    if (backend_->Immediate()) {
+        RealtimeMessage msg;
+        fill(msg);
+        backend_->Submit(std::move(msg));
+        return;
+    }
+    // Built where it waits: moving a message costs about as much as making one.
+    fill(outgoing_.emplace_back());
 }
 
 void RealtimeClient::SendOutgoingNow() {
     if (!backend_ || backend_->Immediate() || outgoing_.empty()) return;
-    auto batch = std::move(outgoing_);
-    outgoing_.clear();
+    // The queue and the list emptied last time trade places, so neither grows again each frame.
+    auto batch = std::move(handedOver_);
+    batch.clear();
+    batch.swap(outgoing_);
     for (auto& msg : batch) {
         if (!backend_) break;
         backend_->Submit(std::move(msg));
     }
+    batch.clear();
+    handedOver_ = std::move(batch);
 }
 
 bool RealtimeClient::SendCall(RealtimeView& view, uint8_t code, RealtimeTarget target, RealtimeList args) {
@@ -394,7 +407,11 @@ void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
         return;
     }
     RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
-    auto receivers = view->Receivers();  // a copy: a receiver may add or remove components
+    // A copy: a receiver may add or remove components. Into the kept list, taken while in use (a
+    // receiver's own call gets a list of its own), so a call allocates none.
+    auto receivers = std::move(receivers_);
+    const auto& current = view->Receivers();
+    receivers.assign(current.begin(), current.end());
     bool handled = false;
     for (auto& [ref, receiver] : receivers) {
         if (!ref.Get()) continue;
@@ -408,6 +425,8 @@ void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " on view " +
                                   std::to_string(call.viewId) + " from " + ActorText(sender) + " handled by no receiver");
     }
+    receivers.clear();
+    receivers_ = std::move(receivers);
 }
 
 // ---- views ------------------------------------------------------------------------------------
@@ -612,11 +631,13 @@ void RealtimeClient::Serialise() {
         }
         callbacks.streamSerialised.Raise(stream, info);
         if (stream.Count() == 0) continue;
-        SendEvent(EventCode::Stream,
-                  EventContent{{EventKey::ViewId, view->ViewID()},
-                               {EventKey::Values, stream.TakeValues()},
-                               {EventKey::Time, ServerTime()}},
-                  Audience::Others, {}, false, false);
+        // Built in place: a braced list would copy every written value once more.
+        std::vector<EventContent::Entry> entries;
+        entries.reserve(3);
+        entries.emplace_back(EventKey::ViewId, view->ViewID());
+        entries.emplace_back(EventKey::Values, stream.TakeValues());
+        entries.emplace_back(EventKey::Time, ServerTime());
+        SendEvent(EventCode::Stream, EventContent(std::move(entries)), Audience::Others, {}, false, false);
     }
     observers_ = std::move(observers);
 }

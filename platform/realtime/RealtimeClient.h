@@ -24,6 +24,7 @@
 #include "platform/realtime/RoomOptions.h"
 
 namespace Engine {
+class Component;
 class GameObject;
 class World;
 }  // namespace Engine
@@ -31,6 +32,7 @@ class World;
 namespace Realtime {
 
 class RealtimeHub;
+class IRemoteCallReceiver;
 class IStreamObserver;
 class RealtimeView;
 
@@ -228,13 +230,17 @@ private:
     OfflinePluginHandler offlinePlugin_;
     int16_t levelPrefix_ = 0;
 
-    std::deque<RealtimeMessage> pending_;
+    MessageQueue pending_;
     // A message being handled stays at the front of `pending_` until its handler returns: moving
     // it out first would cost a whole message's move for each one.
     bool inFlight_ = false;
     // The stream observers of the view being written or read, kept so that no stream allocates a list.
     std::vector<IStreamObserver*> observers_;
+    // The receivers of the view a call runs on, kept for the same reason.
+    std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*>> receivers_;
     std::vector<RealtimeMessage> outgoing_;
+    // The list the last hand-over emptied, kept for its room (taken while a hand-over runs).
+    std::vector<RealtimeMessage> handedOver_;
     bool paused_ = false;
     int32_t sendRate_ = 20;
     int32_t serializationRate_ = 20;

@@ -28,6 +28,9 @@ int32_t RealtimeHub::Stamp(double seconds) {
     // Milliseconds wrap round in 32 bits, as the service's stamp does.
     double ms = std::floor(seconds * 1000.0);
     if (!std::isfinite(ms)) return 0;
+    // A whole number this size converts exactly and keeps its remainder's low 32 bits: no division.
+    constexpr double kExact = 4611686018427387904.0;  // 2^62
+    if (std::fabs(ms) < kExact) return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(ms)));
     auto wide = static_cast<int64_t>(std::fmod(ms, 4294967296.0));
     return static_cast<int32_t>(static_cast<uint32_t>(wide));
 }
@@ -306,7 +309,7 @@ void RealtimeHub::DeliverEvent(int32_t to, int32_t from, int32_t sender, double 
     m.content = content;
 }
 
-void RealtimeHub::Collect(int32_t peerId, std::deque<RealtimeMessage>& out) {
+void RealtimeHub::Collect(int32_t peerId, MessageQueue& out) {
     auto it = peers_.find(peerId);
     if (it == peers_.end()) return;
     auto& inbox = it->second.inbox;

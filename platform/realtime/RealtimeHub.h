@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/realtime/MessageQueue.h"
 #include "platform/realtime/RealtimeMessage.h"
 #include "platform/realtime/RoomPlugin.h"
 
@@ -59,7 +60,7 @@ public:
     int32_t Attach(HubConnection& connection);
     void Detach(int32_t peer);
     void Submit(int32_t peer, RealtimeMessage&& msg);
-    void Collect(int32_t peer, std::deque<RealtimeMessage>& out);
+    void Collect(int32_t peer, MessageQueue& out);
     void ReportTime(double now);
 
 private:
@@ -73,7 +74,7 @@ private:
         int32_t actor = -1;
         // Queued messages and, beside them, when each is due. A deque like the client's own queue:
         // when everything is due and that queue is empty the two are swapped, not moved one by one.
-        std::deque<RealtimeMessage> inbox;
+        MessageQueue inbox;
         std::vector<double> due;
     };
     struct Link {

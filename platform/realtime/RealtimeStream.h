@@ -25,6 +25,10 @@ public:
         }
         values_.push_back(std::move(v));
     }
+    // Room for `count` values in all, so a writer that knows its packet grows the list once.
+    void Reserve(size_t count) {
+        if (!borrowed_) values_.reserve(count);
+    }
     // Throws RealtimeValueError when nothing is left to read.
     const RealtimeValue& ReceiveNext() {
         const RealtimeList& values = Values();

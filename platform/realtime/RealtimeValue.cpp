@@ -38,30 +38,8 @@ RealtimeValue& RealtimeValue::operator=(const RealtimeValue&) = default;
 RealtimeValue& RealtimeValue::operator=(RealtimeValue&&) noexcept = default;
 RealtimeValue::~RealtimeValue() = default;
 
-template <class T>
-const T& RealtimeValue::Checked(ValueType want) const {
-    if (Type() != want) {
-        throw RealtimeValueError("expected " + std::string(ValueTypeName(want)) + ", got " + Describe());
-    }
-    return std::get<T>(v_);
-}
-
-bool RealtimeValue::AsBool() const { return Checked<bool>(ValueType::Bool); }
-uint8_t RealtimeValue::AsByte() const { return Checked<uint8_t>(ValueType::Byte); }
-int16_t RealtimeValue::AsInt16() const { return Checked<int16_t>(ValueType::Int16); }
-int32_t RealtimeValue::AsInt32() const { return Checked<int32_t>(ValueType::Int32); }
-int64_t RealtimeValue::AsInt64() const { return Checked<int64_t>(ValueType::Int64); }
-float RealtimeValue::AsFloat() const { return Checked<float>(ValueType::Float); }
-double RealtimeValue::AsDouble() const { return Checked<double>(ValueType::Double); }
-const std::string& RealtimeValue::AsString() const { return Checked<std::string>(ValueType::String); }
-glm::vec3 RealtimeValue::AsVector3() const { return Checked<glm::vec3>(ValueType::Vector3); }
-glm::quat RealtimeValue::AsQuaternion() const { return Checked<glm::quat>(ValueType::Quaternion); }
-const ByteArray& RealtimeValue::AsBytes() const { return Checked<ByteArray>(ValueType::Bytes); }
-const RealtimeList& RealtimeValue::AsList() const {
-    return Checked<detail::Box<RealtimeList>>(ValueType::List).get();
-}
-const RealtimeTable& RealtimeValue::AsTable() const {
-    return Checked<detail::Box<RealtimeTable>>(ValueType::Table).get();
+void RealtimeValue::ThrowWrongType(ValueType want) const {
+    throw RealtimeValueError("expected " + std::string(ValueTypeName(want)) + ", got " + Describe());
 }
 
 bool RealtimeValue::operator==(const RealtimeValue& o) const { return v_ == o.v_; }

@@ -91,20 +91,21 @@ public:
     bool Is(ValueType t) const { return Type() == t; }
     bool IsNull() const { return Type() == ValueType::Null; }
 
-    // Checked reads: a value of another type throws RealtimeValueError (no conversion).
-    bool AsBool() const;
-    uint8_t AsByte() const;
-    int16_t AsInt16() const;
-    int32_t AsInt32() const;
-    int64_t AsInt64() const;
-    float AsFloat() const;
-    double AsDouble() const;
-    const std::string& AsString() const;
-    glm::vec3 AsVector3() const;
-    glm::quat AsQuaternion() const;
-    const ByteArray& AsBytes() const;
-    const RealtimeList& AsList() const;
-    const RealtimeTable& AsTable() const;
+    // Checked reads: a value of another type throws RealtimeValueError (no conversion). Inline:
+    // every stream packet and call argument is read through them.
+    bool AsBool() const { return Checked<bool>(ValueType::Bool); }
+    uint8_t AsByte() const { return Checked<uint8_t>(ValueType::Byte); }
+    int16_t AsInt16() const { return Checked<int16_t>(ValueType::Int16); }
+    int32_t AsInt32() const { return Checked<int32_t>(ValueType::Int32); }
+    int64_t AsInt64() const { return Checked<int64_t>(ValueType::Int64); }
+    float AsFloat() const { return Checked<float>(ValueType::Float); }
+    double AsDouble() const { return Checked<double>(ValueType::Double); }
+    const std::string& AsString() const { return Checked<std::string>(ValueType::String); }
+    glm::vec3 AsVector3() const { return Checked<glm::vec3>(ValueType::Vector3); }
+    glm::quat AsQuaternion() const { return Checked<glm::quat>(ValueType::Quaternion); }
+    const ByteArray& AsBytes() const { return Checked<ByteArray>(ValueType::Bytes); }
+    const RealtimeList& AsList() const { return Checked<detail::Box<RealtimeList>>(ValueType::List).get(); }
+    const RealtimeTable& AsTable() const { return Checked<detail::Box<RealtimeTable>>(ValueType::Table).get(); }
 
     bool operator==(const RealtimeValue& o) const;
     bool operator!=(const RealtimeValue& o) const { return !(*this == o); }
@@ -114,7 +115,11 @@ public:
 
 private:
     template <class T>
-    const T& Checked(ValueType want) const;
+    const T& Checked(ValueType want) const {
+        if (const T* v = std::get_if<T>(&v_)) [[likely]] return *v;
+        ThrowWrongType(want);
+    }
+    [[noreturn]] void ThrowWrongType(ValueType want) const;
 
     using Storage = std::variant<std::monostate, bool, uint8_t, int16_t, int32_t, int64_t, float, double, std::string,
                                  glm::vec3, glm::quat, ByteArray, detail::Box<RealtimeList>, detail::Box<RealtimeTable>>;

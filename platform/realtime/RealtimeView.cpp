@@ -4,6 +4,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HierarchyChanges.h"
+#include "platform/engine/World.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
 #include "platform/realtime/IStreamObserver.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -59,7 +60,10 @@ int32_t RealtimeView::EffectiveOwner() const {
 }
 
 bool RealtimeView::IsMine() const {
-    RealtimeClient* c = Client();
+    // The client found in place when it exists: every view asks this each frame, some more often.
+    Engine::World* w = gameObject() ? world() : nullptr;
+    RealtimeClient* c = w ? w->Find<RealtimeClient>() : nullptr;
+    if (w && !c) c = &RealtimeClient::Of(*w);
     if (!c || !c->InRoom()) return true;  // no room: everything is local
     return ownerActor_ == 0 ? c->IsRoomOwner() : ownerActor_ == c->LocalActor();
 }

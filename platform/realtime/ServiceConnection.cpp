@@ -97,7 +97,7 @@ void ServiceConnection::Post(const std::string& path, const json& body,
     requests_.push_back(*id);
 }
 
-void ServiceConnection::Submit(RealtimeMessage msg) {
+void ServiceConnection::Submit(RealtimeMessage&& msg) {
     if (lost_) return;
     switch (msg.kind) {
         case MessageKind::Connect: {
@@ -432,7 +432,7 @@ void ServiceConnection::ScriptLink(int32_t fromActor, LinkScript script) {
     l.lossCarry = 0.0;
 }
 
-void ServiceConnection::Collect(std::deque<RealtimeMessage>& out) {
+void ServiceConnection::Collect(MessageQueue& out) {
     retired_.clear();
     for (auto a = inbox_.begin(); a != inbox_.end();) {
         if (!a->stamped) {

@@ -34,8 +34,8 @@ public:
     ServiceConnection& operator=(const ServiceConnection&) = delete;
 
     bool Immediate() const override { return false; }
-    void Submit(RealtimeMessage msg) override;
-    void Collect(std::deque<RealtimeMessage>& out) override;
+    void Submit(RealtimeMessage&& msg) override;
+    void Collect(MessageQueue& out) override;
     double ServerTime() const override;
     void ReportTime(double now) override;
     bool Settle(std::chrono::milliseconds timeout) override;

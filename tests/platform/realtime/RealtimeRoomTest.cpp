@@ -561,6 +561,23 @@ TEST_P(RealtimeRoomTest, AHandlerChangesTheQueueBehindItsOwnMessageOnly) {
     }
 }
 
+// A receiver that calls its own view from inside a call: the inner call reaches every receiver,
+// and the outer one goes on to the receivers after it, for a call from a peer and a local one.
+TEST_P(RealtimeRoomTest, ACallMadeInsideACallReachesEveryReceiverOfBoth) {
+    JoinAll();
+    Engine::GameObject* go = V(2).gameObject();
+    auto* second = go->AddComponent<Recorder>();
+    R(2).onCall = [&](uint8_t code, const RealtimeArgs&) {
+        if (code == 70 || code == 72) V(2).SendCall(static_cast<uint8_t>(code + 1), RealtimeTarget::LocalOnly);
+    };
+    V(0).SendCall(70, RealtimeTarget::Others);
+    rig.Step(2);
+    V(2).SendCall(72, RealtimeTarget::LocalOnly);
+    R(2).onCall = nullptr;
+    EXPECT_EQ(R(2).Codes(), (std::vector<int>{70, 71, 72, 73}));
+    EXPECT_EQ(second->Codes(), (std::vector<int>{71, 70, 73, 72}));
+}
+
 TEST_P(RealtimeRoomTest, ScriptedLatencyAndLossPerLink) {
     JoinAll();
     rig.ScriptLink(0, 1, LinkScript{0.1, 0.0, 0});
@@ -612,6 +629,30 @@ TEST_P(RealtimeRoomTest, ServerClockIsSharedAndStampedInMilliseconds) {
     rig.Step(2);
     EXPECT_EQ(receivedStamp, sentStamp);
     EXPECT_EQ(RealtimeHub::Stamp(2147483.648), INT32_MIN);  // wraps round in 32 bits
+}
+
+// The stamp is the server clock's milliseconds rounded down, wrapping round in 32 bits, for any
+// clock a peer may send: at the wrap, below zero, far out (where the short way ends) and not finite.
+TEST(RealtimeHubStamp, MillisecondsWrapInThirtyTwoBitsForAnyClock) {
+    const auto byDefinition = [](double seconds) -> int32_t {
+        const double ms = std::floor(seconds * 1000.0);
+        if (!std::isfinite(ms)) return 0;
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(std::fmod(ms, 4294967296.0))));
+    };
+    const double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, int32_t>> known = {
+        {0.0, 0}, {0.0004, 0}, {1.2345, 1234}, {-0.0004, -1}, {-1.0, -1000}, {2147483.647, INT32_MAX},
+        {2147483.648, INT32_MIN}, {4294967.296, 0}, {4294967.297, 1}, {-2147483.649, INT32_MAX}, {kInf, 0},
+        {-kInf, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [seconds, stamp] : known) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(RealtimeHub::Stamp(seconds), stamp);
+    }
+    for (double seconds : {4611686018427387.0, 4611686018427388.0, -4611686018427388.0, 9.3e15, -9.3e15, 1e18, 1e300,
+                           -1e300, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(RealtimeHub::Stamp(seconds), byDefinition(seconds));
+    }
 }
 
 struct Malformed {

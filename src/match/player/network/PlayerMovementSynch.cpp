@@ -1,7 +1,10 @@
 #include "match/player/network/PlayerMovementSynch.h"
 
+#include <cmath>
+
 #include "match/player/network/IStreamedPlayer.h"
 #include "match/player/network/PlayerSynchStream.h"
+#include "match/player/network/SynchMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -18,6 +21,14 @@ void PlayerMovementSynch::Init(PlayerSynchStream& stream) {
 IStreamedPlayer* PlayerMovementSynch::Entity() const { return stream_ ? stream_->Entity() : nullptr; }
 
 double PlayerMovementSynch::ServerNow() const { return Realtime::RealtimeClient::Of(*world()).ServerTime(); }
+
+glm::quat PlayerMovementSynch::RotationOf(const PlayerStatePacket& p) {
+    return p.rotation ? *p.rotation : SynchMath::Yaw(p.yaw);
+}
+
+float PlayerMovementSynch::AgeOf(const PlayerStatePacket& p) const {
+    return static_cast<float>(std::fabs((p.readAt ? *p.readAt : ServerNow()) - p.timestamp));
+}
 
 float PlayerMovementSynch::FrameTime() const { return Engine::Time::deltaTime(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -25,6 +26,9 @@ struct PlayerStatePacket {
     bool secondProtection = false;
     bool isProtected = false;
     std::string targetId;
+    // Worked out once by the stream for all its synchronisers; unset in a packet made elsewhere.
+    std::optional<glm::quat> rotation;  // the yaw as a rotation
+    std::optional<double> readAt;       // the server clock when the packet was read
 };
 
 // Moves a remote copy of a player from the state packets it receives.
@@ -44,6 +48,9 @@ public:
 protected:
     // The synchronised clock of the realtime service, seconds.
     double ServerNow() const;
+    // The packet's yaw as a rotation, and its age on the server clock: the packet's own when set.
+    static glm::quat RotationOf(const PlayerStatePacket& p);
+    float AgeOf(const PlayerStatePacket& p) const;
     float FrameTime() const;
     // Guard of every variant but ZTLike: an initialised entity that another client drives.
     bool ShouldUpdate() const { return RemoteEntity() != nullptr; }

@@ -21,10 +21,10 @@ void PlayerMovementSynchAdaptive::ReceiveFrom(const PlayerStatePacket& p, IStrea
                                               const PlayerMovementSynch*) {
     IStreamedPlayer* e = entity;
     movement_ = p.movement;
-    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    const float age = AgeOf(p);
     targetPosition_ = p.position + p.movement * age * positionPredictionMultiplier;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
-    targetRotation_ = SynchMath::Yaw(p.yaw);
+    targetRotation_ = RotationOf(p);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     ApplyFlags(p, e, target);
 }

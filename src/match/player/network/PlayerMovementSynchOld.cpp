@@ -20,10 +20,10 @@ void PlayerMovementSynchOld::Register(Engine::ComponentRegistry& registry) {
 void PlayerMovementSynchOld::ReceiveFrom(const PlayerStatePacket& p, IStreamedPlayer* entity, ITargetable* target,
                                          const PlayerMovementSynch*) {
     IStreamedPlayer* e = entity;
-    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    const float age = AgeOf(p);
     targetPosition_ = p.position + p.movement * age * m_PredictionMultipler;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
-    targetRotation_ = SynchMath::Yaw(p.yaw);
+    targetRotation_ = RotationOf(p);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     ApplyFlags(p, e, target);
     if (e) e->SetShooting(p.shooting);

@@ -32,7 +32,7 @@ void PlayerMovementSynchPrediction1::ReceiveFrom(const PlayerStatePacket& p, ISt
     if (interval >= SynchMath::kMinSpeedInterval) speed_ = static_cast<float>(d / interval);
     targetPosition_ = p.position + Direction(p.movement) * std::max(speed_, 0.0f) * positionPredictionTime;
     lastReceived_ = p.position;
-    targetRotation_ = SynchMath::Yaw(p.yaw);
+    targetRotation_ = RotationOf(p);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     if (d > teleportationThreshold || previous_ < 0.0) Place(p.position, targetRotation_);
     ApplyFlags(p, entity, target);

@@ -25,7 +25,7 @@ void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, ISt
     previous_ = last_;
     last_ = p.timestamp;
     const float d = glm::distance(lagCorrected_, p.position);
-    const float age = static_cast<float>(std::fabs(ServerNow() - p.timestamp));
+    const float age = AgeOf(p);
     lagCorrected_ = p.position + p.movement * age * positionLagPredictionMultiplier;
     predicted_ = lagCorrected_;
     distance_ = glm::distance(CurrentPosition(e), lagCorrected_);
@@ -34,7 +34,7 @@ void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, ISt
     if (interval >= SynchMath::kMinSpeedInterval && len > 0.0f) {
         predicted_ += p.movement / len * positionPredictionTime * static_cast<float>(d / interval);
     }
-    targetRotation_ = SynchMath::Yaw(p.yaw);
+    targetRotation_ = RotationOf(p);
     angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
     if (distance_ > teleportationThreshold) {
         Place(p.position, targetRotation_);

@@ -161,10 +161,17 @@ int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const 
     IDamageDealer* dealer = reg && !dealerId.empty() ? reg->GetDealerById(dealerId) : nullptr;
     if (!dealer) return -1;
     const auto& client = Realtime::RealtimeClient::Of(*world());
-    auto* object = dynamic_cast<Engine::Component*>(dealer);
-    auto* dealerView = dynamic_cast<INetworkPlayer*>(dealer) && object
-                           ? object->GetComponent<Realtime::RealtimeView>()
-                           : nullptr;
+    // Cast once per dealer object: one that is not a world object is cast each time, since only a
+    // world object's handle tells when the pointer no longer names it.
+    auto& kind = world()->Statics<PlayerNetworkController>().dealerKinds[dealerId];
+    if (!kind.dealer.Tracked() || kind.dealer.Get() != dealer) {
+        auto* component = dynamic_cast<Engine::Component*>(dealer);
+        kind.dealer = dealer;
+        kind.object = component;
+        kind.player = dynamic_cast<INetworkPlayer*>(dealer) != nullptr;
+    }
+    Engine::Component* object = kind.object.Get();
+    auto* dealerView = kind.player && object ? object->GetComponent<Realtime::RealtimeView>() : nullptr;
     if (!dealerView || dealerView->OwnerActor() == 0) return client.RoomOwnerActor();
     return dealerView->OwnerActor();
 }

@@ -18,6 +18,7 @@
 #include "platform/realtime/IRemoteCallReceiver.h"
 
 namespace Engine {
+class Component;
 class ComponentRegistry;
 class Object;
 }  // namespace Engine
@@ -55,6 +56,13 @@ public:
         uint64_t playersVersion = 0;
         bool built = false;
         std::unordered_map<int32_t, Engine::RefTo<INetworkPlayer>> byViewId;
+        // What a dealer is, by its id: both casts cross the interfaces, and every received damage asks.
+        struct DealerKind {
+            Engine::RefTo<IDamageDealer> dealer;
+            Engine::Ref<Engine::Component> object;
+            bool player = false;
+        };
+        std::unordered_map<std::string, DealerKind> dealerKinds;
     };
 
     // What the controller needs of other parts, set by the configurator.

@@ -5,12 +5,14 @@
 #include "match/player/network/IStreamedPlayer.h"
 #include "matchbase/StreamedPoseLimits.h"
 #include "match/player/network/PlayerMovementSynch.h"
+#include "match/player/network/SynchMath.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimeStream.h"
 #include "platform/realtime/RealtimeValue.h"
 #include "platform/realtime/RealtimeView.h"
@@ -45,7 +47,8 @@ PlayerMovementSynch* PlayerSynchStream::Synchroniser(MovementSynchType type) con
 PlayerMovementSynch* PlayerSynchStream::ActiveSynchroniser() const { return active_.Get(); }
 
 bool PlayerSynchStream::IsLocalView() const {
-    return view && view->IsMine();
+    const Realtime::RealtimeView* v = view.Get();
+    return v && v->IsMine();
 }
 
 // A networked object wakes before its spawn pose is set: the first movement starts from there.
@@ -84,6 +87,7 @@ void PlayerSynchStream::Write(Realtime::RealtimeStream& stream, IStreamedPlayer&
     const glm::vec3 position = t ? t->position() : glm::vec3(0.0f);
     const float yaw = t ? t->eulerAngles().y : 0.0f;
     outgoing_ = static_cast<int32_t>(static_cast<uint32_t>(outgoing_) + 1u);
+    stream.Reserve(stream.Count() + kPacketValues);
     stream.SendNext(outgoing_);
     stream.SendNext(position);
     stream.SendNext(position - lastWritten_);
@@ -149,8 +153,10 @@ void PlayerSynchStream::Read(Realtime::RealtimeStream& stream, const Realtime::M
     // Every synchroniser sets the same entity and target: they are read once for all of them.
     ITargetable* target = FindTargetable(p.targetId);
     const PlayerMovementSynch* active = ActiveSynchroniser();
+    p.rotation = SynchMath::Yaw(p.yaw);
+    p.readAt = Realtime::RealtimeClient::Of(*world()).ServerTime();
     for (const auto& pair : synchControllersList) {
-        if (pair.synchController) pair.synchController->ReceiveFrom(p, &e, target, active);
+        if (PlayerMovementSynch* s = pair.synchController.Get()) s->ReceiveFrom(p, &e, target, active);
     }
 }
 

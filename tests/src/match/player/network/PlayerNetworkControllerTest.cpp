@@ -185,6 +185,56 @@ TEST_F(PlayerNetworkControllerTest, ForgedCallsFromANonOwnerChangeNothing) {
     EXPECT_TRUE(rig.World(0).HasLineContaining("from actor 2 dropped"));
 }
 
+// A world object that deals damage as a networked player does: its view's owner controls its dealing.
+struct DealerPlayer : Engine::Behaviour, FakeNetPlayer, CombatConstructionSystem::IDamageDealer {
+    std::string idDealer() const override { return id; }
+    int32_t CurrentTeam() const override { return 0; }
+    bool IsMine() const override { return false; }
+    CombatConstructionSystem::IDamageable* Damageable() const override { return nullptr; }
+    Engine::Transform* mainTransform() const override { return transform(); }
+};
+
+// Without a dealer link the registry's dealer decides whose damage it is: the one its id names
+// when the call arrives, also after the id passed to another object.
+TEST_F(PlayerNetworkControllerTest, DamageIsTheClientsOfTheObjectItsDealerIdNamesNow) {
+    Engine::World& w = rig.World(1).world();
+    Ctrl(1, 2).links.dealerActor = nullptr;
+    Engine::GameObject* current = nullptr;
+    auto dealerOwnedBy = [&](int32_t owner) {
+        Engine::World::Scope scope(w);
+        InGameTargets* reg = InGameTargets::Of(w);
+        // The object that had the id lives on.
+        if (current) reg->UnregisterDealer("d");
+        current = nullptr;
+        if (owner < 0) return;
+        current = w.CreateGameObject("Dealer");
+        current->AddComponent<Realtime::RealtimeView>()->SetOwnerActor(owner);
+        auto* d = current->AddComponent<DealerPlayer>();
+        d->id = "d";
+        reg->RegisterDealer(*d);
+    };
+    struct Case {
+        const char* name;
+        int32_t owner;  // of the object named "d" on the victim's client; -1: none
+        bool accepted;  // damage from actor 1, who holds neither the victim nor (but in these) the dealer
+    };
+    for (const Case& c : std::vector<Case>{{"actor 1's dealer", 1, true},
+                                           {"the id passed to actor 2's object", 2, false},
+                                           {"and back to one of actor 1's", 1, true},
+                                           {"a room object: the room owner's", 0, true},
+                                           {"no dealer of that id", -1, false}}) {
+        SCOPED_TRACE(c.name);
+        dealerOwnedBy(c.owner);
+        Log(1).clear();
+        On(0, [&] {
+            Ctrl(0, 2).view->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+                                      {5.0f, std::string("p2"), std::string("d"), int32_t(0)});
+        });
+        rig.Step(2);
+        EXPECT_EQ(Log(1), c.accepted ? std::vector<std::string>{"damage 5 p2 d 0"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(PlayerNetworkControllerTest, MalformedCallsAreDroppedWhole) {
     On(0, [&] {
         auto* v = Ctrl(0, 1).view.Get();

@@ -180,6 +180,62 @@ struct FakeTargetable : ITargetable {
     glm::vec3 AimPoint() const override { return glm::vec3(0); }
 };
 
+// The stream works a packet's rotation and age out once for its synchronisers: each one ends where
+// the same packets received one by one leave it, to the last bit.
+template <class Synch>
+void ExpectStreamedEqualsReceived() {
+    StreamRig<Synch> streamed;
+    StreamRig<Synch> received;
+    streamed.tw.Step(12);
+    received.tw.Step(12);
+    struct Sent {
+        glm::vec3 position, movement;
+        float yaw;
+    };
+    int32_t seq = 1;
+    for (const Sent& sent : {Sent{{1, 0, 2}, {0.5f, 0, 0}, 30.0f}, Sent{{1.7f, 0, 2.2f}, {0.7f, 0, 0.2f}, 75.5f},
+                             Sent{{9, 0, -3}, {0, 0, -1}, -120.25f}, Sent{{9.1f, 0, -3.4f}, {0.1f, 0, -0.4f}, 359.0f}}) {
+        const double at = streamed.Now() - 0.1;
+        ASSERT_EQ(at, received.Now() - 0.1);
+        RealtimeStream in(RealtimeList{seq++, sent.position, sent.movement, sent.yaw, true, false, false, false, false,
+                                       std::string(), false});
+        streamed.stream->OnSerializeView(in, Realtime::MessageInfo{2, 0, at, 0});
+        PlayerStatePacket p;
+        p.timestamp = at;
+        p.position = sent.position;
+        p.movement = sent.movement;
+        p.yaw = sent.yaw;
+        p.moving = true;
+        received.synch->Receive(p);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(streamed.synch->TargetPosition(), received.synch->TargetPosition());
+            EXPECT_EQ(streamed.go->transform()->position(), received.go->transform()->position());
+            EXPECT_EQ(streamed.go->transform()->rotation(), received.go->transform()->rotation());
+            streamed.tw.Step();
+            received.tw.Step();
+        }
+    }
+}
+
+TEST(PlayerSynchStream, ASynchroniserFedByTheStreamMatchesOneGivenThePacketsDirectly) {
+    {
+        SCOPED_TRACE("Adaptive");
+        ExpectStreamedEqualsReceived<PlayerMovementSynchAdaptive>();
+    }
+    {
+        SCOPED_TRACE("Old");
+        ExpectStreamedEqualsReceived<PlayerMovementSynchOld>();
+    }
+    {
+        SCOPED_TRACE("Prediction1");
+        ExpectStreamedEqualsReceived<PlayerMovementSynchPrediction1>();
+    }
+    {
+        SCOPED_TRACE("Prediction2");
+        ExpectStreamedEqualsReceived<PlayerMovementSynchPrediction2>();
+    }
+}
+
 // Each synchroniser that takes the packet's flags sets the entity's target to the one the packet
 // names (none for an empty or unknown id); ZTLike only while it is the active one.
 TEST(PlayerSynchStream, EverySynchroniserOfAPacketSetsTheTargetItNames) {
