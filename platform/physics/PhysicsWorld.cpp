@@ -422,6 +422,14 @@ struct PhysicsWorld::Impl {
         return glm::length(origin - c) + glm::length(half) + extra + 1.0f;
     }
 
+    // min(maxDistance, Reach(origin, extra)) for extra >= 0. The reach is the rounded sum of
+    // non-negative lengths, extra and 1, so it is never below extra + 1 (or it is NaN, which the
+    // min passes over): a cast that short (a bullet's step) needs no look at the bounds.
+    float CastLength(glm::vec3 origin, float maxDistance, float extra) const {
+        if (maxDistance <= extra + 1.0f) return maxDistance;
+        return std::min(maxDistance, Reach(origin, extra));
+    }
+
     void Place(ColliderBody& b, bool force) {
         Engine::Transform* t = b.collider->transform();
         const glm::vec3 scale = t->lossyScale();
@@ -661,7 +669,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float dl = glm::length(direction);
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return std::nullopt;
     const glm::vec3 dir = direction / dl;
-    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
@@ -681,7 +689,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float dl = glm::length(direction);
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return {};
     const glm::vec3 dir = direction / dl;
-    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
@@ -727,7 +735,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
     const glm::vec3 dir = direction / dl;
     btSphereShape sphere(radius);
     return SweepAll(*impl_->world, *impl_->probe, sphere, origin, glm::quat(1, 0, 0, 0), dir,
-                    std::min(maxDistance, impl_->Reach(origin, radius)),
+                    impl_->CastLength(origin, maxDistance, radius),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
@@ -741,7 +749,7 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(glm::vec3 center, glm::vec3 hal
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
     return SweepAll(*impl_->world, *impl_->probe, box, center, orientation, direction / dl,
-                    std::min(maxDistance, impl_->Reach(center, glm::length(half))),
+                    impl_->CastLength(center, maxDistance, glm::length(half)),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
