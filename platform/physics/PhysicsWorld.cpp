@@ -741,8 +741,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance >= 0) || !(radius >= 0)) return {};
     const glm::vec3 dir = direction / dl;
     btSphereShape sphere(radius);
-    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, origin, glm::quat(1, 0, 0, 0), dir,
-                    impl_->CastLength(origin, maxDistance, radius),
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, origin,
+                    glm::quat(1, 0, 0, 0), dir, impl_->CastLength(origin, maxDistance, radius),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
@@ -755,8 +755,8 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(glm::vec3 center, glm::vec3 hal
     const glm::vec3 half = glm::abs(halfExtents);
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
-    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center, orientation, direction / dl,
-                    impl_->CastLength(center, maxDistance, glm::length(half)),
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+                    orientation, direction / dl, impl_->CastLength(center, maxDistance, glm::length(half)),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
@@ -790,8 +790,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 half
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
     std::vector<Collider*> out;
-    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center, orientation,
-                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+    for (const ColliderBody* b :
+         Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+                     orientation, Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }
     return out;
@@ -802,8 +803,9 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     if (autoSyncTransforms) SyncTransforms();
     btSphereShape sphere(std::abs(radius));
     std::vector<Collider*> out;
-    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, center, glm::quat(1, 0, 0, 0),
-                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+    for (const ColliderBody* b : Overlapping(
+             *impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, center,
+             glm::quat(1, 0, 0, 0), Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }
     return out;

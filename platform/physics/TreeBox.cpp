@@ -6,8 +6,8 @@ namespace Engine {
 
 namespace {
 
-void WalkTree(const btDbvtNode* root, const btVector3& lo, const btVector3& hi, btBroadphaseAabbCallback& callback,
-              std::vector<const btDbvtNode*>& stack) {
+void WalkTree(const btDbvtNode* root, const btVector3& lo, const btVector3& hi,
+              btBroadphaseAabbCallback& callback, std::vector<const btDbvtNode*>& stack) {
     if (!root) return;
     if (stack.size() < 64) stack.resize(64);
     size_t depth = 0;
@@ -17,8 +17,8 @@ void WalkTree(const btDbvtNode* root, const btVector3& lo, const btVector3& hi, 
         const btVector3& mi = node->volume.Mins();
         const btVector3& mx = node->volume.Maxs();
         // The library's overlap test, comparison for comparison (a NaN bound meets nothing).
-        if (!(mi.x() <= hi.x() && mx.x() >= lo.x() && mi.y() <= hi.y() && mx.y() >= lo.y() && mi.z() <= hi.z() &&
-              mx.z() >= lo.z()))
+        if (!(mi.x() <= hi.x() && mx.x() >= lo.x() && mi.y() <= hi.y() && mx.y() >= lo.y() &&
+              mi.z() <= hi.z() && mx.z() >= lo.z()))
             continue;
         if (node->isinternal()) {
             if (depth + 2 > stack.size()) stack.resize(stack.size() * 2);

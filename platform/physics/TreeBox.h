@@ -12,7 +12,7 @@ namespace Engine {
 // The library's box query over its bounding volume tree, handing the callback the same leaves in
 // the same order, on a stack the caller keeps (the library's takes a fresh one for each query).
 class TreeBox {
-public:
+  public:
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
                      btBroadphaseAabbCallback& callback, std::vector<const btDbvtNode*>& stack);
 };
