@@ -15,7 +15,7 @@ namespace Engine {
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation_ = glm::quat(glm::radians(d));
-    Invalidate();
+    LocalChanged();
 }
 
 void Transform::Invalidate() {
@@ -44,13 +44,16 @@ void Transform::Refresh() const {
 void Transform::RefreshMatrix() const {
     if (!matrixStale_) return;
     Refresh();
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (localMatrixStale_) {
+        localMatrix_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(glm::mat4(1.0f), localScale_);
+        localMatrixStale_ = false;
+    }
     if (parent_) {
         parent_->RefreshMatrix();
-        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldMatrix_ = parent_->worldMatrix_ * localMatrix_;
     } else {
-        worldMatrix_ = local;
+        worldMatrix_ = localMatrix_;
     }
     matrixStale_ = false;
 }
@@ -112,7 +115,7 @@ void Transform::SetPosition(const glm::vec3& p) {
     }
     if (Same(local, localPosition_)) return;
     localPosition_ = local;
-    Invalidate();
+    LocalChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -124,7 +127,7 @@ void Transform::SetRotation(const glm::quat& r) {
     const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * r : r;
     if (Same(local, localRotation_)) return;
     localRotation_ = local;
-    Invalidate();
+    LocalChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
@@ -181,7 +184,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                                 ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                                 ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
-        Invalidate();
+        LocalChanged();
     }
     w->ActiveChanged(gameObject());
 }

@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PrimitiveOverlap.h"
 #include "platform/physics/PrimitiveRay.h"
+#include "platform/physics/TreeBox.h"
 #include "platform/physics/TreeRay.h"
 
 namespace Engine {
@@ -215,7 +216,8 @@ struct Touching : btCollisionWorld::ContactResultCallback {
 
 // The library's contact test of one object against the broadphase, with pairs of primitive shapes
 // decided in closed form; the others go through the library's pair test.
-void FindTouching(btCollisionWorld& world, btCollisionObject& object, Touching& touching) {
+void FindTouching(btCollisionWorld& world, const btDbvtBroadphase& broadphase, btCollisionObject& object,
+                  Touching& touching, std::vector<const btDbvtNode*>& stack) {
     struct Walk : btBroadphaseAabbCallback {
         Walk(btCollisionWorld& world, btCollisionObject& object, Touching& touching)
             : world(world), object(object), touching(touching) {}
@@ -237,7 +239,7 @@ void FindTouching(btCollisionWorld& world, btCollisionObject& object, Touching& 
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     Walk walk(world, object, touching);
-    world.getBroadphase()->aabbTest(lo, hi, walk);
+    TreeBox::Walk(broadphase, lo, hi, walk, stack);
 }
 
 bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->seq; }
@@ -404,6 +406,7 @@ struct PhysicsWorld::Impl {
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
     std::vector<const btDbvtNode*> rayStack;
+    std::vector<const btDbvtNode*> boxStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
 
     ~Impl() {
@@ -420,6 +423,14 @@ struct PhysicsWorld::Impl {
         broadphase->getBroadphaseAabb(lo, hi);
         const glm::vec3 c = Glm((lo + hi) * 0.5f), half = Glm((hi - lo) * 0.5f);
         return glm::length(origin - c) + glm::length(half) + extra + 1.0f;
+    }
+
+    // min(maxDistance, Reach(origin, extra)) for extra >= 0. The reach is the rounded sum of
+    // non-negative lengths, extra and 1, so it is never below extra + 1 (or it is NaN, which the
+    // min passes over): a cast that short (a bullet's step) needs no look at the bounds.
+    float CastLength(glm::vec3 origin, float maxDistance, float extra) const {
+        if (maxDistance <= extra + 1.0f) return maxDistance;
+        return std::min(maxDistance, Reach(origin, extra));
     }
 
     void Place(ColliderBody& b, bool force) {
@@ -458,6 +469,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& PhysicsWorld::Current() { return Of(Engine::World::Current()); }
 
 PhysicsWorld& PhysicsWorld::Of(Engine::World& world) {
+    // Every call but a world's first (a bullet's each step asks).
+    if (PhysicsWorld* found = world.Find<PhysicsWorld>(); found && found->hooked_) return *found;
     auto& p = world.Get<PhysicsWorld>();
     if (!p.hooked_) {
         p.hooked_ = true;
@@ -565,7 +578,7 @@ void PhysicsWorld::Simulate() {
         if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
-        FindTouching(*impl_->world, *b->object, touching);
+        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -661,7 +674,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float dl = glm::length(direction);
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return std::nullopt;
     const glm::vec3 dir = direction / dl;
-    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
@@ -681,7 +694,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float dl = glm::length(direction);
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance > 0)) return {};
     const glm::vec3 dir = direction / dl;
-    const float length = std::min(maxDistance, impl_->Reach(origin, 0));
+    const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
@@ -692,12 +705,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 namespace {
 // Hits of a convex shape swept from one pose along dir: what overlaps at the start first
 // (distance 0, point zero, normal against the sweep), then the rest nearest first.
-std::vector<RaycastHit> SweepAll(btCollisionWorld& world, btCollisionObject& probe, const btConvexShape& shape,
-                                 glm::vec3 origin, glm::quat rot, glm::vec3 dir, float length, const Filter& filter) {
+std::vector<RaycastHit> SweepAll(btCollisionWorld& world, const btDbvtBroadphase& broadphase,
+                                 std::vector<const btDbvtNode*>& stack, btCollisionObject& probe,
+                                 const btConvexShape& shape, glm::vec3 origin, glm::quat rot, glm::vec3 dir,
+                                 float length, const Filter& filter) {
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(Pose(origin, rot));
     Touching touching(filter, &probe);
-    FindTouching(world, probe, touching);
+    FindTouching(world, broadphase, probe, touching, stack);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     std::vector<RaycastHit> out;
     for (const ColliderBody* b : touching.found) {
@@ -726,8 +741,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance >= 0) || !(radius >= 0)) return {};
     const glm::vec3 dir = direction / dl;
     btSphereShape sphere(radius);
-    return SweepAll(*impl_->world, *impl_->probe, sphere, origin, glm::quat(1, 0, 0, 0), dir,
-                    std::min(maxDistance, impl_->Reach(origin, radius)),
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, origin,
+                    glm::quat(1, 0, 0, 0), dir, impl_->CastLength(origin, maxDistance, radius),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
@@ -740,18 +755,20 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(glm::vec3 center, glm::vec3 hal
     const glm::vec3 half = glm::abs(halfExtents);
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
-    return SweepAll(*impl_->world, *impl_->probe, box, center, orientation, direction / dl,
-                    std::min(maxDistance, impl_->Reach(center, glm::length(half))),
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+                    orientation, direction / dl, impl_->CastLength(center, maxDistance, glm::length(half)),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
 namespace {
-std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, btCollisionObject& probe, btCollisionShape& shape,
-                                             glm::vec3 center, glm::quat rot, const Filter& filter) {
+std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, const btDbvtBroadphase& broadphase,
+                                             std::vector<const btDbvtNode*>& stack, btCollisionObject& probe,
+                                             btCollisionShape& shape, glm::vec3 center, glm::quat rot,
+                                             const Filter& filter) {
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(Pose(center, rot));
     Touching touching(filter, &probe);
-    FindTouching(world, probe, touching);
+    FindTouching(world, broadphase, probe, touching, stack);
     probe.setCollisionShape(nullptr);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     return touching.found;
@@ -773,8 +790,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 half
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
     std::vector<Collider*> out;
-    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->probe, box, center, orientation,
-                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+    for (const ColliderBody* b :
+         Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+                     orientation, Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }
     return out;
@@ -785,8 +803,9 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     if (autoSyncTransforms) SyncTransforms();
     btSphereShape sphere(std::abs(radius));
     std::vector<Collider*> out;
-    for (const ColliderBody* b : Overlapping(*impl_->world, *impl_->probe, sphere, center, glm::quat(1, 0, 0, 0),
-                                             Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
+    for (const ColliderBody* b : Overlapping(
+             *impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, center,
+             glm::quat(1, 0, 0, 0), Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }
     return out;

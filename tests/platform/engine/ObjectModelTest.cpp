@@ -330,6 +330,56 @@ TEST(ObjectModel, PartReadsBetweenChangesLeaveNoStalePose) {
     }
 }
 
+// Each way of changing a transform's own values, made after its pose and its child's were read,
+// shows in both, bit for bit as in a twin chain built afresh from the changed values.
+TEST(ObjectModel, EveryChangeOfLocalValuesShowsInThePoseOfTheTransformAndItsChildren) {
+    Testing::TestWorld tw;
+    auto* scaled = GameObject::Create("Scaled")->transform();
+    scaled->SetLocalPosition({-3, 1, 2});
+    scaled->SetLocalScale({2, 1, 0.5f});
+    const glm::quat turn = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 3)));
+    struct Case {
+        const char* what;
+        std::function<void(Transform*)> change;
+    };
+    const Case cases[] = {
+        {"local position", [](Transform* t) { t->SetLocalPosition({0.5f, -1, 4}); }},
+        {"local rotation", [&](Transform* t) { t->SetLocalRotation(turn); }},
+        {"local scale", [](Transform* t) { t->SetLocalScale({1.5f, 0.25f, 3}); }},
+        {"local euler angles", [](Transform* t) { t->SetLocalEulerAngles({10, 20, 30}); }},
+        {"world position", [](Transform* t) { t->SetPosition({7, 8, 9}); }},
+        {"world rotation", [&](Transform* t) { t->SetRotation(turn); }},
+        {"new parent, world pose kept", [&](Transform* t) { t->SetParent(scaled, true); }},
+    };
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (const Case& c : cases) {
+        auto* root = GameObject::Create("Root")->transform();
+        auto* mid = GameObject::Create("Mid", root)->transform();
+        auto* leaf = GameObject::Create("Leaf", mid)->transform();
+        root->SetLocalPosition({1, 2, 3});
+        root->SetLocalRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+        mid->SetLocalPosition({0, 1, 0});
+        mid->SetLocalScale({1, 2, 1});
+        leaf->SetLocalPosition({0.5f, 0, 0.25f});
+        (void)leaf->position();
+        (void)mid->localToWorldMatrix();
+        c.change(mid);
+        // The twin: the same local values on every level, set once.
+        std::vector<Transform*> chain{leaf, mid};
+        while (chain.back()->parent()) chain.push_back(chain.back()->parent());
+        Transform* twin = nullptr;
+        for (size_t i = chain.size(); i-- > 0;) {
+            twin = GameObject::Create("Twin", twin)->transform();
+            twin->SetLocalPosition(chain[i]->localPosition());
+            twin->SetLocalRotation(chain[i]->localRotation());
+            twin->SetLocalScale(chain[i]->localScale());
+        }
+        EXPECT_TRUE(same(leaf->position(), twin->position())) << c.what;
+        EXPECT_TRUE(same(leaf->localToWorldMatrix(), twin->localToWorldMatrix())) << c.what;
+        EXPECT_TRUE(same(mid->localToWorldMatrix(), twin->parent()->localToWorldMatrix())) << c.what;
+    }
+}
+
 // What follows transforms hears of a world pose set again bit for bit unchanged nothing; of any
 // other value (a zero of the other sign included), a change of the transform and its children.
 TEST(ObjectModel, APoseSetAgainUnchangedIsNoChange) {

@@ -103,6 +103,9 @@ TEST_F(PhysicsScene, RaycastReportsTheFirstHitWithPointNormalAndDistance) {
         {"ahead to the wall", {0, 1, 0}, {0, 0, 2}, 100, all, Q, "Wall", 4.5f, {0, 1, 4.5f}, {0, 0, -1}},
         {"wall beyond reach", {0, 1, 0}, {0, 0, 1}, 4.4f, all, Q, nullptr, 0, {}, {}},
         {"right to the ball", {0, 1, 0}, {1, 0, 0}, 100, all, Q, "Ball", 2.5f, {2.5f, 1, 0}, {-1, 0, 0}},
+        // Steps no longer than a metre, as a bullet's each frame.
+        {"short step into the ball", {2, 1, 0}, {1, 0, 0}, 0.6f, all, Q, "Ball", 0.5f, {2.5f, 1, 0}, {-1, 0, 0}},
+        {"short step short of the ball", {2, 1, 0}, {1, 0, 0}, 0.4f, all, Q, nullptr, 0, {}, {}},
         {"ball masked out", {0, 1, 0}, {1, 0, 0}, 100, LayerMask::GetMask({"Default", "Player"}), Q, "Panel", 6,
          {6, 1, 0}, {-1, 0, 0}},
         {"left into the trigger", {0, 1, 0}, {-1, 0, 0}, 100, all, Q, "Zone", 2, {-2, 1, 0}, {1, 0, 0}},

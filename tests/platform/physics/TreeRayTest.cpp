@@ -7,8 +7,10 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/physics/TreeBox.h"
 #include "platform/physics/TreeRay.h"
 
+using Engine::TreeBox;
 using Engine::TreeRay;
 
 namespace {
@@ -130,6 +132,51 @@ TEST(TreeRay, AgreesOnManyRaysOfEveryLength) {
     }
     // Enough of them meet bodies for the comparison to mean something.
     EXPECT_GT(visits, 500u);
+}
+
+struct BoxVisits : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        seen.push_back(proxy);
+        return true;
+    }
+    std::vector<const btBroadphaseProxy*> seen;
+};
+
+// Boxes around, on the faces and corners of, and far from the bodies, and a NaN one: the same
+// leaves in the same order as the library's box query, on one kept stack.
+TEST(TreeBox, HandsOverTheLibrarysLeavesInItsOrder) {
+    Scene scene;
+    btVector3 lo, hi;
+    scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), size(0.0f, 6.0f);
+    std::vector<std::pair<btVector3, btVector3>> boxes = {
+        {lo, hi},
+        {hi, hi + btVector3(1, 1, 1)},
+        {lo - btVector3(1, 1, 1), lo},
+        {btVector3(hi.x(), lo.y(), lo.z()), btVector3(hi.x() + 2, hi.y(), hi.z())},
+        {btVector3(-1e4f, -1e4f, -1e4f), btVector3(1e4f, 1e4f, 1e4f)},
+        {btVector3(500, 500, 500), btVector3(501, 501, 501)},
+        {btVector3(std::nanf(""), 0, 0), btVector3(1, 1, 1)},
+    };
+    for (int i = 0; i < 500; ++i) {
+        const btVector3 at(pos(rng), pos(rng) * 0.2f, pos(rng));
+        boxes.emplace_back(at, at + btVector3(size(rng), size(rng), size(rng)));
+    }
+    std::vector<const btDbvtNode*> stack;
+    size_t visits = 0;
+    for (const auto& [from, to] : boxes) {
+        BoxVisits library, ours;
+        scene.broadphase.aabbTest(from, to, library);
+        TreeBox::Walk(scene.broadphase, from, to, ours, stack);
+        EXPECT_EQ(ours.seen, library.seen) << from.x() << " " << from.y() << " " << from.z();
+        visits += library.seen.size();
+    }
+    // Enough of them meet bodies for the comparison to mean something.
+    EXPECT_GT(visits, 100u);
+    BoxVisits none;
+    TreeBox::Walk(btDbvtBroadphase(), lo, hi, none, stack);
+    EXPECT_TRUE(none.seen.empty());
 }
 
 TEST(TreeRay, EmptyTreeHandsOverNothing) {
