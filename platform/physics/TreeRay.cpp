@@ -6,39 +6,32 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "platform/physics/TreeWalk.h"
+
 namespace Engine {
 
 namespace {
 
 void WalkTree(const btDbvtNode* root, const btVector3& from, const btVector3& lo, const btVector3& hi,
               btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack) {
-    if (!root) return;
-    // Indexed by hand: the stack is sized once and kept by the caller.
-    if (stack.size() < 64) stack.resize(64);
-    size_t depth = 0;
-    stack[depth++] = root;
     btVector3 bounds[2];
-    while (depth > 0) {
-        const btDbvtNode* node = stack[--depth];
-        const btVector3& mi = node->volume.Mins();
-        const btVector3& mx = node->volume.Maxs();
-        if (mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
-            mx.z() < lo.z())
-            continue;
-        if (node->isinternal()) {
-            if (depth + 2 > stack.size()) stack.resize(stack.size() * 2);
-            // Popped last first, as the library's own stack does.
-            stack[depth++] = node->childs[0];
-            stack[depth++] = node->childs[1];
-            continue;
-        }
-        // The library's test of a node, with the box it widens by nothing for a ray.
-        bounds[0] = mi;
-        bounds[1] = mx;
-        btScalar tmin = 1;
-        if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0, callback.m_lambda_max))
-            callback.process(static_cast<const btBroadphaseProxy*>(node->data));
-    }
+    TreeWalk::Run(
+        root, stack,
+        [&](const btDbvtNode& node) {
+            const btVector3& mi = node.volume.Mins();
+            const btVector3& mx = node.volume.Maxs();
+            return !(mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
+                     mx.z() < lo.z());
+        },
+        [&](const btDbvtNode& node) {
+            // The library's test of a node, with the box it widens by nothing for a ray.
+            bounds[0] = node.volume.Mins();
+            bounds[1] = node.volume.Maxs();
+            btScalar tmin = 1;
+            if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
+                           callback.m_lambda_max))
+                callback.process(static_cast<const btBroadphaseProxy*>(node.data));
+        });
 }
 
 }  // namespace
