@@ -13,20 +13,21 @@ namespace {
 constexpr float kBoxMargin = 1e-3f;
 }  // namespace
 
+std::array<float, 4> NearestPolygonQuery::FootprintOf(const dtMeshTile& tile, const dtPoly& poly) {
+    std::array<float, 4> box = {FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX};
+    for (unsigned char k = 0; k < poly.vertCount; ++k) {
+        const float* v = &tile.verts[poly.verts[k] * 3];
+        box = {std::min(box[0], v[0]), std::max(box[1], v[0]), std::min(box[2], v[2]), std::max(box[3], v[2])};
+    }
+    return box;
+}
+
 NearestPolygonQuery::Footprints NearestPolygonQuery::FootprintsOf(const dtMeshTile* tile) {
     Footprints out;
     if (!tile || !tile->header) return out;
     out.tile = tile;
     out.boxes.resize(static_cast<size_t>(tile->header->polyCount));
-    for (int i = 0; i < tile->header->polyCount; ++i) {
-        const dtPoly& poly = tile->polys[i];
-        std::array<float, 4> box = {FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX};
-        for (unsigned char k = 0; k < poly.vertCount; ++k) {
-            const float* v = &tile->verts[poly.verts[k] * 3];
-            box = {std::min(box[0], v[0]), std::max(box[1], v[0]), std::min(box[2], v[2]), std::max(box[3], v[2])};
-        }
-        out.boxes[static_cast<size_t>(i)] = box;
-    }
+    for (int i = 0; i < tile->header->polyCount; ++i) out.boxes[static_cast<size_t>(i)] = FootprintOf(*tile, tile->polys[i]);
     return out;
 }
 
@@ -35,7 +36,6 @@ dtStatus NearestPolygonQuery::Find(const dtNavMeshQuery& query, const float* cen
                                    const Footprints* footprints) {
     if (!ref) return DT_FAILURE | DT_INVALID_PARAM;
     NearestPolygonQuery search(query, center, footprints);
-    search.nearestDistanceSqr_ = FLT_MAX;
     const dtStatus status = query.queryPolygons(center, halfExtents, &filter, &search);
     if (dtStatusFailed(status)) return status;
     *ref = search.nearestRef_;
@@ -44,19 +44,10 @@ dtStatus NearestPolygonQuery::Find(const dtNavMeshQuery& query, const float* cen
 }
 
 float NearestPolygonQuery::LowerBound(const dtMeshTile& tile, const dtPoly& poly) const {
-    float minX = FLT_MAX, maxX = -FLT_MAX, minZ = FLT_MAX, maxZ = -FLT_MAX;
-    if (footprints_ && footprints_->tile == &tile) {
-        const auto& box = footprints_->boxes[static_cast<size_t>(&poly - tile.polys)];
-        minX = box[0], maxX = box[1], minZ = box[2], maxZ = box[3];
-    } else {
-        for (unsigned char k = 0; k < poly.vertCount; ++k) {
-            const float* v = &tile.verts[poly.verts[k] * 3];
-            minX = std::min(minX, v[0]);
-            maxX = std::max(maxX, v[0]);
-            minZ = std::min(minZ, v[2]);
-            maxZ = std::max(maxZ, v[2]);
-        }
-    }
+    const std::array<float, 4> box = footprints_ && footprints_->tile == &tile
+                                         ? footprints_->boxes[static_cast<size_t>(&poly - tile.polys)]
+                                         : FootprintOf(tile, poly);
+    const float minX = box[0], maxX = box[1], minZ = box[2], maxZ = box[3];
     const float gx = std::max({0.0f, minX - center_[0] - kBoxMargin, center_[0] - maxX - kBoxMargin});
     const float gz = std::max({0.0f, minZ - center_[2] - kBoxMargin, center_[2] - maxZ - kBoxMargin});
     return 0.999f * (gx * gx + gz * gz);

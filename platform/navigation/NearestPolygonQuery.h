@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cfloat>
 #include <vector>
 
 #include <DetourNavMesh.h>
@@ -32,13 +33,15 @@ class NearestPolygonQuery final : public dtPolyQuery {
   private:
     NearestPolygonQuery(const dtNavMeshQuery& query, const float* center, const Footprints* footprints)
         : query_(query), center_(center), footprints_(footprints) {}
+    // The polygon's footprint box (min x, max x, min z, max z).
+    static std::array<float, 4> FootprintOf(const dtMeshTile& tile, const dtPoly& poly);
     // No more than the squared distance of the center to any point of the polygon.
     float LowerBound(const dtMeshTile& tile, const dtPoly& poly) const;
 
     const dtNavMeshQuery& query_;
     const float* center_;
     const Footprints* footprints_;
-    float nearestDistanceSqr_;
+    float nearestDistanceSqr_ = FLT_MAX;
     float nearestPoint_[3] = {0, 0, 0};
     dtPolyRef nearestRef_ = 0;
     // The nearest's place in the search order (-1 before any), and the polygons seen so far.
