@@ -469,8 +469,6 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& PhysicsWorld::Current() { return Of(Engine::World::Current()); }
 
 PhysicsWorld& PhysicsWorld::Of(Engine::World& world) {
-    // Every call but a world's first (a bullet's each step asks).
-    if (PhysicsWorld* found = world.Find<PhysicsWorld>(); found && found->hooked_) return *found;
     auto& p = world.Get<PhysicsWorld>();
     if (!p.hooked_) {
         p.hooked_ = true;
