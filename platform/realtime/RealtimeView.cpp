@@ -20,7 +20,11 @@ void RealtimeView::Register(Engine::ComponentRegistry& registry) {
 }
 
 RealtimeClient* RealtimeView::Client() const {
-    return gameObject() && world() ? &RealtimeClient::Of(*world()) : nullptr;
+    Engine::World* w = gameObject() ? world() : nullptr;
+    if (!w) return nullptr;
+    // Found in place when it exists: every view asks for its client each frame, some more often.
+    if (RealtimeClient* c = w->Find<RealtimeClient>()) return c;
+    return &RealtimeClient::Of(*w);
 }
 
 void RealtimeView::Awake() {
@@ -60,10 +64,7 @@ int32_t RealtimeView::EffectiveOwner() const {
 }
 
 bool RealtimeView::IsMine() const {
-    // The client found in place when it exists: every view asks this each frame, some more often.
-    Engine::World* w = gameObject() ? world() : nullptr;
-    RealtimeClient* c = w ? w->Find<RealtimeClient>() : nullptr;
-    if (w && !c) c = &RealtimeClient::Of(*w);
+    RealtimeClient* c = Client();
     if (!c || !c->InRoom()) return true;  // no room: everything is local
     return ownerActor_ == 0 ? c->IsRoomOwner() : ownerActor_ == c->LocalActor();
 }
