@@ -75,8 +75,19 @@ void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool te
         });
 }
 
+const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() {
+    using CombatConstructionSystem::ICombatShooterSources;
+    IDamageDealer* owner = Owner();
+    // A handle to an owner that is gone answers null, so a new owner at the same address is cast.
+    if (owner && owner_.Tracked() && shooterOwner_.Tracked() && shooterOwner_.Get() == owner) return shooter_.Get();
+    auto* shooter = dynamic_cast<const ICombatShooterSources*>(owner);
+    shooterOwner_ = owner_;
+    shooter_ = Engine::RefTo<const ICombatShooterSources>::SameObject(owner_, shooter);
+    return shooter;
+}
+
 void BaseBullet::SetupVisuals() {
-    auto* shooter = dynamic_cast<const CombatConstructionSystem::ICombatShooterSources*>(Owner());
+    const auto* shooter = Shooter();
     const bool localTeam = shooter && shooter->IsLocalTeam();
     if (auto* enemy = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(enemyVisualObject.Get()))
         enemy->SetActive(!localTeam, localTeam);

@@ -21,6 +21,7 @@
 #include "platform/physics/RaycastHit.h"
 
 namespace CombatConstructionSystem {
+class ICombatShooterSources;
 class IDamageable;
 class IDamageDealer;
 }  // namespace CombatConstructionSystem
@@ -169,6 +170,11 @@ class BaseBullet : public Engine::Behaviour {
     IDamageDealer* Owner() const;
     static bool PassesThrough(IDamageDealer* owner, IDamageable& target);
     Engine::RefTo<IDamageDealer> owner_;
+    // The owner's shooter side, cast once per owner (a bullet is launched by the same shooter again
+    // and again); only a world object's handle can tell that it is still the same owner.
+    const CombatConstructionSystem::ICombatShooterSources* Shooter();
+    Engine::RefTo<IDamageDealer> shooterOwner_;
+    Engine::RefTo<const CombatConstructionSystem::ICombatShooterSources> shooter_;
     Engine::Ref<BaseWeapon> weapon_;
     bool ownerOnly_ = false;
     bool flying_ = false;

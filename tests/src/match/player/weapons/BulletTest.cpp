@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "abilities/DotsController.h"
+#include "combat/projectiles/IBulletVisualSettings.h"
+#include "combat/projectiles/ICombatShooterSources.h"
 #include "match/player/network/BulletEvents.h"
 #include "match/player/weapons/BaseBullet.h"
 #include "match/player/weapons/BaseWeapon.h"
@@ -222,6 +224,66 @@ TEST_F(BulletTest, ScaleMultiplierFollowsTheMeanScaleWithinItsBounds) {
         m->maxDamageMultiplier = c.maximum;
         b->transform()->SetLocalScale(glm::vec3(c.scale));
         EXPECT_NEAR(b->MultipliedDamage(10), 10 * c.expected, 1e-4) << "scale " << c.scale;
+    }
+}
+
+// One of a bullet's two looks, recording what it was last told.
+struct Look : Engine::Behaviour, CombatConstructionSystem::IBulletVisualSettings {
+    bool active = false;
+    void SetActive(bool a, bool) override { active = a; }
+    bool IsActive() const override { return active; }
+    void SetLengthScale(float) override {}
+};
+
+// A shooting player: in the local player's team or not.
+struct Shooter : Unit, CombatConstructionSystem::ICombatShooterSources {
+    bool localTeam = true;
+    bool IsLocalTeam() const override { return localTeam; }
+};
+
+// Each launch shows the look of its own shooter's side, whoever launched the bullet before: the
+// same shooter after its side changed, another shooter, a shooter that is no player, and a new
+// shooter made after the last one was destroyed.
+TEST_F(BulletTest, EachLaunchShowsTheLookOfItsShootersSide) {
+    BaseBullet* b = MakeBullet();
+    auto* enemyLook = w().CreateGameObject("EnemyLook")->AddComponent<Look>();
+    auto* mateLook = w().CreateGameObject("MateLook")->AddComponent<Look>();
+    b->enemyVisualObject = enemyLook;
+    b->temmeateVisualObject = mateLook;
+    const auto makeShooter = [&](bool localTeam) {
+        auto* s = w().CreateGameObject("Shooter")->AddComponent<Shooter>();
+        s->localTeam = localTeam;
+        return s;
+    };
+    const auto launchBy = [&](IDamageDealer* owner) {
+        b->Launch(10, 20, 10, {0, 1, 0}, {0, 1, 10}, owner, false);
+        return std::pair{mateLook->active, enemyLook->active};
+    };
+    Shooter* mate = makeShooter(true);
+    Shooter* enemy = makeShooter(false);
+    EXPECT_EQ(launchBy(mate), std::pair(true, false));
+    EXPECT_EQ(launchBy(mate), std::pair(true, false));
+    mate->localTeam = false;
+    EXPECT_EQ(launchBy(mate), std::pair(false, true));
+    EXPECT_EQ(launchBy(enemy), std::pair(false, true));
+    mate->localTeam = true;
+    EXPECT_EQ(launchBy(mate), std::pair(true, false));
+    // Not a player: enemies' look.
+    EXPECT_EQ(launchBy(shooter), std::pair(false, true));
+    EXPECT_EQ(launchBy(mate), std::pair(true, false));
+    // Shooters of either side and units that are no player, each made after the last is gone.
+    IDamageDealer* last = mate;
+    for (int i = 0; i < 8; ++i) {
+        w().Destroy(dynamic_cast<Engine::Component*>(last)->gameObject());
+        tw.Step();
+        const bool player = i % 3 != 2;
+        if (player) {
+            last = makeShooter(i % 2 == 0);
+        } else {
+            last = MakeUnit({0, 0, 0}, 1, "unit");
+        }
+        EXPECT_EQ(launchBy(last), std::pair(player && i % 2 == 0, !(player && i % 2 == 0))) << i;
+        EXPECT_EQ(launchBy(enemy), std::pair(false, true)) << i;
     }
 }
 
