@@ -408,6 +408,11 @@ struct PhysicsWorld::Impl {
     std::vector<const btDbvtNode*> rayStack;
     std::vector<const btDbvtNode*> boxStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
+    // The trigger pass's lists and delivery buffer, taken out for the pass (a pass started from a
+    // receiver gets empty ones) and put back empty after it, so that a pass allocates nothing once
+    // they have grown.
+    std::vector<TriggerPair> enter, stay, exit;
+    std::vector<DeliveryTarget> targets;
 
     ~Impl() {
         for (auto& b : bodies) {
@@ -593,7 +598,8 @@ void PhysicsWorld::Simulate() {
     }
     // Each list in key order: the kept and found-again pairs stay, the new ones enter, the tested
     // ones not found again exit.
-    std::vector<TriggerPair> enter, stay, exit;
+    std::vector<TriggerPair> enter = std::move(impl_->enter), stay = std::move(impl_->stay),
+                             exit = std::move(impl_->exit);
     auto& pairs = impl_->pairs;
     auto o = pairs.begin();
     auto f = found.begin();
@@ -618,7 +624,7 @@ void PhysicsWorld::Simulate() {
     }
     found.clear();
     // One buffer for the deliveries of the pass.
-    std::vector<DeliveryTarget> targets;
+    std::vector<DeliveryTarget> targets = std::move(impl_->targets);
     const HierarchyChanges* changes = world_ ? world_->Find<HierarchyChanges>() : nullptr;
     auto raise = [&targets, changes](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
@@ -639,6 +645,14 @@ void PhysicsWorld::Simulate() {
     raise(enter, TriggerPhase::Enter);
     raise(stay, TriggerPhase::Stay);
     raise(exit, TriggerPhase::Exit);
+    enter.clear();
+    stay.clear();
+    exit.clear();
+    targets.clear();
+    impl_->enter = std::move(enter);
+    impl_->stay = std::move(stay);
+    impl_->exit = std::move(exit);
+    impl_->targets = std::move(targets);
 }
 
 namespace {
