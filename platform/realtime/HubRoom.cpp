@@ -258,18 +258,19 @@ void HubRoom::Route(int32_t sender, RealtimeMessage&& msg) {
     const bool reliable = msg.reliable;
     const EventContent content = std::move(msg.content);
     const int32_t fromPeer = PeerOf(sender);
-    auto deliver = [&](int32_t actor) {
-        int32_t peer = PeerOf(actor);
+    auto deliverTo = [&](int32_t peer) {
         if (peer) hub_.DeliverEvent(peer, fromPeer, sender, sentAt, code, reliable, content);
     };
+    auto deliver = [&](int32_t actor) { deliverTo(PeerOf(actor)); };
     switch (msg.audience) {
+        // The members walked in order carry their peers: no look-up per receiver.
         case Audience::Others:
             for (const auto& [a, m] : members_) {
-                if (a != sender) deliver(a);
+                if (a != sender) deliverTo(m.peer);
             }
             break;
         case Audience::All:
-            for (const auto& [a, m] : members_) deliver(a);
+            for (const auto& [a, m] : members_) deliverTo(m.peer);
             break;
         case Audience::Actors:
             for (int32_t a : msg.actors) deliver(a);

@@ -37,6 +37,10 @@ enum class Audience : int32_t { Others = 0, All = 1, Actors = 2, Plugin = 3, Roo
 
 // One message between a client and its backend. A plain record: each kind uses a few fields.
 struct RealtimeMessage {
+    // Provided, not defaulted: the queues build messages in place by value-initialisation, which
+    // zeroes a record without one whole (664 bytes) before its members are set anyway.
+    RealtimeMessage() {}
+
     MessageKind kind = MessageKind::Event;
     int32_t sender = -1;      // actor number, filled in by the service
     double sentAt = 0.0;      // server time when the service took it

@@ -22,9 +22,9 @@ void RealtimeView::Register(Engine::ComponentRegistry& registry) {
 RealtimeClient* RealtimeView::Client() const {
     Engine::World* w = gameObject() ? world() : nullptr;
     if (!w) return nullptr;
-    // Found in place when it exists: every view asks for its client each frame, some more often.
-    if (RealtimeClient* c = w->Find<RealtimeClient>()) return c;
-    return &RealtimeClient::Of(*w);
+    // Every view asks for its client each frame, some more often: it is looked up once.
+    if (!client_) client_ = &RealtimeClient::Of(*w);
+    return client_;
 }
 
 void RealtimeView::Awake() {

@@ -79,6 +79,8 @@ private:
     mutable std::vector<std::pair<Engine::Ref<Engine::Component>, IStreamObserver*>> observers_;
     mutable uint64_t observersMark_ = 0;
     mutable bool observersRead_ = false;
+    // The world's client, once found: it outlives every object of its world.
+    mutable RealtimeClient* client_ = nullptr;
 };
 
 }  // namespace Realtime

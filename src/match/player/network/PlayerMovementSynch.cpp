@@ -62,6 +62,20 @@ glm::quat PlayerMovementSynch::CurrentRotation(IStreamedPlayer* e) const {
     return (t ? t : transform())->rotation();
 }
 
+void PlayerMovementSynch::AimAt(glm::quat target) {
+    targetRotation_ = target;
+    angleFrom_ = transform()->rotation();
+    angleKnown_ = false;
+}
+
+float PlayerMovementSynch::AngleToTarget() {
+    if (!angleKnown_) {
+        angle_ = SynchMath::Angle(angleFrom_, targetRotation_);
+        angleKnown_ = true;
+    }
+    return angle_;
+}
+
 void PlayerMovementSynch::Place(glm::vec3 position, glm::quat rotation) {
     transform()->SetPosition(position);
     transform()->SetRotation(rotation);

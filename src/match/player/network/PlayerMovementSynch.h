@@ -64,12 +64,21 @@ protected:
     glm::vec3 CurrentPosition(IStreamedPlayer* e) const;
     glm::quat CurrentRotation(IStreamedPlayer* e) const;
     void Place(glm::vec3 position, glm::quat rotation);
+    // Takes the packet's rotation as the target; the angle to it from this object's rotation now is
+    // worked out only when a frame steps by it: of the stream's synchronisers only the active one does.
+    void AimAt(glm::quat target);
+    float AngleToTarget();
 
     Engine::Ref<PlayerSynchStream> stream_;
     glm::vec3 targetPosition_{0.0f};
     glm::quat targetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool skip_ = false;
     bool remoteDead_ = false;
+
+private:
+    glm::quat angleFrom_{1.0f, 0.0f, 0.0f, 0.0f};
+    float angle_ = 0.0f;
+    bool angleKnown_ = true;
 };
 
 }  // namespace Quillory::Match

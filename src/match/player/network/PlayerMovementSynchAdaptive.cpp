@@ -24,8 +24,7 @@ void PlayerMovementSynchAdaptive::ReceiveFrom(const PlayerStatePacket& p, IStrea
     const float age = AgeOf(p);
     targetPosition_ = p.position + p.movement * age * positionPredictionMultiplier;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
-    targetRotation_ = RotationOf(p);
-    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    AimAt(RotationOf(p));
     ApplyFlags(p, e, target);
 }
 
@@ -42,7 +41,7 @@ void PlayerMovementSynchAdaptive::UpdateMovement() {
             distance_ = 0.0f;
         } else {
             Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, distance_ * 0.1f * positionSyncSpeedMultiplier),
-                  SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier));
+                  SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, AngleToTarget() * 0.1f * rotationSyncSpeedMultiplier));
         }
     }
     skip_ = false;

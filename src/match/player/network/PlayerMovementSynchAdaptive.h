@@ -22,7 +22,6 @@ public:
     void UpdateMovement() override;
 
 private:
-    float angle_ = 0.0f;
     float distance_ = 0.0f;
     glm::vec3 movement_{0.0f};
 };

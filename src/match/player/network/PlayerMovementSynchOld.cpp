@@ -23,8 +23,7 @@ void PlayerMovementSynchOld::ReceiveFrom(const PlayerStatePacket& p, IStreamedPl
     const float age = AgeOf(p);
     targetPosition_ = p.position + p.movement * age * m_PredictionMultipler;
     distance_ = glm::distance(CurrentPosition(e), targetPosition_);
-    targetRotation_ = RotationOf(p);
-    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    AimAt(RotationOf(p));
     ApplyFlags(p, e, target);
     if (e) e->SetShooting(p.shooting);
 }
@@ -41,7 +40,7 @@ void PlayerMovementSynchOld::UpdateMovement() {
         distance_ = 0.0f;
     } else {
         Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, m_PositionSyncSpeedMultipler * distance_ / streamRate),
-              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, m_RotationSyncSpeedMultipler * angle_ / streamRate));
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, m_RotationSyncSpeedMultipler * AngleToTarget() / streamRate));
     }
     skip_ = false;
 }

@@ -24,7 +24,6 @@ public:
     void UpdateMovement() override;
 
 private:
-    float angle_ = 0.0f;
     float distance_ = 0.0f;
 };
 

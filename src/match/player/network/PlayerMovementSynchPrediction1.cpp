@@ -32,8 +32,7 @@ void PlayerMovementSynchPrediction1::ReceiveFrom(const PlayerStatePacket& p, ISt
     if (interval >= SynchMath::kMinSpeedInterval) speed_ = static_cast<float>(d / interval);
     targetPosition_ = p.position + Direction(p.movement) * std::max(speed_, 0.0f) * positionPredictionTime;
     lastReceived_ = p.position;
-    targetRotation_ = RotationOf(p);
-    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    AimAt(RotationOf(p));
     if (d > teleportationThreshold || previous_ < 0.0) Place(p.position, targetRotation_);
     ApplyFlags(p, entity, target);
 }
@@ -48,7 +47,7 @@ void PlayerMovementSynchPrediction1::UpdateMovement() {
     if (!skip_) {
         const float dt = FrameTime();
         Place(SynchMath::MoveTowards(CurrentPosition(e), targetPosition_, std::max(speed_, 0.0f) * dt),
-              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * (dt * 60.0f)));
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, AngleToTarget() * 0.1f * (dt * 60.0f)));
     }
     skip_ = false;
 }

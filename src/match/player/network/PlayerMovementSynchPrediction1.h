@@ -21,7 +21,6 @@ public:
     float Speed() const { return speed_; }
 
 private:
-    float angle_ = 0.0f;
     glm::vec3 lastReceived_{0.0f};
     float speed_ = -1.0f;
     double last_ = -1.0;

@@ -34,8 +34,7 @@ void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, ISt
     if (interval >= SynchMath::kMinSpeedInterval && len > 0.0f) {
         predicted_ += p.movement / len * positionPredictionTime * static_cast<float>(d / interval);
     }
-    targetRotation_ = RotationOf(p);
-    angle_ = SynchMath::Angle(transform()->rotation(), targetRotation_);
+    AimAt(RotationOf(p));
     if (distance_ > teleportationThreshold) {
         Place(p.position, targetRotation_);
         distance_ = 0.0f;
@@ -53,7 +52,7 @@ void PlayerMovementSynchPrediction2::UpdateMovement() {
     if (!skip_) {
         const float k = FrameTime() * 60.0f;
         Place(SynchMath::MoveTowards(CurrentPosition(e), predicted_, distance_ * 0.1f * positionSyncSpeedMultiplier * k),
-              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, angle_ * 0.1f * rotationSyncSpeedMultiplier * k));
+              SynchMath::RotateTowards(CurrentRotation(e), targetRotation_, AngleToTarget() * 0.1f * rotationSyncSpeedMultiplier * k));
     }
     skip_ = false;
 }

@@ -25,7 +25,6 @@ public:
     glm::vec3 PredictedPosition() const { return predicted_; }
 
 private:
-    float angle_ = 0.0f;
     float distance_ = 0.0f;
     glm::vec3 lagCorrected_{0.0f};
     glm::vec3 predicted_{0.0f};

@@ -442,7 +442,13 @@ void PlayerNetworkController::ReceiveBulletHit(int32_t bulletId, const std::stri
     bulletsById_.erase(it);
     InGameTargets* reg = InGameTargets::Of(*world());
     auto* damageable = reg ? reg->GetDamageableById(targetId) : nullptr;
-    BulletHitReceived.Raise(bullet, dynamic_cast<ITargetable*>(damageable));
+    // The registry keeps the cast across the interfaces for its aimables; only another object is cast here.
+    ITargetable* target = nullptr;
+    if (damageable) {
+        target = reg->GetTargetableById(targetId) == damageable ? reg->GetTargetableAsTargetById(targetId)
+                                                                : dynamic_cast<ITargetable*>(damageable);
+    }
+    BulletHitReceived.Raise(bullet, target);
 }
 
 }  // namespace Quillory::Match

@@ -6,6 +6,7 @@
 #include "match/player/network/PlayerMovementSynchPrediction1.h"
 #include "match/player/network/PlayerMovementSynchPrediction2.h"
 #include "match/player/network/PlayerMovementSynchZTLike.h"
+#include "match/player/network/SynchMath.h"
 
 using namespace MatchTesting;
 using namespace Quillory::Match;
@@ -99,6 +100,47 @@ TEST(PlayerMovementSynchOld, AppliesShooting) {
     p.shooting = true;
     rig.synch->Receive(p);
     EXPECT_TRUE(rig.entity.shooting);
+}
+
+// A packet's turn is stepped by a share of the angle between the rotation the copy had when it
+// arrived and the packet's: the steps stay the same size while the copy turns, and a copy turned
+// by something else meanwhile still steps by the angle measured at arrival.
+template <class Synch>
+std::vector<float> YawAfterFrames(float turnedBeforeFirstFrame) {
+    StreamRig<Synch> rig;
+    rig.synch->Receive(rig.Packet({0, 0, 0}));  // the first packet places Prediction1 at once
+    rig.tw.Step(2);
+    auto p = rig.Packet({0, 0, 0});
+    p.yaw = 90.0f;
+    rig.synch->Receive(p);
+    if (turnedBeforeFirstFrame != 0.0f) rig.go->transform()->SetRotation(SynchMath::Yaw(turnedBeforeFirstFrame));
+    std::vector<float> yaws;
+    for (int frame = 0; frame < 3; ++frame) {
+        rig.tw.Step();
+        yaws.push_back(rig.go->transform()->eulerAngles().y);
+    }
+    return yaws;
+}
+
+TEST(PlayerMovementSynch, TurnsByStepsOfTheAngleMeasuredWhenThePacketArrived) {
+    struct Case {
+        const char* name;
+        std::vector<float> (*run)(float);
+        float step;  // degrees per frame for a 90 degree turn at 60 frames a second
+    };
+    for (const Case& c : std::vector<Case>{{"Adaptive", &YawAfterFrames<PlayerMovementSynchAdaptive>, 9.0f},
+                                           {"Old", &YawAfterFrames<PlayerMovementSynchOld>, 4.5f},  // by the stream rate of 20,
+                                           {"Prediction1", &YawAfterFrames<PlayerMovementSynchPrediction1>, 9.0f},
+                                           {"Prediction2", &YawAfterFrames<PlayerMovementSynchPrediction2>, 9.0f}}) {
+        SCOPED_TRACE(c.name);
+        const auto fromRest = c.run(0.0f);
+        for (size_t i = 0; i < fromRest.size(); ++i) EXPECT_NEAR(fromRest[i], c.step * float(i + 1), 1e-2f) << i;
+        // Turned to 60 degrees before the first frame: still steps of the 90 degrees measured at arrival.
+        const auto turned = c.run(60.0f);
+        for (size_t i = 0; i < turned.size(); ++i) {
+            EXPECT_NEAR(turned[i], std::min(90.0f, 60.0f + c.step * float(i + 1)), 1e-2f) << i;
+        }
+    }
 }
 
 TEST(PlayerMovementSynchPrediction1, MeasuresSpeedBetweenPacketsAndSkipsAZeroGap) {

@@ -439,6 +439,49 @@ TEST_F(PlayerNetworkControllerTest, HitsMatchByBulletIdAndEndedBulletsAreForgott
     });
 }
 
+// A received hit names its target by id: the damageable registered under it, as a target, whether
+// it is also registered as an aimable, or another object is the aimable under that id.
+TEST_F(PlayerNetworkControllerTest, AReceivedHitReachesTheDamageableItsIdNames) {
+    enum class Aimable { None, Same, Other };
+    int bullet = 0, replayed = 0;
+    auto* b = reinterpret_cast<PlayerNetworkController::Bullet>(&bullet);
+    auto* r = reinterpret_cast<PlayerNetworkController::Bullet>(&replayed);
+    std::vector<ITargetable*> hits;
+    On(0, [&] { Ctrl(0, 1).Initialize(); });
+    On(1, [&] { Ctrl(1, 1).Initialize(); });
+    Ctrl(1, 1).LaunchReceived.Add([&](int32_t, glm::vec3, glm::vec3) { Ctrl(1, 1).RecordReceivedBullet(r); }).Detach();
+    Ctrl(1, 1).BulletHitReceived.Add([&](PlayerNetworkController::Bullet, ITargetable* t) { hits.push_back(t); }).Detach();
+    // Registered for the whole test, as the registry keeps them.
+    FakeTargetDamageable victims[3], targets[3], others[3];
+    int n = 0;
+    for (Aimable aimable : {Aimable::None, Aimable::Same, Aimable::Other}) {
+        SCOPED_TRACE(static_cast<int>(aimable));
+        FakeTargetDamageable& victim = victims[n];
+        FakeTargetDamageable& target = targets[n];
+        FakeTargetDamageable& other = others[n];
+        victim.id = target.id = other.id = "t" + std::to_string(n++);
+        On(1, [&] {
+            auto* collider = rig.World(1).world().CreateGameObject("c")->AddComponent<Engine::BoxCollider>();
+            auto& reg = *InGameTargets::Instance();
+            reg.RegisterDamageable(*collider, target);
+            if (aimable == Aimable::Same) reg.RegisterTargetable(target);
+            if (aimable == Aimable::Other) reg.RegisterTargetable(other);
+        });
+        hits.clear();
+        On(0, [&] { Ctrl(0, 1).OnShotFired(1, b, {}, {}, -1, {}); });
+        rig.Step(2);
+        On(0, [&] { Ctrl(0, 1).OnBulletHit(b, &victim); });
+        rig.Step(2);
+        EXPECT_EQ(hits, std::vector<ITargetable*>{&target});
+        On(0, [&] { BulletEvents::Of(rig.World(0).world()).BulletEnded.Raise(b); });
+        On(1, [&] {
+            auto& reg = *InGameTargets::Instance();
+            if (aimable == Aimable::Same) reg.UnregisterTargetable(target);
+            if (aimable == Aimable::Other) reg.UnregisterTargetable(other);
+        });
+    }
+}
+
 TEST_F(PlayerNetworkControllerTest, AReconnectingPlayerGetsOneHealthMessagePerPeer) {
     clients[0].entities[0]->health = 77;
     On(0, [&] {
