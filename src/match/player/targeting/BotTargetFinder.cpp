@@ -80,8 +80,8 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale, PlayerBaseEntity* self) {
-    // The distance first: every test here only reads, and it is the cheapest.
-    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
+    // The distance and the box first: every test here only reads, and they are the cheapest.
+    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr() || !InBox(targetPos - botPos)) return false;
     if (p) {
         const PlayerCharacterView* view = p->characterView.Get();
         if ((view && view->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
@@ -90,9 +90,7 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p,
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
-    // IsInsideBox, from the two positions at hand: nothing above moves either.
-    return InBox(targetPos - botPos);
+    return !isVisibleTo || isVisibleTo(target, self->PlayerId());
 }
 
 int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
@@ -216,13 +214,12 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     Engine::Transform* at = d ? d->mainTransform() : nullptr;
     if (!at) return false;
     const glm::vec3 offset = at->position() - botPos;
-    // The distance first: most enemies stand out of sight, and every test here only reads.
-    if (glm::length2(offset) > radiusSqr) return false;
+    // The distance and the box first: most enemies stand out of sight, and every test here only reads.
+    if (glm::length2(offset) > radiusSqr || !InBox(offset)) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
     if (const PlayerCharacterView* view = p ? p->characterView.Get() : nullptr; view && view->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(self)) return false;
-    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
-    return InBox(offset);
+    return !isVisibleTo || isVisibleTo(target, self->PlayerId());
 }
 
 bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
