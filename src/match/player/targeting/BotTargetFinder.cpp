@@ -230,7 +230,7 @@ bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerB
     return Visible(other, kBotsVisibilityRadiusSqr, botPos, self);
 }
 
-BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
+BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter, bool wantLines) {
     ShotLines lines;
     PlayerBaseEntity* bot = bot_.Get();
     BaseWeapon* w = bot ? bot->Weapon() : nullptr;
@@ -249,18 +249,19 @@ BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool ob
     if (aim && (d.x != 0 || d.z != 0)) {
         const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
         aim->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
-        side = aim->right();
+        if (wantLines) side = aim->right();
     }
     RefreshMuzzle();
+    if (!wantLines) return lines;
     lines.side = side * 0.29f;
     lines.target = glm::vec3(tp.x, bot_->AimPoint().y, tp.z);
     return lines;
 }
 
-void BotTargetFinder::AimForClearShot(ITargetable* target, bool obstaclesMatter) { AimShot(target, obstaclesMatter); }
+void BotTargetFinder::AimForClearShot(ITargetable* target, bool obstaclesMatter) { AimShot(target, obstaclesMatter, false); }
 
 bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
-    const ShotLines lines = AimShot(target, obstaclesMatter);
+    const ShotLines lines = AimShot(target, obstaclesMatter, true);
     if (lines.answer) return *lines.answer;
     const glm::vec3 side = lines.side, t = lines.target;
     if (!HitsNonDefault(muzzle_ + side, t + side)) return false;

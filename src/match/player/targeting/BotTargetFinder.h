@@ -69,12 +69,12 @@ class BotTargetFinder {
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.
     bool ShotCounts(ITargetable* t, glm::vec3 muzzle) const;
     // The clear-shot test's aiming; its answer when no ray is needed, else the two rays' ends (the
-    // muzzle and the target point, each to be shifted by +side and -side).
+    // muzzle and the target point, each to be shifted by +side and -side), left out unless wanted.
     struct ShotLines {
         std::optional<bool> answer;
         glm::vec3 side{0}, target{0};
     };
-    ShotLines AimShot(ITargetable* target, bool obstaclesMatter);
+    ShotLines AimShot(ITargetable* target, bool obstaclesMatter, bool wantLines);
 
     Engine::Ref<PlayerBaseEntity> bot_;
     glm::vec3 muzzle_{0};
