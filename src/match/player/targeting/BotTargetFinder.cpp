@@ -226,8 +226,16 @@ bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr(), BotPosition(), bot_.Get());
 }
 
+// Visible for a player, read from the entity itself: a player is its own damageable and player
+// entity, and its main transform is its own.
 bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerBaseEntity* self) {
-    return Visible(other, kBotsVisibilityRadiusSqr, botPos, self);
+    Engine::Transform* at = other ? other->transform() : nullptr;
+    if (!at) return false;
+    const glm::vec3 offset = at->position() - botPos;
+    if (glm::length2(offset) > kBotsVisibilityRadiusSqr || !InBox(offset)) return false;
+    if (const PlayerCharacterView* view = other->characterView.Get(); view && view->IsInvisible()) return false;
+    if (!other->IsCanBeDamaged(self)) return false;
+    return !isVisibleTo || isVisibleTo(other, self->PlayerId());
 }
 
 BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter, bool wantLines) {

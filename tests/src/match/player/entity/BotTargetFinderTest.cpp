@@ -62,6 +62,34 @@ TEST_F(BotTargetFinderTest, TheScreenBoxIsNarrowerThanTheRange) {
     });
 }
 
+// A bot sees another bot as the target check sees a target, within the bots' own radius: in the
+// box, near enough, neither invisible nor protected, nor of its own team.
+TEST_F(BotTargetFinderTest, ABotSeesAnotherBotInTheBoxWithinItsRadius) {
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        int32_t team;
+        bool invisible, immortal, seen;
+    };
+    const Case cases[] = {
+        {"ahead", {2, 0, 15}, 2, false, false, true},
+        {"beyond the radius", {0, 0, 19.5f}, 2, false, false, false},
+        {"beside the box", {6.5f, 0, 3}, 2, false, false, false},
+        {"invisible", {0, 0, 5}, 2, true, false, false},
+        {"protected", {0, 0, 5}, 2, false, true, false},
+        {"teammate", {0, 0, 5}, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        PlayerBaseEntity& other = Spawn(c.name, c.team, c.at);
+        rig.On(0, [&] {
+            if (c.invisible) other.characterView->SetInvisible(true, true);
+            other.SetImmortal(c.immortal);
+            EXPECT_EQ(finder.SeesBot(&other, finder.BotPosition(), hunter), c.seen) << c.name;
+            EXPECT_FALSE(finder.SeesBot(nullptr, finder.BotPosition(), hunter));
+        });
+    }
+}
+
 TEST_F(BotTargetFinderTest, APlayerAlwaysOutscoresAMob) {
     PlayerBaseEntity& player = Spawn("p", 2, {0, 0, 10});
     Mob mob;
