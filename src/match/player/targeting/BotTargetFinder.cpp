@@ -131,11 +131,16 @@ bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
 // first other target with one: a player's shot is tested as it comes and ends the search, the
 // others' only when no player has one.
 ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
-                                                bool battleRoyale, std::vector<ITargetable*>& candidates) {
+                                                bool battleRoyale, bool distancesKnown,
+                                                std::vector<ITargetable*>& candidates) {
     const glm::vec3 botPos = BotPosition();
     PlayerBaseEntity* self = bot_.Get();
+    const float rangeSqr = TargetFindDistanceSqr();
     // Each record's target, damageable, transform and player looked up once: they only read.
     for (const TargetRecord& r : records) {
+        // The distance the candidate test would measure, known: a target out of range is passed
+        // over before it is looked up.
+        if (distancesKnown && r.sqrDistance > rangeSqr) continue;
         ITargetable* t = r.target.Get();
         IDamageable* d = t ? t->Damageable() : nullptr;
         Engine::Transform* at = d ? d->mainTransform() : nullptr;
@@ -164,7 +169,9 @@ void BotTargetFinder::SortByDistance(std::vector<TargetRecord>& records) {
 }
 
 ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool battleRoyale) {
-    if (records.size() >= 2) {
+    // Two records or more have their distances measured here from where the bot stands.
+    const bool measured = records.size() >= 2;
+    if (measured) {
         const glm::vec3 p = BotPosition();
         for (size_t i = records.size(); i-- > 0;) {
             ITargetable* t = records[i].target.Get();
@@ -179,7 +186,7 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
         SortByDistance(records);
     }
     std::vector<ITargetable*> candidates;
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, candidates)) return t;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, measured, candidates)) return t;
     RefreshMuzzle();
     for (ITargetable* t : candidates) {
         const glm::vec3 tp = PositionOf(t);
@@ -204,7 +211,7 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
     }
     RefreshMuzzle();
     std::vector<ITargetable*> candidates;
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false, candidates)) return t;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false, false, candidates)) return t;
     return records.front().target.Get();
 }
 

@@ -55,8 +55,9 @@ class BotTargetFinder {
     ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
     static void SortByDistance(std::vector<TargetRecord>& records);
     // Also gives the valid candidates, nearest first, for a search that found no clear shot.
+    // `distancesKnown`: each record's sqrDistance is the one from BotPosition() to its target now.
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
-                                   std::vector<ITargetable*>& candidates);
+                                   bool distancesKnown, std::vector<ITargetable*>& candidates);
     // `player` is the target's player entity (null for another target), `self` the bot's entity.
     bool IsValidCandidate(ITargetable* target, PlayerBaseEntity* player, glm::vec3 botPos, glm::vec3 targetPos,
                           bool battleRoyale, PlayerBaseEntity* self);

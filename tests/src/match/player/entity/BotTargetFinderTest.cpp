@@ -172,6 +172,31 @@ TEST_F(BotTargetFinderTest, RecordsAreSortedNearestFirstAndTiesKeepTheirOrder) {
     EXPECT_EQ(order(records), "dbeac");
 }
 
+// The distance a record carries from an earlier search decides nothing: a lone record is measured
+// where it stands, and a list is measured anew.
+TEST_F(BotTargetFinderTest, ARecordsOldDistanceDecidesNothing) {
+    PlayerBaseEntity& near = Spawn("near", 2, {0, 0, 4});
+    PlayerBaseEntity& far = Spawn("far", 2, {0, 0, 30});
+    struct Case {
+        std::vector<PlayerBaseEntity*> targets;
+        float carried;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{&near}, 1e6f, "near"},
+        {{&far}, 1, "none"},
+        {{&far, &near}, 1e6f, "near"},
+        {{&near, &far}, 1e6f, "near"},
+    };
+    for (const Case& c : cases) {
+        std::vector<InGameTargets::TargetRecord> records;
+        for (PlayerBaseEntity* e : c.targets) records.push_back({e, c.carried});
+        ITargetable* t = nullptr;
+        rig.On(0, [&] { t = finder.FindTarget(records); });
+        EXPECT_EQ(Id(t), c.found) << c.targets.size() << " records carrying " << c.carried;
+    }
+}
+
 TEST_F(BotTargetFinderTest, BattleRoyaleLeavesWeakBotsAloneButNotHumans) {
     PlayerBaseEntity& weakBot = Spawn("weak", 2, {0, 0, 4});
     OnPlayerLayer(weakBot);
