@@ -66,6 +66,16 @@ float Yaw360(glm::quat q) {
     return yaw >= 360.0f ? 0.0f : yaw;
 }
 
+// A handle on the target. A player's is made from its entity, which is a world object itself:
+// the same handle, without casting the interface to find the object.
+Engine::RefTo<Quillory::Match::ITargetable> HandleOf(Quillory::Match::ITargetable* target) {
+    using Quillory::Match::PlayerBaseEntity;
+    auto* damageable = target ? target->Damageable() : nullptr;
+    PlayerBaseEntity* player = damageable ? damageable->PlayerEntity() : nullptr;
+    if (!player || static_cast<Quillory::Match::ITargetable*>(player) != target) return target;
+    return Engine::RefTo<Quillory::Match::ITargetable>::SameObject(Engine::RefTo<PlayerBaseEntity>(player), target);
+}
+
 }  // namespace
 
 BaseBotAIController::Statics& BaseBotAIController::S() {
@@ -362,7 +372,7 @@ Engine::Routine BaseBotAIController::SwitchState(ControllerState state, float de
 
 void BaseBotAIController::SetTarget(ITargetable* target) {
     // The live target it already holds keeps its handle: a new one casts the interface to its object.
-    if (!target || target != target_.Get()) target_ = target;
+    if (!target || target != target_.Get()) target_ = HandleOf(target);
     if (target) {
         auto* damageable = target->Damageable();
         if (Engine::Transform* t = damageable ? damageable->mainTransform() : nullptr)
@@ -389,7 +399,7 @@ void BaseBotAIController::SetSecondaryTarget(ITargetable* target) {
             return;
         }
     }
-    if (!target || target != secondaryTarget_.Get()) secondaryTarget_ = target;
+    if (!target || target != secondaryTarget_.Get()) secondaryTarget_ = HandleOf(target);
 }
 
 void BaseBotAIController::ClearSecondaryTarget() {

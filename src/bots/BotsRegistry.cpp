@@ -120,8 +120,9 @@ const tsl::ordered_map<std::string, BotsRegistry::Enemy>& BotsRegistry::Enemies(
 
 bool BotsRegistry::NoVisibleEnemyToward(glm::vec3 from, glm::vec3 point, float maxAngle) {
     for (const auto& [id, enemy] : Enemies()) {
+        if (!enemy.record.Visible) continue;
         PlayerBaseEntity* p = enemy.entity.Get();
-        if (!p || !enemy.record.Visible) continue;
+        if (!p) continue;
         if (BotFacing::FlatAngle(point - from, p->transform()->position() - from) <= maxAngle) return false;
     }
     return true;

@@ -121,8 +121,10 @@ void BattleRoyaleBotSkirmishBehavior::Tick() {
     if (kind_ == Kind::Mob) {
         if (BotsRegistry* registry = c->Registry()) {
             for (const auto& [id, enemy] : registry->Enemies()) {
+                // The sight first: most enemies are out of it, and the handle is looked up only after.
+                if (!enemy.record.Visible) continue;
                 PlayerBaseEntity* p = enemy.entity.Get();
-                if (!p || !enemy.record.Visible || !params->ShouldEngage(p)) continue;
+                if (!p || !params->ShouldEngage(p)) continue;
                 c->SetSecondaryTarget(p);
                 SetKind(Kind::Player);
                 return;

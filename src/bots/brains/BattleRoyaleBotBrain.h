@@ -31,6 +31,7 @@ class BattleRoyaleBotBrain : public BotBrainCore {
 
     BattleRoyaleBotAIController* BattleRoyaleController() const;
     BaseBotAIController* ModeController() const override;
+    BattleRoyaleBotAIController* RoyaleController() const override { return BattleRoyaleController(); }
     State CurrentState() const { return State(CoreState()); }
     State PreviousState() const { return State(CorePreviousState()); }
     State PendingState() const { return State(CorePendingState()); }

@@ -388,8 +388,10 @@ bool BotBrainCore::ScanEnemies() {
     const bool preferBots = def_.preferBotsToFight && params->PreferOtherBotsToFight.Value(params->Now());
     PlayerBaseEntity *candidate = nullptr, *botCandidate = nullptr, *humanCandidate = nullptr;
     for (const auto& [id, enemy] : registry->Enemies()) {
+        // The sight first: most enemies are out of it, and the handle is looked up only after.
+        if (!enemy.record.Visible) continue;
         PlayerBaseEntity* p = enemy.entity.Get();
-        if (!p || !enemy.record.Visible) continue;
+        if (!p) continue;
         const bool retreatWaits = def_.pendingRetreatHoldsScan && pendingState_ == def_.retreat;
         if (state_ != def_.skirmish && state_ != def_.retreat && !retreatWaits && ShouldRetreat(p)) {
             Retreat(p);

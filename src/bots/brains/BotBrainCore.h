@@ -122,6 +122,9 @@ class BotBrainCore : public BotBrain {
 
     // The controller of the brain's own mode; null when bound to another kind.
     virtual BaseBotAIController* ModeController() const = 0;
+    // The battle-royale controller of the brain, whose zone, pickables and rules it reads; null for
+    // others. A brain that binds one keeps it typed: the tick asks for it often.
+    virtual BattleRoyaleBotAIController* RoyaleController() const;
     // The zone's current stage centre, and whether a point lies far outside the zone.
     glm::vec3 ZoneCentre() const;
     bool IsFarOutside(glm::vec3 point) const;
@@ -183,8 +186,6 @@ class BotBrainCore : public BotBrain {
   private:
     Engine::Routine SwitchAfter(int32_t state, float delay);
     void StopSwitch();
-    // The battle-royale controller of the brain, whose zone, pickables and rules it reads; null for others.
-    BattleRoyaleBotAIController* RoyaleController() const;
     void EscapeToZone(glm::vec3 me);
     // False: the tick ends (a retreat began).
     bool ScanEnemies();

@@ -80,8 +80,8 @@ bool BotTargetFinder::HitsNonDefault(glm::vec3 from, glm::vec3 to) const {
 
 bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p, glm::vec3 botPos, glm::vec3 targetPos,
                                        bool battleRoyale, PlayerBaseEntity* self) {
-    // The distance first: every test here only reads, and it is the cheapest.
-    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr()) return false;
+    // The distance and the box first: every test here only reads, and they are the cheapest.
+    if (glm::distance2(botPos, targetPos) > TargetFindDistanceSqr() || !InBox(targetPos - botPos)) return false;
     if (p) {
         const PlayerCharacterView* view = p->characterView.Get();
         if ((view && view->IsInvisible()) || !p->IsCanBeDamaged(self)) return false;
@@ -90,9 +90,7 @@ bool BotTargetFinder::IsValidCandidate(ITargetable* target, PlayerBaseEntity* p,
     } else if (PlayerTargetFindController::IsMob(target)) {
         if (target->Damageable()->IsKilled()) return false;
     }
-    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
-    // IsInsideBox, from the two positions at hand: nothing above moves either.
-    return InBox(targetPos - botPos);
+    return !isVisibleTo || isVisibleTo(target, self->PlayerId());
 }
 
 int BotTargetFinder::CompareCandidates(ITargetable* a, ITargetable* b) const {
@@ -133,11 +131,16 @@ bool BotTargetFinder::ShotCounts(ITargetable* t, glm::vec3 muzzle) const {
 // first other target with one: a player's shot is tested as it comes and ends the search, the
 // others' only when no player has one.
 ITargetable* BotTargetFinder::ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle,
-                                                bool battleRoyale, std::vector<ITargetable*>& candidates) {
+                                                bool battleRoyale, bool distancesKnown,
+                                                std::vector<ITargetable*>& candidates) {
     const glm::vec3 botPos = BotPosition();
     PlayerBaseEntity* self = bot_.Get();
+    const float rangeSqr = TargetFindDistanceSqr();
     // Each record's target, damageable, transform and player looked up once: they only read.
     for (const TargetRecord& r : records) {
+        // The distance the candidate test would measure, known: a target out of range is passed
+        // over before it is looked up.
+        if (distancesKnown && r.sqrDistance > rangeSqr) continue;
         ITargetable* t = r.target.Get();
         IDamageable* d = t ? t->Damageable() : nullptr;
         Engine::Transform* at = d ? d->mainTransform() : nullptr;
@@ -166,7 +169,9 @@ void BotTargetFinder::SortByDistance(std::vector<TargetRecord>& records) {
 }
 
 ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool battleRoyale) {
-    if (records.size() >= 2) {
+    // Two records or more have their distances measured here from where the bot stands.
+    const bool measured = records.size() >= 2;
+    if (measured) {
         const glm::vec3 p = BotPosition();
         for (size_t i = records.size(); i-- > 0;) {
             ITargetable* t = records[i].target.Get();
@@ -181,7 +186,7 @@ ITargetable* BotTargetFinder::Find(std::vector<TargetRecord>& records, bool batt
         SortByDistance(records);
     }
     std::vector<ITargetable*> candidates;
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, candidates)) return t;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, battleRoyale, measured, candidates)) return t;
     RefreshMuzzle();
     for (ITargetable* t : candidates) {
         const glm::vec3 tp = PositionOf(t);
@@ -206,7 +211,7 @@ ITargetable* BotTargetFinder::FindNearestTarget(std::vector<TargetRecord>& recor
     }
     RefreshMuzzle();
     std::vector<ITargetable*> candidates;
-    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false, candidates)) return t;
+    if (ITargetable* t = ChooseFromRecords(records, muzzle_, false, false, candidates)) return t;
     return records.front().target.Get();
 }
 
@@ -216,24 +221,31 @@ bool BotTargetFinder::Visible(ITargetable* target, float radiusSqr, glm::vec3 bo
     Engine::Transform* at = d ? d->mainTransform() : nullptr;
     if (!at) return false;
     const glm::vec3 offset = at->position() - botPos;
-    // The distance first: most enemies stand out of sight, and every test here only reads.
-    if (glm::length2(offset) > radiusSqr) return false;
+    // The distance and the box first: most enemies stand out of sight, and every test here only reads.
+    if (glm::length2(offset) > radiusSqr || !InBox(offset)) return false;
     PlayerBaseEntity* p = d->PlayerEntity();
     if (const PlayerCharacterView* view = p ? p->characterView.Get() : nullptr; view && view->IsInvisible()) return false;
     if (!d->IsCanBeDamaged(self)) return false;
-    if (isVisibleTo && !isVisibleTo(target, self->PlayerId())) return false;
-    return InBox(offset);
+    return !isVisibleTo || isVisibleTo(target, self->PlayerId());
 }
 
 bool BotTargetFinder::IsTargetVisible(ITargetable* target) {
     return Visible(target, TargetFindDistanceSqr(), BotPosition(), bot_.Get());
 }
 
+// Visible for a player, read from the entity itself: a player is its own damageable and player
+// entity, and its main transform is its own.
 bool BotTargetFinder::SeesBot(PlayerBaseEntity* other, glm::vec3 botPos, PlayerBaseEntity* self) {
-    return Visible(other, kBotsVisibilityRadiusSqr, botPos, self);
+    Engine::Transform* at = other ? other->transform() : nullptr;
+    if (!at) return false;
+    const glm::vec3 offset = at->position() - botPos;
+    if (glm::length2(offset) > kBotsVisibilityRadiusSqr || !InBox(offset)) return false;
+    if (const PlayerCharacterView* view = other->characterView.Get(); view && view->IsInvisible()) return false;
+    if (!other->IsCanBeDamaged(self)) return false;
+    return !isVisibleTo || isVisibleTo(other, self->PlayerId());
 }
 
-BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter) {
+BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool obstaclesMatter, bool wantLines) {
     ShotLines lines;
     PlayerBaseEntity* bot = bot_.Get();
     BaseWeapon* w = bot ? bot->Weapon() : nullptr;
@@ -252,18 +264,19 @@ BotTargetFinder::ShotLines BotTargetFinder::AimShot(ITargetable* target, bool ob
     if (aim && (d.x != 0 || d.z != 0)) {
         const glm::vec3 flat = glm::normalize(glm::vec3(d.x, 0, d.z));
         aim->SetRotation(glm::quatLookAt(-flat, glm::vec3(0, 1, 0)));
-        side = aim->right();
+        if (wantLines) side = aim->right();
     }
     RefreshMuzzle();
+    if (!wantLines) return lines;
     lines.side = side * 0.29f;
     lines.target = glm::vec3(tp.x, bot_->AimPoint().y, tp.z);
     return lines;
 }
 
-void BotTargetFinder::AimForClearShot(ITargetable* target, bool obstaclesMatter) { AimShot(target, obstaclesMatter); }
+void BotTargetFinder::AimForClearShot(ITargetable* target, bool obstaclesMatter) { AimShot(target, obstaclesMatter, false); }
 
 bool BotTargetFinder::HasClearShot(ITargetable* target, bool obstaclesMatter) {
-    const ShotLines lines = AimShot(target, obstaclesMatter);
+    const ShotLines lines = AimShot(target, obstaclesMatter, true);
     if (lines.answer) return *lines.answer;
     const glm::vec3 side = lines.side, t = lines.target;
     if (!HitsNonDefault(muzzle_ + side, t + side)) return false;

@@ -55,8 +55,9 @@ class BotTargetFinder {
     ITargetable* Find(std::vector<TargetRecord>& records, bool battleRoyale);
     static void SortByDistance(std::vector<TargetRecord>& records);
     // Also gives the valid candidates, nearest first, for a search that found no clear shot.
+    // `distancesKnown`: each record's sqrDistance is the one from BotPosition() to its target now.
     ITargetable* ChooseFromRecords(std::vector<TargetRecord>& records, glm::vec3 muzzle, bool battleRoyale,
-                                   std::vector<ITargetable*>& candidates);
+                                   bool distancesKnown, std::vector<ITargetable*>& candidates);
     // `player` is the target's player entity (null for another target), `self` the bot's entity.
     bool IsValidCandidate(ITargetable* target, PlayerBaseEntity* player, glm::vec3 botPos, glm::vec3 targetPos,
                           bool battleRoyale, PlayerBaseEntity* self);
@@ -69,12 +70,12 @@ class BotTargetFinder {
     // The shot from the muzzle at the target's aim point first meets a body off the default layer.
     bool ShotCounts(ITargetable* t, glm::vec3 muzzle) const;
     // The clear-shot test's aiming; its answer when no ray is needed, else the two rays' ends (the
-    // muzzle and the target point, each to be shifted by +side and -side).
+    // muzzle and the target point, each to be shifted by +side and -side), left out unless wanted.
     struct ShotLines {
         std::optional<bool> answer;
         glm::vec3 side{0}, target{0};
     };
-    ShotLines AimShot(ITargetable* target, bool obstaclesMatter);
+    ShotLines AimShot(ITargetable* target, bool obstaclesMatter, bool wantLines);
 
     Engine::Ref<PlayerBaseEntity> bot_;
     glm::vec3 muzzle_{0};

@@ -62,6 +62,34 @@ TEST_F(BotTargetFinderTest, TheScreenBoxIsNarrowerThanTheRange) {
     });
 }
 
+// A bot sees another bot as the target check sees a target, within the bots' own radius: in the
+// box, near enough, neither invisible nor protected, nor of its own team.
+TEST_F(BotTargetFinderTest, ABotSeesAnotherBotInTheBoxWithinItsRadius) {
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        int32_t team;
+        bool invisible, immortal, seen;
+    };
+    const Case cases[] = {
+        {"ahead", {2, 0, 15}, 2, false, false, true},
+        {"beyond the radius", {0, 0, 19.5f}, 2, false, false, false},
+        {"beside the box", {6.5f, 0, 3}, 2, false, false, false},
+        {"invisible", {0, 0, 5}, 2, true, false, false},
+        {"protected", {0, 0, 5}, 2, false, true, false},
+        {"teammate", {0, 0, 5}, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        PlayerBaseEntity& other = Spawn(c.name, c.team, c.at);
+        rig.On(0, [&] {
+            if (c.invisible) other.characterView->SetInvisible(true, true);
+            other.SetImmortal(c.immortal);
+            EXPECT_EQ(finder.SeesBot(&other, finder.BotPosition(), hunter), c.seen) << c.name;
+            EXPECT_FALSE(finder.SeesBot(nullptr, finder.BotPosition(), hunter));
+        });
+    }
+}
+
 TEST_F(BotTargetFinderTest, APlayerAlwaysOutscoresAMob) {
     PlayerBaseEntity& player = Spawn("p", 2, {0, 0, 10});
     Mob mob;
@@ -142,6 +170,31 @@ TEST_F(BotTargetFinderTest, RecordsAreSortedNearestFirstAndTiesKeepTheirOrder) {
     EXPECT_EQ(order(records), "debac");
     records = Records({&b, &e, &a, &c, &d});
     EXPECT_EQ(order(records), "dbeac");
+}
+
+// The distance a record carries from an earlier search decides nothing: a lone record is measured
+// where it stands, and a list is measured anew.
+TEST_F(BotTargetFinderTest, ARecordsOldDistanceDecidesNothing) {
+    PlayerBaseEntity& near = Spawn("near", 2, {0, 0, 4});
+    PlayerBaseEntity& far = Spawn("far", 2, {0, 0, 30});
+    struct Case {
+        std::vector<PlayerBaseEntity*> targets;
+        float carried;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{&near}, 1e6f, "near"},
+        {{&far}, 1, "none"},
+        {{&far, &near}, 1e6f, "near"},
+        {{&near, &far}, 1e6f, "near"},
+    };
+    for (const Case& c : cases) {
+        std::vector<InGameTargets::TargetRecord> records;
+        for (PlayerBaseEntity* e : c.targets) records.push_back({e, c.carried});
+        ITargetable* t = nullptr;
+        rig.On(0, [&] { t = finder.FindTarget(records); });
+        EXPECT_EQ(Id(t), c.found) << c.targets.size() << " records carrying " << c.carried;
+    }
 }
 
 TEST_F(BotTargetFinderTest, BattleRoyaleLeavesWeakBotsAloneButNotHumans) {
