@@ -236,9 +236,9 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
     } else {
         const bool inGrass = links.isInGrass && links.isInGrass(*this);
         if (value || inGrass) {
-            SetMaterialColors({{"_Color", hiddenMeshColor_}, {"_OutlineColor", hiddenOutlineColor_}});
+            SetMaterialColors({{kColorId, hiddenMeshColor_}, {kOutlineColorId, hiddenOutlineColor_}});
         } else {
-            SetMaterialColors({{"_Color", defaultMeshColor}, {"_OutlineColor", Render::Color::Black()}});
+            SetMaterialColors({{kColorId, defaultMeshColor}, {kOutlineColorId, Render::Color::Black()}});
         }
     }
     invisible = value;
@@ -246,12 +246,12 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
 }
 
 // The grass fade sets these every frame: the renderers and their materials are read in place
-// rather than copied into lists.
-void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors) {
+// rather than copied into lists, and the properties come by id, not by name.
+void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<int32_t, Render::Color>> colors) {
     auto apply = [&colors](Render::Renderer& r) {
         for (const auto& m : r.ownMaterials()) {
             if (!m) continue;
-            for (const auto& [name, c] : colors) m->SetColor(name, c);
+            for (const auto& [id, c] : colors) m->SetColor(id, c);
         }
     };
     if (playerMainRenderers.empty()) {
