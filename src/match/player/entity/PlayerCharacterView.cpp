@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -299,6 +300,7 @@ void PlayerCharacterView::OnKilled() {
     SetInvisible(false, false);
     dissolving_ = true;
     dissolveElapsed_ = 0;
+    Engine::SetUpdateIdle(*this, false);
 }
 
 void PlayerCharacterView::OnRespawned() {
@@ -307,8 +309,12 @@ void PlayerCharacterView::OnRespawned() {
     SetMaterialFloats({{"_Amount", 1.0f}, {"_OutlineWidth", outlineWidth_}});
 }
 
+// Its Update only dissolves the body: out of the Update pass while there is none to dissolve.
 void PlayerCharacterView::Update() {
-    if (!dissolving_) return;
+    if (!dissolving_) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
     dissolveElapsed_ += Engine::Time::deltaTime();
     const float t = bodyDisapearTime > 0 ? std::min(1.0f, dissolveElapsed_ / bodyDisapearTime) : 1.0f;
     SetMaterialFloats({{"_Amount", 1.0f - t}, {"_OutlineWidth", outlineWidth_ * (1.0f - t)}});
