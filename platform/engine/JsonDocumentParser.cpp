@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <unordered_set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/JsonText.h"
@@ -102,27 +104,35 @@ private:
         std::size_t& depth_;
     };
 
+    // An object's members as read, before they go into its map. Its keys are not const, so the
+    // list moves its members when it grows; the map's would copy them, subtrees and all.
+    using Members = std::vector<std::pair<std::string, Json>>;
+
     bool Object(Json& out) {
         const Level level(depth_);
         if (!level.Within()) return false;
         ++p_;  // '{'
         out = Json(Json::value_t::object);
-        auto& members = out.get_ref<Json::object_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
             return true;
         }
+        // One list per open level, kept for the next object at that level (a deque: the lists of
+        // deeper levels are added without moving this one).
+        if (scratch_.size() < depth_) scratch_.resize(depth_);
+        Members& read = scratch_[depth_ - 1];
+        read.clear();
         // A repeated key keeps its first place and takes the last value, as the library's reader does.
         struct KeyHash {
-            const Json::object_t* m;
-            std::size_t operator()(std::size_t i) const { return std::hash<std::string_view>()(m->begin()[i].first); }
+            const Members* m;
+            std::size_t operator()(std::size_t i) const { return std::hash<std::string_view>()((*m)[i].first); }
         };
         struct KeyEq {
-            const Json::object_t* m;
-            bool operator()(std::size_t a, std::size_t b) const { return m->begin()[a].first == m->begin()[b].first; }
+            const Members* m;
+            bool operator()(std::size_t a, std::size_t b) const { return (*m)[a].first == (*m)[b].first; }
         };
-        std::unordered_set<std::size_t, KeyHash, KeyEq> keys(0, KeyHash{&members}, KeyEq{&members});
+        std::unordered_set<std::size_t, KeyHash, KeyEq> keys(0, KeyHash{&read}, KeyEq{&read});
         for (;;) {
             if (p_ == end_ || *p_ != '"') return false;
             std::string key;
@@ -133,10 +143,15 @@ private:
             SkipSpace();
             Json value;
             if (!Value(value)) return false;
-            Place(members, keys, std::move(key), std::move(value));
+            Place(read, keys, std::move(key), std::move(value));
             const After after = Separator('}');
             if (after == After::Next) continue;
-            return after == After::Closed;
+            if (after != After::Closed) return false;
+            auto& members = out.get_ref<Json::object_t&>();
+            members.reserve(read.size());
+            for (auto& [k, v] : read) members.emplace_back(std::move(k), std::move(v));
+            read.clear();
+            return true;
         }
     }
 
@@ -156,7 +171,7 @@ private:
     }
 
     template <class Keys>
-    static void Place(Json::object_t& members, Keys& keys, std::string&& key, Json&& value) {
+    static void Place(Members& members, Keys& keys, std::string&& key, Json&& value) {
         if (members.size() < kLinearKeys) {
             for (auto& m : members) {
                 if (m.first == key) {
@@ -392,6 +407,7 @@ private:
     const char decimalPoint_;
     std::string token_;
     std::size_t depth_ = 0;
+    std::deque<Members> scratch_;
 };
 
 }  // namespace

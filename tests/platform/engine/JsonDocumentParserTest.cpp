@@ -69,6 +69,8 @@ TEST(JsonDocumentParserTest, ReadsEveryTextAsTheLibraryDoes) {
         "\"\xf4\x90\x80\x80\"", "\"\xf5\x80\x80\x80\"", "\"\x80\"", "\"\xff\"", "\"open",
         // Objects and arrays.
         R"({"a":1,"b":2,"a":3})", R"({"k":[1],"k":{"x":2}})", R"({"a":1,})", "[1,]", "[,1]", R"({,})",
+        R"({"a":{"x":1,"y":{"p":1,"p":2}},"b":{"x":2},"a":{"z":3}})",
+        R"([{"a":1,"b":2},{"c":3},{"a":{"b":{"c":{}}},"d":[{"e":1},{"e":2,"e":3}]}])",
         R"({"a" 1})", R"({1:2})", R"({"a":1 "b":2})", "[1 2]", "[", "{", R"({"a":)", "]", "}",
         // Literals, the byte order mark and what follows a document.
         "tru", "truex", "nul", "True", "\xef\xbb\xbf{}", "\xef\xbb{}", " \xef\xbb\xbf{}", "", " ", "{} {}",
@@ -90,6 +92,29 @@ TEST(JsonDocumentParserTest, LargeObjectsKeepTheFirstPlaceAndLastValueOfARepeate
     EXPECT_EQ(doc.begin().key(), "k0");
     EXPECT_EQ(doc.at("k0"), 40);
     EXPECT_TRUE(doc.at("k3").is_object());
+}
+
+TEST(JsonDocumentParserTest, EachObjectKeepsItsOwnMembersAroundTheObjectsWithinIt) {
+    // Members before and after an inner object, at every depth and past the repeated-key set's
+    // size, with repeated keys whose values are objects themselves.
+    for (const int members : {1, 3, 20}) {
+        std::string text;
+        const int depth = 60;
+        for (int d = 0; d < depth; ++d) {
+            text += "{";
+            for (int i = 0; i < members; ++i) text += "\"b" + std::to_string(i) + "\":" + std::to_string(d) + ",";
+            text += "\"in\":{\"x\":{}},\"in\":";
+        }
+        text += "{}";
+        for (int d = 0; d < depth; ++d) text += ",\"after\":\"" + std::to_string(d) + "\",\"b0\":{\"y\":" + std::to_string(d) + "}}";
+        EXPECT_TRUE(AsTheLibraryReads(text)) << members << " members";
+        const Json doc = JsonDocumentParser::Parse(text);
+        ASSERT_TRUE(doc.is_object());
+        EXPECT_EQ(doc.size(), static_cast<std::size_t>(members) + 2);
+        EXPECT_EQ(doc.at("after"), std::to_string(depth - 1));
+        EXPECT_EQ(doc.at("b0").at("y"), depth - 1);
+        EXPECT_EQ(doc.at("in").at("after"), std::to_string(depth - 2));
+    }
 }
 
 TEST(JsonDocumentParserTest, TooDeepTextIsRefused) {
