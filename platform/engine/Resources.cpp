@@ -1,5 +1,6 @@
 #include "platform/engine/Resources.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
@@ -213,14 +214,26 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
                     continue;
                 }
                 auto c = entry->create();
+                // Most fields of a type are absent from its node: a key length the node lacks
+                // rules a field out before any comparison of names.
+                const auto& members = cj.get_ref<const Json::object_t&>();
+                std::uint64_t lengths = 0;
+                for (const auto& m : members) lengths |= std::uint64_t{1} << (m.first.size() & 63);
                 for (const auto& [field, setter] : entry->fields) {
-                    if (auto f = cj.find(field); f != cj.end()) {
-                        try {
-                            setter(*c, *f);
-                        } catch (const std::exception& e) {
-                            Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
-                                            "': " + e.what());
+                    if (!((lengths >> (field.size() & 63)) & 1)) continue;
+                    const Json* f = nullptr;
+                    for (const auto& m : members) {
+                        if (m.first == field) {
+                            f = &m.second;
+                            break;
                         }
+                    }
+                    if (!f) continue;
+                    try {
+                        setter(*c, *f);
+                    } catch (const std::exception& e) {
+                        Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
+                                        "': " + e.what());
                     }
                 }
                 Component* raw = go->AddComponentPtr(std::move(c));

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -195,6 +197,39 @@ TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
     EXPECT_EQ(tw_.Lines(LogType::Error).size(), 3u);
     tw_.world().Scenes().LoadScene("NoSuchScene");
     EXPECT_TRUE(tw_.HasLineContaining("Scene 'NoSuchScene' couldn't be loaded"));
+}
+
+// Fields are set in the order their type lists them, whatever their place in the node; only those
+// the node names, matched by the whole name (names of one length, and of lengths 64 apart, meet).
+TEST_F(SceneFixture, TheNodesFieldsAreSetInTheTypesOrderByTheirWholeNames) {
+    struct Order : Behaviour {
+        std::vector<std::string> set;
+    };
+    const std::string x64(64, 'x'), y65(65, 'y');
+    auto record = [](const std::string& name) {
+        return [name](Order& o, const Json&) { o.set.push_back(name); };
+    };
+    tw_.world().Registry().Register<Order>("Order")
+        .Setter("a", record("a"))
+        .Setter(x64, record("x64"))
+        .Setter(y65, record("y65"))
+        .Setter("b", record("b"))
+        .Setter("bad", [](Order& o, const Json& j) {
+            o.set.push_back("bad");
+            j.get<std::string>();
+        });
+    Json node = Json::parse(R"({"name":"O","components":[{"type":"Order","bad":2,"q":0,"a":3}]})");
+    auto& comp = node["components"][0];
+    comp[y65] = 1;
+    comp[x64] = 4;
+    comp[std::string(64, 'z')] = 5;
+    GameObject* go = tw_.world().resources().Instantiate(node, nullptr, "Doc");
+    ASSERT_TRUE(go);
+    const auto* o = go->GetComponent<Order>();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->set, (std::vector<std::string>{"a", "x64", "y65", "bad"}));
+    EXPECT_TRUE(tw_.HasLineContaining("bad field 'bad' of Order in 'Doc'"));
+    EXPECT_EQ(tw_.Lines(LogType::Error).size(), 1u);
 }
 
 // A document the reader refuses is refused whole: nothing of it stays in the world, and a tree far
