@@ -1,6 +1,5 @@
 #include "platform/engine/JsonDocumentParser.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -241,26 +240,34 @@ private:
             if (p_ == end_ || !Digit(*p_)) return false;
             while (p_ != end_ && Digit(*p_)) ++p_;
         }
-        token_.assign(start, p_);
         if (whole) {
-            char* endptr = nullptr;
-            errno = 0;
-            if (negative) {
-                const long long x = std::strtoll(token_.c_str(), &endptr, 10);
-                if (errno == 0) {
-                    out = Json(Json::value_t::number_integer);
-                    out.get_ref<Json::number_integer_t&>() = static_cast<Json::number_integer_t>(x);
-                    return true;
+            // Digits read in place: the value the C library's conversion gives, without a copy of
+            // the token; a whole number out of the integer ranges is read as a fraction is.
+            std::uint64_t magnitude = 0;
+            bool fits = true;
+            for (const char* d = negative ? start + 1 : start; d != p_; ++d) {
+                const auto digit = static_cast<std::uint64_t>(*d - '0');
+                if (magnitude > (UINT64_MAX - digit) / 10) {
+                    fits = false;
+                    break;
                 }
-            } else {
-                const unsigned long long x = std::strtoull(token_.c_str(), &endptr, 10);
-                if (errno == 0) {
-                    out = Json(Json::value_t::number_unsigned);
-                    out.get_ref<Json::number_unsigned_t&>() = static_cast<Json::number_unsigned_t>(x);
-                    return true;
-                }
+                magnitude = magnitude * 10 + digit;
             }
-        } else if (decimalPoint_ != '.') {
+            constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
+            if (fits && !negative) {
+                out = Json(Json::value_t::number_unsigned);
+                out.get_ref<Json::number_unsigned_t&>() = static_cast<Json::number_unsigned_t>(magnitude);
+                return true;
+            }
+            if (fits && magnitude <= kMostNegative) {
+                out = Json(Json::value_t::number_integer);
+                out.get_ref<Json::number_integer_t&>() =
+                    magnitude == kMostNegative ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+                return true;
+            }
+        }
+        token_.assign(start, p_);
+        if (!whole && decimalPoint_ != '.') {
             for (char& c : token_) {
                 if (c == '.') c = decimalPoint_;
             }
