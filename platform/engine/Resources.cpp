@@ -190,24 +190,70 @@ GameObject* BuildNested(Resources& resources, World& world, const Json& node, co
 }
 }  // namespace
 
+namespace {
+// The members a node of an object tree may have, found in one pass over its keys (the first of a
+// repeated key, as the map's search finds).
+struct NodeKeys {
+    const Json* templateName = nullptr;
+    const Json* name = nullptr;
+    const Json* layer = nullptr;
+    const Json* tag = nullptr;
+    const Json* position = nullptr;
+    const Json* rotation = nullptr;
+    const Json* scale = nullptr;
+    const Json* active = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+
+    explicit NodeKeys(const Json& node) {
+        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+            const Json** slot = nullptr;
+            switch (key.size()) {
+                case 3: slot = key == "tag" ? &tag : nullptr; break;
+                case 4: slot = key == "name" ? &name : nullptr; break;
+                case 5: slot = key == "layer" ? &layer : key == "scale" ? &scale : nullptr; break;
+                case 6: slot = key == "active" ? &active : nullptr; break;
+                case 8:
+                    slot = key == "template" ? &templateName
+                           : key == "position" ? &position
+                           : key == "rotation" ? &rotation
+                           : key == "children" ? &children
+                                               : nullptr;
+                    break;
+                case 10: slot = key == "components" ? &components : nullptr; break;
+                default: break;
+            }
+            if (slot && !*slot) *slot = &value;
+        }
+    }
+};
+}  // namespace
+
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
     if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
     if (Depth(parent) >= kMaxTreeDepth)
         throw std::runtime_error("object tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-    if (auto nested = node.find("template"); nested != node.end()) return BuildNested(*this, world_, node, *nested, parent, source);
-    GameObject* go = world_.CreateGameObject(node.value("name", std::string("GameObject")), parent);
+    const NodeKeys keys(node);
+    if (keys.templateName) return BuildNested(*this, world_, node, *keys.templateName, parent, source);
+    GameObject* go =
+        world_.CreateGameObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
     try {
-        go->SetLayer(node.value("layer", 0));
-        go->SetTag(node.value("tag", std::string("Untagged")));
+        go->SetLayer(keys.layer ? keys.layer->get<int>() : 0);
+        go->SetTag(keys.tag ? keys.tag->get<std::string>() : std::string("Untagged"));
         Transform* t = go->transform();
-        if (auto it = node.find("position"); it != node.end()) t->SetLocalPosition(it->get<glm::vec3>());
-        if (auto it = node.find("rotation"); it != node.end()) t->SetLocalEulerAngles(it->get<glm::vec3>());
-        if (auto it = node.find("scale"); it != node.end()) t->SetLocalScale(it->get<glm::vec3>());
-        if (!node.value("active", true)) go->SetActive(false);
+        if (keys.position) t->SetLocalPosition(keys.position->get<glm::vec3>());
+        if (keys.rotation) t->SetLocalEulerAngles(keys.rotation->get<glm::vec3>());
+        if (keys.scale) t->SetLocalScale(keys.scale->get<glm::vec3>());
+        if (keys.active && !keys.active->get<bool>()) go->SetActive(false);
 
-        if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        if (const Json* comps = keys.components; comps && comps->is_array()) {
+            const std::string none;
             for (const auto& cj : *comps) {
-                const std::string type = cj.value("type", std::string());
+                // A node that is not an object is refused as the library refuses it.
+                if (!cj.is_object()) (void)cj.value("type", std::string());
+                const auto named = cj.find("type");
+                if (named != cj.end() && !named->is_string()) (void)named->get<std::string>();  // refused likewise
+                const std::string& type = named == cj.end() ? none : named->get_ref<const std::string&>();
                 const auto* entry = SharedComponentTypes::Find(world_, type);
                 if (!entry) {
                     Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
@@ -240,7 +286,7 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
                 if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
             }
         }
-        if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+        if (const Json* kids = keys.children; kids && kids->is_array()) {
             for (const auto& k : *kids) Build(k, t, source);
         }
     } catch (...) {

@@ -249,6 +249,17 @@ TEST_F(SceneFixture, ARefusedTreeLeavesNothingBehindAndATooDeepOneIsRefused) {
         {"a nested template with a bad override",
          R"({"name":"A","children":[{"template":"Inner","active":"yes"}]})", "cannot load 'Doc'"},
         {"a tree 20000 levels deep", deep, "object tree deeper than 256 levels"},
+        // The library's own words for a member of the wrong kind reach the log.
+        {"a component that is not an object", R"({"name":"A","components":[{"type":"Probe"},5]})",
+         "cannot load 'Doc': [json.exception.type_error.306] cannot use value() with number"},
+        {"a component type named by a number", R"({"name":"A","components":[{"type":7}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
+        {"a layer given as text", R"({"name":"A","layer":"x"})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be number, but is string"},
+        {"a tag given as a number", R"({"name":"A","tag":1})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
+        {"an active flag given as a number", R"({"children":[{"name":"B","active":0}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be boolean, but is number"},
     };
     Write("Inner.json", R"({"name":"I","components":[{"type":"Probe","speed":1}]})");
     for (const Case& c : cases) {
