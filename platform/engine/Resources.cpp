@@ -157,40 +157,6 @@ constexpr int kMaxNestedDepth = 64;
 // refused before its building exhausts the stack.
 constexpr int kMaxTreeDepth = 256;
 
-int Depth(const Transform* t) {
-    int depth = 0;
-    for (; t; t = t->parent()) ++depth;
-    return depth;
-}
-
-// A node naming another template builds that template in place, its references resolved within
-// it; the node's own name, place and active flag override the template's.
-GameObject* BuildNested(Resources& resources, World& world, const Json& node, const Json& path, Transform* parent,
-                        const std::string& source) {
-    if (!path.is_string()) throw std::runtime_error("a nested template is named by its path");
-    const std::string name = path.get<std::string>();
-    if (Depth(parent) > kMaxNestedDepth)
-        throw std::runtime_error("templates nested deeper than " + std::to_string(kMaxNestedDepth) + " at '" + name + "'");
-    auto t = resources.LoadTemplate(name);
-    GameObject* go = t ? resources.BuildUnwoken(t->root, parent, t->path) : nullptr;
-    if (!t) Debug::LogError("[Resources] nested template '" + name + "' of '" + source + "' is missing");
-    if (!go) return world.CreateGameObject(node.value("name", name), parent);
-    try {
-        Transform* tr = go->transform();
-        if (auto it = node.find("name"); it != node.end()) go->SetName(it->get<std::string>());
-        if (auto it = node.find("position"); it != node.end()) tr->SetLocalPosition(it->get<glm::vec3>());
-        if (auto it = node.find("rotation"); it != node.end()) tr->SetLocalEulerAngles(it->get<glm::vec3>());
-        if (auto it = node.find("scale"); it != node.end()) tr->SetLocalScale(it->get<glm::vec3>());
-        if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
-    } catch (...) {
-        world.DestroyImmediate(go);  // a refused node leaves nothing of itself behind
-        throw;
-    }
-    return go;
-}
-}  // namespace
-
-namespace {
 // The members a node of an object tree may have, found in one pass over its keys (the first of a
 // repeated key, as the map's search finds).
 struct NodeKeys {
@@ -227,14 +193,47 @@ struct NodeKeys {
         }
     }
 };
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent()) ++depth;
+    return depth;
+}
+
+// A node naming another template builds that template in place, its references resolved within
+// it; the node's own name, place and active flag override the template's.
+GameObject* BuildNested(Resources& resources, World& world, const NodeKeys& node, const Json& path, Transform* parent,
+                        const std::string& source) {
+    if (!path.is_string()) throw std::runtime_error("a nested template is named by its path");
+    const std::string name = path.get<std::string>();
+    if (Depth(parent) > kMaxNestedDepth)
+        throw std::runtime_error("templates nested deeper than " + std::to_string(kMaxNestedDepth) + " at '" + name + "'");
+    auto t = resources.LoadTemplate(name);
+    GameObject* go = t ? resources.BuildUnwoken(t->root, parent, t->path) : nullptr;
+    if (!t) Debug::LogError("[Resources] nested template '" + name + "' of '" + source + "' is missing");
+    if (!go) return world.CreateGameObject(node.name ? node.name->get<std::string>() : name, parent);
+    try {
+        Transform* tr = go->transform();
+        if (node.name) go->SetName(node.name->get<std::string>());
+        if (node.position) tr->SetLocalPosition(node.position->get<glm::vec3>());
+        if (node.rotation) tr->SetLocalEulerAngles(node.rotation->get<glm::vec3>());
+        if (node.scale) tr->SetLocalScale(node.scale->get<glm::vec3>());
+        if (node.active) go->SetActive(node.active->get<bool>());
+    } catch (...) {
+        world.DestroyImmediate(go);  // a refused node leaves nothing of itself behind
+        throw;
+    }
+    return go;
+}
 }  // namespace
+
 
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
     if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
     if (Depth(parent) >= kMaxTreeDepth)
         throw std::runtime_error("object tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     const NodeKeys keys(node);
-    if (keys.templateName) return BuildNested(*this, world_, node, *keys.templateName, parent, source);
+    if (keys.templateName) return BuildNested(*this, world_, keys, *keys.templateName, parent, source);
     GameObject* go =
         world_.CreateGameObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
     try {
@@ -251,20 +250,26 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
             for (const auto& cj : *comps) {
                 // A node that is not an object is refused as the library refuses it.
                 if (!cj.is_object()) (void)cj.value("type", std::string());
-                const auto named = cj.find("type");
-                if (named != cj.end() && !named->is_string()) (void)named->get<std::string>();  // refused likewise
-                const std::string& type = named == cj.end() ? none : named->get_ref<const std::string&>();
+                // One pass over the node's keys: its type, its enabled flag, and the lengths of its
+                // keys (most fields of a type are absent from its node: a key length the node lacks
+                // rules a field out before any comparison of names).
+                const auto& members = cj.get_ref<const Json::object_t&>();
+                const Json* named = nullptr;
+                const Json* enabled = nullptr;
+                std::uint64_t lengths = 0;
+                for (const auto& m : members) {
+                    lengths |= std::uint64_t{1} << (m.first.size() & 63);
+                    if (!named && m.first == "type") named = &m.second;
+                    if (!enabled && m.first == "enabled") enabled = &m.second;
+                }
+                if (named && !named->is_string()) (void)named->get<std::string>();  // refused likewise
+                const std::string& type = named ? named->get_ref<const std::string&>() : none;
                 const auto* entry = SharedComponentTypes::Find(world_, type);
                 if (!entry) {
                     Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
                     continue;
                 }
                 auto c = entry->create();
-                // Most fields of a type are absent from its node: a key length the node lacks
-                // rules a field out before any comparison of names.
-                const auto& members = cj.get_ref<const Json::object_t&>();
-                std::uint64_t lengths = 0;
-                for (const auto& m : members) lengths |= std::uint64_t{1} << (m.first.size() & 63);
                 for (const auto& [field, setter] : entry->fields) {
                     if (!((lengths >> (field.size() & 63)) & 1)) continue;
                     const Json* f = nullptr;
@@ -283,7 +288,7 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
                     }
                 }
                 Component* raw = go->AddComponentPtr(std::move(c));
-                if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
+                if (raw->IsBehaviour() && enabled && !enabled->get<bool>()) static_cast<Behaviour*>(raw)->SetEnabled(false);
             }
         }
         if (const Json* kids = keys.children; kids && kids->is_array()) {

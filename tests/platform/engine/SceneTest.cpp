@@ -218,7 +218,7 @@ TEST_F(SceneFixture, TheNodesFieldsAreSetInTheTypesOrderByTheirWholeNames) {
             o.set.push_back("bad");
             j.get<std::string>();
         });
-    Json node = Json::parse(R"({"name":"O","components":[{"type":"Order","bad":2,"q":0,"a":3}]})");
+    Json node = Json::parse(R"({"name":"O","components":[{"type":"Order","bad":2,"q":0,"enabled":false,"a":3}]})");
     auto& comp = node["components"][0];
     comp[y65] = 1;
     comp[x64] = 4;
@@ -228,6 +228,7 @@ TEST_F(SceneFixture, TheNodesFieldsAreSetInTheTypesOrderByTheirWholeNames) {
     const auto* o = go->GetComponent<Order>();
     ASSERT_TRUE(o);
     EXPECT_EQ(o->set, (std::vector<std::string>{"a", "x64", "y65", "bad"}));
+    EXPECT_FALSE(o->enabled());  // the node's own flag, not a field of the type
     EXPECT_TRUE(tw_.HasLineContaining("bad field 'bad' of Order in 'Doc'"));
     EXPECT_EQ(tw_.Lines(LogType::Error).size(), 1u);
 }
@@ -260,6 +261,10 @@ TEST_F(SceneFixture, ARefusedTreeLeavesNothingBehindAndATooDeepOneIsRefused) {
          "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
         {"an active flag given as a number", R"({"children":[{"name":"B","active":0}]})",
          "cannot load 'Doc': [json.exception.type_error.302] type must be boolean, but is number"},
+        {"an enabled flag given as a number", R"({"name":"A","components":[{"type":"Probe","enabled":1}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be boolean, but is number"},
+        {"a nested template renamed by a number", R"({"children":[{"template":"Inner","name":3}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
     };
     Write("Inner.json", R"({"name":"I","components":[{"type":"Probe","speed":1}]})");
     for (const Case& c : cases) {
