@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -172,7 +173,8 @@ struct NodeKeys {
     const Json* children = nullptr;
 
     explicit NodeKeys(const Json& node) {
-        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+        for (const auto& [name_, value] : node.get_ref<const Json::object_t&>()) {
+            const std::string_view key = name_;  // compared by length first, then bytes
             const Json** slot = nullptr;
             switch (key.size()) {
                 case 3: slot = key == "tag" ? &tag : nullptr; break;
@@ -258,9 +260,10 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
                 const Json* enabled = nullptr;
                 std::uint64_t lengths = 0;
                 for (const auto& m : members) {
-                    lengths |= std::uint64_t{1} << (m.first.size() & 63);
-                    if (!named && m.first == "type") named = &m.second;
-                    if (!enabled && m.first == "enabled") enabled = &m.second;
+                    const std::string_view key = m.first;  // compared by length first, then bytes
+                    lengths |= std::uint64_t{1} << (key.size() & 63);
+                    if (!named && key == std::string_view("type")) named = &m.second;
+                    if (!enabled && key == std::string_view("enabled")) enabled = &m.second;
                 }
                 if (named && !named->is_string()) (void)named->get<std::string>();  // refused likewise
                 const std::string& type = named ? named->get_ref<const std::string&>() : none;
