@@ -1,5 +1,6 @@
 #include "platform/engine/JsonDocumentParser.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,14 @@ namespace {
 
 // Objects up to this many members look for a repeated key by walking them; larger ones keep a set.
 constexpr std::size_t kLinearKeys = 16;
+
+// The bytes a string takes as they are: not a control character, quote, backslash or part of a
+// multi-byte sequence.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 class Reader {
 public:
@@ -358,11 +367,7 @@ private:
         ++p_;  // '"'
         for (;;) {
             const char* run = p_;
-            while (p_ != end_) {
-                const unsigned char c = static_cast<unsigned char>(*p_);
-                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-                ++p_;
-            }
+            while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
             s.append(run, p_);
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
