@@ -30,6 +30,13 @@ constexpr std::array<bool, 256> kPlain = [] {
     return plain;
 }();
 
+// The four bytes the grammar takes as white space between tokens.
+constexpr std::array<bool, 256> kSpace = [] {
+    std::array<bool, 256> space{};
+    for (const char c : {' ', '\n', '\r', '\t'}) space[static_cast<unsigned char>(c)] = true;
+    return space;
+}();
+
 class Reader {
 public:
     explicit Reader(std::string_view text)
@@ -59,7 +66,7 @@ private:
     }
 
     void SkipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        while (p_ != end_ && kSpace[static_cast<unsigned char>(*p_)]) ++p_;
     }
 
     bool Literal(const char* word, std::size_t n) {
