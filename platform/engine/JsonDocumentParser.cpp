@@ -1,6 +1,7 @@
 #include "platform/engine/JsonDocumentParser.h"
 
 #include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <unordered_set>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -281,6 +283,16 @@ private:
                     magnitude == kMostNegative ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
                 return true;
             }
+        }
+        // Both conversions round correctly, so one that reads the text in place gives the C
+        // library's value; a value it cannot give (past the range, or lost below it) is left to
+        // the C library as before.
+        double fast = 0;
+        if (const auto [end, error] = std::from_chars(start, p_, fast); error == std::errc() && end == p_) {
+            if (!std::isfinite(fast)) return false;
+            out = Json(Json::value_t::number_float);
+            out.get_ref<Json::number_float_t&>() = fast;
+            return true;
         }
         token_.assign(start, p_);
         if (!whole && decimalPoint_ != '.') {
