@@ -1,10 +1,12 @@
 #pragma once
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HierarchyChanges.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -51,9 +53,23 @@ private:
         auto& changes = root.world()->template Get<HierarchyChanges>();
         if (root_.Get() != &root || changes.ChangedSince(root, mark_)) {
             found_.clear();
-            for (T* c : root.GetComponentsInChildren<T>(true)) found_.emplace_back(c);
+            Gather(root);
             root_ = &root;
             mark_ = changes.Now();
+        }
+    }
+
+    // GetComponentsInChildren<T>(true), in its order. A final T is told by its exact type: cheaper
+    // than a cast, which fails on nearly every component of the subtree.
+    void Gather(const GameObject& go) {
+        if constexpr (std::is_final_v<T>) {
+            for (const auto& owned : go.components()) {
+                Component* c = owned.get();
+                if (c && typeid(*c) == typeid(T)) found_.emplace_back(static_cast<T*>(c));
+            }
+            for (const Transform* child : go.transform()->children()) Gather(*child->gameObject());
+        } else {
+            for (T* c : go.GetComponentsInChildren<T>(true)) found_.emplace_back(c);
         }
     }
 

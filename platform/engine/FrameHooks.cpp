@@ -52,6 +52,8 @@ void FrameHooks::Register(Behaviour* b) {
     s.seq = nextSeq_++;
     s.overridden = OverriddenHooks(b);
     s.listed = 0;
+    s.wanted = 0;
+    s.updateIdle = 0;
 }
 
 size_t FrameHooks::After(const List& list, uint64_t seq) const {
@@ -60,8 +62,24 @@ size_t FrameHooks::After(const List& list, uint64_t seq) const {
     return static_cast<size_t>(it - list.entries.begin());
 }
 
+namespace {
+constexpr uint8_t WithoutUpdate(uint8_t want) { return static_cast<uint8_t>(want & ~FrameHooks::Bit(FrameHooks::kUpdate)); }
+}  // namespace
+
 void FrameHooks::Set(Behaviour* b, uint8_t want) {
     auto& s = State(b);
+    s.wanted = want;
+    Apply(b, s, s.updateIdle ? WithoutUpdate(want) : want);
+}
+
+void FrameHooks::SetUpdateIdle(Behaviour* b, bool idle) {
+    auto& s = State(b);
+    if (s.updateIdle == idle) return;
+    s.updateIdle = idle;
+    Apply(b, s, idle ? WithoutUpdate(s.wanted) : static_cast<uint8_t>(s.wanted));
+}
+
+void FrameHooks::Apply(Behaviour* b, BehaviourState& s, uint8_t want) {
     if (want == s.listed) return;
     const uint64_t seq = s.seq;
     for (int p = 0; p < kPasses; ++p) {

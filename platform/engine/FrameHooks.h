@@ -19,8 +19,12 @@ public:
     void Register(Behaviour* b);
     // The hooks b's class overrides (every hook where that cannot be told).
     uint8_t Overridden(const Behaviour* b) const { return State(b).overridden; }
-    // Puts b into exactly the lists of `want` (a set of Bit values).
+    // Puts b into exactly the lists of `want` (a set of Bit values), less the Update list while
+    // b is marked idle.
     void Set(Behaviour* b, uint8_t want);
+    // Marks b's Update as having nothing to do (out of the Update list) or something again (back
+    // in its place); a fresh registration starts busy.
+    void SetUpdateIdle(Behaviour* b, bool idle);
     // The registration number the next behaviour gets: a pass runs only those before its start.
     uint64_t NextSeq() const { return nextSeq_; }
 
@@ -41,16 +45,19 @@ private:
         bool dirty = false;
     };
     // One word per object slot: the table spans every slot of the world. A world never numbers
-    // 2^56 behaviours, so the number keeps all its bits.
+    // 2^51 behaviours, so the number keeps all its bits.
     struct BehaviourState {
-        uint64_t seq : 56 = 0;
+        uint64_t seq : 51 = 0;
         uint64_t overridden : 4 = 0;
         uint64_t listed : 4 = 0;
+        uint64_t wanted : 4 = 0;  // the last Set's lists
+        uint64_t updateIdle : 1 = 0;
     };
     static_assert(sizeof(BehaviourState) == sizeof(uint64_t));
     BehaviourState& State(const Behaviour* b);
     const BehaviourState& State(const Behaviour* b) const;
     size_t After(const List& list, uint64_t seq) const;
+    void Apply(Behaviour* b, BehaviourState& s, uint8_t want);
 
     List lists_[kPasses];
     std::vector<BehaviourState> states_;  // by object slot

@@ -1,14 +1,18 @@
 #include "platform/engine/JsonDocumentParser.h"
 
-#include <cerrno>
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <unordered_set>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/JsonText.h"
@@ -19,6 +23,21 @@ namespace {
 
 // Objects up to this many members look for a repeated key by walking them; larger ones keep a set.
 constexpr std::size_t kLinearKeys = 16;
+
+// The bytes a string takes as they are: not a control character, quote, backslash or part of a
+// multi-byte sequence.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The four bytes the grammar takes as white space between tokens.
+constexpr std::array<bool, 256> kSpace = [] {
+    std::array<bool, 256> space{};
+    for (const char c : {' ', '\n', '\r', '\t'}) space[static_cast<unsigned char>(c)] = true;
+    return space;
+}();
 
 class Reader {
 public:
@@ -49,7 +68,7 @@ private:
     }
 
     void SkipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        while (p_ != end_ && kSpace[static_cast<unsigned char>(*p_)]) ++p_;
     }
 
     bool Literal(const char* word, std::size_t n) {
@@ -102,27 +121,35 @@ private:
         std::size_t& depth_;
     };
 
+    // An object's members as read, before they go into its map. Its keys are not const, so the
+    // list moves its members when it grows; the map's would copy them, subtrees and all.
+    using Members = std::vector<std::pair<std::string, Json>>;
+
     bool Object(Json& out) {
         const Level level(depth_);
         if (!level.Within()) return false;
         ++p_;  // '{'
         out = Json(Json::value_t::object);
-        auto& members = out.get_ref<Json::object_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
             return true;
         }
+        // One list per open level, kept for the next object at that level (a deque: the lists of
+        // deeper levels are added without moving this one).
+        if (scratch_.size() < depth_) scratch_.resize(depth_);
+        Members& read = scratch_[depth_ - 1];
+        read.clear();
         // A repeated key keeps its first place and takes the last value, as the library's reader does.
         struct KeyHash {
-            const Json::object_t* m;
-            std::size_t operator()(std::size_t i) const { return std::hash<std::string_view>()(m->begin()[i].first); }
+            const Members* m;
+            std::size_t operator()(std::size_t i) const { return std::hash<std::string_view>()((*m)[i].first); }
         };
         struct KeyEq {
-            const Json::object_t* m;
-            bool operator()(std::size_t a, std::size_t b) const { return m->begin()[a].first == m->begin()[b].first; }
+            const Members* m;
+            bool operator()(std::size_t a, std::size_t b) const { return (*m)[a].first == (*m)[b].first; }
         };
-        std::unordered_set<std::size_t, KeyHash, KeyEq> keys(0, KeyHash{&members}, KeyEq{&members});
+        std::unordered_set<std::size_t, KeyHash, KeyEq> keys(0, KeyHash{&read}, KeyEq{&read});
         for (;;) {
             if (p_ == end_ || *p_ != '"') return false;
             std::string key;
@@ -133,10 +160,15 @@ private:
             SkipSpace();
             Json value;
             if (!Value(value)) return false;
-            Place(members, keys, std::move(key), std::move(value));
+            Place(read, keys, std::move(key), std::move(value));
             const After after = Separator('}');
             if (after == After::Next) continue;
-            return after == After::Closed;
+            if (after != After::Closed) return false;
+            auto& members = out.get_ref<Json::object_t&>();
+            members.reserve(read.size());
+            for (auto& [k, v] : read) members.emplace_back(std::move(k), std::move(v));
+            read.clear();
+            return true;
         }
     }
 
@@ -156,7 +188,7 @@ private:
     }
 
     template <class Keys>
-    static void Place(Json::object_t& members, Keys& keys, std::string&& key, Json&& value) {
+    static void Place(Members& members, Keys& keys, std::string&& key, Json&& value) {
         if (members.size() < kLinearKeys) {
             for (auto& m : members) {
                 if (m.first == key) {
@@ -226,26 +258,44 @@ private:
             if (p_ == end_ || !Digit(*p_)) return false;
             while (p_ != end_ && Digit(*p_)) ++p_;
         }
-        token_.assign(start, p_);
         if (whole) {
-            char* endptr = nullptr;
-            errno = 0;
-            if (negative) {
-                const long long x = std::strtoll(token_.c_str(), &endptr, 10);
-                if (errno == 0) {
-                    out = Json(Json::value_t::number_integer);
-                    out.get_ref<Json::number_integer_t&>() = static_cast<Json::number_integer_t>(x);
-                    return true;
+            // Digits read in place: the value the C library's conversion gives, without a copy of
+            // the token; a whole number out of the integer ranges is read as a fraction is.
+            std::uint64_t magnitude = 0;
+            bool fits = true;
+            for (const char* d = negative ? start + 1 : start; d != p_; ++d) {
+                const auto digit = static_cast<std::uint64_t>(*d - '0');
+                if (magnitude > (UINT64_MAX - digit) / 10) {
+                    fits = false;
+                    break;
                 }
-            } else {
-                const unsigned long long x = std::strtoull(token_.c_str(), &endptr, 10);
-                if (errno == 0) {
-                    out = Json(Json::value_t::number_unsigned);
-                    out.get_ref<Json::number_unsigned_t&>() = static_cast<Json::number_unsigned_t>(x);
-                    return true;
-                }
+                magnitude = magnitude * 10 + digit;
             }
-        } else if (decimalPoint_ != '.') {
+            constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
+            if (fits && !negative) {
+                out = Json(Json::value_t::number_unsigned);
+                out.get_ref<Json::number_unsigned_t&>() = static_cast<Json::number_unsigned_t>(magnitude);
+                return true;
+            }
+            if (fits && magnitude <= kMostNegative) {
+                out = Json(Json::value_t::number_integer);
+                out.get_ref<Json::number_integer_t&>() =
+                    magnitude == kMostNegative ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+                return true;
+            }
+        }
+        // Both conversions round correctly, so one that reads the text in place gives the C
+        // library's value; a value it cannot give (past the range, or lost below it) is left to
+        // the C library as before.
+        double fast = 0;
+        if (const auto [end, error] = std::from_chars(start, p_, fast); error == std::errc() && end == p_) {
+            if (!std::isfinite(fast)) return false;
+            out = Json(Json::value_t::number_float);
+            out.get_ref<Json::number_float_t&>() = fast;
+            return true;
+        }
+        token_.assign(start, p_);
+        if (!whole && decimalPoint_ != '.') {
             for (char& c : token_) {
                 if (c == '.') c = decimalPoint_;
             }
@@ -336,11 +386,7 @@ private:
         ++p_;  // '"'
         for (;;) {
             const char* run = p_;
-            while (p_ != end_) {
-                const unsigned char c = static_cast<unsigned char>(*p_);
-                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-                ++p_;
-            }
+            while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
             s.append(run, p_);
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
@@ -392,6 +438,7 @@ private:
     const char decimalPoint_;
     std::string token_;
     std::size_t depth_ = 0;
+    std::deque<Members> scratch_;
 };
 
 }  // namespace

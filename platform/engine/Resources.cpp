@@ -1,7 +1,9 @@
 #include "platform/engine/Resources.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -156,6 +158,44 @@ constexpr int kMaxNestedDepth = 64;
 // refused before its building exhausts the stack.
 constexpr int kMaxTreeDepth = 256;
 
+// The members a node of an object tree may have, found in one pass over its keys (the first of a
+// repeated key, as the map's search finds).
+struct NodeKeys {
+    const Json* templateName = nullptr;
+    const Json* name = nullptr;
+    const Json* layer = nullptr;
+    const Json* tag = nullptr;
+    const Json* position = nullptr;
+    const Json* rotation = nullptr;
+    const Json* scale = nullptr;
+    const Json* active = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+
+    explicit NodeKeys(const Json& node) {
+        for (const auto& [name_, value] : node.get_ref<const Json::object_t&>()) {
+            const std::string_view key = name_;  // compared by length first, then bytes
+            const Json** slot = nullptr;
+            switch (key.size()) {
+                case 3: slot = key == "tag" ? &tag : nullptr; break;
+                case 4: slot = key == "name" ? &name : nullptr; break;
+                case 5: slot = key == "layer" ? &layer : key == "scale" ? &scale : nullptr; break;
+                case 6: slot = key == "active" ? &active : nullptr; break;
+                case 8:
+                    slot = key == "template" ? &templateName
+                           : key == "position" ? &position
+                           : key == "rotation" ? &rotation
+                           : key == "children" ? &children
+                                               : nullptr;
+                    break;
+                case 10: slot = key == "components" ? &components : nullptr; break;
+                default: break;
+            }
+            if (slot && !*slot) *slot = &value;
+        }
+    }
+};
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (; t; t = t->parent()) ++depth;
@@ -164,7 +204,7 @@ int Depth(const Transform* t) {
 
 // A node naming another template builds that template in place, its references resolved within
 // it; the node's own name, place and active flag override the template's.
-GameObject* BuildNested(Resources& resources, World& world, const Json& node, const Json& path, Transform* parent,
+GameObject* BuildNested(Resources& resources, World& world, const NodeKeys& node, const Json& path, Transform* parent,
                         const std::string& source) {
     if (!path.is_string()) throw std::runtime_error("a nested template is named by its path");
     const std::string name = path.get<std::string>();
@@ -173,14 +213,14 @@ GameObject* BuildNested(Resources& resources, World& world, const Json& node, co
     auto t = resources.LoadTemplate(name);
     GameObject* go = t ? resources.BuildUnwoken(t->root, parent, t->path) : nullptr;
     if (!t) Debug::LogError("[Resources] nested template '" + name + "' of '" + source + "' is missing");
-    if (!go) return world.CreateGameObject(node.value("name", name), parent);
+    if (!go) return world.CreateGameObject(node.name ? node.name->get<std::string>() : name, parent);
     try {
         Transform* tr = go->transform();
-        if (auto it = node.find("name"); it != node.end()) go->SetName(it->get<std::string>());
-        if (auto it = node.find("position"); it != node.end()) tr->SetLocalPosition(it->get<glm::vec3>());
-        if (auto it = node.find("rotation"); it != node.end()) tr->SetLocalEulerAngles(it->get<glm::vec3>());
-        if (auto it = node.find("scale"); it != node.end()) tr->SetLocalScale(it->get<glm::vec3>());
-        if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
+        if (node.name) go->SetName(node.name->get<std::string>());
+        if (node.position) tr->SetLocalPosition(node.position->get<glm::vec3>());
+        if (node.rotation) tr->SetLocalEulerAngles(node.rotation->get<glm::vec3>());
+        if (node.scale) tr->SetLocalScale(node.scale->get<glm::vec3>());
+        if (node.active) go->SetActive(node.active->get<bool>());
     } catch (...) {
         world.DestroyImmediate(go);  // a refused node leaves nothing of itself behind
         throw;
@@ -189,24 +229,44 @@ GameObject* BuildNested(Resources& resources, World& world, const Json& node, co
 }
 }  // namespace
 
+
 GameObject* Resources::Build(const Json& node, Transform* parent, const std::string& source) {
     if (!node.is_object()) throw std::runtime_error("object node is not a JSON object");
     if (Depth(parent) >= kMaxTreeDepth)
         throw std::runtime_error("object tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-    if (auto nested = node.find("template"); nested != node.end()) return BuildNested(*this, world_, node, *nested, parent, source);
-    GameObject* go = world_.CreateGameObject(node.value("name", std::string("GameObject")), parent);
+    const NodeKeys keys(node);
+    if (keys.templateName) return BuildNested(*this, world_, keys, *keys.templateName, parent, source);
+    GameObject* go =
+        world_.CreateGameObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
     try {
-        go->SetLayer(node.value("layer", 0));
-        go->SetTag(node.value("tag", std::string("Untagged")));
+        go->SetLayer(keys.layer ? keys.layer->get<int>() : 0);
+        go->SetTag(keys.tag ? keys.tag->get<std::string>() : std::string("Untagged"));
         Transform* t = go->transform();
-        if (auto it = node.find("position"); it != node.end()) t->SetLocalPosition(it->get<glm::vec3>());
-        if (auto it = node.find("rotation"); it != node.end()) t->SetLocalEulerAngles(it->get<glm::vec3>());
-        if (auto it = node.find("scale"); it != node.end()) t->SetLocalScale(it->get<glm::vec3>());
-        if (!node.value("active", true)) go->SetActive(false);
+        if (keys.position) t->SetLocalPosition(keys.position->get<glm::vec3>());
+        if (keys.rotation) t->SetLocalEulerAngles(keys.rotation->get<glm::vec3>());
+        if (keys.scale) t->SetLocalScale(keys.scale->get<glm::vec3>());
+        if (keys.active && !keys.active->get<bool>()) go->SetActive(false);
 
-        if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        if (const Json* comps = keys.components; comps && comps->is_array()) {
+            const std::string none;
             for (const auto& cj : *comps) {
-                const std::string type = cj.value("type", std::string());
+                // A node that is not an object is refused as the library refuses it.
+                if (!cj.is_object()) (void)cj.value("type", std::string());
+                // One pass over the node's keys: its type, its enabled flag, and the lengths of its
+                // keys (most fields of a type are absent from its node: a key length the node lacks
+                // rules a field out before any comparison of names).
+                const auto& members = cj.get_ref<const Json::object_t&>();
+                const Json* named = nullptr;
+                const Json* enabled = nullptr;
+                std::uint64_t lengths = 0;
+                for (const auto& m : members) {
+                    const std::string_view key = m.first;  // compared by length first, then bytes
+                    lengths |= std::uint64_t{1} << (key.size() & 63);
+                    if (!named && key == std::string_view("type")) named = &m.second;
+                    if (!enabled && key == std::string_view("enabled")) enabled = &m.second;
+                }
+                if (named && !named->is_string()) (void)named->get<std::string>();  // refused likewise
+                const std::string& type = named ? named->get_ref<const std::string&>() : none;
                 const auto* entry = SharedComponentTypes::Find(world_, type);
                 if (!entry) {
                     Debug::LogError("[Resources] unknown component type '" + type + "' in '" + source + "'");
@@ -214,20 +274,27 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
                 }
                 auto c = entry->create();
                 for (const auto& [field, setter] : entry->fields) {
-                    if (auto f = cj.find(field); f != cj.end()) {
-                        try {
-                            setter(*c, *f);
-                        } catch (const std::exception& e) {
-                            Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
-                                            "': " + e.what());
+                    if (!((lengths >> (field.size() & 63)) & 1)) continue;
+                    const Json* f = nullptr;
+                    for (const auto& m : members) {
+                        if (m.first == field) {
+                            f = &m.second;
+                            break;
                         }
+                    }
+                    if (!f) continue;
+                    try {
+                        setter(*c, *f);
+                    } catch (const std::exception& e) {
+                        Debug::LogError("[Resources] bad field '" + field + "' of " + type + " in '" + source +
+                                        "': " + e.what());
                     }
                 }
                 Component* raw = go->AddComponentPtr(std::move(c));
-                if (raw->IsBehaviour() && !cj.value("enabled", true)) static_cast<Behaviour*>(raw)->SetEnabled(false);
+                if (raw->IsBehaviour() && enabled && !enabled->get<bool>()) static_cast<Behaviour*>(raw)->SetEnabled(false);
             }
         }
-        if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+        if (const Json* kids = keys.children; kids && kids->is_array()) {
             for (const auto& k : *kids) Build(k, t, source);
         }
     } catch (...) {

@@ -14,6 +14,30 @@ namespace {
 using Promise = Routine::promise_type;
 Promise& P(RoutineState& s) { return s.h.promise(); }
 
+// Whether a routine's wait other than the end of the frame is over in this frame.
+inline bool FrameWaitOver(Promise& p, const TimeState& t) {
+    if (t.frameCount <= p.waitFrame) return false;
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return t.time >= p.waitUntil;
+        case WaitKind::RealSeconds:
+            return t.realtimeSinceStartup >= p.waitUntil;
+        case WaitKind::Custom:
+            return !p.custom->KeepWaiting();
+        case WaitKind::Handle: {
+            auto other = p.waitHandle.lock();
+            return !other || other->done;
+        }
+        case WaitKind::EndOfFrame:
+        case WaitKind::Child:
+            return false;
+    }
+    return false;
+}
+
 // After a pass that looked at every routine's owner: a running routine is passed over without a
 // look, and an owner gone during the pass may be one already looked at.
 void NoteOwnersLooked(RoutinePassState& passes, uint64_t goneBefore, bool sawRunning) {
@@ -139,51 +163,29 @@ void RoutineScheduler::StopAll() {
     Compact();
 }
 
-bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame) {
-    if (s.done || s.running) return false;
-    if (s.hasOwner && !s.owner) {
-        Kill(s);
-        return false;
-    }
-    auto& p = P(s);
-    const auto& t = world_.TimeData();
-    if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
-    if (t.frameCount <= p.waitFrame) return false;
-    switch (p.wait) {
-        case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::ScaledSeconds:
-            return t.time >= p.waitUntil;
-        case WaitKind::RealSeconds:
-            return t.realtimeSinceStartup >= p.waitUntil;
-        case WaitKind::Custom:
-            return !p.custom->KeepWaiting();
-        case WaitKind::Handle: {
-            auto other = p.waitHandle.lock();
-            return !other || other->done;
-        }
-        case WaitKind::EndOfFrame:
-        case WaitKind::Child:
-            return false;
-    }
-    return false;
-}
-
 // Most routines wait on: only one that resumes is held by a counted pointer. The list only grows
-// until Compact, so a state read by index stays put while Ready runs (a wait's test may start
+// until Compact, so a state read by index stays put while its wait is tested (a wait's test may start
 // routines).
 void RoutineScheduler::ResumeFrameWaits() {
     RoutinePassState& passes = world_.Get<RoutinePassState>();
     const uint64_t goneBefore = passes.ownersGone;
     bool sawRunning = false;
     const size_t count = routines_.size();
+    const TimeState& t = world_.TimeData();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& r = *routines_[i];
         sawRunning = sawRunning || r.running;
+        if (r.done || r.running) continue;
+        // While no owner can have gone since the last pass saw every owner alive (none of another
+        // world's, none gone since), an owner's handle need not be read: it is alive.
+        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
+        if (!ownersAlive && r.hasOwner && !r.owner) {
+            Kill(r);
+            continue;
+        }
         bool ready = false;
         try {
-            ready = Ready(r, false);
+            ready = FrameWaitOver(P(r), t);
         } catch (const std::exception& e) {
             Debug::LogException(e, r.owner.Get());
             Kill(r);
@@ -207,8 +209,15 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
     bool sawRunning = false;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        sawRunning = sawRunning || routines_[i]->running;
-        if (Ready(*routines_[i], true)) Resume(std::shared_ptr<RoutineState>(routines_[i]));
+        RoutineState& r = *routines_[i];
+        sawRunning = sawRunning || r.running;
+        if (r.done || r.running) continue;
+        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
+        if (!ownersAlive && r.hasOwner && !r.owner) {
+            Kill(r);
+            continue;
+        }
+        if (P(r).wait == WaitKind::EndOfFrame) Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
     NoteOwnersLooked(passes, goneBefore, sawRunning);
     Compact();

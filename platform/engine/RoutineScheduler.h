@@ -51,7 +51,6 @@ private:
     void Resume(const std::shared_ptr<RoutineState>& s);
     void Finish(const std::shared_ptr<RoutineState>& s);
     void Kill(RoutineState& s);
-    bool Ready(RoutineState& s, bool endOfFrame);
     void Compact();
 
     World& world_;

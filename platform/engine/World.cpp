@@ -23,7 +23,6 @@ size_t NextTypeSlot() {
 }  // namespace detail
 
 namespace {
-thread_local World* tCurrent = nullptr;
 
 // Runs a hook; an exception is logged with the component and never escapes the frame. The hook
 // may have destroyed its own component, so the log reads it through a handle.
@@ -95,18 +94,14 @@ void* World::Make(size_t slot, std::shared_ptr<void> (*make)()) {
     return slots_[slot].get();
 }
 
-World& World::Current() {
-    if (!tCurrent) throw std::logic_error("no current world");
-    return *tCurrent;
-}
-World* World::CurrentOrNull() { return tCurrent; }
+void World::NoCurrentWorld() { throw std::logic_error("no current world"); }
 
-World::Scope::Scope(World& w) : previous_(tCurrent) {
-    tCurrent = &w;
+World::Scope::Scope(World& w) : previous_(current_) {
+    current_ = &w;
     ObjectTable::SetCurrent(&w.objects_);
 }
 World::Scope::~Scope() {
-    tCurrent = previous_;
+    current_ = previous_;
     ObjectTable::SetCurrent(previous_ ? &previous_->objects_ : nullptr);
 }
 

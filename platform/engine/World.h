@@ -48,8 +48,13 @@ public:
     // This world's entry in the process's world table; handles name their world by it.
     WorldId Id() const { return id_; }
 
-    static World& Current();
-    static World* CurrentOrNull();
+    // Asked for many times a frame: read in place; only the missing world's error is out of line.
+    static World& Current() {
+        if (!current_) [[unlikely]]
+            NoCurrentWorld();
+        return *current_;
+    }
+    static World* CurrentOrNull() { return current_; }
 
     // Makes a world current for the lifetime of the scope.
     class Scope {
@@ -150,6 +155,10 @@ public:
     static constexpr int32_t kDontDestroyOnLoadScene = -1;
 
 private:
+    [[noreturn]] static void NoCurrentWorld();
+    // The world current on this thread (set by Scope).
+    static inline constinit thread_local World* current_ = nullptr;
+
     template <class F>
     void ForBehaviours(F&& f);
     void ActivateHooks(GameObject* go);

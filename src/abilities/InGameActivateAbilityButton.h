@@ -16,7 +16,7 @@ namespace Quillory::Abilities {
 
 // The input of one ability button: a click asks for the activation (the interface decides), a
 // long hold shows the ability's description, presses of a ready button give haptic feedback.
-class InGameActivateAbilityButton : public Engine::Behaviour, public Gui::TouchReceiver {
+class InGameActivateAbilityButton final : public Engine::Behaviour, public Gui::TouchReceiver {
   public:
     // Haptic strengths of the press and the release.
     static constexpr int32_t kMediumImpact = 2;

@@ -347,15 +347,18 @@ class CombatFields {
         } else if constexpr (std::is_same_v<U, Engine::Transform>) {
             return id.empty() ? go->transform() : nullptr;
         } else {
-            for (U* c : go->GetComponents<U>()) {
+            // The object's components in place: no list of the wanted kind is made, and with an id
+            // only the component that bears it is asked whether it is of that kind.
+            for (const auto& owned : go->components()) {
+                Engine::Component* c = owned.get();
                 if (id.empty()) {
                     // A reference of the plain component kind means the first block on the object.
-                    if (dynamic_cast<Engine::Transform*>(c) == nullptr)
-                        return dynamic_cast<Engine::Object*>(c);
+                    if (dynamic_cast<U*>(c) && dynamic_cast<Engine::Transform*>(c) == nullptr) return c;
                     continue;
                 }
+                if (!c->IsBehaviour()) continue;  // every combat component is a behaviour
                 auto* combat = dynamic_cast<CombatConstructionSystem::CombatComponent*>(c);
-                if (combat && combat->combatID == id) return combat;
+                if (combat && combat->combatID == id && dynamic_cast<U*>(c)) return combat;
             }
             // The reader's error names the object only.
             if (!id.empty())

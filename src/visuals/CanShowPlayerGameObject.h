@@ -13,7 +13,7 @@ class GameObject;
 namespace Quillory::CharacterVisualManager {
 
 // On a template: its main object follows the player it is bound to (a new handler per bind).
-class CanShowPlayerGameObject : public Engine::Behaviour {
+class CanShowPlayerGameObject final : public Engine::Behaviour {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 

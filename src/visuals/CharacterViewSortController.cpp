@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -21,11 +22,13 @@ void CharacterViewSortController::Start() {
     collectAt_ = Engine::Time::time() + kCollectDelay;
 }
 
+// Its Update only waits for the one collection Start asks for: out of the Update pass after it.
 void CharacterViewSortController::Update() {
     if (collectAt_ >= 0 && Engine::Time::time() >= collectAt_) {
         collectAt_ = -1;
         CollectMaterials();
     }
+    if (collectAt_ < 0) Engine::SetUpdateIdle(*this, true);
 }
 
 void CharacterViewSortController::CollectMaterials() {

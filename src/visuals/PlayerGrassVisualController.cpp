@@ -211,7 +211,7 @@ void PlayerGrassVisualController::SetPanelAlpha(float a) {
 
 void PlayerGrassVisualController::ApplyLook(const Render::Color& mesh, const Render::Color& outline) {
     if (Match::PlayerCharacterView* v = PlayerCharacterView.Get())
-        v->SetMaterialColors({{"_Color", mesh}, {"_OutlineColor", outline}});
+        v->SetMaterialColors({{Match::PlayerCharacterView::kColorId, mesh}, {Match::PlayerCharacterView::kOutlineColorId, outline}});
 }
 
 void PlayerGrassVisualController::Update() {
@@ -234,7 +234,7 @@ void PlayerGrassVisualController::Update() {
             RaiseVisibility();
         }
         if (ownLookStep_ <= 1) {
-            v->SetMaterialColors({{"_Color", inGrass_ ? ownTransparentColor : defaultColor}});
+            v->SetMaterialColors({{Match::PlayerCharacterView::kColorId, inGrass_ ? ownTransparentColor : defaultColor}});
             ownLookStep_ = 2;
         }
         return;

@@ -77,7 +77,7 @@ void CombatEffectMarksController::OnDestroy() {
 
 CombatEffectMarksController::TargetMarks* CombatEffectMarksController::Find(IDamageable* d) {
     for (auto& t : table) {
-        if (d && t.ref.Get() == d) return &t;
+        if (d && t.ref.Identity() == d && t.ref.Get()) return &t;
     }
     return nullptr;
 }
@@ -214,8 +214,9 @@ bool CombatEffectMarksController::HasMark(IDamageable* d, const std::string& nam
 }
 
 CombatEffectMarksController::EffectState* CombatEffectMarksController::FindState(IDamageable* d) {
+    // The stored pointer first: only the entry that names d pays for the liveness check.
     for (auto& s : effectStates) {
-        if (d && s.ref.Get() == d) return &s;
+        if (d && s.ref.Identity() == d && s.ref.Get()) return &s;
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/tween/UITweener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -97,7 +98,12 @@ void AboveHeadUIContainer::Awake() {
 void AboveHeadUIContainer::Update() {
     Gui::Panel* own = panel_.Get();
     Gui::Widget* widget = widgetForCheckClipping.Get();
-    if (!checkClipping_ || !own || !widget || !gameObject()->activeInHierarchy()) return;
+    // Without a widget to check at Awake there is never one: out of the Update pass.
+    if (!checkClipping_) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
+    if (!own || !widget || !gameObject()->activeInHierarchy()) return;
     Engine::Transform* parent = transform()->parent();
     const Gui::Panel* holder = parent ? parent->gameObject()->GetComponentInParent<Gui::Panel>() : nullptr;
     if (!holder) return;

@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "visuals/rendering/GroundHighlightController.h"
 
 namespace Quillory {
@@ -25,12 +26,17 @@ void GroundHighlightGenerator::Start() {
         if (self->GetComponentInParent<Match::PlayerController>()) {
             self->active_ = true;
             self->startedAt_ = Engine::Time::realtimeSinceStartup();
+            Engine::SetUpdateIdle(*self, false);
         }
     }(this));
 }
 
+// Its Update does nothing until the player's waves begin: out of the Update pass until then.
 void GroundHighlightGenerator::Update() {
-    if (!active_) return;
+    if (!active_) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
     if (spawnPending_) {
         spawnPending_ = false;
         auto t = Engine::Resources::Current().LoadTemplate(groundWave);

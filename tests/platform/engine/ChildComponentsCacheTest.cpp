@@ -16,6 +16,12 @@ namespace {
 
 struct Marker : Behaviour {};
 struct Other : Behaviour {};
+// Told by its exact type; the others share its base and its second base.
+struct Second {
+    virtual ~Second() = default;
+};
+struct Exact final : Behaviour, Second {};
+struct Sibling : Behaviour, Second {};
 
 // A root with two children, the first with a child of its own; a marker on each but the root.
 struct Tree {
@@ -90,4 +96,39 @@ TEST(ChildComponentsCache, AWalkKeepsItsListWhileItsCallsChangeTheSubtree) {
     EXPECT_EQ(walkedInside, after);
     EXPECT_EQ(cache.Of(*t.root), after);
     EXPECT_NE(std::find(after.begin(), after.end(), added), after.end());
+}
+
+// A final type's cache lists exactly what the cast walk lists, in its order: several on one object
+// among others, inactive objects, nested children, after the subtree changes.
+TEST(ChildComponentsCache, AFinalTypeListsWhatTheWalkLists) {
+    Testing::TestWorld tw;
+    const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes = {
+        {"none", [](Tree&) {}},
+        {"two on one object between others", [](Tree& t) {
+             t.a1->AddComponent<Exact>();
+             t.a1->AddComponent<Sibling>();
+             t.a1->AddComponent<Exact>();
+         }},
+        {"inactive child", [](Tree& t) { t.a->SetActive(false); }},
+        {"grandchild created", [](Tree& t) {
+             GameObject::Create("c", t.a1->transform())->AddComponent<Exact>();
+         }},
+        {"siblings reordered", [](Tree& t) { t.b->transform()->SetAsFirstSibling(); }},
+        {"one destroyed", [](Tree& t) { t.root->world()->DestroyImmediate(t.b->GetComponent<Exact>()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Tree t;
+        t.root->AddComponent<Exact>();
+        t.a->AddComponent<Sibling>();
+        t.a->AddComponent<Exact>();
+        t.b->AddComponent<Exact>();
+        ChildComponentsCache<Exact> cache;
+        EXPECT_EQ(cache.Of(*t.root), t.root->GetComponentsInChildren<Exact>(true)) << name;
+        change(t);
+        const auto walked = t.root->GetComponentsInChildren<Exact>(true);
+        EXPECT_EQ(cache.Of(*t.root), walked) << name;
+        EXPECT_FALSE(walked.empty()) << name;
+        for (Ref<GameObject> g : {Ref<GameObject>(t.root), Ref<GameObject>(t.outside)})
+            if (g) tw.world().DestroyImmediate(g.Get());
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/UpdateIdle.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -98,4 +99,61 @@ TEST(FrameHooks, AHookRunsWhateverElseTheClassOverrides) {
     EXPECT_EQ(late->lates, 2);
     EXPECT_EQ(log, (std::vector<std::string>{"child", "child"}));
     EXPECT_TRUE(quiet->isActiveAndEnabled());
+}
+
+// An idle Update is passed over until marked busy again, and then runs in its place of creation
+// order: in the same frame when an earlier behaviour wakes it, from the next when a later one does.
+TEST(FrameHooks, AnIdleUpdateIsPassedOverAndComesBackInItsPlace) {
+    enum class Turn { WokenByEarlier, WokenByLater, WokenBetweenFrames, DisabledAndEnabled, IdleFromOwnUpdate, SlotReused };
+    struct Case {
+        Turn turn;
+        std::vector<std::string> frame2, frame3;
+    };
+    const std::vector<Case> cases = {
+        {Turn::WokenByEarlier, {"a", "b", "c"}, {"a", "b", "c"}},
+        {Turn::WokenByLater, {"a", "c"}, {"a", "b", "c"}},
+        {Turn::WokenBetweenFrames, {"a", "b", "c"}, {"a", "b", "c"}},
+        {Turn::DisabledAndEnabled, {"a", "c"}, {"a", "c"}},  // still idle
+        {Turn::IdleFromOwnUpdate, {"a", "b", "c"}, {"a", "c"}},
+        {Turn::SlotReused, {"a", "c", "d"}, {"a", "c", "d"}},  // a new behaviour starts busy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.turn));
+        std::vector<std::string> log;
+        Testing::TestWorld tw;
+        auto* go = GameObject::Create("G");
+        auto* a = AddActor(go, log, "a");
+        auto* b = AddActor(go, log, "b");
+        auto* cc = AddActor(go, log, "c");
+        tw.Step(1);
+        log.clear();
+        if (c.turn != Turn::IdleFromOwnUpdate) SetUpdateIdle(*b, true);
+        switch (c.turn) {
+            case Turn::WokenByEarlier:
+                a->act = [&] { SetUpdateIdle(*b, false); };
+                break;
+            case Turn::WokenByLater:
+                cc->act = [&] { SetUpdateIdle(*b, false); };
+                break;
+            case Turn::WokenBetweenFrames:
+                SetUpdateIdle(*b, false);
+                break;
+            case Turn::DisabledAndEnabled:
+                b->SetEnabled(false);
+                b->SetEnabled(true);
+                break;
+            case Turn::IdleFromOwnUpdate:
+                b->act = [&] { SetUpdateIdle(*b, true); };
+                break;
+            case Turn::SlotReused:
+                World::Current().DestroyImmediate(b);
+                AddActor(GameObject::Create("H"), log, "d");
+                break;
+        }
+        tw.Step(1);
+        EXPECT_EQ(log, c.frame2);
+        log.clear();
+        tw.Step(1);
+        EXPECT_EQ(log, c.frame3);
+    }
 }

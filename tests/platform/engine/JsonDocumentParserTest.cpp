@@ -57,8 +57,13 @@ TEST(JsonDocumentParserTest, ReadsEveryTextAsTheLibraryDoes) {
         // Values and their kinds.
         "0", "-0", "7", "-7", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
         "-9223372036854775809", "1.5", "-0.0", "1e3", "1E+3", "2.5e-3", "1e400", "-1e400", "4.9e-325",
-        "0.1", "123456789012345678901234567890", "true", "false", "null", R"("")", R"("text")", "[]", "{}",
-        " \t\r\n [ 1 , 2 ] \n", R"({"a":{"b":[1,{"c":null}]},"d":[]})",
+        "0.1", "123456789012345678901234567890", "9223372036854775807", "9223372036854775808",
+        "-9223372036854775807", "-18446744073709551615", "18446744073709551619", "18446744073709551610",
+        "99999999999999999999", "[-0,0,-12,34,-1e0]",
+        "4.9e-324", "2.4e-324", "2.2250738585072011e-308", "1e-400", "-1e-400", "1.7976931348623157e308",
+        "1.7976931348623159e308", "0.30000000000000004", "123456789012345678901234567890.5", "-2.5E+10",
+        "9007199254740993.0", "1e23", "true", "false", "null", R"("")", R"("text")", "[]", "{}",
+        " \t\r\n [ 1 , 2 ] \n", "\f1", "\v1", "[1,\f2]", "{\"a\":\x0b1}", "\xa0" "1", R"({"a":{"b":[1,{"c":null}]},"d":[]})",
         // Numbers the grammar refuses.
         "01", "-", "+1", ".5", "1.", "1e", "1e+", "--1", "0x10", "1.5.2", "1 2", "Infinity", "NaN",
         // Strings: escapes, surrogates, control characters and UTF-8.
@@ -69,6 +74,8 @@ TEST(JsonDocumentParserTest, ReadsEveryTextAsTheLibraryDoes) {
         "\"\xf4\x90\x80\x80\"", "\"\xf5\x80\x80\x80\"", "\"\x80\"", "\"\xff\"", "\"open",
         // Objects and arrays.
         R"({"a":1,"b":2,"a":3})", R"({"k":[1],"k":{"x":2}})", R"({"a":1,})", "[1,]", "[,1]", R"({,})",
+        R"({"a":{"x":1,"y":{"p":1,"p":2}},"b":{"x":2},"a":{"z":3}})",
+        R"([{"a":1,"b":2},{"c":3},{"a":{"b":{"c":{}}},"d":[{"e":1},{"e":2,"e":3}]}])",
         R"({"a" 1})", R"({1:2})", R"({"a":1 "b":2})", "[1 2]", "[", "{", R"({"a":)", "]", "}",
         // Literals, the byte order mark and what follows a document.
         "tru", "truex", "nul", "True", "\xef\xbb\xbf{}", "\xef\xbb{}", " \xef\xbb\xbf{}", "", " ", "{} {}",
@@ -90,6 +97,29 @@ TEST(JsonDocumentParserTest, LargeObjectsKeepTheFirstPlaceAndLastValueOfARepeate
     EXPECT_EQ(doc.begin().key(), "k0");
     EXPECT_EQ(doc.at("k0"), 40);
     EXPECT_TRUE(doc.at("k3").is_object());
+}
+
+TEST(JsonDocumentParserTest, EachObjectKeepsItsOwnMembersAroundTheObjectsWithinIt) {
+    // Members before and after an inner object, at every depth and past the repeated-key set's
+    // size, with repeated keys whose values are objects themselves.
+    for (const int members : {1, 3, 20}) {
+        std::string text;
+        const int depth = 60;
+        for (int d = 0; d < depth; ++d) {
+            text += "{";
+            for (int i = 0; i < members; ++i) text += "\"b" + std::to_string(i) + "\":" + std::to_string(d) + ",";
+            text += "\"in\":{\"x\":{}},\"in\":";
+        }
+        text += "{}";
+        for (int d = 0; d < depth; ++d) text += ",\"after\":\"" + std::to_string(d) + "\",\"b0\":{\"y\":" + std::to_string(d) + "}}";
+        EXPECT_TRUE(AsTheLibraryReads(text)) << members << " members";
+        const Json doc = JsonDocumentParser::Parse(text);
+        ASSERT_TRUE(doc.is_object());
+        EXPECT_EQ(doc.size(), static_cast<std::size_t>(members) + 2);
+        EXPECT_EQ(doc.at("after"), std::to_string(depth - 1));
+        EXPECT_EQ(doc.at("b0").at("y"), depth - 1);
+        EXPECT_EQ(doc.at("in").at("after"), std::to_string(depth - 2));
+    }
 }
 
 TEST(JsonDocumentParserTest, TooDeepTextIsRefused) {

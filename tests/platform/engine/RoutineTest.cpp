@@ -305,3 +305,93 @@ TEST(Routines, EndOfFrameWaitsBegunAnywhereResumeAtThatFramesEnd) {
         EXPECT_EQ(resumed, c.resumedAt);
     }
 }
+
+// A routine whose owner goes never resumes, also after quiet frames in which every owner was seen
+// alive: the frame-wait pass reads the owners again as soon as one may have gone.
+TEST(Routines, ARoutineOfAGoneOwnerNeverResumesAfterQuietFrames) {
+    // Starts a routine on itself as it goes: the stop of its routines has already run by then.
+    struct Restarter : Behaviour {
+        std::function<Routine()> make;
+        void OnDestroy() override {
+            if (make) StartCoroutine(make());
+        }
+    };
+    struct Driver : Behaviour {
+        std::function<void()> onUpdate;
+        std::function<void()> onLate;
+        void Update() override {
+            if (auto f = std::exchange(onUpdate, nullptr)) f();
+        }
+        void LateUpdate() override {
+            if (auto f = std::exchange(onLate, nullptr)) f();
+        }
+    };
+    enum class Gone { ComponentBetweenFrames, ComponentInLateUpdateAtEnd, ObjectInUpdate, ObjectByEarlierRoutine, ObjectDeferred };
+    struct Case {
+        Gone how;
+        std::vector<int64_t> resumedAt;  // the victim's frames; it goes in frame 6 (between: after 5)
+    };
+    const std::vector<Case> cases = {
+        {Gone::ComponentBetweenFrames, {}},  // only the routine started in OnDestroy
+        {Gone::ComponentInLateUpdateAtEnd, {}},  // the same, gone in LateUpdate, waiting for the frame's end
+        {Gone::ObjectInUpdate, {4, 5}},
+        {Gone::ObjectByEarlierRoutine, {4, 5}},
+        {Gone::ObjectDeferred, {4, 5, 6}},  // resumed once in the frame of the Destroy call
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        Testing::TestWorld tw;
+        auto* d = GameObject::Create("D")->AddComponent<Driver>();
+        auto* victimObject = GameObject::Create("V");
+        auto* victim = victimObject->AddComponent<Restarter>();
+        std::vector<int64_t> resumed;
+        auto frame = [] { return World::Current().TimeData().frameCount; };
+        auto loop = [&]() -> Routine {
+            for (;;) {
+                co_await NextFrame{};
+                resumed.push_back(frame());
+            }
+        };
+        auto endLoop = [&]() -> Routine {
+            for (;;) {
+                co_await EndOfFrame{};
+                resumed.push_back(frame());
+            }
+        };
+        // Started first, so it runs before the victim's in each pass.
+        auto killer = [&]() -> Routine {
+            while (frame() < 6) co_await NextFrame{};
+            World::Current().DestroyImmediate(victimObject);
+        };
+        tw.Step(3);  // quiet frames: every pass found every owner alive
+        switch (c.how) {
+            case Gone::ComponentBetweenFrames:
+                victim->make = loop;
+                tw.Step(2);
+                World::Current().DestroyImmediate(victim);
+                break;
+            case Gone::ComponentInLateUpdateAtEnd:
+                victim->make = endLoop;
+                tw.Step(2);
+                d->onLate = [&] { World::Current().DestroyImmediate(victim); };
+                break;
+            case Gone::ObjectInUpdate:
+                victim->StartCoroutine(loop());
+                tw.Step(2);
+                d->onUpdate = [&] { World::Current().DestroyImmediate(victimObject); };
+                break;
+            case Gone::ObjectByEarlierRoutine:
+                d->StartCoroutine(killer());
+                victim->StartCoroutine(loop());
+                break;
+            case Gone::ObjectDeferred:
+                victim->StartCoroutine(loop());
+                tw.Step(2);
+                d->onUpdate = [&] { World::Current().Destroy(victimObject); };
+                break;
+        }
+        while (frame() < 9) tw.Step();
+        EXPECT_EQ(resumed, c.resumedAt);
+        EXPECT_EQ(tw.world().Routines().ActiveCount(), 0u);
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -197,6 +199,40 @@ TEST_F(SceneFixture, MissingOrMalformedAssetsLogAndReturnNull) {
     EXPECT_TRUE(tw_.HasLineContaining("Scene 'NoSuchScene' couldn't be loaded"));
 }
 
+// Fields are set in the order their type lists them, whatever their place in the node; only those
+// the node names, matched by the whole name (names of one length, and of lengths 64 apart, meet).
+TEST_F(SceneFixture, TheNodesFieldsAreSetInTheTypesOrderByTheirWholeNames) {
+    struct Order : Behaviour {
+        std::vector<std::string> set;
+    };
+    const std::string x64(64, 'x'), y65(65, 'y');
+    auto record = [](const std::string& name) {
+        return [name](Order& o, const Json&) { o.set.push_back(name); };
+    };
+    tw_.world().Registry().Register<Order>("Order")
+        .Setter("a", record("a"))
+        .Setter(x64, record("x64"))
+        .Setter(y65, record("y65"))
+        .Setter("b", record("b"))
+        .Setter("bad", [](Order& o, const Json& j) {
+            o.set.push_back("bad");
+            j.get<std::string>();
+        });
+    Json node = Json::parse(R"({"name":"O","components":[{"type":"Order","bad":2,"q":0,"enabled":false,"a":3}]})");
+    auto& comp = node["components"][0];
+    comp[y65] = 1;
+    comp[x64] = 4;
+    comp[std::string(64, 'z')] = 5;
+    GameObject* go = tw_.world().resources().Instantiate(node, nullptr, "Doc");
+    ASSERT_TRUE(go);
+    const auto* o = go->GetComponent<Order>();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->set, (std::vector<std::string>{"a", "x64", "y65", "bad"}));
+    EXPECT_FALSE(o->enabled());  // the node's own flag, not a field of the type
+    EXPECT_TRUE(tw_.HasLineContaining("bad field 'bad' of Order in 'Doc'"));
+    EXPECT_EQ(tw_.Lines(LogType::Error).size(), 1u);
+}
+
 // A document the reader refuses is refused whole: nothing of it stays in the world, and a tree far
 // deeper than any real one is refused before its building runs out of stack.
 TEST_F(SceneFixture, ARefusedTreeLeavesNothingBehindAndATooDeepOneIsRefused) {
@@ -214,6 +250,21 @@ TEST_F(SceneFixture, ARefusedTreeLeavesNothingBehindAndATooDeepOneIsRefused) {
         {"a nested template with a bad override",
          R"({"name":"A","children":[{"template":"Inner","active":"yes"}]})", "cannot load 'Doc'"},
         {"a tree 20000 levels deep", deep, "object tree deeper than 256 levels"},
+        // The library's own words for a member of the wrong kind reach the log.
+        {"a component that is not an object", R"({"name":"A","components":[{"type":"Probe"},5]})",
+         "cannot load 'Doc': [json.exception.type_error.306] cannot use value() with number"},
+        {"a component type named by a number", R"({"name":"A","components":[{"type":7}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
+        {"a layer given as text", R"({"name":"A","layer":"x"})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be number, but is string"},
+        {"a tag given as a number", R"({"name":"A","tag":1})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
+        {"an active flag given as a number", R"({"children":[{"name":"B","active":0}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be boolean, but is number"},
+        {"an enabled flag given as a number", R"({"name":"A","components":[{"type":"Probe","enabled":1}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be boolean, but is number"},
+        {"a nested template renamed by a number", R"({"children":[{"template":"Inner","name":3}]})",
+         "cannot load 'Doc': [json.exception.type_error.302] type must be string, but is number"},
     };
     Write("Inner.json", R"({"name":"I","components":[{"type":"Probe","speed":1}]})");
     for (const Case& c : cases) {

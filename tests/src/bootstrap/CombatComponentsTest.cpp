@@ -195,6 +195,36 @@ TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
     EXPECT_EQ(add->targetComponents[0].executions[0].Get(), logs[1]);
 }
 
+TEST_F(CombatComponentsTest, AReferenceTakesTheFirstComponentOfItsKindThatBearsItsId) {
+    // A block of another kind bearing the same id comes first and is passed over; a path without an
+    // id takes the first component of the kind, and a plain component reference passes the transform.
+    Engine::World::Scope s(tw.world());
+    Engine::GameObject* root = BuildJson(R"({
+      "name": "Root",
+      "components": [
+        { "type": "CombatConditionParameterExecution", "combatID": "check",
+          "_parameter": { "defaultValue": 1, "holderComponent": "A" },
+          "onExecuted": [ "A#same", "A", "A#other" ] }
+      ],
+      "children": [ { "name": "A", "components": [
+        { "type": "CombatConstBoolGetter", "combatID": "same" },
+        { "type": "CombatLogExecution", "combatID": "other" },
+        { "type": "CombatLogExecution", "combatID": "same" } ] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    Engine::GameObject* a = root->transform()->Find("A")->gameObject();
+    const auto& comps = a->components();
+    ASSERT_EQ(comps.size(), 4u);  // the transform, then the three blocks
+    auto* check = root->GetComponent<CombatConditionParameterExecution>();
+    const auto& list = check->onExecuted.executionsList;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].Get(), comps[3].get());
+    EXPECT_EQ(list[1].Get(), comps[2].get());
+    EXPECT_EQ(list[2].Get(), comps[2].get());
+    EXPECT_EQ(check->_parameter.holderComponent.Get(), comps[1].get());
+}
+
 TEST_F(CombatComponentsTest, NodesClampsAndConditionRecordsReachTheirMembers) {
     Engine::World::Scope s(tw.world());
     Engine::GameObject* root = BuildJson(R"({

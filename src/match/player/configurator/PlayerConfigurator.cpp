@@ -23,6 +23,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -120,10 +121,15 @@ void PlayerConfigurator::Start() {
     if (networkController) networkController->entity = playerEntity.Get();
     // The template is taken up on the next frame: nothing of the entity runs before then.
     phase_ = Phase::Loading;
+    Engine::SetUpdateIdle(*this, false);
 }
 
+// Its Update only loads: out of the Update pass in any other phase.
 void PlayerConfigurator::Update() {
-    if (phase_ != Phase::Loading) return;
+    if (phase_ != Phase::Loading) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
     if (!AttachCharacter()) return;
     if (bot_) {
         AssembleBot();

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -236,9 +237,9 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
     } else {
         const bool inGrass = links.isInGrass && links.isInGrass(*this);
         if (value || inGrass) {
-            SetMaterialColors({{"_Color", hiddenMeshColor_}, {"_OutlineColor", hiddenOutlineColor_}});
+            SetMaterialColors({{kColorId, hiddenMeshColor_}, {kOutlineColorId, hiddenOutlineColor_}});
         } else {
-            SetMaterialColors({{"_Color", defaultMeshColor}, {"_OutlineColor", Render::Color::Black()}});
+            SetMaterialColors({{kColorId, defaultMeshColor}, {kOutlineColorId, Render::Color::Black()}});
         }
     }
     invisible = value;
@@ -246,12 +247,12 @@ void PlayerCharacterView::SetInvisible(bool value, bool forced) {
 }
 
 // The grass fade sets these every frame: the renderers and their materials are read in place
-// rather than copied into lists.
-void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors) {
+// rather than copied into lists, and the properties come by id, not by name.
+void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<int32_t, Render::Color>> colors) {
     auto apply = [&colors](Render::Renderer& r) {
         for (const auto& m : r.ownMaterials()) {
             if (!m) continue;
-            for (const auto& [name, c] : colors) m->SetColor(name, c);
+            for (const auto& [id, c] : colors) m->SetColor(id, c);
         }
     };
     if (playerMainRenderers.empty()) {
@@ -299,6 +300,7 @@ void PlayerCharacterView::OnKilled() {
     SetInvisible(false, false);
     dissolving_ = true;
     dissolveElapsed_ = 0;
+    Engine::SetUpdateIdle(*this, false);
 }
 
 void PlayerCharacterView::OnRespawned() {
@@ -307,8 +309,12 @@ void PlayerCharacterView::OnRespawned() {
     SetMaterialFloats({{"_Amount", 1.0f}, {"_OutlineWidth", outlineWidth_}});
 }
 
+// Its Update only dissolves the body: out of the Update pass while there is none to dissolve.
 void PlayerCharacterView::Update() {
-    if (!dissolving_) return;
+    if (!dissolving_) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
     dissolveElapsed_ += Engine::Time::deltaTime();
     const float t = bodyDisapearTime > 0 ? std::min(1.0f, dissolveElapsed_ / bodyDisapearTime) : 1.0f;
     SetMaterialFloats({{"_Amount", 1.0f - t}, {"_OutlineWidth", outlineWidth_ * (1.0f - t)}});

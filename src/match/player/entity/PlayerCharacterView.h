@@ -15,6 +15,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
+#include "platform/render/Shader.h"
 
 namespace Engine {
 class Collider;
@@ -110,7 +111,10 @@ class PlayerCharacterView : public Engine::Behaviour {
     bool IsInvisible() const { return invisible; }
     void SetInvisible(bool invisible, bool forced);
 
-    void SetMaterialColors(std::initializer_list<std::pair<std::string_view, Render::Color>> colors);
+    // The material properties of the colours written below, named once at compile time.
+    static constexpr int32_t kColorId = Render::Shader::PropertyToID("_Color");
+    static constexpr int32_t kOutlineColorId = Render::Shader::PropertyToID("_OutlineColor");
+    void SetMaterialColors(std::initializer_list<std::pair<int32_t, Render::Color>> colors);
     void SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values);
     void SetToggledObjectsShown(bool shown);
     // Shakes the model for that long (0: its own default).
