@@ -43,6 +43,31 @@ inline bool FrameWaitOver(Promise& p, const TimeState& t) {
 void NoteOwnersLooked(RoutinePassState& passes, uint64_t goneBefore, bool sawRunning) {
     passes.ownersAliveAt = !sawRunning && passes.ownersGone == goneBefore ? goneBefore : RoutinePassState::kUnknown;
 }
+
+// One pass over the routines there were at its start: a waiting routine whose owner is gone is
+// killed, one `ready` finds over is resumed. The list only grows until the caller compacts it, so
+// a state read by index stays put while its wait is tested (a wait's test may start routines).
+// While no owner can have gone since the last pass saw every owner alive (none of another world's,
+// none gone since), an owner's handle need not be read: it is alive.
+template <class Kill, class Resume, class Ready>
+void WalkWaiting(std::vector<std::shared_ptr<RoutineState>>& routines, RoutinePassState& passes, Kill&& kill,
+                 Resume&& resume, Ready&& ready) {
+    const uint64_t goneBefore = passes.ownersGone;
+    bool sawRunning = false;
+    const size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& r = *routines[i];
+        sawRunning = sawRunning || r.running;
+        if (r.done || r.running) continue;
+        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
+        if (!ownersAlive && r.hasOwner && !r.owner) {
+            kill(r);
+            continue;
+        }
+        if (ready(r)) resume(std::shared_ptr<RoutineState>(routines[i]));
+    }
+    NoteOwnersLooked(passes, goneBefore, sawRunning);
+}
 }  // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -163,36 +188,21 @@ void RoutineScheduler::StopAll() {
     Compact();
 }
 
-// Most routines wait on: only one that resumes is held by a counted pointer. The list only grows
-// until Compact, so a state read by index stays put while its wait is tested (a wait's test may start
-// routines).
+// Most routines wait on: only one that resumes is held by a counted pointer.
 void RoutineScheduler::ResumeFrameWaits() {
-    RoutinePassState& passes = world_.Get<RoutinePassState>();
-    const uint64_t goneBefore = passes.ownersGone;
-    bool sawRunning = false;
-    const size_t count = routines_.size();
     const TimeState& t = world_.TimeData();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState& r = *routines_[i];
-        sawRunning = sawRunning || r.running;
-        if (r.done || r.running) continue;
-        // While no owner can have gone since the last pass saw every owner alive (none of another
-        // world's, none gone since), an owner's handle need not be read: it is alive.
-        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
-        if (!ownersAlive && r.hasOwner && !r.owner) {
-            Kill(r);
-            continue;
-        }
-        bool ready = false;
-        try {
-            ready = FrameWaitOver(P(r), t);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, r.owner.Get());
-            Kill(r);
-        }
-        if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));
-    }
-    NoteOwnersLooked(passes, goneBefore, sawRunning);
+    WalkWaiting(
+        routines_, world_.Get<RoutinePassState>(), [this](RoutineState& r) { Kill(r); },
+        [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
+        [&](RoutineState& r) {
+            try {
+                return FrameWaitOver(P(r), t);
+            } catch (const std::exception& e) {
+                Debug::LogException(e, r.owner.Get());
+                Kill(r);
+                return false;
+            }
+        });
     Compact();
 }
 
@@ -205,21 +215,10 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
         return;
     }
     passes.endOfFrameWaits = false;
-    const uint64_t goneBefore = passes.ownersGone;
-    bool sawRunning = false;
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState& r = *routines_[i];
-        sawRunning = sawRunning || r.running;
-        if (r.done || r.running) continue;
-        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
-        if (!ownersAlive && r.hasOwner && !r.owner) {
-            Kill(r);
-            continue;
-        }
-        if (P(r).wait == WaitKind::EndOfFrame) Resume(std::shared_ptr<RoutineState>(routines_[i]));
-    }
-    NoteOwnersLooked(passes, goneBefore, sawRunning);
+    WalkWaiting(
+        routines_, passes, [this](RoutineState& r) { Kill(r); },
+        [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
+        [](RoutineState& r) { return P(r).wait == WaitKind::EndOfFrame; });
     Compact();
 }
 

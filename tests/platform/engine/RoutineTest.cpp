@@ -14,6 +14,18 @@ namespace {
 
 struct Host : Behaviour {};
 
+// Runs what a test hands it once, in the next Update or LateUpdate.
+struct Driver : Behaviour {
+    std::function<void()> onUpdate;
+    std::function<void()> onLate;
+    void Update() override {
+        if (auto f = std::exchange(onUpdate, nullptr)) f();
+    }
+    void LateUpdate() override {
+        if (auto f = std::exchange(onLate, nullptr)) f();
+    }
+};
+
 Routine Frames(std::vector<int64_t>& seen, int n) {
     for (int i = 0; i < n; ++i) {
         seen.push_back(World::Current().TimeData().frameCount);
@@ -240,16 +252,6 @@ TEST(Routines, EndOfFrameRunsAfterLateUpdate) {
 // frames that had none, still resumes at the end of the frame it began in (or of the next frame,
 // begun between frames or by a routine resumed at a frame's end).
 TEST(Routines, EndOfFrameWaitsBegunAnywhereResumeAtThatFramesEnd) {
-    struct Driver : Behaviour {
-        std::function<void()> onUpdate;
-        std::function<void()> onLate;
-        void Update() override {
-            if (auto f = std::exchange(onUpdate, nullptr)) f();
-        }
-        void LateUpdate() override {
-            if (auto f = std::exchange(onLate, nullptr)) f();
-        }
-    };
     enum class From { BetweenFrames, Update, LateUpdate, FrameWaitRoutine, EndOfFrameRoutine, StoppedOwner };
     struct Case {
         From from;
@@ -314,16 +316,6 @@ TEST(Routines, ARoutineOfAGoneOwnerNeverResumesAfterQuietFrames) {
         std::function<Routine()> make;
         void OnDestroy() override {
             if (make) StartCoroutine(make());
-        }
-    };
-    struct Driver : Behaviour {
-        std::function<void()> onUpdate;
-        std::function<void()> onLate;
-        void Update() override {
-            if (auto f = std::exchange(onUpdate, nullptr)) f();
-        }
-        void LateUpdate() override {
-            if (auto f = std::exchange(onLate, nullptr)) f();
         }
     };
     enum class Gone { ComponentBetweenFrames, ComponentInLateUpdateAtEnd, ObjectInUpdate, ObjectByEarlierRoutine, ObjectDeferred };
