@@ -645,14 +645,17 @@ void PhysicsWorld::Simulate() {
     raise(enter, TriggerPhase::Enter);
     raise(stay, TriggerPhase::Stay);
     raise(exit, TriggerPhase::Exit);
-    enter.clear();
-    stay.clear();
-    exit.clear();
-    targets.clear();
-    impl_->enter = std::move(enter);
-    impl_->stay = std::move(stay);
-    impl_->exit = std::move(exit);
-    impl_->targets = std::move(targets);
+    // Kept only while small: a crowded world's lists are made afresh each pass instead of being held
+    // at their largest for the rest of the match.
+    constexpr size_t kKeptEntries = 256;
+    const auto keep = [](auto& list, auto& kept) {
+        list.clear();
+        if (list.capacity() <= kKeptEntries) kept = std::move(list);
+    };
+    keep(enter, impl_->enter);
+    keep(stay, impl_->stay);
+    keep(exit, impl_->exit);
+    keep(targets, impl_->targets);
 }
 
 namespace {
