@@ -693,7 +693,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
+    // Only hits nearer than the nearest so far are taken: the walk passes by what lies beyond it.
+    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack, &cb.m_closestHitFraction);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_collisionObject)->collider;

@@ -12,14 +12,46 @@ namespace Engine {
 
 namespace {
 
-void WalkTree(const btDbvtNode* root, const btVector3& from, const btVector3& lo, const btVector3& hi,
-              btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack) {
+// The ray's box, widened well beyond the rounding of the slab test (which measures in units of the
+// ray's length from `from`) and of the hits found in leaves: a box off it by more cannot pass that
+// test, nor hold a hit on the ray.
+struct RayBox {
+    RayBox(const btVector3& from, const btVector3& to, btScalar length) : from(from), to(to) {
+        btScalar reach = length;
+        for (int i = 0; i < 3; ++i) reach = std::max({reach, std::fabs(from[i]), std::fabs(to[i])});
+        slack = btScalar(0.01) + reach * btScalar(1e-5);
+        Span(to);
+    }
+    // The box from `from` to `end`, widened by the slack.
+    void Span(const btVector3& end) {
+        lo = from;
+        hi = from;
+        lo.setMin(end);
+        hi.setMax(end);
+        lo -= btVector3(slack, slack, slack);
+        hi += btVector3(slack, slack, slack);
+    }
+    // Shortened to the nearest hit so far, once it is nearer than before.
+    void Narrow(btScalar fraction) {
+        if (!(fraction < reached)) return;
+        reached = fraction;
+        Span(from + (to - from) * fraction);
+    }
+    btVector3 from, to, lo, hi;
+    btScalar slack;
+    btScalar reached = 1;
+};
+
+void WalkTree(const btDbvtNode* root, RayBox& box, const btScalar* nearest, btBroadphaseRayCallback& callback,
+              std::vector<const btDbvtNode*>& stack) {
     btVector3 bounds[2];
     TreeWalk::Run(
         root, stack,
         [&](const btDbvtNode& node) {
             const btVector3& mi = node.volume.Mins();
             const btVector3& mx = node.volume.Maxs();
+            const btVector3& lo = box.lo;
+            const btVector3& hi = box.hi;
             return !(mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
                      mx.z() < lo.z());
         },
@@ -28,9 +60,11 @@ void WalkTree(const btDbvtNode* root, const btVector3& from, const btVector3& lo
             bounds[0] = node.volume.Mins();
             bounds[1] = node.volume.Maxs();
             btScalar tmin = 1;
-            if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
-                           callback.m_lambda_max))
+            if (btRayAabb2(box.from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
+                           callback.m_lambda_max)) {
                 callback.process(static_cast<const btBroadphaseProxy*>(node.data));
+                if (nearest) box.Narrow(*nearest);
+            }
         });
 }
 
@@ -46,19 +80,10 @@ void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, cons
 }
 
 void TreeRay::Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
-                   btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack) {
-    // The ray's box, widened well beyond the rounding of the slab test (which measures in units of
-    // the ray's length from `from`): a box off it by more cannot pass that test.
-    btScalar reach = callback.m_lambda_max;
-    for (int i = 0; i < 3; ++i) reach = std::max({reach, std::fabs(from[i]), std::fabs(to[i])});
-    const btScalar slack = btScalar(0.01) + reach * btScalar(1e-5);
-    btVector3 lo = from, hi = from;
-    lo.setMin(to);
-    hi.setMax(to);
-    lo -= btVector3(slack, slack, slack);
-    hi += btVector3(slack, slack, slack);
-    WalkTree(broadphase.m_sets[0].m_root, from, lo, hi, callback, stack);
-    WalkTree(broadphase.m_sets[1].m_root, from, lo, hi, callback, stack);
+                   btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack, const btScalar* nearest) {
+    RayBox box(from, to, callback.m_lambda_max);
+    WalkTree(broadphase.m_sets[0].m_root, box, nearest, callback, stack);
+    WalkTree(broadphase.m_sets[1].m_root, box, nearest, callback, stack);
 }
 
 }  // namespace Engine

@@ -12,13 +12,17 @@ namespace Engine {
 // The library's ray walk over its bounding volume tree, handing the callback the same leaves in the
 // same order. A subtree whose box lies clearly off the ray's own box is passed by with six
 // comparisons, and the library's slab test runs on leaves only: a leaf's box lies within its
-// parents', so a leaf that passes it would have had every parent pass too.
+// parents', so a leaf that passes it would have had every parent pass too. A walk for the nearest hit
+// (which takes a hit only when nearer than the nearest so far) also passes by the subtrees off the
+// part of the ray short of that hit: no hit nearer than it lies there.
 class TreeRay {
 public:
     // Sets the callback's ray from `from` to `to` as the library's own ray test does.
     static void Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to);
+    // `nearest`, when given, is the callback's nearest hit so far, as a fraction of the ray.
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
-                     btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack);
+                     btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack,
+                     const btScalar* nearest = nullptr);
 };
 
 }  // namespace Engine

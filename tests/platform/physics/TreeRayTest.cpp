@@ -134,6 +134,81 @@ TEST(TreeRay, AgreesOnManyRaysOfEveryLength) {
     EXPECT_GT(visits, 500u);
 }
 
+// The nearest hit over the leaves handed over, found by the library's test of each, as the physics
+// world's nearest-hit ray does.
+struct NearestVisits : btBroadphaseRayCallback {
+    NearestVisits(const btVector3& from, const btVector3& to) : result(from, to) {
+        TreeRay::Aim(*this, from, to);
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        ++seen;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), result);
+        return true;
+    }
+    btCollisionWorld::ClosestRayResultCallback result;
+    btTransform fromPose, toPose;
+    size_t seen = 0;
+};
+
+// Passing by what lies beyond the nearest hit so far finds the same hit (the first of equally near
+// ones in the walk's order), bit for bit, as handing over every leaf the ray meets; and it does
+// pass some by.
+TEST(TreeRay, NearestHitWalkFindsTheSameHitAsTheFullWalk) {
+    Scene scene;
+    btVector3 lo, hi;
+    scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
+    std::vector<std::pair<btVector3, btVector3>> rays = {
+        {{-40, 0, 0}, {60, 0, 0}},
+        {{60, 0.5f, 0.5f}, {-40, 0.5f, 0.5f}},
+        {{-5, 0, 0}, {lo.x(), 0, 0}},
+        {{-5, hi.y(), 0}, {5, hi.y(), 0}},
+        {{0, 0, 0}, {0.1f, 0, 0}},
+        {{29, 0.99f, 0.99f}, {38, 0.99f, 0.99f}},
+        {{31, -3, 0}, {31, 3, 0}},
+        {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
+    };
+    std::mt19937 rng(13);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 60.0f), unit(-1.0f, 1.0f);
+    for (int i = 0; i < 3000; ++i) {
+        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
+        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
+        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
+        rays.emplace_back(from, from + dir.normalized() * len(rng));
+    }
+    std::vector<const btDbvtNode*> stack;
+    size_t hits = 0, fullSeen = 0, nearestSeen = 0;
+    for (const auto& [from, to] : rays) {
+        NearestVisits full(from, to), nearest(from, to);
+        TreeRay::Walk(scene.broadphase, from, to, full, stack);
+        TreeRay::Walk(scene.broadphase, from, to, nearest, stack, &nearest.result.m_closestHitFraction);
+        btCollisionWorld::ClosestRayResultCallback library(from, to);
+        scene.world.rayTest(from, to, library);
+        fullSeen += full.seen;
+        nearestSeen += nearest.seen;
+        const auto& a = full.result;
+        const auto& b = nearest.result;
+        ASSERT_EQ(a.hasHit(), b.hasHit()) << from.x() << " " << from.y() << " " << from.z();
+        EXPECT_EQ(library.m_collisionObject, b.m_collisionObject);
+        EXPECT_EQ(library.m_closestHitFraction, b.m_closestHitFraction);
+        if (!a.hasHit()) continue;
+        EXPECT_EQ(a.m_collisionObject, b.m_collisionObject);
+        EXPECT_EQ(a.m_closestHitFraction, b.m_closestHitFraction);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(a.m_hitNormalWorld[k], b.m_hitNormalWorld[k]);
+            EXPECT_EQ(a.m_hitPointWorld[k], b.m_hitPointWorld[k]);
+        }
+        ++hits;
+    }
+    EXPECT_GT(hits, 500u);
+    EXPECT_LT(nearestSeen, fullSeen);
+}
+
 struct BoxVisits : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         seen.push_back(proxy);
