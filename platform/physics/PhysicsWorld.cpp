@@ -715,6 +715,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
     TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
+    // Most rays (a bullet's step) meet nothing.
+    if (cb.hits.empty()) return {};
     return ToHits(cb.hits, length);
 }
 

@@ -17,8 +17,9 @@ namespace {
 // test, nor hold a hit on the ray.
 struct RayBox {
     RayBox(const btVector3& from, const btVector3& to, btScalar length) : from(from), to(to) {
+        // The largest of the seven taken in turn (so a NaN among them counts as before).
         btScalar reach = length;
-        for (int i = 0; i < 3; ++i) reach = std::max({reach, std::fabs(from[i]), std::fabs(to[i])});
+        for (int i = 0; i < 3; ++i) reach = std::max(std::max(reach, std::fabs(from[i])), std::fabs(to[i]));
         slack = btScalar(0.01) + reach * btScalar(1e-5);
         Span(to);
     }
@@ -72,18 +73,21 @@ void WalkTree(const btDbvtNode* root, RayBox& box, const btScalar* nearest, btBr
 
 void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
     const btVector3 dir = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-        callback.m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
-    }
+    const auto inverse = [](btScalar d) { return d == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / d; };
+    callback.m_rayDirectionInverse.setValue(inverse(dir.x()), inverse(dir.y()), inverse(dir.z()));
+    for (int i = 0; i < 3; ++i) callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
     callback.m_lambda_max = dir.dot(to - from);
 }
 
 void TreeRay::Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
                    btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack, const btScalar* nearest) {
+    // Most worlds keep every body in the first of the two trees: the other is passed by unwalked.
+    const btDbvtNode* roots[2] = {broadphase.m_sets[0].m_root, broadphase.m_sets[1].m_root};
+    if (!roots[0] && !roots[1]) return;
     RayBox box(from, to, callback.m_lambda_max);
-    WalkTree(broadphase.m_sets[0].m_root, box, nearest, callback, stack);
-    WalkTree(broadphase.m_sets[1].m_root, box, nearest, callback, stack);
+    for (const btDbvtNode* root : roots) {
+        if (root) WalkTree(root, box, nearest, callback, stack);
+    }
 }
 
 }  // namespace Engine
