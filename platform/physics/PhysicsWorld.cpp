@@ -397,6 +397,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionWorld> world =
         std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), config.get());
     std::vector<std::unique_ptr<ColliderBody>> bodies;
+    // Each body's broadphase proxy, in the body list's order.
+    std::vector<const btDbvtProxy*> proxies;
     uint64_t nextSeq = 1;
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
@@ -502,6 +504,7 @@ void PhysicsWorld::Add(Collider& c) {
     body->position = c.transform()->position() + rot * (c.LocalOffset() * body->scale);
     body->object->setWorldTransform(Pose(body->position, rot));
     impl_->world->addCollisionObject(body->object.get());
+    impl_->proxies.push_back(static_cast<const btDbvtProxy*>(body->object->getBroadphaseHandle()));
     c.body_ = body.get();
     impl_->bySlot[c.transform()->slotIndex()].push_back(body.get());
     if (world_) world_->Get<TransformChanges>().Watch(c.transform(), true);
@@ -529,12 +532,15 @@ void PhysicsWorld::Remove(Collider& c) {
         if (auto* changes = world_->Find<TransformChanges>()) changes->Watch(c.transform(), false);
     }
     auto& list = impl_->bodies;
+    auto& proxies = impl_->proxies;
     const size_t i = b->index;
     if (i + 1 != list.size()) {
         list[i] = std::move(list.back());
         list[i]->index = i;
+        proxies[i] = proxies.back();
     }
     list.pop_back();
+    proxies.pop_back();
 }
 
 void PhysicsWorld::RebuildShape(Collider& c) {
@@ -714,7 +720,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
     RayWalk walk(from, to, cb);
-    TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
+    // Each body's nearest hit, sorted by distance and then by body: what is found does not depend on
+    // the order bodies are met in, so a world of few bodies tests them in turn instead of walking.
+    constexpr size_t kScannedBodies = 16;
+    if (impl_->bodies.size() <= kScannedBodies) {
+        TreeRay::Scan(impl_->proxies, from, to, walk);
+    } else {
+        TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
+    }
     // Most rays (a bullet's step) meet nothing.
     if (cb.hits.empty()) return {};
     return ToHits(cb.hits, length);

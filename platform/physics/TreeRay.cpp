@@ -43,29 +43,31 @@ struct RayBox {
     btScalar reached = 1;
 };
 
+bool Meets(const btDbvtNode& node, const RayBox& box) {
+    const btVector3& mi = node.volume.Mins();
+    const btVector3& mx = node.volume.Maxs();
+    const btVector3& lo = box.lo;
+    const btVector3& hi = box.hi;
+    return !(mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
+             mx.z() < lo.z());
+}
+
+// The library's test of a leaf, with the box it widens by nothing for a ray.
+bool Crosses(const btDbvtNode& node, const RayBox& box, const btBroadphaseRayCallback& callback) {
+    btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+    btScalar tmin = 1;
+    return btRayAabb2(box.from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
+                      callback.m_lambda_max);
+}
+
 void WalkTree(const btDbvtNode* root, RayBox& box, const btScalar* nearest, btBroadphaseRayCallback& callback,
               std::vector<const btDbvtNode*>& stack) {
-    btVector3 bounds[2];
     TreeWalk::Run(
-        root, stack,
+        root, stack, [&](const btDbvtNode& node) { return Meets(node, box); },
         [&](const btDbvtNode& node) {
-            const btVector3& mi = node.volume.Mins();
-            const btVector3& mx = node.volume.Maxs();
-            const btVector3& lo = box.lo;
-            const btVector3& hi = box.hi;
-            return !(mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
-                     mx.z() < lo.z());
-        },
-        [&](const btDbvtNode& node) {
-            // The library's test of a node, with the box it widens by nothing for a ray.
-            bounds[0] = node.volume.Mins();
-            bounds[1] = node.volume.Maxs();
-            btScalar tmin = 1;
-            if (btRayAabb2(box.from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
-                           callback.m_lambda_max)) {
-                callback.process(static_cast<const btBroadphaseProxy*>(node.data));
-                if (nearest) box.Narrow(*nearest);
-            }
+            if (!Crosses(node, box, callback)) return;
+            callback.process(static_cast<const btBroadphaseProxy*>(node.data));
+            if (nearest) box.Narrow(*nearest);
         });
 }
 
@@ -87,6 +89,17 @@ void TreeRay::Walk(const btDbvtBroadphase& broadphase, const btVector3& from, co
     RayBox box(from, to, callback.m_lambda_max);
     for (const btDbvtNode* root : roots) {
         if (root) WalkTree(root, box, nearest, callback, stack);
+    }
+}
+
+void TreeRay::Scan(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to,
+                   btBroadphaseRayCallback& callback) {
+    if (proxies.empty()) return;
+    const RayBox box(from, to, callback.m_lambda_max);
+    // A leaf's box lies within its parents': one that meets the ray's box had every parent meet it.
+    for (const btDbvtProxy* proxy : proxies) {
+        const btDbvtNode& leaf = *proxy->leaf;
+        if (Meets(leaf, box) && Crosses(leaf, box, callback)) callback.process(proxy);
     }
 }
 

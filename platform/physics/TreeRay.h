@@ -6,6 +6,7 @@
 class btDbvtBroadphase;
 struct btBroadphaseRayCallback;
 struct btDbvtNode;
+struct btDbvtProxy;
 
 namespace Engine {
 
@@ -23,6 +24,11 @@ public:
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
                      btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack,
                      const btScalar* nearest = nullptr);
+    // The leaves of the given proxies that the walk would hand over, tested one after another in
+    // the proxies' order instead of the tree's: for a tree of few leaves, and for callers that do
+    // not depend on the order.
+    static void Scan(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to,
+                     btBroadphaseRayCallback& callback);
 };
 
 }  // namespace Engine

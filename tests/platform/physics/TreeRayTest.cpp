@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -132,6 +133,50 @@ TEST(TreeRay, AgreesOnManyRaysOfEveryLength) {
     }
     // Enough of them meet bodies for the comparison to mean something.
     EXPECT_GT(visits, 500u);
+}
+
+// Testing each body's leaf in turn hands over the same leaves as the walk (in the bodies' order,
+// not the tree's), on rays of every length and along faces, edges and shared faces.
+TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
+    Scene scene;
+    std::vector<const btDbvtProxy*> proxies;
+    for (const auto& o : scene.objects) proxies.push_back(static_cast<const btDbvtProxy*>(o->getBroadphaseHandle()));
+    btVector3 lo, hi;
+    scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
+    std::vector<std::pair<btVector3, btVector3>> rays = {
+        {{-40, 0, 0}, {60, 0, 0}},
+        {{-5, 0, 0}, {lo.x(), 0, 0}},
+        {{-5, hi.y(), 0}, {5, hi.y(), 0}},
+        {{hi.x() - 1, hi.y() + 1, hi.z()}, {hi.x() + 1, hi.y() - 1, hi.z()}},
+        {{-5, 0, 0}, {lo.x() - 1e-4f, 0, 0}},
+        {{29, 0.99f, 0.99f}, {38, 0.99f, 0.99f}},
+        {{31, -3, 0}, {31, 3, 0}},
+        {{100, 100, 100}, {100.3f, 100, 100}},
+        {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
+    };
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 40.0f), unit(-1.0f, 1.0f);
+    for (int i = 0; i < 3000; ++i) {
+        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
+        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
+        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
+        rays.emplace_back(from, from + dir.normalized() * len(rng));
+    }
+    std::vector<const btDbvtNode*> stack;
+    size_t visits = 0;
+    for (const auto& [from, to] : rays) {
+        Visits walked(from, to), scanned(from, to);
+        TreeRay::Walk(scene.broadphase, from, to, walked, stack);
+        TreeRay::Scan(proxies, from, to, scanned);
+        std::sort(walked.seen.begin(), walked.seen.end());
+        std::sort(scanned.seen.begin(), scanned.seen.end());
+        EXPECT_EQ(scanned.seen, walked.seen) << from.x() << " " << from.y() << " " << from.z();
+        visits += walked.seen.size();
+    }
+    EXPECT_GT(visits, 500u);
+    Visits none(btVector3(0, 0, 0), btVector3(1, 0, 0));
+    TreeRay::Scan({}, btVector3(0, 0, 0), btVector3(1, 0, 0), none);
+    EXPECT_TRUE(none.seen.empty());
 }
 
 // The nearest hit over the leaves handed over, found by the library's test of each, as the physics
