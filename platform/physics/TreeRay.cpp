@@ -48,8 +48,9 @@ bool Meets(const btDbvtNode& node, const RayBox& box) {
     const btVector3& mx = node.volume.Maxs();
     const btVector3& lo = box.lo;
     const btVector3& hi = box.hi;
-    return !(mi.x() > hi.x() || mi.y() > hi.y() || mi.z() > hi.z() || mx.x() < lo.x() || mx.y() < lo.y() ||
-             mx.z() < lo.z());
+    // Height last: rays mostly run level, at the height of what they pass.
+    return !(mi.x() > hi.x() || mx.x() < lo.x() || mi.z() > hi.z() || mx.z() < lo.z() || mi.y() > hi.y() ||
+             mx.y() < lo.y());
 }
 
 // The library's test of a leaf, with the box it widens by nothing for a ray.
