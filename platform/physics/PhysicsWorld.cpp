@@ -216,8 +216,11 @@ struct Touching : btCollisionWorld::ContactResultCallback {
 
 // The library's contact test of one object against the broadphase, with pairs of primitive shapes
 // decided in closed form; the others go through the library's pair test.
+// What is found does not depend on the order bodies are met in (each caller sorts or keys it), so
+// in a world of few bodies, `few` (every body's proxy) is tested in turn instead of walking the tree.
 void FindTouching(btCollisionWorld& world, const btDbvtBroadphase& broadphase, btCollisionObject& object,
-                  Touching& touching, std::vector<const btDbvtNode*>& stack) {
+                  Touching& touching, std::vector<const btDbvtNode*>& stack,
+                  const std::vector<const btDbvtProxy*>* few) {
     struct Walk : btBroadphaseAabbCallback {
         Walk(btCollisionWorld& world, btCollisionObject& object, Touching& touching)
             : world(world), object(object), touching(touching) {}
@@ -239,10 +242,18 @@ void FindTouching(btCollisionWorld& world, const btDbvtBroadphase& broadphase, b
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     Walk walk(world, object, touching);
-    TreeBox::Walk(broadphase, lo, hi, walk, stack);
+    if (few) {
+        TreeBox::Scan(*few, lo, hi, walk);
+    } else {
+        TreeBox::Walk(broadphase, lo, hi, walk, stack);
+    }
 }
 
 bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->seq; }
+
+// Up to this many bodies, queries that do not depend on the order bodies are met in test each
+// body's leaf in turn: cheaper than walking so small a tree.
+constexpr size_t kScannedBodies = 16;
 
 struct TriggerPair {
     Engine::Ref<Collider> a, b;
@@ -423,6 +434,9 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Every body's proxy, when there are few enough to test in turn.
+    const std::vector<const btDbvtProxy*>* Few() const { return bodies.size() <= kScannedBodies ? &proxies : nullptr; }
+
     // How far a cast from origin can still meet anything: the distance to the far side of the
     // bodies' bounds (casts of infinite length stop there).
     float Reach(glm::vec3 origin, float extra) const {
@@ -587,7 +601,7 @@ void PhysicsWorld::Simulate() {
         if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
         Touching touching(trigger ? all : triggers, b->object.get());
-        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack);
+        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack, impl_->Few());
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -722,7 +736,6 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     RayWalk walk(from, to, cb);
     // Each body's nearest hit, sorted by distance and then by body: what is found does not depend on
     // the order bodies are met in, so a world of few bodies tests them in turn instead of walking.
-    constexpr size_t kScannedBodies = 16;
     if (impl_->bodies.size() <= kScannedBodies) {
         TreeRay::Scan(impl_->proxies, from, to, walk);
     } else {
@@ -737,13 +750,14 @@ namespace {
 // Hits of a convex shape swept from one pose along dir: what overlaps at the start first
 // (distance 0, point zero, normal against the sweep), then the rest nearest first.
 std::vector<RaycastHit> SweepAll(btCollisionWorld& world, const btDbvtBroadphase& broadphase,
-                                 std::vector<const btDbvtNode*>& stack, btCollisionObject& probe,
+                                 std::vector<const btDbvtNode*>& stack, const std::vector<const btDbvtProxy*>* few,
+                                 btCollisionObject& probe,
                                  const btConvexShape& shape, glm::vec3 origin, glm::quat rot, glm::vec3 dir,
                                  float length, const Filter& filter) {
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(Pose(origin, rot));
     Touching touching(filter, &probe);
-    FindTouching(world, broadphase, probe, touching, stack);
+    FindTouching(world, broadphase, probe, touching, stack, few);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     std::vector<RaycastHit> out;
     for (const ColliderBody* b : touching.found) {
@@ -772,7 +786,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
     if (impl_->bodies.empty() || !(dl > 0) || !(maxDistance >= 0) || !(radius >= 0)) return {};
     const glm::vec3 dir = direction / dl;
     btSphereShape sphere(radius);
-    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, origin,
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, impl_->Few(), *impl_->probe, sphere, origin,
                     glm::quat(1, 0, 0, 0), dir, impl_->CastLength(origin, maxDistance, radius),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
@@ -786,20 +800,21 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(glm::vec3 center, glm::vec3 hal
     const glm::vec3 half = glm::abs(halfExtents);
     btBoxShape box(Bt(half));
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
-    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+    return SweepAll(*impl_->world, *impl_->broadphase, impl_->boxStack, impl_->Few(), *impl_->probe, box, center,
                     orientation, direction / dl, impl_->CastLength(center, maxDistance, glm::length(half)),
                     Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr});
 }
 
 namespace {
 std::vector<const ColliderBody*> Overlapping(btCollisionWorld& world, const btDbvtBroadphase& broadphase,
-                                             std::vector<const btDbvtNode*>& stack, btCollisionObject& probe,
+                                             std::vector<const btDbvtNode*>& stack,
+                                             const std::vector<const btDbvtProxy*>* few, btCollisionObject& probe,
                                              btCollisionShape& shape, glm::vec3 center, glm::quat rot,
                                              const Filter& filter) {
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(Pose(center, rot));
     Touching touching(filter, &probe);
-    FindTouching(world, broadphase, probe, touching, stack);
+    FindTouching(world, broadphase, probe, touching, stack, few);
     probe.setCollisionShape(nullptr);
     std::sort(touching.found.begin(), touching.found.end(), BySeq);
     return touching.found;
@@ -822,7 +837,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 half
     box.setMargin(std::min({box.getMargin(), half.x, half.y, half.z}));
     std::vector<Collider*> out;
     for (const ColliderBody* b :
-         Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, box, center,
+         Overlapping(*impl_->world, *impl_->broadphase, impl_->boxStack, impl_->Few(), *impl_->probe, box, center,
                      orientation, Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }
@@ -835,7 +850,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     btSphereShape sphere(std::abs(radius));
     std::vector<Collider*> out;
     for (const ColliderBody* b : Overlapping(
-             *impl_->world, *impl_->broadphase, impl_->boxStack, *impl_->probe, sphere, center,
+             *impl_->world, *impl_->broadphase, impl_->boxStack, impl_->Few(), *impl_->probe, sphere, center,
              glm::quat(1, 0, 0, 0), Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr})) {
         out.push_back(b->collider);
     }

@@ -6,6 +6,7 @@
 class btDbvtBroadphase;
 struct btBroadphaseAabbCallback;
 struct btDbvtNode;
+struct btDbvtProxy;
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ class TreeBox {
   public:
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
                      btBroadphaseAabbCallback& callback, std::vector<const btDbvtNode*>& stack);
+    // The leaves of the given proxies that the walk would hand over, tested one after another in
+    // the proxies' order instead of the tree's: for a tree of few leaves, and for callers that do
+    // not depend on the order.
+    static void Scan(const std::vector<const btDbvtProxy*>& proxies, const btVector3& lo, const btVector3& hi,
+                     btBroadphaseAabbCallback& callback);
 };
 
 }  // namespace Engine

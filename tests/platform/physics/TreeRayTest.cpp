@@ -294,6 +294,17 @@ TEST(TreeBox, HandsOverTheLibrarysLeavesInItsOrder) {
     }
     // Enough of them meet bodies for the comparison to mean something.
     EXPECT_GT(visits, 100u);
+    // Testing each body's leaf in turn hands over the same leaves (in the bodies' order).
+    std::vector<const btDbvtProxy*> proxies;
+    for (const auto& o : scene.objects) proxies.push_back(static_cast<const btDbvtProxy*>(o->getBroadphaseHandle()));
+    for (const auto& [from, to] : boxes) {
+        BoxVisits walked, scanned;
+        TreeBox::Walk(scene.broadphase, from, to, walked, stack);
+        TreeBox::Scan(proxies, from, to, scanned);
+        std::sort(walked.seen.begin(), walked.seen.end());
+        std::sort(scanned.seen.begin(), scanned.seen.end());
+        EXPECT_EQ(scanned.seen, walked.seen) << from.x() << " " << from.y() << " " << from.z();
+    }
     BoxVisits none;
     TreeBox::Walk(btDbvtBroadphase(), lo, hi, none, stack);
     EXPECT_TRUE(none.seen.empty());
