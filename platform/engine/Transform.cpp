@@ -20,12 +20,24 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 
 void Transform::Invalidate() {
     if (stale_) return;
-    stale_ = true;
-    matrixStale_ = true;
-    if (World* w = world()) {
-        if (auto* changes = w->Find<TransformChanges>()) changes->Changed(this);
-    }
-    for (Transform* c : children_) c->Invalidate();
+    World* w = world();
+    // The world's record of changes is looked up once for the subtree (all of it in the same world
+    // but for a stray child, which looks up its own).
+    TransformChanges* changes = w ? w->Find<TransformChanges>() : nullptr;
+    const auto mark = [w, changes](const auto& self, Transform* t) -> void {
+        t->stale_ = true;
+        t->matrixStale_ = true;
+        if (changes) changes->Changed(t);
+        for (Transform* c : t->children_) {
+            if (c->stale_) continue;
+            if (c->world() == w) {
+                self(self, c);
+            } else {
+                c->Invalidate();
+            }
+        }
+    };
+    mark(mark, this);
 }
 
 void Transform::Refresh() const {
