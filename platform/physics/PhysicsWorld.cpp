@@ -413,6 +413,8 @@ struct PhysicsWorld::Impl {
     uint64_t nextSeq = 1;
     std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
+    // Bodies taken out so far.
+    uint64_t removals = 0;
     // The bodies on each transform, by the transform's object slot: a map, since few of a world's
     // slots hold a collider's transform and a table over all of them grows with every object.
     std::unordered_map<uint32_t, std::vector<ColliderBody*>> bySlot;
@@ -529,6 +531,7 @@ void PhysicsWorld::Remove(Collider& c) {
     ColliderBody* b = c.body_;
     if (!b) return;
     c.body_ = nullptr;
+    ++impl_->removals;
     // Pairs of a collider that goes away end without an exit.
     for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
         if (it->first.first == b->seq || it->first.second == b->seq) {
@@ -646,10 +649,16 @@ void PhysicsWorld::Simulate() {
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets = std::move(impl_->targets);
     const HierarchyChanges* changes = world_ ? world_->Find<HierarchyChanges>() : nullptr;
-    auto raise = [&targets, changes](std::vector<TriggerPair>& list, TriggerPhase phase) {
+    // A collider leaves the scene (taking its body) in the same call that destroys it or its object:
+    // while no body has gone since the pass began, every pair's bodies are in place, each with its
+    // live collider, and the pairs' handles need no look-up.
+    const uint64_t removals = impl_->removals;
+    const Impl* impl = impl_.get();
+    auto raise = [&targets, changes, removals, impl](std::vector<TriggerPair>& list, TriggerPhase phase) {
         for (auto& p : list) {
-            Collider* a = p.a.Get();
-            Collider* b = p.b.Get();
+            const bool inPlace = impl->removals == removals;
+            Collider* a = inPlace ? p.bodyA->collider : p.a.Get();
+            Collider* b = inPlace ? p.bodyB->collider : p.b.Get();
             if (!a || !b) continue;
             // Most pairs have no receiver for the phase on either side: a delivery to them would
             // call nothing.

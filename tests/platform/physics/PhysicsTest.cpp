@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -571,6 +572,62 @@ TEST(PhysicsTriggers, ReceiversChangedByADeliveryCountForTheRestOfTheStep) {
     tw.Step();
     EXPECT_EQ(rearranger->added->count, 2);
     EXPECT_EQ(kept->count, 3);
+}
+
+namespace {
+// Counts its stays into a count kept outside it (it may be destroyed).
+struct StayCounter : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider*) override { ++*count; }
+    int* count = nullptr;
+};
+// On its first stay, does something to another zone's collider.
+struct ZoneBreaker : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider*) override {
+        if (done) return;
+        done = true;
+        act(*victim);
+    }
+    std::function<void(Collider&)> act;
+    Collider* victim = nullptr;
+    bool done = false;
+};
+}  // namespace
+
+// A receiver that takes away a collider whose pair comes later in the same step: a destroyed one
+// or one on an object switched off hears nothing more; one switched off itself still hears the
+// stay the step had found for it, and no more after; the pairs after it are delivered as before.
+TEST(PhysicsTriggers, AColliderTakenAwayByADeliveryHearsWhatItsStateAllows) {
+    struct Case {
+        const char* what;
+        std::function<void(Collider&)> act;
+        int victimStays;  // in the step of the act, and after
+    };
+    const Case cases[] = {
+        {"destroyed", [](Collider& c) { c.world()->DestroyImmediate(c.gameObject()); }, 1},
+        {"its object switched off", [](Collider& c) { c.gameObject()->SetActive(false); }, 1},
+        {"switched off itself", [](Collider& c) { c.SetEnabled(false); }, 2},
+    };
+    for (const Case& c : cases) {
+        Testing::TestWorld tw(0.02);
+        auto* first = Box("First", {-1.175f, 0, 0}, {1.45f, 1, 0.6f});
+        auto* second = Box("Second", {1.175f, 0, 0}, {1.45f, 1, 0.6f});
+        auto* third = Box("Third", {0, 0, 1.175f}, {0.6f, 1, 1.45f});
+        for (auto* zone : {first, second, third}) zone->SetIsTrigger(true);
+        int victimStays = 0, thirdStays = 0;
+        second->gameObject()->AddComponent<StayCounter>()->count = &victimStays;
+        third->gameObject()->AddComponent<StayCounter>()->count = &thirdStays;
+        Sphere("Rock", {0, 0, 0}, 0.5f);
+        tw.Step(2);  // the pairs stay
+        ASSERT_EQ(victimStays, 1) << c.what;
+        // The first zone's pair comes first in the step; the victim's after it.
+        auto* breaker = first->gameObject()->AddComponent<ZoneBreaker>();
+        breaker->act = c.act;
+        breaker->victim = second;
+        tw.Step(3);
+        EXPECT_TRUE(breaker->done) << c.what;
+        EXPECT_EQ(victimStays, c.victimStays) << c.what;
+        EXPECT_EQ(thirdStays, 4) << c.what;
+    }
 }
 
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
