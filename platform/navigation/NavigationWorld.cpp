@@ -536,8 +536,12 @@ bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_
 }
 
 bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
-    path.ClearCorners();
     Refresh();
+    return CalculatePathRefreshed(source, target, areaMask, path);
+}
+
+bool NavigationWorld::CalculatePathRefreshed(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
+    path.ClearCorners();
     if (!impl_->query) return false;
     KeepAnswersOfThisMesh();
     const glm::vec3 extents = PathEndExtents();
@@ -664,6 +668,10 @@ bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMa
 
 NavPoint NavigationWorld::MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
     Refresh();
+    return MoveAlongSurfaceRefreshed(from, to, areaMask);
+}
+
+NavPoint NavigationWorld::MoveAlongSurfaceRefreshed(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
     if (!impl_->query || !impl_->mesh->isValidPolyRef(from.polygon)) return from;
     const dtQueryFilter& filter = impl_->Filter(areaMask);
     glm::vec3 result = from.position;
