@@ -115,6 +115,8 @@ void NavMeshAgent::UpdateRemaining() {
 
 void NavMeshAgent::Update() {
     auto& nav = NavigationWorld::Of(*world());
+    // Refreshed once: nothing below moves or changes an obstacle, so the path and the step below
+    // need not refresh it again.
     nav.Refresh();
     const bool rebuilt = nav.Version() != meshVersion_;
     // The object may have been moved by others since the last frame; after a rebuild the old
@@ -125,7 +127,7 @@ void NavMeshAgent::Update() {
     if (pathPending_ || (rebuilt && hasPath_ && autoRepath)) {
         pathPending_ = false;
         NavMeshPath p;
-        nav.CalculatePath(point_.position, destination_, areaMask, p);
+        nav.CalculatePathRefreshed(point_.position, destination_, areaMask, p);
         Adopt(p);
     }
     const float dt = static_cast<float>(world()->TimeData().deltaTime);
@@ -154,7 +156,7 @@ void NavMeshAgent::Update() {
             if (corner_ + 1 < path_.corners().size()) ++corner_;
         }
     }
-    if (glm::length(step) > 0) point_ = nav.MoveAlongSurface(point_, point_.position + step, areaMask);
+    if (glm::length(step) > 0) point_ = nav.MoveAlongSurfaceRefreshed(point_, point_.position + step, areaMask);
     UpdateRemaining();
     if (updatePosition) transform()->SetPosition(point_.position);
     if (updateRotation && glm::length(Flat(velocity_)) > 1e-4f) {

@@ -480,12 +480,16 @@ bool NavigationWorld::Rebuild(bool first) {
     return true;
 }
 
+// The query's words taken two at a time and mixed apart, not one after another through a chain of
+// multiplies: the slot only spreads the answers, whichever it is.
 size_t NavigationWorld::SlotOf(const NearestQuery& q) {
-    uint64_t h = 0;
-    for (uint32_t b : q.bits) h = (h ^ b) * 0x100000001b3ull;
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9ull;
+    uint64_t w[4] = {0, 0, 0, 0};
+    std::memcpy(w, q.bits.data(), sizeof q.bits);
+    uint64_t h = (w[0] * 0x9e3779b97f4a7c15ull) ^ (w[1] * 0xc2b2ae3d27d4eb4full) ^ (w[2] * 0x165667b19e3779f9ull) ^
+                 (w[3] * 0xd6e8feb86659fd93ull);
     h ^= h >> 32;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 29;
     return static_cast<size_t>(h) & (kNearestSlots - 1);
 }
 
@@ -536,8 +540,12 @@ bool NavigationWorld::SamplePosition(glm::vec3 source, float maxDistance, int32_
 }
 
 bool NavigationWorld::CalculatePath(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
-    path.ClearCorners();
     Refresh();
+    return CalculatePathRefreshed(source, target, areaMask, path);
+}
+
+bool NavigationWorld::CalculatePathRefreshed(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path) {
+    path.ClearCorners();
     if (!impl_->query) return false;
     KeepAnswersOfThisMesh();
     const glm::vec3 extents = PathEndExtents();
@@ -664,6 +672,10 @@ bool NavigationWorld::Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMa
 
 NavPoint NavigationWorld::MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
     Refresh();
+    return MoveAlongSurfaceRefreshed(from, to, areaMask);
+}
+
+NavPoint NavigationWorld::MoveAlongSurfaceRefreshed(const NavPoint& from, glm::vec3 to, int32_t areaMask) {
     if (!impl_->query || !impl_->mesh->isValidPolyRef(from.polygon)) return from;
     const dtQueryFilter& filter = impl_->Filter(areaMask);
     glm::vec3 result = from.position;

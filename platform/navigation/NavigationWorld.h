@@ -74,6 +74,10 @@ public:
     bool Reaches(glm::vec3 source, glm::vec3 target, int32_t areaMask);
     // Slides from `from` toward `to` over the mesh surface; the result stays on the mesh.
     NavPoint MoveAlongSurface(const NavPoint& from, glm::vec3 to, int32_t areaMask);
+    // As CalculatePath and MoveAlongSurface, for a caller that has refreshed the mesh itself and let
+    // nothing run since that could move or change an obstacle.
+    bool CalculatePathRefreshed(glm::vec3 source, glm::vec3 target, int32_t areaMask, NavMeshPath& path);
+    NavPoint MoveAlongSurfaceRefreshed(const NavPoint& from, glm::vec3 to, int32_t areaMask);
     NavMeshTriangulation CalculateTriangulation();
 
     // Obstacles that carve; a change rebuilds the mesh before the next query.

@@ -11,6 +11,10 @@ namespace {
 // The measured closest point may stray off the polygon's corners by rounding; the bound stays
 // below by this much.
 constexpr float kBoxMargin = 1e-3f;
+// The narrow first search's half width across, and the squared distance below which its nearest
+// wins (well under the half width squared, against rounding).
+constexpr float kNearHalfWidth = 0.25f;
+constexpr float kNearWinsSqr = 0.8f * kNearHalfWidth * kNearHalfWidth;
 }  // namespace
 
 std::array<float, 4> NearestPolygonQuery::FootprintOf(const dtMeshTile& tile, const dtPoly& poly) {
@@ -35,6 +39,20 @@ dtStatus NearestPolygonQuery::Find(const dtNavMeshQuery& query, const float* cen
                                    const dtQueryFilter& filter, dtPolyRef* ref, float* point,
                                    const Footprints* footprints) {
     if (!ref) return DT_FAILURE | DT_INVALID_PARAM;
+    // Most points lie over the mesh: a box narrower across finds their polygon among fewer. A
+    // polygon the narrow box leaves out lies farther across than its half width, so a nearer one
+    // found within it is the whole box's answer; otherwise the whole box is searched.
+    if (halfExtents[0] > kNearHalfWidth || halfExtents[2] > kNearHalfWidth) {
+        const float near[3] = {std::min(halfExtents[0], kNearHalfWidth), halfExtents[1],
+                               std::min(halfExtents[2], kNearHalfWidth)};
+        NearestPolygonQuery search(query, center, footprints);
+        const dtStatus status = query.queryPolygons(center, near, &filter, &search);
+        if (!dtStatusFailed(status) && search.nearestRef_ && search.nearestDistanceSqr_ < kNearWinsSqr) {
+            *ref = search.nearestRef_;
+            if (point) dtVcopy(point, search.nearestPoint_);
+            return DT_SUCCESS;
+        }
+    }
     NearestPolygonQuery search(query, center, footprints);
     const dtStatus status = query.queryPolygons(center, halfExtents, &filter, &search);
     if (dtStatusFailed(status)) return status;

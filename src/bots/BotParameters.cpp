@@ -212,6 +212,20 @@ float BotParameters::MyDps() const {
     return self ? self->EffectiveDps() : UnitFacts{}.dps;
 }
 
+float BotParameters::DpsOf(ITargetable* unit) const {
+    if (!unit) return UnitFacts{}.dps;
+    if (links.factsOf) return links.factsOf(unit).dps;
+    PlayerBaseEntity* p = PlayerOf(unit);
+    return p ? p->EffectiveDps() : UnitFacts{}.dps;
+}
+
+bool BotParameters::StunnedOf(ITargetable* unit) const {
+    if (!unit) return UnitFacts{}.stunned;
+    if (links.factsOf) return links.factsOf(unit).stunned;
+    PlayerBaseEntity* p = PlayerOf(unit);
+    return p ? p->IsStunned() : UnitFacts{}.stunned;
+}
+
 bool BotParameters::CanFinish(ITargetable* target) const {
     if (!target) return false;
     return HealthOf(target) <= MyDps();
@@ -224,19 +238,21 @@ bool BotParameters::CannotFinishAim() const {
     return !(HealthOf(target) <= MyDps());
 }
 
+// The damages per second and the stuns, costly to read, are read only where an answer turns on
+// them; the draws come as before.
 bool BotParameters::EngageAnswer(ITargetable* player, bool battleRoyale) {
     const BaseBotAIController* c = controller_.Get();
-    const UnitFacts me = Me(CostlyFacts::Dps);
+    const UnitFacts me = Me(CostlyFacts::None);
     const UnitFacts target = Facts(c ? c->Target() : nullptr, CostlyFacts::None);
     if (target.isMob) {
         if (battleRoyale && Chance(IgnoreNewTargetOnFightWithMob)) return false;
         const float factor = static_cast<float>(BotRandom::Range(1, 3));
-        if (target.health <= factor * me.dps) return false;
+        if (target.health <= factor * MyDps()) return false;
     }
     if (me.HealthRatio() <= 0.2f) return false;
-    const UnitFacts p = Facts(player, CostlyFacts::Stun);
-    if (me.HealthRatio() >= p.HealthRatio() || p.stunned) return true;
-    if (p.health <= me.dps) return true;
+    const UnitFacts p = Facts(player, CostlyFacts::None);
+    if (me.HealthRatio() >= p.HealthRatio() || StunnedOf(player)) return true;
+    if (p.health <= MyDps()) return true;
     return Chance(JoinFight);
 }
 
@@ -244,17 +260,17 @@ bool BotParameters::SwitchTargetAnswer(ITargetable* player, bool battleRoyale) {
     const BaseBotAIController* c = controller_.Get();
     ITargetable* secondary = links.secondaryTarget ? links.secondaryTarget() : nullptr;
     if (player && player == secondary) return EngageAnswer(player, battleRoyale);
-    const UnitFacts me = Me(CostlyFacts::Dps);
+    const UnitFacts me = Me(CostlyFacts::None);
     const UnitFacts target = Facts(c ? c->Target() : nullptr, CostlyFacts::None);
     if (target.isMob) {
         const float factor = static_cast<float>(BotRandom::Range(1, 3));
-        if (target.health <= factor * me.dps) return false;
+        if (target.health <= factor * MyDps()) return false;
     }
-    const UnitFacts p = Facts(player);
-    const UnitFacts sec = Facts(secondary, CostlyFacts::Stun);
-    if (sec.isPlayer) return (sec.HealthRatio() == 0.0f || p.HealthRatio() < sec.HealthRatio()) && !sec.stunned;
-    if (p.HealthRatio() <= me.HealthRatio() || p.stunned) return true;
-    if (me.health <= 2.0f * p.dps) return false;
+    const UnitFacts p = Facts(player, CostlyFacts::None);
+    const UnitFacts sec = Facts(secondary, CostlyFacts::None);
+    if (sec.isPlayer) return (sec.HealthRatio() == 0.0f || p.HealthRatio() < sec.HealthRatio()) && !StunnedOf(secondary);
+    if (p.HealthRatio() <= me.HealthRatio() || StunnedOf(player)) return true;
+    if (me.health <= 2.0f * DpsOf(player)) return false;
     return Chance(JoinFight);
 }
 

@@ -135,6 +135,8 @@ class BotParameters {
     float HealthOf(ITargetable* unit) const;
     bool IsPlayer(ITargetable* unit) const;
     float MyDps() const;
+    float DpsOf(ITargetable* unit) const;
+    bool StunnedOf(ITargetable* unit) const;
 
   protected:
     static ITargetable* TargetOf(const BaseBotAIController& controller);

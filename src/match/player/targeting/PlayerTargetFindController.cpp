@@ -137,22 +137,27 @@ bool PlayerTargetFindController::IsValidTarget(ITargetable* t) {
 }
 
 // The mode is asked after the cheap player test and before the mobs list (a copy); nothing a
-// search does changes it.
+// search does changes it. Every test only reads, so a target out of a range already measured is
+// turned away first: about half the list stands out of it.
 bool PlayerTargetFindController::IsValidTarget(ITargetable* t, ModeOnce& mode) {
-    if (!t) return false;
-    InGameTargets* targets = InGameTargets::Instance();
-    if (AsPlayer(t) && targets && mode.Get() == GameMode::FirstStepsTutorial && !targets->Mobs().empty())
-        return false;
-    IDamageable* d = t->Damageable();
-    if (!d || !d->mainTransform()) return false;
+    IDamageable* d = t ? t->Damageable() : nullptr;
+    const Engine::Transform* at = d ? d->mainTransform() : nullptr;
+    if (!at) return false;
+    const float sqrDistance = glm::distance2(transform()->position(), at->position());
+    if (distanceValid_ && sqrDistance > distanceSqr_) return false;
+    PlayerBaseEntity* player = d->PlayerEntity();
+    if (player) {
+        InGameTargets* targets = InGameTargets::Instance();
+        if (targets && mode.Get() == GameMode::FirstStepsTutorial && !targets->Mobs().empty()) return false;
+    }
     if (!d->IsCanBeDamaged(entity_.Get())) return false;
     if (links.isUnitVisible && !links.isUnitVisible(t)) return false;
-    if (PlayerBaseEntity* p = AsPlayer(t)) {
-        if (const PlayerCharacterView* view = p->characterView.Get(); view && view->IsInvisible()) return false;
+    if (player) {
+        if (const PlayerCharacterView* view = player->characterView.Get(); view && view->IsInvisible()) return false;
     }
-    if (glm::distance2(transform()->position(), d->mainTransform()->position()) > TargetFindDistanceSqr())
-        return false;
-    if ((AsPlayer(t) || IsMob(t)) && links.isInCameraView && !links.isInCameraView(t)) return false;
+    // Measured here while the range is unknown: measuring it raises its change.
+    if (sqrDistance > TargetFindDistanceSqr()) return false;
+    if ((player || IsMob(t)) && links.isInCameraView && !links.isInCameraView(t)) return false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "PlayerRig.h"
@@ -170,6 +172,32 @@ TEST_F(BotTargetFinderTest, RecordsAreSortedNearestFirstAndTiesKeepTheirOrder) {
     EXPECT_EQ(order(records), "debac");
     records = Records({&b, &e, &a, &c, &d});
     EXPECT_EQ(order(records), "dbeac");
+}
+
+// Lists short and long, scrambled, with many equal distances: the records come back as a stable
+// sort by distance leaves them.
+TEST_F(BotTargetFinderTest, ListsOfEveryLengthComeBackAsAStableSortLeavesThem) {
+    const size_t lengths[] = {2, 3, 17, 64, 65, 150};
+    for (size_t n : lengths) {
+        std::vector<Mob> mobs(n);
+        std::vector<InGameTargets::TargetRecord> records;
+        rig.On(0, [&] {
+            for (size_t i = 0; i < n; ++i) {
+                mobs[i].t = Engine::World::Current().CreateGameObject("Mob")->transform();
+                // Seven distances, so most share theirs with others; the list starts in a scrambled order.
+                mobs[i].t->SetPosition({0, 0, 2.0f + static_cast<float>((i * 5) % 7)});
+            }
+        });
+        for (size_t i = 0; i < n; ++i) records.push_back({&mobs[(i * 7 + 3) % n], 0});
+        std::vector<ITargetable*> want;
+        for (const auto& r : records) want.push_back(r.target.Get());
+        std::stable_sort(want.begin(), want.end(), [](ITargetable* a, ITargetable* b) {
+            return a->Damageable()->mainTransform()->position().z < b->Damageable()->mainTransform()->position().z;
+        });
+        rig.On(0, [&] { finder.FindTarget(records); });
+        ASSERT_EQ(records.size(), n);
+        for (size_t i = 0; i < n; ++i) EXPECT_EQ(records[i].target.Get(), want[i]) << n << " records, place " << i;
+    }
 }
 
 // The distance a record carries from an earlier search decides nothing: a lone record is measured
