@@ -344,6 +344,10 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};
     float lastYaw_ = 0, yawDelta_ = 0;
+    // The rotation the last yaw was worked out of, and that yaw.
+    glm::quat yawOf_{1, 0, 0, 0};
+    float yawNow_ = 0;
+    bool yawRead_ = false;
     std::set<PlayerEffectType> shownEffects_;
     Engine::RoutineHandle banRoutine_, immortalityRoutine_, targetingMeRoutine_, startArrowRoutine_;
     Engine::Event<>* matchStarted_ = nullptr;
