@@ -243,10 +243,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     std::string idDealer() const override { return playerId_; }
     std::string BuffReceiverID() const override { return playerId_; }
     CombatConstructionSystem::DamageableParameters Parameters() const override { return parameters_; }
-    HealthValues HealthNow() const override {
-        const float current = parameters_.currentHealth();
-        return {current, parameters_.maxHealth()};
-    }
+    // What the parameters answer, read without their two function calls (they are never replaced).
+    HealthValues HealthNow() const override { return {currentHealth_, MaxHealth()}; }
     ShotEvent& OnShootAtTarget() override { return ShootAtTarget; }
     ShotEvent& OnPreShootAtTarget() override { return PreShootAtTarget; }
     Engine::Event<IDamageable*>& OnKilledDamagable() override { return KilledDamagable; }
