@@ -1,6 +1,8 @@
 #pragma once
 #include <initializer_list>
+#include <utility>
 
+#include "platform/realtime/EventContent.h"
 #include "platform/realtime/MessageInfo.h"
 #include "platform/realtime/RealtimeTable.h"
 #include "platform/realtime/RealtimeValue.h"
@@ -13,12 +15,28 @@ class RealtimeArgs {
 public:
     RealtimeArgs() = default;
     RealtimeArgs(RealtimeList values, MessageInfo info = {}) : values_(std::move(values)), info_(info) {}
+    // Reads `values`, a list inside `content`, where it is: every copy of the arguments shares the
+    // content's entries, which keeps them alive (a received call's list is not copied per call).
+    RealtimeArgs(const EventContent& content, const RealtimeList& values, MessageInfo info)
+        : borrowed_(&values), keep_(content), info_(info) {}
+    RealtimeArgs(const RealtimeArgs&) = default;
+    RealtimeArgs& operator=(const RealtimeArgs&) = default;
+    RealtimeArgs(RealtimeArgs&& o) noexcept
+        : values_(std::move(o.values_)), borrowed_(std::exchange(o.borrowed_, nullptr)), keep_(std::move(o.keep_)),
+          info_(o.info_) {}
+    RealtimeArgs& operator=(RealtimeArgs&& o) noexcept {
+        values_ = std::move(o.values_);
+        borrowed_ = std::exchange(o.borrowed_, nullptr);
+        keep_ = std::move(o.keep_);
+        info_ = o.info_;
+        return *this;
+    }
 
-    size_t Count() const { return values_.size(); }
-    bool Empty() const { return values_.empty(); }
+    size_t Count() const { return Values().size(); }
+    bool Empty() const { return Values().empty(); }
     const RealtimeValue& At(size_t i) const;
     const RealtimeValue& operator[](size_t i) const { return At(i); }
-    bool Is(size_t i, ValueType t) const { return i < values_.size() && values_[i].Is(t); }
+    bool Is(size_t i, ValueType t) const { return i < Values().size() && Values()[i].Is(t); }
     // True when the list has exactly these types, in order.
     bool Matches(std::initializer_list<ValueType> shape) const;
     // True when the list starts with these types (further values allowed).
@@ -43,12 +61,15 @@ public:
     const RealtimeList& List(size_t i) const { return At(i).AsList(); }
     const RealtimeTable& Table(size_t i) const { return At(i).AsTable(); }
 
-    const RealtimeList& Values() const { return values_; }
+    const RealtimeList& Values() const { return borrowed_ ? *borrowed_ : values_; }
     const MessageInfo& Info() const { return info_; }
     int32_t Sender() const { return info_.sender; }
 
 private:
     RealtimeList values_;
+    // A list inside `keep_`'s entries when set, read instead of `values_`.
+    const RealtimeList* borrowed_ = nullptr;
+    EventContent keep_;
     MessageInfo info_;
 };
 

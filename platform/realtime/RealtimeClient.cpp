@@ -393,6 +393,18 @@ void RealtimeClient::RunOfflinePlugin(const RemoteCall& call) {
 }
 
 void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
+    RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
+    Deliver(call, args, sender);
+}
+
+void RealtimeClient::RunReceivedCall(const RemoteCall& call, const EventContent& content, const RealtimeList* argsIn,
+                                     int32_t sender, double sentAt) {
+    const MessageInfo info{sender, call.viewId, sentAt, call.stamp};
+    RealtimeArgs args = argsIn ? RealtimeArgs(content, *argsIn, info) : RealtimeArgs(RealtimeList{}, info);
+    Deliver(call, args, sender);
+}
+
+void RealtimeClient::Deliver(const RemoteCall& call, const RealtimeArgs& args, int32_t sender) {
     RealtimeView* view = views_.Find(call.viewId);
     if (!view) {
         LogWarning(world_, "[Realtime] call " + std::to_string(call.code) + " for unknown view " +
@@ -406,7 +418,6 @@ void RealtimeClient::RunCall(RemoteCall call, int32_t sender, double sentAt) {
                                   " dropped");
         return;
     }
-    RealtimeArgs args(std::move(call.args), MessageInfo{sender, call.viewId, sentAt, call.stamp});
     // A copy: a receiver may add or remove components. Into the kept list, taken while in use (a
     // receiver's own call gets a list of its own), so a call allocates none.
     auto receivers = std::move(receivers_);
@@ -777,12 +788,13 @@ void RealtimeClient::HandleEvent(RealtimeMessage& msg) {
     switch (msg.code) {
         case EventCode::Call: {
             std::string error;
-            auto call = RemoteCall::Decode(msg.content, error);
+            const RealtimeList* argsIn = nullptr;
+            auto call = RemoteCall::DecodeInPlace(msg.content, error, argsIn);
             if (!call) {
                 LogError(world_, "[Realtime] malformed call from " + ActorText(msg.sender) + " dropped: " + error);
                 return;
             }
-            RunCall(std::move(*call), msg.sender, msg.sentAt);
+            RunReceivedCall(*call, msg.content, argsIn, msg.sender, msg.sentAt);
             return;
         }
         case EventCode::Stream: HandleStream(msg); return;

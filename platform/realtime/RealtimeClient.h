@@ -195,6 +195,10 @@ private:
     void HandleOwnership(const RealtimeMessage& msg);
     // By value: a received call's arguments move on into what the receivers read.
     void RunCall(RemoteCall call, int32_t sender, double sentAt);
+    // A call decoded in place: its arguments are the list `argsIn` inside `content` (none when null).
+    void RunReceivedCall(const RemoteCall& call, const EventContent& content, const RealtimeList* argsIn,
+                         int32_t sender, double sentAt);
+    void Deliver(const RemoteCall& call, const RealtimeArgs& args, int32_t sender);
     void CleanupRoom();
     void DestroyViewObject(RealtimeView& view);
     int32_t AllocateViewId(bool roomObject);

@@ -13,6 +13,14 @@ EventContent RemoteCall::Encode() const {
 }
 
 std::optional<RemoteCall> RemoteCall::Decode(const EventContent& content, std::string& error) {
+    const RealtimeList* argsIn = nullptr;
+    auto call = DecodeInPlace(content, error, argsIn);
+    if (call && argsIn) call->args = *argsIn;
+    return call;
+}
+
+std::optional<RemoteCall> RemoteCall::DecodeInPlace(const EventContent& content, std::string& error,
+                                                    const RealtimeList*& argsIn) {
     auto require = [&](uint8_t key, ValueType type, bool optional) -> const RealtimeValue* {
         const RealtimeValue* v = content.Find(key);
         if (!v) {
@@ -26,6 +34,7 @@ std::optional<RemoteCall> RemoteCall::Decode(const EventContent& content, std::s
         return v;
     };
     error.clear();
+    argsIn = nullptr;
     RemoteCall call;
     const RealtimeValue* id = require(kViewIdKey, ValueType::Int32, false);
     if (!id) return std::nullopt;
@@ -42,7 +51,7 @@ std::optional<RemoteCall> RemoteCall::Decode(const EventContent& content, std::s
     if (!code) return std::nullopt;
     call.code = code->AsByte();
     if (const RealtimeValue* a = require(kArgsKey, ValueType::List, true)) {
-        call.args = a->AsList();
+        argsIn = &a->AsList();
     } else if (!error.empty()) {
         return std::nullopt;
     }

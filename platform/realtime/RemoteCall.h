@@ -20,6 +20,9 @@ struct RemoteCall {
     EventContent Encode() const;
     // The call in `content`, or nothing with the reason in `error`.
     static std::optional<RemoteCall> Decode(const EventContent& content, std::string& error);
+    // The same with `args` left empty: `argsIn` names the list inside `content` (null without one).
+    static std::optional<RemoteCall> DecodeInPlace(const EventContent& content, std::string& error,
+                                                   const RealtimeList*& argsIn);
 
     static constexpr uint8_t kViewIdKey = 0;
     static constexpr uint8_t kPrefixKey = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeStream.h"
 #include "platform/realtime/RemoteCall.h"
@@ -88,6 +90,35 @@ TEST(RealtimeValue, CallWireFormCarriesOptionalKeysOnlyWhenNeeded) {
     }
     EXPECT_TRUE(cases[1].call.Encode().Find(1)->Is(ValueType::Int16));
     EXPECT_TRUE(cases[1].call.Encode().Find(5)->Is(ValueType::Byte));
+}
+
+// A received call's arguments are read inside its message: a copy kept by a receiver outlives the
+// message and a change to it, a moved-from copy reads as empty, and a decode in place names the same
+// list the copying decode copies.
+TEST(RealtimeArgs, ArgumentsReadInPlaceOutliveTheirMessage) {
+    const RealtimeList sent{int32_t(4), std::string("a name long enough to live on the heap"), true};
+    auto message = std::make_unique<EventContent>(RemoteCall{7, 0, 100, 12, sent}.Encode());
+    std::string error;
+    const RealtimeList* argsIn = nullptr;
+    auto call = RemoteCall::DecodeInPlace(*message, error, argsIn);
+    ASSERT_TRUE(call) << error;
+    ASSERT_NE(argsIn, nullptr);
+    EXPECT_TRUE(call->args.empty());
+    EXPECT_EQ(*argsIn, RemoteCall::Decode(*message, error)->args);
+    RealtimeArgs inPlace(*message, *argsIn, MessageInfo{3, 7, 0.0, 100});
+    RealtimeArgs kept = inPlace;
+    RealtimeArgs moved = std::move(inPlace);
+    EXPECT_EQ(inPlace.Count(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from state is pinned
+    message->Set(RemoteCall::kArgsKey, RealtimeList{int32_t(9)});
+    message.reset();
+    for (const RealtimeArgs* a : {&kept, &moved}) {
+        EXPECT_TRUE(a->Matches({ValueType::Int32, ValueType::String, ValueType::Bool}));
+        EXPECT_EQ(a->String(1), "a name long enough to live on the heap");
+        EXPECT_THROW((void)a->Int32(3), RealtimeValueError);
+        EXPECT_EQ(a->Sender(), 3);
+    }
+    EXPECT_FALSE(RemoteCall::DecodeInPlace(EventContent{}, error, argsIn));
+    EXPECT_EQ(argsIn, nullptr);
 }
 
 // A stream made from a list (owned) and one reading a list in place read alike; writing to or

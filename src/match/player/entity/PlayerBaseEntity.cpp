@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "abilities/DotsController.h"
 #include "combat/CombatDeathHandlerExecution.h"
@@ -48,9 +49,7 @@ using CombatConstructionSystem::CombatLinks;
 namespace {
 constexpr const char* kTag = "[PlayerBaseEntity] ";
 // The y of the Euler angles alone (the other two are not read).
-float Yaw(const Engine::Transform* t) {
-    return glm::degrees(glm::yaw(t->rotation()));
-}
+float Yaw(const glm::quat& r) { return glm::degrees(glm::yaw(r)); }
 }  // namespace
 
 PlayerBaseEntity::Statics& PlayerBaseEntity::S() {
@@ -735,9 +734,16 @@ void PlayerBaseEntity::LateUpdate() {
     const glm::vec3 p = transform()->position();
     displacement_ = p - lastPosition_;
     lastPosition_ = p;
-    const float yaw = Yaw(transform());
-    yawDelta_ = yaw - lastYaw_;
-    lastYaw_ = yaw;
+    // A character turns on few frames: its yaw is worked out again only for another rotation
+    // (compared by bits, so that a sign of zero or a NaN gives the same yaw as before).
+    const glm::quat r = transform()->rotation();
+    if (!yawRead_ || std::memcmp(&r, &yawOf_, sizeof r) != 0) {
+        yawOf_ = r;
+        yawRead_ = true;
+        yawNow_ = Yaw(r);
+    }
+    yawDelta_ = yawNow_ - lastYaw_;
+    lastYaw_ = yawNow_;
 }
 
 void PlayerBaseEntity::OnDestroy() {

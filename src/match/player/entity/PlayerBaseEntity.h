@@ -243,10 +243,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     std::string idDealer() const override { return playerId_; }
     std::string BuffReceiverID() const override { return playerId_; }
     CombatConstructionSystem::DamageableParameters Parameters() const override { return parameters_; }
-    HealthValues HealthNow() const override {
-        const float current = parameters_.currentHealth();
-        return {current, parameters_.maxHealth()};
-    }
+    // What the parameters answer, read without their two function calls (they are never replaced).
+    HealthValues HealthNow() const override { return {currentHealth_, MaxHealth()}; }
     ShotEvent& OnShootAtTarget() override { return ShootAtTarget; }
     ShotEvent& OnPreShootAtTarget() override { return PreShootAtTarget; }
     Engine::Event<IDamageable*>& OnKilledDamagable() override { return KilledDamagable; }
@@ -344,6 +342,10 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};
     float lastYaw_ = 0, yawDelta_ = 0;
+    // The rotation the last yaw was worked out of, and that yaw.
+    glm::quat yawOf_{1, 0, 0, 0};
+    float yawNow_ = 0;
+    bool yawRead_ = false;
     std::set<PlayerEffectType> shownEffects_;
     Engine::RoutineHandle banRoutine_, immortalityRoutine_, targetingMeRoutine_, startArrowRoutine_;
     Engine::Event<>* matchStarted_ = nullptr;

@@ -14,6 +14,7 @@ namespace Quillory::Match {
 
 void PlayerMovementSynch::Init(PlayerSynchStream& stream) {
     stream_ = &stream;
+    initBy_ = &stream;
     targetPosition_ = glm::vec3(0.0f);
     targetRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -36,6 +37,12 @@ IStreamedPlayer* PlayerMovementSynch::RemoteEntity() const {
     PlayerSynchStream* s = stream_.Get();
     IStreamedPlayer* e = s ? s->Entity() : nullptr;
     return e && e->IsInitialized() && !s->IsLocalView() ? e : nullptr;
+}
+
+IStreamedPlayer* PlayerMovementSynch::RemoteEntityOf(const PlayerSynchStream& stream) const {
+    if (initBy_.Identity() != &stream) return RemoteEntity();
+    IStreamedPlayer* e = stream.Entity();
+    return e && e->IsInitialized() && !stream.IsLocalView() ? e : nullptr;
 }
 
 void PlayerMovementSynch::Receive(const PlayerStatePacket& p) {

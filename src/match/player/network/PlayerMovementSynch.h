@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RefTo.h"
 
 namespace Quillory::Match {
 
@@ -42,6 +43,9 @@ public:
     virtual void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
                              const PlayerMovementSynch* active) = 0;
     virtual void UpdateMovement() = 0;
+    // The same step run by `stream`'s frame: a variant guarded by RemoteEntity reads the entity off
+    // the stream it was initialised by without resolving its handle to it again.
+    virtual void UpdateMovementBy(const PlayerSynchStream& /*stream*/) { UpdateMovement(); }
 
     IStreamedPlayer* Entity() const;
 
@@ -56,6 +60,8 @@ protected:
     bool ShouldUpdate() const { return RemoteEntity() != nullptr; }
     // The entity when that guard passes, else null: the stream is read once for both.
     IStreamedPlayer* RemoteEntity() const;
+    // RemoteEntity() for a step run by `stream`, which is alive while it runs.
+    IStreamedPlayer* RemoteEntityOf(const PlayerSynchStream& stream) const;
     // The receive tail of Adaptive, Old, Prediction1 and Prediction2, on the packet's entity.
     void ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e, ITargetable* target);
     glm::vec3 CurrentPosition() const { return CurrentPosition(Entity()); }
@@ -70,6 +76,9 @@ protected:
     float AngleToTarget();
 
     Engine::Ref<PlayerSynchStream> stream_;
+    // The stream Init was last given, by identity only: while that stream lives it is the one
+    // `stream_` names.
+    Engine::RefTo<const PlayerSynchStream> initBy_;
     glm::vec3 targetPosition_{0.0f};
     glm::quat targetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool skip_ = false;

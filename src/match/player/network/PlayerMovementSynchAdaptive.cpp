@@ -28,8 +28,11 @@ void PlayerMovementSynchAdaptive::ReceiveFrom(const PlayerStatePacket& p, IStrea
     ApplyFlags(p, e, target);
 }
 
-void PlayerMovementSynchAdaptive::UpdateMovement() {
-    IStreamedPlayer* e = RemoteEntity();
+void PlayerMovementSynchAdaptive::UpdateMovement() { MoveRemote(RemoteEntity()); }
+
+void PlayerMovementSynchAdaptive::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+
+void PlayerMovementSynchAdaptive::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;

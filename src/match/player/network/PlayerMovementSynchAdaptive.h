@@ -20,8 +20,11 @@ public:
     void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
                      const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
+    void UpdateMovementBy(const PlayerSynchStream& stream) override;
 
 private:
+    // The frame's step on the entity the guard let through (nothing without one).
+    void MoveRemote(IStreamedPlayer* e);
     float distance_ = 0.0f;
     glm::vec3 movement_{0.0f};
 };

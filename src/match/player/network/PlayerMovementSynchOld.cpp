@@ -28,8 +28,11 @@ void PlayerMovementSynchOld::ReceiveFrom(const PlayerStatePacket& p, IStreamedPl
     if (e) e->SetShooting(p.shooting);
 }
 
-void PlayerMovementSynchOld::UpdateMovement() {
-    IStreamedPlayer* e = RemoteEntity();
+void PlayerMovementSynchOld::UpdateMovement() { MoveRemote(RemoteEntity()); }
+
+void PlayerMovementSynchOld::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+
+void PlayerMovementSynchOld::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;
     if (remoteDead_) {
         skip_ = true;

@@ -37,8 +37,11 @@ void PlayerMovementSynchPrediction1::ReceiveFrom(const PlayerStatePacket& p, ISt
     ApplyFlags(p, entity, target);
 }
 
-void PlayerMovementSynchPrediction1::UpdateMovement() {
-    IStreamedPlayer* e = RemoteEntity();
+void PlayerMovementSynchPrediction1::UpdateMovement() { MoveRemote(RemoteEntity()); }
+
+void PlayerMovementSynchPrediction1::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+
+void PlayerMovementSynchPrediction1::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;

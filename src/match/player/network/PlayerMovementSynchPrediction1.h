@@ -18,9 +18,12 @@ public:
     void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
                      const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
+    void UpdateMovementBy(const PlayerSynchStream& stream) override;
     float Speed() const { return speed_; }
 
 private:
+    // The frame's step on the entity the guard let through (nothing without one).
+    void MoveRemote(IStreamedPlayer* e);
     glm::vec3 lastReceived_{0.0f};
     float speed_ = -1.0f;
     double last_ = -1.0;

@@ -42,8 +42,11 @@ void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, ISt
     ApplyFlags(p, e, target);
 }
 
-void PlayerMovementSynchPrediction2::UpdateMovement() {
-    IStreamedPlayer* e = RemoteEntity();
+void PlayerMovementSynchPrediction2::UpdateMovement() { MoveRemote(RemoteEntity()); }
+
+void PlayerMovementSynchPrediction2::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+
+void PlayerMovementSynchPrediction2::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;
     if (remoteDead_ || e->IsKilled()) {
         skip_ = true;

@@ -21,10 +21,13 @@ public:
     void ReceiveFrom(const PlayerStatePacket& packet, IStreamedPlayer* entity, ITargetable* target,
                      const PlayerMovementSynch* active) override;
     void UpdateMovement() override;
+    void UpdateMovementBy(const PlayerSynchStream& stream) override;
     glm::vec3 TargetPosition() const override { return lagCorrected_; }
     glm::vec3 PredictedPosition() const { return predicted_; }
 
 private:
+    // The frame's step on the entity the guard let through (nothing without one).
+    void MoveRemote(IStreamedPlayer* e);
     float distance_ = 0.0f;
     glm::vec3 lagCorrected_{0.0f};
     glm::vec3 predicted_{0.0f};

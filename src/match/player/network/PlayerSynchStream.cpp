@@ -62,7 +62,7 @@ ITargetable* PlayerSynchStream::FindTargetable(const std::string& id) const {
 }
 
 void PlayerSynchStream::Update() {
-    if (auto* s = ActiveSynchroniser()) s->UpdateMovement();
+    if (auto* s = ActiveSynchroniser()) s->UpdateMovementBy(*this);
 }
 
 bool PlayerSynchStream::Gate(IStreamedPlayer* e) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "PlayerRig.h"
@@ -355,6 +356,30 @@ TEST_F(PlayerBaseEntityTest, HealthNowAnswersWhatTheParametersAnswer) {
         EXPECT_EQ(health.current, parameters.currentHealth()) << c.health;
         EXPECT_EQ(health.maximum, parameters.maxHealth()) << c.multiplier;
     }
+}
+
+// The yaw is worked out again only for another rotation: a turn after frames of standing still,
+// a turn back, and the same rotation with its signs flipped all give the frame's own yaw change.
+TEST_F(PlayerBaseEntityTest, YawDeltaFollowsEveryTurnAfterFramesWithout) {
+    PlayerBaseEntity& p = rig.Of(0, 1);
+    const glm::vec3 up(0, 1, 0);
+    const glm::quat half = glm::angleAxis(glm::radians(90.0f), up);
+    const glm::quat frames[] = {glm::angleAxis(glm::radians(30.0f), up), glm::angleAxis(glm::radians(30.0f), up),
+                                glm::angleAxis(glm::radians(-45.0f), up), glm::angleAxis(glm::radians(-45.0f), up),
+                                glm::angleAxis(glm::radians(-45.0f), up), glm::angleAxis(glm::radians(30.0f), up),
+                                half, -half, glm::quat(1, 0, 0, 0), glm::quat(-1, -0.0f, -0.0f, -0.0f)};
+    rig.On(0, [&] {
+        p.transform()->SetRotation(frames[0]);
+        p.LateUpdate();
+        float before = glm::degrees(glm::yaw(p.transform()->rotation()));
+        for (size_t i = 1; i < std::size(frames); ++i) {
+            p.transform()->SetRotation(frames[i]);
+            p.LateUpdate();
+            const float now = glm::degrees(glm::yaw(p.transform()->rotation()));
+            EXPECT_EQ(p.YawDelta(), now - before) << "frame " << i;
+            before = now;
+        }
+    });
 }
 
 TEST_F(PlayerBaseEntityTest, RespawnGivesThreeSecondsOfImmortalityOutsideBattleRoyale) {

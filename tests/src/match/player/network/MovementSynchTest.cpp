@@ -44,6 +44,43 @@ TEST(PlayerMovementSynchAdaptive, ApproachesByAFixedShareAndJumpsPastTheThreshol
     });
 }
 
+// A stream's frame steps its active synchroniser on that stream's entity only while it is the stream
+// the synchroniser was initialised by; once another stream took it over, the step reads the other
+// stream's entity, as a step the synchroniser runs itself does.
+template <class Synch>
+void ExpectTheStepReadsTheStreamThatInitialisedIt() {
+    for (bool otherReady : {false, true}) {
+        SCOPED_TRACE(otherReady ? "the other entity ready" : "the other entity not initialised");
+        StreamRig<Synch> rig;  // its first stream's entity is ready
+        FakeStreamedPlayer other;
+        other.t = rig.go->transform();
+        other.initialized = otherReady;
+        rig.go->SetActive(false);
+        rig.AddStream(MovementSynchType::Adaptive)->entity = &other;
+        rig.go->SetActive(true);
+        rig.synch->Receive(rig.Packet({0, 0, 0}));
+        rig.tw.Step();
+        rig.synch->Receive(rig.Packet({2, 0, 0}));  // near enough that no synchroniser jumps on receipt
+        rig.tw.Step();
+        EXPECT_EQ(rig.X() > 0.0f, otherReady);
+    }
+}
+
+TEST(PlayerMovementSynch, AStreamStepsItsSynchroniserOnTheStreamThatInitialisedIt) {
+    {
+        SCOPED_TRACE("Adaptive");
+        ExpectTheStepReadsTheStreamThatInitialisedIt<PlayerMovementSynchAdaptive>();
+    }
+    {
+        SCOPED_TRACE("Old");
+        ExpectTheStepReadsTheStreamThatInitialisedIt<PlayerMovementSynchOld>();
+    }
+    {
+        SCOPED_TRACE("Prediction2");
+        ExpectTheStepReadsTheStreamThatInitialisedIt<PlayerMovementSynchPrediction2>();
+    }
+}
+
 TEST(PlayerMovementSynchAdaptive, PredictsFromThePacketAgeAndAppliesTheFlags) {
     StreamRig<PlayerMovementSynchAdaptive> rig;
     rig.tw.Step(12);  // the server clock has run 0.2 s
