@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -25,6 +26,22 @@ struct Visits : btBroadphaseRayCallback {
     }
     std::vector<const btBroadphaseProxy*> seen;
 };
+
+using Ray = std::pair<btVector3, btVector3>;
+
+// Random rays of lengths up to maxLength: every third flat, as bullets fly; every fifth along an axis.
+std::vector<Ray> RandomRays(unsigned seed, float maxLength) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, maxLength), unit(-1.0f, 1.0f);
+    std::vector<Ray> rays;
+    for (int i = 0; i < 3000; ++i) {
+        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
+        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
+        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
+        rays.emplace_back(from, from + dir.normalized() * len(rng));
+    }
+    return rays;
+}
 
 // A scene of boxes and spheres in a tree that has seen moves (so its leaves are widened and its
 // shape is not the one inserting gives), with a few bodies touching at shared faces.
@@ -121,16 +138,8 @@ TEST(TreeRay, HandsOverTheLibrarysLeavesInItsOrder) {
 
 TEST(TreeRay, AgreesOnManyRaysOfEveryLength) {
     Scene scene;
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 40.0f), unit(-1.0f, 1.0f);
     size_t visits = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
-        // Every third ray flat, as bullets fly; every fifth along an axis.
-        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
-        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
-        visits += ExpectSameVisits(scene, from, from + dir.normalized() * len(rng), "random ray");
-    }
+    for (const auto& [from, to] : RandomRays(11, 40.0f)) visits += ExpectSameVisits(scene, from, to, "random ray");
     // Enough of them meet bodies for the comparison to mean something.
     EXPECT_GT(visits, 500u);
 }
@@ -143,7 +152,7 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
     for (const auto& o : scene.objects) proxies.push_back(static_cast<const btDbvtProxy*>(o->getBroadphaseHandle()));
     btVector3 lo, hi;
     scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
-    std::vector<std::pair<btVector3, btVector3>> rays = {
+    std::vector<Ray> rays = {
         {{-40, 0, 0}, {60, 0, 0}},
         {{-5, 0, 0}, {lo.x(), 0, 0}},
         {{-5, hi.y(), 0}, {5, hi.y(), 0}},
@@ -154,14 +163,8 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
         {{100, 100, 100}, {100.3f, 100, 100}},
         {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
     };
-    std::mt19937 rng(17);
-    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 40.0f), unit(-1.0f, 1.0f);
-    for (int i = 0; i < 3000; ++i) {
-        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
-        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
-        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
-        rays.emplace_back(from, from + dir.normalized() * len(rng));
-    }
+    const auto random = RandomRays(17, 40.0f);
+    rays.insert(rays.end(), random.begin(), random.end());
     std::vector<const btDbvtNode*> stack;
     size_t visits = 0;
     for (const auto& [from, to] : rays) {
@@ -208,7 +211,7 @@ TEST(TreeRay, NearestHitWalkFindsTheSameHitAsTheFullWalk) {
     Scene scene;
     btVector3 lo, hi;
     scene.objects.back()->getCollisionShape()->getAabb(scene.objects.back()->getWorldTransform(), lo, hi);
-    std::vector<std::pair<btVector3, btVector3>> rays = {
+    std::vector<Ray> rays = {
         {{-40, 0, 0}, {60, 0, 0}},
         {{60, 0.5f, 0.5f}, {-40, 0.5f, 0.5f}},
         {{-5, 0, 0}, {lo.x(), 0, 0}},
@@ -218,14 +221,8 @@ TEST(TreeRay, NearestHitWalkFindsTheSameHitAsTheFullWalk) {
         {{31, -3, 0}, {31, 3, 0}},
         {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
     };
-    std::mt19937 rng(13);
-    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), len(0.01f, 60.0f), unit(-1.0f, 1.0f);
-    for (int i = 0; i < 3000; ++i) {
-        const btVector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
-        btVector3 dir(unit(rng), i % 3 == 0 ? 0.0f : unit(rng), i % 5 == 0 ? 0.0f : unit(rng));
-        if (dir.length2() < 1e-4f) dir = btVector3(1, 0, 0);
-        rays.emplace_back(from, from + dir.normalized() * len(rng));
-    }
+    const auto random = RandomRays(13, 60.0f);
+    rays.insert(rays.end(), random.begin(), random.end());
     std::vector<const btDbvtNode*> stack;
     size_t hits = 0, fullSeen = 0, nearestSeen = 0;
     for (const auto& [from, to] : rays) {
