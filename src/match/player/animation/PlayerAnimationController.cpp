@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -160,8 +161,14 @@ void PlayerAnimationController::LateUpdate() {
     Animation::Animator* a = animator.Get();
     PlayerBaseEntity* e = entity.Get();
     if (!a || !e) return;
-    // Only the yaw of the Euler angles is read: the same value without the other two angles.
-    const float yaw = glm::degrees(glm::yaw(e->transform()->rotation()));
+    // Only the yaw of the Euler angles is read: the same value without the other two angles, worked
+    // out again only when the rotation's bits moved.
+    const glm::quat rotation = e->transform()->rotation();
+    if (!haveYaw_ || std::memcmp(&rotation, &yawOf_, sizeof rotation) != 0) {
+        yawOf_ = rotation;
+        yawNow_ = glm::degrees(glm::yaw(rotation));
+    }
+    const float yaw = yawNow_;
     const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
     lastYaw_ = yaw;
     haveYaw_ = true;
@@ -174,8 +181,9 @@ void PlayerAnimationController::LateUpdate() {
     }
     const bool own = e->IsLocalPlayer();
     PlayerController* controller = own ? e->GetComponent<PlayerController>() : nullptr;
-    const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
     if (e->IsKilled()) {
+        // Only a dead character's frame reads its ability.
+        const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
         a->SetBool(param::ActivateAbility.id, false, param::ActivateAbility.name);
         if (ability && ability->haveDeactivateAbilityAnimation)
             a->SetBool(param::DeactivateAbility.id, false, param::DeactivateAbility.name);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -112,6 +114,8 @@ class PlayerAnimationController : public Engine::Behaviour {
     float abilityShootLength_ = -1;
     float lastYaw_ = 0;
     bool haveYaw_ = false;
+    glm::quat yawOf_{1, 0, 0, 0};  // the rotation yawNow_ was read from
+    float yawNow_ = 0;
     bool subscribedKills_ = false;
     Engine::Ref<PlayerNetworkController> abilityStateSource_;
 };
