@@ -243,17 +243,6 @@ const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
     return &l.kept;
 }
 
-const AnimationClip* Animator::PlayingClip(int32_t layer) const {
-    const Layer::Kept* k = KeptOf(layer);
-    return k ? k->clip : nullptr;
-}
-
-float Animator::StateLength(int32_t layer) const {
-    const AnimationClip* clip = PlayingClip(layer);
-    // A state without a clip lasts one second.
-    return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
-}
-
 float Animator::MultiplierOf(const Layer::Kept& k) const {
     const int32_t p = k.speedParameter;
     if (p == AnimatorGraphIndex::kNoSpeedParameter) return 1.0f;
@@ -289,10 +278,6 @@ AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
     const AnimationClip* clip = PlayingClip(layer);
     info.loop = clip && clip->isLooping();
     return info;
-}
-
-float Animator::NormalizedTime(int32_t layer) const {
-    return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const { return InfoFor(layer); }
@@ -511,8 +496,10 @@ void Animator::Advance(float seconds) {
         // Nothing runs between the time's advance and the events: one read of the state serves both.
         const Layer::Kept* k = KeptOf(li);
         l.time += double(seconds) * StateSpeed(k);
-        // Most states play a clip without events (or none): FireEvents would return at once.
-        if (k && k->clip && !k->clip->events().empty()) FireEvents(li, k->clip, from, l.time, includeStart);
+        // Most states play a clip without events (or none), or play on a layer of weight 0 other
+        // than the base: FireEvents would return at once.
+        if (k && k->clip && !k->clip->events().empty() && (li == 0 || !(l.weight <= 0.0f)))
+            FireEvents(li, k->clip, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;

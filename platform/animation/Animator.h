@@ -271,6 +271,22 @@ inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
     return &l.kept;
 }
 
+// Read of every layer every frame: kept inline.
+inline const AnimationClip* Animator::PlayingClip(int32_t layer) const {
+    const Layer::Kept* k = KeptOf(layer);
+    return k ? k->clip : nullptr;
+}
+
+inline float Animator::StateLength(int32_t layer) const {
+    const AnimationClip* clip = PlayingClip(layer);
+    // A state without a clip lasts one second.
+    return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
+}
+
+inline float Animator::NormalizedTime(int32_t layer) const {
+    return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
+}
+
 // Asked of every layer every frame: kept inline.
 inline bool Animator::StillQuiet(int32_t layer) const {
     const Layer& l = layers_[static_cast<size_t>(layer)];
