@@ -485,16 +485,18 @@ void Animator::Advance(float seconds) {
             if (epoch != epoch_) return;
             if (l.state < 0) continue;
         }
-        if (!StillQuiet(li)) {
+        // A quiet layer changes nothing before its time's advance and events: one read of its state
+        // serves the quiet test, the time and the events; taken transitions read it again.
+        const Layer::Kept* k = KeptOf(li);
+        if (!StillQuiet(li, k)) {
             TryTransitions(li);
             if (epoch != epoch_) return;
+            k = KeptOf(li);
         }
         Layer& l = layers_[static_cast<size_t>(li)];
         const double from = l.fireStart ? l.fireFrom : l.time;
         const bool includeStart = l.fireStart;
         l.fireStart = false;
-        // Nothing runs between the time's advance and the events: one read of the state serves both.
-        const Layer::Kept* k = KeptOf(li);
         l.time += double(seconds) * StateSpeed(k);
         // Most states play a clip without events (or none), or play on a layer of weight 0 other
         // than the base: FireEvents would return at once.

@@ -156,7 +156,9 @@ private:
                         int32_t layer) const;
     void ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed);
     // The last look at the layer's transitions still answers: none is to be taken.
-    bool StillQuiet(int32_t layer) const;
+    // k: the layer's current state as KeptOf gives it now.
+    bool StillQuiet(int32_t layer, const Layer::Kept* k) const;
+    static float LengthOf(const Layer::Kept* k);
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
@@ -277,18 +279,20 @@ inline const AnimationClip* Animator::PlayingClip(int32_t layer) const {
     return k ? k->clip : nullptr;
 }
 
-inline float Animator::StateLength(int32_t layer) const {
-    const AnimationClip* clip = PlayingClip(layer);
+inline float Animator::LengthOf(const Layer::Kept* k) {
+    const AnimationClip* clip = k ? k->clip : nullptr;
     // A state without a clip lasts one second.
     return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
 }
+
+inline float Animator::StateLength(int32_t layer) const { return LengthOf(KeptOf(layer)); }
 
 inline float Animator::NormalizedTime(int32_t layer) const {
     return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
 }
 
 // Asked of every layer every frame: kept inline.
-inline bool Animator::StillQuiet(int32_t layer) const {
+inline bool Animator::StillQuiet(int32_t layer, const Layer::Kept* k) const {
     const Layer& l = layers_[static_cast<size_t>(layer)];
     // The conditions read only parameters (and, with an exit time, the state's time).
     if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
@@ -297,7 +301,7 @@ inline bool Animator::StillQuiet(int32_t layer) const {
     const auto s = static_cast<size_t>(l.state);
     if (s >= l.timedExits.size()) return false;
     // A transition that waits for an exit time fails on its time alone until the first one comes.
-    return !l.timedExits[s] || NormalizedTime(layer) < l.firstExits[s];
+    return !l.timedExits[s] || static_cast<float>(l.time / LengthOf(k)) < l.firstExits[s];
 }
 
 inline const AnimatorGraphIndex* Animator::CurrentIndex() const {
