@@ -239,6 +239,9 @@ const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
     k.speedParameter = il->states[s].speedParameter;
     // No controller plays a clip for a state without one.
     k.clip = st.motion ? controller_->Resolve(st.motion).get() : nullptr;
+    k.exitsKnown = s < l.timedExits.size();
+    k.timedExit = k.exitsKnown && l.timedExits[s];
+    k.firstExit = k.exitsKnown ? l.firstExits[s] : 0.0f;
     l.kept = k;
     return &l.kept;
 }
@@ -468,7 +471,9 @@ void Animator::Advance(float seconds) {
         }
     } advancing(*this);
     const uint64_t epoch = epoch_;
-    for (int32_t li = 0; li < layerCount(); ++li) {
+    // Only a rebind changes the layers, and it moves the epoch, which ends the advance.
+    const int32_t layers = layerCount();
+    for (int32_t li = 0; li < layers; ++li) {
         {
             Layer& l = layers_[static_cast<size_t>(li)];
             if (l.pendingPlay) {

@@ -115,6 +115,10 @@ private:
             float speed = 0.0f;
             int32_t speedParameter = AnimatorGraphIndex::kNoSpeedParameter;
             const AnimationClip* clip = nullptr;
+            // The state's entries of timedExits and firstExits (exitsKnown: it has them).
+            bool exitsKnown = false;
+            bool timedExit = false;
+            float firstExit = 0.0f;
         };
         mutable Kept kept;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
@@ -298,9 +302,11 @@ inline bool Animator::StillQuiet(int32_t layer, const Layer::Kept* k) const {
     if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
         controller_->graphChanges() != boundGraph_)
         return false;
+    // A transition that waits for an exit time fails on its time alone until the first one comes.
+    if (k) [[likely]]
+        return k->exitsKnown && (!k->timedExit || static_cast<float>(l.time / LengthOf(k)) < k->firstExit);
     const auto s = static_cast<size_t>(l.state);
     if (s >= l.timedExits.size()) return false;
-    // A transition that waits for an exit time fails on its time alone until the first one comes.
     return !l.timedExits[s] || static_cast<float>(l.time / LengthOf(k)) < l.firstExits[s];
 }
 
