@@ -61,6 +61,13 @@ public:
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int32_t id) const;
     int32_t parameterCount() const { return static_cast<int32_t>(params_.size()); }
+    // Where a parameter of the type sits (-1: none), for a writer that writes it every frame: the
+    // position stays good while parameterLayout() gives the same value.
+    int32_t ParameterPosition(int32_t id, AnimatorControllerParameterType type) const;
+    uint64_t parameterLayout() const { return epoch_; }
+    // The writes SetFloat and SetInteger make, at a position ParameterPosition gave.
+    void SetFloatAt(int32_t position, float v);
+    void SetIntegerAt(int32_t position, int32_t v);
     bool HasParameter(std::string_view name) const;
 
     // Switches to the state at the next update. Layer -1: the first layer that has the state.
@@ -236,6 +243,27 @@ inline Animator::Param* Animator::FindParam(int32_t id, AnimatorControllerParame
 
 inline void Animator::Wrote(const Param& p) {
     if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
+}
+
+inline int32_t Animator::ParameterPosition(int32_t id, AnimatorControllerParameterType type) const {
+    const int32_t pi = ParamIndex(id);
+    return pi >= 0 && params_[static_cast<size_t>(pi)].def.type == type ? pi : -1;
+}
+
+inline void Animator::SetFloatAt(int32_t position, float v) {
+    Param& p = params_[static_cast<size_t>(position)];
+    if (std::bit_cast<uint32_t>(p.f) != std::bit_cast<uint32_t>(v)) {
+        p.f = v;
+        Wrote(p);
+    }
+}
+
+inline void Animator::SetIntegerAt(int32_t position, int32_t v) {
+    Param& p = params_[static_cast<size_t>(position)];
+    if (p.i != v) {
+        p.i = v;
+        Wrote(p);
+    }
 }
 
 inline void Animator::SetFloat(int32_t id, float v, std::string_view name) {

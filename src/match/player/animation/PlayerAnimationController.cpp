@@ -151,8 +151,33 @@ float PlayerAnimationController::AbilityShootAnimationLength() {
     return abilityShootLength_;
 }
 
+void PlayerAnimationController::KeepPositions(const Animation::Animator& a) {
+    using Type = Animation::AnimatorControllerParameterType;
+    positions_.of = a.GetInstanceID();
+    positions_.layout = a.parameterLayout();
+    positions_.state = a.ParameterPosition(param::State.id, Type::Int);
+    positions_.moveSpeed = a.ParameterPosition(param::MoveSpeedMultiplier.id, Type::Float);
+    positions_.shootSpeed = a.ParameterPosition(param::ShootSpeedMultiplier.id, Type::Float);
+    positions_.abilityShootSpeed = a.ParameterPosition(param::AbilityShootSpeedMultiplier.id, Type::Float);
+    positions_.preWalk = a.ParameterPosition(param::PreWalkSpeed.id, Type::Float);
+}
+
+// A parameter the controller lacks is written by name, which warns as before.
+void PlayerAnimationController::WriteFloat(Animation::Animator& a, int32_t position, int32_t id,
+                                           std::string_view name, float v) {
+    if (position >= 0) {
+        a.SetFloatAt(position, v);
+    } else {
+        a.SetFloat(id, v, name);
+    }
+}
+
 void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
-    a.SetInteger(param::State.id, state, param::State.name);
+    if (positions_.state >= 0) {
+        a.SetIntegerAt(positions_.state, state);
+    } else {
+        a.SetInteger(param::State.id, state, param::State.name);
+    }
     if (remember) remembered_ = state;
 }
 
@@ -161,6 +186,8 @@ void PlayerAnimationController::LateUpdate() {
     Animation::Animator* a = animator.Get();
     PlayerBaseEntity* e = entity.Get();
     if (!a || !e) return;
+    // The parameters written every frame, found again only for another animator or controller.
+    if (a->GetInstanceID() != positions_.of || a->parameterLayout() != positions_.layout) KeepPositions(*a);
     // Only the yaw of the Euler angles is read: the same value without the other two angles, worked
     // out again only when the rotation's bits moved.
     const glm::quat rotation = e->transform()->rotation();
@@ -175,7 +202,7 @@ void PlayerAnimationController::LateUpdate() {
     if (lockInIdle_) {
         if (!idleForced_) {
             idleForced_ = true;
-            a->SetInteger(param::State.id, Idle, param::State.name);
+            WriteState(*a, Idle, false);
         }
         return;
     }
@@ -216,13 +243,14 @@ void PlayerAnimationController::LateUpdate() {
         speed = moved >= moveSpeed * Engine::Time::deltaTime() ? moveSpeed : moveSpeed * 0.5f;
     }
     if (own) fireRate = e->FireRate();
-    a->SetFloat(param::MoveSpeedMultiplier.id, moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit,
-                param::MoveSpeedMultiplier.name);
-    a->SetFloat(param::ShootSpeedMultiplier.id, ShootAnimationLength() * fireRate,
-                param::ShootSpeedMultiplier.name);
-    a->SetFloat(param::AbilityShootSpeedMultiplier.id, AbilityShootAnimationLength() * fireRate,
-                param::AbilityShootSpeedMultiplier.name);
-    a->SetFloat(param::PreWalkSpeed.id, e->MovingFlag() ? kPreWalkSpeed : 0.0f, param::PreWalkSpeed.name);
+    WriteFloat(*a, positions_.moveSpeed, param::MoveSpeedMultiplier.id, param::MoveSpeedMultiplier.name,
+               moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit);
+    WriteFloat(*a, positions_.shootSpeed, param::ShootSpeedMultiplier.id, param::ShootSpeedMultiplier.name,
+               ShootAnimationLength() * fireRate);
+    WriteFloat(*a, positions_.abilityShootSpeed, param::AbilityShootSpeedMultiplier.id,
+               param::AbilityShootSpeedMultiplier.name, AbilityShootAnimationLength() * fireRate);
+    WriteFloat(*a, positions_.preWalk, param::PreWalkSpeed.id, param::PreWalkSpeed.name,
+               e->MovingFlag() ? kPreWalkSpeed : 0.0f);
 }
 
 void PlayerAnimationController::OnShootEvent() {
