@@ -417,12 +417,6 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
     }
 }
 
-void Animator::FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart) {
-    if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
-    if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
-    WalkEvents(layer, *playing, from, to, includeStart);
-}
-
 void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart) {
     const double len = playing.length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
@@ -503,10 +497,12 @@ void Animator::Advance(float seconds) {
         const bool includeStart = l.fireStart;
         l.fireStart = false;
         l.time += double(seconds) * StateSpeed(k);
-        // Most states play a clip without events (or none), or play on a layer of weight 0 other
-        // than the base: FireEvents would return at once.
-        if (k && k->clip && !k->clip->events().empty() && (li == 0 || !(l.weight <= 0.0f)))
-            FireEvents(li, k->clip, from, l.time, includeStart);
+        // Events fire from a clip that has some and a length, over a span that does not run
+        // backwards, on the base layer or one whose weight is not 0. Most states play a clip
+        // without events (or none).
+        if (k && k->clip && !k->clip->events().empty() && (li == 0 || !(l.weight <= 0.0f)) &&
+            !(k->clip->length() <= 0.0f) && !(l.time < from))
+            WalkEvents(li, *k->clip, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;

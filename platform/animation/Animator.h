@@ -173,7 +173,6 @@ private:
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
-    void FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart);
     void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
     // The object's event receivers in component order, gathered again only after the object's
