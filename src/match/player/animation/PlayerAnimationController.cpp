@@ -163,7 +163,7 @@ void PlayerAnimationController::KeepPositions(const Animation::Animator& a) {
 }
 
 // A parameter the controller lacks is written by name, which warns as before.
-void PlayerAnimationController::WriteFloat(Animation::Animator& a, int32_t position, int32_t id,
+inline void PlayerAnimationController::WriteFloat(Animation::Animator& a, int32_t position, int32_t id,
                                            std::string_view name, float v) {
     if (position >= 0) {
         a.SetFloatAt(position, v);
@@ -172,7 +172,7 @@ void PlayerAnimationController::WriteFloat(Animation::Animator& a, int32_t posit
     }
 }
 
-void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
+inline void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
     if (positions_.state >= 0) {
         a.SetIntegerAt(positions_.state, state);
     } else {
