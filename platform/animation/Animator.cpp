@@ -239,19 +239,11 @@ const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
     k.speedParameter = il->states[s].speedParameter;
     // No controller plays a clip for a state without one.
     k.clip = st.motion ? controller_->Resolve(st.motion).get() : nullptr;
+    k.exitsKnown = s < l.timedExits.size();
+    k.timedExit = k.exitsKnown && l.timedExits[s];
+    k.firstExit = k.exitsKnown ? l.firstExits[s] : 0.0f;
     l.kept = k;
     return &l.kept;
-}
-
-const AnimationClip* Animator::PlayingClip(int32_t layer) const {
-    const Layer::Kept* k = KeptOf(layer);
-    return k ? k->clip : nullptr;
-}
-
-float Animator::StateLength(int32_t layer) const {
-    const AnimationClip* clip = PlayingClip(layer);
-    // A state without a clip lasts one second.
-    return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
 }
 
 float Animator::MultiplierOf(const Layer::Kept& k) const {
@@ -289,10 +281,6 @@ AnimatorStateInfo Animator::InfoFor(int32_t layer) const {
     const AnimationClip* clip = PlayingClip(layer);
     info.loop = clip && clip->isLooping();
     return info;
-}
-
-float Animator::NormalizedTime(int32_t layer) const {
-    return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const { return InfoFor(layer); }
@@ -429,12 +417,6 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
     }
 }
 
-void Animator::FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart) {
-    if (layer > 0 && layers_[static_cast<size_t>(layer)].weight <= 0.0f) return;
-    if (!playing || playing->events().empty() || playing->length() <= 0.0f || to < from) return;
-    WalkEvents(layer, *playing, from, to, includeStart);
-}
-
 void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart) {
     const double len = playing.length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
@@ -483,7 +465,9 @@ void Animator::Advance(float seconds) {
         }
     } advancing(*this);
     const uint64_t epoch = epoch_;
-    for (int32_t li = 0; li < layerCount(); ++li) {
+    // Only a rebind changes the layers, and it moves the epoch, which ends the advance.
+    const int32_t layers = layerCount();
+    for (int32_t li = 0; li < layers; ++li) {
         {
             Layer& l = layers_[static_cast<size_t>(li)];
             if (l.pendingPlay) {
@@ -500,19 +484,25 @@ void Animator::Advance(float seconds) {
             if (epoch != epoch_) return;
             if (l.state < 0) continue;
         }
-        if (!StillQuiet(li)) {
+        // A quiet layer changes nothing before its time's advance and events: one read of its state
+        // serves the quiet test, the time and the events; taken transitions read it again.
+        const Layer::Kept* k = KeptOf(li);
+        if (!StillQuiet(li, k)) {
             TryTransitions(li);
             if (epoch != epoch_) return;
+            k = KeptOf(li);
         }
         Layer& l = layers_[static_cast<size_t>(li)];
         const double from = l.fireStart ? l.fireFrom : l.time;
         const bool includeStart = l.fireStart;
         l.fireStart = false;
-        // Nothing runs between the time's advance and the events: one read of the state serves both.
-        const Layer::Kept* k = KeptOf(li);
         l.time += double(seconds) * StateSpeed(k);
-        // Most states play a clip without events (or none): FireEvents would return at once.
-        if (k && k->clip && !k->clip->events().empty()) FireEvents(li, k->clip, from, l.time, includeStart);
+        // Events fire from a clip that has some and a length, over a span that does not run
+        // backwards, on the base layer or one whose weight is not 0. Most states play a clip
+        // without events (or none).
+        if (k && k->clip && !k->clip->events().empty() && (li == 0 || !(l.weight <= 0.0f)) &&
+            !(k->clip->length() <= 0.0f) && !(l.time < from))
+            WalkEvents(li, *k->clip, from, l.time, includeStart);
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;

@@ -61,6 +61,13 @@ public:
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int32_t id) const;
     int32_t parameterCount() const { return static_cast<int32_t>(params_.size()); }
+    // Where a parameter of the type sits (-1: none), for a writer that writes it every frame: the
+    // position stays good while parameterLayout() gives the same value.
+    int32_t ParameterPosition(int32_t id, AnimatorControllerParameterType type) const;
+    uint64_t parameterLayout() const { return epoch_; }
+    // The writes SetFloat and SetInteger make, at a position ParameterPosition gave.
+    void SetFloatAt(int32_t position, float v);
+    void SetIntegerAt(int32_t position, int32_t v);
     bool HasParameter(std::string_view name) const;
 
     // Switches to the state at the next update. Layer -1: the first layer that has the state.
@@ -115,6 +122,10 @@ private:
             float speed = 0.0f;
             int32_t speedParameter = AnimatorGraphIndex::kNoSpeedParameter;
             const AnimationClip* clip = nullptr;
+            // The state's entries of timedExits and firstExits (exitsKnown: it has them).
+            bool exitsKnown = false;
+            bool timedExit = false;
+            float firstExit = 0.0f;
         };
         mutable Kept kept;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
@@ -156,11 +167,12 @@ private:
                         int32_t layer) const;
     void ConsumeTriggers(const AnimatorGraphIndex::Transition& indexed);
     // The last look at the layer's transitions still answers: none is to be taken.
-    bool StillQuiet(int32_t layer) const;
+    // k: the layer's current state as KeptOf gives it now.
+    bool StillQuiet(int32_t layer, const Layer::Kept* k) const;
+    static float LengthOf(const Layer::Kept* k);
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
-    void FireEvents(int32_t layer, const AnimationClip* playing, double from, double to, bool includeStart);
     void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
     // The object's event receivers in component order, gathered again only after the object's
@@ -232,6 +244,27 @@ inline void Animator::Wrote(const Param& p) {
     if (conditioned_[static_cast<size_t>(&p - params_.data())]) ++conditionChanges_;
 }
 
+inline int32_t Animator::ParameterPosition(int32_t id, AnimatorControllerParameterType type) const {
+    const int32_t pi = ParamIndex(id);
+    return pi >= 0 && params_[static_cast<size_t>(pi)].def.type == type ? pi : -1;
+}
+
+inline void Animator::SetFloatAt(int32_t position, float v) {
+    Param& p = params_[static_cast<size_t>(position)];
+    if (std::bit_cast<uint32_t>(p.f) != std::bit_cast<uint32_t>(v)) {
+        p.f = v;
+        Wrote(p);
+    }
+}
+
+inline void Animator::SetIntegerAt(int32_t position, int32_t v) {
+    Param& p = params_[static_cast<size_t>(position)];
+    if (p.i != v) {
+        p.i = v;
+        Wrote(p);
+    }
+}
+
 inline void Animator::SetFloat(int32_t id, float v, std::string_view name) {
     if (Param* p = FindParam(id, AnimatorControllerParameterType::Float, name, true);
         p && std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(v)) {
@@ -271,17 +304,37 @@ inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
     return &l.kept;
 }
 
+// Read of every layer every frame: kept inline.
+inline const AnimationClip* Animator::PlayingClip(int32_t layer) const {
+    const Layer::Kept* k = KeptOf(layer);
+    return k ? k->clip : nullptr;
+}
+
+inline float Animator::LengthOf(const Layer::Kept* k) {
+    const AnimationClip* clip = k ? k->clip : nullptr;
+    // A state without a clip lasts one second.
+    return clip && clip->length() > 0.0f ? clip->length() : 1.0f;
+}
+
+inline float Animator::StateLength(int32_t layer) const { return LengthOf(KeptOf(layer)); }
+
+inline float Animator::NormalizedTime(int32_t layer) const {
+    return static_cast<float>(layers_[static_cast<size_t>(layer)].time / StateLength(layer));
+}
+
 // Asked of every layer every frame: kept inline.
-inline bool Animator::StillQuiet(int32_t layer) const {
+inline bool Animator::StillQuiet(int32_t layer, const Layer::Kept* k) const {
     const Layer& l = layers_[static_cast<size_t>(layer)];
     // The conditions read only parameters (and, with an exit time, the state's time).
     if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
         controller_->graphChanges() != boundGraph_)
         return false;
+    // A transition that waits for an exit time fails on its time alone until the first one comes.
+    if (k) [[likely]]
+        return k->exitsKnown && (!k->timedExit || static_cast<float>(l.time / LengthOf(k)) < k->firstExit);
     const auto s = static_cast<size_t>(l.state);
     if (s >= l.timedExits.size()) return false;
-    // A transition that waits for an exit time fails on its time alone until the first one comes.
-    return !l.timedExits[s] || NormalizedTime(layer) < l.firstExits[s];
+    return !l.timedExits[s] || static_cast<float>(l.time / LengthOf(k)) < l.firstExits[s];
 }
 
 inline const AnimatorGraphIndex* Animator::CurrentIndex() const {

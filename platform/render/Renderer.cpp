@@ -14,11 +14,13 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
         sharedMaterials_[0] = std::move(m);
         owned_[0] = false;
     }
+    allOwned_ = false;
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
     sharedMaterials_ = std::move(ms);
     owned_.assign(sharedMaterials_.size(), false);
+    allOwned_ = false;
 }
 
 std::shared_ptr<Material> Renderer::material() {
@@ -29,6 +31,7 @@ std::shared_ptr<Material> Renderer::material() {
 std::vector<std::shared_ptr<Material>> Renderer::materials() { return ownMaterials(); }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
+    if (allOwned_) return sharedMaterials_;
     for (size_t i = 0; i < sharedMaterials_.size(); ++i) {
         if (owned_[i] || !sharedMaterials_[i]) continue;
         auto copy = std::make_shared<Material>(*sharedMaterials_[i]);
@@ -36,6 +39,7 @@ const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
         sharedMaterials_[i] = std::move(copy);
         owned_[i] = true;
     }
+    allOwned_ = true;
     return sharedMaterials_;
 }
 

@@ -44,6 +44,9 @@ public:
 private:
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     std::vector<bool> owned_;  // per slot: the material is this renderer's own copy
+    // Every slot that holds a material holds an own copy: until the slots are set again, the
+    // copies need no look.
+    bool allOwned_ = false;
     MaterialPropertyBlock block_;
     std::optional<Bounds> localBounds_;
 };

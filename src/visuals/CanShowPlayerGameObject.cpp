@@ -15,14 +15,7 @@ void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
 // The grass fade binds every frame: a handler that already follows the player only checks its
 // object, so the object does not go off and on again.
 void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
-    if (handler_ && unit && handler_->Target() == mainObject.Get()) {
-        // The unit is the followed player when it is that player's unit: no cast needed.
-        Match::PlayerBaseEntity* player = handler_->Owner();
-        if (player && static_cast<CombatConstructionSystem::CombatUnit*>(player) == unit && handler_->Follows(*player)) {
-            handler_->Refresh();
-            return;
-        }
-    }
+    if (handler_ && unit && handler_->RefreshIfFollowing(mainObject.Get(), *unit)) return;
     if (handler_) handler_->Stop(false);
     handler_ = std::make_unique<HandleNeedVisibleGameObject>(mainObject.Get());
     handler_->Bind(unit);

@@ -1,5 +1,7 @@
 #include "visuals/HandleNeedVisibleGameObject.h"
 
+#include <typeinfo>
+
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +37,29 @@ void HandleNeedVisibleGameObject::Follow(Match::PlayerBaseEntity* player) {
 
 bool HandleNeedVisibleGameObject::Follows(const Match::PlayerBaseEntity& player) const {
     return bound_ && token_ && owner_.Get() == &player && followedView_ && followedView_.Get() == player.characterView.Get();
+}
+
+bool HandleNeedVisibleGameObject::RefreshIfFollowing(const Engine::GameObject* object,
+                                                     const CombatConstructionSystem::CombatUnit& unit) {
+    Engine::GameObject* t = target_.Get();
+    if (t != object) return false;
+    Match::PlayerBaseEntity* player = owner_.Get();
+    // The unit is the followed player when it is that player's unit: no cast needed.
+    if (!player || static_cast<const CombatConstructionSystem::CombatUnit*>(player) != &unit) return false;
+    if (!bound_ || !token_) return false;
+    Match::PlayerCharacterView* v = followedView_.Get();
+    if (!v || v != player->characterView.Get()) return false;
+    // A derived handler refreshes in its own way.
+    if (typeid(*this) != typeid(HandleNeedVisibleGameObject)) {
+        Refresh();
+        return true;
+    }
+    // Refresh with the handles just read: the owner's state is its current view's.
+    if (t) {
+        Match::VisibilityState* s = v->Visibility();
+        t->SetActive(!s || s->IsVisible());
+    }
+    return true;
 }
 
 // The state lives in the view: once the view is gone there is nothing to leave.

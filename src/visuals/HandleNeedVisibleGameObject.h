@@ -36,6 +36,10 @@ public:
     // Bound to this player and following the state of its current view: binding it again changes nothing.
     bool Follows(const Match::PlayerBaseEntity& player) const;
     Engine::GameObject* Target() const { return target_.Get(); }
+    // Binding again, every frame, to the player whose unit this is: when this handler targets the
+    // object and follows that player, it refreshes (as Refresh) and answers true; each handle is
+    // read once.
+    bool RefreshIfFollowing(const Engine::GameObject* object, const CombatConstructionSystem::CombatUnit& unit);
 
 protected:
     // The owner's state, while its character view lives.

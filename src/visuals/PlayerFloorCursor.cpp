@@ -72,9 +72,11 @@ void PlayerFloorCursor::OnFinishedPopupVisualTween() {
 }
 
 void PlayerFloorCursor::LateUpdate() {
+    // Every character carries one; only the local player's reads its visual.
     Match::PlayerBaseEntity* p = player.Get();
+    if (!p || !p->IsLocalPlayer()) return;
     Engine::Transform* v = visual.Get();
-    if (!p || !v || !p->IsLocalPlayer()) return;
+    if (!v) return;
     const auto stick = links.stick ? links.stick() : std::nullopt;
     if (!stick) {
         v->gameObject()->SetActive(false);

@@ -201,17 +201,17 @@ bool PlayerGrassVisualController::IsVisibleTo(Match::ITargetable* unit, const st
     return g->IsEnemyGrassTransparentForBot(observerId) || g->GrassGroupNumber() == -1;
 }
 
-void PlayerGrassVisualController::SetPanelAlpha(float a) {
+void PlayerGrassVisualController::SetPanelAlpha(Match::PlayerCharacterView& v, float a) {
     panelAlpha_ = a;
-    if (Match::PlayerBaseEntity* p = Player()) {
+    if (Match::PlayerBaseEntity* p = v.Player()) {
         auto* presentation = Presentation(*p);
         if (Match::AboveHeadUIContainer* c = presentation ? presentation->Container() : nullptr) c->SetPanelAlpha(a);
     }
 }
 
-void PlayerGrassVisualController::ApplyLook(const Render::Color& mesh, const Render::Color& outline) {
-    if (Match::PlayerCharacterView* v = PlayerCharacterView.Get())
-        v->SetMaterialColors({{Match::PlayerCharacterView::kColorId, mesh}, {Match::PlayerCharacterView::kOutlineColorId, outline}});
+void PlayerGrassVisualController::ApplyLook(Match::PlayerCharacterView& v, const Render::Color& mesh,
+                                            const Render::Color& outline) {
+    v.SetMaterialColors({{Match::PlayerCharacterView::kColorId, mesh}, {Match::PlayerCharacterView::kOutlineColorId, outline}});
 }
 
 void PlayerGrassVisualController::Update() {
@@ -267,12 +267,13 @@ void PlayerGrassVisualController::Update() {
 }
 
 void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
+    // The view is read once: nothing below destroys it.
     Match::PlayerCharacterView* v = PlayerCharacterView.Get();
     if (!v) return;
     if (localPlayerDead) {
         v->SetToggledObjectsShown(true);
-        ApplyLook(defaultColor, enemyOutlineDefaultColor);
-        SetPanelAlpha(1);
+        ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(*v, 1);
         return;
     }
     const bool hidden = inGrass_ && !revealed_ && !IsEnemyGrassTransparent();
@@ -281,18 +282,18 @@ void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
         if (!hidden) {
             v->SetToggledObjectsShown(true);
             if (revealed_) {
-                ApplyLook(defaultColor, enemyOutlineDefaultColor);
-                SetPanelAlpha(1);
+                ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
+                SetPanelAlpha(*v, 1);
                 fadeTimer_ = fadeDuration;
             } else {
-                ApplyLook(Render::Color::Lerp(enemyTransparentColor, defaultColor, t),
+                ApplyLook(*v, Render::Color::Lerp(enemyTransparentColor, defaultColor, t),
                           Render::Color::Lerp(enemyOutlineTransparentColor, enemyOutlineDefaultColor, t));
-                SetPanelAlpha(t);
+                SetPanelAlpha(*v, t);
             }
         } else {
-            ApplyLook(Render::Color::Lerp(defaultColor, enemyTransparentColor, t),
+            ApplyLook(*v, Render::Color::Lerp(defaultColor, enemyTransparentColor, t),
                       Render::Color::Lerp(enemyOutlineDefaultColor, enemyOutlineTransparentColor, t));
-            SetPanelAlpha(1 - t);
+            SetPanelAlpha(*v, 1 - t);
         }
         if (fadeTimer_ < fadeDuration) fadeTimer_ += Engine::Time::deltaTime();
         fadeFinished_ = false;
@@ -302,12 +303,12 @@ void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
     if (hidden) {
         Render::Color c = enemyTransparentColor;
         c.a = 0;
-        ApplyLook(c, enemyOutlineTransparentColor);
-        SetPanelAlpha(0);
+        ApplyLook(*v, c, enemyOutlineTransparentColor);
+        SetPanelAlpha(*v, 0);
         RaiseVisibility();
     } else {
-        ApplyLook(defaultColor, enemyOutlineDefaultColor);
-        SetPanelAlpha(1);
+        ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(*v, 1);
     }
     fadeFinished_ = true;
     fadeTimer_ = fadeDuration;

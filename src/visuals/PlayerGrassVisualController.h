@@ -89,8 +89,8 @@ private:
     std::vector<Match::GrassCollider*> Patches() const;
     // The local player's death is read once by the frame's update.
     void UpdateEnemyFade(bool localPlayerDead);
-    void SetPanelAlpha(float a);
-    void ApplyLook(const Render::Color& mesh, const Render::Color& outline);
+    void SetPanelAlpha(Match::PlayerCharacterView& v, float a);
+    void ApplyLook(Match::PlayerCharacterView& v, const Render::Color& mesh, const Render::Color& outline);
     void RaiseVisibility();
     void Unbind();
 

@@ -66,10 +66,13 @@ void AboveHeadUIContainer::RefreshGemCounter() {
     if (auto* counter = GemCounter()) counter->Refresh();
 }
 
-CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const {
+// Read by the bar every frame: inline there.
+inline CombatConstructionSystem::IDamageable* AboveHeadUIContainer::DamageableNow() const {
     if (CombatConstructionSystem::IDamageable* d = explicit_.Get()) return d;
     return attached_.Get();
 }
+
+CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const { return DamageableNow(); }
 
 CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
     const std::string& barId) {
@@ -167,7 +170,7 @@ void AboveHeadUIContainer::UpdateGemsCounterVisibility() {
 void AboveHeadUIContainer::LateUpdate() {
     // Each handle is read once: reading the parameters destroys nothing.
     AboveHeadProgressBarUI* bar = hpBar.Get();
-    CombatConstructionSystem::IDamageable* d = bar ? Damageable() : nullptr;
+    CombatConstructionSystem::IDamageable* d = bar ? DamageableNow() : nullptr;
     if (!bar || !d) return;
     const auto health = d->HealthNow();
     bar->SetValues(health.current, health.maximum);

@@ -110,6 +110,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     void OnDestroy() override;
 
   private:
+    // The damageable the bar shows: the one set by hand, else the attached one.
+    CombatConstructionSystem::IDamageable* DamageableNow() const;
     Engine::Ref<CombatConstructionSystem::CombatUnit> unit_;
     Engine::RefTo<CombatConstructionSystem::IDamageable> attached_;
     Engine::RefTo<CombatConstructionSystem::IDamageable> explicit_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ private:
     std::shared_ptr<Render::RenderTexture> source_;
     std::optional<BloomFilter> filter_;
     glm::vec3 lastRotation_{0};
+    // The character point's Euler angles (as Transform::eulerAngles gives them) and their rotation.
+    glm::quat anglesOf_{1, 0, 0, 0};
+    glm::vec3 angles_{0};
+    bool haveAngles_ = false;
     glm::vec3 lastPosition_{0};
     bool noCharacter_ = false;
     std::shared_ptr<Render::RenderTexture> savedTarget_;

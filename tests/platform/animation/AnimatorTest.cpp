@@ -408,6 +408,45 @@ TEST(Animator, ParameterLookUpTakesTheFirstOfAHash) {
     for (int i = 70; i < 140; ++i) EXPECT_FALSE(b->HasParameter("P" + std::to_string(i)));
 }
 
+// A parameter's position is found only for its own type, names the value its name reads, and
+// stays good until another controller lays the parameters out again.
+TEST(Animator, ParameterPositionsHoldUntilTheParametersAreLaidOutAgain) {
+    Testing::TestWorld tw(kStep);
+    auto graph = std::make_shared<AnimatorController>();
+    graph->AddParameter("State", Type::Int);
+    graph->AddParameter("Speed", Type::Float);
+    graph->AddState("Idle", nullptr);
+    auto* a = Engine::GameObject::Create("Cat")->AddComponent<Animator>();
+    a->logWarnings = false;
+    a->SetRuntimeAnimatorController(graph);
+    struct Case {
+        const char* name;
+        Type type;
+        bool found;
+    };
+    const Case cases[] = {{"State", Type::Int, true},   {"Speed", Type::Float, true}, {"Speed", Type::Int, false},
+                          {"State", Type::Bool, false}, {"Missing", Type::Float, false}};
+    for (const Case& c : cases) EXPECT_EQ(a->ParameterPosition(Animator::StringToHash(c.name), c.type) >= 0, c.found) << c.name;
+    const uint64_t layout = a->parameterLayout();
+    a->SetFloatAt(a->ParameterPosition(Animator::StringToHash("Speed"), Type::Float), 1.5f);
+    a->SetIntegerAt(a->ParameterPosition(Animator::StringToHash("State"), Type::Int), 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 1.5f);
+    EXPECT_EQ(a->GetInteger("State"), 3);
+    tw.Step();
+    EXPECT_EQ(a->parameterLayout(), layout);
+
+    // The same names in another order: the layout moves and the positions follow the names.
+    auto other = std::make_shared<AnimatorController>();
+    other->AddParameter("Speed", Type::Float);
+    other->AddParameter("State", Type::Int);
+    other->AddState("Idle", nullptr);
+    a->SetRuntimeAnimatorController(other);
+    EXPECT_NE(a->parameterLayout(), layout);
+    a->SetIntegerAt(a->ParameterPosition(Animator::StringToHash("State"), Type::Int), 4);
+    EXPECT_EQ(a->GetInteger("State"), 4);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
+}
+
 // A transition waits while its parameters hold still and is taken on the first frame after one
 // changes to a value its conditions accept, whichever kind of condition reads it.
 TEST(Animator, TransitionsAreTakenTheFrameTheirParameterChanges) {
@@ -428,6 +467,12 @@ TEST(Animator, TransitionsAreTakenTheFrameTheirParameterChanges) {
          [](Animator& a) { a.SetTrigger("Go"); }},
         {"unconditioned float written", {AnimatorConditionMode::Less, "Speed", 0.0f},
          [](Animator& a) { a.SetFloat("Other", 3.0f); }, [](Animator& a) { a.SetFloat("Speed", -0.0f), a.SetFloat("Speed", -1.0f); }},
+        {"int written at its position", {AnimatorConditionMode::Equals, "State", 2},
+         [](Animator& a) { a.SetIntegerAt(a.ParameterPosition(Animator::StringToHash("State"), Type::Int), 1); },
+         [](Animator& a) { a.SetIntegerAt(a.ParameterPosition(Animator::StringToHash("State"), Type::Int), 2); }},
+        {"float written at its position", {AnimatorConditionMode::Greater, "Speed", 0.5f},
+         [](Animator& a) { a.SetFloatAt(a.ParameterPosition(Animator::StringToHash("Speed"), Type::Float), 0.5f); },
+         [](Animator& a) { a.SetFloatAt(a.ParameterPosition(Animator::StringToHash("Speed"), Type::Float), 0.75f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -165,6 +166,36 @@ TEST(Renderer, OwnMaterialsReadInPlaceAreTheCopiesOfTheListedOnes) {
         EXPECT_EQ(r->ownMaterials()[0]->color(), Color::Magenta());
         EXPECT_NE(first->color(), Color::Magenta());
         EXPECT_EQ(first->name(), "Body");
+    }
+}
+
+// Materials set after the own copies were made get copies of their own on the next read.
+TEST(Renderer, MaterialsSetAfterTheOwnCopiesAreCopiedOnTheNextRead) {
+    Testing::TestWorld tw;
+    auto first = std::make_shared<Material>("Unlit");
+    first->SetName("Body");
+    auto later = std::make_shared<Material>("Unlit");
+    later->SetName("Skin");
+    struct Case {
+        const char* what;
+        std::function<void(Renderer&)> set;
+    };
+    const Case cases[] = {
+        {"the whole list", [&](Renderer& r) { r.SetSharedMaterials({later}); }},
+        {"the first slot", [&](Renderer& r) { r.SetSharedMaterial(later); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* r = Engine::GameObject::Create("R")->AddComponent<MeshRenderer>();
+        r->SetSharedMaterials({first});
+        ASSERT_EQ(r->ownMaterials()[0]->name(), "Body (Instance)");
+        c.set(*r);
+        EXPECT_EQ(r->sharedMaterials()[0], later);
+        const auto& own = r->ownMaterials();
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_NE(own[0], later);
+        EXPECT_EQ(own[0]->name(), "Skin (Instance)");
+        EXPECT_EQ(later->name(), "Skin");
     }
 }
 

@@ -247,6 +247,7 @@ TEST_F(CharacterVisualsTest, BindingTheSamePlayerAgainKeepsTheObjectAndItsFollow
         auto* holder = w.CreateGameObject("Trail")->AddComponent<Quillory::CharacterVisualManager::CanShowPlayerGameObject>();
         holder->mainObject = w.CreateGameObject("TrailObject");
         auto* disables = holder->mainObject->AddComponent<Disables>();
+        Engine::GameObject* spare = w.CreateGameObject("SpareTrailObject");
         PlayerBaseEntity& me = P(0, 0);
         PlayerBaseEntity& enemy = P(0, 1);
         struct Step {
@@ -266,6 +267,8 @@ TEST_F(CharacterVisualsTest, BindingTheSamePlayerAgainKeepsTheObjectAndItsFollow
             {"bound to me: a new owner", [&] { holder->Bind(&me); }, true, 3},
             {"the former owner dies", [&] { enemy.Killed.Raise("p1"); }, true, 3},
             {"I die", [&] { me.Killed.Raise("p2"); }, false, 4},
+            // A handler of another object does not follow for this one: the new object follows me.
+            {"another main object, bound to me again", [&] { holder->mainObject = spare; holder->Bind(&me); }, false, 4},
         };
         for (const Step& s : steps) {
             s.act();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -150,8 +151,33 @@ float PlayerAnimationController::AbilityShootAnimationLength() {
     return abilityShootLength_;
 }
 
-void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
-    a.SetInteger(param::State.id, state, param::State.name);
+void PlayerAnimationController::KeepPositions(const Animation::Animator& a) {
+    using Type = Animation::AnimatorControllerParameterType;
+    positions_.of = a.GetInstanceID();
+    positions_.layout = a.parameterLayout();
+    positions_.state = a.ParameterPosition(param::State.id, Type::Int);
+    positions_.moveSpeed = a.ParameterPosition(param::MoveSpeedMultiplier.id, Type::Float);
+    positions_.shootSpeed = a.ParameterPosition(param::ShootSpeedMultiplier.id, Type::Float);
+    positions_.abilityShootSpeed = a.ParameterPosition(param::AbilityShootSpeedMultiplier.id, Type::Float);
+    positions_.preWalk = a.ParameterPosition(param::PreWalkSpeed.id, Type::Float);
+}
+
+// A parameter the controller lacks is written by name, which warns as before.
+inline void PlayerAnimationController::WriteFloat(Animation::Animator& a, int32_t position, int32_t id,
+                                           std::string_view name, float v) {
+    if (position >= 0) {
+        a.SetFloatAt(position, v);
+    } else {
+        a.SetFloat(id, v, name);
+    }
+}
+
+inline void PlayerAnimationController::WriteState(Animation::Animator& a, int32_t state, bool remember) {
+    if (positions_.state >= 0) {
+        a.SetIntegerAt(positions_.state, state);
+    } else {
+        a.SetInteger(param::State.id, state, param::State.name);
+    }
     if (remember) remembered_ = state;
 }
 
@@ -160,22 +186,31 @@ void PlayerAnimationController::LateUpdate() {
     Animation::Animator* a = animator.Get();
     PlayerBaseEntity* e = entity.Get();
     if (!a || !e) return;
-    // Only the yaw of the Euler angles is read: the same value without the other two angles.
-    const float yaw = glm::degrees(glm::yaw(e->transform()->rotation()));
+    // The parameters written every frame, found again only for another animator or controller.
+    if (a->GetInstanceID() != positions_.of || a->parameterLayout() != positions_.layout) KeepPositions(*a);
+    // Only the yaw of the Euler angles is read: the same value without the other two angles, worked
+    // out again only when the rotation's bits moved.
+    const glm::quat rotation = e->transform()->rotation();
+    if (!haveYaw_ || std::memcmp(&rotation, &yawOf_, sizeof rotation) != 0) {
+        yawOf_ = rotation;
+        yawNow_ = glm::degrees(glm::yaw(rotation));
+    }
+    const float yaw = yawNow_;
     const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
     lastYaw_ = yaw;
     haveYaw_ = true;
     if (lockInIdle_) {
         if (!idleForced_) {
             idleForced_ = true;
-            a->SetInteger(param::State.id, Idle, param::State.name);
+            WriteState(*a, Idle, false);
         }
         return;
     }
     const bool own = e->IsLocalPlayer();
     PlayerController* controller = own ? e->GetComponent<PlayerController>() : nullptr;
-    const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
     if (e->IsKilled()) {
+        // Only a dead character's frame reads its ability.
+        const auto ability = links.currentAbility ? links.currentAbility() : std::nullopt;
         a->SetBool(param::ActivateAbility.id, false, param::ActivateAbility.name);
         if (ability && ability->haveDeactivateAbilityAnimation)
             a->SetBool(param::DeactivateAbility.id, false, param::DeactivateAbility.name);
@@ -208,13 +243,14 @@ void PlayerAnimationController::LateUpdate() {
         speed = moved >= moveSpeed * Engine::Time::deltaTime() ? moveSpeed : moveSpeed * 0.5f;
     }
     if (own) fireRate = e->FireRate();
-    a->SetFloat(param::MoveSpeedMultiplier.id, moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit,
-                param::MoveSpeedMultiplier.name);
-    a->SetFloat(param::ShootSpeedMultiplier.id, ShootAnimationLength() * fireRate,
-                param::ShootSpeedMultiplier.name);
-    a->SetFloat(param::AbilityShootSpeedMultiplier.id, AbilityShootAnimationLength() * fireRate,
-                param::AbilityShootSpeedMultiplier.name);
-    a->SetFloat(param::PreWalkSpeed.id, e->MovingFlag() ? kPreWalkSpeed : 0.0f, param::PreWalkSpeed.name);
+    WriteFloat(*a, positions_.moveSpeed, param::MoveSpeedMultiplier.id, param::MoveSpeedMultiplier.name,
+               moveAnimationSpeedMultiplier * speed / kAnimationSpeedUnit);
+    WriteFloat(*a, positions_.shootSpeed, param::ShootSpeedMultiplier.id, param::ShootSpeedMultiplier.name,
+               ShootAnimationLength() * fireRate);
+    WriteFloat(*a, positions_.abilityShootSpeed, param::AbilityShootSpeedMultiplier.id,
+               param::AbilityShootSpeedMultiplier.name, AbilityShootAnimationLength() * fireRate);
+    WriteFloat(*a, positions_.preWalk, param::PreWalkSpeed.id, param::PreWalkSpeed.name,
+               e->MovingFlag() ? kPreWalkSpeed : 0.0f);
 }
 
 void PlayerAnimationController::OnShootEvent() {

@@ -3,7 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -100,6 +103,8 @@ class PlayerAnimationController : public Engine::Behaviour {
     float ClipLength(const std::string& baseName);
     void SetAbilityLayers(bool on);
     void WriteState(Animation::Animator& a, int32_t state, bool remember);
+    void KeepPositions(const Animation::Animator& a);
+    static void WriteFloat(Animation::Animator& a, int32_t position, int32_t id, std::string_view name, float v);
 
     int32_t remembered_ = -1;
     bool abilityLayersReady_ = false;
@@ -112,7 +117,21 @@ class PlayerAnimationController : public Engine::Behaviour {
     float abilityShootLength_ = -1;
     float lastYaw_ = 0;
     bool haveYaw_ = false;
+    glm::quat yawOf_{1, 0, 0, 0};  // the rotation yawNow_ was read from
+    float yawNow_ = 0;
     bool subscribedKills_ = false;
+    // Where the animator keeps the parameters written every frame, for the animator (by instance id)
+    // and the parameter layout they were found in.
+    struct Positions {
+        int64_t of = 0;
+        uint64_t layout = 0;
+        int32_t state = -1;
+        int32_t moveSpeed = -1;
+        int32_t shootSpeed = -1;
+        int32_t abilityShootSpeed = -1;
+        int32_t preWalk = -1;
+    };
+    Positions positions_;
     Engine::Ref<PlayerNetworkController> abilityStateSource_;
 };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
@@ -180,6 +181,51 @@ TEST_F(PlayerAnimationTest, ShotsChooseTheAttackTypeAndTheReceiverRaisesTheMomen
     Animation::AnimationEvent unknown;
     unknown.functionName = "Footstep";
     EXPECT_FALSE(r->OnAnimationEvent(unknown));
+}
+
+// The parameters written every frame follow the animator to a controller that lays them out in
+// another order (and to a second animator).
+TEST_F(PlayerAnimationTest, FrameParametersFollowANewControllerAndANewAnimator) {
+    PlayerBaseEntity& remote = rig.Of(0, 2);
+    PlayerAnimationController* c = Attach(remote, false);
+    remote.SetMoving(true);
+    rig.hub.Step(1);
+    auto reordered = [] {
+        auto graph = std::make_shared<Animation::AnimatorController>();
+        graph->AddParameter("Unused", PT::Float);
+        graph->AddParameter("State", PT::Int);
+        for (const char* f : {"PreWalkSpeed", "AbilityShootSpeedMultiplier", "ShootSpeedMultiplier", "MoveSpeedMultiplier"})
+            graph->AddParameter(f, PT::Float);
+        graph->AddLayer("L0");
+        graph->AddState("Idle", std::make_shared<Animation::AnimationClip>("Idle", 1.0f, true), 0);
+        return graph;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the same animator, another controller", [&] { c->animator->SetRuntimeAnimatorController(reordered()); }},
+        {"another animator", [&] {
+             rig.On(0, [&] {
+                 auto* other = remote.gameObject()->AddComponent<Animation::Animator>();
+                 other->SetRuntimeAnimatorController(MakeBase());
+                 c->animator = other;
+             });
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        rig.hub.Step(1);
+        auto* a = c->animator.Get();
+        EXPECT_FLOAT_EQ(a->GetFloat("MoveSpeedMultiplier"), 0.5f);
+        EXPECT_FLOAT_EQ(a->GetFloat("ShootSpeedMultiplier"), 0.5f * remote.FireRate());
+        EXPECT_FLOAT_EQ(a->GetFloat("AbilityShootSpeedMultiplier"), 0.5f * remote.FireRate());
+        EXPECT_FLOAT_EQ(a->GetFloat("PreWalkSpeed"), 2.5f);
+        EXPECT_FLOAT_EQ(a->GetFloat("Unused"), 0.0f);
+        EXPECT_EQ(a->GetInteger("State"), PlayerAnimationController::Moving);
+    }
 }
 
 TEST_F(PlayerAnimationTest, ParamsChangerClearsItsBooleansOnceAtTheEnd) {
