@@ -19,19 +19,12 @@ class CombatUnit;
 class CombatEntity;
 class CombatExecution;
 
-// Editor-only link colour of a component.
-struct CombatComponentLinkColor {
-    bool isColorChanged = false;
-    float linkColor[4] = {1, 1, 1, 1};
-};
-
 // Base of every block of the combat kit: found by combat id inside its unit or entity.
 class CombatComponent : public Engine::Behaviour {
 public:
     CombatComponent() = default;
     ~CombatComponent() override;
 
-    CombatComponentLinkColor editorColorComponent;
     int32_t _identifierComponent = -1;
     std::string combatID;
 

@@ -28,11 +28,10 @@ CombatEntity::~CombatEntity() = default;
 
 void CombatEntity::Awake() {
     if (componentsCachedOnSerialize) {
-        componentsById.reserve(buildInComponents.size());
-        executionsBySynchId.reserve(buildInComponents.size());
         for (const auto& c : buildInComponents) {
             if (CombatComponent* comp = c.Get()) RegisterComponent(comp);
         }
+        TrimIndexes();
     }
     gameObject()->SetActive(false);
     if (handleNeedShowObject) {
@@ -49,21 +48,24 @@ void CombatEntity::CacheComponentsOnSerialize() {
     for (CombatComponent* c : GetComponentsInChildren<CombatComponent>(true)) buildInComponents.emplace_back(c);
     hasComponentList = true;
     componentsCachedOnSerialize = true;
-    componentsById.clear();
-    executionsBySynchId.clear();
+    componentsById.Clear();
+    executionsBySynchId.Clear();
     for (const auto& c : buildInComponents) RegisterComponent(c.Get());
+    TrimIndexes();
+}
+
+void CombatEntity::TrimIndexes() {
+    componentsById.Trim();
+    executionsBySynchId.Trim();
 }
 
 void CombatEntity::RegisterComponent(CombatComponent* component) {
     if (!component) return;
     const std::string& id = component->CombatID();
     if (!id.empty()) {
-        if (componentsById.count(id)) {
+        if (!componentsById.Emplace(id, component))
             SubLogger().LogError("CombatEntity [" + gameObject()->name() + "] already contains component id [" + id +
                                  "]!");
-        } else {
-            componentsById.emplace(id, component);
-        }
     }
     auto* ex = dynamic_cast<CombatExecution*>(component);
     if (!ex) return;
@@ -72,15 +74,14 @@ void CombatEntity::RegisterComponent(CombatComponent* component) {
         ex->SubLogger().LogError("Cant register in Entity with synch ID < 0!");
         return;
     }
-    auto it = executionsBySynchId.find(synchId);
-    CombatExecution* registered = it == executionsBySynchId.end() ? nullptr : it->second.Get();
+    CombatExecution* registered = executionsBySynchId.Get(synchId);
     if (registered && registered != ex) {
         SubLogger().LogError(Engine::Format("Another CombatExecution on [{0}] with ID [{1}] already registered in Entity!",
                                             registered->gameObject()->name(), synchId));
     } else if (registered) {
         SubLogger().LogError("Already registered in Entity, something is wrong");
     } else {
-        executionsBySynchId[synchId] = ex;
+        executionsBySynchId.Assign(synchId, ex);
     }
 }
 
@@ -113,10 +114,8 @@ void CombatEntity::CollectComponents(bool bind) {
     if (!bind && hasComponentList && buildInComponents.size() == gathered.size()) return;
     buildInComponents.clear();
     buildInComponents.reserve(gathered.size());
-    componentsById.clear();
-    componentsById.reserve(gathered.size());
-    executionsBySynchId.clear();
-    executionsBySynchId.reserve(gathered.size());
+    componentsById.Clear();
+    executionsBySynchId.Clear();
     hasComponentList = true;
     for (CombatComponent* c : gathered) {
         if (bind) {
@@ -127,17 +126,12 @@ void CombatEntity::CollectComponents(bool bind) {
             buildInComponents.emplace_back(c);
         }
     }
+    TrimIndexes();
 }
 
-CombatComponent* CombatEntity::GetComponentById(const std::string& id) const {
-    auto it = componentsById.find(id);
-    return it == componentsById.end() ? nullptr : it->second.Get();
-}
+CombatComponent* CombatEntity::GetComponentById(const std::string& id) const { return componentsById.Get(id); }
 
-CombatExecution* CombatEntity::GetExecution(int32_t synchId) const {
-    auto it = executionsBySynchId.find(synchId);
-    return it == executionsBySynchId.end() ? nullptr : it->second.Get();
-}
+CombatExecution* CombatEntity::GetExecution(int32_t synchId) const { return executionsBySynchId.Get(synchId); }
 
 void CombatEntity::Activate(IDamageable* newTarget, bool stand, Engine::Transform*, CombatEntity* parent,
                             bool keepOnDeath) {

@@ -8,6 +8,7 @@
 
 #include "combat/CombatComponent.h"
 #include "combat/CombatEventExecution.h"
+#include "combat/CombatIdIndex.h"
 #include "combat/DamageableRef.h"
 #include "combat/ICombatVisualHandle.h"
 #include "platform/engine/Event.h"
@@ -78,11 +79,13 @@ protected:
 
 private:
     void OnOwnerDestroyed();
+    // Gives back what filling the indexes left over.
+    void TrimIndexes();
 
-    std::unordered_map<int32_t, Engine::Ref<CombatExecution>> executionsBySynchId;
+    CombatIdIndex<int32_t, CombatExecution> executionsBySynchId;
     int32_t entityId = -1;
     Engine::Ref<CombatEntity> parentEntity;
-    std::unordered_map<std::string, Engine::Ref<CombatComponent>> componentsById;
+    CombatIdIndex<std::string, CombatComponent> componentsById;
     std::vector<Engine::Ref<CombatComponent>> buildInComponents;
     bool hasComponentList = false;
     DamageableRef target;

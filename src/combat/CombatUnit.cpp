@@ -42,9 +42,9 @@ const std::string& CombatUnit::ObjectName() const { return gameObject()->name();
 
 void CombatUnit::Initialize() {
     CreateRegistries();
-    componentsById.clear();
+    componentsById.Clear();
     // Rebuilt too, so a second initialisation registers the same executions afresh.
-    executionsBySynchId.clear();
+    executionsBySynchId.Clear();
     std::vector<CombatComponent*> components = GetComponentsInChildren<CombatComponent>(true);
     std::vector<CombatEntity*> startActive;
     for (CombatComponent* c : components) {
@@ -52,11 +52,8 @@ void CombatUnit::Initialize() {
         if (auto* entity = dynamic_cast<CombatEntity*>(c); entity && entity->startIsActive) startActive.push_back(entity);
         const std::string& id = c->CombatID();
         if (!id.empty()) {
-            if (componentsById.count(id)) {
+            if (!componentsById.Emplace(id, c))
                 SubLogger().LogError("CombatUnit [" + ObjectName() + "] already contains component id [" + id + "]!");
-            } else {
-                componentsById.emplace(id, c);
-            }
         }
         if (auto* ex = dynamic_cast<CombatExecution*>(c)) {
             int32_t synchId = ex->SynchId();
@@ -64,8 +61,7 @@ void CombatUnit::Initialize() {
                 ex->SubLogger().LogError("Cant register in Unit with synch ID < 0!");
                 continue;
             }
-            auto it = executionsBySynchId.find(synchId);
-            CombatExecution* registered = it == executionsBySynchId.end() ? nullptr : it->second.Get();
+            CombatExecution* registered = executionsBySynchId.Get(synchId);
             if (registered && registered != ex) {
                 ex->SubLogger().LogError(Engine::Format(
                     "Another CombatExecution on [{0}] with ID [{1}] already registered in Unit!",
@@ -73,10 +69,12 @@ void CombatUnit::Initialize() {
             } else if (registered) {
                 ex->SubLogger().LogError("Already registered in Unit, something is wrong");
             } else {
-                executionsBySynchId[synchId] = ex;
+                executionsBySynchId.Assign(synchId, ex);
             }
         }
     }
+    componentsById.Trim();
+    executionsBySynchId.Trim();
     IDamageDealer* owner = NetworkOwner();
     for (CombatEntity* entity : startActive) {
         entity->Bind(this, nullptr);
@@ -87,15 +85,9 @@ void CombatUnit::Initialize() {
     }
 }
 
-CombatComponent* CombatUnit::GetComponentById(const std::string& id) const {
-    auto it = componentsById.find(id);
-    return it == componentsById.end() ? nullptr : it->second.Get();
-}
+CombatComponent* CombatUnit::GetComponentById(const std::string& id) const { return componentsById.Get(id); }
 
-CombatExecution* CombatUnit::GetExecution(int32_t synchId) const {
-    auto it = executionsBySynchId.find(synchId);
-    return it == executionsBySynchId.end() ? nullptr : it->second.Get();
-}
+CombatExecution* CombatUnit::GetExecution(int32_t synchId) const { return executionsBySynchId.Get(synchId); }
 
 IDamageDealer* CombatUnit::NetworkOwner() {
     if (!networkOwnerCached) {

@@ -8,6 +8,7 @@
 
 #include "combat/CombatComponent.h"
 #include "combat/CombatEffectType.h"
+#include "combat/CombatIdIndex.h"
 #include "platform/engine/Event.h"
 #include "platform/realtime/RealtimeValue.h"
 #include "platform/engine/RefTo.h"
@@ -101,8 +102,8 @@ private:
     std::unique_ptr<CombatParameterModifiers> parameterModifiers;
     std::unique_ptr<CombatEventsExecutionsManager> eventsExecutions;
     std::unique_ptr<CombatEntityGetterReplacements> entityGetterReplacements;
-    std::unordered_map<std::string, Engine::Ref<CombatComponent>> componentsById;
-    std::unordered_map<int32_t, Engine::Ref<CombatExecution>> executionsBySynchId;
+    CombatIdIndex<std::string, CombatComponent> componentsById;
+    CombatIdIndex<int32_t, CombatExecution> executionsBySynchId;
     std::vector<Engine::Ref<CombatDamageHandlerExecution>> damageHandlers;
     std::vector<Engine::Ref<CombatDeathHandlerExecution>> deathHandlers;
     int32_t lastEntityId = 0;
