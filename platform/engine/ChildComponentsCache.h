@@ -1,6 +1,5 @@
 #pragma once
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -59,18 +58,12 @@ private:
         }
     }
 
-    // GetComponentsInChildren<T>(true), in its order. A final T is told by its exact type: cheaper
-    // than a cast, which fails on nearly every component of the subtree.
+    // GetComponentsInChildren<T>(true), in its order, without a list per object.
     void Gather(const GameObject& go) {
-        if constexpr (std::is_final_v<T>) {
-            for (const auto& owned : go.components()) {
-                Component* c = owned.get();
-                if (c && typeid(*c) == typeid(T)) found_.emplace_back(static_cast<T*>(c));
-            }
-            for (const Transform* child : go.transform()->children()) Gather(*child->gameObject());
-        } else {
-            for (T* c : go.GetComponentsInChildren<T>(true)) found_.emplace_back(c);
+        for (const auto& owned : go.components()) {
+            if (T* c = Cast<T>(owned.get())) found_.emplace_back(c);
         }
+        for (const Transform* child : go.transform()->children()) Gather(*child->gameObject());
     }
 
     Ref<const GameObject> root_;

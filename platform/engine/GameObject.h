@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/Cast.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -54,7 +55,7 @@ public:
         }
         T* found = nullptr;
         for (auto& c : components_) {
-            if ((found = dynamic_cast<T*>(c.get()))) break;
+            if ((found = Cast<T>(c.get()))) break;
         }
         lookups_.push_back(Lookup{key, found});
         return found;
@@ -63,7 +64,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Cast<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -168,7 +169,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     const auto own = [&found](const GameObject& go) {
         for (const auto& c : go.components_) {
-            if ((found = dynamic_cast<T*>(c.get()))) return true;
+            if ((found = Cast<T>(c.get()))) return true;
         }
         return false;
     };

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "platform/engine/Cast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
@@ -63,7 +64,7 @@ private:
         if constexpr (std::is_base_of_v<Object, I>) {
             object = target;
         } else if constexpr (std::is_polymorphic_v<I>) {
-            object = dynamic_cast<const Object*>(target);
+            object = Cast<const Object>(target);
         }
         target_ = target;
         if (object && object->worldId().generation != 0) {

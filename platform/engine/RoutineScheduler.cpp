@@ -14,8 +14,9 @@ namespace {
 using Promise = Routine::promise_type;
 Promise& P(RoutineState& s) { return s.h.promise(); }
 
-// Whether a routine's wait other than the end of the frame is over in this frame.
-inline bool FrameWaitOver(Promise& p, const TimeState& t) {
+// Whether a routine's wait other than the end of the frame is over in this frame. `ranCode` is set
+// when the test ran code of the game's (a custom wait) or touched another routine's state.
+inline bool FrameWaitOver(Promise& p, const TimeState& t, bool& ranCode) {
     if (t.frameCount <= p.waitFrame) return false;
     switch (p.wait) {
         case WaitKind::None:
@@ -26,8 +27,10 @@ inline bool FrameWaitOver(Promise& p, const TimeState& t) {
         case WaitKind::RealSeconds:
             return t.realtimeSinceStartup >= p.waitUntil;
         case WaitKind::Custom:
+            ranCode = true;
             return !p.custom->KeepWaiting();
         case WaitKind::Handle: {
+            ranCode = true;
             auto other = p.waitHandle.lock();
             return !other || other->done;
         }
@@ -48,23 +51,31 @@ void NoteOwnersLooked(RoutinePassState& passes, uint64_t goneBefore, bool sawRun
 // killed, one `ready` finds over is resumed. The list only grows until the caller compacts it, so
 // a state read by index stays put while its wait is tested (a wait's test may start routines).
 // While no owner can have gone since the last pass saw every owner alive (none of another world's,
-// none gone since), an owner's handle need not be read: it is alive.
+// none gone since), an owner's handle need not be read: it is alive. That is asked again only after
+// code ran that can start routines or destroy owners: a resume, a kill, a wait's test that says so.
 template <class Kill, class Resume, class Ready>
 void WalkWaiting(std::vector<std::shared_ptr<RoutineState>>& routines, RoutinePassState& passes, Kill&& kill,
                  Resume&& resume, Ready&& ready) {
     const uint64_t goneBefore = passes.ownersGone;
+    const auto allAlive = [&passes] { return !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone; };
+    bool ownersAlive = allAlive();
     bool sawRunning = false;
     const size_t count = routines.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& r = *routines[i];
         sawRunning = sawRunning || r.running;
         if (r.done || r.running) continue;
-        const bool ownersAlive = !passes.foreignOwners && passes.ownersAliveAt == passes.ownersGone;
         if (!ownersAlive && r.hasOwner && !r.owner) {
             kill(r);
+            ownersAlive = allAlive();
             continue;
         }
-        if (ready(r)) resume(std::shared_ptr<RoutineState>(routines[i]));
+        bool ranCode = false;
+        if (ready(r, ranCode)) {
+            resume(std::shared_ptr<RoutineState>(routines[i]));
+            ranCode = true;
+        }
+        if (ranCode) ownersAlive = allAlive();
     }
     NoteOwnersLooked(passes, goneBefore, sawRunning);
 }
@@ -194,10 +205,11 @@ void RoutineScheduler::ResumeFrameWaits() {
     WalkWaiting(
         routines_, world_.Get<RoutinePassState>(), [this](RoutineState& r) { Kill(r); },
         [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
-        [&](RoutineState& r) {
+        [&](RoutineState& r, bool& ranCode) {
             try {
-                return FrameWaitOver(P(r), t);
+                return FrameWaitOver(P(r), t, ranCode);
             } catch (const std::exception& e) {
+                ranCode = true;
                 Debug::LogException(e, r.owner.Get());
                 Kill(r);
                 return false;
@@ -218,7 +230,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
     WalkWaiting(
         routines_, passes, [this](RoutineState& r) { Kill(r); },
         [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
-        [](RoutineState& r) { return P(r).wait == WaitKind::EndOfFrame; });
+        [](RoutineState& r, bool&) { return P(r).wait == WaitKind::EndOfFrame; });
     Compact();
 }
 

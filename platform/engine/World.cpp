@@ -253,6 +253,9 @@ bool World::RegisterComponent(Component* c) {
     RegisterObject(c);
     if (!c->IsBehaviour()) return true;
     auto* b = static_cast<Behaviour*>(c);
+    // Gaps left by destroyed behaviours are closed only when the list would grow: a walk passes
+    // over them, and closing them after every destruction walked the whole list each time.
+    if (behavioursDirty_ && passDepth_ == 0 && behaviours_.size() == behaviours_.capacity()) CompactBehaviours();
     b->updateSlot_ = static_cast<int64_t>(behaviours_.size());
     behaviours_.push_back(b);
     Get<FrameHooks>().Register(b);
@@ -448,7 +451,6 @@ void World::DestroyComponentNow(Component* c) {
         go->ComponentsChanged();
         if (auto* changes = Find<HierarchyChanges>()) changes->Changed(go);
     }
-    if (passDepth_ == 0 && behavioursDirty_) CompactBehaviours();
 }
 
 void World::DestroyGameObjectNow(GameObject* go) {
@@ -515,7 +517,6 @@ void World::DestroyGameObjectNow(GameObject* go) {
         RootChanged(go, false);
     }
     ReleaseSubtree(go);
-    if (passDepth_ == 0 && behavioursDirty_) CompactBehaviours();
 }
 
 void World::ReleaseSubtree(GameObject* go) {

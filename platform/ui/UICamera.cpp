@@ -1,5 +1,6 @@
 #include "platform/ui/UICamera.h"
 
+#include "platform/engine/Cast.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Panel.h"
@@ -41,8 +42,8 @@ namespace {
 std::vector<TouchReceiver*> Receivers(const Engine::GameObject* go) {
     std::vector<TouchReceiver*> out;
     for (auto& c : go->components()) {
-        auto* b = dynamic_cast<Engine::Behaviour*>(c.get());
-        auto* r = dynamic_cast<TouchReceiver*>(c.get());
+        auto* b = Engine::Cast<Engine::Behaviour>(c.get());
+        auto* r = Engine::Cast<TouchReceiver>(c.get());
         if (r && b && b->isActiveAndEnabled()) out.push_back(r);
     }
     return out;

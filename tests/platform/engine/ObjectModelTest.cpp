@@ -462,3 +462,87 @@ TEST(ObjectModel, DisabledBeforeItJoinsItsObjectStaysDisabled) {
     raw->SetEnabled(true);
     EXPECT_EQ(log.back(), "r:OnEnable");
 }
+
+// The application notifications reach every live behaviour once, in creation order, however
+// destructions and creations interleave before them (the list keeps gaps between its growths).
+TEST(ObjectModel, ApplicationPauseReachesTheLiveBehavioursInCreationOrder) {
+    struct Paused : Behaviour {
+        std::vector<int>* log = nullptr;
+        int id = 0;
+        std::function<void()> during;
+        void OnApplicationPause(bool) override {
+            log->push_back(id);
+            if (during) during();
+        }
+    };
+    struct Case {
+        std::string name;
+        // Builds the scene with make(id), returns the ids expected, in order.
+        std::function<std::vector<int>(Testing::TestWorld&, const std::function<Paused*(int)>&)> run;
+    };
+    std::vector<Case> cases = {
+        {"every other one destroyed at once",
+         [](Testing::TestWorld& tw, const auto& make) {
+             std::vector<int> want;
+             for (int i = 0; i < 40; ++i) {
+                 Paused* p = make(i);
+                 if (i % 2) tw.world().DestroyImmediate(p->gameObject());
+                 else want.push_back(i);
+             }
+             return want;
+         }},
+        {"destroyed at a frame's end, then many more made",
+         [](Testing::TestWorld& tw, const auto& make) {
+             std::vector<int> want;
+             for (int i = 0; i < 10; ++i) {
+                 Paused* p = make(i);
+                 if (i < 7) tw.world().Destroy(p->gameObject());
+                 else want.push_back(i);
+             }
+             tw.Step();
+             for (int i = 10; i < 100; ++i) want.push_back(make(i)->id);
+             return want;
+         }},
+        {"all destroyed, then made again",
+         [](Testing::TestWorld& tw, const auto& make) {
+             for (int round = 0; round < 3; ++round) {
+                 std::vector<GameObject*> made;
+                 for (int i = 0; i < 20; ++i) made.push_back(make(round * 100 + i)->gameObject());
+                 for (GameObject* go : made) tw.world().DestroyImmediate(go);
+             }
+             std::vector<int> want;
+             for (int i = 0; i < 5; ++i) want.push_back(make(900 + i)->id);
+             return want;
+         }},
+    };
+    // Some of these counts fill the list to its capacity, so the one made during the walk finds it full.
+    for (int n = 4; n <= 17; ++n) {
+        cases.push_back({"one destroys a later one and makes another during the walk, of " + std::to_string(n),
+                         [n](Testing::TestWorld& tw, const auto& make) {
+                             std::vector<Paused*> made;
+                             for (int i = 0; i < n; ++i) made.push_back(make(i));
+                             tw.world().DestroyImmediate(made[1]->gameObject());
+                             Ref<GameObject> later(made[n - 1]->gameObject());
+                             made[2]->during = [&tw, later, make] {
+                                 if (GameObject* go = later.Get()) tw.world().DestroyImmediate(go);
+                                 make(50);  // joins after the walk began: not reached by it
+                             };
+                             std::vector<int> want{0};
+                             for (int i = 2; i < n - 1; ++i) want.push_back(i);
+                             return want;
+                         }});
+    }
+    for (const Case& c : cases) {
+        std::vector<int> log;
+        Testing::TestWorld tw;
+        const std::function<Paused*(int)> make = [&](int id) {
+            auto* p = GameObject::Create("P" + std::to_string(id))->AddComponent<Paused>();
+            p->log = &log;
+            p->id = id;
+            return p;
+        };
+        const std::vector<int> want = c.run(tw, make);
+        tw.world().SetApplicationPause(true);
+        EXPECT_EQ(log, want) << c.name;
+    }
+}

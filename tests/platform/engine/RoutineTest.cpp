@@ -318,7 +318,14 @@ TEST(Routines, ARoutineOfAGoneOwnerNeverResumesAfterQuietFrames) {
             if (make) StartCoroutine(make());
         }
     };
-    enum class Gone { ComponentBetweenFrames, ComponentInLateUpdateAtEnd, ObjectInUpdate, ObjectByEarlierRoutine, ObjectDeferred };
+    enum class Gone {
+        ComponentBetweenFrames,
+        ComponentInLateUpdateAtEnd,
+        ObjectInUpdate,
+        ObjectByEarlierRoutine,
+        ObjectByEarlierWaitCheck,
+        ObjectDeferred
+    };
     struct Case {
         Gone how;
         std::vector<int64_t> resumedAt;  // the victim's frames; it goes in frame 6 (between: after 5)
@@ -328,6 +335,7 @@ TEST(Routines, ARoutineOfAGoneOwnerNeverResumesAfterQuietFrames) {
         {Gone::ComponentInLateUpdateAtEnd, {}},  // the same, gone in LateUpdate, waiting for the frame's end
         {Gone::ObjectInUpdate, {4, 5}},
         {Gone::ObjectByEarlierRoutine, {4, 5}},
+        {Gone::ObjectByEarlierWaitCheck, {4, 5}},  // a custom wait's check, not a resume, destroys it
         {Gone::ObjectDeferred, {4, 5, 6}},  // resumed once in the frame of the Destroy call
     };
     for (const Case& c : cases) {
@@ -374,6 +382,16 @@ TEST(Routines, ARoutineOfAGoneOwnerNeverResumesAfterQuietFrames) {
                 break;
             case Gone::ObjectByEarlierRoutine:
                 d->StartCoroutine(killer());
+                victim->StartCoroutine(loop());
+                break;
+            case Gone::ObjectByEarlierWaitCheck:
+                d->StartCoroutine([&]() -> Routine {
+                    co_await WaitUntil([&] {
+                        if (frame() < 6) return false;
+                        World::Current().DestroyImmediate(victimObject);
+                        return true;
+                    });
+                }());
                 victim->StartCoroutine(loop());
                 break;
             case Gone::ObjectDeferred:
