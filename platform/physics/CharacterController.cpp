@@ -1,5 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
+#include <cstring>
+
 #include <btBulletCollisionCommon.h>
 
 #include "platform/engine/Transform.h"
@@ -11,6 +13,8 @@ namespace Engine {
 
 namespace {
 constexpr int kMaxSlides = 4;
+
+bool SameBits(glm::vec3 a, glm::vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }
 
 void CharacterController::SetRadius(float r) {
@@ -57,6 +61,7 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
                 position += remaining;
                 break;
             }
+            const glm::vec3 was = position, before = remaining;
             const float len = glm::length(remaining);
             const glm::vec3 dir = remaining / len;
             // Stop a skin short of the surface, then slide the rest along it.
@@ -72,6 +77,9 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
             }
             remaining = dir * (len - travel);
             remaining -= n * glm::dot(remaining, n);
+            // Nothing moved and the same move is left: every slide left would sweep the same, find
+            // the same hit and change nothing more.
+            if (SameBits(position, was) && SameBits(remaining, before)) break;
         }
     } else {
         position += motion;

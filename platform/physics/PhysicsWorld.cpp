@@ -873,7 +873,7 @@ std::optional<RaycastHit> PhysicsWorld::SweepCollider(const Collider& collider, 
     const auto* shape = static_cast<const btConvexShape*>(self->shape.get());
     const btTransform a = Pose(from, self->rotation), b = Pose(from + motion, self->rotation);
     ClosestConvex cb(Filter{LayerMask::AllLayers, false, &collider}, a.getOrigin(), b.getOrigin());
-    impl_->world->convexSweepTest(shape, a, b, cb);
+    TreeRay::SweepNearest(*impl_->broadphase, *shape, a, b, cb, impl_->rayStack);
     if (!cb.hasHit()) return std::nullopt;
     RaycastHit h;
     h.collider = BodyOf(cb.m_hitCollisionObject)->collider;

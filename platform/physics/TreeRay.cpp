@@ -5,6 +5,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <LinearMath/btTransformUtil.h>
 
 #include "platform/physics/TreeWalk.h"
 
@@ -43,7 +45,8 @@ struct RayBox {
     btScalar reached = 1;
 };
 
-bool Meets(const btDbvtNode& node, const RayBox& box) {
+template <class Box>
+bool Meets(const btDbvtNode& node, const Box& box) {
     const btVector3& mi = node.volume.Mins();
     const btVector3& mx = node.volume.Maxs();
     const btVector3& lo = box.lo;
@@ -61,7 +64,45 @@ bool Crosses(const btDbvtNode& node, const RayBox& box, const btBroadphaseRayCal
                       callback.m_lambda_max);
 }
 
-void WalkTree(const btDbvtNode* root, RayBox& box, const btScalar* nearest, btBroadphaseRayCallback& callback,
+// The swept box of a sweep: its ray's box widened by the box that moves along it. A leaf's box
+// off it by more than the slack cannot pass the library's test (the leaf's box widened by the
+// moving one), nor hold a hit of the cast short of its end.
+struct SweptBox {
+    SweptBox(const btVector3& from, const btVector3& to, btScalar length, const btVector3& grow0,
+             const btVector3& grow1)
+        : from(from), to(to), grow0(grow0), grow1(grow1) {
+        btScalar reach = length;
+        for (int i = 0; i < 3; ++i) reach = std::max(std::max(reach, std::fabs(from[i])), std::fabs(to[i]));
+        slack = btScalar(0.01) + reach * btScalar(1e-5);
+        Span(to);
+    }
+    void Span(const btVector3& end) {
+        lo = from;
+        hi = from;
+        lo.setMin(end);
+        hi.setMax(end);
+        lo += grow0 - btVector3(slack, slack, slack);
+        hi += grow1 + btVector3(slack, slack, slack);
+    }
+    void Narrow(btScalar fraction) {
+        if (!(fraction < reached)) return;
+        reached = fraction;
+        Span(from + (to - from) * fraction);
+    }
+    btVector3 from, to, grow0, grow1, lo, hi;
+    btScalar slack;
+    btScalar reached = 1;
+};
+
+bool Crosses(const btDbvtNode& node, const SweptBox& box, const btBroadphaseRayCallback& callback) {
+    btVector3 bounds[2] = {node.volume.Mins() - box.grow1, node.volume.Maxs() - box.grow0};
+    btScalar tmin = 1;
+    return btRayAabb2(box.from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
+                      callback.m_lambda_max);
+}
+
+template <class Box>
+void WalkTree(const btDbvtNode* root, Box& box, const btScalar* nearest, btBroadphaseRayCallback& callback,
               std::vector<const btDbvtNode*>& stack) {
     TreeWalk::Run(
         root, stack, [&](const btDbvtNode& node) { return Meets(node, box); },
@@ -90,6 +131,51 @@ void TreeRay::Walk(const btDbvtBroadphase& broadphase, const btVector3& from, co
     RayBox box(from, to, callback.m_lambda_max);
     for (const btDbvtNode* root : roots) {
         if (root) WalkTree(root, box, nearest, callback, stack);
+    }
+}
+
+namespace {
+// The library's sweep callback: each leaf met is cast against, until a hit at the very start.
+struct SweepLeaves : btBroadphaseRayCallback {
+    SweepLeaves(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                btCollisionWorld::ConvexResultCallback& result)
+        : shape(shape), from(from), to(to), result(result) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result.needsCollision(object->getBroadphaseHandle())) {
+            btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), result, 0);
+        }
+        return true;
+    }
+    const btConvexShape& shape;
+    const btTransform& from;
+    const btTransform& to;
+    btCollisionWorld::ConvexResultCallback& result;
+};
+}  // namespace
+
+void TreeRay::SweepNearest(const btDbvtBroadphase& broadphase, const btConvexShape& shape, const btTransform& from,
+                           const btTransform& to, btCollisionWorld::ConvexResultCallback& result,
+                           std::vector<const btDbvtNode*>& stack) {
+    // The swept box, as the library's sweep measures it.
+    btVector3 boxMin, boxMax;
+    {
+        btVector3 linVel, angVel;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linVel, angVel);
+        btTransform r;
+        r.setIdentity();
+        r.setRotation(from.getRotation());
+        shape.calculateTemporalAabb(r, btVector3(0, 0, 0), angVel, 1.0f, boxMin, boxMax);
+    }
+    SweepLeaves leaves(shape, from, to, result);
+    Aim(leaves, from.getOrigin(), to.getOrigin());
+    const btDbvtNode* roots[2] = {broadphase.m_sets[0].m_root, broadphase.m_sets[1].m_root};
+    if (!roots[0] && !roots[1]) return;
+    SweptBox box(from.getOrigin(), to.getOrigin(), leaves.m_lambda_max, boxMin, boxMax);
+    for (const btDbvtNode* root : roots) {
+        if (root) WalkTree(root, box, &result.m_closestHitFraction, leaves, stack);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <LinearMath/btVector3.h>
 
 class btDbvtBroadphase;
@@ -24,6 +25,13 @@ public:
     static void Walk(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
                      btBroadphaseRayCallback& callback, std::vector<const btDbvtNode*>& stack,
                      const btScalar* nearest = nullptr);
+    // The library's sweep of a convex shape from one pose to another (its `convexSweepTest`), for a
+    // callback that takes a hit only when nearer than its nearest so far: the same casts in the same
+    // order, less those against leaves the swept box does not reach short of the nearest hit. A cast
+    // stops within a thousandth of a unit of contact, well inside the slack the swept box is widened by.
+    static void SweepNearest(const btDbvtBroadphase& broadphase, const btConvexShape& shape,
+                             const btTransform& from, const btTransform& to,
+                             btCollisionWorld::ConvexResultCallback& result, std::vector<const btDbvtNode*>& stack);
     // The leaves of the given proxies that the walk would hand over, tested one after another in
     // the proxies' order instead of the tree's: for a tree of few leaves, and for callers that do
     // not depend on the order.

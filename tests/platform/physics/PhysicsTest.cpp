@@ -2,7 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <cmath>
 #include <optional>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -668,4 +671,80 @@ TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     ExpectVec(go->transform()->position(), {0, 1.05f, -5}, "through the trigger");
     cc->Move({0.0001f, 0, 0});
     ExpectVec(go->transform()->position(), {0, 1.05f, -5}, "below the minimum move");
+}
+
+namespace {
+// Where four slides of the character's sweep take it, each stopping a half skin short of what it
+// meets and keeping the part of the move along the surface: the move's own rule, slide by slide.
+struct Slid {
+    glm::vec3 position;
+    CollisionFlags flags = CollisionFlags::None;
+};
+Slid FourSlides(CharacterController& cc, glm::vec3 motion) {
+    auto& physics = Engine::PhysicsWorld::Of(*cc.world());
+    physics.SyncTransforms();
+    Slid out{cc.transform()->position()};
+    const float groundCos = std::cos(glm::radians(cc.slopeLimit));
+    glm::vec3 remaining = motion;
+    for (int i = 0; i < 4 && glm::length(remaining) > 1e-6f; ++i) {
+        auto hit = physics.SweepCollider(cc, out.position, remaining);
+        if (!hit) {
+            out.position += remaining;
+            break;
+        }
+        const float len = glm::length(remaining);
+        const glm::vec3 dir = remaining / len;
+        const float travel = std::max(0.0f, hit->distance - cc.skinWidth * 0.5f);
+        out.position += dir * travel;
+        const glm::vec3 n = hit->normal;
+        out.flags = out.flags | (n.y >= groundCos    ? CollisionFlags::Below
+                                 : n.y <= -0.5f      ? CollisionFlags::Above
+                                                     : CollisionFlags::Sides);
+        remaining = dir * (len - travel);
+        remaining -= n * glm::dot(remaining, n);
+    }
+    return out;
+}
+}  // namespace
+
+// Pressed into walls, a corner, a ramp and a low ceiling, from touching and from a little off,
+// along and against them: a move that ends its slides early (nothing left to change) lands on the
+// very floats four full slides give.
+TEST(PhysicsCharacterController, MoveLandsWhereFourSlidesDo) {
+    Testing::TestWorld tw;
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
+    Box("Wall", {0, 1, 5}, {10, 2, 1});
+    Box("Side", {5.5f, 1, 0}, {1, 2, 10});
+    Box("Ramp", {-6, 0, -6}, {4, 1, 4})->gameObject()->transform()->SetRotation(
+        glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0)));
+    Box("Ceiling", {-6, 2.6f, 4}, {4, 0.5f, 4});
+    Box("Turned", {-2, 1, -2}, {1, 2, 1})->gameObject()->transform()->SetRotation(
+        glm::angleAxis(glm::radians(37.0f), glm::vec3(0, 1, 0)));
+    auto* go = Make("Hero", {0, 1.05f, 0}, "Player");
+    auto* cc = go->AddComponent<CharacterController>();
+    cc->SetHeight(2);
+    cc->SetRadius(0.5f);
+    const glm::vec3 starts[] = {{0, 1.0f, 3.96f}, {0, 1.0f, 4.0f}, {4.5f, 1.0f, 4.0f}, {4.46f, 1.0f, 0},
+                                {-6, 1.2f, -6}, {-6, 1.04f, 4}, {-1.2f, 1.0f, -1.2f}, {0, 1.0f, 0}};
+    const glm::vec3 moves[] = {{0, 0, 1},      {0, 0, 0.05f},  {0.3f, 0, 0.3f}, {1, -0.2f, 0.01f},
+                               {0, -0.3f, 0},  {0.2f, 0.5f, 0}, {-0.4f, 0, 0.7f}, {0.001f, -0.05f, 0.3f},
+                               {0, 0, -0.02f}, {0.7f, -0.1f, -0.7f}};
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    int cases = 0;
+    for (const glm::vec3& s : starts) {
+        std::vector<glm::vec3> all(std::begin(moves), std::end(moves));
+        for (int i = 0; i < 20; ++i) all.push_back({unit(rng), unit(rng) * 0.3f, unit(rng)});
+        for (const glm::vec3& m : all) {
+            go->transform()->SetPosition(s);
+            const Slid expected = FourSlides(*cc, m);
+            go->transform()->SetPosition(s);
+            const CollisionFlags flags = cc->Move(m);
+            const glm::vec3 p = go->transform()->position();
+            EXPECT_EQ(flags, expected.flags) << s.x << " " << s.y << " " << s.z << " by " << m.x << " " << m.y << " " << m.z;
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(p[k], expected.position[k]) << s.x << " " << s.z << " axis " << k;
+            ++cases;
+        }
+    }
+    EXPECT_EQ(cases, 240);
 }
