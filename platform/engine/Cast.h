@@ -17,6 +17,16 @@ class CastAnswers {
 public:
     static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
 
+    CastAnswers() = default;
+    CastAnswers(const CastAnswers&) = delete;
+    CastAnswers& operator=(const CastAnswers&) = delete;
+    // Left empty, not dangling: a cast made by a destructor that runs after this thread's table
+    // is gone still finds nothing and asks dynamic_cast.
+    ~CastAnswers() {
+        std::vector<Entry>().swap(entries_);
+        count_ = 0;
+    }
+
     // The stored distance, or null when this vtable was not asked yet.
     const ptrdiff_t* Find(const void* vtable) const {
         if (entries_.empty()) return nullptr;
