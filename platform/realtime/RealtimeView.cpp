@@ -1,5 +1,6 @@
 #include "platform/realtime/RealtimeView.h"
 
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -93,7 +94,7 @@ const std::vector<std::pair<Engine::Ref<Engine::Component>, IRemoteCallReceiver*
     std::erase_if(receivers_, [](const auto& r) { return !r.first.Get(); });
     if (receivers_.empty() && gameObject()) {
         for (const auto& comp : gameObject()->components()) {
-            if (auto* r = dynamic_cast<IRemoteCallReceiver*>(comp.get())) receivers_.emplace_back(comp.get(), r);
+            if (auto* r = Engine::Cast<IRemoteCallReceiver>(comp.get())) receivers_.emplace_back(comp.get(), r);
         }
     }
     return receivers_;
@@ -113,7 +114,7 @@ void RealtimeView::Observers(std::vector<IStreamObserver*>& out) const {
     if (!observersRead_ || changes.ChangedSince(*go, observersMark_)) {
         observers_.clear();
         for (const auto& comp : go->components()) {
-            if (auto* o = dynamic_cast<IStreamObserver*>(comp.get())) observers_.emplace_back(comp.get(), o);
+            if (auto* o = Engine::Cast<IStreamObserver>(comp.get())) observers_.emplace_back(comp.get(), o);
         }
         observersRead_ = true;
         observersMark_ = changes.Now();

@@ -45,6 +45,7 @@
 #include "match/world/traps/BaseSceneTrap.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/hud/SpawnSideSelector.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -202,7 +203,7 @@ void WirePickableSight() {
     // The manager's pickables as the battle-royale bots read them.
     BattleRoyaleBotAIController::BrS().defaults.pickableInfo = [](Engine::Component& item) {
         BattleRoyaleBotAIController::PickableInfo info;
-        auto* pickable = dynamic_cast<PickableItem*>(&item);
+        auto* pickable = Engine::Cast<PickableItem>(&item);
         if (!pickable) {
             info.id = item.gameObject()->name();
             info.available = false;
@@ -211,7 +212,7 @@ void WirePickableSight() {
         info.id = std::to_string(pickable->Id());
         info.type = pickable->pickableType;
         info.available = pickable->IsSpawned();
-        info.healBonus = dynamic_cast<Quillory::Match::HealBonus*>(pickable) != nullptr;
+        info.healBonus = Engine::Cast<Quillory::Match::HealBonus>(pickable) != nullptr;
         return info;
     };
     // Every controller hears the manager's spawns and pickups; the controller relays them only
@@ -240,14 +241,14 @@ void WirePickableSight() {
 void WireSceneSenses() {
     // The trap's reference may name the obstacle's object, whose first component is its volume.
     Quillory::Match::BaseSceneTrap::S().defaults.setBotObstacleActive = [](Engine::Component& obstacle, bool on) {
-        auto* o = dynamic_cast<BaseBotDynamicObstacle*>(&obstacle);
+        auto* o = Engine::Cast<BaseBotDynamicObstacle>(&obstacle);
         if (!o) o = obstacle.GetComponent<BaseBotDynamicObstacle>();
         if (o) o->SetActive(on);
     };
     // The trigger's reference may name the button's object rather than the button itself.
     using Quillory::Match::ActivateTrapButton;
     auto buttonOf = [](Engine::Component& c) -> ActivateTrapButton* {
-        if (auto* b = dynamic_cast<ActivateTrapButton*>(&c)) return b;
+        if (auto* b = Engine::Cast<ActivateTrapButton>(&c)) return b;
         return c.GetComponent<ActivateTrapButton>();
     };
     auto& trigger = TrapButtonBotTrigger::S().defaults;
@@ -263,7 +264,7 @@ void WireSceneSenses() {
     auto& grass = Quillory::Match::GrassCollider::S().defaults;
     auto botOf = [](PlayerBaseEntity& bot) -> BaseBotAIController* {
         auto* targets = Quillory::Match::InGameTargets::Instance();
-        return targets ? dynamic_cast<BaseBotAIController*>(targets->GetBotById(bot.PlayerId())) : nullptr;
+        return targets ? Engine::Cast<BaseBotAIController>(targets->GetBotById(bot.PlayerId())) : nullptr;
     };
     grass.botEntered = [botOf](PlayerBaseEntity& bot, Quillory::Match::GrassCollider& patch) {
         if (auto* c = botOf(bot)) c->OnEnterGrass(&patch);

@@ -24,6 +24,7 @@
 #include "combat/CombatParameter.h"
 #include "combat/CombatParameterCalculation.h"
 #include "combat/CombatTransformPointGetter.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -353,12 +354,12 @@ class CombatFields {
                 Engine::Component* c = owned.get();
                 if (id.empty()) {
                     // A reference of the plain component kind means the first block on the object.
-                    if (dynamic_cast<U*>(c) && dynamic_cast<Engine::Transform*>(c) == nullptr) return c;
+                    if (Engine::Cast<U>(c) && Engine::Cast<Engine::Transform>(c) == nullptr) return c;
                     continue;
                 }
                 if (!c->IsBehaviour()) continue;  // every combat component is a behaviour
-                auto* combat = dynamic_cast<CombatConstructionSystem::CombatComponent*>(c);
-                if (combat && combat->combatID == id && dynamic_cast<U*>(c)) return combat;
+                auto* combat = Engine::Cast<CombatConstructionSystem::CombatComponent>(c);
+                if (combat && combat->combatID == id && Engine::Cast<U>(c)) return combat;
             }
             // The reader's error names the object only.
             if (!id.empty())
@@ -370,7 +371,7 @@ class CombatFields {
 
     template <class U>
     static U* Cast(Engine::Object* target) {
-        return dynamic_cast<U*>(target);
+        return Engine::Cast<U>(target);
     }
 
     static void Defer(T& c, const std::string& path, std::function<void(T&, Engine::Object*)> assign,

@@ -15,6 +15,7 @@
 #include "combat/IAboveHeadContainer.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/IDamageable.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/GameObject.h"
 
 namespace CombatConstructionSystem {
@@ -49,13 +50,13 @@ void CombatUnit::Initialize() {
     std::vector<CombatEntity*> startActive;
     for (CombatComponent* c : components) {
         c->Bind(this, nullptr);
-        if (auto* entity = dynamic_cast<CombatEntity*>(c); entity && entity->startIsActive) startActive.push_back(entity);
+        if (auto* entity = Engine::Cast<CombatEntity>(c); entity && entity->startIsActive) startActive.push_back(entity);
         const std::string& id = c->CombatID();
         if (!id.empty()) {
             if (!componentsById.Emplace(id, c))
                 SubLogger().LogError("CombatUnit [" + ObjectName() + "] already contains component id [" + id + "]!");
         }
-        if (auto* ex = dynamic_cast<CombatExecution*>(c)) {
+        if (auto* ex = Engine::Cast<CombatExecution>(c)) {
             int32_t synchId = ex->SynchId();
             if (synchId < 0) {
                 ex->SubLogger().LogError("Cant register in Unit with synch ID < 0!");
@@ -91,7 +92,7 @@ CombatExecution* CombatUnit::GetExecution(int32_t synchId) const { return execut
 
 IDamageDealer* CombatUnit::NetworkOwner() {
     if (!networkOwnerCached) {
-        networkOwner = dynamic_cast<IDamageDealer*>(this);
+        networkOwner = Engine::Cast<IDamageDealer>(this);
         networkOwnerCached = true;
     }
     return networkOwner.Get();

@@ -7,6 +7,7 @@
 #include "matchbase/IDamageable.h"
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -29,7 +30,7 @@ void ReferenceAt(Engine::Component& owner, const Engine::Json& path, std::functi
     Engine::Resources::Current().DeferReference(
         &owner, path.get<std::string>(),
         [slot](Engine::Component& c, Engine::Object* target) {
-            if (auto* ref = slot(c)) *ref = dynamic_cast<T*>(target);
+            if (auto* ref = slot(c)) *ref = Engine::Cast<T>(target);
         },
         Engine::ReferenceKind<T>());
 }
@@ -359,7 +360,7 @@ void BattleRoyaleZone::CheckOutside() {
     const bool training = links.currentMode && links.currentMode() == GameMode::BattleRoyaleTraining;
     for (IRegisteredPlayer* player : players) {
         if (!player) continue;
-        auto* dealer = dynamic_cast<CombatConstructionSystem::IDamageDealer*>(player);
+        auto* dealer = Engine::Cast<CombatConstructionSystem::IDamageDealer>(player);
         CombatConstructionSystem::IDamageable* damageable = player->Damageable();
         if (!dealer || !damageable || !dealer->IsMine() || damageable->IsKilled()) continue;
         Engine::Transform* body = damageable->mainTransform();

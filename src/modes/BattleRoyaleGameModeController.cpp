@@ -29,6 +29,7 @@
 #include "modes/IMatchEndService.h"
 #include "modes/IModeSelection.h"
 #include "modes/IPoolPreparation.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -102,7 +103,7 @@ bool BattleRoyaleGameModeController::TestBotsMap() const {
 }
 
 BattleRoyaleGameModeController* BattleRoyaleGameModeController::BrInstance() {
-    return dynamic_cast<BattleRoyaleGameModeController*>(BaseGameModeController::Instance());
+    return Engine::Cast<BattleRoyaleGameModeController>(BaseGameModeController::Instance());
 }
 
 void BattleRoyaleGameModeController::Awake() {
@@ -167,14 +168,14 @@ std::vector<Match::PlayerBaseEntity*> BattleRoyaleGameModeController::Registered
     const auto* targets = Match::InGameTargets::Instance();
     if (!targets) return out;
     for (const auto& [id, p] : targets->Players()) {
-        if (auto* e = dynamic_cast<PlayerBaseEntity*>(p)) out.push_back(e);
+        if (auto* e = Engine::Cast<PlayerBaseEntity>(p)) out.push_back(e);
     }
     return out;
 }
 
 Match::PlayerBaseEntity* BattleRoyaleGameModeController::FindPlayer(const std::string& id) const {
     const auto* targets = Match::InGameTargets::Instance();
-    return targets ? dynamic_cast<PlayerBaseEntity*>(targets->GetPlayerById(id)) : nullptr;
+    return targets ? Engine::Cast<PlayerBaseEntity>(targets->GetPlayerById(id)) : nullptr;
 }
 
 bool BattleRoyaleGameModeController::IsLocalTeam(const PlayerBaseEntity& player) const {
@@ -754,7 +755,7 @@ void BattleRoyaleGameModeController::OnMobDied(glm::vec3 position, IDamageDealer
             const float r = 2.0f * std::sqrt(Random().Random01());
             Gems().ThrowGem(from, from + glm::vec3(std::cos(a) * r, 0, std::sin(a) * r));
         }
-    } else if (dynamic_cast<PlayerBaseEntity*>(killer)) {
+    } else if (Engine::Cast<PlayerBaseEntity>(killer)) {
         Gems().ThrowGem(position, position);
     }
 }

@@ -16,6 +16,7 @@
 #include "match/world/pickables/PickableItem.h"
 #include "match/world/pickables/PickableManager.h"
 #include "modes/IGemsGrabUI.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +50,7 @@ GemsGrabGameModeController::Statics& GemsGrabGameModeController::GgS() {
 }
 
 GemsGrabGameModeController* GemsGrabGameModeController::GgInstance() {
-    return dynamic_cast<GemsGrabGameModeController*>(BaseGameModeController::Instance());
+    return Engine::Cast<GemsGrabGameModeController>(BaseGameModeController::Instance());
 }
 
 IGemsGrabUI* GemsGrabGameModeController::Ui() const {
@@ -162,7 +163,7 @@ void GemsGrabGameModeController::OnPlayerKilled(PlayerBaseEntity* victim, IDamag
     const std::string id = victim->PlayerId();
     const int32_t gems = GetScore(id, ScoreType::CurrentGems);
     ReduceScore(id, ScoreType::CurrentGems, gems);
-    auto* k = dynamic_cast<PlayerBaseEntity*>(killer);
+    auto* k = Engine::Cast<PlayerBaseEntity>(killer);
     if (victim->IsMine()) {
         const glm::vec3 start = victim->transform()->position() + glm::vec3(0, 1, 0) * 0.3f;
         for (int32_t i = 0; i < gems; ++i) {

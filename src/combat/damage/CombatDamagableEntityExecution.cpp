@@ -3,6 +3,7 @@
 #include "combat/CombatFields.h"
 #include "matchbase/IDamageDealer.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/Text.h"
 
 namespace CombatConstructionSystem {
@@ -76,7 +77,7 @@ bool CombatDamagableEntityExecution::IsCanBeDamaged(IDamageDealer* dealer) const
     CombatDamageableGetter* g = myOwner.Get();
     IDamageable* owner = g ? g->Get() : nullptr;
     // Its owner cannot damage it: the owner is the dealer itself or the dealer's damageable.
-    if (dealer && owner && (dynamic_cast<IDamageable*>(dealer) == owner || dealer->Damageable() == owner)) return false;
+    if (dealer && owner && (Engine::Cast<IDamageable>(dealer) == owner || dealer->Damageable() == owner)) return false;
     return !killed;
 }
 

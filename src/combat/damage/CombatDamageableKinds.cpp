@@ -6,11 +6,12 @@
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
+#include "platform/engine/Cast.h"
 
 namespace CombatConstructionSystem {
 
 ICombatPlayerEntity* CombatDamageableKinds::AsPlayer(IDamageable* d) {
-    return dynamic_cast<ICombatPlayerEntity*>(d);
+    return Engine::Cast<ICombatPlayerEntity>(d);
 }
 
 bool CombatDamageableKinds::IsMob(IDamageable* d) {
@@ -24,7 +25,7 @@ bool CombatDamageableKinds::IsMob(IDamageable* d) {
 }
 
 bool CombatDamageableKinds::IsProp(IDamageable* d) {
-    return dynamic_cast<Quillory::Match::PropEntity*>(d) != nullptr || CombatLinks::IsProp(d);
+    return Engine::Cast<Quillory::Match::PropEntity>(d) != nullptr || CombatLinks::IsProp(d);
 }
 
 }  // namespace CombatConstructionSystem

@@ -3,6 +3,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "platform/engine/Cast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Text.h"
 #include "progress/inventory/InventoryManager.h"
@@ -29,10 +30,10 @@ bool IsTrophy(int32_t id) {
 
 Holder HolderOf(const InventoryItem* object) {
     if (!object) return Holder::None;
-    if (dynamic_cast<const StatsItem*>(object) && IsTrophy(object->Id())) return Holder::Trophies;
+    if (Engine::Cast<const StatsItem>(object) && IsTrophy(object->Id())) return Holder::Trophies;
     if (typeid(*object) == typeid(CurrencyItem)) return Holder::Currency;
-    if (dynamic_cast<const CountableItem*>(object)) return Holder::Countable;
-    if (dynamic_cast<const ItemSubclassBase*>(object)) return Holder::Unique;
+    if (Engine::Cast<const CountableItem>(object)) return Holder::Countable;
+    if (Engine::Cast<const ItemSubclassBase>(object)) return Holder::Unique;
     return Holder::None;
 }
 

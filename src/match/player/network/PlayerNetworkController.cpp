@@ -15,6 +15,7 @@
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
 #include "matchbase/RealtimeRpcCode.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -103,7 +104,7 @@ void PlayerNetworkController::BindWeapon(INetworkWeapon& weapon) {
 void PlayerNetworkController::OnWeaponShot(int32_t weaponId, Bullet bullet, glm::vec3 start, glm::vec3 aim,
                                            ITargetable* target) {
     // A target that is a player entity travels as its view id and the aim's offset from it.
-    auto* player = dynamic_cast<INetworkPlayer*>(target);
+    auto* player = Engine::Cast<INetworkPlayer>(target);
     Engine::Transform* at = player ? player->mainTransform() : nullptr;
     if (player && at) {
         OnShotFired(weaponId, bullet, start, aim, player->ViewId(), at->position());
@@ -116,7 +117,7 @@ bool PlayerNetworkController::IsOwnerView() const { return view && view->IsMine(
 
 INetworkPlayer* PlayerNetworkController::FindPlayerByViewId(const InGameTargets& registry, int32_t viewId) {
     for (const auto& [id, p] : registry.Players()) {
-        auto* player = dynamic_cast<INetworkPlayer*>(p);
+        auto* player = Engine::Cast<INetworkPlayer>(p);
         if (player && player->ViewId() == viewId) return player;
     }
     return nullptr;
@@ -131,7 +132,7 @@ INetworkPlayer* PlayerNetworkController::GetPlayerByViewId(int32_t viewId) const
     const auto rebuild = [&] {
         s.byViewId.clear();
         for (const auto& [id, p] : reg->Players()) {
-            if (auto* player = dynamic_cast<INetworkPlayer*>(p)) s.byViewId.try_emplace(player->ViewId(), player);
+            if (auto* player = Engine::Cast<INetworkPlayer>(p)) s.byViewId.try_emplace(player->ViewId(), player);
         }
         s.playersVersion = reg->PlayersVersion();
         s.built = true;
@@ -165,10 +166,10 @@ int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const 
     // world object's handle tells when the pointer no longer names it.
     auto& kind = world()->Statics<PlayerNetworkController>().dealerKinds[dealerId];
     if (!kind.dealer.Tracked() || kind.dealer.Get() != dealer) {
-        auto* component = dynamic_cast<Engine::Component*>(dealer);
+        auto* component = Engine::Cast<Engine::Component>(dealer);
         kind.dealer = dealer;
         kind.object = component;
-        kind.player = dynamic_cast<INetworkPlayer*>(dealer) != nullptr;
+        kind.player = Engine::Cast<INetworkPlayer>(dealer) != nullptr;
     }
     Engine::Component* object = kind.object.Get();
     auto* dealerView = kind.player && object ? object->GetComponent<Realtime::RealtimeView>() : nullptr;
@@ -220,7 +221,7 @@ void PlayerNetworkController::OnTeleported(glm::vec3 position, glm::quat rotatio
 
 void PlayerNetworkController::OnBulletHit(Bullet bullet, IDamageable* hit) {
     auto it = idsByBullet_.find(bullet);
-    if (it == idsByBullet_.end() || !IsOwnerView() || !hit || dynamic_cast<PropEntity*>(hit)) return;
+    if (it == idsByBullet_.end() || !IsOwnerView() || !hit || Engine::Cast<PropEntity>(hit)) return;
     view->SendCall(Code(C::BulletHitTargetRPC), RealtimeTarget::Others, {it->second, hit->DamagableId()});
 }
 
@@ -446,7 +447,7 @@ void PlayerNetworkController::ReceiveBulletHit(int32_t bulletId, const std::stri
     ITargetable* target = nullptr;
     if (damageable) {
         target = reg->GetTargetableById(targetId) == damageable ? reg->GetTargetableAsTargetById(targetId)
-                                                                : dynamic_cast<ITargetable*>(damageable);
+                                                                : Engine::Cast<ITargetable>(damageable);
     }
     BulletHitReceived.Raise(bullet, target);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/projectiles/IBulletVisualSettings.h"
 #include "combat/projectiles/ICombatShooterSources.h"
+#include "platform/engine/Cast.h"
 #include "platform/engine/RaiseFor.h"
 #include "platform/engine/Resources.h"
 
@@ -66,11 +67,11 @@ void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool te
         &bullet, path.get<std::string>(),
         [teammate](Engine::Component& owner, Engine::Object* target) {
             auto& b = static_cast<BaseBullet&>(owner);
-            (teammate ? b.temmeateVisualObject : b.enemyVisualObject) = dynamic_cast<Engine::Component*>(target);
+            (teammate ? b.temmeateVisualObject : b.enemyVisualObject) = Engine::Cast<Engine::Component>(target);
         },
         [](Engine::GameObject* go) -> Engine::Object* {
             for (auto* c : go->GetComponents<Engine::Component>())
-                if (dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(c)) return c;
+                if (Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(c)) return c;
             return nullptr;
         });
 }
@@ -80,7 +81,7 @@ const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() {
     IDamageDealer* owner = Owner();
     // A handle to an owner that is gone answers null, so a new owner at the same address is cast.
     if (owner && owner_.Tracked() && shooterOwner_.Tracked() && shooterOwner_.Get() == owner) return shooter_.Get();
-    auto* shooter = dynamic_cast<const ICombatShooterSources*>(owner);
+    auto* shooter = Engine::Cast<const ICombatShooterSources>(owner);
     shooterOwner_ = owner_;
     shooter_ = Engine::RefTo<const ICombatShooterSources>::SameObject(owner_, shooter);
     return shooter;
@@ -89,9 +90,9 @@ const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() {
 void BaseBullet::SetupVisuals() {
     const auto* shooter = Shooter();
     const bool localTeam = shooter && shooter->IsLocalTeam();
-    if (auto* enemy = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(enemyVisualObject.Get()))
+    if (auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get()))
         enemy->SetActive(!localTeam, localTeam);
-    if (auto* mate = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(temmeateVisualObject.Get()))
+    if (auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get()))
         mate->SetActive(localTeam, !localTeam);
 }
 
@@ -149,8 +150,8 @@ void BaseBullet::Stop() {
     if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
     Core::CoroutineRunner::StopAndClear(stopOnHit_);
     // The shown look goes off (enemy first, else the local team's).
-    auto* enemy = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(enemyVisualObject.Get());
-    auto* mate = dynamic_cast<CombatConstructionSystem::IBulletVisualSettings*>(temmeateVisualObject.Get());
+    auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get());
+    auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get());
     if (enemy && enemy->IsActive()) {
         enemy->SetActive(false, false);
     } else if (mate && mate->IsActive()) {
@@ -191,7 +192,7 @@ void BaseBullet::StopOnHit(ITargetable* target) {
     }
     if (!flying_ || stopOnHit_.IsRunning()) return;
     stoppedByRemoteHit_ = true;
-    Engine::Ref<Engine::Component> targetObject(dynamic_cast<Engine::Component*>(target));
+    Engine::Ref<Engine::Component> targetObject(Engine::Cast<Engine::Component>(target));
     const float deadline = Engine::Time::time() + 0.12f;
     // The wait runs on the world's runner: the bullet's own object is switched off when it ends.
     if (StopOnHitReached(target, targetObject, deadline) || !Core::CoroutineRunner::Instance()) {
@@ -277,7 +278,7 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
         }
     }
     if (damageRadius >= 0) {
-        const auto* unit = dynamic_cast<const CombatConstructionSystem::CombatUnit*>(Owner());
+        const auto* unit = Engine::Cast<const CombatConstructionSystem::CombatUnit>(Owner());
         auto& links = world()->Statics<BaseBullet>().links;
         if (unit && unit->IsLocalPlayer() && links.shakeCamera) links.shakeCamera();
     }
@@ -286,7 +287,7 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
 Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
     IDamageDealer* owner = Owner();
     auto& links = world()->Statics<BaseBullet>().links;
-    if (owner && playEffectOnGround && dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(owner) &&
+    if (owner && playEffectOnGround && Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(owner) &&
         links.isAbilityActive && links.isAbilityActive(*owner, "NapalmFire")) {
         Engine::Debug::Log("Skipped show destoy effect");
         return nullptr;
@@ -313,14 +314,14 @@ Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
 // At the end of the frame, so that a target this hit killed gets no damage effect.
 void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
     if (applyDamageEffect.IsEmpty()) return;
-    Engine::Ref<Engine::Component> targetObject(dynamic_cast<Engine::Component*>(target));
+    Engine::Ref<Engine::Component> targetObject(Engine::Cast<Engine::Component>(target));
     if (!targetObject) return;
     Engine::Ref<BaseBullet> self(this);
     Core::CoroutineRunner::RunNextFrame([self, targetObject, target, point] {
         BaseBullet* b = self.Get();
         if (!b || !targetObject || target->IsKilled()) return;
-        const bool character = dynamic_cast<CombatConstructionSystem::ICombatPlayerEntity*>(target) ||
-                               dynamic_cast<IRegisteredMob*>(target);
+        const bool character = Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(target) ||
+                               Engine::Cast<IRegisteredMob>(target);
         if (!character) return;
         b->applyDamageEffect.PlayEffect(target->mainTransform(), point);
     });
@@ -337,9 +338,9 @@ void BaseBullet::OnDestroy() {
 // may not hurt.
 bool BaseBullet::PassesThrough(IDamageDealer* owner, IDamageable& target) {
     using CombatConstructionSystem::ICombatPlayerEntity;
-    const auto* targetPlayer = dynamic_cast<const ICombatPlayerEntity*>(&target);
+    const auto* targetPlayer = Engine::Cast<const ICombatPlayerEntity>(&target);
     if (!targetPlayer || !owner) return false;
-    if (const auto* shooter = dynamic_cast<const ICombatPlayerEntity*>(owner))
+    if (const auto* shooter = Engine::Cast<const ICombatPlayerEntity>(owner))
         return shooter->PlayerTeam() == targetPlayer->PlayerTeam();
     return !target.IsCanBeDamaged(owner);
 }
@@ -390,7 +391,7 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     IDamageable* self = owner ? owner->Damageable() : nullptr;
     if (d && d == self) return false;
     if (d && PassesThrough(owner, *d)) return false;
-    if (d && !Decides() && !dynamic_cast<PropEntity*>(d)) return false;
+    if (d && !Decides() && !Engine::Cast<PropEntity>(d)) return false;
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
     // A handler may destroy the bullet at once: the hit ends there.
@@ -402,7 +403,7 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     }
     bool damaged = false;
     if (damageRadius < 0) {
-        if (auto* prop = dynamic_cast<PropEntity*>(d)) prop->SetHitData(point, hit ? hit->normal : glm::vec3(0.0f));
+        if (auto* prop = Engine::Cast<PropEntity>(d)) prop->SetHitData(point, hit ? hit->normal : glm::vec3(0.0f));
         ApplyDamageTo(d, damage_);
         if (d) {
             ShowDamageEffect(d, point);
