@@ -16,23 +16,33 @@ namespace {
 
 // The ray's box, widened well beyond the rounding of the slab test (which measures in units of the
 // ray's length from `from`) and of the hits found in leaves: a box off it by more cannot pass that
-// test, nor hold a hit on the ray.
-struct RayBox {
-    RayBox(const btVector3& from, const btVector3& to, btScalar length) : from(from), to(to) {
+// test, nor hold a hit on the ray. A sweep's box is widened also by the box that moves along the ray
+// (`Grows`): a leaf's box off it by more than the slack cannot pass the library's test (the leaf's
+// box widened by the moving one), nor hold a hit of the cast short of its end.
+template <bool Grows>
+struct WalkBox {
+    WalkBox(const btVector3& from, const btVector3& to, btScalar length, const btVector3& grow0 = btVector3(0, 0, 0),
+            const btVector3& grow1 = btVector3(0, 0, 0))
+        : from(from), to(to), grow0(grow0), grow1(grow1) {
         // The largest of the seven taken in turn (so a NaN among them counts as before).
         btScalar reach = length;
         for (int i = 0; i < 3; ++i) reach = std::max(std::max(reach, std::fabs(from[i])), std::fabs(to[i]));
         slack = btScalar(0.01) + reach * btScalar(1e-5);
         Span(to);
     }
-    // The box from `from` to `end`, widened by the slack.
+    // The box from `from` to `end`, widened.
     void Span(const btVector3& end) {
         lo = from;
         hi = from;
         lo.setMin(end);
         hi.setMax(end);
-        lo -= btVector3(slack, slack, slack);
-        hi += btVector3(slack, slack, slack);
+        if constexpr (Grows) {
+            lo += grow0 - btVector3(slack, slack, slack);
+            hi += grow1 + btVector3(slack, slack, slack);
+        } else {
+            lo -= btVector3(slack, slack, slack);
+            hi += btVector3(slack, slack, slack);
+        }
     }
     // Shortened to the nearest hit so far, once it is nearer than before.
     void Narrow(btScalar fraction) {
@@ -40,10 +50,12 @@ struct RayBox {
         reached = fraction;
         Span(from + (to - from) * fraction);
     }
-    btVector3 from, to, lo, hi;
+    btVector3 from, to, grow0, grow1, lo, hi;
     btScalar slack;
     btScalar reached = 1;
 };
+using RayBox = WalkBox<false>;
+using SweptBox = WalkBox<true>;
 
 template <class Box>
 bool Meets(const btDbvtNode& node, const Box& box) {
@@ -63,36 +75,6 @@ bool Crosses(const btDbvtNode& node, const RayBox& box, const btBroadphaseRayCal
     return btRayAabb2(box.from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
                       callback.m_lambda_max);
 }
-
-// The swept box of a sweep: its ray's box widened by the box that moves along it. A leaf's box
-// off it by more than the slack cannot pass the library's test (the leaf's box widened by the
-// moving one), nor hold a hit of the cast short of its end.
-struct SweptBox {
-    SweptBox(const btVector3& from, const btVector3& to, btScalar length, const btVector3& grow0,
-             const btVector3& grow1)
-        : from(from), to(to), grow0(grow0), grow1(grow1) {
-        btScalar reach = length;
-        for (int i = 0; i < 3; ++i) reach = std::max(std::max(reach, std::fabs(from[i])), std::fabs(to[i]));
-        slack = btScalar(0.01) + reach * btScalar(1e-5);
-        Span(to);
-    }
-    void Span(const btVector3& end) {
-        lo = from;
-        hi = from;
-        lo.setMin(end);
-        hi.setMax(end);
-        lo += grow0 - btVector3(slack, slack, slack);
-        hi += grow1 + btVector3(slack, slack, slack);
-    }
-    void Narrow(btScalar fraction) {
-        if (!(fraction < reached)) return;
-        reached = fraction;
-        Span(from + (to - from) * fraction);
-    }
-    btVector3 from, to, grow0, grow1, lo, hi;
-    btScalar slack;
-    btScalar reached = 1;
-};
 
 bool Crosses(const btDbvtNode& node, const SweptBox& box, const btBroadphaseRayCallback& callback) {
     btVector3 bounds[2] = {node.volume.Mins() - box.grow1, node.volume.Maxs() - box.grow0};
