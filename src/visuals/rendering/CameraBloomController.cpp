@@ -1,7 +1,5 @@
 #include "visuals/rendering/CameraBloomController.h"
 
-#include <cstring>
-
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Graphics.h"
@@ -49,14 +47,8 @@ void CameraBloomController::Update() {
         frameInterval_ = 2;
         return;
     }
-    // The Euler angles of the rotation, worked out again only when the rotation's bits moved.
-    const glm::quat q = point->rotation();
-    if (!haveAngles_ || std::memcmp(&q, &anglesOf_, sizeof q) != 0) {
-        anglesOf_ = q;
-        angles_ = glm::degrees(glm::eulerAngles(q));
-        haveAngles_ = true;
-    }
-    const glm::vec3 rotation = angles_;
+    const glm::vec3 rotation =
+        angles_.Get(point->rotation(), [](const glm::quat& q) { return glm::degrees(glm::eulerAngles(q)); });
     const glm::vec3 position = point->position();
     if (glm::length(rotation - lastRotation_) < 0.1f && glm::length(position - lastPosition_) < 0.001f) {
         if (stillTimer_ < 0.01f) {

@@ -1,12 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RotationMemo.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -53,10 +53,8 @@ private:
     std::shared_ptr<Render::RenderTexture> source_;
     std::optional<BloomFilter> filter_;
     glm::vec3 lastRotation_{0};
-    // The character point's Euler angles (as Transform::eulerAngles gives them) and their rotation.
-    glm::quat anglesOf_{1, 0, 0, 0};
-    glm::vec3 angles_{0};
-    bool haveAngles_ = false;
+    // The character point's Euler angles, as Transform::eulerAngles gives them.
+    Engine::RotationMemo<glm::vec3> angles_;
     glm::vec3 lastPosition_{0};
     bool noCharacter_ = false;
     std::shared_ptr<Render::RenderTexture> savedTarget_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -190,12 +189,8 @@ void PlayerAnimationController::LateUpdate() {
     if (a->GetInstanceID() != positions_.of || a->parameterLayout() != positions_.layout) KeepPositions(*a);
     // Only the yaw of the Euler angles is read: the same value without the other two angles, worked
     // out again only when the rotation's bits moved.
-    const glm::quat rotation = e->transform()->rotation();
-    if (!haveYaw_ || std::memcmp(&rotation, &yawOf_, sizeof rotation) != 0) {
-        yawOf_ = rotation;
-        yawNow_ = glm::degrees(glm::yaw(rotation));
-    }
-    const float yaw = yawNow_;
+    const float yaw =
+        yaw_.Get(e->transform()->rotation(), [](const glm::quat& r) { return glm::degrees(glm::yaw(r)); });
     const float yawChange = haveYaw_ ? yaw - lastYaw_ : 0.0f;
     lastYaw_ = yaw;
     haveYaw_ = true;

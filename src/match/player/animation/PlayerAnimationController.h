@@ -11,6 +11,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RotationMemo.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -117,8 +118,7 @@ class PlayerAnimationController : public Engine::Behaviour {
     float abilityShootLength_ = -1;
     float lastYaw_ = 0;
     bool haveYaw_ = false;
-    glm::quat yawOf_{1, 0, 0, 0};  // the rotation yawNow_ was read from
-    float yawNow_ = 0;
+    Engine::RotationMemo<float> yaw_;
     bool subscribedKills_ = false;
     // Where the animator keeps the parameters written every frame, for the animator (by instance id)
     // and the parameter layout they were found in.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "abilities/DotsController.h"
 #include "combat/CombatDeathHandlerExecution.h"
@@ -734,16 +733,9 @@ void PlayerBaseEntity::LateUpdate() {
     const glm::vec3 p = transform()->position();
     displacement_ = p - lastPosition_;
     lastPosition_ = p;
-    // A character turns on few frames: its yaw is worked out again only for another rotation
-    // (compared by bits, so that a sign of zero or a NaN gives the same yaw as before).
-    const glm::quat r = transform()->rotation();
-    if (!yawRead_ || std::memcmp(&r, &yawOf_, sizeof r) != 0) {
-        yawOf_ = r;
-        yawRead_ = true;
-        yawNow_ = Yaw(r);
-    }
-    yawDelta_ = yawNow_ - lastYaw_;
-    lastYaw_ = yawNow_;
+    const float yaw = yaw_.Get(transform()->rotation(), Yaw);
+    yawDelta_ = yaw - lastYaw_;
+    lastYaw_ = yaw;
 }
 
 void PlayerBaseEntity::OnDestroy() {

@@ -36,6 +36,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RefTo.h"
+#include "platform/engine/RotationMemo.h"
 #include "platform/engine/Routine.h"
 #include "progress/config/CatStatsRow.h"
 
@@ -342,10 +343,7 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     int32_t lastWeaponId_ = -1;
     glm::vec3 lastPosition_{0}, displacement_{0};
     float lastYaw_ = 0, yawDelta_ = 0;
-    // The rotation the last yaw was worked out of, and that yaw.
-    glm::quat yawOf_{1, 0, 0, 0};
-    float yawNow_ = 0;
-    bool yawRead_ = false;
+    Engine::RotationMemo<float> yaw_;
     std::set<PlayerEffectType> shownEffects_;
     Engine::RoutineHandle banRoutine_, immortalityRoutine_, targetingMeRoutine_, startArrowRoutine_;
     Engine::Event<>* matchStarted_ = nullptr;
