@@ -27,8 +27,10 @@ void CombatUnitSynch::Register(Engine::ComponentRegistry& registry) {
     Fields<CombatUnitSynch>(registry, "CombatUnitSynch").Ref("combatUnit", &CombatUnitSynch::combatUnit);
 }
 
+// Asked every frame and for every stream and call: a live handle is resolved once.
 Realtime::RealtimeView* CombatUnitSynch::View() {
-    if (!view) view = GetComponent<Realtime::RealtimeView>();
+    if (Realtime::RealtimeView* v = view.Get()) return v;
+    view = GetComponent<Realtime::RealtimeView>();
     return view.Get();
 }
 
@@ -146,6 +148,8 @@ void CombatUnitSynch::ApplyRemoteDamage(int32_t entityId, float amount) {
 }
 
 void CombatUnitSynch::Update() {
+    // A player's unit often has no entities: nothing to step, so its view is not asked.
+    if (entitiesById.empty()) return;
     Realtime::RealtimeView* v = View();
     if (!v || v->IsMine()) return;
     std::vector<Engine::Ref<CombatEntity>> entities;
