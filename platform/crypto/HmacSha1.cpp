@@ -16,7 +16,12 @@ const uint8_t kEmpty = 0;  // a valid pointer for empty ranges
 }
 
 HmacSha1::HmacSha1() : mac_(EVP_MAC_fetch(nullptr, "HMAC", nullptr)), ctx_(mac_ ? EVP_MAC_CTX_new(mac_) : nullptr) {
-    if (!ctx_) {
+    // The digest is named once: naming it again at every key would fetch it again each time.
+    char digest[] = "SHA1";
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                 OSSL_PARAM_construct_end()};
+    if (!ctx_ || EVP_MAC_CTX_set_params(ctx_, params) != 1) {
+        EVP_MAC_CTX_free(ctx_);
         EVP_MAC_free(mac_);
         throw CryptoError("cannot create an HMAC context");
     }
@@ -28,12 +33,9 @@ HmacSha1::~HmacSha1() {
 }
 
 HmacSha1::Tag HmacSha1::Mac(std::span<const uint8_t> key, std::span<const uint8_t> data) {
-    char digest[] = "SHA1";
-    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                 OSSL_PARAM_construct_end()};
     Tag tag{};
     size_t len = 0;
-    if (EVP_MAC_init(ctx_, key.empty() ? &kEmpty : key.data(), key.size(), params) != 1 ||
+    if (EVP_MAC_init(ctx_, key.empty() ? &kEmpty : key.data(), key.size(), nullptr) != 1 ||
         EVP_MAC_update(ctx_, data.empty() ? &kEmpty : data.data(), data.size()) != 1 ||
         EVP_MAC_final(ctx_, tag.data(), &len, tag.size()) != 1 || len != Size) {
         throw CryptoError("HMAC-SHA1 failed");
