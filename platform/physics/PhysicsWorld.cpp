@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PrimitiveOverlap.h"
 #include "platform/physics/PrimitiveRay.h"
+#include "platform/physics/ShapeRayMemo.h"
 #include "platform/physics/TreeBox.h"
 #include "platform/physics/TreeRay.h"
 
@@ -133,8 +134,8 @@ struct AllRay : btCollisionWorld::RayResultCallback {
 // The library's ray walk over the broadphase, with spheres, capsules and boxes answered in
 // closed form; meshes and other shapes still go through the library's own test.
 struct RayWalk : btBroadphaseRayCallback {
-    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
-        : from(from), to(to), result(result) {
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result, ShapeRayMemo& memo)
+        : from(from), to(to), result(result), memo(memo) {
         TreeRay::Aim(*this, from, to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
@@ -144,17 +145,7 @@ struct RayWalk : btBroadphaseRayCallback {
         btScalar fraction = 1;
         btVector3 normal;
         switch (PrimitiveRay::Cast(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction, normal)) {
-            case PrimitiveRay::Answer::Library: {
-                // Set up here: most rays never need them.
-                btTransform fromPose, toPose;
-                fromPose.setIdentity();
-                fromPose.setOrigin(from);
-                toPose.setIdentity();
-                toPose.setOrigin(to);
-                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                                object->getWorldTransform(), result);
-                break;
-            }
+            case PrimitiveRay::Answer::Library: memo.RayTest(from, to, *object, result); break;
             case PrimitiveRay::Answer::Hit:
                 if (fraction < result.m_closestHitFraction) {
                     btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
@@ -167,6 +158,7 @@ struct RayWalk : btBroadphaseRayCallback {
     }
     btVector3 from, to;
     btCollisionWorld::RayResultCallback& result;
+    ShapeRayMemo& memo;
 };
 
 struct AllConvex : btCollisionWorld::ConvexResultCallback {
@@ -421,6 +413,8 @@ struct PhysicsWorld::Impl {
     // Kept between queries and steps so that neither allocates once they have grown.
     std::vector<ColliderBody*> due;
     std::vector<const btDbvtNode*> rayStack;
+    // The library's answers for rays that start inside a plain shape.
+    ShapeRayMemo rayMemo;
     std::vector<const btDbvtNode*> boxStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
     // The trigger pass's lists and delivery buffer, taken out for the pass (a pass started from a
@@ -721,7 +715,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     ClosestRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    RayWalk walk(from, to, cb);
+    RayWalk walk(from, to, cb, impl_->rayMemo);
     // Only hits nearer than the nearest so far are taken: the walk passes by what lies beyond it.
     TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack, &cb.m_closestHitFraction);
     if (!cb.hasHit()) return std::nullopt;
@@ -742,7 +736,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
     AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    RayWalk walk(from, to, cb);
+    RayWalk walk(from, to, cb, impl_->rayMemo);
     // Each body's nearest hit, sorted by distance and then by body: what is found does not depend on
     // the order bodies are met in, so a world of few bodies tests them in turn instead of walking.
     if (impl_->bodies.size() <= kScannedBodies) {
