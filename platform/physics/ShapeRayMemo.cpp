@@ -77,7 +77,8 @@ void ShapeRayMemo::RayTest(const btVector3& from, const btVector3& to, btCollisi
     key[at++] = static_cast<uint32_t>(result.m_flags);
     uint32_t h = 2166136261u;
     for (uint32_t w : key) h = (h ^ w) * 16777619u;
-    Entry& e = entries_[(h ^ (h >> 16)) % kEntries];
+    if (!entries_) entries_ = std::make_unique<std::array<Entry, kEntries>>();
+    Entry& e = (*entries_)[(h ^ (h >> 16)) % kEntries];
     if (!e.used || e.key != key) {
         Probe probe;
         probe.m_closestHitFraction = result.m_closestHitFraction;

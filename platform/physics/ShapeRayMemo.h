@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <btBulletCollisionCommon.h>
 
@@ -28,7 +29,9 @@ private:
         btVector3 normal{0, 0, 0};
     };
     static constexpr size_t kEntries = 256;
-    std::array<Entry, kEntries> entries_{};
+    // Made at the first ray that needs it (about 36 KB): a world whose rays never start inside
+    // a shape (a networked match's) does not carry it.
+    std::unique_ptr<std::array<Entry, kEntries>> entries_;
 };
 
 }  // namespace Engine
