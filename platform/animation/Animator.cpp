@@ -417,7 +417,7 @@ void Animator::Deliver(const AnimationEvent& e, const std::string& clipName) {
     }
 }
 
-void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart) {
+bool Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart) {
     const double len = playing.length();
     auto due = [&](double at) { return (at > from || (includeStart && at == from)) && at <= to; };
     const int64_t firstPass = playing.isLooping() ? static_cast<int64_t>(std::floor(from / len)) : 0;
@@ -434,7 +434,7 @@ void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double fr
             }
         }
     }
-    if (!any) return;
+    if (!any) return false;
     // Held for the delivery: a receiver may replace the overrides or add events to the clip.
     const std::shared_ptr<AnimationClip> clip = CurrentClip(layer);
     const auto events = clip->events();
@@ -444,9 +444,10 @@ void Animator::WalkEvents(int32_t layer, const AnimationClip& playing, double fr
             if (!due(double(pass) * len + e.time)) continue;
             Deliver(e, clip->name());
             // The controller was replaced or the state changed underneath: this pass is over.
-            if (epoch != epoch_) return;
+            if (epoch != epoch_) return true;
         }
     }
+    return true;
 }
 
 void Animator::DropRetired() {
@@ -455,7 +456,8 @@ void Animator::DropRetired() {
 }
 
 void Animator::Advance(float seconds) {
-    if (!CurrentGraph()) return;
+    const AnimatorController* graph = CurrentGraph();
+    if (!graph) return;
     struct Advancing {
         Animator& a;
         explicit Advancing(Animator& animator) : a(animator) { ++a.advancing_; }
@@ -467,10 +469,15 @@ void Animator::Advance(float seconds) {
     const uint64_t epoch = epoch_;
     // Only a rebind changes the layers, and it moves the epoch, which ends the advance.
     const int32_t layers = layerCount();
+    // Until code other than the animator's own runs (a state behaviour, an event receiver), the
+    // controller, its graph and its changes stay as read above: a layer's kept state is then
+    // checked against its state alone.
+    bool settled = controller_->graphChanges() == boundGraph_;
     for (int32_t li = 0; li < layers; ++li) {
         {
             Layer& l = layers_[static_cast<size_t>(li)];
-            if (l.pendingPlay) {
+            if (l.pendingPlay) [[unlikely]] {
+                settled = false;
                 auto [state, t] = *l.pendingPlay;
                 l.pendingPlay.reset();
                 if (state != l.state || !l.entered || t) {
@@ -480,15 +487,27 @@ void Animator::Advance(float seconds) {
                     if (epoch != epoch_) return;
                 }
             }
-            if (!l.entered && l.state >= 0) Enter(li, l.state, 0.0f);
-            if (epoch != epoch_) return;
+            if (!l.entered && l.state >= 0) [[unlikely]] {
+                settled = false;
+                Enter(li, l.state, 0.0f);
+                if (epoch != epoch_) return;
+            }
             if (l.state < 0) continue;
         }
         // A quiet layer changes nothing before its time's advance and events: one read of its state
         // serves the quiet test, the time and the events; taken transitions read it again.
-        const Layer::Kept* k = KeptOf(li);
-        if (!StillQuiet(li, k)) {
-            TryTransitions(li);
+        const Layer::Kept* k;
+        bool quiet;
+        if (settled) [[likely]] {
+            const Layer& l = layers_[static_cast<size_t>(li)];
+            k = l.kept.state == l.state && l.kept.graph == graph && l.kept.at == graphAt_ ? &l.kept : Rekeep(li);
+            quiet = QuietIn(l, k);
+        } else {
+            k = KeptOf(li);
+            quiet = StillQuiet(li, k);
+        }
+        if (!quiet) {
+            if (TryTransitions(li)) settled = false;
             if (epoch != epoch_) return;
             k = KeptOf(li);
         }
@@ -501,11 +520,12 @@ void Animator::Advance(float seconds) {
         // backwards, on the base layer or one whose weight is not 0. Most states play a clip
         // without events (or none).
         if (k && k->clip && !k->clip->events().empty() && (li == 0 || !(l.weight <= 0.0f)) &&
-            !(k->clip->length() <= 0.0f) && !(l.time < from))
-            WalkEvents(li, *k->clip, from, l.time, includeStart);
+            !(k->clip->length() <= 0.0f) && !(l.time < from) && WalkEvents(li, *k->clip, from, l.time, includeStart))
+            settled = false;
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
         if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;
+        settled = false;
         const AnimatorStateInfo info = InfoFor(li);
         for (auto& b : after.behaviours[static_cast<size_t>(after.state)]) {
             b->OnStateUpdate(*this, info, li);

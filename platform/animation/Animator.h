@@ -169,11 +169,14 @@ private:
     // The last look at the layer's transitions still answers: none is to be taken.
     // k: the layer's current state as KeptOf gives it now.
     bool StillQuiet(int32_t layer, const Layer::Kept* k) const;
+    // StillQuiet's answer once the controller and its graph are known to be as bound.
+    bool QuietIn(const Layer& l, const Layer::Kept* k) const;
     static float LengthOf(const Layer::Kept* k);
     bool TryTransitions(int32_t layer);
     void Enter(int32_t layer, int32_t state, float normalizedTime);
     void Exit(int32_t layer);
-    void WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
+    // Whether it delivered an event.
+    bool WalkEvents(int32_t layer, const AnimationClip& playing, double from, double to, bool includeStart);
     void Deliver(const AnimationEvent& e, const std::string& clipName);
     // The object's event receivers in component order, gathered again only after the object's
     // components (or those below it) changed.
@@ -324,11 +327,13 @@ inline float Animator::NormalizedTime(int32_t layer) const {
 
 // Asked of every layer every frame: kept inline.
 inline bool Animator::StillQuiet(int32_t layer, const Layer::Kept* k) const {
-    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (!controller_ || controller_->graphChanges() != boundGraph_) return false;
+    return QuietIn(layers_[static_cast<size_t>(layer)], k);
+}
+
+inline bool Animator::QuietIn(const Layer& l, const Layer::Kept* k) const {
     // The conditions read only parameters (and, with an exit time, the state's time).
-    if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_ || !controller_ ||
-        controller_->graphChanges() != boundGraph_)
-        return false;
+    if (!l.quiet || l.quietState != l.state || l.quietAt != conditionChanges_) return false;
     // A transition that waits for an exit time fails on its time alone until the first one comes.
     if (k) [[likely]]
         return k->exitsKnown && (!k->timedExit || static_cast<float>(l.time / LengthOf(k)) < k->firstExit);

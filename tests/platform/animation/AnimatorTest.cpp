@@ -703,3 +703,56 @@ TEST(Animator, EventsReachTheReceiversTheObjectHasWhenTheyCome) {
     EXPECT_EQ(beat(), (std::vector<std::string>{"a", "c", "d"}));
     EXPECT_EQ(tw.Lines(Engine::LogType::Error).size(), 0u);
 }
+
+// A clip the base layer's callback swaps in under the override is what a later layer plays in the
+// same frame: its events come in that frame, not never.
+TEST(Animator, AClipSwappedInByAnEarlierLayerPlaysOnLaterLayersTheSameFrame) {
+    struct Swapper : Engine::Behaviour, AnimationEventReceiver {
+        std::function<void()> swap;
+        std::vector<std::string> got;
+        bool OnAnimationEvent(const AnimationEvent& e) override {
+            got.push_back(e.functionName);
+            if (e.functionName == "Swap" && swap) swap();
+            return true;
+        }
+    };
+    struct SwapsOnSecondUpdate : StateMachineBehaviour {
+        std::function<void()>* swap = nullptr;
+        int updates = 0;
+        void OnStateUpdate(Animator&, const AnimatorStateInfo&, int32_t) override {
+            if (++updates == 2) (*swap)();
+        }
+    };
+    for (const bool byBehaviour : {false, true}) {
+        SCOPED_TRACE(byBehaviour ? "by a state behaviour" : "by an event receiver");
+        Testing::TestWorld tw(kStep);
+        Fixture f;
+        // The base layer's second frame (0.25 s to 0.5 s) swaps; the new clip's event at 0.4 s is
+        // due on the ability layer in that frame only.
+        std::function<void()> swap;
+        if (byBehaviour) {
+            f.controller->layers[0].states[0].behaviours.push_back([&swap] {
+                auto b = std::make_unique<SwapsOnSecondUpdate>();
+                b->swap = &swap;
+                return b;
+            });
+        } else {
+            f.idle->AddEvent(0.3f, "Swap");
+        }
+        auto marked = std::make_shared<AnimationClip>("Marked", 0.5f, false);
+        marked->AddEvent(0.4f, "Mark");
+        auto over = std::make_shared<AnimatorOverrideController>(f.controller);
+        auto* a = Engine::GameObject::Create("Char")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(over);
+        a->SetLayerWeight(1, 1.0f);
+        auto* rec = a->gameObject()->AddComponent<Swapper>();
+        swap = rec->swap = [&] { over->Set("ShootUpLayer", marked); };
+        tw.Step();
+        EXPECT_TRUE(rec->got.empty());
+        tw.Step();
+        EXPECT_EQ(a->CurrentClip(1), marked);
+        EXPECT_EQ(std::count(rec->got.begin(), rec->got.end(), "Mark"), 1);
+        tw.Step(4);
+        EXPECT_EQ(std::count(rec->got.begin(), rec->got.end(), "Mark"), 1);
+    }
+}
