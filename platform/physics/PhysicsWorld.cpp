@@ -254,6 +254,9 @@ bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->se
 // Up to this many bodies, queries that do not depend on the order bodies are met in test each
 // body's leaf in turn: cheaper than walking so small a tree.
 constexpr size_t kScannedBodies = 16;
+// Up to this many triggers, a body that is not one (and so can only pair with them) tests their
+// leaves in turn instead of walking the whole tree.
+constexpr size_t kScannedTriggers = 64;
 
 struct TriggerPair {
     Engine::Ref<Collider> a, b;
@@ -423,6 +426,8 @@ struct PhysicsWorld::Impl {
     std::vector<const btDbvtNode*> rayStack;
     std::vector<const btDbvtNode*> boxStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
+    std::vector<const btDbvtProxy*> triggerProxies;
+    std::vector<const ColliderBody*> touched;
     // The trigger pass's lists and delivery buffer, taken out for the pass (a pass started from a
     // receiver gets empty ones) and put back empty after it, so that a pass allocates nothing once
     // they have grown.
@@ -593,18 +598,42 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    for (auto& b : impl_->bodies) b->retested = !still(b.get());
+    // A body that is not a trigger only pairs with triggers: in a world too big to test every leaf
+    // in turn, while the triggers are few only theirs are (what is found does not depend on the
+    // order they are met in).
+    const std::vector<const btDbvtProxy*>* few = impl_->Few();
+    const std::vector<const btDbvtProxy*>* fewTriggers = few;
+    bool anyTrigger = true;
+    if (few) {
+        for (auto& b : impl_->bodies) b->retested = !still(b.get());
+    } else {
+        auto& triggerProxies = impl_->triggerProxies;
+        triggerProxies.clear();
+        for (auto& b : impl_->bodies) {
+            b->retested = !still(b.get());
+            if (b->collider->isTrigger()) triggerProxies.push_back(impl_->proxies[b->index]);
+        }
+        if (triggerProxies.size() <= kScannedTriggers) fewTriggers = &triggerProxies;
+        anyTrigger = !triggerProxies.empty();
+    }
     // The pairs found, in key order, each once (as first found).
     auto& found = impl_->found;
     found.clear();
     Filter all;
     Filter triggers;
     triggers.onlyTriggers = true;
+    // One search for every body (the library's pair test keeps nothing in it), with the list kept
+    // from the last pass, so that finding allocates nothing once it has grown.
+    Touching touching(all, nullptr);
+    touching.found = std::move(impl_->touched);
     for (auto& b : impl_->bodies) {
         if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
-        Touching touching(trigger ? all : triggers, b->object.get());
-        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack, impl_->Few());
+        if (!trigger && !anyTrigger) continue;
+        touching.filter = trigger ? all : triggers;
+        touching.probe = b->object.get();
+        touching.found.clear();
+        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack, trigger ? few : fewTriggers);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -612,6 +641,8 @@ void PhysicsWorld::Simulate() {
                                                 first ? b.get() : other, first ? other : b.get()});
         }
     }
+    touching.found.clear();
+    impl_->touched = std::move(touching.found);
     std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
                 found.end());

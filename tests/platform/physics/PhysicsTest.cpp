@@ -633,6 +633,38 @@ TEST(PhysicsTriggers, AColliderTakenAwayByADeliveryHearsWhatItsStateAllows) {
     }
 }
 
+// A body that is no trigger pairs with every trigger it meets, however many bodies and triggers
+// the world holds: a few in all, many solids, many triggers.
+TEST(PhysicsTriggers, AMoverMeetsEveryTriggerAmongManyBodies) {
+    struct Case {
+        int triggers;
+        int solids;
+    };
+    for (const Case c : {Case{3, 2}, Case{3, 40}, Case{30, 40}, Case{100, 10}}) {
+        Testing::TestWorld tw(0.02);
+        std::vector<TriggerLog*> zoneLogs;
+        // Zones in a row along x, one every 2 units; solids below the row, out of the mover's way.
+        for (int i = 0; i < c.triggers; ++i) {
+            auto* zone = Box("Zone", {2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+            zone->SetIsTrigger(true);
+            zoneLogs.push_back(zone->gameObject()->AddComponent<TriggerLog>());
+        }
+        for (int i = 0; i < c.solids; ++i) Box("Solid", {static_cast<float>(i), -5, 0}, {0.5f, 0.5f, 0.5f});
+        auto* mover = Sphere("Mover", {-2, 0, 0}, 0.25f);
+        auto* moverLog = mover->gameObject()->AddComponent<TriggerLog>();
+        const int steps = 4 * c.triggers + 4;
+        for (int i = 0; i < steps; ++i) {
+            mover->transform()->SetPosition({-2.0f + 0.5f * static_cast<float>(i + 1), 0, 0});
+            tw.Step();
+        }
+        const std::string at = std::to_string(c.triggers) + " triggers, " + std::to_string(c.solids) + " solids";
+        for (auto* log : zoneLogs) EXPECT_EQ(log->events, (std::vector<std::string>{"enter Mover", "exit Mover"})) << at;
+        ASSERT_EQ(moverLog->events.size(), 2u * static_cast<size_t>(c.triggers)) << at;
+        for (size_t i = 0; i < moverLog->events.size(); ++i)
+            EXPECT_EQ(moverLog->events[i], i % 2 ? "exit Zone" : "enter Zone") << at << ", event " << i;
+    }
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
