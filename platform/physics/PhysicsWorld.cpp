@@ -691,15 +691,17 @@ void PhysicsWorld::Simulate() {
             Collider* a = inPlace ? p.bodyA->collider : p.a.Get();
             Collider* b = inPlace ? p.bodyB->collider : p.b.Get();
             if (!a || !b) continue;
-            // Most pairs have no receiver for the phase on either side: a delivery to them would
-            // call nothing.
-            if (Unheard(a->body_, a, phase, changes) && Unheard(b->body_, b, phase, changes)) continue;
-            // Receivers may destroy either side: look both up again after any ran.
-            if (Deliver(a, a->body_, b, phase, targets, changes)) {
+            // Most pairs have no receiver for the phase on either side, and many none on one: a side
+            // that hears nothing of it is passed over, as its delivery would call nothing.
+            const bool aHears = !Unheard(a->body_, a, phase, changes);
+            if (!aHears && Unheard(b->body_, b, phase, changes)) continue;
+            // Receivers may destroy either side: look both up again after any ran (and ask again
+            // whether the other side hears, as they may have changed its components).
+            if (aHears && Deliver(a, a->body_, b, phase, targets, changes)) {
                 a = p.a.Get();
                 b = p.b.Get();
             }
-            if (a && b) Deliver(b, b->body_, a, phase, targets, changes);
+            if (a && b && !Unheard(b->body_, b, phase, changes)) Deliver(b, b->body_, a, phase, targets, changes);
         }
     };
     raise(enter, TriggerPhase::Enter);

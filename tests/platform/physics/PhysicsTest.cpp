@@ -633,6 +633,50 @@ TEST(PhysicsTriggers, AColliderTakenAwayByADeliveryHearsWhatItsStateAllows) {
     }
 }
 
+namespace {
+// On its first stay, gives the other side's object a stay receiver, or takes its only one away.
+struct OtherSideChanger : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider* other) override {
+        if (done) return;
+        done = true;
+        if (take) {
+            world()->DestroyImmediate(take);
+        } else {
+            given = other->gameObject()->AddComponent<StayOnly>();
+        }
+    }
+    StayOnly* take = nullptr;
+    StayOnly* given = nullptr;
+    bool done = false;
+};
+}  // namespace
+
+// Within one pair's delivery, the second side hears what its receivers are once the first side's
+// have run: one given to it hears that very stay, one taken from it hears nothing.
+TEST(PhysicsTriggers, TheSecondSideOfAPairHearsTheReceiversTheFirstLeftIt) {
+    for (const bool take : {false, true}) {
+        Testing::TestWorld tw(0.02);
+        // Made first, so the zone's side of the pair is delivered first.
+        auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+        zone->SetIsTrigger(true);
+        auto* rock = Sphere("Rock", {0, 0, 0}, 0.5f);
+        int takenStays = 0;
+        auto* changer = zone->gameObject()->AddComponent<OtherSideChanger>();
+        if (take) {
+            changer->take = rock->gameObject()->AddComponent<StayOnly>();
+            rock->gameObject()->AddComponent<StayCounter>()->count = &takenStays;
+        }
+        tw.Step(3);  // the enter, then two stays
+        ASSERT_TRUE(changer->done);
+        if (take) {
+            EXPECT_EQ(takenStays, 2);  // the receiver left on the rock still hears
+        } else {
+            ASSERT_NE(changer->given, nullptr);
+            EXPECT_EQ(changer->given->count, 2);
+        }
+    }
+}
+
 // A body that is no trigger pairs with every trigger it meets, however many bodies and triggers
 // the world holds: a few in all, many solids, many triggers.
 TEST(PhysicsTriggers, AMoverMeetsEveryTriggerAmongManyBodies) {
