@@ -709,6 +709,42 @@ TEST(PhysicsTriggers, AMoverMeetsEveryTriggerAmongManyBodies) {
     }
 }
 
+// Pairs that stay keep staying, every step, while a mover's pairs begin and end before, among and
+// after them in the pass.
+TEST(PhysicsTriggers, StillPairsKeepStayingWhileOthersBeginAndEndAroundThem) {
+    Testing::TestWorld tw(0.02);
+    constexpr int kZones = 4;
+    std::vector<TriggerLog*> rockLogs;
+    std::vector<BoxCollider*> zones;
+    for (int i = 0; i < kZones; ++i) {
+        zones.push_back(Box("Zone", {2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}));
+        zones.back()->SetIsTrigger(true);
+    }
+    // Made after the zones and before the mover, so their pairs sort among the mover's.
+    for (int i = 0; i < kZones; ++i)
+        rockLogs.push_back(Sphere("Rock", {2.0f * static_cast<float>(i), 0.4f, 0}, 0.1f)->gameObject()->AddComponent<TriggerLog>());
+    auto* mover = Sphere("Mover", {-2, 0, 0}, 0.25f);
+    auto* moverLog = mover->gameObject()->AddComponent<TriggerLog>();
+    constexpr int kSteps = 4 * kZones + 4;
+    for (int i = 0; i < kSteps; ++i) {
+        mover->transform()->SetPosition({-2.0f + 0.5f * static_cast<float>(i + 1), 0, 0});
+        tw.Step();
+    }
+    for (auto* log : rockLogs) {
+        EXPECT_EQ(log->events, (std::vector<std::string>{"enter Zone"}));
+        EXPECT_EQ(log->stays, kSteps - 1);
+    }
+    ASSERT_EQ(moverLog->events.size(), 2u * kZones);
+    for (size_t i = 0; i < moverLog->events.size(); ++i)
+        EXPECT_EQ(moverLog->events[i], i % 2 ? "exit Zone" : "enter Zone") << "event " << i;
+    // A rock taken away mid-list ends its pair alone.
+    tw.world().DestroyImmediate(rockLogs[1]->gameObject());
+    tw.Step(2);
+    EXPECT_EQ(rockLogs[0]->stays, kSteps + 1);
+    EXPECT_EQ(rockLogs[2]->stays, kSteps + 1);
+    EXPECT_EQ(rockLogs[3]->events, (std::vector<std::string>{"enter Zone"}));
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
