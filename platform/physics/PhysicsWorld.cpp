@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -246,6 +245,9 @@ bool BySeq(const ColliderBody* a, const ColliderBody* b) { return a->seq < b->se
 // Up to this many bodies, queries that do not depend on the order bodies are met in test each
 // body's leaf in turn: cheaper than walking so small a tree.
 constexpr size_t kScannedBodies = 16;
+// Up to this many triggers, a body that is not one (and so can only pair with them) tests their
+// leaves in turn instead of walking the whole tree.
+constexpr size_t kScannedTriggers = 64;
 
 struct TriggerPair {
     Engine::Ref<Collider> a, b;
@@ -403,7 +405,9 @@ struct PhysicsWorld::Impl {
     // Each body's broadphase proxy, in the body list's order.
     std::vector<const btDbvtProxy*> proxies;
     uint64_t nextSeq = 1;
-    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
+    // The pairs touching at the last pass, in key order; the spare list a pass that changes them
+    // builds their next state in.
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> pairs, nextPairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
     // Bodies taken out so far.
     uint64_t removals = 0;
@@ -417,6 +421,8 @@ struct PhysicsWorld::Impl {
     ShapeRayMemo rayMemo;
     std::vector<const btDbvtNode*> boxStack;
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
+    std::vector<const btDbvtProxy*> triggerProxies;
+    std::vector<const ColliderBody*> touched;
     // The trigger pass's lists and delivery buffer, taken out for the pass (a pass started from a
     // receiver gets empty ones) and put back empty after it, so that a pass allocates nothing once
     // they have grown.
@@ -527,13 +533,7 @@ void PhysicsWorld::Remove(Collider& c) {
     c.body_ = nullptr;
     ++impl_->removals;
     // Pairs of a collider that goes away end without an exit.
-    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
-        if (it->first.first == b->seq || it->first.second == b->seq) {
-            it = impl_->pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(impl_->pairs, [b](const auto& e) { return e.first.first == b->seq || e.first.second == b->seq; });
     impl_->world->removeCollisionObject(b->object.get());
     if (auto it = impl_->bySlot.find(c.transform()->slotIndex()); it != impl_->bySlot.end()) {
         std::erase(it->second, b);
@@ -587,18 +587,42 @@ void PhysicsWorld::Simulate() {
     // so a still trigger (a grass patch on the ground) costs nothing until something moves near it.
     // The kept pairs stay in place; only those of moved bodies are tested again.
     const auto still = [](const ColliderBody* b) { return b && !b->moved && b->wasTrigger == b->collider->isTrigger(); };
-    for (auto& b : impl_->bodies) b->retested = !still(b.get());
+    // A body that is not a trigger only pairs with triggers: in a world too big to test every leaf
+    // in turn, while the triggers are few only theirs are (what is found does not depend on the
+    // order they are met in).
+    const std::vector<const btDbvtProxy*>* few = impl_->Few();
+    const std::vector<const btDbvtProxy*>* fewTriggers = few;
+    bool anyTrigger = true;
+    if (few) {
+        for (auto& b : impl_->bodies) b->retested = !still(b.get());
+    } else {
+        auto& triggerProxies = impl_->triggerProxies;
+        triggerProxies.clear();
+        for (auto& b : impl_->bodies) {
+            b->retested = !still(b.get());
+            if (b->collider->isTrigger()) triggerProxies.push_back(impl_->proxies[b->index]);
+        }
+        if (triggerProxies.size() <= kScannedTriggers) fewTriggers = &triggerProxies;
+        anyTrigger = !triggerProxies.empty();
+    }
     // The pairs found, in key order, each once (as first found).
     auto& found = impl_->found;
     found.clear();
     Filter all;
     Filter triggers;
     triggers.onlyTriggers = true;
+    // One search for every body (the library's pair test keeps nothing in it), with the list kept
+    // from the last pass, so that finding allocates nothing once it has grown.
+    Touching touching(all, nullptr);
+    touching.found = std::move(impl_->touched);
     for (auto& b : impl_->bodies) {
         if (!b->retested) continue;
         const bool trigger = b->collider->isTrigger();
-        Touching touching(trigger ? all : triggers, b->object.get());
-        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack, impl_->Few());
+        if (!trigger && !anyTrigger) continue;
+        touching.filter = trigger ? all : triggers;
+        touching.probe = b->object.get();
+        touching.found.clear();
+        FindTouching(*impl_->world, *impl_->broadphase, *b->object, touching, impl_->boxStack, trigger ? few : fewTriggers);
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
@@ -606,6 +630,8 @@ void PhysicsWorld::Simulate() {
                                                 first ? b.get() : other, first ? other : b.get()});
         }
     }
+    touching.found.clear();
+    impl_->touched = std::move(touching.found);
     std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
                 found.end());
@@ -617,28 +643,43 @@ void PhysicsWorld::Simulate() {
     // ones not found again exit.
     std::vector<TriggerPair> enter = std::move(impl_->enter), stay = std::move(impl_->stay),
                              exit = std::move(impl_->exit);
+    // Most passes neither add nor end a pair: the list is copied into its next state only from the
+    // first pair that enters or exits on.
     auto& pairs = impl_->pairs;
-    auto o = pairs.begin();
+    auto& next = impl_->nextPairs;
+    next.clear();
+    bool changed = false;
+    size_t o = 0;
     auto f = found.begin();
-    while (o != pairs.end() || f != found.end()) {
-        if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
-            if (!o->second.bodyA->retested && !o->second.bodyB->retested) {
-                stay.push_back(o->second);
-                ++o;
+    const auto change = [&] {
+        if (changed) return;
+        changed = true;
+        next.assign(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(o));
+    };
+    while (o < pairs.size() || f != found.end()) {
+        if (f == found.end() || (o < pairs.size() && pairs[o].first < f->first)) {
+            if (!pairs[o].second.bodyA->retested && !pairs[o].second.bodyB->retested) {
+                stay.push_back(pairs[o].second);
+                if (changed) next.push_back(pairs[o]);
             } else {
-                exit.push_back(o->second);
-                o = pairs.erase(o);
+                change();
+                exit.push_back(pairs[o].second);
             }
-        } else if (o == pairs.end() || f->first < o->first) {
+            ++o;
+        } else if (o == pairs.size() || f->first < pairs[o].first) {
+            change();
             enter.push_back(f->second);
-            pairs.emplace_hint(o, f->first, f->second);
+            next.push_back(*f);
             ++f;
         } else {
             stay.push_back(f->second);
+            if (changed) next.push_back(pairs[o]);
             ++o;
             ++f;
         }
     }
+    if (changed) pairs.swap(next);
+    next.clear();
     found.clear();
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets = std::move(impl_->targets);
@@ -654,15 +695,17 @@ void PhysicsWorld::Simulate() {
             Collider* a = inPlace ? p.bodyA->collider : p.a.Get();
             Collider* b = inPlace ? p.bodyB->collider : p.b.Get();
             if (!a || !b) continue;
-            // Most pairs have no receiver for the phase on either side: a delivery to them would
-            // call nothing.
-            if (Unheard(a->body_, a, phase, changes) && Unheard(b->body_, b, phase, changes)) continue;
-            // Receivers may destroy either side: look both up again after any ran.
-            if (Deliver(a, a->body_, b, phase, targets, changes)) {
+            // Most pairs have no receiver for the phase on either side, and many none on one: a side
+            // that hears nothing of it is passed over, as its delivery would call nothing.
+            const bool aHears = !Unheard(a->body_, a, phase, changes);
+            if (!aHears && Unheard(b->body_, b, phase, changes)) continue;
+            // Receivers may destroy either side: look both up again after any ran (and ask again
+            // whether the other side hears, as they may have changed its components).
+            if (aHears && Deliver(a, a->body_, b, phase, targets, changes)) {
                 a = p.a.Get();
                 b = p.b.Get();
             }
-            if (a && b) Deliver(b, b->body_, a, phase, targets, changes);
+            if (a && b && !Unheard(b->body_, b, phase, changes)) Deliver(b, b->body_, a, phase, targets, changes);
         }
     };
     raise(enter, TriggerPhase::Enter);

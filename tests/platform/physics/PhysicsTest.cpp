@@ -633,6 +633,118 @@ TEST(PhysicsTriggers, AColliderTakenAwayByADeliveryHearsWhatItsStateAllows) {
     }
 }
 
+namespace {
+// On its first stay, gives the other side's object a stay receiver, or takes its only one away.
+struct OtherSideChanger : Engine::Behaviour, Engine::ITriggerReceiver {
+    void OnTriggerStay(Collider* other) override {
+        if (done) return;
+        done = true;
+        if (take) {
+            world()->DestroyImmediate(take);
+        } else {
+            given = other->gameObject()->AddComponent<StayOnly>();
+        }
+    }
+    StayOnly* take = nullptr;
+    StayOnly* given = nullptr;
+    bool done = false;
+};
+}  // namespace
+
+// Within one pair's delivery, the second side hears what its receivers are once the first side's
+// have run: one given to it hears that very stay, one taken from it hears nothing.
+TEST(PhysicsTriggers, TheSecondSideOfAPairHearsTheReceiversTheFirstLeftIt) {
+    for (const bool take : {false, true}) {
+        Testing::TestWorld tw(0.02);
+        // Made first, so the zone's side of the pair is delivered first.
+        auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+        zone->SetIsTrigger(true);
+        auto* rock = Sphere("Rock", {0, 0, 0}, 0.5f);
+        int takenStays = 0;
+        auto* changer = zone->gameObject()->AddComponent<OtherSideChanger>();
+        if (take) {
+            changer->take = rock->gameObject()->AddComponent<StayOnly>();
+            rock->gameObject()->AddComponent<StayCounter>()->count = &takenStays;
+        }
+        tw.Step(3);  // the enter, then two stays
+        ASSERT_TRUE(changer->done);
+        if (take) {
+            EXPECT_EQ(takenStays, 2);  // the receiver left on the rock still hears
+        } else {
+            ASSERT_NE(changer->given, nullptr);
+            EXPECT_EQ(changer->given->count, 2);
+        }
+    }
+}
+
+// A body that is no trigger pairs with every trigger it meets, however many bodies and triggers
+// the world holds: a few in all, many solids, many triggers.
+TEST(PhysicsTriggers, AMoverMeetsEveryTriggerAmongManyBodies) {
+    struct Case {
+        int triggers;
+        int solids;
+    };
+    for (const Case c : {Case{3, 2}, Case{3, 40}, Case{30, 40}, Case{100, 10}}) {
+        Testing::TestWorld tw(0.02);
+        std::vector<TriggerLog*> zoneLogs;
+        // Zones in a row along x, one every 2 units; solids below the row, out of the mover's way.
+        for (int i = 0; i < c.triggers; ++i) {
+            auto* zone = Box("Zone", {2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+            zone->SetIsTrigger(true);
+            zoneLogs.push_back(zone->gameObject()->AddComponent<TriggerLog>());
+        }
+        for (int i = 0; i < c.solids; ++i) Box("Solid", {static_cast<float>(i), -5, 0}, {0.5f, 0.5f, 0.5f});
+        auto* mover = Sphere("Mover", {-2, 0, 0}, 0.25f);
+        auto* moverLog = mover->gameObject()->AddComponent<TriggerLog>();
+        const int steps = 4 * c.triggers + 4;
+        for (int i = 0; i < steps; ++i) {
+            mover->transform()->SetPosition({-2.0f + 0.5f * static_cast<float>(i + 1), 0, 0});
+            tw.Step();
+        }
+        const std::string at = std::to_string(c.triggers) + " triggers, " + std::to_string(c.solids) + " solids";
+        for (auto* log : zoneLogs) EXPECT_EQ(log->events, (std::vector<std::string>{"enter Mover", "exit Mover"})) << at;
+        ASSERT_EQ(moverLog->events.size(), 2u * static_cast<size_t>(c.triggers)) << at;
+        for (size_t i = 0; i < moverLog->events.size(); ++i)
+            EXPECT_EQ(moverLog->events[i], i % 2 ? "exit Zone" : "enter Zone") << at << ", event " << i;
+    }
+}
+
+// Pairs that stay keep staying, every step, while a mover's pairs begin and end before, among and
+// after them in the pass.
+TEST(PhysicsTriggers, StillPairsKeepStayingWhileOthersBeginAndEndAroundThem) {
+    Testing::TestWorld tw(0.02);
+    constexpr int kZones = 4;
+    std::vector<TriggerLog*> rockLogs;
+    std::vector<BoxCollider*> zones;
+    for (int i = 0; i < kZones; ++i) {
+        zones.push_back(Box("Zone", {2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}));
+        zones.back()->SetIsTrigger(true);
+    }
+    // Made after the zones and before the mover, so their pairs sort among the mover's.
+    for (int i = 0; i < kZones; ++i)
+        rockLogs.push_back(Sphere("Rock", {2.0f * static_cast<float>(i), 0.4f, 0}, 0.1f)->gameObject()->AddComponent<TriggerLog>());
+    auto* mover = Sphere("Mover", {-2, 0, 0}, 0.25f);
+    auto* moverLog = mover->gameObject()->AddComponent<TriggerLog>();
+    constexpr int kSteps = 4 * kZones + 4;
+    for (int i = 0; i < kSteps; ++i) {
+        mover->transform()->SetPosition({-2.0f + 0.5f * static_cast<float>(i + 1), 0, 0});
+        tw.Step();
+    }
+    for (auto* log : rockLogs) {
+        EXPECT_EQ(log->events, (std::vector<std::string>{"enter Zone"}));
+        EXPECT_EQ(log->stays, kSteps - 1);
+    }
+    ASSERT_EQ(moverLog->events.size(), 2u * kZones);
+    for (size_t i = 0; i < moverLog->events.size(); ++i)
+        EXPECT_EQ(moverLog->events[i], i % 2 ? "exit Zone" : "enter Zone") << "event " << i;
+    // A rock taken away mid-list ends its pair alone.
+    tw.world().DestroyImmediate(rockLogs[1]->gameObject());
+    tw.Step(2);
+    EXPECT_EQ(rockLogs[0]->stays, kSteps + 1);
+    EXPECT_EQ(rockLogs[2]->stays, kSteps + 1);
+    EXPECT_EQ(rockLogs[3]->events, (std::vector<std::string>{"enter Zone"}));
+}
+
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
     Testing::TestWorld tw;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Static");
