@@ -28,8 +28,8 @@ private:
         btScalar fraction = 0;
         btVector3 normal{0, 0, 0};
     };
-    static constexpr size_t kEntries = 256;
-    // Made at the first ray that needs it (about 36 KB): a world whose rays never start inside
+    static constexpr size_t kEntries = 64;
+    // Made at the first ray that needs it (about 9 KB): a world whose rays never start inside
     // a shape (a networked match's) does not carry it.
     std::unique_ptr<std::array<Entry, kEntries>> entries_;
 };
