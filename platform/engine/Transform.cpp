@@ -183,12 +183,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // A moved subtree belongs to the scene of its new root.
     const int32_t scene = parent ? parent->gameObject()->sceneHandle() : gameObject()->sceneHandle();
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject()->scene_ = scene;
-        for (Transform* c : t->children_) stack.push_back(c);
+    if (children_.empty()) {
+        gameObject()->scene_ = scene;  // most objects placed are leaves, just made: no walk to set up
+    } else {
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject()->scene_ = scene;
+            for (Transform* c : t->children_) stack.push_back(c);
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

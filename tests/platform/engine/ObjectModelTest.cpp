@@ -222,6 +222,33 @@ TEST(ObjectModel, RootsKeepTheirOrderAsObjectsComeAndGo) {
     EXPECT_EQ(names(), (std::vector<std::string>{"R2"}));
 }
 
+// A moved object, and all of its subtree, belongs to the scene of its new root: under a parent it
+// takes the parent's scene, back at the top it keeps the one it has.
+TEST(ObjectModel, AMovedSubtreeTakesTheSceneOfItsNewRoot) {
+    Testing::TestWorld tw;
+    auto& w = tw.world();
+    w.SetActiveSceneHandle(7);
+    auto* inSeven = GameObject::Create("InSeven");
+    w.SetActiveSceneHandle(9);
+    auto* leaf = GameObject::Create("Leaf");
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* low = GameObject::Create("Low", mid->transform());
+    auto scenes = [&] {
+        return std::vector<int32_t>{leaf->sceneHandle(), top->sceneHandle(), mid->sceneHandle(), low->sceneHandle()};
+    };
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{9, 9, 9, 9}));
+    leaf->transform()->SetParent(inSeven->transform());  // a leaf
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 9, 9}));
+    mid->transform()->SetParent(inSeven->transform());  // a subtree
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 7}));
+    mid->transform()->SetParent(nullptr);
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 7}));
+    low->transform()->SetParent(top->transform());
+    leaf->transform()->SetParent(nullptr);
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 9}));
+}
+
 // A scene search finds in GetComponentInChildren's order: roots in order, each depth first, an
 // object's components in order, inactive branches only when asked for; and it keeps no answer, so a
 // component added later is found by the next search.
