@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -182,12 +183,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // A moved subtree belongs to the scene of its new root.
     const int32_t scene = parent ? parent->gameObject()->sceneHandle() : gameObject()->sceneHandle();
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject()->scene_ = scene;
-        for (Transform* c : t->children_) stack.push_back(c);
+    if (children_.empty()) {
+        gameObject()->scene_ = scene;  // most objects placed are leaves, just made: no walk to set up
+    } else {
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject()->scene_ = scene;
+            for (Transform* c : t->children_) stack.push_back(c);
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -216,7 +221,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string_view part =
+            std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_) {
             if (c->gameObject()->name() == part) {

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/engine/Behaviour.h"
@@ -388,9 +389,11 @@ void World::ActiveChanged(GameObject* go) {
 }
 
 void World::RootChanged(GameObject* go, bool isRoot) {
-    auto it = std::find(roots_.begin(), roots_.end(), go);
-    if (isRoot && it == roots_.end()) roots_.push_back(go);
-    if (!isRoot && it != roots_.end()) roots_.erase(it);
+    // Searched from the back: the root leaving is most often the newest one (an object made under
+    // a parent is a root only until it is placed). A root is listed once, so either end finds it.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), go);
+    if (isRoot && it == roots_.rend()) roots_.push_back(go);
+    if (!isRoot && it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 void World::Destroy(Object* obj) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -165,6 +167,86 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     // Keeping the world position when re-parenting.
     b->transform()->SetParent(nullptr, true);
     EXPECT_EQ(b->transform()->position(), glm::vec3(1, 2, 0));
+}
+
+// A path names one child per part, the first of that name; an empty part, a part past the end or
+// a grandchild named as a child finds nothing. Names longer than a short string's buffer are
+// compared as well as short ones.
+TEST(ObjectModel, FindFollowsAPathOfChildNames) {
+    Testing::TestWorld tw;
+    auto* root = GameObject::Create("Root");
+    auto* a = GameObject::Create("A", root->transform());
+    auto* longName = GameObject::Create("LongChildNameOverSixteen", root->transform());
+    GameObject::Create("A", root->transform());
+    auto* ab = GameObject::Create("AB", root->transform());
+    auto* b = GameObject::Create("B", a->transform());
+    auto* deeper = GameObject::Create("Deeper_name_than_a_short_string", longName->transform());
+    const struct {
+        const char* path;
+        GameObject* found;
+    } cases[] = {
+        {"A", a}, {"AB", ab}, {"A/B", b}, {"LongChildNameOverSixteen/Deeper_name_than_a_short_string", deeper},
+        {"", nullptr}, {"A/", nullptr}, {"/A", nullptr}, {"A//B", nullptr}, {"B", nullptr}, {"A/B/", nullptr},
+        {"Missing/B", nullptr}, {"A/Missing", nullptr}, {"a", nullptr}, {"LongChildNameOverSixteenX", nullptr},
+    };
+    for (const auto& c : cases) {
+        Transform* t = root->transform()->Find(c.path);
+        EXPECT_EQ(t ? t->gameObject() : nullptr, c.found) << '"' << c.path << '"';
+    }
+}
+
+// The roots keep the order they became roots in, whichever of them leaves.
+TEST(ObjectModel, RootsKeepTheirOrderAsObjectsComeAndGo) {
+    Testing::TestWorld tw;
+    auto& w = tw.world();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (GameObject* r : w.RootObjects()) out.push_back(r->name());
+        return out;
+    };
+    auto* r1 = GameObject::Create("R1");
+    auto* r2 = GameObject::Create("R2");
+    auto* r3 = GameObject::Create("R3");
+    GameObject::Create("Child", r2->transform());
+    EXPECT_EQ(names(), (std::vector<std::string>{"R1", "R2", "R3"}));
+    r2->transform()->SetParent(r1->transform());  // from the middle
+    EXPECT_EQ(names(), (std::vector<std::string>{"R1", "R3"}));
+    r2->transform()->SetParent(nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"R1", "R3", "R2"}));
+    auto* r4 = GameObject::Create("R4");
+    r1->transform()->SetParent(r4->transform());  // from the front
+    EXPECT_EQ(names(), (std::vector<std::string>{"R3", "R2", "R4"}));
+    r4->transform()->SetParent(r3->transform());  // from the back
+    EXPECT_EQ(names(), (std::vector<std::string>{"R3", "R2"}));
+    w.DestroyImmediate(r3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"R2"}));
+}
+
+// A moved object, and all of its subtree, belongs to the scene of its new root: under a parent it
+// takes the parent's scene, back at the top it keeps the one it has.
+TEST(ObjectModel, AMovedSubtreeTakesTheSceneOfItsNewRoot) {
+    Testing::TestWorld tw;
+    auto& w = tw.world();
+    w.SetActiveSceneHandle(7);
+    auto* inSeven = GameObject::Create("InSeven");
+    w.SetActiveSceneHandle(9);
+    auto* leaf = GameObject::Create("Leaf");
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* low = GameObject::Create("Low", mid->transform());
+    auto scenes = [&] {
+        return std::vector<int32_t>{leaf->sceneHandle(), top->sceneHandle(), mid->sceneHandle(), low->sceneHandle()};
+    };
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{9, 9, 9, 9}));
+    leaf->transform()->SetParent(inSeven->transform());  // a leaf
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 9, 9}));
+    mid->transform()->SetParent(inSeven->transform());  // a subtree
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 7}));
+    mid->transform()->SetParent(nullptr);
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 7}));
+    low->transform()->SetParent(top->transform());
+    leaf->transform()->SetParent(nullptr);
+    EXPECT_EQ(scenes(), (std::vector<int32_t>{7, 9, 7, 9}));
 }
 
 // A scene search finds in GetComponentInChildren's order: roots in order, each depth first, an
