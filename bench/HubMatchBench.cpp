@@ -6,7 +6,8 @@
 // frame and the memory of one world tell how a match grows with its players:
 //   hub_match_bench 2 5 10 20 40
 // MB_per_world is the peak shared out over the worlds, the binary's code included; MB_added_per_world
-// shares out only what the peak lies above the process's memory just before the first world.
+// shares out only what the peak lies above the process's memory just before the first world, and
+// MB_private_added_per_world the private memory (heap, stacks) held at the match's end above it.
 // Under callgrind only the timed match is counted when collection starts off:
 //   valgrind --tool=callgrind --collect-atstart=no build/bench/hub_match_bench 20
 #include <benchmark/benchmark.h>
@@ -67,17 +68,31 @@ double ResidentMB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The process's private (anonymous) resident memory now, in MB (0 when it cannot be read): the
+// heap and stacks, without the pages of the binary's code and data, which every world shares.
+double PrivateResidentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("RssAnon:", 0) == 0) return std::strtod(line.c_str() + 8, nullptr) / 1024.0;
+    }
+    return 0;
+}
+
 void BM_HubMatch(benchmark::State& state) {
     const auto clients = static_cast<size_t>(state.range(0));
     double simSeconds = 0, wallSeconds = 0, frames = 0, survivors = 0;
-    double beforeWorldsMB = -1;
+    double beforeWorldsMB = -1, beforeWorldsPrivateMB = -1, privateAddedMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Testing::TestHub hub;
             hub.AttachPlugin();
             // What the process holds before any world exists: its code, libraries and the hub.
-            if (beforeWorldsMB < 0) beforeWorldsMB = ResidentMB();
+            if (beforeWorldsMB < 0) {
+                beforeWorldsMB = ResidentMB();
+                beforeWorldsPrivateMB = PrivateResidentMB();
+            }
             Testing::HubMatchClients::Add(hub, clients, [](size_t, Engine::World&) {
                 Bootstrap::UseAutopilot();
             });
@@ -123,6 +138,8 @@ void BM_HubMatch(benchmark::State& state) {
             CALLGRIND_TOGGLE_COLLECT;
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
             state.PauseTiming();
+            // Read while every world still stands, at the end of the match.
+            privateAddedMB = std::max(privateAddedMB, PrivateResidentMB() - beforeWorldsPrivateMB);
             {
                 Engine::World::Scope s(hub.World(0).world());
                 simSeconds += Engine::Time::time() - simStart;
@@ -147,6 +164,8 @@ void BM_HubMatch(benchmark::State& state) {
     // The memory the worlds add: the peak above what the process held before the first world.
     state.counters["MB_added_per_world"] =
         (static_cast<double>(usage.ru_maxrss) / 1024.0 - std::max(beforeWorldsMB, 0.0)) / static_cast<double>(clients);
+    // Only the private memory the worlds add: the code pages a first world touches are not a world's.
+    state.counters["MB_private_added_per_world"] = privateAddedMB / static_cast<double>(clients);
 }
 }  // namespace
 
