@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -405,9 +406,7 @@ struct PhysicsWorld::Impl {
     // Each body's broadphase proxy, in the body list's order.
     std::vector<const btDbvtProxy*> proxies;
     uint64_t nextSeq = 1;
-    // The pairs touching at the last pass, in key order; the spare list a pass that changes them
-    // builds their next state in.
-    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> pairs, nextPairs;
+    std::map<std::pair<uint64_t, uint64_t>, TriggerPair> pairs;
     std::unique_ptr<btCollisionObject> probe = std::make_unique<btCollisionObject>();
     // Bodies taken out so far.
     uint64_t removals = 0;
@@ -533,7 +532,13 @@ void PhysicsWorld::Remove(Collider& c) {
     c.body_ = nullptr;
     ++impl_->removals;
     // Pairs of a collider that goes away end without an exit.
-    std::erase_if(impl_->pairs, [b](const auto& e) { return e.first.first == b->seq || e.first.second == b->seq; });
+    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
+        if (it->first.first == b->seq || it->first.second == b->seq) {
+            it = impl_->pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
     impl_->world->removeCollisionObject(b->object.get());
     if (auto it = impl_->bySlot.find(c.transform()->slotIndex()); it != impl_->bySlot.end()) {
         std::erase(it->second, b);
@@ -643,43 +648,28 @@ void PhysicsWorld::Simulate() {
     // ones not found again exit.
     std::vector<TriggerPair> enter = std::move(impl_->enter), stay = std::move(impl_->stay),
                              exit = std::move(impl_->exit);
-    // Most passes neither add nor end a pair: the list is copied into its next state only from the
-    // first pair that enters or exits on.
     auto& pairs = impl_->pairs;
-    auto& next = impl_->nextPairs;
-    next.clear();
-    bool changed = false;
-    size_t o = 0;
+    auto o = pairs.begin();
     auto f = found.begin();
-    const auto change = [&] {
-        if (changed) return;
-        changed = true;
-        next.assign(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(o));
-    };
-    while (o < pairs.size() || f != found.end()) {
-        if (f == found.end() || (o < pairs.size() && pairs[o].first < f->first)) {
-            if (!pairs[o].second.bodyA->retested && !pairs[o].second.bodyB->retested) {
-                stay.push_back(pairs[o].second);
-                if (changed) next.push_back(pairs[o]);
+    while (o != pairs.end() || f != found.end()) {
+        if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
+            if (!o->second.bodyA->retested && !o->second.bodyB->retested) {
+                stay.push_back(o->second);
+                ++o;
             } else {
-                change();
-                exit.push_back(pairs[o].second);
+                exit.push_back(o->second);
+                o = pairs.erase(o);
             }
-            ++o;
-        } else if (o == pairs.size() || f->first < pairs[o].first) {
-            change();
+        } else if (o == pairs.end() || f->first < o->first) {
             enter.push_back(f->second);
-            next.push_back(*f);
+            pairs.emplace_hint(o, f->first, f->second);
             ++f;
         } else {
             stay.push_back(f->second);
-            if (changed) next.push_back(pairs[o]);
             ++o;
             ++f;
         }
     }
-    if (changed) pairs.swap(next);
-    next.clear();
     found.clear();
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets = std::move(impl_->targets);
