@@ -741,16 +741,18 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const glm::vec3 dir = direction / dl;
     const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
-    AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    RayWalk walk(from, to, cb);
     // Each body's nearest hit, sorted by distance and then by body: what is found does not depend on
     // the order bodies are met in, so a world of few bodies tests them in turn instead of walking.
-    if (impl_->bodies.size() <= kScannedBodies) {
+    const bool scanned = impl_->bodies.size() <= kScannedBodies;
+    // Most rays (a bullet's step) meet no body's box there: nothing to set up for them.
+    if (scanned && !TreeRay::AnyMeets(impl_->proxies, from, to)) return {};
+    AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
+    RayWalk walk(from, to, cb);
+    if (scanned) {
         TreeRay::Scan(impl_->proxies, from, to, walk);
     } else {
         TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     }
-    // Most rays (a bullet's step) meet nothing.
     if (cb.hits.empty()) return {};
     return ToHits(cb.hits, length);
 }

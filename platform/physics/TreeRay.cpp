@@ -97,8 +97,12 @@ void WalkTree(const btDbvtNode* root, Box& box, const btScalar* nearest, btBroad
 
 }  // namespace
 
+namespace {
+btVector3 Direction(const btVector3& from, const btVector3& to) { return (to - from).normalized(); }
+}  // namespace
+
 void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
-    const btVector3 dir = (to - from).normalized();
+    const btVector3 dir = Direction(from, to);
     const auto inverse = [](btScalar d) { return d == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / d; };
     callback.m_rayDirectionInverse.setValue(inverse(dir.x()), inverse(dir.y()), inverse(dir.z()));
     for (int i = 0; i < 3; ++i) callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
@@ -170,6 +174,16 @@ void TreeRay::Scan(const std::vector<const btDbvtProxy*>& proxies, const btVecto
         const btDbvtNode& leaf = *proxy->leaf;
         if (Meets(leaf, box) && Crosses(leaf, box, callback)) callback.process(proxy);
     }
+}
+
+bool TreeRay::AnyMeets(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to) {
+    if (proxies.empty()) return false;
+    // The box the scan builds, from the ray's length as its aim measures it.
+    const RayBox box(from, to, Direction(from, to).dot(to - from));
+    for (const btDbvtProxy* proxy : proxies) {
+        if (Meets(*proxy->leaf, box)) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine

@@ -166,7 +166,7 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
     const auto random = RandomRays(17, 40.0f);
     rays.insert(rays.end(), random.begin(), random.end());
     std::vector<const btDbvtNode*> stack;
-    size_t visits = 0;
+    size_t visits = 0, turnedAway = 0;
     for (const auto& [from, to] : rays) {
         Visits walked(from, to), scanned(from, to);
         TreeRay::Walk(scene.broadphase, from, to, walked, stack);
@@ -175,11 +175,17 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
         std::sort(scanned.seen.begin(), scanned.seen.end());
         EXPECT_EQ(scanned.seen, walked.seen) << from.x() << " " << from.y() << " " << from.z();
         visits += walked.seen.size();
+        // A ray the box check turns away is one the scan hands nothing.
+        const bool meets = TreeRay::AnyMeets(proxies, from, to);
+        EXPECT_TRUE(meets || scanned.seen.empty()) << from.x() << " " << from.y() << " " << from.z();
+        turnedAway += !meets;
     }
     EXPECT_GT(visits, 500u);
+    EXPECT_GT(turnedAway, 100u);
     Visits none(btVector3(0, 0, 0), btVector3(1, 0, 0));
     TreeRay::Scan({}, btVector3(0, 0, 0), btVector3(1, 0, 0), none);
     EXPECT_TRUE(none.seen.empty());
+    EXPECT_FALSE(TreeRay::AnyMeets({}, btVector3(0, 0, 0), btVector3(1, 0, 0)));
 }
 
 // The nearest hit over the leaves handed over, found by the library's test of each, as the physics
