@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -162,6 +163,12 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
         {{31, -3, 0}, {31, 3, 0}},
         {{100, 100, 100}, {100.3f, 100, 100}},
         {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
+        // No length, one too short to reach a face, and rays the box check cannot measure.
+        {{-5, 0, 0}, {-5, 0, 0}},
+        {{lo.x() - 5e-3f, 0, 0}, {lo.x() - 4e-3f, 0, 0}},
+        {{std::nanf(""), 0, 0}, {1, 0, 0}},
+        {{0, 0, 0}, {0, std::nanf(""), 0}},
+        {{-3e38f, 0, 0}, {3e38f, 0, 0}},
     };
     const auto random = RandomRays(17, 40.0f);
     rays.insert(rays.end(), random.begin(), random.end());
