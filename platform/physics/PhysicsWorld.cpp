@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -21,6 +22,7 @@
 #include "platform/physics/PrimitiveRay.h"
 #include "platform/physics/ShapeRayMemo.h"
 #include "platform/physics/TreeBox.h"
+#include "platform/physics/TreeMove.h"
 #include "platform/physics/TreeRay.h"
 
 namespace Engine {
@@ -42,6 +44,9 @@ struct ColliderBody {
     glm::vec3 scale{std::numeric_limits<float>::quiet_NaN()};
     glm::vec3 position{std::numeric_limits<float>::quiet_NaN()};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // A capsule's box about its position, good while its shape and its basis stay the same.
+    btVector3 extent{0, 0, 0};
+    bool extentKnown = false;
     // Placed, reshaped or added since the last trigger pass; its trigger flag at that pass.
     bool moved = true;
     bool wasTrigger = false;
@@ -468,13 +473,35 @@ struct PhysicsWorld::Impl {
         }
         b.moved = true;
         b.position = pos;
-        b.rotation = rot;
-        b.object->setWorldTransform(Pose(pos, rot));
-        world->updateSingleAabb(b.object.get());
+        // The basis is made from the rotation alone: the same one, bit for bit, gives the same basis.
+        if (std::memcmp(&rot, &b.rotation, sizeof rot) == 0) {
+            btTransform pose = b.object->getWorldTransform();
+            pose.setOrigin(Bt(pos));
+            b.object->setWorldTransform(pose);
+        } else {
+            b.rotation = rot;
+            b.extentKnown = false;
+            b.object->setWorldTransform(Pose(pos, rot));
+        }
+        const btTransform& pose = b.object->getWorldTransform();
+        btVector3 lo, hi;
+        if (b.shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            // A moving player's capsule: its box moves with it while it keeps its basis.
+            if (!b.extentKnown) {
+                b.extent = TreeMove::CapsuleExtent(static_cast<const btCapsuleShape&>(*b.shape), pose.getBasis());
+                b.extentKnown = true;
+            }
+            lo = pose.getOrigin() - b.extent;
+            hi = pose.getOrigin() + b.extent;
+        } else {
+            b.shape->getAabb(pose, lo, hi);
+        }
+        TreeMove::Update(*world, *broadphase, *b.object, lo, hi);
     }
 
     void Reshape(ColliderBody& b) {
         b.moved = true;
+        b.extentKnown = false;
         auto shape = b.collider->MakeShape(b.scale);
         b.object->setCollisionShape(shape.get());
         if (b.object->getBroadphaseHandle()) {
@@ -768,16 +795,18 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const glm::vec3 dir = direction / dl;
     const float length = impl_->CastLength(origin, maxDistance, 0);
     const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
-    AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
-    RayWalk walk(from, to, cb, impl_->rayMemo);
     // Each body's nearest hit, sorted by distance and then by body: what is found does not depend on
     // the order bodies are met in, so a world of few bodies tests them in turn instead of walking.
-    if (impl_->bodies.size() <= kScannedBodies) {
+    const bool scanned = impl_->bodies.size() <= kScannedBodies;
+    // Most rays (a bullet's step) meet no body's box there: nothing to set up for them.
+    if (scanned && !TreeRay::AnyMeets(impl_->proxies, from, to)) return {};
+    AllRay cb(Filter{layerMask, HitTriggers(triggers, queriesHitTriggers), nullptr}, from, to);
+    RayWalk walk(from, to, cb, impl_->rayMemo);
+    if (scanned) {
         TreeRay::Scan(impl_->proxies, from, to, walk);
     } else {
         TreeRay::Walk(*impl_->broadphase, from, to, walk, impl_->rayStack);
     }
-    // Most rays (a bullet's step) meet nothing.
     if (cb.hits.empty()) return {};
     return ToHits(cb.hits, length);
 }

@@ -27,9 +27,17 @@ struct WalkBox {
         // The largest of the seven taken in turn (so a NaN among them counts as before).
         btScalar reach = length;
         for (int i = 0; i < 3; ++i) reach = std::max(std::max(reach, std::fabs(from[i])), std::fabs(to[i]));
-        slack = btScalar(0.01) + reach * btScalar(1e-5);
+        slack = Slack(reach);
         Span(to);
     }
+    // A box with the slack for the given reach, widened by nothing else.
+    static WalkBox Reaching(const btVector3& from, const btVector3& to, btScalar reach) {
+        WalkBox box(from, to);
+        box.slack = Slack(reach);
+        box.Span(to);
+        return box;
+    }
+    static btScalar Slack(btScalar reach) { return btScalar(0.01) + reach * btScalar(1e-5); }
     // The box from `from` to `end`, widened.
     void Span(const btVector3& end) {
         lo = from;
@@ -51,8 +59,11 @@ struct WalkBox {
         Span(from + (to - from) * fraction);
     }
     btVector3 from, to, grow0, grow1, lo, hi;
-    btScalar slack;
+    btScalar slack = 0;
     btScalar reached = 1;
+
+private:
+    WalkBox(const btVector3& from, const btVector3& to) : from(from), to(to), grow0(0, 0, 0), grow1(0, 0, 0) {}
 };
 using RayBox = WalkBox<false>;
 using SweptBox = WalkBox<true>;
@@ -97,8 +108,12 @@ void WalkTree(const btDbvtNode* root, Box& box, const btScalar* nearest, btBroad
 
 }  // namespace
 
+namespace {
+btVector3 Direction(const btVector3& from, const btVector3& to) { return (to - from).normalized(); }
+}  // namespace
+
 void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
-    const btVector3 dir = (to - from).normalized();
+    const btVector3 dir = Direction(from, to);
     const auto inverse = [](btScalar d) { return d == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / d; };
     callback.m_rayDirectionInverse.setValue(inverse(dir.x()), inverse(dir.y()), inverse(dir.z()));
     for (int i = 0; i < 3; ++i) callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
@@ -170,6 +185,21 @@ void TreeRay::Scan(const std::vector<const btDbvtProxy*>& proxies, const btVecto
         const btDbvtNode& leaf = *proxy->leaf;
         if (Meets(leaf, box) && Crosses(leaf, box, callback)) callback.process(proxy);
     }
+}
+
+bool TreeRay::AnyMeets(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to) {
+    if (proxies.empty()) return false;
+    // A box holding the scan's: the scan's slack grows with the largest of the ray's length (as its
+    // aim measures it, never below zero) and the coordinates' sizes, and a rounded sum of terms that
+    // are not below zero is no less than any of them. A NaN among them makes the box meet every leaf.
+    const btScalar length = Direction(from, to).dot(to - from);
+    const btScalar reach = length + (std::fabs(from.x()) + std::fabs(from.y()) + std::fabs(from.z())) +
+                           (std::fabs(to.x()) + std::fabs(to.y()) + std::fabs(to.z()));
+    const RayBox box = RayBox::Reaching(from, to, reach);
+    for (const btDbvtProxy* proxy : proxies) {
+        if (Meets(*proxy->leaf, box)) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine

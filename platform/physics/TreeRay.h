@@ -37,6 +37,9 @@ public:
     // not depend on the order.
     static void Scan(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to,
                      btBroadphaseRayCallback& callback);
+    // False when the scan would hand over no leaf, told by the ray's box alone: a ray that meets no
+    // leaf's box (most of a bullet's steps) needs no callback set up.
+    static bool AnyMeets(const std::vector<const btDbvtProxy*>& proxies, const btVector3& from, const btVector3& to);
 };
 
 }  // namespace Engine

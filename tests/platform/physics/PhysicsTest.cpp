@@ -323,6 +323,48 @@ TEST_F(PhysicsScene, BodiesFollowChangesReadElsewhereAncestorsAndCentres) {
     EXPECT_NEAR(hit.distance, 3.5f, kTol);
 }
 
+// A capsule's box is kept while it moves without turning: a turn, a new length and a new axis still
+// reach the queries (a stale box would pass the capsule's new reach by).
+TEST_F(PhysicsScene, CapsulesBoxFollowsItsMovesTurnsAndSize) {
+    auto* log = Make("Log", {0, 1, 10}, "Enemy")->AddComponent<CapsuleCollider>();
+    log->SetDirection(0);
+    log->SetRadius(0.5f);
+    log->SetHeight(4.0f);
+    const int32_t enemies = LayerMask::GetMask({"Enemy"});
+    const auto distanceDown = [enemies](glm::vec3 from) {
+        for (const auto& h : Physics::RaycastAll(from, {0, -1, 0}, 100, enemies)) {
+            if (NameOf(h) == "Log") return h.distance;
+        }
+        return -1.0f;
+    };
+    const glm::quat quarter = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+    struct Case {
+        const char* what;
+        void (*change)(CapsuleCollider* log, glm::quat quarter);
+        glm::vec3 reached, passed;
+    };
+    const Case cases[] = {
+        {"lying along x", [](CapsuleCollider*, glm::quat) {}, {1.4f, 10, 10}, {0, 10, 11.4f}},
+        {"moved without turning", [](CapsuleCollider* c, glm::quat) { c->transform()->SetPosition({3, 1, 10}); },
+         {4.4f, 10, 10}, {1.4f - 3.0f, 10, 10}},
+        {"turned a quarter, along z", [](CapsuleCollider* c, glm::quat q) { c->transform()->SetRotation(q); },
+         {3, 10, 11.4f}, {4.4f, 10, 10}},
+        {"moved again without turning", [](CapsuleCollider* c, glm::quat) { c->transform()->SetPosition({0, 1, 10}); },
+         {0, 10, 8.6f}, {3, 10, 11.4f}},
+        {"longer", [](CapsuleCollider* c, glm::quat) { c->SetHeight(8.0f); }, {0, 10, 13.4f}, {0, 10, 14.6f}},
+        {"moved after growing", [](CapsuleCollider* c, glm::quat) { c->transform()->SetPosition({-2, 1, 10}); },
+         {-2, 10, 6.6f}, {0, 10, 13.4f}},
+    };
+    for (const auto& c : cases) {
+        c.change(log, quarter);
+        EXPECT_NEAR(distanceDown(c.reached), 8.5f, kTol) << c.what;
+        EXPECT_EQ(distanceDown(c.passed), -1.0f) << c.what;
+    }
+    // Standing up: its top is reached from above, at its full height.
+    log->SetDirection(1);
+    EXPECT_NEAR(distanceDown({-2, 10, 10}), 5.0f, kTol);
+}
+
 TEST_F(PhysicsScene, DisabledInactiveAndDestroyedCollidersLeaveTheScene) {
     const glm::vec3 o{0, 1, 0}, d{1, 0, 0};
     const int32_t enemy = LayerMask::GetMask({"Enemy"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -162,11 +163,17 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
         {{31, -3, 0}, {31, 3, 0}},
         {{100, 100, 100}, {100.3f, 100, 100}},
         {{1e4f, 1e4f, 1e4f}, {-1e4f, -1e4f, -1e4f}},
+        // No length, one too short to reach a face, and rays the box check cannot measure.
+        {{-5, 0, 0}, {-5, 0, 0}},
+        {{lo.x() - 5e-3f, 0, 0}, {lo.x() - 4e-3f, 0, 0}},
+        {{std::nanf(""), 0, 0}, {1, 0, 0}},
+        {{0, 0, 0}, {0, std::nanf(""), 0}},
+        {{-3e38f, 0, 0}, {3e38f, 0, 0}},
     };
     const auto random = RandomRays(17, 40.0f);
     rays.insert(rays.end(), random.begin(), random.end());
     std::vector<const btDbvtNode*> stack;
-    size_t visits = 0;
+    size_t visits = 0, turnedAway = 0;
     for (const auto& [from, to] : rays) {
         Visits walked(from, to), scanned(from, to);
         TreeRay::Walk(scene.broadphase, from, to, walked, stack);
@@ -175,11 +182,17 @@ TEST(TreeRay, ScanHandsOverTheWalksLeaves) {
         std::sort(scanned.seen.begin(), scanned.seen.end());
         EXPECT_EQ(scanned.seen, walked.seen) << from.x() << " " << from.y() << " " << from.z();
         visits += walked.seen.size();
+        // A ray the box check turns away is one the scan hands nothing.
+        const bool meets = TreeRay::AnyMeets(proxies, from, to);
+        EXPECT_TRUE(meets || scanned.seen.empty()) << from.x() << " " << from.y() << " " << from.z();
+        turnedAway += !meets;
     }
     EXPECT_GT(visits, 500u);
+    EXPECT_GT(turnedAway, 100u);
     Visits none(btVector3(0, 0, 0), btVector3(1, 0, 0));
     TreeRay::Scan({}, btVector3(0, 0, 0), btVector3(1, 0, 0), none);
     EXPECT_TRUE(none.seen.empty());
+    EXPECT_FALSE(TreeRay::AnyMeets({}, btVector3(0, 0, 0), btVector3(1, 0, 0)));
 }
 
 // The nearest hit over the leaves handed over, found by the library's test of each, as the physics
