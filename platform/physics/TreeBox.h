@@ -3,7 +3,7 @@
 
 #include <LinearMath/btVector3.h>
 
-class btDbvtBroadphase;
+struct btDbvtBroadphase;
 struct btBroadphaseAabbCallback;
 struct btDbvtNode;
 struct btDbvtProxy;

@@ -4,7 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <LinearMath/btVector3.h>
 
-class btDbvtBroadphase;
+struct btDbvtBroadphase;
 struct btBroadphaseRayCallback;
 struct btDbvtNode;
 struct btDbvtProxy;
