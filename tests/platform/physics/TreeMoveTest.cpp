@@ -8,6 +8,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "BulletTestWorld.h"
+
 #include "platform/physics/TreeMove.h"
 
 using Engine::TreeMove;
@@ -18,7 +20,7 @@ bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &
 
 // Capsules on each axis, boxes and spheres, an outsized box on a moving object and one on a still
 // one, in the broadphase set up as the physics world's is (or one that collides as it goes).
-struct Scene {
+struct Scene : BulletTestWorld {
     explicit Scene(bool deferred) {
         broadphase.m_deferedcollide = deferred;
         std::mt19937 rng(3);
@@ -46,21 +48,12 @@ struct Scene {
         world.addCollisionObject(o.get());
         objects.push_back(std::move(o));
     }
-    ~Scene() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
-    }
     int IndexOf(const void* proxy) const {
         for (size_t i = 0; i < objects.size(); ++i) {
             if (objects[i]->getBroadphaseHandle() == proxy) return static_cast<int>(i);
         }
         return -1;
     }
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
 };
 
 void ExpectSameTree(const Scene& a, const btDbvtNode* x, const Scene& b, const btDbvtNode* y, const char* what) {

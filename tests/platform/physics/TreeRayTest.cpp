@@ -10,6 +10,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "BulletTestWorld.h"
+
 #include "platform/physics/TreeBox.h"
 #include "platform/physics/TreeRay.h"
 
@@ -46,7 +48,7 @@ std::vector<Ray> RandomRays(unsigned seed, float maxLength) {
 
 // A scene of boxes and spheres in a tree that has seen moves (so its leaves are widened and its
 // shape is not the one inserting gives), with a few bodies touching at shared faces.
-struct Scene {
+struct Scene : BulletTestWorld {
     Scene() {
         broadphase.m_deferedcollide = true;
         std::mt19937 rng(7);
@@ -83,15 +85,6 @@ struct Scene {
         world.addCollisionObject(o.get());
         objects.push_back(std::move(o));
     }
-    ~Scene() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
-    }
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
 };
 
 // The number of leaves both walks handed over.

@@ -7,6 +7,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "BulletTestWorld.h"
+
 #include "platform/physics/TreeRay.h"
 
 using Engine::TreeRay;
@@ -15,7 +17,7 @@ namespace {
 
 // Boxes, spheres, capsules and triangle meshes (a floor of ramps and a wall), with pairs of equal
 // boxes side by side so that two bodies are met at exactly the same distance.
-struct SweepScene {
+struct SweepScene : BulletTestWorld {
     SweepScene() {
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> pos(-20.0f, 20.0f), size(0.2f, 2.5f);
@@ -34,7 +36,7 @@ struct SweepScene {
             Add(btVector3(31, 0, i == 0 ? -1.0f : 1.0f), btQuaternion::getIdentity());
         }
         // A ridged floor and a wall made of triangles.
-        floor.reserve(2);
+        meshes.reserve(2);
         for (int m = 0; m < 2; ++m) {
             auto mesh = std::make_unique<btTriangleMesh>();
             for (int x = -20; x < 20; x += 2) {
@@ -51,7 +53,7 @@ struct SweepScene {
                 }
             }
             shapes.push_back(std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true));
-            floor.push_back(std::move(mesh));
+            meshes.push_back(std::move(mesh));
             Add(btVector3(0, 0, 0), btQuaternion::getIdentity());
         }
     }
@@ -62,16 +64,6 @@ struct SweepScene {
         world.addCollisionObject(o.get());
         objects.push_back(std::move(o));
     }
-    ~SweepScene() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
-    }
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-    std::vector<std::unique_ptr<btTriangleMesh>> floor;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
 };
 
 // The closest-hit callback, counting the bodies it is asked about (one per cast tried).
