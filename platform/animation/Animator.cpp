@@ -499,9 +499,8 @@ void Animator::Advance(float seconds) {
         const Layer::Kept* k;
         bool quiet;
         if (settled) [[likely]] {
-            const Layer& l = layers_[static_cast<size_t>(li)];
-            k = l.kept.state == l.state && l.kept.graph == graph && l.kept.at == graphAt_ ? &l.kept : Rekeep(li);
-            quiet = QuietIn(l, k);
+            k = KeptIn(li, graph);
+            quiet = QuietIn(layers_[static_cast<size_t>(li)], k);
         } else {
             k = KeptOf(li);
             quiet = StillQuiet(li, k);

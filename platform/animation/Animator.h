@@ -153,6 +153,8 @@ private:
     int32_t FindState(int32_t layer, int32_t stateHash) const;
     // The layer's current state as it plays now, or null without a graph layer or a state.
     const Layer::Kept* KeptOf(int32_t layer) const;
+    // KeptOf for a layer in range with a state, under the graph it plays from now.
+    const Layer::Kept* KeptIn(int32_t layer, const AnimatorController* graph) const;
     const Layer::Kept* Rekeep(int32_t layer) const;
     // The clip the layer's current state plays, held by the controller or the graph.
     const AnimationClip* PlayingClip(int32_t layer) const;
@@ -303,6 +305,11 @@ inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
     if (!graph || layer < 0 || layer >= layerCount()) return nullptr;
     const Layer& l = layers_[static_cast<size_t>(layer)];
     if (l.state < 0) return nullptr;
+    return KeptIn(layer, graph);
+}
+
+inline const Animator::Layer::Kept* Animator::KeptIn(int32_t layer, const AnimatorController* graph) const {
+    const Layer& l = layers_[static_cast<size_t>(layer)];
     if (l.kept.state != l.state || l.kept.graph != graph || l.kept.at != graphAt_) [[unlikely]] return Rekeep(layer);
     return &l.kept;
 }
