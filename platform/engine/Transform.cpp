@@ -183,17 +183,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // A moved subtree belongs to the scene of its new root.
     const int32_t scene = parent ? parent->gameObject()->sceneHandle() : gameObject()->sceneHandle();
-    if (children_.empty()) {
-        gameObject()->scene_ = scene;  // most objects placed are leaves, just made: no walk to set up
-    } else {
-        std::vector<Transform*> stack{this};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->gameObject()->scene_ = scene;
-            for (Transform* c : t->children_) stack.push_back(c);
-        }
-    }
+    // Down the hierarchy's own links, as deep as it is: nothing to allocate (most objects placed
+    // are leaves, just made).
+    const auto place = [scene](const auto& self, Transform* t) -> void {
+        t->gameObject()->scene_ = scene;
+        for (Transform* c : t->children_) self(self, c);
+    };
+    place(place, this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
