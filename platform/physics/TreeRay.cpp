@@ -106,10 +106,8 @@ void WalkTree(const btDbvtNode* root, Box& box, const btScalar* nearest, btBroad
         });
 }
 
-}  // namespace
-
-namespace {
 btVector3 Direction(const btVector3& from, const btVector3& to) { return (to - from).normalized(); }
+
 }  // namespace
 
 void TreeRay::Aim(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
