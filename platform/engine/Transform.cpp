@@ -16,7 +16,7 @@ namespace Engine {
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation_ = glm::quat(glm::radians(d));
-    LocalChanged();
+    Invalidate();
 }
 
 void Transform::Invalidate() {
@@ -57,16 +57,13 @@ void Transform::Refresh() const {
 void Transform::RefreshMatrix() const {
     if (!matrixStale_) return;
     Refresh();
-    if (localMatrixStale_) {
-        localMatrix_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                       glm::scale(glm::mat4(1.0f), localScale_);
-        localMatrixStale_ = false;
-    }
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
     if (parent_) {
         parent_->RefreshMatrix();
-        worldMatrix_ = parent_->worldMatrix_ * localMatrix_;
+        worldMatrix_ = parent_->worldMatrix_ * local;
     } else {
-        worldMatrix_ = localMatrix_;
+        worldMatrix_ = local;
     }
     matrixStale_ = false;
 }
@@ -128,7 +125,7 @@ void Transform::SetPosition(const glm::vec3& p) {
     }
     if (Same(local, localPosition_)) return;
     localPosition_ = local;
-    LocalChanged();
+    Invalidate();
 }
 
 glm::quat Transform::rotation() const {
@@ -140,7 +137,7 @@ void Transform::SetRotation(const glm::quat& r) {
     const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * r : r;
     if (Same(local, localRotation_)) return;
     localRotation_ = local;
-    LocalChanged();
+    Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
@@ -197,7 +194,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                                 ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                                 ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
-        LocalChanged();
+        Invalidate();
     }
     w->ActiveChanged(gameObject());
 }

@@ -12,17 +12,17 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& p) {
         localPosition_ = p;
-        LocalChanged();
+        Invalidate();
     }
     glm::quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& r) {
         localRotation_ = r;
-        LocalChanged();
+        Invalidate();
     }
     glm::vec3 localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& s) {
         localScale_ = s;
-        LocalChanged();
+        Invalidate();
     }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -60,11 +60,6 @@ private:
     // and scale come from the parent's alone; the matrix is built only when asked for (the
     // position of a child asks for its parent's), so a root placed by its pose never builds one.
     void Invalidate();
-    // A local value changed: the local matrix goes stale as well as the world pose.
-    void LocalChanged() {
-        localMatrixStale_ = true;
-        Invalidate();
-    }
     void Refresh() const;
     void RefreshMatrix() const;
 
@@ -75,10 +70,7 @@ private:
     std::vector<Transform*> children_;
     mutable bool stale_ = true;
     mutable bool matrixStale_ = true;  // also true while stale_
-    mutable bool localMatrixStale_ = true;
     mutable glm::mat4 worldMatrix_{1.0f};
-    // Built from the local values when they change, not each time an ancestor moves.
-    mutable glm::mat4 localMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
 };
