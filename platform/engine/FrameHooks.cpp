@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/SlotGrowth.h"
 
 // GCC's bound member pointer conversion reads the vtable in a way the sanitizers' bounds check
 // refuses, so sanitizer builds take the fallback (every hook listed; the passes still check each).
@@ -41,7 +42,7 @@ uint8_t OverriddenHooks(Behaviour* b) {
 
 FrameHooks::BehaviourState& FrameHooks::State(const Behaviour* b) {
     const size_t slot = b->slotIndex();
-    if (slot >= states_.size()) states_.resize(slot + 1);
+    GrowToSlot(states_, slot);
     return states_[slot];
 }
 

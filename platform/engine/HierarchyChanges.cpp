@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SlotGrowth.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -14,10 +15,10 @@ void HierarchyChanges::Stamp(uint32_t slot, uint64_t now) {
         wide_ = true;
     }
     if (wide_) {
-        if (slot >= wideStamps_.size()) wideStamps_.resize(slot + 1, 0);
+        GrowToSlot<uint64_t>(wideStamps_, slot, 0);
         wideStamps_[slot] = now;
     } else {
-        if (slot >= narrowStamps_.size()) narrowStamps_.resize(slot + 1, 0);
+        GrowToSlot<uint32_t>(narrowStamps_, slot, 0);
         narrowStamps_[slot] = static_cast<uint32_t>(now);
     }
 }

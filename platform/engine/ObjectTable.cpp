@@ -1,5 +1,7 @@
 #include "platform/engine/ObjectTable.h"
 
+#include "platform/engine/SlotGrowth.h"
+
 namespace Engine {
 
 void ObjectTable::Add(Object* obj, uint32_t& index, uint32_t& generation) {
@@ -8,6 +10,7 @@ void ObjectTable::Add(Object* obj, uint32_t& index, uint32_t& generation) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(entries_.size());
+        ReserveSlots(entries_, entries_.size() + 1);
         entries_.push_back(Entry{});
     }
     entries_[index].ptr = obj;

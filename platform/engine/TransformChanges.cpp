@@ -1,5 +1,6 @@
 #include "platform/engine/TransformChanges.h"
 
+#include "platform/engine/SlotGrowth.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -7,8 +8,8 @@ namespace Engine {
 void TransformChanges::Watch(const Transform* t, bool on) {
     const size_t slot = t->slotIndex();
     if (slot >= watchers_.size()) {
-        watchers_.resize(slot + 1, 0);
-        queued_.resize(slot + 1, 0);
+        GrowToSlot(watchers_, slot);
+        GrowToSlot(queued_, slot);
     }
     if (on) {
         ++watchers_[slot];
