@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -23,7 +24,10 @@ public:
 
     // Keeps an event handler's connection for this component's life: the handler goes right after
     // its OnDestroy, so later hooks of the same destruction no longer reach it.
-    void Keep(Connection connection) { connections_.push_back(std::move(connection)); }
+    void Keep(Connection connection) {
+        if (!connections_) connections_ = std::make_unique<std::vector<Connection>>();
+        connections_->push_back(std::move(connection));
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -48,7 +52,8 @@ private:
     // It has owned a routine: only then can switching it off or destroying it stop one.
     bool ownedRoutine_ = false;
     int64_t updateSlot_ = -1;
-    std::vector<Connection> connections_;
+    // Made by the first kept connection: most behaviours keep none.
+    std::unique_ptr<std::vector<Connection>> connections_;
 };
 
 }  // namespace Engine

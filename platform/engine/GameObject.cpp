@@ -12,6 +12,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
+void GameObject::SetTag(std::string t) {
+    World* w = world();
+    tag_ = w ? &w->Get<TagNames>().Intern(std::move(t)) : &TagNames::Untagged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -8,6 +8,7 @@
 #include "platform/engine/Cast.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/TagNames.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -27,9 +28,9 @@ public:
     void SetActive(bool active);
     int32_t layer() const { return layer_; }
     void SetLayer(int32_t l) { layer_ = l; }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
-    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string t);
+    bool CompareTag(const std::string& t) const { return *tag_ == t; }
     int32_t sceneHandle() const { return scene_; }
 
     // Null when the component's own Awake or OnEnable destroyed it (or this object) at once.
@@ -88,7 +89,7 @@ private:
     bool Visit(bool includeInactive, F&& f) const;
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_ = &TagNames::Untagged();  // the world's copy
     int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

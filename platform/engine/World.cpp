@@ -436,7 +436,7 @@ void World::DestroyComponentNow(Component* c) {
         if (!alive) return;
         if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
         if (!alive) return;
-        b->connections_.clear();
+        b->connections_.reset();
         SyncHooks(*this, b, b->started_, false);
         behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
         behavioursDirty_ = true;
@@ -507,7 +507,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
     // before the delete.
     for (auto& r : destroyHooks) {
         if (Behaviour* b = r.Get()) Guard(b, [b] { b->OnDestroy(); });
-        if (Behaviour* b = r.Get()) b->connections_.clear();
+        if (Behaviour* b = r.Get()) b->connections_.reset();
     }
     if (!keep) return;
     if (Transform* p = go->transform_->parent_) {
