@@ -71,6 +71,33 @@ TEST(ObjectModel, HookOrderOverTwoFramesAndDestroy) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
+// Objects share their world's copy of a tag: retagging one leaves the others as they were, and a
+// tag outlives the string it was given in.
+TEST(ObjectModel, TagsAreEachObjectsOwnThoughStoredOnce) {
+    Testing::TestWorld tw;
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* c = GameObject::Create("C");
+    EXPECT_EQ(a->tag(), "Untagged");
+    {
+        std::string given = "Player";
+        a->SetTag(given);
+        b->SetTag(std::move(given));
+    }
+    c->SetTag("Ground");
+    EXPECT_TRUE(a->CompareTag("Player"));
+    EXPECT_EQ(&a->tag(), &b->tag());
+    b->SetTag("Untagged");
+    a->SetTag("Bullet");
+    EXPECT_EQ(a->tag(), "Bullet");
+    EXPECT_EQ(b->tag(), "Untagged");
+    EXPECT_EQ(c->tag(), "Ground");
+    EXPECT_FALSE(c->CompareTag("Player"));
+    tw.world().Destroy(a);
+    tw.Step();
+    EXPECT_EQ(c->tag(), "Ground");
+}
+
 TEST(ObjectModel, DestroyedReadsAsNullAndDestroyIsDeferred) {
     Testing::TestWorld tw;
     auto* go = GameObject::Create("A");
