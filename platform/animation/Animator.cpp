@@ -55,10 +55,12 @@ void Animator::Rebind() {
     const AnimatorController* graph = CurrentGraph();
     if (!graph) return;
     const AnimatorGraphIndex& index = *CurrentIndex();
+    params_.reserve(graph->parameters.size());
+    paramHashes_.reserve(graph->parameters.size());
     for (size_t pi = 0; pi < graph->parameters.size(); ++pi) {
         const auto& p = graph->parameters[pi];
         Param q;
-        q.def = p;
+        q.type = p.type;
         q.hash = index.parameterHashes[pi];
         q.f = p.defaultFloat;
         q.i = p.defaultInt;
@@ -117,7 +119,12 @@ void Animator::Rebind() {
 
 void Animator::WarnNoParam(int32_t id, std::string_view name) const {
     if (const int32_t pi = ParamIndex(id); pi >= 0) {
-        Warn("parameter '" + params_[static_cast<size_t>(pi)].def.name + "' is of another type");
+        const AnimatorController* graph = CurrentGraph();
+        const auto slot = static_cast<size_t>(pi);
+        const std::string known = graph && slot < graph->parameters.size() ? graph->parameters[slot].name
+                                  : name.empty()                           ? "hash " + std::to_string(id)
+                                                                           : std::string(name);
+        Warn("parameter '" + known + "' is of another type");
     } else if (!controller_) {
         Warn("no controller is playing");
     } else {
@@ -145,15 +152,15 @@ void Animator::ResetTrigger(int32_t id, std::string_view name) {
 }
 float Animator::GetFloat(int32_t id) const {
     const Param* p = FindParam(id);
-    return p && p->def.type == Type::Float ? p->f : 0.0f;
+    return p && p->type == Type::Float ? p->f : 0.0f;
 }
 int32_t Animator::GetInteger(int32_t id) const {
     const Param* p = FindParam(id);
-    return p && p->def.type == Type::Int ? p->i : 0;
+    return p && p->type == Type::Int ? p->i : 0;
 }
 bool Animator::GetBool(int32_t id) const {
     const Param* p = FindParam(id);
-    return p && (p->def.type == Type::Bool || p->def.type == Type::Trigger) ? p->b : false;
+    return p && (p->type == Type::Bool || p->type == Type::Trigger) ? p->b : false;
 }
 bool Animator::HasParameter(std::string_view name) const { return FindParam(StringToHash(name)) != nullptr; }
 
@@ -251,7 +258,7 @@ float Animator::MultiplierOf(const Layer::Kept& k) const {
     if (p == AnimatorGraphIndex::kNoSpeedParameter) return 1.0f;
     if (p < 0 || p >= parameterCount()) return 0.0f;
     const Param& q = params_[static_cast<size_t>(p)];
-    return q.def.type == Type::Float ? q.f : 0.0f;
+    return q.type == Type::Float ? q.f : 0.0f;
 }
 
 float Animator::SpeedMultiplier(int32_t layer) const {
@@ -294,15 +301,15 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t, const AnimatorGr
         const int32_t pi = indexed.conditionParameters[ci];
         if (pi < 0 || pi >= parameterCount()) return false;
         const Param* p = &params_[static_cast<size_t>(pi)];
-        const float v = p->def.type == Type::Int ? static_cast<float>(p->i) : p->f;
+        const float v = p->type == Type::Int ? static_cast<float>(p->i) : p->f;
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: ok = p->b; break;
             case AnimatorConditionMode::IfNot: ok = !p->b; break;
             case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
             case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = p->def.type == Type::Int && p->i == static_cast<int32_t>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = p->def.type == Type::Int && p->i != static_cast<int32_t>(c.threshold); break;
+            case AnimatorConditionMode::Equals: ok = p->type == Type::Int && p->i == static_cast<int32_t>(c.threshold); break;
+            case AnimatorConditionMode::NotEqual: ok = p->type == Type::Int && p->i != static_cast<int32_t>(c.threshold); break;
         }
         if (!ok) return false;
     }

@@ -96,8 +96,9 @@ public:
     void OnDisable() override;
 
 private:
+    // The graph holds the parameter's name and defaults; each animator keeps only its values.
     struct Param {
-        AnimatorControllerParameter def;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
         int32_t hash = 0;
         float f = 0.0f;
         int32_t i = 0;
@@ -239,7 +240,7 @@ inline Animator::Param* Animator::FindParam(int32_t id, AnimatorControllerParame
                                             bool warn) {
     if (const int32_t pi = ParamIndex(id); pi >= 0) {
         Param& p = params_[static_cast<size_t>(pi)];
-        if (p.def.type == type) [[likely]] return &p;
+        if (p.type == type) [[likely]] return &p;
     }
     if (warn) WarnNoParam(id, name);
     return nullptr;
@@ -251,7 +252,7 @@ inline void Animator::Wrote(const Param& p) {
 
 inline int32_t Animator::ParameterPosition(int32_t id, AnimatorControllerParameterType type) const {
     const int32_t pi = ParamIndex(id);
-    return pi >= 0 && params_[static_cast<size_t>(pi)].def.type == type ? pi : -1;
+    return pi >= 0 && params_[static_cast<size_t>(pi)].type == type ? pi : -1;
 }
 
 inline void Animator::SetFloatAt(int32_t position, float v) {

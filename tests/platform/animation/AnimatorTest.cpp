@@ -76,16 +76,21 @@ TEST(Animator, ParametersByNameAndHashWithWarningsForMistakes) {
     struct Mistake {
         const char* what;
         std::function<void()> call;
+        const char* named;  // the warning names the parameter, also when asked by hash
     };
     const Mistake mistakes[] = {
-        {"unknown name", [&] { a->SetFloat("Nope", 1.0f); }},
-        {"int set as float", [&] { a->SetFloat("State", 1.0f); }},
-        {"bool set as trigger", [&] { a->SetTrigger("BlockUsualShoot"); }},
+        {"unknown name", [&] { a->SetFloat("Nope", 1.0f); }, "'Nope' does not exist"},
+        {"int set as float", [&] { a->SetFloat("State", 1.0f); }, "'State' is of another type"},
+        {"int set as float by hash", [&] { a->SetFloat(Animator::StringToHash("State"), 1.0f); },
+         "'State' is of another type"},
+        {"bool set as trigger", [&] { a->SetTrigger("BlockUsualShoot"); }, "'BlockUsualShoot' is of another type"},
     };
     for (const auto& m : mistakes) {
         tw.ClearLogs();
         m.call();
-        EXPECT_EQ(tw.Lines(Engine::LogType::Warning).size(), 1u) << m.what;
+        const auto lines = tw.Lines(Engine::LogType::Warning);
+        ASSERT_EQ(lines.size(), 1u) << m.what;
+        EXPECT_NE(lines[0].find(m.named), std::string::npos) << m.what << ": " << lines[0];
     }
     EXPECT_EQ(a->GetInteger("State"), 2);
     a->logWarnings = false;
