@@ -43,6 +43,11 @@ namespace Quillory::Match {
 
 void BaseBullet::Register(Engine::ComponentRegistry& registry) { RegisterBulletFields<BaseBullet>(registry, "BaseBullet"); }
 
+BaseBullet::Extras& BaseBullet::MadeExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 BaseBullet::Statics& BaseBullet::S() { return Engine::World::Current().Statics<BaseBullet>(); }
 
 void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
@@ -255,8 +260,10 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
         effect = ShowTargetHitEffect(point);
     } else {
         const std::string layer = Engine::LayerMask::LayerToName(collider->gameObject()->layer());
-        const auto& ignored = ingoreLayerForShowDestroyEffect;
-        if (std::find(ignored.begin(), ignored.end(), layer) == ignored.end()) effect = ShowDestroyEffect(point);
+        const bool ignored = extras_ && std::find(extras_->ingoreLayerForShowDestroyEffect.begin(),
+                                                  extras_->ingoreLayerForShowDestroyEffect.end(),
+                                                  layer) != extras_->ingoreLayerForShowDestroyEffect.end();
+        if (!ignored) effect = ShowDestroyEffect(point);
     }
     if (effect) {
         Engine::Transform* t = effect->transform();
@@ -284,7 +291,7 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
     }
 }
 
-Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
+Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer* source) {
     IDamageDealer* owner = Owner();
     auto& links = world()->Statics<BaseBullet>().links;
     if (owner && playEffectOnGround && Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(owner) &&
@@ -292,20 +299,21 @@ Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
         Engine::Debug::Log("Skipped show destoy effect");
         return nullptr;
     }
-    if (damageRadius < 0) return source.PlayEffect(nullptr);
+    if (!source) return nullptr;
+    if (damageRadius < 0) return source->PlayEffect(nullptr);
     // An area bullet's effect is started with its damage radius, so it can draw its reach.
-    return source.PlayEffect(nullptr, std::nullopt, {damageRadius});
+    return source->PlayEffect(nullptr, std::nullopt, {damageRadius});
 }
 
 Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3 point) {
-    Engine::GameObject* go = ShowEffect(destroyEffect);
+    Engine::GameObject* go = ShowEffect(extras_ ? &extras_->destroyEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
     shownDestroyEffect_ = go;
     return go;
 }
 
 Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
-    Engine::GameObject* go = ShowEffect(propsHitEffect);
+    Engine::GameObject* go = ShowEffect(extras_ ? &extras_->propsHitEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
     shownTargetHitEffect_ = go;
     return go;
@@ -313,7 +321,7 @@ Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
 
 // At the end of the frame, so that a target this hit killed gets no damage effect.
 void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
-    if (applyDamageEffect.IsEmpty()) return;
+    if (!extras_ || extras_->applyDamageEffect.IsEmpty()) return;
     Engine::Ref<Engine::Component> targetObject(Engine::Cast<Engine::Component>(target));
     if (!targetObject) return;
     Engine::Ref<BaseBullet> self(this);
@@ -323,7 +331,7 @@ void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
         const bool character = Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(target) ||
                                Engine::Cast<IRegisteredMob>(target);
         if (!character) return;
-        b->applyDamageEffect.PlayEffect(target->mainTransform(), point);
+        b->extras_->applyDamageEffect.PlayEffect(target->mainTransform(), point);
     });
 }
 
@@ -360,9 +368,9 @@ void BaseBullet::ApplyDamageTo(IDamageable* target, float amount) {
     params.ownerOnly = ownerOnly_;
     target->ApplyDamage(amount, owner, &params);
     // Each damaged target gets the bullet's damages over time once for this shot.
-    if (!dots.empty() && !target->IsKilled()) {
+    if (extras_ && !extras_->dots.empty() && !target->IsKilled()) {
         auto dotter = Abilities::DotsController::Of(*world());
-        for (const auto& dot : dots) dotter.ApplyDot(target, dot, owner);
+        for (const auto& dot : extras_->dots) dotter.ApplyDot(target, dot, owner);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <glm/glm.hpp>
@@ -52,20 +53,34 @@ class BaseBullet : public Engine::Behaviour {
     // Full damage inside; 0 or less: full damage in the whole radius.
     float internalDamageRadius = -1;
     float damagleMiltiplierInternalRadiusToRadius = 0;
-    std::vector<Abilities::Dot> dots;
-    // Shown on a player or mob this bullet damages.
-    Core::PoolItemDealer applyDamageEffect;
-    // The end effect; the one for a hit on a damageable collider (a prop).
-    Core::PoolItemDealer destroyEffect;
-    Core::PoolItemDealer propsHitEffect;
     // The end effect sits on the ground below the bullet.
     bool playEffectOnGround = false;
-    // Layer names whose hits show no end effect.
-    std::vector<std::string> ingoreLayerForShowDestroyEffect;
     // The looks for enemies and for the local team (components with a bullet look); either may be
     // missing.
     Engine::Ref<Engine::Component> enemyVisualObject;
     Engine::Ref<Engine::Component> temmeateVisualObject;
+
+    // What a bullet's template may add to its hits. A weapon's own bare bullets have none of it, so
+    // it is made only when first asked for.
+    struct Extras {
+        std::vector<Abilities::Dot> dots;
+        // Shown on a player or mob this bullet damages.
+        Core::PoolItemDealer applyDamageEffect;
+        // The end effect; the one for a hit on a damageable collider (a prop).
+        Core::PoolItemDealer destroyEffect;
+        Core::PoolItemDealer propsHitEffect;
+        // Layer names whose hits show no end effect.
+        std::vector<std::string> ingoreLayerForShowDestroyEffect;
+    };
+    BaseBullet() = default;
+    Extras& MadeExtras();
+    // None until first asked for.
+    const Extras* FoundExtras() const { return extras_.get(); }
+    std::vector<Abilities::Dot>& Dots() { return MadeExtras().dots; }
+    Core::PoolItemDealer& ApplyDamageEffect() { return MadeExtras().applyDamageEffect; }
+    Core::PoolItemDealer& DestroyEffect() { return MadeExtras().destroyEffect; }
+    Core::PoolItemDealer& PropsHitEffect() { return MadeExtras().propsHitEffect; }
+    std::vector<std::string>& IgnoredLayersForDestroyEffect() { return MadeExtras().ingoreLayerForShowDestroyEffect; }
 
     struct Links {
         // Shakes the player camera (an area bullet of the local player).
@@ -88,13 +103,13 @@ class BaseBullet : public Engine::Behaviour {
             .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
             .Field("damagleMiltiplierInternalRadiusToRadius",
                    static_cast<float B::*>(&B::damagleMiltiplierInternalRadiusToRadius))
-            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = Abilities::DotsController::ReadDots(j, "BaseBullet"); })
-            .Setter("applyDamageEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.applyDamageEffect); })
-            .Setter("destroyEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.destroyEffect); })
-            .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.propsHitEffect); })
+            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.Dots() = Abilities::DotsController::ReadDots(j, "BaseBullet"); })
+            .Setter("applyDamageEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.ApplyDamageEffect()); })
+            .Setter("destroyEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.DestroyEffect()); })
+            .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.PropsHitEffect()); })
             .Field("playEffectOnGround", static_cast<bool B::*>(&B::playEffectOnGround))
-            .Field("ingoreLayerForShowDestroyEffect",
-                   static_cast<std::vector<std::string> B::*>(&B::ingoreLayerForShowDestroyEffect))
+            .Setter("ingoreLayerForShowDestroyEffect",
+                    [](B& bullet, const Engine::Json& j) { j.get_to(bullet.IgnoredLayersForDestroyEffect()); })
             .Setter("enemyVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, false); })
             .Setter("temmeateVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, true); });
         return b;
@@ -144,6 +159,10 @@ class BaseBullet : public Engine::Behaviour {
     Engine::GameObject* ShownTargetHitEffect() const { return shownTargetHitEffect_.Get(); }
 
   protected:
+    // A kind that holds pool dealers of its own makes the extras first, so that every dealer of the
+    // bullet is registered for preparation in the order of its fields.
+    struct WithExtras {};
+    explicit BaseBullet(WithExtras) { MadeExtras(); }
     IDamageDealer* OwnerDealer() const { return Owner(); }
 
   private:
@@ -158,7 +177,7 @@ class BaseBullet : public Engine::Behaviour {
     void Unsubscribe();
     void HitEffects(const Engine::RaycastHit* hit);
     void ShowDamageEffect(IDamageable* target, glm::vec3 point);
-    Engine::GameObject* ShowEffect(Core::PoolItemDealer& source);
+    Engine::GameObject* ShowEffect(Core::PoolItemDealer* source);
     static Engine::Routine StopOnHitRoutine(Engine::Ref<BaseBullet> self, uint32_t launch,
                                             Engine::Ref<Engine::Component> targetObject, ITargetable* target,
                                             float deadline);
@@ -186,6 +205,7 @@ class BaseBullet : public Engine::Behaviour {
     Engine::Ref<Engine::GameObject> shownDestroyEffect_;
     Engine::Ref<Engine::GameObject> shownTargetHitEffect_;
     Engine::RoutineHandle stopOnHit_;
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace Quillory::Match

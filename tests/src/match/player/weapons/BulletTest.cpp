@@ -122,8 +122,8 @@ TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
     Unit* c = MakeUnit({-1, 0, 10}, 2, "c");
     BaseBullet* b = MakeBullet();
     b->damageRadius = 3;
-    b->dots = Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"), "BaseBullet");
-    ASSERT_EQ(b->dots.size(), 1u);
+    b->Dots() = Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"), "BaseBullet");
+    ASSERT_EQ(b->Dots().size(), 1u);
     b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     tw.Step();

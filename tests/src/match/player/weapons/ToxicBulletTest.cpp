@@ -5,6 +5,7 @@
 
 #include "abilities/DamageZoneController.h"
 #include "core/pools/PoolManager.h"
+#include "core/singletons/CoroutineRunner.h"
 #include "core/pools/CorePoolsModule.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/player/weapons/ToxicBullet.h"
@@ -76,6 +77,56 @@ TEST(ToxicBulletTest, TheEndOfAFlightLeavesAZoneThatGoesBackAfterItsLifeTime) {
     bullet->Launch(10, 50, 5, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !bullet->IsFlying(); }, 120));
     EXPECT_FALSE(zone->gameObject()->activeInHierarchy());
+}
+
+// A bullet's effects and damages over time are made only when its template (or code) names one; a
+// kind with a dealer of its own still has every dealer wait for preparation in the order of its
+// fields, which is the order their pools are filled in.
+TEST(ToxicBulletTest, ExtrasAreMadeOnlyWhenNamedAndDealersWaitInFieldOrder) {
+    struct Case {
+        const char* name;
+        const char* type;
+        Json fields;
+        bool extras;
+        std::vector<std::string> pending;
+    };
+    const std::vector<Case> cases = {
+        {"bare", "BaseBullet", Json::object(), false, {}},
+        {"a look only", "BaseBullet", {{"playEffectOnGround", true}}, false, {}},
+        {"ignored layers only", "BaseBullet", {{"ingoreLayerForShowDestroyEffect", {"Water"}}}, true, {}},
+        {"one effect", "BaseBullet", {{"propsHitEffect", {{"recordName", "C"}}}}, true, {"C"}},
+        {"bare toxic", "ToxicBullet", Json::object(), true, {}},
+        {"toxic, zone named first",
+         "ToxicBullet",
+         {{"damageZoneItem", {{"recordName", "D"}}},
+          {"propsHitEffect", {{"recordName", "C"}}},
+          {"destroyEffect", {{"recordName", "B"}}},
+          {"applyDamageEffect", {{"recordName", "A"}}}},
+         true,
+         {"A", "B", "C", "D"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld tw;
+        auto& reg = tw.world().Registry();
+        Core::CorePoolsModule::RegisterTypes(reg);
+        BaseBullet::Register(reg);
+        ToxicBullet::Register(reg);
+        tw.world().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
+        Json component = c.fields;
+        component["type"] = c.type;
+        auto* go = tw.world().resources().Instantiate(Json{{"name", "Bullet"}, {"components", {component}}}, nullptr,
+                                                      "test");
+        ASSERT_NE(go, nullptr);
+        auto* bullet = go->GetComponent<BaseBullet>();
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_EQ(bullet->FoundExtras() != nullptr, c.extras);
+        // No manager yet: a preparation pass queues the named dealers for the first one to come.
+        Core::PoolManager::PrepareRequested().Raise();
+        std::vector<std::string> pending;
+        for (const auto* d : tw.world().Statics<Core::PoolManager>().pendingDealers) pending.push_back(d->recordName);
+        EXPECT_EQ(pending, c.pending);
+    }
 }
 
 }  // namespace
