@@ -51,8 +51,9 @@ BaseBullet::Extras& BaseBullet::MadeExtras() {
 BaseBullet::Statics& BaseBullet::S() { return Engine::World::Current().Statics<BaseBullet>(); }
 
 void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
-    poolType_ = type;
-    poolRecord_ = std::move(recordName);
+    if (!poolSource_) poolSource_ = std::make_unique<PoolSource>();
+    poolSource_->type = type;
+    poolSource_->record = std::move(recordName);
 }
 
 float BaseBullet::DamageByDistance(float damage, float d) const {
@@ -112,8 +113,10 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     stoppedByRemoteHit_ = false;
     hitEffectsPlayed_ = false;
     // A pooled bullet's effects of an earlier flight may be in someone else's hands by now.
-    shownDestroyEffect_ = nullptr;
-    shownTargetHitEffect_ = nullptr;
+    if (extras_) {
+        extras_->shownDestroyEffect = nullptr;
+        extras_->shownTargetHitEffect = nullptr;
+    }
     launchTime_ = Engine::Time::time();
     ++launches_;
     glm::vec3 d = aim - start;
@@ -180,7 +183,7 @@ void BaseBullet::Release() {
         b->owner_ = nullptr;
         if (!Engine::RaiseFor(*b, BulletEvents::Of(*b->world()).BulletReleased, b)) return;
         if (Core::PoolManager* m = Core::PoolManager::Instance())
-            m->ReturnToPool(b->poolType_, b->poolRecord_, b->gameObject());
+            m->ReturnToPool(b->poolSource_->type, b->poolSource_->record, b->gameObject());
     };
     if (Core::CoroutineRunner::Instance()) {
         Core::CoroutineRunner::RunAfterDelay(kReleaseDelay, back);
@@ -192,7 +195,7 @@ void BaseBullet::Release() {
 // The shooter's client reported a hit on the target: the copy keeps flying until it has come as far
 // as the target (0.12 s at most), then ends on the target's spot with the hit's effects.
 void BaseBullet::StopOnHit(ITargetable* target) {
-    for (auto* shown : {shownDestroyEffect_.Get(), shownTargetHitEffect_.Get()}) {
+    for (auto* shown : {ShownDestroyEffect(), ShownTargetHitEffect()}) {
         if (shown) shown->SetActive(false);
     }
     if (!flying_ || stopOnHit_.IsRunning()) return;
@@ -308,14 +311,14 @@ Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer* source) {
 Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3 point) {
     Engine::GameObject* go = ShowEffect(extras_ ? &extras_->destroyEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
-    shownDestroyEffect_ = go;
+    if (extras_) extras_->shownDestroyEffect = go;
     return go;
 }
 
 Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
     Engine::GameObject* go = ShowEffect(extras_ ? &extras_->propsHitEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
-    shownTargetHitEffect_ = go;
+    if (extras_) extras_->shownTargetHitEffect = go;
     return go;
 }
 

@@ -71,6 +71,9 @@ class BaseBullet : public Engine::Behaviour {
         Core::PoolItemDealer propsHitEffect;
         // Layer names whose hits show no end effect.
         std::vector<std::string> ingoreLayerForShowDestroyEffect;
+        // The end effects of the last flight; only a bullet with effects shows any.
+        Engine::Ref<Engine::GameObject> shownDestroyEffect;
+        Engine::Ref<Engine::GameObject> shownTargetHitEffect;
     };
     BaseBullet() = default;
     Extras& MadeExtras();
@@ -123,7 +126,7 @@ class BaseBullet : public Engine::Behaviour {
 
     // Where the bullet goes back when released; unset: it is only switched off.
     void SetPoolSource(Core::PoolType type, std::string recordName);
-    bool IsPooled() const { return !poolRecord_.empty(); }
+    bool IsPooled() const { return poolSource_ && !poolSource_->record.empty(); }
     float DamageByDistance(float damage, float squaredDistance) const;
     // The damage after every multiplier of the bullet, in order.
     float MultipliedDamage(float amount) const;
@@ -155,8 +158,10 @@ class BaseBullet : public Engine::Behaviour {
     virtual Engine::GameObject* ShowTargetHitEffect(glm::vec3 point);
     // The end effects of a hit (at most once per flight in which the bullet damaged something).
     void PlayHitEffects(bool damaged, const Engine::RaycastHit* hit);
-    Engine::GameObject* ShownDestroyEffect() const { return shownDestroyEffect_.Get(); }
-    Engine::GameObject* ShownTargetHitEffect() const { return shownTargetHitEffect_.Get(); }
+    Engine::GameObject* ShownDestroyEffect() const { return extras_ ? extras_->shownDestroyEffect.Get() : nullptr; }
+    Engine::GameObject* ShownTargetHitEffect() const {
+        return extras_ ? extras_->shownTargetHitEffect.Get() : nullptr;
+    }
 
   protected:
     // A kind that holds pool dealers of its own makes the extras first, so that every dealer of the
@@ -198,12 +203,14 @@ class BaseBullet : public Engine::Behaviour {
     bool ownerOnly_ = false;
     bool flying_ = false;
     bool stoppedByRemoteHit_ = false;
-    Core::PoolType poolType_ = Core::PoolType::Main;
-    std::string poolRecord_;
+    // Only a bullet taken from a pool has one; it keeps it while it goes round that pool.
+    struct PoolSource {
+        Core::PoolType type = Core::PoolType::Main;
+        std::string record;
+    };
+    std::unique_ptr<PoolSource> poolSource_;
     uint32_t launches_ = 0;
     bool hitEffectsPlayed_ = false;
-    Engine::Ref<Engine::GameObject> shownDestroyEffect_;
-    Engine::Ref<Engine::GameObject> shownTargetHitEffect_;
     Engine::RoutineHandle stopOnHit_;
     std::unique_ptr<Extras> extras_;
 };
