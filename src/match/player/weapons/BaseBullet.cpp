@@ -82,15 +82,9 @@ void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool te
         });
 }
 
-const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() {
-    using CombatConstructionSystem::ICombatShooterSources;
-    IDamageDealer* owner = Owner();
-    // A handle to an owner that is gone answers null, so a new owner at the same address is cast.
-    if (owner && owner_.Tracked() && shooterOwner_.Tracked() && shooterOwner_.Get() == owner) return shooter_.Get();
-    auto* shooter = Engine::Cast<const ICombatShooterSources>(owner);
-    shooterOwner_ = owner_;
-    shooter_ = Engine::RefTo<const ICombatShooterSources>::SameObject(owner_, shooter);
-    return shooter;
+const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() const {
+    // The cast table answers by the owner's type, so no per-bullet copy of the answer is kept.
+    return Engine::Cast<const CombatConstructionSystem::ICombatShooterSources>(Owner());
 }
 
 void BaseBullet::SetupVisuals() {

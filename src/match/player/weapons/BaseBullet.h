@@ -194,11 +194,8 @@ class BaseBullet : public Engine::Behaviour {
     IDamageDealer* Owner() const;
     static bool PassesThrough(IDamageDealer* owner, IDamageable& target);
     Engine::RefTo<IDamageDealer> owner_;
-    // The owner's shooter side, cast once per owner (a bullet is launched by the same shooter again
-    // and again); only a world object's handle can tell that it is still the same owner.
-    const CombatConstructionSystem::ICombatShooterSources* Shooter();
-    Engine::RefTo<IDamageDealer> shooterOwner_;
-    Engine::RefTo<const CombatConstructionSystem::ICombatShooterSources> shooter_;
+    // The owner's shooter side (its look tells the teams apart).
+    const CombatConstructionSystem::ICombatShooterSources* Shooter() const;
     Engine::Ref<BaseWeapon> weapon_;
     bool ownerOnly_ = false;
     bool flying_ = false;
