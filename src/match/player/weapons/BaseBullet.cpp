@@ -68,12 +68,25 @@ float BaseBullet::MultipliedDamage(float amount) const {
     return amount;
 }
 
+// The extras are made while the template is read, not when its references resolve, so that their
+// dealers wait for preparation in the order of the template's fields.
+void BaseBullet::DeferMover(BaseBullet& bullet, const Engine::Json& path) {
+    bullet.MadeExtras();
+    Engine::Resources::Current().DeferReference(
+        &bullet, path.get<std::string>(),
+        [](Engine::Component& owner, Engine::Object* target) {
+            static_cast<BaseBullet&>(owner).extras_->objectMover = dynamic_cast<BaseObjectMover*>(target);
+        },
+        Engine::ReferenceKind<BaseObjectMover>());
+}
+
 void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate) {
+    bullet.MadeExtras();
     Engine::Resources::Current().DeferReference(
         &bullet, path.get<std::string>(),
         [teammate](Engine::Component& owner, Engine::Object* target) {
-            auto& b = static_cast<BaseBullet&>(owner);
-            (teammate ? b.temmeateVisualObject : b.enemyVisualObject) = Engine::Cast<Engine::Component>(target);
+            Extras& e = *static_cast<BaseBullet&>(owner).extras_;
+            (teammate ? e.temmeateVisualObject : e.enemyVisualObject) = Engine::Cast<Engine::Component>(target);
         },
         [](Engine::GameObject* go) -> Engine::Object* {
             for (auto* c : go->GetComponents<Engine::Component>())
@@ -90,9 +103,9 @@ const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() con
 void BaseBullet::SetupVisuals() {
     const auto* shooter = Shooter();
     const bool localTeam = shooter && shooter->IsLocalTeam();
-    if (auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get()))
+    if (auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(EnemyLook()))
         enemy->SetActive(!localTeam, localTeam);
-    if (auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get()))
+    if (auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(TeammateLook()))
         mate->SetActive(localTeam, !localTeam);
 }
 
@@ -120,7 +133,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     flying_ = true;
     gameObject()->SetActive(true);
     SetupVisuals();
-    if (BaseObjectMover* mover = objectMover.Get()) {
+    if (BaseObjectMover* mover = ObjectMover()) {
         Unsubscribe();
         mover->Hit.Add(this, &BaseBullet::OnMoverHit).Detach();
         mover->Finished.Add(this, &BaseBullet::OnMoverFinished).Detach();
@@ -130,7 +143,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
 }
 
 void BaseBullet::Unsubscribe() {
-    if (BaseObjectMover* mover = objectMover.Get()) {
+    if (BaseObjectMover* mover = ObjectMover()) {
         while (mover->Hit.Remove(this, &BaseBullet::OnMoverHit)) {
         }
         while (mover->Finished.Remove(this, &BaseBullet::OnMoverFinished)) {
@@ -149,11 +162,11 @@ void BaseBullet::Stop() {
     flying_ = false;
     endedAt_ = Engine::Time::time();
     Unsubscribe();
-    if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
+    if (BaseObjectMover* mover = ObjectMover()) mover->Stop();
     Core::CoroutineRunner::StopAndClear(stopOnHit_);
     // The shown look goes off (enemy first, else the local team's).
-    auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get());
-    auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get());
+    auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(EnemyLook());
+    auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(TeammateLook());
     if (enemy && enemy->IsActive()) {
         enemy->SetActive(false, false);
     } else if (mate && mate->IsActive()) {
@@ -448,7 +461,7 @@ void BaseBullet::OnMoverFinished() {
 }
 
 void BaseBullet::Update() {
-    if (!flying_ || objectMover) return;
+    if (!flying_ || ObjectMover()) return;
     const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
     const glm::vec3 from = transform()->position();
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {

@@ -46,8 +46,6 @@ class BaseBullet : public Engine::Behaviour {
     Engine::Event<BaseBullet*> Ended;
     Engine::Event<> Launched;
 
-    // Flies the bullet when set; unset: a straight flight over the ground plane.
-    Engine::Ref<BaseObjectMover> objectMover;
     // Below 0 only the target hit is damaged; else every shoot target within this ground radius.
     float damageRadius = -1;
     // Full damage inside; 0 or less: full damage in the whole radius.
@@ -55,14 +53,16 @@ class BaseBullet : public Engine::Behaviour {
     float damagleMiltiplierInternalRadiusToRadius = 0;
     // The end effect sits on the ground below the bullet.
     bool playEffectOnGround = false;
-    // The looks for enemies and for the local team (components with a bullet look); either may be
-    // missing.
-    Engine::Ref<Engine::Component> enemyVisualObject;
-    Engine::Ref<Engine::Component> temmeateVisualObject;
 
-    // What a bullet's template may add to its hits. A weapon's own bare bullets have none of it, so
-    // it is made only when first asked for.
+    // What a bullet's template may add to its flight, looks and hits. A weapon's own bare bullets
+    // have none of it, so it is made only when first asked for.
     struct Extras {
+        // Flies the bullet when set; unset: a straight flight over the ground plane.
+        Engine::Ref<BaseObjectMover> objectMover;
+        // The looks for enemies and for the local team (components with a bullet look); either may
+        // be missing.
+        Engine::Ref<Engine::Component> enemyVisualObject;
+        Engine::Ref<Engine::Component> temmeateVisualObject;
         std::vector<Abilities::Dot> dots;
         // Shown on a player or mob this bullet damages.
         Core::PoolItemDealer applyDamageEffect;
@@ -84,6 +84,9 @@ class BaseBullet : public Engine::Behaviour {
     Core::PoolItemDealer& DestroyEffect() { return MadeExtras().destroyEffect; }
     Core::PoolItemDealer& PropsHitEffect() { return MadeExtras().propsHitEffect; }
     std::vector<std::string>& IgnoredLayersForDestroyEffect() { return MadeExtras().ingoreLayerForShowDestroyEffect; }
+    BaseObjectMover* ObjectMover() const { return extras_ ? extras_->objectMover.Get() : nullptr; }
+    Engine::Component* EnemyLook() const { return extras_ ? extras_->enemyVisualObject.Get() : nullptr; }
+    Engine::Component* TeammateLook() const { return extras_ ? extras_->temmeateVisualObject.Get() : nullptr; }
 
     struct Links {
         // Shakes the player camera (an area bullet of the local player).
@@ -101,7 +104,7 @@ class BaseBullet : public Engine::Behaviour {
     static Engine::ComponentRegistry::Builder<B> RegisterBulletFields(Engine::ComponentRegistry& registry,
                                                                       const char* name) {
         auto b = registry.Register<B>(name);
-        b.Reference("objectMover", static_cast<Engine::Ref<BaseObjectMover> B::*>(&B::objectMover))
+        b.Setter("objectMover", [](B& bullet, const Engine::Json& j) { DeferMover(bullet, j); })
             .Field("damageRadius", static_cast<float B::*>(&B::damageRadius))
             .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
             .Field("damagleMiltiplierInternalRadiusToRadius",
@@ -118,6 +121,8 @@ class BaseBullet : public Engine::Behaviour {
         return b;
     }
 
+    // The mover named by a template path.
+    static void DeferMover(BaseBullet& bullet, const Engine::Json& path);
     // The look named by a template path: the first component on that object that is a bullet look.
     static void DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate);
     // The local team's look for shots of the local team (the local player included), the enemy

@@ -149,7 +149,7 @@ TEST_F(BulletTest, ABulletOnItsMoverDamagesTheFirstEnemyBodyOnce) {
     auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
     mover->listHitLayerMask = {"Default"};
     mover->Awake();
-    b->objectMover = mover;
+    b->MadeExtras().objectMover = mover;
     int hits = 0;
     b->Hit.Add([&](BaseBullet*, IDamageable*) { ++hits; }).Detach();
     b->Launch(10, 20, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
@@ -180,7 +180,7 @@ TEST_F(BulletTest, AHitHandlerThatDestroysTheBulletAtOnceEndsTheHitThere) {
         auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
         mover->listHitLayerMask = {"Default"};
         mover->Awake();
-        b->objectMover = mover;
+        b->MadeExtras().objectMover = mover;
         const Engine::Ref<BaseBullet> alive(b);
         // Each event gets the destroying handler (on its turn) and then a counting one, which reads
         // nothing of the bullet.
@@ -248,8 +248,8 @@ TEST_F(BulletTest, EachLaunchShowsTheLookOfItsShootersSide) {
     BaseBullet* b = MakeBullet();
     auto* enemyLook = w().CreateGameObject("EnemyLook")->AddComponent<Look>();
     auto* mateLook = w().CreateGameObject("MateLook")->AddComponent<Look>();
-    b->enemyVisualObject = enemyLook;
-    b->temmeateVisualObject = mateLook;
+    b->MadeExtras().enemyVisualObject = enemyLook;
+    b->MadeExtras().temmeateVisualObject = mateLook;
     const auto makeShooter = [&](bool localTeam) {
         auto* s = w().CreateGameObject("Shooter")->AddComponent<Shooter>();
         s->localTeam = localTeam;
