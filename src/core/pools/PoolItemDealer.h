@@ -32,13 +32,14 @@ public:
     PoolItemDealer(const PoolItemDealer&) = delete;
     PoolItemDealer& operator=(const PoolItemDealer&) = delete;
 
+    // The small fields come first, packed ahead of the name.
     bool needPrepare = true;
     bool needPreactivateObject = false;
+    bool prepared = false;
     PoolType poolType = PoolType::Main;
     PoolRecordGroup poolRecordGroup = PoolRecordGroup::Main;
-    std::string recordName;
     int32_t countToPrepare = 0;
-    bool prepared = false;
+    std::string recordName;
 
     bool IsEmpty() const { return recordName.empty(); }
     void Prepare();

@@ -205,8 +205,8 @@ TEST_F(PlayerEffectsWiringTest, ABulletShowsTheLookOfItsShootersSide) {
     ASSERT_TRUE(tpl);
     auto* bullet = Engine::Resources::Current().Instantiate(*tpl)->GetComponent<BaseBullet>();
     ASSERT_NE(bullet, nullptr);
-    auto* mate = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->temmeateVisualObject.Get());
-    auto* foe = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->enemyVisualObject.Get());
+    auto* mate = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->TeammateLook());
+    auto* foe = dynamic_cast<Quillory::BulletVisualSettings*>(bullet->EnemyLook());
     ASSERT_TRUE(mate && foe);
     struct Case {
         PlayerBaseEntity* shooter;

@@ -43,11 +43,17 @@ namespace Quillory::Match {
 
 void BaseBullet::Register(Engine::ComponentRegistry& registry) { RegisterBulletFields<BaseBullet>(registry, "BaseBullet"); }
 
+BaseBullet::Extras& BaseBullet::MadeExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 BaseBullet::Statics& BaseBullet::S() { return Engine::World::Current().Statics<BaseBullet>(); }
 
 void BaseBullet::SetPoolSource(Core::PoolType type, std::string recordName) {
-    poolType_ = type;
-    poolRecord_ = std::move(recordName);
+    if (!poolSource_) poolSource_ = std::make_unique<PoolSource>();
+    poolSource_->type = type;
+    poolSource_->record = std::move(recordName);
 }
 
 float BaseBullet::DamageByDistance(float damage, float d) const {
@@ -62,12 +68,25 @@ float BaseBullet::MultipliedDamage(float amount) const {
     return amount;
 }
 
+// The extras are made while the template is read, not when its references resolve, so that their
+// dealers wait for preparation in the order of the template's fields.
+void BaseBullet::DeferMover(BaseBullet& bullet, const Engine::Json& path) {
+    bullet.MadeExtras();
+    Engine::Resources::Current().DeferReference(
+        &bullet, path.get<std::string>(),
+        [](Engine::Component& owner, Engine::Object* target) {
+            static_cast<BaseBullet&>(owner).extras_->objectMover = dynamic_cast<BaseObjectMover*>(target);
+        },
+        Engine::ReferenceKind<BaseObjectMover>());
+}
+
 void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate) {
+    bullet.MadeExtras();
     Engine::Resources::Current().DeferReference(
         &bullet, path.get<std::string>(),
         [teammate](Engine::Component& owner, Engine::Object* target) {
-            auto& b = static_cast<BaseBullet&>(owner);
-            (teammate ? b.temmeateVisualObject : b.enemyVisualObject) = Engine::Cast<Engine::Component>(target);
+            Extras& e = *static_cast<BaseBullet&>(owner).extras_;
+            (teammate ? e.temmeateVisualObject : e.enemyVisualObject) = Engine::Cast<Engine::Component>(target);
         },
         [](Engine::GameObject* go) -> Engine::Object* {
             for (auto* c : go->GetComponents<Engine::Component>())
@@ -76,23 +95,17 @@ void BaseBullet::DeferLook(BaseBullet& bullet, const Engine::Json& path, bool te
         });
 }
 
-const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() {
-    using CombatConstructionSystem::ICombatShooterSources;
-    IDamageDealer* owner = Owner();
-    // A handle to an owner that is gone answers null, so a new owner at the same address is cast.
-    if (owner && owner_.Tracked() && shooterOwner_.Tracked() && shooterOwner_.Get() == owner) return shooter_.Get();
-    auto* shooter = Engine::Cast<const ICombatShooterSources>(owner);
-    shooterOwner_ = owner_;
-    shooter_ = Engine::RefTo<const ICombatShooterSources>::SameObject(owner_, shooter);
-    return shooter;
+const CombatConstructionSystem::ICombatShooterSources* BaseBullet::Shooter() const {
+    // The cast table answers by the owner's type, so no per-bullet copy of the answer is kept.
+    return Engine::Cast<const CombatConstructionSystem::ICombatShooterSources>(Owner());
 }
 
 void BaseBullet::SetupVisuals() {
     const auto* shooter = Shooter();
     const bool localTeam = shooter && shooter->IsLocalTeam();
-    if (auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get()))
+    if (auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(EnemyLook()))
         enemy->SetActive(!localTeam, localTeam);
-    if (auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get()))
+    if (auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(TeammateLook()))
         mate->SetActive(localTeam, !localTeam);
 }
 
@@ -107,8 +120,10 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     stoppedByRemoteHit_ = false;
     hitEffectsPlayed_ = false;
     // A pooled bullet's effects of an earlier flight may be in someone else's hands by now.
-    shownDestroyEffect_ = nullptr;
-    shownTargetHitEffect_ = nullptr;
+    if (extras_) {
+        extras_->shownDestroyEffect = nullptr;
+        extras_->shownTargetHitEffect = nullptr;
+    }
     launchTime_ = Engine::Time::time();
     ++launches_;
     glm::vec3 d = aim - start;
@@ -118,7 +133,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
     flying_ = true;
     gameObject()->SetActive(true);
     SetupVisuals();
-    if (BaseObjectMover* mover = objectMover.Get()) {
+    if (BaseObjectMover* mover = ObjectMover()) {
         Unsubscribe();
         mover->Hit.Add(this, &BaseBullet::OnMoverHit).Detach();
         mover->Finished.Add(this, &BaseBullet::OnMoverFinished).Detach();
@@ -128,7 +143,7 @@ void BaseBullet::Launch(float damage, float speed, float range, glm::vec3 start,
 }
 
 void BaseBullet::Unsubscribe() {
-    if (BaseObjectMover* mover = objectMover.Get()) {
+    if (BaseObjectMover* mover = ObjectMover()) {
         while (mover->Hit.Remove(this, &BaseBullet::OnMoverHit)) {
         }
         while (mover->Finished.Remove(this, &BaseBullet::OnMoverFinished)) {
@@ -147,11 +162,11 @@ void BaseBullet::Stop() {
     flying_ = false;
     endedAt_ = Engine::Time::time();
     Unsubscribe();
-    if (BaseObjectMover* mover = objectMover.Get()) mover->Stop();
+    if (BaseObjectMover* mover = ObjectMover()) mover->Stop();
     Core::CoroutineRunner::StopAndClear(stopOnHit_);
     // The shown look goes off (enemy first, else the local team's).
-    auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(enemyVisualObject.Get());
-    auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(temmeateVisualObject.Get());
+    auto* enemy = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(EnemyLook());
+    auto* mate = Engine::Cast<CombatConstructionSystem::IBulletVisualSettings>(TeammateLook());
     if (enemy && enemy->IsActive()) {
         enemy->SetActive(false, false);
     } else if (mate && mate->IsActive()) {
@@ -175,7 +190,7 @@ void BaseBullet::Release() {
         b->owner_ = nullptr;
         if (!Engine::RaiseFor(*b, BulletEvents::Of(*b->world()).BulletReleased, b)) return;
         if (Core::PoolManager* m = Core::PoolManager::Instance())
-            m->ReturnToPool(b->poolType_, b->poolRecord_, b->gameObject());
+            m->ReturnToPool(b->poolSource_->type, b->poolSource_->record, b->gameObject());
     };
     if (Core::CoroutineRunner::Instance()) {
         Core::CoroutineRunner::RunAfterDelay(kReleaseDelay, back);
@@ -187,7 +202,7 @@ void BaseBullet::Release() {
 // The shooter's client reported a hit on the target: the copy keeps flying until it has come as far
 // as the target (0.12 s at most), then ends on the target's spot with the hit's effects.
 void BaseBullet::StopOnHit(ITargetable* target) {
-    for (auto* shown : {shownDestroyEffect_.Get(), shownTargetHitEffect_.Get()}) {
+    for (auto* shown : {ShownDestroyEffect(), ShownTargetHitEffect()}) {
         if (shown) shown->SetActive(false);
     }
     if (!flying_ || stopOnHit_.IsRunning()) return;
@@ -255,8 +270,10 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
         effect = ShowTargetHitEffect(point);
     } else {
         const std::string layer = Engine::LayerMask::LayerToName(collider->gameObject()->layer());
-        const auto& ignored = ingoreLayerForShowDestroyEffect;
-        if (std::find(ignored.begin(), ignored.end(), layer) == ignored.end()) effect = ShowDestroyEffect(point);
+        const bool ignored = extras_ && std::find(extras_->ingoreLayerForShowDestroyEffect.begin(),
+                                                  extras_->ingoreLayerForShowDestroyEffect.end(),
+                                                  layer) != extras_->ingoreLayerForShowDestroyEffect.end();
+        if (!ignored) effect = ShowDestroyEffect(point);
     }
     if (effect) {
         Engine::Transform* t = effect->transform();
@@ -284,7 +301,7 @@ void BaseBullet::HitEffects(const Engine::RaycastHit* hit) {
     }
 }
 
-Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
+Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer* source) {
     IDamageDealer* owner = Owner();
     auto& links = world()->Statics<BaseBullet>().links;
     if (owner && playEffectOnGround && Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(owner) &&
@@ -292,28 +309,29 @@ Engine::GameObject* BaseBullet::ShowEffect(Core::PoolItemDealer& source) {
         Engine::Debug::Log("Skipped show destoy effect");
         return nullptr;
     }
-    if (damageRadius < 0) return source.PlayEffect(nullptr);
+    if (!source) return nullptr;
+    if (damageRadius < 0) return source->PlayEffect(nullptr);
     // An area bullet's effect is started with its damage radius, so it can draw its reach.
-    return source.PlayEffect(nullptr, std::nullopt, {damageRadius});
+    return source->PlayEffect(nullptr, std::nullopt, {damageRadius});
 }
 
 Engine::GameObject* BaseBullet::ShowDestroyEffect(glm::vec3 point) {
-    Engine::GameObject* go = ShowEffect(destroyEffect);
+    Engine::GameObject* go = ShowEffect(extras_ ? &extras_->destroyEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
-    shownDestroyEffect_ = go;
+    if (extras_) extras_->shownDestroyEffect = go;
     return go;
 }
 
 Engine::GameObject* BaseBullet::ShowTargetHitEffect(glm::vec3 point) {
-    Engine::GameObject* go = ShowEffect(propsHitEffect);
+    Engine::GameObject* go = ShowEffect(extras_ ? &extras_->propsHitEffect : nullptr);
     if (go && point != glm::vec3(0.0f)) go->transform()->SetPosition(point);
-    shownTargetHitEffect_ = go;
+    if (extras_) extras_->shownTargetHitEffect = go;
     return go;
 }
 
 // At the end of the frame, so that a target this hit killed gets no damage effect.
 void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
-    if (applyDamageEffect.IsEmpty()) return;
+    if (!extras_ || extras_->applyDamageEffect.IsEmpty()) return;
     Engine::Ref<Engine::Component> targetObject(Engine::Cast<Engine::Component>(target));
     if (!targetObject) return;
     Engine::Ref<BaseBullet> self(this);
@@ -323,7 +341,7 @@ void BaseBullet::ShowDamageEffect(IDamageable* target, glm::vec3 point) {
         const bool character = Engine::Cast<CombatConstructionSystem::ICombatPlayerEntity>(target) ||
                                Engine::Cast<IRegisteredMob>(target);
         if (!character) return;
-        b->applyDamageEffect.PlayEffect(target->mainTransform(), point);
+        b->extras_->applyDamageEffect.PlayEffect(target->mainTransform(), point);
     });
 }
 
@@ -360,9 +378,9 @@ void BaseBullet::ApplyDamageTo(IDamageable* target, float amount) {
     params.ownerOnly = ownerOnly_;
     target->ApplyDamage(amount, owner, &params);
     // Each damaged target gets the bullet's damages over time once for this shot.
-    if (!dots.empty() && !target->IsKilled()) {
+    if (extras_ && !extras_->dots.empty() && !target->IsKilled()) {
         auto dotter = Abilities::DotsController::Of(*world());
-        for (const auto& dot : dots) dotter.ApplyDot(target, dot, owner);
+        for (const auto& dot : extras_->dots) dotter.ApplyDot(target, dot, owner);
     }
 }
 
@@ -443,7 +461,7 @@ void BaseBullet::OnMoverFinished() {
 }
 
 void BaseBullet::Update() {
-    if (!flying_ || objectMover) return;
+    if (!flying_ || ObjectMover()) return;
     const float step = std::min(speed_ * Engine::Time::deltaTime(), range_ - travelled_);
     const glm::vec3 from = transform()->position();
     for (const auto& hit : Engine::Physics::RaycastAll(from, direction_, step)) {

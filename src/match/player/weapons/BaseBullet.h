@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <glm/glm.hpp>
@@ -45,27 +46,47 @@ class BaseBullet : public Engine::Behaviour {
     Engine::Event<BaseBullet*> Ended;
     Engine::Event<> Launched;
 
-    // Flies the bullet when set; unset: a straight flight over the ground plane.
-    Engine::Ref<BaseObjectMover> objectMover;
     // Below 0 only the target hit is damaged; else every shoot target within this ground radius.
     float damageRadius = -1;
     // Full damage inside; 0 or less: full damage in the whole radius.
     float internalDamageRadius = -1;
     float damagleMiltiplierInternalRadiusToRadius = 0;
-    std::vector<Abilities::Dot> dots;
-    // Shown on a player or mob this bullet damages.
-    Core::PoolItemDealer applyDamageEffect;
-    // The end effect; the one for a hit on a damageable collider (a prop).
-    Core::PoolItemDealer destroyEffect;
-    Core::PoolItemDealer propsHitEffect;
     // The end effect sits on the ground below the bullet.
     bool playEffectOnGround = false;
-    // Layer names whose hits show no end effect.
-    std::vector<std::string> ingoreLayerForShowDestroyEffect;
-    // The looks for enemies and for the local team (components with a bullet look); either may be
-    // missing.
-    Engine::Ref<Engine::Component> enemyVisualObject;
-    Engine::Ref<Engine::Component> temmeateVisualObject;
+
+    // What a bullet's template may add to its flight, looks and hits. A weapon's own bare bullets
+    // have none of it, so it is made only when first asked for.
+    struct Extras {
+        // Flies the bullet when set; unset: a straight flight over the ground plane.
+        Engine::Ref<BaseObjectMover> objectMover;
+        // The looks for enemies and for the local team (components with a bullet look); either may
+        // be missing.
+        Engine::Ref<Engine::Component> enemyVisualObject;
+        Engine::Ref<Engine::Component> temmeateVisualObject;
+        std::vector<Abilities::Dot> dots;
+        // Shown on a player or mob this bullet damages.
+        Core::PoolItemDealer applyDamageEffect;
+        // The end effect; the one for a hit on a damageable collider (a prop).
+        Core::PoolItemDealer destroyEffect;
+        Core::PoolItemDealer propsHitEffect;
+        // Layer names whose hits show no end effect.
+        std::vector<std::string> ingoreLayerForShowDestroyEffect;
+        // The end effects of the last flight; only a bullet with effects shows any.
+        Engine::Ref<Engine::GameObject> shownDestroyEffect;
+        Engine::Ref<Engine::GameObject> shownTargetHitEffect;
+    };
+    BaseBullet() = default;
+    Extras& MadeExtras();
+    // None until first asked for.
+    const Extras* FoundExtras() const { return extras_.get(); }
+    std::vector<Abilities::Dot>& Dots() { return MadeExtras().dots; }
+    Core::PoolItemDealer& ApplyDamageEffect() { return MadeExtras().applyDamageEffect; }
+    Core::PoolItemDealer& DestroyEffect() { return MadeExtras().destroyEffect; }
+    Core::PoolItemDealer& PropsHitEffect() { return MadeExtras().propsHitEffect; }
+    std::vector<std::string>& IgnoredLayersForDestroyEffect() { return MadeExtras().ingoreLayerForShowDestroyEffect; }
+    BaseObjectMover* ObjectMover() const { return extras_ ? extras_->objectMover.Get() : nullptr; }
+    Engine::Component* EnemyLook() const { return extras_ ? extras_->enemyVisualObject.Get() : nullptr; }
+    Engine::Component* TeammateLook() const { return extras_ ? extras_->temmeateVisualObject.Get() : nullptr; }
 
     struct Links {
         // Shakes the player camera (an area bullet of the local player).
@@ -83,23 +104,25 @@ class BaseBullet : public Engine::Behaviour {
     static Engine::ComponentRegistry::Builder<B> RegisterBulletFields(Engine::ComponentRegistry& registry,
                                                                       const char* name) {
         auto b = registry.Register<B>(name);
-        b.Reference("objectMover", static_cast<Engine::Ref<BaseObjectMover> B::*>(&B::objectMover))
+        b.Setter("objectMover", [](B& bullet, const Engine::Json& j) { DeferMover(bullet, j); })
             .Field("damageRadius", static_cast<float B::*>(&B::damageRadius))
             .Field("internalDamageRadius", static_cast<float B::*>(&B::internalDamageRadius))
             .Field("damagleMiltiplierInternalRadiusToRadius",
                    static_cast<float B::*>(&B::damagleMiltiplierInternalRadiusToRadius))
-            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.dots = Abilities::DotsController::ReadDots(j, "BaseBullet"); })
-            .Setter("applyDamageEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.applyDamageEffect); })
-            .Setter("destroyEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.destroyEffect); })
-            .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.propsHitEffect); })
+            .Setter("dots", [](B& bullet, const Engine::Json& j) { bullet.Dots() = Abilities::DotsController::ReadDots(j, "BaseBullet"); })
+            .Setter("applyDamageEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.ApplyDamageEffect()); })
+            .Setter("destroyEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.DestroyEffect()); })
+            .Setter("propsHitEffect", [](B& bullet, const Engine::Json& j) { Core::from_json(j, bullet.PropsHitEffect()); })
             .Field("playEffectOnGround", static_cast<bool B::*>(&B::playEffectOnGround))
-            .Field("ingoreLayerForShowDestroyEffect",
-                   static_cast<std::vector<std::string> B::*>(&B::ingoreLayerForShowDestroyEffect))
+            .Setter("ingoreLayerForShowDestroyEffect",
+                    [](B& bullet, const Engine::Json& j) { j.get_to(bullet.IgnoredLayersForDestroyEffect()); })
             .Setter("enemyVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, false); })
             .Setter("temmeateVisualObject", [](B& bullet, const Engine::Json& j) { DeferLook(bullet, j, true); });
         return b;
     }
 
+    // The mover named by a template path.
+    static void DeferMover(BaseBullet& bullet, const Engine::Json& path);
     // The look named by a template path: the first component on that object that is a bullet look.
     static void DeferLook(BaseBullet& bullet, const Engine::Json& path, bool teammate);
     // The local team's look for shots of the local team (the local player included), the enemy
@@ -108,7 +131,7 @@ class BaseBullet : public Engine::Behaviour {
 
     // Where the bullet goes back when released; unset: it is only switched off.
     void SetPoolSource(Core::PoolType type, std::string recordName);
-    bool IsPooled() const { return !poolRecord_.empty(); }
+    bool IsPooled() const { return poolSource_ && !poolSource_->record.empty(); }
     float DamageByDistance(float damage, float squaredDistance) const;
     // The damage after every multiplier of the bullet, in order.
     float MultipliedDamage(float amount) const;
@@ -140,10 +163,16 @@ class BaseBullet : public Engine::Behaviour {
     virtual Engine::GameObject* ShowTargetHitEffect(glm::vec3 point);
     // The end effects of a hit (at most once per flight in which the bullet damaged something).
     void PlayHitEffects(bool damaged, const Engine::RaycastHit* hit);
-    Engine::GameObject* ShownDestroyEffect() const { return shownDestroyEffect_.Get(); }
-    Engine::GameObject* ShownTargetHitEffect() const { return shownTargetHitEffect_.Get(); }
+    Engine::GameObject* ShownDestroyEffect() const { return extras_ ? extras_->shownDestroyEffect.Get() : nullptr; }
+    Engine::GameObject* ShownTargetHitEffect() const {
+        return extras_ ? extras_->shownTargetHitEffect.Get() : nullptr;
+    }
 
   protected:
+    // A kind that holds pool dealers of its own makes the extras first, so that every dealer of the
+    // bullet is registered for preparation in the order of its fields.
+    struct WithExtras {};
+    explicit BaseBullet(WithExtras) { MadeExtras(); }
     IDamageDealer* OwnerDealer() const { return Owner(); }
 
   private:
@@ -158,7 +187,7 @@ class BaseBullet : public Engine::Behaviour {
     void Unsubscribe();
     void HitEffects(const Engine::RaycastHit* hit);
     void ShowDamageEffect(IDamageable* target, glm::vec3 point);
-    Engine::GameObject* ShowEffect(Core::PoolItemDealer& source);
+    Engine::GameObject* ShowEffect(Core::PoolItemDealer* source);
     static Engine::Routine StopOnHitRoutine(Engine::Ref<BaseBullet> self, uint32_t launch,
                                             Engine::Ref<Engine::Component> targetObject, ITargetable* target,
                                             float deadline);
@@ -170,22 +199,22 @@ class BaseBullet : public Engine::Behaviour {
     IDamageDealer* Owner() const;
     static bool PassesThrough(IDamageDealer* owner, IDamageable& target);
     Engine::RefTo<IDamageDealer> owner_;
-    // The owner's shooter side, cast once per owner (a bullet is launched by the same shooter again
-    // and again); only a world object's handle can tell that it is still the same owner.
-    const CombatConstructionSystem::ICombatShooterSources* Shooter();
-    Engine::RefTo<IDamageDealer> shooterOwner_;
-    Engine::RefTo<const CombatConstructionSystem::ICombatShooterSources> shooter_;
+    // The owner's shooter side (its look tells the teams apart).
+    const CombatConstructionSystem::ICombatShooterSources* Shooter() const;
     Engine::Ref<BaseWeapon> weapon_;
     bool ownerOnly_ = false;
     bool flying_ = false;
     bool stoppedByRemoteHit_ = false;
-    Core::PoolType poolType_ = Core::PoolType::Main;
-    std::string poolRecord_;
+    // Only a bullet taken from a pool has one; it keeps it while it goes round that pool.
+    struct PoolSource {
+        Core::PoolType type = Core::PoolType::Main;
+        std::string record;
+    };
+    std::unique_ptr<PoolSource> poolSource_;
     uint32_t launches_ = 0;
     bool hitEffectsPlayed_ = false;
-    Engine::Ref<Engine::GameObject> shownDestroyEffect_;
-    Engine::Ref<Engine::GameObject> shownTargetHitEffect_;
     Engine::RoutineHandle stopOnHit_;
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace Quillory::Match

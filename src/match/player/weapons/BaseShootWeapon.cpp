@@ -59,6 +59,8 @@ BaseBullet* BaseShootWeapon::OwnBullet() {
         if (b->IsEnded() && now - b->EndedAt() >= BaseBullet::kReleaseDelay) return b;
     }
     BaseBullet* bullet = Engine::World::Current().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
+    // A weapon makes few bullets, one at a time, and keeps them all match long: no spare room.
+    if (ownBullets_.size() == ownBullets_.capacity()) ownBullets_.reserve(ownBullets_.size() + 1);
     ownBullets_.emplace_back(bullet);
     return bullet;
 }

@@ -7,6 +7,7 @@ namespace Quillory::Match {
 // A bullet that leaves a damage zone where it ends, whether or not an end effect shows.
 class ToxicBullet : public BaseBullet {
   public:
+    ToxicBullet() : BaseBullet(WithExtras{}) {}
     static void Register(Engine::ComponentRegistry& registry);
 
     Core::PoolItemDealer damageZoneItem;

@@ -97,10 +97,10 @@ protected:
     Engine::World& w() { return tw.world(); }
     BaseBullet* MakeBullet() {
         auto* b = w().CreateGameObject("Bullet")->AddComponent<BaseBullet>();
-        b->destroyEffect.recordName = kDestroy;
-        b->applyDamageEffect.recordName = kDamage;
-        b->propsHitEffect.recordName = kTargetHit;
-        b->propsHitEffect.poolRecordGroup = Core::PoolRecordGroup::Explosions;
+        b->DestroyEffect().recordName = kDestroy;
+        b->ApplyDamageEffect().recordName = kDamage;
+        b->PropsHitEffect().recordName = kTargetHit;
+        b->PropsHitEffect().poolRecordGroup = Core::PoolRecordGroup::Explosions;
         return b;
     }
     Target* MakeTarget(glm::vec3 at, bool body = true) {
@@ -159,7 +159,7 @@ TEST_F(BulletEffectsTest, AnEndEffectShowsOnceByWhatWasHitAndTheDamageEffectOnly
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BaseBullet* b = MakeBullet();
-        b->ingoreLayerForShowDestroyEffect = {Engine::LayerMask::LayerToName(ignoredLayer)};
+        b->IgnoredLayersForDestroyEffect() = {Engine::LayerMask::LayerToName(ignoredLayer)};
         Engine::BoxCollider* wall = c.wall ? MakeWall({0, 1, 5}, "", c.ignoredLayerWall ? ignoredLayer : 0) : nullptr;
         Target* t = c.target ? MakeTarget({0, 0, 5}) : nullptr;
         if (t) t->killOnHit = c.killed;
@@ -252,7 +252,7 @@ TEST_F(BulletEffectsTest, AnAreaBulletStartsItsEndEffectWithItsDamageRadius) {
         ASSERT_NE(effect, nullptr);
         ASSERT_FALSE(effect->starts.empty());
         EXPECT_EQ(effect->starts.back(), c.parameters);
-        b->destroyEffect.Return(b->ShownDestroyEffect());  // the next case takes it again
+        b->DestroyEffect().Return(b->ShownDestroyEffect());  // the next case takes it again
     }
 }
 

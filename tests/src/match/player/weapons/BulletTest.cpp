@@ -122,8 +122,8 @@ TEST_F(BulletTest, DotsAreGivenOnceToEachDamagedTarget) {
     Unit* c = MakeUnit({-1, 0, 10}, 2, "c");
     BaseBullet* b = MakeBullet();
     b->damageRadius = 3;
-    b->dots = Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"), "BaseBullet");
-    ASSERT_EQ(b->dots.size(), 1u);
+    b->Dots() = Quillory::Abilities::DotsController::ReadDots(Engine::Json::parse(R"([{"type": 2, "timer": 3, "damage": 5, "timeBetweenDamage": 1}])"), "BaseBullet");
+    ASSERT_EQ(b->Dots().size(), 1u);
     b->Launch(40, 50, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
     ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
     tw.Step();
@@ -149,7 +149,7 @@ TEST_F(BulletTest, ABulletOnItsMoverDamagesTheFirstEnemyBodyOnce) {
     auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
     mover->listHitLayerMask = {"Default"};
     mover->Awake();
-    b->objectMover = mover;
+    b->MadeExtras().objectMover = mover;
     int hits = 0;
     b->Hit.Add([&](BaseBullet*, IDamageable*) { ++hits; }).Detach();
     b->Launch(10, 20, 10, {0, 1, 0}, {0, 1, 10}, shooter, false);
@@ -180,7 +180,7 @@ TEST_F(BulletTest, AHitHandlerThatDestroysTheBulletAtOnceEndsTheHitThere) {
         auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
         mover->listHitLayerMask = {"Default"};
         mover->Awake();
-        b->objectMover = mover;
+        b->MadeExtras().objectMover = mover;
         const Engine::Ref<BaseBullet> alive(b);
         // Each event gets the destroying handler (on its turn) and then a counting one, which reads
         // nothing of the bullet.
@@ -248,8 +248,8 @@ TEST_F(BulletTest, EachLaunchShowsTheLookOfItsShootersSide) {
     BaseBullet* b = MakeBullet();
     auto* enemyLook = w().CreateGameObject("EnemyLook")->AddComponent<Look>();
     auto* mateLook = w().CreateGameObject("MateLook")->AddComponent<Look>();
-    b->enemyVisualObject = enemyLook;
-    b->temmeateVisualObject = mateLook;
+    b->MadeExtras().enemyVisualObject = enemyLook;
+    b->MadeExtras().temmeateVisualObject = mateLook;
     const auto makeShooter = [&](bool localTeam) {
         auto* s = w().CreateGameObject("Shooter")->AddComponent<Shooter>();
         s->localTeam = localTeam;
