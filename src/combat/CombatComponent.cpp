@@ -13,8 +13,8 @@ namespace CombatConstructionSystem {
 CombatComponent::~CombatComponent() = default;
 
 void CombatComponent::Bind(CombatUnit* unit, CombatEntity* entity) {
-    combatUnit = unit;
-    _combatEntity = entity;
+    combatUnit.Set(unit, worldId());
+    _combatEntity.Set(entity, worldId());
 }
 
 std::string CombatComponent::ClassName() const {

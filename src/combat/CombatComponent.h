@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/CombatFeatureLog.h"
+#include "combat/CombatLocalRef.h"
 #include "core/logging/PrefixedLogger.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -30,7 +31,7 @@ public:
 
     virtual int32_t Identifier() const { return _identifierComponent; }
     virtual const std::string& CombatID() const { return combatID; }
-    virtual CombatEntity* GetCombatEntity() const { return _combatEntity.Get(); }
+    virtual CombatEntity* GetCombatEntity() const { return _combatEntity.Get(worldId()); }
     virtual void Bind(CombatUnit* unit, CombatEntity* entity);
 
     // Cheap kind tests for the hot paths (events run every frame).
@@ -38,7 +39,7 @@ public:
     virtual bool IsDamageHandler() const { return false; }
     virtual bool IsHandledDamageConvert() const { return false; }
 
-    CombatUnit* GetCombatUnit() const { return combatUnit.Get(); }
+    CombatUnit* GetCombatUnit() const { return combatUnit.Get(worldId()); }
     Engine::Transform* CachedTransform() const { return transform(); }
 
     Quillory::PrefixedLogger& SubLogger();
@@ -53,8 +54,9 @@ public:
     static void EntityPath(CombatEntity* entity, std::string& text);
 
 protected:
-    Engine::Ref<CombatUnit> combatUnit;
-    Engine::Ref<CombatEntity> _combatEntity;
+    // The unit and entity are of the block's own world.
+    CombatLocalRef<CombatUnit> combatUnit;
+    CombatLocalRef<CombatEntity> _combatEntity;
 
 private:
     // Only tracing and errors use these; most blocks never build them.

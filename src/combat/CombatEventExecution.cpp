@@ -24,7 +24,7 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
         if (caller && !executionsList.empty()) {
             std::string names;
             for (const auto& n : GetEventExecutionsLogNames()) names += (names.empty() ? "" : ",") + n;
-            caller->SubLogger().Log("Invoke event: \"" + std::string(eventName) + "\" (" + names + ")");
+            caller->SubLogger().Log("Invoke event: \"" + std::string(EventName()) + "\" (" + names + ")");
         }
     }
     CombatUnit* unit = caller ? caller->GetCombatUnit() : nullptr;
@@ -41,14 +41,14 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
         if (gone()) return;
         CombatExecution* entry = ref.Get();
         if (caller && entry && entry->IsHandledDamageConvert() &&
-            !(caller->IsDamageHandler() && std::string_view(eventName) == "HandleDamage")) {
+            !(caller->IsDamageHandler() && EventName() == "HandleDamage")) {
             caller->SubLogger().LogError(kConvertOutsideHandler);
             return;
         }
         if (!entry) continue;
         CombatExecution* replacement =
             manager && manager->HasReplacements()
-                ? manager->GetReplacement(caller->CombatID(), std::string(eventName), entry->CombatID())
+                ? manager->GetReplacement(caller->CombatID(), std::string(EventName()), entry->CombatID())
                 : nullptr;
         if (replacement) {
             replacement->Execute(callerEntity, targetUnit);
@@ -57,7 +57,7 @@ void CombatEventExecution::Invoke(CombatComponent* caller, CombatUnit* targetUni
         }
     }
     if (gone() || !manager || !manager->HasAdded()) return;
-    if (const auto* added = manager->GetAdded(caller->CombatID(), std::string(eventName))) {
+    if (const auto* added = manager->GetAdded(caller->CombatID(), std::string(EventName()))) {
         const auto addedSnapshot = *added;
         for (const auto& ref : addedSnapshot) {
             if (gone()) return;
@@ -88,7 +88,7 @@ std::vector<CombatExecution*> CombatEventExecution::ExecutionsFor(CombatComponen
     for (const auto& ref : executionsList) {
         CombatExecution* ex = ref.Get();
         if (!ex) continue;
-        CombatExecution* r = manager ? manager->GetReplacement(caller->CombatID(), std::string(eventName), ex->CombatID()) : nullptr;
+        CombatExecution* r = manager ? manager->GetReplacement(caller->CombatID(), std::string(EventName()), ex->CombatID()) : nullptr;
         out.push_back(r ? r : ex);
     }
     return out;

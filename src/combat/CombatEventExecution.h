@@ -17,10 +17,10 @@ class CombatEventExecution {
 public:
     // The name is a literal: every block of a kind shares its text instead of holding a copy.
     template <size_t N>
-    explicit CombatEventExecution(const char (&name)[N]) : eventName(name, N - 1) {}
+    explicit CombatEventExecution(const char (&name)[N]) : eventName_(name) {}
 
     // A view, so that comparing names compares their texts.
-    std::string_view eventName;
+    std::string_view EventName() const { return eventName_; }
     std::vector<Engine::Ref<CombatExecution>> executionsList;
 
     void Add(CombatExecution* execution);
@@ -29,6 +29,10 @@ public:
     std::vector<std::string> GetEventExecutionsLogNames() const;
     // The listed executions that exist, each swapped for its replacement for this caller.
     std::vector<CombatExecution*> ExecutionsFor(CombatComponent* caller) const;
+
+private:
+    // Only the start of the literal: a kit holds a hundred of these per player copy.
+    const char* eventName_;
 };
 
 }  // namespace CombatConstructionSystem

@@ -19,7 +19,7 @@ void CombatExecution::Bind(CombatUnit* unit, CombatEntity* entity) {
     if (selfExecuteOnInit) Execute(nullptr, nullptr);
 }
 
-void CombatExecution::StoreTargetEntity(CombatEntity* entity) { targetEntity = entity; }
+void CombatExecution::StoreTargetEntity(CombatEntity* entity) { targetEntity.Set(entity, worldId()); }
 
 void CombatExecution::SetExecutingDelay(float seconds) {
     executingDelay = seconds;
@@ -27,35 +27,37 @@ void CombatExecution::SetExecutingDelay(float seconds) {
 }
 
 CombatEntity* CombatExecution::TargetEntity() const {
-    if (CombatEntity* e = targetEntity.Get()) return e;
+    if (CombatEntity* e = targetEntity.Get(worldId())) return e;
     return GetCombatEntity();
 }
 
 CombatUnit* CombatExecution::TargetUnit() const {
-    if (CombatUnit* u = targetUnit.Get()) return u;
+    if (CombatUnit* u = targetUnit.Get(worldId())) return u;
     return GetCombatUnit();
 }
 
 void CombatExecution::Execute(CombatEntity* entity, CombatUnit* unit) {
-    targetEntity = entity;
-    targetUnit = unit;
+    targetEntity.Set(entity, worldId());
+    targetUnit.Set(unit, worldId());
     if (executingDelay == 0) {
         Run();
         return;
     }
-    uint64_t id = ++lastDelayId;
-    delayRoutines.emplace_back(id, Engine::RoutineHandle());
+    if (!delays_) delays_ = std::make_unique<DelayedRuns>();
+    uint64_t id = ++delays_->lastId;
+    delays_->routines.emplace_back(id, Engine::RoutineHandle());
     Engine::RoutineHandle h = StartCoroutine(DelayedRun(id));
-    for (auto& [rid, handle] : delayRoutines) {
+    for (auto& [rid, handle] : delays_->routines) {
         if (rid == id) handle = h;
     }
 }
 
 Engine::Routine CombatExecution::DelayedRun(uint64_t id) {
     co_await Engine::WaitForSeconds(delayWait);
-    for (auto it = delayRoutines.begin(); it != delayRoutines.end(); ++it) {
+    auto& routines = delays_->routines;
+    for (auto it = routines.begin(); it != routines.end(); ++it) {
         if (it->first == id) {
-            delayRoutines.erase(it);
+            routines.erase(it);
             break;
         }
     }
@@ -130,9 +132,11 @@ void CombatExecution::Stop() {
     targetUnit.Reset();
     targetEntity.Reset();
     executed = false;
-    auto pending = std::move(delayRoutines);
-    delayRoutines.clear();
-    for (auto& [id, handle] : pending) StopCoroutine(handle);
+    if (delays_) {
+        auto pending = std::move(delays_->routines);
+        delays_->routines.clear();
+        for (auto& [id, handle] : pending) StopCoroutine(handle);
+    }
     OnReset();
 }
 

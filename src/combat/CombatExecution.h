@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     bool IsExecuted() const { return executed; }
     float ExecutingDelay() const { return executingDelay; }
     void SetExecutingDelay(float seconds);
-    size_t PendingRuns() const { return delayRoutines.size(); }
+    size_t PendingRuns() const { return delays_ ? delays_->routines.size() : 0; }
 
 protected:
     virtual void OnExecute() {}
@@ -69,11 +70,16 @@ private:
     void Run();
     Engine::Routine DelayedRun(uint64_t id);
 
-    // Ordered so that the small members share one word.
-    Engine::Ref<CombatEntity> targetEntity;
-    Engine::Ref<CombatUnit> targetUnit;
-    std::vector<std::pair<uint64_t, Engine::RoutineHandle>> delayRoutines;
-    uint64_t lastDelayId = 0;
+    // The delayed runs in flight; made by the first delayed run, as most executions never wait.
+    struct DelayedRuns {
+        std::vector<std::pair<uint64_t, Engine::RoutineHandle>> routines;
+        uint64_t lastId = 0;
+    };
+
+    // Of the execution's own world. Ordered so that the small members share one word.
+    CombatLocalRef<CombatEntity> targetEntity;
+    CombatLocalRef<CombatUnit> targetUnit;
+    std::unique_ptr<DelayedRuns> delays_;
     float executingDelay = 0;
     Engine::WaitForSeconds delayWait{0};
     bool executed = false;

@@ -2,82 +2,97 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
-#include "platform/engine/Ref.h"
+#include "combat/CombatLocalRef.h"
 
 namespace CombatConstructionSystem {
 
-// The blocks of a unit or an entity found by their id: an array in the order they came, trimmed to
-// what it holds once filled, and their positions sorted by id. Every copy of every player keeps a
-// few dozen of these entries, where a hash map spent a node and a bucket on each.
+// The blocks of a unit or an entity found by their id: one array sorted by id, trimmed to what it
+// holds once filled. Every copy of every player keeps a few dozen of these entries, so an entry is
+// small: blocks of one index share a world, and a text id is kept as its hash, the text itself
+// being read from the block (a block's id does not change once it is registered). Two ids with one
+// hash are told apart by the blocks' texts; a destroyed block has none, so its entry answers to
+// its hash alone (as good as the id, a 64-bit hash of a few letters).
 template <class Key, class T>
 class CombatIdIndex {
+    static constexpr bool kText = std::is_same_v<Key, std::string>;
+
 public:
-    const Engine::Ref<T>* Find(const Key& key) const {
-        auto it = LowerBound(key);
-        return it != order_.end() && entries_[*it].first == key ? &entries_[*it].second : nullptr;
-    }
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
     // The live block under that id, or null.
     T* Get(const Key& key) const {
-        const Engine::Ref<T>* ref = Find(key);
-        return ref ? ref->Get() : nullptr;
+        const Entry* e = Find(key);
+        return e ? e->value.Get(world_) : nullptr;
     }
     // Adds the entry unless the id is held already (the first one stays).
     bool Emplace(const Key& key, T* value) {
-        auto it = LowerBound(key);
-        if (it != order_.end() && entries_[*it].first == key) return false;
-        Append(it, key, value);
+        if (Find(key)) return false;
+        Insert(key, value);
         return true;
     }
     // Sets the entry, replacing what the id held.
     void Assign(const Key& key, T* value) {
-        auto it = LowerBound(key);
-        if (it != order_.end() && entries_[*it].first == key)
-            entries_[*it].second = value;
+        if (const Entry* e = Find(key))
+            entries_[static_cast<size_t>(e - entries_.data())].value.Set(value, world_);
         else
-            Append(it, key, value);
+            Insert(key, value);
     }
     void Clear() {
         entries_.clear();
-        order_.clear();
+        world_ = {};
     }
     // Gives back the room the filling left over.
-    void Trim() {
-        entries_.shrink_to_fit();
-        order_.shrink_to_fit();
-    }
+    void Trim() { entries_.shrink_to_fit(); }
     size_t Size() const { return entries_.size(); }
 
 private:
-    using Entry = std::pair<Key, Engine::Ref<T>>;
-    using Order = std::vector<uint32_t>;
+    using Stored = std::conditional_t<kText, uint64_t, Key>;
+    struct Entry {
+        Stored key;
+        CombatLocalRef<T> value;
+    };
 
-    // Any strict order serves; texts are told apart by length first, as most ids differ in it.
-    static bool Less(const Key& a, const Key& b) {
-        if constexpr (std::is_same_v<Key, std::string>) {
-            if (a.size() != b.size()) return a.size() < b.size();
-            return a.compare(b) < 0;
+    static Stored StoredKey(const Key& key) {
+        if constexpr (kText)
+            return std::hash<std::string_view>{}(key);
+        else
+            return key;
+    }
+    // Whether a live block's own id differs from the key; a destroyed one's cannot be read.
+    bool Differs(const Entry& e, const Key& key) const {
+        if constexpr (kText) {
+            const T* block = e.value.Get(world_);
+            return block && block->CombatID() != key;
         } else {
-            return a < b;
+            return false;
         }
     }
-    Order::const_iterator LowerBound(const Key& key) const {
-        return std::lower_bound(order_.begin(), order_.end(), key,
-                                [this](uint32_t i, const Key& k) { return Less(entries_[i].first, k); });
+    const Entry* Find(const Key& key) const {
+        const Stored k = StoredKey(key);
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
+                                   [](const Entry& e, Stored s) { return e.key < s; });
+        for (; it != entries_.end() && it->key == k; ++it) {
+            if (!Differs(*it, key)) return &*it;
+        }
+        return nullptr;
     }
-    // Only the positions move when an id is inserted in the middle.
-    void Append(Order::const_iterator at, const Key& key, T* value) {
-        order_.insert(at, static_cast<uint32_t>(entries_.size()));
-        entries_.emplace_back(key, Engine::Ref<T>(value));
+    void Insert(const Key& key, T* value) {
+        if (world_.generation == 0 && value) world_ = static_cast<const Engine::Object*>(value)->worldId();
+        const Stored k = StoredKey(key);
+        auto it = std::upper_bound(entries_.begin(), entries_.end(), k,
+                                   [](Stored s, const Entry& e) { return s < e.key; });
+        Entry e{k, {}};
+        e.value.Set(value, world_);
+        entries_.insert(it, e);
     }
 
     std::vector<Entry> entries_;
-    Order order_;
+    Engine::WorldId world_;
 };
 
 }  // namespace CombatConstructionSystem

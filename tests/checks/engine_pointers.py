@@ -18,7 +18,7 @@ A member is reported when its type holds an engine object or interface by a raw 
 reference or by a std::reference_wrapper, directly or inside templates at any depth (std::vector<T*>,
 std::map<K, T*>, std::optional<std::reference_wrapper<T>>, ...), or when it is a class template of the
 scanned roots instantiated with an engine type whose own members keep that parameter by raw pointer or
-reference (Cache<Foo> with `T* item_;`). Engine::Ref and Engine::RefTo are the handles and are not
+reference (Cache<Foo> with `T* item_;`). Engine::Ref, Engine::RefTo and CombatLocalRef are the handles and are not
 reported. The arguments of Engine::Event<...> and function types (std::function<void(T*)>) are
 signatures, not stored pointers, and are not reported. Static constexpr members, using aliases and
 member functions are not data members; other static members are, and are reported. Not seen: a pointer
@@ -43,8 +43,9 @@ import cxxscan  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "engine_pointers_allowed.txt")
 ENGINE_ROOTS = {"Object", "GameObject", "Transform", "Component", "Behaviour"}
-# The handles: they keep a pointer, but one they check against the world before handing it out.
-HANDLES = {"Ref", "RefTo"}
+# The handles: they keep a pointer, but one they check against the world before handing it out
+# (CombatLocalRef checks it against the world its holder names).
+HANDLES = {"Ref", "RefTo", "CombatLocalRef"}
 # Templates that keep their argument by reference.
 REFERENCE_TEMPLATES = {"reference_wrapper"}
 # Templates whose arguments describe a call, not what the object stores.

@@ -185,7 +185,7 @@ TEST_F(CombatComponentsTest, FieldsReachTheirMembersThroughTheTemplateReader) {
     EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[0].Get(), logs[0]);
     EXPECT_EQ(check->_parameterChecks[0].OnSuccess.executionsList[1].Get(), logs[1]);
     EXPECT_EQ(check->_parameterChecks[1].OnFail.executionsList[0].Get(), logs[1]);
-    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.eventName, "OnSuccess");
+    EXPECT_EQ(check->_parameterChecks[0].OnSuccess.EventName(), "OnSuccess");
     ASSERT_EQ(check->onExecuted.executionsList.size(), 2u);  // an empty entry stays in the list
     EXPECT_EQ(check->onExecuted.executionsList[1].Get(), nullptr);
     auto* add = root->GetComponent<CombatAddAdditionalEventExecution>();
@@ -255,7 +255,7 @@ TEST_F(CombatComponentsTest, NodesClampsAndConditionRecordsReachTheirMembers) {
     ASSERT_EQ(ammo->conditions[0].combatEventExecution.executionsList.size(), 1u);
     EXPECT_EQ(ammo->conditions[0].combatEventExecution.executionsList[0].Get(),
               root->GetComponent<CombatLogExecution>());
-    EXPECT_EQ(ammo->conditions[0].loseConditionEventExecution.eventName, "loseConditionEventExecution");
+    EXPECT_EQ(ammo->conditions[0].loseConditionEventExecution.EventName(), "loseConditionEventExecution");
     auto* calc = root->GetComponent<CombatParameterCalculation>();
     EXPECT_EQ(calc->operation, CombatParameterCalculation::Operation::Subtraction);
     EXPECT_FLOAT_EQ(calc->clampMaxValue.defaultValue, 7);

@@ -58,4 +58,28 @@ TEST_F(CombatIdIndexTest, FirstStaysAssignReplacesDestroyedReadsNull) {
     EXPECT_EQ(index.Size(), 0u);
 }
 
+// A text id is held by its hash and read back from the block: a destroyed block's id is still held
+// (Emplace refused, Get null) while the ids beside it keep answering, and Assign under a text id
+// replaces the block in place.
+TEST_F(CombatIdIndexTest, TextIdOfDestroyedBlockStaysHeld) {
+    CombatIdIndex<std::string, CombatComponent> index;
+    const std::vector<std::string> ids = {"shield", "a", "a_rather_long_identifier_text", "shields", "b"};
+    std::vector<CombatComponent*> blocks;
+    for (const std::string& id : ids) {
+        blocks.push_back(Add<Probe>("P" + id, nullptr, id, 1));
+        EXPECT_TRUE(index.Emplace(id, blocks.back())) << id;
+    }
+    index.Trim();
+    tw.world().DestroyImmediate(blocks[0]->gameObject());
+    EXPECT_EQ(index.Get("shield"), nullptr);
+    EXPECT_TRUE(index.Contains("shield"));
+    EXPECT_FALSE(index.Emplace("shield", blocks[1]));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(index.Get(ids[i]), blocks[i]) << ids[i];
+
+    auto* late = Add<Probe>("Late", nullptr, "shield", 1);
+    index.Assign("shield", late);
+    EXPECT_EQ(index.Get("shield"), late);
+    EXPECT_EQ(index.Size(), ids.size());
+}
+
 }  // namespace
