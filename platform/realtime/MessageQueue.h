@@ -22,7 +22,7 @@ public:
     using is_always_equal = std::true_type;
     using propagate_on_container_swap = std::true_type;
     using propagate_on_container_move_assignment = std::true_type;
-    static constexpr size_t kKept = 64;
+    static constexpr size_t kKept = 16;
 
     MessageQueueAllocator() = default;
     // A rebound copy (the queue's index of blocks) keeps no blocks of its own kind.
