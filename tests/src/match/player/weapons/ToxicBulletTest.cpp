@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "abilities/DamageZoneController.h"
+#include "core/pools/CorePoolsModule.h"
 #include "core/pools/PoolManager.h"
 #include "core/singletons/CoroutineRunner.h"
-#include "core/pools/CorePoolsModule.h"
 #include "match/player/weapons/BaseShootWeapon.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/player/weapons/ToxicBullet.h"
@@ -17,8 +19,8 @@
 #include "support/TestWorld.h"
 
 using namespace Quillory::Match;
-using Quillory::Abilities::DamageZoneController;
 using Engine::Json;
+using Quillory::Abilities::DamageZoneController;
 
 namespace {
 
@@ -35,6 +37,21 @@ void Write(const std::filesystem::path& file, const Json& j) {
     std::ofstream(file) << j.dump(2);
 }
 
+// The four pool record files under root: the ones named get these records, the others none.
+void WriteRecords(const std::filesystem::path& root, const std::map<std::string, Json>& records) {
+    for (const char* f : {"PoolMainRecords.json", "PoolUIRecords.json", "PoolBulletsRecords.json",
+                          "PoolExplosionsRecords.json"}) {
+        const auto it = records.find(f);
+        Write(root / f, {{"records", it == records.end() ? Json::array() : it->second}});
+    }
+}
+
+// The world's pools, read from the data root.
+Engine::GameObject* MakePools(Testing::TestWorld& tw) {
+    return tw.world().resources().Instantiate(
+        Json{{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}}, nullptr, "test");
+}
+
 // A toxic bullet leaves a pooled damage zone where its flight ends, under its shooter's id, and
 // the zone goes back to its pool after its own life time.
 TEST(ToxicBulletTest, TheEndOfAFlightLeavesAZoneThatGoesBackAfterItsLifeTime) {
@@ -42,19 +59,13 @@ TEST(ToxicBulletTest, TheEndOfAFlightLeavesAZoneThatGoesBackAfterItsLifeTime) {
     Testing::TempDir root("toxic");
     Write(root / "Pools/ToxicZone.json",
           {{"name", "ToxicZone"}, {"components", {{{"type", "DamageZoneController"}, {"lifeTime", 2}}}}});
-    const Json none = {{"records", Json::array()}};
-    Write(root / "PoolMainRecords.json",
-          {{"records", {{{"recordName", "ToxicZone"}, {"templatePath", "Pools/ToxicZone"}}}}});
-    for (const char* f : {"PoolUIRecords.json", "PoolBulletsRecords.json", "PoolExplosionsRecords.json"}) {
-        Write(root / f, none);
-    }
+    WriteRecords(root.path(), {{"PoolMainRecords.json",
+                                {{{"recordName", "ToxicZone"}, {"templatePath", "Pools/ToxicZone"}}}}});
     tw.world().resources().SetDataRoot(root.path());
     auto& reg = tw.world().Registry();
     Core::CorePoolsModule::RegisterTypes(reg);
     DamageZoneController::Register(reg);
-    ASSERT_NE(tw.world().resources().Instantiate(Json{{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}},
-                                                 nullptr, "test"),
-              nullptr);
+    ASSERT_NE(MakePools(tw), nullptr);
     tw.Step(2);
 
     auto* shooter = tw.world().CreateGameObject("Shooter")->AddComponent<Shooter>();
@@ -116,8 +127,8 @@ TEST(ToxicBulletTest, ExtrasAreMadeOnlyWhenNamedAndDealersWaitInFieldOrder) {
         tw.world().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
         Json component = c.fields;
         component["type"] = c.type;
-        auto* go = tw.world().resources().Instantiate(Json{{"name", "Bullet"}, {"components", {component}}}, nullptr,
-                                                      "test");
+        auto* go = tw.world().resources().Instantiate(Json{{"name", "Bullet"}, {"components", {component}}},
+                                                      nullptr, "test");
         ASSERT_NE(go, nullptr);
         auto* bullet = go->GetComponent<BaseBullet>();
         ASSERT_NE(bullet, nullptr);
@@ -125,7 +136,8 @@ TEST(ToxicBulletTest, ExtrasAreMadeOnlyWhenNamedAndDealersWaitInFieldOrder) {
         // No manager yet: a preparation pass queues the named dealers for the first one to come.
         Core::PoolManager::PrepareRequested().Raise();
         std::vector<std::string> pending;
-        for (const auto* d : tw.world().Statics<Core::PoolManager>().pendingDealers) pending.push_back(d->recordName);
+        for (const auto* d : tw.world().Statics<Core::PoolManager>().pendingDealers)
+            pending.push_back(d->recordName);
         EXPECT_EQ(pending, c.pending);
     }
 }
@@ -136,22 +148,15 @@ TEST(ToxicBulletTest, APooledBulletGoesBackToItsOwnRecordAfterTheWeaponChangesRe
     Testing::TestWorld tw;
     Testing::TempDir root("pooled-bullets");
     Write(root / "Pools/Shot.json", {{"name", "Shot"}, {"components", {{{"type", "BaseBullet"}}}}});
-    const Json none = {{"records", Json::array()}};
-    Write(root / "PoolBulletsRecords.json",
-          {{"records",
-            {{{"recordName", "ShotA"}, {"templatePath", "Pools/Shot"}},
-             {{"recordName", "ShotB"}, {"templatePath", "Pools/Shot"}}}}});
-    for (const char* f : {"PoolMainRecords.json", "PoolUIRecords.json", "PoolExplosionsRecords.json"}) {
-        Write(root / f, none);
-    }
+    WriteRecords(root.path(), {{"PoolBulletsRecords.json",
+                                {{{"recordName", "ShotA"}, {"templatePath", "Pools/Shot"}},
+                                 {{"recordName", "ShotB"}, {"templatePath", "Pools/Shot"}}}}});
     tw.world().resources().SetDataRoot(root.path());
     auto& reg = tw.world().Registry();
     Core::CorePoolsModule::RegisterTypes(reg);
     BaseBullet::Register(reg);
     tw.world().CreateGameObject("Runner")->AddComponent<Core::CoroutineRunner>();
-    ASSERT_NE(tw.world().resources().Instantiate(Json{{"name", "Pools"}, {"components", {{{"type", "PoolManager"}}}}},
-                                                 nullptr, "test"),
-              nullptr);
+    ASSERT_NE(MakePools(tw), nullptr);
     tw.Step(2);
     auto* pools = Core::PoolManager::Instance();
     ASSERT_NE(pools, nullptr);
