@@ -12,10 +12,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
-void GameObject::SetTag(std::string t) {
-    World* w = world();
-    tag_ = w ? &w->Get<TagNames>().Intern(std::move(t)) : &TagNames::Untagged();
-}
+// Only a world makes game objects, so every one has a world to keep its tag.
+void GameObject::SetTag(std::string t) { tag_ = &world()->Get<TagNames>().Intern(std::move(t)); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -240,7 +240,7 @@ GameObject* Resources::Build(const Json& node, Transform* parent, const std::str
         world_.CreateGameObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
     try {
         go->SetLayer(keys.layer ? keys.layer->get<int>() : 0);
-        go->SetTag(keys.tag ? keys.tag->get<std::string>() : std::string("Untagged"));
+        if (keys.tag) go->SetTag(keys.tag->get<std::string>());  // a new object is untagged
         Transform* t = go->transform();
         if (keys.position) t->SetLocalPosition(keys.position->get<glm::vec3>());
         if (keys.rotation) t->SetLocalEulerAngles(keys.rotation->get<glm::vec3>());

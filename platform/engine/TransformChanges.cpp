@@ -7,10 +7,8 @@ namespace Engine {
 
 void TransformChanges::Watch(const Transform* t, bool on) {
     const size_t slot = t->slotIndex();
-    if (slot >= watchers_.size()) {
-        GrowToSlot(watchers_, slot);
-        GrowToSlot(queued_, slot);
-    }
+    GrowToSlot(watchers_, slot);
+    GrowToSlot(queued_, slot);
     if (on) {
         ++watchers_[slot];
     } else if (watchers_[slot] > 0) {
