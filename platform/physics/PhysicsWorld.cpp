@@ -262,6 +262,19 @@ struct TriggerPair {
     const ColliderBody* bodyB = nullptr;
 };
 
+// The trigger pass's lists are kept between passes only while small: a crowded world's lists are
+// made afresh each pass instead of being held at their largest for the rest of the match.
+constexpr size_t kKeptEntries = 256;
+
+// A pair as the search meets it, by its bodies only: the pair itself is made for the pairs kept.
+struct FoundPair {
+    std::pair<uint64_t, uint64_t> key;
+    const ColliderBody* bodyA = nullptr;
+    const ColliderBody* bodyB = nullptr;
+
+    TriggerPair Pair() const { return {bodyA->collider, bodyB->collider, bodyA, bodyB}; }
+};
+
 enum class TriggerPhase { Enter, Stay, Exit };
 
 constexpr uint8_t Bit(TriggerPhase phase) { return static_cast<uint8_t>(1u << static_cast<int>(phase)); }
@@ -424,7 +437,7 @@ struct PhysicsWorld::Impl {
     // The library's answers for rays that start inside a plain shape.
     ShapeRayMemo rayMemo;
     std::vector<const btDbvtNode*> boxStack;
-    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TriggerPair>> found;
+    std::vector<FoundPair> found;
     std::vector<const btDbvtProxy*> triggerProxies;
     std::vector<const ColliderBody*> touched;
     // The trigger pass's lists and delivery buffer, taken out for the pass (a pass started from a
@@ -658,14 +671,13 @@ void PhysicsWorld::Simulate() {
         for (const ColliderBody* other : touching.found) {
             auto key = std::minmax(b->seq, other->seq);
             const bool first = b->seq < other->seq;
-            found.emplace_back(key, TriggerPair{first ? b->collider : other->collider, first ? other->collider : b->collider,
-                                                first ? b.get() : other, first ? other : b.get()});
+            found.push_back({key, first ? b.get() : other, first ? other : b.get()});
         }
     }
     touching.found.clear();
     impl_->touched = std::move(touching.found);
-    std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+    std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+    found.erase(std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.key == y.key; }),
                 found.end());
     for (auto& b : impl_->bodies) {
         b->moved = false;
@@ -679,7 +691,7 @@ void PhysicsWorld::Simulate() {
     auto o = pairs.begin();
     auto f = found.begin();
     while (o != pairs.end() || f != found.end()) {
-        if (f == found.end() || (o != pairs.end() && o->first < f->first)) {
+        if (f == found.end() || (o != pairs.end() && o->first < f->key)) {
             if (!o->second.bodyA->retested && !o->second.bodyB->retested) {
                 stay.push_back(o->second);
                 ++o;
@@ -687,17 +699,19 @@ void PhysicsWorld::Simulate() {
                 exit.push_back(o->second);
                 o = pairs.erase(o);
             }
-        } else if (o == pairs.end() || f->first < o->first) {
-            enter.push_back(f->second);
-            pairs.emplace_hint(o, f->first, f->second);
+        } else if (o == pairs.end() || f->key < o->first) {
+            enter.push_back(f->Pair());
+            pairs.emplace_hint(o, f->key, f->Pair());
             ++f;
         } else {
-            stay.push_back(f->second);
+            stay.push_back(f->Pair());
             ++o;
             ++f;
         }
     }
     found.clear();
+    // A crowd met once (everyone at one spawn point) is not held for the rest of the match.
+    if (found.capacity() > kKeptEntries) std::vector<FoundPair>().swap(found);
     // One buffer for the deliveries of the pass.
     std::vector<DeliveryTarget> targets = std::move(impl_->targets);
     const HierarchyChanges* changes = world_ ? world_->Find<HierarchyChanges>() : nullptr;
@@ -728,9 +742,6 @@ void PhysicsWorld::Simulate() {
     raise(enter, TriggerPhase::Enter);
     raise(stay, TriggerPhase::Stay);
     raise(exit, TriggerPhase::Exit);
-    // Kept only while small: a crowded world's lists are made afresh each pass instead of being held
-    // at their largest for the rest of the match.
-    constexpr size_t kKeptEntries = 256;
     const auto keep = [](auto& list, auto& kept) {
         list.clear();
         if (list.capacity() <= kKeptEntries) kept = std::move(list);

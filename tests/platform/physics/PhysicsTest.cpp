@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <cmath>
@@ -785,6 +786,38 @@ TEST(PhysicsTriggers, StillPairsKeepStayingWhileOthersBeginAndEndAroundThem) {
     EXPECT_EQ(rockLogs[0]->stays, kSteps + 1);
     EXPECT_EQ(rockLogs[2]->stays, kSteps + 1);
     EXPECT_EQ(rockLogs[3]->events, (std::vector<std::string>{"enter Zone"}));
+}
+
+// A crowd of triggers on one spot (more pairs than the pass keeps room for between passes) meets
+// every other once, stays, parts and meets again, as a few would.
+TEST(PhysicsTriggers, ACrowdOnOneSpotMeetsPartsAndMeetsAgain) {
+    Testing::TestWorld tw(0.02);
+    constexpr int kCrowd = 30;  // 435 pairs
+    std::vector<SphereCollider*> spheres;
+    std::vector<TriggerLog*> logs;
+    for (int i = 0; i < kCrowd; ++i) {
+        spheres.push_back(Sphere("Cat" + std::to_string(i), {0, 0, 0}, 1.0f));
+        spheres.back()->SetIsTrigger(true);
+        logs.push_back(spheres.back()->gameObject()->AddComponent<TriggerLog>());
+    }
+    const auto place = [&](float spacing) {
+        for (int i = 0; i < kCrowd; ++i) spheres[i]->transform()->SetPosition({spacing * static_cast<float>(i), 0, 0});
+    };
+    const auto count = [](const TriggerLog* log, const std::string& what) {
+        return std::count_if(log->events.begin(), log->events.end(), [&](const std::string& e) { return e.rfind(what, 0) == 0; });
+    };
+    tw.Step(3);
+    place(10.0f);  // apart
+    tw.Step(2);
+    place(0.0f);  // together again
+    tw.Step(2);
+    for (int i = 0; i < kCrowd; ++i) {
+        const std::string at = "sphere " + std::to_string(i);
+        EXPECT_EQ(count(logs[i], "enter Cat"), 2 * (kCrowd - 1)) << at;
+        EXPECT_EQ(count(logs[i], "exit Cat"), kCrowd - 1) << at;
+        // Staying on the two steps after the first meeting and the one after the second.
+        EXPECT_EQ(logs[i]->stays, 3 * (kCrowd - 1)) << at;
+    }
 }
 
 TEST(PhysicsCharacterController, MoveStopsAtSolidsSlidesAndPassesTriggers) {
