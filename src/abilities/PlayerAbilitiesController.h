@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <tsl/ordered_map.h>
 
 #include "abilities/PlayerAbility.h"
+#include "core/collections/CompactOrderedMap.h"
 #include "matchbase/GameMode.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -157,7 +157,7 @@ class PlayerAbilitiesController : public Engine::Behaviour {
 
     std::vector<int32_t> equippedIds_;
     std::vector<std::string> names_;
-    tsl::ordered_map<std::string, Engine::Ref<PlayerAbility>> abilities_;
+    Core::CompactOrderedMap<std::string, Engine::Ref<PlayerAbility>> abilities_;
     Engine::Ref<PlayerAbility> mainAbility_;
     Engine::Ref<BaseInGameAbiltiesReceiving> receiver_;
 };

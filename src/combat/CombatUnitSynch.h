@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <tsl/ordered_map.h>
 
+#include "core/collections/CompactOrderedMap.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/realtime/IRemoteCallReceiver.h"
@@ -55,7 +55,7 @@ private:
     void ReadStream(const Realtime::RealtimeValue& value, double messageTime);
 
     Engine::Ref<Realtime::RealtimeView> view;
-    tsl::ordered_map<int32_t, Engine::Ref<CombatEntity>> entitiesById;
+    Core::CompactOrderedMap<int32_t, Engine::Ref<CombatEntity>> entitiesById;
 };
 
 }  // namespace CombatConstructionSystem
