@@ -6,13 +6,13 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
-
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
-// Only a world makes game objects, so every one has a world to keep its tag.
+// Only a world makes game objects, so every one has a world to keep its name and tag.
+void GameObject::SetName(std::string n) { name_ = &world()->Get<ObjectNames>().Intern(n); }
+
 void GameObject::SetTag(std::string t) { tag_ = &world()->Get<TagNames>().Intern(std::move(t)); }
 
 void GameObject::SetActive(bool active) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Cast.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectNames.h"
 #include "platform/engine/TagNames.h"
 #include "platform/engine/World.h"
 
@@ -20,8 +21,8 @@ public:
     // Creates an object in the current world's active scene (or under `parent`).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
-    const std::string& name() const override { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const override { return *name_; }
+    void SetName(std::string n);
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -82,13 +83,13 @@ public:
 private:
     friend class World;
     friend class Transform;
-    GameObject(std::string name);
+    explicit GameObject(const std::string& name) : name_(&name) {}
     // False when the component's hooks destroyed it.
     bool Attach(std::unique_ptr<Component> c);
     template <class F>
     bool Visit(bool includeInactive, F&& f) const;
 
-    std::string name_;
+    const std::string* name_;  // the world's copy
     const std::string* tag_ = &TagNames::Untagged();  // the world's copy
     int32_t layer_ = 0;
     bool activeSelf_ = true;

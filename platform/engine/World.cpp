@@ -233,7 +233,7 @@ void World::Step() {
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     Scope scope(*this);
-    auto* go = new GameObject(std::move(name));
+    auto* go = new GameObject(Get<ObjectNames>().Intern(name));
     RegisterObject(go);
     go->scene_ = activeScene_;
     go->transform_ = go->AddComponent<Transform>();

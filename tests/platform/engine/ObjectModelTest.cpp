@@ -98,6 +98,32 @@ TEST(ObjectModel, TagsAreEachObjectsOwnThoughStoredOnce) {
     EXPECT_EQ(c->tag(), "Ground");
 }
 
+// Names likewise: objects made from one name share its copy, and renaming one leaves the others,
+// in this world and in another one.
+TEST(ObjectModel, NamesAreEachObjectsOwnThoughStoredOnce) {
+    Testing::TestWorld other;
+    auto* elsewhere = GameObject::Create("mixamorig:LeftForeArm");
+    Testing::TestWorld tw;
+    GameObject* a = nullptr;
+    {
+        std::string given = "mixamorig:LeftForeArm";  // longer than a string keeps in itself
+        a = GameObject::Create(given);
+        given.assign("changed");
+    }
+    auto* b = GameObject::Create("mixamorig:LeftForeArm");
+    auto* unnamed = GameObject::Create("");
+    EXPECT_EQ(&a->name(), &b->name());
+    EXPECT_NE(&a->name(), &elsewhere->name());
+    b->SetName("Hand");
+    EXPECT_EQ(a->name(), "mixamorig:LeftForeArm");
+    EXPECT_EQ(b->name(), "Hand");
+    EXPECT_EQ(unnamed->name(), "");
+    EXPECT_EQ(b->transform()->name(), "Hand");  // a component answers with its object's name
+    tw.world().Destroy(a);
+    tw.Step();
+    EXPECT_EQ(elsewhere->name(), "mixamorig:LeftForeArm");
+}
+
 TEST(ObjectModel, DestroyedReadsAsNullAndDestroyIsDeferred) {
     Testing::TestWorld tw;
     auto* go = GameObject::Create("A");
