@@ -6,6 +6,24 @@
 
 namespace Render {
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block.isEmpty()) {
+        block_.reset();
+    } else if (block_) {
+        *block_ = block;
+    } else {
+        block_ = std::make_unique<MaterialPropertyBlock>(block);
+    }
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
+    if (block_) {
+        out = *block_;
+    } else {
+        out.Clear();
+    }
+}
+
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (sharedMaterials_.empty()) {
         sharedMaterials_.push_back(std::move(m));

@@ -26,9 +26,9 @@ public:
     // The same own copies as materials(), read in place: for code that sets them every frame.
     const std::vector<std::shared_ptr<Material>>& ownMaterials();
 
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
-    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
-    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void GetPropertyBlock(MaterialPropertyBlock& out) const;
+    bool HasPropertyBlock() const { return block_ != nullptr; }
 
     int32_t sortingOrder = 0;
     int32_t lightmapIndex = -1;
@@ -47,7 +47,8 @@ private:
     // Every slot that holds a material holds an own copy: until the slots are set again, the
     // copies need no look.
     bool allOwned_ = false;
-    MaterialPropertyBlock block_;
+    // Held only while it sets something: few renderers have one, and an empty block is three maps.
+    std::unique_ptr<MaterialPropertyBlock> block_;
     std::optional<Bounds> localBounds_;
 };
 

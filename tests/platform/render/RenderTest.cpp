@@ -133,11 +133,20 @@ TEST(Renderer, OwnMaterialIsCopiedOnceAndSharedStaysUntouched) {
 
     MaterialPropertyBlock block;
     block.SetVector("_MainTex_ST", {1, 1, 0.5f, 0});
+    EXPECT_FALSE(b->HasPropertyBlock());
     b->SetPropertyBlock(block);
+    EXPECT_TRUE(b->HasPropertyBlock());
     MaterialPropertyBlock read;
     b->GetPropertyBlock(read);
     EXPECT_EQ(read.GetVector(Shader::PropertyToID("_MainTex_ST")), glm::vec4(1, 1, 0.5f, 0));
     EXPECT_FALSE(shared->HasProperty("_MainTex_ST"));
+    // A renderer without a block reads as an empty one, and an empty block set takes its block away.
+    a->GetPropertyBlock(read);
+    EXPECT_TRUE(read.isEmpty());
+    b->SetPropertyBlock(MaterialPropertyBlock());
+    EXPECT_FALSE(b->HasPropertyBlock());
+    b->GetPropertyBlock(read);
+    EXPECT_TRUE(read.isEmpty());
 }
 
 // Read in place or as a copied list, a renderer's own materials are the same copies, made once per
