@@ -52,13 +52,8 @@ public:
     template <class T>
     T* GetComponent() const {
         const std::type_info* key = &typeid(T);
-        for (const Lookup& l : lookups_) {
-            if (l.type == key) return static_cast<T*>(l.found);
-        }
-        T* found = nullptr;
-        for (auto& c : components_) {
-            if ((found = Cast<T>(c.get()))) break;
-        }
+        if (const Lookup* l = Remembered(key)) return static_cast<T*>(l->found);
+        T* found = FirstComponent<T>();
         lookups_.push_back(Lookup{key, found});
         return found;
     }
@@ -103,6 +98,26 @@ private:
         void* found;
     };
     mutable std::vector<Lookup> lookups_;
+    const Lookup* Remembered(const std::type_info* type) const {
+        for (const Lookup& l : lookups_) {
+            if (l.type == type) return &l;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* FirstComponent() const {
+        for (auto& c : components_) {
+            if (T* found = Cast<T>(c.get())) return found;
+        }
+        return nullptr;
+    }
+    // GetComponent without remembering the answer: a walk over an object's children asks a whole
+    // skeleton, whose bones mostly answer null and are seldom asked again.
+    template <class T>
+    T* PeekComponent() const {
+        const Lookup* l = Remembered(&typeid(T));
+        return l ? static_cast<T*>(l->found) : FirstComponent<T>();
+    }
     void ComponentsChanged() { lookups_.clear(); }
 };
 
@@ -125,7 +140,7 @@ bool GameObject::Visit(bool includeInactive, F&& f) const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    Visit(includeInactive, [&](const GameObject& go) { return (found = go.GetComponent<T>()) != nullptr; });
+    Visit(includeInactive, [&](const GameObject& go) { return (found = go.PeekComponent<T>()) != nullptr; });
     return found;
 }
 

@@ -213,6 +213,18 @@ TEST(ObjectModel, TransformHierarchyAndLookups) {
     auto all = root->GetComponentsInChildren<Counter>();
     EXPECT_EQ(all, (std::vector<Counter*>{c1, c2}));
     EXPECT_EQ(b->GetComponentInParent<Counter>(), c2);
+    // A search through the children answers as each object's own look-up does, before and after
+    // that look-up is remembered and after the object's components change.
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), c1);
+    EXPECT_EQ(a->GetComponent<Counter>(), c1);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), c1);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+    auto* recorder = b->AddComponent<Recorder>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), recorder);
+    tw.world().DestroyImmediate(c1);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), c2);
+    c1 = a->AddComponent<Counter>();
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), c1);
     b->SetActive(false);
     EXPECT_EQ(root->GetComponentsInChildren<Counter>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 2u);
