@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 #include "abilities/PlayerAbility.h"
 #include "core/collections/CompactOrderedMap.h"
 #include "matchbase/GameMode.h"
