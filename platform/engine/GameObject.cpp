@@ -6,14 +6,14 @@
 
 namespace Engine {
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return World::Current().CreateGameObject(std::move(name), parent);
+GameObject* GameObject::Create(std::string_view name, Transform* parent) {
+    return World::Current().CreateGameObject(name, parent);
 }
 
 // Only a world makes game objects, so every one has a world to keep its name and tag.
-void GameObject::SetName(std::string n) { name_ = &world()->Get<ObjectNames>().Intern(n); }
+void GameObject::SetName(std::string_view n) { name_ = &world()->Get<ObjectNames>().Intern(n); }
 
-void GameObject::SetTag(std::string t) { tag_ = &world()->Get<TagNames>().Intern(std::move(t)); }
+void GameObject::SetTag(std::string_view t) { tag_ = &world()->Get<ObjectNames>().Intern(t); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

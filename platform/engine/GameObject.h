@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectNames.h"
-#include "platform/engine/TagNames.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -19,10 +19,10 @@ class Transform;
 class GameObject : public Object {
 public:
     // Creates an object in the current world's active scene (or under `parent`).
-    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    static GameObject* Create(std::string_view name = "GameObject", Transform* parent = nullptr);
 
     const std::string& name() const override { return *name_; }
-    void SetName(std::string n);
+    void SetName(std::string_view n);
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -30,7 +30,7 @@ public:
     int32_t layer() const { return layer_; }
     void SetLayer(int32_t l) { layer_ = l; }
     const std::string& tag() const { return *tag_; }
-    void SetTag(std::string t);
+    void SetTag(std::string_view t);
     bool CompareTag(const std::string& t) const { return *tag_ == t; }
     int32_t sceneHandle() const { return scene_; }
 
@@ -85,7 +85,7 @@ private:
     bool Visit(bool includeInactive, F&& f) const;
 
     const std::string* name_;  // the world's copy
-    const std::string* tag_ = &TagNames::Untagged();  // the world's copy
+    const std::string* tag_ = &ObjectNames::Untagged();  // the world's copy
     int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

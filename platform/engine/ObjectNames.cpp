@@ -7,4 +7,9 @@ const std::string& ObjectNames::Intern(std::string_view name) {
     return *names_.emplace(name).first;
 }
 
+const std::string& ObjectNames::Untagged() {
+    static const std::string untagged = "Untagged";
+    return untagged;
+}
+
 }  // namespace Engine

@@ -7,12 +7,15 @@
 
 namespace Engine {
 
-// A world's game object names, each kept once: most objects are built from templates and share
-// their names, a character's bones in every player's copy among them.
+// A world's game object names and tags, each kept once: most objects are built from templates and
+// share their names (a character's bones in every player's copy among them), and tags come from a
+// short list in the content.
 class ObjectNames {
 public:
     // The world's copy of `name`; it stays in place until the world goes.
     const std::string& Intern(std::string_view name);
+    // The tag of an object nobody tagged, shared by every world.
+    static const std::string& Untagged();
 
 private:
     struct Hash {

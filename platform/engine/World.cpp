@@ -231,7 +231,7 @@ void World::Step() {
     inFrame_ = false;
 }
 
-GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+GameObject* World::CreateGameObject(std::string_view name, Transform* parent) {
     Scope scope(*this);
     auto* go = new GameObject(Get<ObjectNames>().Intern(name));
     RegisterObject(go);

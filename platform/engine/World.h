@@ -101,7 +101,7 @@ public:
         return Get<typename T::Statics>();
     }
 
-    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject* CreateGameObject(std::string_view name, Transform* parent = nullptr);
     // Deferred to the end of the frame.
     void Destroy(Object* obj);
     void DestroyImmediate(Object* obj);
