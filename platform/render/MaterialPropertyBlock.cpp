@@ -3,18 +3,18 @@
 namespace Render {
 
 float MaterialPropertyBlock::GetFloat(int32_t id) const {
-    auto it = floats_.find(id);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* v = Find(floats_, id);
+    return v ? *v : 0.0f;
 }
 
 glm::vec4 MaterialPropertyBlock::GetVector(int32_t id) const {
-    auto it = vectors_.find(id);
-    return it == vectors_.end() ? glm::vec4(0.0f) : it->second;
+    const glm::vec4* v = Find(vectors_, id);
+    return v ? *v : glm::vec4(0.0f);
 }
 
 std::string MaterialPropertyBlock::GetTexture(int32_t id) const {
-    auto it = textures_.find(id);
-    return it == textures_.end() ? std::string() : it->second;
+    const std::string* v = Find(textures_, id);
+    return v ? *v : std::string();
 }
 
 void MaterialPropertyBlock::Clear() {

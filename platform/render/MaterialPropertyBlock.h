@@ -3,7 +3,8 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Color.h"
 #include "platform/render/Shader.h"
@@ -11,18 +12,19 @@
 namespace Render {
 
 // Named property values by property identifier; also the storage of a material's properties.
-// Integers are kept as floats, colours as vectors, textures by asset name.
+// Integers are kept as floats, colours as vectors, textures by asset name. A material has a handful
+// of each, so they sit in id-ordered lists: one or two cache lines to read, no node per value.
 class MaterialPropertyBlock {
 public:
-    void SetFloat(int32_t id, float v) { floats_[id] = v; }
+    void SetFloat(int32_t id, float v) { Put(floats_, id, v); }
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
     void SetInt(int32_t id, int32_t v) { SetFloat(id, static_cast<float>(v)); }
     void SetInt(std::string_view name, int32_t v) { SetInt(Shader::PropertyToID(name), v); }
-    void SetVector(int32_t id, const glm::vec4& v) { vectors_[id] = v; }
+    void SetVector(int32_t id, const glm::vec4& v) { Put(vectors_, id, v); }
     void SetVector(std::string_view name, const glm::vec4& v) { SetVector(Shader::PropertyToID(name), v); }
     void SetColor(int32_t id, const Color& c) { SetVector(id, c.ToVector()); }
     void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
-    void SetTexture(int32_t id, std::string texture) { textures_[id] = std::move(texture); }
+    void SetTexture(int32_t id, std::string texture) { Put(textures_, id, std::move(texture)); }
     void SetTexture(std::string_view name, std::string texture) { SetTexture(Shader::PropertyToID(name), std::move(texture)); }
 
     // Missing values read as zero (or an empty texture name).
@@ -37,19 +39,43 @@ public:
     std::string GetTexture(int32_t id) const;
     std::string GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
 
-    bool HasFloat(int32_t id) const { return floats_.count(id) > 0; }
-    bool HasVector(int32_t id) const { return vectors_.count(id) > 0; }
-    bool HasTexture(int32_t id) const { return textures_.count(id) > 0; }
+    bool HasFloat(int32_t id) const { return Find(floats_, id) != nullptr; }
+    bool HasVector(int32_t id) const { return Find(vectors_, id) != nullptr; }
+    bool HasTexture(int32_t id) const { return Find(textures_, id) != nullptr; }
     bool Has(int32_t id) const { return HasFloat(id) || HasVector(id) || HasTexture(id); }
     bool isEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
     void Clear();
 
+    // Equal when both hold the same ids with the same values: the lists are kept in id order.
     bool operator==(const MaterialPropertyBlock&) const = default;
 
 private:
-    std::unordered_map<int32_t, float> floats_;
-    std::unordered_map<int32_t, glm::vec4> vectors_;
-    std::unordered_map<int32_t, std::string> textures_;
+    template <class V>
+    using Entries = std::vector<std::pair<int32_t, V>>;
+
+    template <class V>
+    static const V* Find(const Entries<V>& entries, int32_t id) {
+        for (const auto& [key, value] : entries) {
+            if (key == id) return &value;
+            if (key > id) break;
+        }
+        return nullptr;
+    }
+
+    template <class V, class A>
+    static void Put(Entries<V>& entries, int32_t id, A&& v) {
+        auto it = entries.begin();
+        while (it != entries.end() && it->first < id) ++it;
+        if (it != entries.end() && it->first == id) {
+            it->second = std::forward<A>(v);
+        } else {
+            entries.emplace(it, id, std::forward<A>(v));
+        }
+    }
+
+    Entries<float> floats_;
+    Entries<glm::vec4> vectors_;
+    Entries<std::string> textures_;
 };
 
 }  // namespace Render

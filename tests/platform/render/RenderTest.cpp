@@ -149,6 +149,36 @@ TEST(Renderer, OwnMaterialIsCopiedOnceAndSharedStaysUntouched) {
     EXPECT_TRUE(read.isEmpty());
 }
 
+// Properties read back by id whatever order they were set in; setting one again replaces it, each
+// kind keeps its own values, and two blocks with the same values are equal.
+TEST(MaterialPropertyBlock, ValuesByIdWhateverTheOrderTheyCameIn) {
+    const char* names[] = {"_Color", "_OutlineColor", "_HitColor", "_Amount", "_OutlineWidth", "_MainTex"};
+    MaterialPropertyBlock forward, backward;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        forward.SetFloat(names[i], float(i));
+        backward.SetFloat(names[std::size(names) - 1 - i], float(std::size(names) - 1 - i));
+    }
+    EXPECT_EQ(forward, backward);
+    for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(forward.GetFloat(names[i]), float(i)) << names[i];
+    forward.SetFloat("_Amount", 9);
+    EXPECT_EQ(forward.GetFloat("_Amount"), 9);
+    EXPECT_NE(forward, backward);
+    backward.SetFloat("_Amount", 9);
+    EXPECT_EQ(forward, backward);
+
+    forward.SetColor("_Color", Color(0.5f, 0.25f, 1, 1));
+    forward.SetTexture("_Color", "Body");
+    EXPECT_EQ(forward.GetFloat("_Color"), 0);
+    EXPECT_EQ(forward.GetColor("_Color").g, 0.25f);
+    EXPECT_EQ(forward.GetTexture("_Color"), "Body");
+    EXPECT_FALSE(forward.HasVector(Shader::PropertyToID("_OutlineColor")));
+    EXPECT_EQ(forward.GetVector("_OutlineColor"), glm::vec4(0));
+    EXPECT_EQ(forward.GetTexture("_MainTex"), "");
+    forward.Clear();
+    EXPECT_TRUE(forward.isEmpty());
+    EXPECT_FALSE(forward.Has(Shader::PropertyToID("_Color")));
+}
+
 // Read in place or as a copied list, a renderer's own materials are the same copies, made once per
 // slot; an empty slot stays empty and the shared materials stay untouched.
 TEST(Renderer, OwnMaterialsReadInPlaceAreTheCopiesOfTheListedOnes) {
