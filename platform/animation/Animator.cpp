@@ -111,6 +111,7 @@ void Animator::Rebind() {
         for (const auto& s : gl.states) {
             std::vector<std::unique_ptr<StateMachineBehaviour>> own;
             for (const auto& make : s.behaviours) own.push_back(make());
+            l.anyBehaviours = l.anyBehaviours || !own.empty();
             l.behaviours.push_back(std::move(own));
         }
         layers_.push_back(std::move(l));
@@ -530,7 +531,7 @@ void Animator::Advance(float seconds) {
             settled = false;
         if (epoch != epoch_) return;
         Layer& after = layers_[static_cast<size_t>(li)];
-        if (after.behaviours[static_cast<size_t>(after.state)].empty()) continue;
+        if (!after.anyBehaviours || after.behaviours[static_cast<size_t>(after.state)].empty()) continue;
         settled = false;
         const AnimatorStateInfo info = InfoFor(li);
         for (auto& b : after.behaviours[static_cast<size_t>(after.state)]) {

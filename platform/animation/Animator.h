@@ -104,15 +104,9 @@ private:
         int32_t i = 0;
         bool b = false;
     };
-    struct Layer {
-        float weight = 0.0f;
-        int32_t state = -1;
-        bool entered = false;
-        double time = 0.0;  // seconds into the state, unwrapped
-        double fireFrom = 0.0;
-        bool fireStart = false;  // events at the entry time are still due
-        std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
-        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+    // Every layer is read every frame: what that read needs fills its first two cache lines (the
+    // kept state and the quiet test in the first, the clock and the flags in the second).
+    struct alignas(64) Layer {
         // What the current state reads every frame (its speed, speed parameter and the clip the
         // controller resolves for it), read again when the state, the graph or the controller's
         // changes count moves.
@@ -129,15 +123,24 @@ private:
             float firstExit = 0.0f;
         };
         mutable Kept kept;
+        int32_t state = -1;
+        // The last look at the transitions found none to take, in this state with the conditioned
+        // parameters as they were: until either changes (or time counts) the answer stays.
+        int32_t quietState = -1;
+        uint64_t quietAt = 0;
+        double time = 0.0;  // seconds into the state, unwrapped
+        double fireFrom = 0.0;
+        float weight = 0.0f;
+        bool entered = false;
+        bool fireStart = false;  // events at the entry time are still due
+        bool quiet = false;
+        bool anyBehaviours = false;  // some state of the layer has state behaviours
+        std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
         std::vector<uint8_t> timedExits;
         // Per state: the earliest of those exit times.
         std::vector<float> firstExits;
-        // The last look at the transitions found none to take, in this state with the conditioned
-        // parameters as they were: until either changes (or time counts) the answer stays.
-        bool quiet = false;
-        int32_t quietState = -1;
-        uint64_t quietAt = 0;
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
     };
 
     Param* FindParam(int32_t id, AnimatorControllerParameterType type, std::string_view name, bool warn);
