@@ -6,7 +6,7 @@
 #include "platform/engine/SlotGrowth.h"
 
 // GCC's bound member pointer conversion reads the vtable in a way the sanitizers' bounds check
-// refuses, so sanitizer builds take the fallback (every hook listed; the passes still check each).
+// refuses, so sanitizer builds take the fallback (every hook of an active behaviour listed).
 #if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define QUIL_FRAME_HOOKS_READ_OVERRIDES 1
 #pragma GCC diagnostic ignored "-Wpmf-conversions"

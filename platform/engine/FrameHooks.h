@@ -7,9 +7,8 @@ namespace Engine {
 
 class Behaviour;
 
-// Per frame hook, the behaviours a pass visits, in registration order: a list holds at least every
-// behaviour the pass would run (the pass still checks each as it comes). The world keeps the lists
-// current as behaviours register, change state and go.
+// Per frame hook, the behaviours a pass visits, in registration order: a list holds the behaviours
+// the pass would run. The world keeps the lists current as behaviours register, change state and go.
 class FrameHooks {
 public:
     enum Pass : uint8_t { kFixedUpdate, kStart, kUpdate, kLateUpdate, kPasses };

@@ -130,15 +130,14 @@ uint8_t WantedHooks(const Behaviour* b, uint8_t overridden, bool started) {
     return want;
 }
 
-// A pass visits only its hook's list, registered before the pass began, checking each behaviour
-// as it comes: the same calls, in the same order, as a walk over all behaviours.
+// A pass visits only its hook's list, registered before the pass began: the same calls, in the
+// same order, as a walk over all behaviours. A behaviour is listed only while it is enabled and
+// its object active (every change of either re-lists it at once, mid-pass too), so the pass does
+// not read each one's object again.
 template <class F>
 void RunPass(FrameHooks& hooks, FrameHooks::Pass pass, int& depth, F&& f) {
     ++depth;
-    // isActiveAndEnabled, read in place: the passes ask it of every listed behaviour each frame.
-    hooks.Visit(pass, hooks.NextSeq(), [&f](Behaviour* b) {
-        if (b->enabled() && b->gameObject()->activeInHierarchy()) f(b);
-    });
+    hooks.Visit(pass, hooks.NextSeq(), f);
     --depth;
     if (depth == 0) hooks.Compact();
 }
