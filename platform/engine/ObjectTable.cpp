@@ -9,20 +9,20 @@ void ObjectTable::Add(Object* obj, uint32_t& index, uint32_t& generation) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<uint32_t>(entries_.size());
-        ReserveSlots(entries_, entries_.size() + 1);
-        entries_.push_back(Entry{});
+        index = static_cast<uint32_t>(generations_.size());
+        ReserveSlots(generations_, generations_.size() + 1);
+        ReserveSlots(objects_, objects_.size() + 1);
+        generations_.push_back(1);
+        objects_.push_back(nullptr);
     }
-    entries_[index].ptr = obj;
-    generation = entries_[index].generation;
+    objects_[index] = obj;
+    generation = generations_[index];
 }
 
 void ObjectTable::Remove(const Object* obj, uint32_t index) {
-    if (index >= entries_.size()) return;
-    Entry& e = entries_[index];
-    if (e.ptr != obj) return;
-    e.ptr = nullptr;
-    ++e.generation;
+    if (index >= objects_.size() || objects_[index] != obj) return;
+    objects_[index] = nullptr;
+    ++generations_[index];
     free_.push_back(index);
 }
 

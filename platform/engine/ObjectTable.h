@@ -18,14 +18,17 @@ public:
     WorldId world() const { return world_; }
 
     Object* Resolve(uint32_t index, uint32_t generation) const {
-        if (index >= entries_.size()) return nullptr;
-        const Entry& e = entries_[index];
-        return e.generation == generation ? e.ptr : nullptr;
+        return Holds(index, generation) ? objects_[index] : nullptr;
+    }
+    // Whether the slot still holds the object of that generation: what a handle that knows its
+    // object asks, from the generations alone.
+    bool Holds(uint32_t index, uint32_t generation) const {
+        return index < generations_.size() && generations_[index] == generation;
     }
     // The slot taken and its generation.
     void Add(Object* obj, uint32_t& index, uint32_t& generation);
     void Remove(const Object* obj, uint32_t index);
-    size_t LiveCount() const { return entries_.size() - free_.size(); }
+    size_t LiveCount() const { return generations_.size() - free_.size(); }
 
     // The table of the world current on this thread (set with it), or null. Nearly every handle
     // read belongs to that world, and this lets it resolve without a call.
@@ -33,12 +36,10 @@ public:
     static void SetCurrent(const ObjectTable* table) { current_ = table; }
 
 private:
-    struct Entry {
-        Object* ptr = nullptr;
-        uint32_t generation = 1;
-    };
     WorldId world_;
-    std::vector<Entry> entries_;
+    // By slot, apart: nearly every handle read asks only the generation, sixteen slots a cache line.
+    std::vector<uint32_t> generations_;
+    std::vector<Object*> objects_;
     std::vector<uint32_t> free_;
     static inline constinit thread_local const ObjectTable* current_ = nullptr;
 };

@@ -19,6 +19,14 @@ inline Object* ResolveObject(WorldId world, uint32_t index, uint32_t generation)
     return ResolveObjectElsewhere(world, index, generation);
 }
 
+// Whether that world's table slot still holds the object of that generation: the read of a handle
+// that keeps its target's address.
+inline bool ObjectAlive(WorldId world, uint32_t index, uint32_t generation) {
+    const ObjectTable* t = ObjectTable::Current();
+    if (t && t->world() == world) [[likely]] return t->Holds(index, generation);
+    return ResolveObjectElsewhere(world, index, generation) != nullptr;
+}
+
 // Weak handle to a world object: reads as null once the target or its world is destroyed.
 // It names both by slot and generation, so a stale handle is detected and never followed.
 template <class T>
@@ -34,8 +42,7 @@ public:
 
     T* Get() const {
         if (world_.generation == 0) return nullptr;
-        Object* o = ResolveObject(world_, index_, generation_);
-        return o ? cached_ : nullptr;
+        return ObjectAlive(world_, index_, generation_) ? cached_ : nullptr;
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -64,7 +71,7 @@ private:
 // ran: a hook may free the object, so code that calls one keeps a Ref and tests that instead.
 template <class T>
 bool IsAlive(const T* obj) {
-    return obj && ResolveObject(obj->worldId(), obj->slotIndex(), obj->slotGeneration()) != nullptr;
+    return obj && ObjectAlive(obj->worldId(), obj->slotIndex(), obj->slotGeneration());
 }
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ public:
     // The live target, or null once it (or the world) is gone; world is the one it was set with.
     T* Get(Engine::WorldId world) const {
         if (!cached_) return nullptr;
-        return Engine::ResolveObject(world, index_, generation_) ? cached_ : nullptr;
+        return Engine::ObjectAlive(world, index_, generation_) ? cached_ : nullptr;
     }
     bool IsSet() const { return cached_ != nullptr; }
 
