@@ -216,6 +216,9 @@ private:
     // (and so the behaviour itself) and the controller it replaced live on until the frame's
     // advance returns.
     int32_t advancing_ = 0;
+    // Beside the advance's count: each advance's end reads them.
+    std::vector<std::vector<Layer>> retiredLayers_;
+    std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
     struct Receiver {
         Engine::Ref<Engine::Component> component;
         AnimationEventReceiver* receiver = nullptr;
@@ -224,8 +227,6 @@ private:
     Engine::Ref<const Engine::GameObject> receiversOf_;
     uint64_t receiversAt_ = 0;
     bool delivering_ = false;
-    std::vector<std::vector<Layer>> retiredLayers_;
-    std::vector<std::shared_ptr<RuntimeAnimatorController>> retiredControllers_;
     void DropRetired();
 };
 
