@@ -120,13 +120,18 @@ void World::ForBehaviours(F&& f) {
 
 namespace {
 // What a pass over all behaviours would run b for: the hooks it overrides while active and enabled,
-// and Start until it started when any hook that waits for the start is there.
+// Update and LateUpdate once it started, and Start until then when any hook that waits for the
+// start is there.
 uint8_t WantedHooks(const Behaviour* b, uint8_t overridden, bool started) {
     if (!b->enabled() || !b->gameObject()->activeInHierarchy()) return 0;
     using H = FrameHooks;
-    uint8_t want = overridden & (H::Bit(H::kFixedUpdate) | H::Bit(H::kUpdate) | H::Bit(H::kLateUpdate));
-    if (!started && (overridden & (H::Bit(H::kStart) | H::Bit(H::kUpdate) | H::Bit(H::kLateUpdate))))
+    constexpr uint8_t kAfterStart = H::Bit(H::kUpdate) | H::Bit(H::kLateUpdate);
+    uint8_t want = overridden & H::Bit(H::kFixedUpdate);
+    if (started) {
+        want |= overridden & kAfterStart;
+    } else if (overridden & (H::Bit(H::kStart) | kAfterStart)) {
         want |= H::Bit(H::kStart);
+    }
     return want;
 }
 
@@ -201,17 +206,13 @@ void World::Step() {
             Guard(b, [b] { b->Start(); });
         }
     });
-    RunPass(hooks, FrameHooks::kUpdate, passDepth_, [](Behaviour* b) {
-        if (b->started_) Guard(b, [b] { b->Update(); });
-    });
+    RunPass(hooks, FrameHooks::kUpdate, passDepth_, [](Behaviour* b) { Guard(b, [b] { b->Update(); }); });
 
     // 6. routines
     routines_->ResumeFrameWaits();
 
     // 7. LateUpdate
-    RunPass(hooks, FrameHooks::kLateUpdate, passDepth_, [](Behaviour* b) {
-        if (b->started_) Guard(b, [b] { b->LateUpdate(); });
-    });
+    RunPass(hooks, FrameHooks::kLateUpdate, passDepth_, [](Behaviour* b) { Guard(b, [b] { b->LateUpdate(); }); });
 
     // 8. presentation adapters
     presented.Raise(static_cast<float>(time_.deltaTime));
