@@ -21,10 +21,11 @@ void RealtimeView::Register(Engine::ComponentRegistry& registry) {
 }
 
 RealtimeClient* RealtimeView::Client() const {
+    // Every view asks for its client each frame, some more often: it is looked up once.
+    if (client_) return client_;
     Engine::World* w = gameObject() ? world() : nullptr;
     if (!w) return nullptr;
-    // Every view asks for its client each frame, some more often: it is looked up once.
-    if (!client_) client_ = &RealtimeClient::Of(*w);
+    client_ = &RealtimeClient::Of(*w);
     return client_;
 }
 

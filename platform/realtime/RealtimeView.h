@@ -67,6 +67,9 @@ private:
 
     int32_t viewID_ = 0;
     int32_t ownerActor_ = 0;
+    // The world's client, once found: it outlives every object of its world. Beside the owner:
+    // the ownership test reads both, for many views every frame.
+    mutable RealtimeClient* client_ = nullptr;
     int32_t creatorActor_ = 0;
     int16_t prefix_ = 0;
     bool roomObject_ = false;
@@ -79,8 +82,6 @@ private:
     mutable std::vector<std::pair<Engine::Ref<Engine::Component>, IStreamObserver*>> observers_;
     mutable uint64_t observersMark_ = 0;
     mutable bool observersRead_ = false;
-    // The world's client, once found: it outlives every object of its world.
-    mutable RealtimeClient* client_ = nullptr;
 };
 
 }  // namespace Realtime
