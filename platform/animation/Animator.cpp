@@ -170,6 +170,7 @@ const AnimatorController* Animator::RereadGraph() const {
     graphOf_ = c;
     graphAt_ = c->changes();
     graph_ = c->Graph();
+    ++graphReads_;
     index_ = nullptr;
     return graph_;
 }
@@ -200,8 +201,9 @@ void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> norma
         Warn("state could not be found (hash " + std::to_string(stateHash) + ")");
         return;
     }
-    layers_[static_cast<size_t>(layer)].pendingPlay =
-        std::make_pair(FindState(layer, stateHash), normalizedTime);
+    Layer& l = layers_[static_cast<size_t>(layer)];
+    l.pendingPlay = std::make_pair(FindState(layer, stateHash), normalizedTime);
+    l.pending = true;
 }
 
 int32_t Animator::GetLayerIndex(std::string_view name) const {
@@ -232,7 +234,7 @@ std::shared_ptr<AnimationClip> Animator::CurrentClip(int32_t layer) const {
 }
 
 const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
-    const AnimatorController* graph = CurrentGraph();
+    CurrentGraph();  // read again first if it moved: the kept state names that read
     const auto* gl = GraphLayer(layer);
     const auto* il = IndexLayer(layer);
     const Layer& l = layers_[static_cast<size_t>(layer)];
@@ -240,9 +242,7 @@ const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
     if (!gl || !il || s >= gl->states.size() || s >= il->states.size()) return nullptr;
     const auto& st = gl->states[s];
     Layer::Kept k;
-    k.graph = graph;
-    k.at = graphAt_;
-    k.state = l.state;
+    k.read = graphReads_;
     k.speed = st.speed;
     k.speedParameter = il->states[s].speedParameter;
     // No controller plays a clip for a state without one.
@@ -365,6 +365,7 @@ void Animator::Enter(int32_t layer, int32_t state, float normalizedTime) {
         return;
     Layer& l = layers_[static_cast<size_t>(layer)];
     l.state = state;
+    l.kept.read = 0;  // made for the state it leaves
     l.entered = true;
     l.time = double(normalizedTime) * StateLength(layer);
     l.fireFrom = l.time;
@@ -484,10 +485,11 @@ void Animator::Advance(float seconds) {
     for (int32_t li = 0; li < layers; ++li) {
         {
             Layer& l = layers_[static_cast<size_t>(li)];
-            if (l.pendingPlay) [[unlikely]] {
+            if (l.pending) [[unlikely]] {
                 settled = false;
                 auto [state, t] = *l.pendingPlay;
                 l.pendingPlay.reset();
+                l.pending = false;
                 if (state != l.state || !l.entered || t) {
                     Exit(li);
                     if (epoch != epoch_) return;
@@ -507,7 +509,7 @@ void Animator::Advance(float seconds) {
         const Layer::Kept* k;
         bool quiet;
         if (settled) [[likely]] {
-            k = KeptIn(li, graph);
+            k = KeptIn(li);
             quiet = QuietIn(layers_[static_cast<size_t>(li)], k);
         } else {
             k = KeptOf(li);

@@ -104,37 +104,36 @@ private:
         int32_t i = 0;
         bool b = false;
     };
-    // Every layer is read every frame: what that read needs fills its first two cache lines (the
-    // kept state and the quiet test in the first, the clock and the flags in the second).
+    // Every layer is read every frame: what that read needs fills its first cache line (the kept
+    // state, the quiet test, the clock and the flags).
     struct alignas(64) Layer {
         // What the current state reads every frame (its speed, speed parameter and the clip the
-        // controller resolves for it), read again when the state, the graph or the controller's
-        // changes count moves.
+        // controller resolves for it), read again after the layer enters a state or the animator
+        // reads its graph again.
         struct Kept {
-            const AnimatorController* graph = nullptr;
-            uint64_t at = 0;
-            int32_t state = -1;
+            uint64_t read = 0;  // the graph read it was made under; 0: none
+            const AnimationClip* clip = nullptr;
             float speed = 0.0f;
             int32_t speedParameter = AnimatorGraphIndex::kNoSpeedParameter;
-            const AnimationClip* clip = nullptr;
             // The state's entries of timedExits and firstExits (exitsKnown: it has them).
+            float firstExit = 0.0f;
             bool exitsKnown = false;
             bool timedExit = false;
-            float firstExit = 0.0f;
         };
         mutable Kept kept;
-        int32_t state = -1;
+        double time = 0.0;  // seconds into the state, unwrapped
         // The last look at the transitions found none to take, in this state with the conditioned
         // parameters as they were: until either changes (or time counts) the answer stays.
-        int32_t quietState = -1;
         uint64_t quietAt = 0;
-        double time = 0.0;  // seconds into the state, unwrapped
-        double fireFrom = 0.0;
-        float weight = 0.0f;
+        int32_t state = -1;
+        int32_t quietState = -1;
         bool entered = false;
         bool fireStart = false;  // events at the entry time are still due
         bool quiet = false;
         bool anyBehaviours = false;  // some state of the layer has state behaviours
+        bool pending = false;        // pendingPlay holds a play
+        float weight = 0.0f;
+        double fireFrom = 0.0;
         std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
         std::vector<uint8_t> timedExits;
@@ -157,8 +156,8 @@ private:
     int32_t FindState(int32_t layer, int32_t stateHash) const;
     // The layer's current state as it plays now, or null without a graph layer or a state.
     const Layer::Kept* KeptOf(int32_t layer) const;
-    // KeptOf for a layer in range with a state, under the graph it plays from now.
-    const Layer::Kept* KeptIn(int32_t layer, const AnimatorController* graph) const;
+    // KeptOf for a layer in range with a state, once its graph is read.
+    const Layer::Kept* KeptIn(int32_t layer) const;
     const Layer::Kept* Rekeep(int32_t layer) const;
     // The clip the layer's current state plays, held by the controller or the graph.
     const AnimationClip* PlayingClip(int32_t layer) const;
@@ -207,6 +206,7 @@ private:
     std::vector<Layer> layers_;
     mutable const RuntimeAnimatorController* graphOf_ = nullptr;
     mutable uint64_t graphAt_ = 0;
+    mutable uint64_t graphReads_ = 1;  // counts the reads of the graph: a layer's kept state names one
     mutable const AnimatorController* graph_ = nullptr;
     mutable const AnimatorGraphIndex* index_ = nullptr;
     bool registered_ = false;
@@ -310,12 +310,12 @@ inline const Animator::Layer::Kept* Animator::KeptOf(int32_t layer) const {
     if (!graph || layer < 0 || layer >= layerCount()) return nullptr;
     const Layer& l = layers_[static_cast<size_t>(layer)];
     if (l.state < 0) return nullptr;
-    return KeptIn(layer, graph);
+    return KeptIn(layer);
 }
 
-inline const Animator::Layer::Kept* Animator::KeptIn(int32_t layer, const AnimatorController* graph) const {
+inline const Animator::Layer::Kept* Animator::KeptIn(int32_t layer) const {
     const Layer& l = layers_[static_cast<size_t>(layer)];
-    if (l.kept.state != l.state || l.kept.graph != graph || l.kept.at != graphAt_) [[unlikely]] return Rekeep(layer);
+    if (l.kept.read != graphReads_) [[unlikely]] return Rekeep(layer);
     return &l.kept;
 }
 
