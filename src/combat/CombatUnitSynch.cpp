@@ -13,6 +13,7 @@
 #include "combat/CombatUnit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/UpdateIdle.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeArgs.h"
 #include "platform/realtime/RealtimeView.h"
@@ -62,7 +63,10 @@ void CombatUnitSynch::SendDamage(CombatDamageableEntity* entity, float amount) {
     }
 }
 
-void CombatUnitSynch::RegisterEntity(CombatEntity* entity, int32_t entityId) { entitiesById[entityId] = entity; }
+void CombatUnitSynch::RegisterEntity(CombatEntity* entity, int32_t entityId) {
+    entitiesById[entityId] = entity;
+    Engine::SetUpdateIdle(*this, false);
+}
 
 void CombatUnitSynch::UnregisterEntity(int32_t entityId) {
     auto it = entitiesById.find(entityId);
@@ -148,8 +152,11 @@ void CombatUnitSynch::ApplyRemoteDamage(int32_t entityId, float amount) {
 }
 
 void CombatUnitSynch::Update() {
-    // A player's unit often has no entities: nothing to step, so its view is not asked.
-    if (entitiesById.empty()) return;
+    // A player's unit often has no entities: nothing to step, so it leaves the pass until one comes.
+    if (entitiesById.empty()) {
+        Engine::SetUpdateIdle(*this, true);
+        return;
+    }
     Realtime::RealtimeView* v = View();
     if (!v || v->IsMine()) return;
     std::vector<Engine::Ref<CombatEntity>> entities;
