@@ -86,10 +86,7 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
-        // The wait currently recorded (read by the scheduler after each suspension).
-        WaitKind wait = WaitKind::None;
-        double waitUntil = 0;
-        int64_t waitFrame = 0;
+        // The wait itself is recorded in the state, which the scheduler reads every frame.
         CustomYieldInstruction* custom = nullptr;
         std::unique_ptr<CustomYieldInstruction> ownedCustom;
         std::weak_ptr<RoutineState> waitHandle;

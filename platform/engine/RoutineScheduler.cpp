@@ -16,22 +16,22 @@ Promise& P(RoutineState& s) { return s.h.promise(); }
 
 // Whether a routine's wait other than the end of the frame is over in this frame. `ranCode` is set
 // when the test ran code of the game's (a custom wait) or touched another routine's state.
-inline bool FrameWaitOver(Promise& p, const TimeState& t, bool& ranCode) {
-    if (t.frameCount <= p.waitFrame) return false;
-    switch (p.wait) {
+inline bool FrameWaitOver(RoutineState& r, const TimeState& t, bool& ranCode) {
+    if (t.frameCount <= r.waitFrame) return false;
+    switch (r.wait) {
         case WaitKind::None:
         case WaitKind::NextFrame:
             return true;
         case WaitKind::ScaledSeconds:
-            return t.time >= p.waitUntil;
+            return t.time >= r.waitUntil;
         case WaitKind::RealSeconds:
-            return t.realtimeSinceStartup >= p.waitUntil;
+            return t.realtimeSinceStartup >= r.waitUntil;
         case WaitKind::Custom:
             ranCode = true;
-            return !p.custom->KeepWaiting();
+            return !P(r).custom->KeepWaiting();
         case WaitKind::Handle: {
             ranCode = true;
-            auto other = p.waitHandle.lock();
+            auto other = P(r).waitHandle.lock();
             return !other || other->done;
         }
         case WaitKind::EndOfFrame:
@@ -149,7 +149,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
     if (parent && !parent->done) {
         parent->child.reset();
         P(*parent).childError = s->error;
-        P(*parent).wait = WaitKind::None;
+        parent->wait = WaitKind::None;
         // A child that ended while its parent was starting it: the parent's awaiter continues at once.
         if (!parent->running) Resume(parent);
         return;
@@ -207,7 +207,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
         [&](RoutineState& r, bool& ranCode) {
             try {
-                return FrameWaitOver(P(r), t, ranCode);
+                return FrameWaitOver(r, t, ranCode);
             } catch (const std::exception& e) {
                 ranCode = true;
                 Debug::LogException(e, r.owner.Get());
@@ -230,7 +230,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
     WalkWaiting(
         routines_, passes, [this](RoutineState& r) { Kill(r); },
         [this](const std::shared_ptr<RoutineState>& r) { Resume(r); },
-        [](RoutineState& r, bool&) { return P(r).wait == WaitKind::EndOfFrame; });
+        [](RoutineState& r, bool&) { return r.wait == WaitKind::EndOfFrame; });
     Compact();
 }
 
@@ -256,8 +256,8 @@ void Routine::Awaiter::await_resume() {
 }
 
 Routine::Awaiter Routine::promise_type::Suspend(WaitKind kind) {
-    wait = kind;
-    waitFrame = World::Current().TimeData().frameCount;
+    state->wait = kind;
+    state->waitFrame = World::Current().TimeData().frameCount;
     return Awaiter{this, false};
 }
 
@@ -270,7 +270,7 @@ Routine::Awaiter Routine::promise_type::await_transform(EndOfFrame) {
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
     auto a = Suspend(WaitKind::ScaledSeconds);
-    waitUntil = World::Current().TimeData().time + w.seconds;
+    state->waitUntil = World::Current().TimeData().time + w.seconds;
     return a;
 }
 Routine::Awaiter Routine::promise_type::await_transform(const WaitForSeconds* w) {
@@ -278,7 +278,7 @@ Routine::Awaiter Routine::promise_type::await_transform(const WaitForSeconds* w)
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     auto a = Suspend(WaitKind::RealSeconds);
-    waitUntil = World::Current().TimeData().realtimeSinceStartup + w.seconds;
+    state->waitUntil = World::Current().TimeData().realtimeSinceStartup + w.seconds;
     return a;
 }
 
@@ -316,11 +316,11 @@ Routine::Awaiter Routine::promise_type::AwaitOwned(std::unique_ptr<CustomYieldIn
 Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
     if (!nested.IsValid()) return Awaiter{this, true};
     auto& sched = RoutineScheduler::Of(*state);
-    wait = WaitKind::Child;
+    state->wait = WaitKind::Child;
     auto child = sched.StartNested(nested.Release(), state);
     if (child->done) {
         state->child.reset();
-        wait = WaitKind::None;
+        state->wait = WaitKind::None;
         return Awaiter{this, true};
     }
     return Awaiter{this, false};

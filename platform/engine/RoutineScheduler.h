@@ -18,6 +18,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool done = false;
     bool running = false;
     bool stopRequested = false;
+    // The wait currently recorded, beside the flags: each frame's passes read both of every
+    // routine, and the routine's own frame stays untouched until it resumes.
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;
+    double waitUntil = 0;
     std::weak_ptr<RoutineState> parent;
     std::shared_ptr<RoutineState> child;
     std::exception_ptr error;
