@@ -150,6 +150,23 @@ TEST(Animator, ClipEventsFireOncePerPassAtTheirTime) {
     EXPECT_EQ(rec->Count("ShootEndedEvent"), 1);
 }
 
+// A play at a normalised time places the clock by the entered state's clip (0.5 s), not by the one
+// the layer leaves (1 s), and the state's speed counts from there.
+TEST(Animator, PlayAtANormalisedTimeMeasuresItByTheEnteredState) {
+    Testing::TestWorld tw(kStep);
+    Fixture f;
+    auto* a = f.Make();
+    tw.Step(2);
+    ASSERT_TRUE(InState(a, "Idle"));
+    a->SetFloat("ShootSpeedMultiplier", 0.1f);
+    a->Play("Shoot", 0, 0.5f);
+    tw.Step();
+    ASSERT_TRUE(InState(a, "Shoot"));
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.55f, 1e-4);
+    tw.Step();
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-4);
+}
+
 TEST(Animator, ZeroWeightLayerFiresNoEventsAndPlayPicksTheLayer) {
     Testing::TestWorld tw(kStep);
     Fixture f;

@@ -34,8 +34,10 @@ class CountingSynch : public CombatEntityStreamSynch {
 public:
     int applies = 0;
     RealtimeList lastPayload;
+    int remoteUpdates = 0;
     int32_t ValuesCount() const override { return 2; }
     RealtimeList Collect() override { return {int32_t(7), Realtime::RealtimeValue()}; }  // the empty value is left out
+    void RemoteUpdate() override { ++remoteUpdates; }
     void Apply(int32_t, const RealtimeList& payload, double) override {
         ++applies;
         lastPayload = payload;
@@ -241,6 +243,30 @@ TEST_F(CombatNetworkTest, EntityStateFollowsTheOwnerThroughTheStream) {
     owned->transform()->SetPosition({40, 0, 0});
     rig.Step(4);
     EXPECT_EQ(copy->transform()->position(), glm::vec3(40, 0, 0));  // teleported
+}
+
+// A copy's unit steps its entities each frame; left without any it stops, and the first entity to
+// register again is stepped from the next frame on. The owner's unit steps none.
+TEST_F(CombatNetworkTest, ACopysUnitStepsItsEntitiesAgainOnceOneRegisters) {
+    auto* counting = U(1).damageable->gameObject()->GetComponent<CountingSynch>();
+    rig.Step(3);
+    EXPECT_GE(counting->remoteUpdates, 3);
+    EXPECT_EQ(U(0).damageable->gameObject()->GetComponent<CountingSynch>()->remoteUpdates, 0);
+    {
+        Engine::World::Scope s(rig.World(1).world());
+        U(1).synch->UnregisterEntity(1);
+        U(1).synch->UnregisterEntity(2);
+    }
+    rig.Step(3);
+    const int idle = counting->remoteUpdates;
+    rig.Step(3);
+    EXPECT_EQ(counting->remoteUpdates, idle);
+    {
+        Engine::World::Scope s(rig.World(1).world());
+        U(1).synch->RegisterEntity(U(1).damageable, 2);
+    }
+    rig.Step(3);
+    EXPECT_EQ(counting->remoteUpdates, idle + 3);
 }
 
 TEST_F(CombatNetworkTest, ExecutionCallsFromANonOwnerAreDropped) {
