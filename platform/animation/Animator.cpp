@@ -202,8 +202,9 @@ void Animator::Play(int32_t stateHash, int32_t layer, std::optional<float> norma
         return;
     }
     Layer& l = layers_[static_cast<size_t>(layer)];
-    l.pendingPlay = std::make_pair(FindState(layer, stateHash), normalizedTime);
     l.pending = true;
+    l.pendingState = FindState(layer, stateHash);
+    l.pendingTime = normalizedTime;
 }
 
 int32_t Animator::GetLayerIndex(std::string_view name) const {
@@ -234,7 +235,7 @@ std::shared_ptr<AnimationClip> Animator::CurrentClip(int32_t layer) const {
 }
 
 const Animator::Layer::Kept* Animator::Rekeep(int32_t layer) const {
-    CurrentGraph();  // read again first if it moved: the kept state names that read
+    // The graph layer's look-up reads the graph again first if it moved: the kept state names that read.
     const auto* gl = GraphLayer(layer);
     const auto* il = IndexLayer(layer);
     const Layer& l = layers_[static_cast<size_t>(layer)];
@@ -487,8 +488,8 @@ void Animator::Advance(float seconds) {
             Layer& l = layers_[static_cast<size_t>(li)];
             if (l.pending) [[unlikely]] {
                 settled = false;
-                auto [state, t] = *l.pendingPlay;
-                l.pendingPlay.reset();
+                const int32_t state = l.pendingState;
+                const std::optional<float> t = l.pendingTime;
                 l.pending = false;
                 if (state != l.state || !l.entered || t) {
                     Exit(li);

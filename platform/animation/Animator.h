@@ -131,10 +131,11 @@ private:
         bool fireStart = false;  // events at the entry time are still due
         bool quiet = false;
         bool anyBehaviours = false;  // some state of the layer has state behaviours
-        bool pending = false;        // pendingPlay holds a play
+        bool pending = false;  // a play waits for the next advance: its state and time follow
         float weight = 0.0f;
         double fireFrom = 0.0;
-        std::optional<std::pair<int32_t, std::optional<float>>> pendingPlay;
+        int32_t pendingState = -1;
+        std::optional<float> pendingTime;
         // Per state: whether a transition out of it waits for an exit time (its answer moves with time).
         std::vector<uint8_t> timedExits;
         // Per state: the earliest of those exit times.
