@@ -53,19 +53,23 @@ private:
     template <class V>
     using Entries = std::vector<std::pair<int32_t, V>>;
 
+    // Where id sits in its list, or would go: a walk from the front, as a list holds a handful.
+    template <class E>
+    static auto At(E& entries, int32_t id) {
+        auto it = entries.begin();
+        while (it != entries.end() && it->first < id) ++it;
+        return it;
+    }
+
     template <class V>
     static const V* Find(const Entries<V>& entries, int32_t id) {
-        for (const auto& [key, value] : entries) {
-            if (key == id) return &value;
-            if (key > id) break;
-        }
-        return nullptr;
+        auto it = At(entries, id);
+        return it != entries.end() && it->first == id ? &it->second : nullptr;
     }
 
     template <class V, class A>
     static void Put(Entries<V>& entries, int32_t id, A&& v) {
-        auto it = entries.begin();
-        while (it != entries.end() && it->first < id) ++it;
+        auto it = At(entries, id);
         if (it != entries.end() && it->first == id) {
             it->second = std::forward<A>(v);
         } else {
