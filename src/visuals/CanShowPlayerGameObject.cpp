@@ -15,9 +15,12 @@ void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
 // The grass fade binds every frame: a handler that already follows the player only checks its
 // object, so the object does not go off and on again.
 void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
-    if (handler_ && unit && handler_->RefreshIfFollowing(mainObject.Get(), *unit)) return;
+    Engine::GameObject* main = mainObject.Get();
+    // A handler without an object changes nothing whomever it follows: one made already will do.
+    if (!main && handler_ && !handler_->Target()) return;
+    if (handler_ && unit && handler_->RefreshIfFollowing(main, *unit)) return;
     if (handler_) handler_->Stop(false);
-    handler_ = std::make_unique<HandleNeedVisibleGameObject>(mainObject.Get());
+    handler_ = std::make_unique<HandleNeedVisibleGameObject>(main);
     handler_->Bind(unit);
 }
 

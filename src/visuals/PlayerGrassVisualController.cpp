@@ -252,7 +252,7 @@ void PlayerGrassVisualController::Update() {
                 revealLatch_ = revealed_;
                 fadeTimer_ = 0;
             }
-            UpdateEnemyFade(localDead);
+            UpdateEnemyFade(*v, localDead);
         }
         return;
     }
@@ -262,38 +262,39 @@ void PlayerGrassVisualController::Update() {
         revealLatch_ = false;
         fadeTimer_ = 0;
         RaiseVisibility();
+        // The visibility's handlers may have destroyed the view.
+        v = PlayerCharacterView.Get();
+        if (!v) return;
     }
-    if (needAlphaForIsMine) UpdateEnemyFade(localDead);
+    if (needAlphaForIsMine) UpdateEnemyFade(*v, localDead);
 }
 
-void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
-    // The view is read once: nothing below destroys it.
-    Match::PlayerCharacterView* v = PlayerCharacterView.Get();
-    if (!v) return;
+// The view is the one the frame's update read: nothing below destroys it.
+void PlayerGrassVisualController::UpdateEnemyFade(Match::PlayerCharacterView& v, bool localPlayerDead) {
     if (localPlayerDead) {
-        v->SetToggledObjectsShown(true);
-        ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
-        SetPanelAlpha(*v, 1);
+        v.SetToggledObjectsShown(true);
+        ApplyLook(v, defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(v, 1);
         return;
     }
     const bool hidden = inGrass_ && !revealed_ && !IsEnemyGrassTransparent();
     if (fadeTimer_ < fadeDuration) {
         const float t = fadeTimer_ / fadeDuration;
         if (!hidden) {
-            v->SetToggledObjectsShown(true);
+            v.SetToggledObjectsShown(true);
             if (revealed_) {
-                ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
-                SetPanelAlpha(*v, 1);
+                ApplyLook(v, defaultColor, enemyOutlineDefaultColor);
+                SetPanelAlpha(v, 1);
                 fadeTimer_ = fadeDuration;
             } else {
-                ApplyLook(*v, Render::Color::Lerp(enemyTransparentColor, defaultColor, t),
+                ApplyLook(v, Render::Color::Lerp(enemyTransparentColor, defaultColor, t),
                           Render::Color::Lerp(enemyOutlineTransparentColor, enemyOutlineDefaultColor, t));
-                SetPanelAlpha(*v, t);
+                SetPanelAlpha(v, t);
             }
         } else {
-            ApplyLook(*v, Render::Color::Lerp(defaultColor, enemyTransparentColor, t),
+            ApplyLook(v, Render::Color::Lerp(defaultColor, enemyTransparentColor, t),
                       Render::Color::Lerp(enemyOutlineDefaultColor, enemyOutlineTransparentColor, t));
-            SetPanelAlpha(*v, 1 - t);
+            SetPanelAlpha(v, 1 - t);
         }
         if (fadeTimer_ < fadeDuration) fadeTimer_ += Engine::Time::deltaTime();
         fadeFinished_ = false;
@@ -303,12 +304,12 @@ void PlayerGrassVisualController::UpdateEnemyFade(bool localPlayerDead) {
     if (hidden) {
         Render::Color c = enemyTransparentColor;
         c.a = 0;
-        ApplyLook(*v, c, enemyOutlineTransparentColor);
-        SetPanelAlpha(*v, 0);
+        ApplyLook(v, c, enemyOutlineTransparentColor);
+        SetPanelAlpha(v, 0);
         RaiseVisibility();
     } else {
-        ApplyLook(*v, defaultColor, enemyOutlineDefaultColor);
-        SetPanelAlpha(*v, 1);
+        ApplyLook(v, defaultColor, enemyOutlineDefaultColor);
+        SetPanelAlpha(v, 1);
     }
     fadeFinished_ = true;
     fadeTimer_ = fadeDuration;

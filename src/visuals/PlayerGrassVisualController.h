@@ -88,7 +88,7 @@ private:
     Match::PlayerPresentation* Presentation(Match::PlayerBaseEntity& p);
     std::vector<Match::GrassCollider*> Patches() const;
     // The local player's death is read once by the frame's update.
-    void UpdateEnemyFade(bool localPlayerDead);
+    void UpdateEnemyFade(Match::PlayerCharacterView& v, bool localPlayerDead);
     void SetPanelAlpha(Match::PlayerCharacterView& v, float a);
     void ApplyLook(Match::PlayerCharacterView& v, const Render::Color& mesh, const Render::Color& outline);
     void RaiseVisibility();
