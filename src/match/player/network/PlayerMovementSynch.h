@@ -62,6 +62,9 @@ protected:
     IStreamedPlayer* RemoteEntity() const;
     // RemoteEntity() for a step run by `stream`, which is alive while it runs.
     IStreamedPlayer* RemoteEntityOf(const PlayerSynchStream& stream) const;
+    // A dead copy that Adaptive, Old, Prediction1 or Prediction2 skipped stays skipped until a
+    // packet says it lives: their steps need not read the entity for it again.
+    bool SkippedWhileDead() const { return remoteDead_ && skip_; }
     // The receive tail of Adaptive, Old, Prediction1 and Prediction2, on the packet's entity.
     void ApplyFlags(const PlayerStatePacket& p, IStreamedPlayer* e, ITargetable* target);
     glm::vec3 CurrentPosition() const { return CurrentPosition(Entity()); }

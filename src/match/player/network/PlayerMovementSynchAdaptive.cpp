@@ -30,7 +30,9 @@ void PlayerMovementSynchAdaptive::ReceiveFrom(const PlayerStatePacket& p, IStrea
 
 void PlayerMovementSynchAdaptive::UpdateMovement() { MoveRemote(RemoteEntity()); }
 
-void PlayerMovementSynchAdaptive::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+void PlayerMovementSynchAdaptive::UpdateMovementBy(const PlayerSynchStream& stream) {
+    if (!SkippedWhileDead()) MoveRemote(RemoteEntityOf(stream));
+}
 
 void PlayerMovementSynchAdaptive::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;

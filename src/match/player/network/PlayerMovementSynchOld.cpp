@@ -30,7 +30,9 @@ void PlayerMovementSynchOld::ReceiveFrom(const PlayerStatePacket& p, IStreamedPl
 
 void PlayerMovementSynchOld::UpdateMovement() { MoveRemote(RemoteEntity()); }
 
-void PlayerMovementSynchOld::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+void PlayerMovementSynchOld::UpdateMovementBy(const PlayerSynchStream& stream) {
+    if (!SkippedWhileDead()) MoveRemote(RemoteEntityOf(stream));
+}
 
 void PlayerMovementSynchOld::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;

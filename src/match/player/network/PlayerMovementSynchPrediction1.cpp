@@ -39,7 +39,9 @@ void PlayerMovementSynchPrediction1::ReceiveFrom(const PlayerStatePacket& p, ISt
 
 void PlayerMovementSynchPrediction1::UpdateMovement() { MoveRemote(RemoteEntity()); }
 
-void PlayerMovementSynchPrediction1::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+void PlayerMovementSynchPrediction1::UpdateMovementBy(const PlayerSynchStream& stream) {
+    if (!SkippedWhileDead()) MoveRemote(RemoteEntityOf(stream));
+}
 
 void PlayerMovementSynchPrediction1::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;

@@ -44,7 +44,9 @@ void PlayerMovementSynchPrediction2::ReceiveFrom(const PlayerStatePacket& p, ISt
 
 void PlayerMovementSynchPrediction2::UpdateMovement() { MoveRemote(RemoteEntity()); }
 
-void PlayerMovementSynchPrediction2::UpdateMovementBy(const PlayerSynchStream& stream) { MoveRemote(RemoteEntityOf(stream)); }
+void PlayerMovementSynchPrediction2::UpdateMovementBy(const PlayerSynchStream& stream) {
+    if (!SkippedWhileDead()) MoveRemote(RemoteEntityOf(stream));
+}
 
 void PlayerMovementSynchPrediction2::MoveRemote(IStreamedPlayer* e) {
     if (!e) return;
