@@ -16,10 +16,13 @@ void CanShowPlayerGameObject::Register(Engine::ComponentRegistry& registry) {
 // object, so the object does not go off and on again.
 void CanShowPlayerGameObject::Bind(CombatConstructionSystem::CombatUnit* unit) {
     Engine::GameObject* main = mainObject.Get();
-    // A handler without an object changes nothing whomever it follows: one made already will do.
-    if (!main && handler_ && !handler_->Target()) return;
-    if (handler_ && unit && handler_->RefreshIfFollowing(main, *unit)) return;
+    if (main && handler_ && unit && handler_->RefreshIfFollowing(main, *unit)) return;
     if (handler_) handler_->Stop(false);
+    // With no object to show there is nothing to follow: no handler is kept, and none is asked again.
+    if (!main) {
+        handler_.reset();
+        return;
+    }
     handler_ = std::make_unique<HandleNeedVisibleGameObject>(main);
     handler_->Bind(unit);
 }
