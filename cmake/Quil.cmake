@@ -278,3 +278,13 @@ function(quil_developer_build target)
     target_compile_definitions(${target} PRIVATE QUIL_DEVELOPER_BUILD=1)
   endif()
 endfunction()
+
+# Links an executable with its functions in the order of cmake/function-order.txt (see the top
+# CMakeLists.txt); nothing where that order is not used.
+function(quil_function_order target)
+  if(QUIL_FUNCTION_ORDER)
+    target_link_options(${target} PRIVATE "LINKER:--symbol-ordering-file=${QUIL_FUNCTION_ORDER}"
+                        "LINKER:--no-warn-symbol-ordering")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUIL_FUNCTION_ORDER})
+  endif()
+endfunction()
