@@ -46,10 +46,8 @@ void Transform::Refresh() const {
     if (parent_) {
         parent_->Refresh();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldScale_ = parent_->worldScale_ * localScale_;
     } else {
         worldRotation_ = localRotation_;
-        worldScale_ = localScale_;
     }
     stale_ = false;
 }
@@ -59,24 +57,26 @@ void Transform::RefreshMatrix() const {
     Refresh();
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                             glm::scale(glm::mat4(1.0f), localScale_);
+    // The product's first three rows come from the parent's first three alone, so they are the
+    // ones the whole matrices give.
     if (parent_) {
         parent_->RefreshMatrix();
-        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldMatrix_ = glm::mat4x3(glm::mat4(parent_->worldMatrix_) * local);
     } else {
-        worldMatrix_ = local;
+        worldMatrix_ = glm::mat4x3(local);
     }
     matrixStale_ = false;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
     RefreshMatrix();
-    return worldMatrix_;
+    return glm::mat4(worldMatrix_);
 }
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     parent_->RefreshMatrix();
-    return glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
+    return glm::vec3(glm::mat4(parent_->worldMatrix_) * glm::vec4(localPosition_, 1.0f));
 }
 
 namespace {
@@ -143,8 +143,14 @@ void Transform::SetRotation(const glm::quat& r) {
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 
 glm::vec3 Transform::lossyScale() const {
+    // Made fresh as the other world reads make it, so that a change after it is reported.
     Refresh();
-    return worldScale_;
+    return LossyScaleOf(this);
+}
+
+glm::vec3 Transform::LossyScaleOf(const Transform* t) {
+    // From the root down, in the order the scales were always multiplied.
+    return t->parent_ ? LossyScaleOf(t->parent_) * t->localScale_ : t->localScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {

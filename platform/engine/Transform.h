@@ -57,11 +57,14 @@ private:
     friend class World;
     // The world pose is kept until this transform or an ancestor changes. A stale transform's
     // descendants are all stale too, so marking stops at the first one already marked. Rotation
-    // and scale come from the parent's alone; the matrix is built only when asked for (the
-    // position of a child asks for its parent's), so a root placed by its pose never builds one.
+    // comes from the parent's alone; the matrix is built only when asked for (the position of a
+    // child asks for its parent's), so a root placed by its pose never builds one. The matrix is
+    // kept without its last row, always (0, 0, 0, 1), and the scale not at all (few ask for it):
+    // every character holds dozens of transforms.
     void Invalidate();
     void Refresh() const;
     void RefreshMatrix() const;
+    static glm::vec3 LossyScaleOf(const Transform* t);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -70,9 +73,8 @@ private:
     std::vector<Transform*> children_;
     mutable bool stale_ = true;
     mutable bool matrixStale_ = true;  // also true while stale_
-    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::mat4x3 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 worldScale_{1.0f};
 };
 
 }  // namespace Engine
