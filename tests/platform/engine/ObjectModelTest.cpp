@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -426,6 +427,34 @@ TEST(ObjectModel, WorldPosesFollowEveryChangeOfTheirAncestors) {
     a->transform()->SetParent(nullptr, true);
     other->transform()->SetPosition({100, 0, 0});
     EXPECT_TRUE(near(t->position(), {-1, 10, 0}));
+}
+
+// The pose a chain keeps is, bit for bit, the product of its whole local matrices from the root
+// down, with negative and uneven scales on the way; so is the scale, multiplied in the same order.
+TEST(ObjectModel, KeptPosesAreTheWholeMatricesProducts) {
+    Testing::TestWorld tw;
+    std::vector<Transform*> chain{GameObject::Create("C0")->transform()};
+    for (int i = 1; i < 5; ++i) chain.push_back(GameObject::Create("C" + std::to_string(i), chain.back())->transform());
+    glm::mat4 whole(1.0f);
+    glm::vec3 scale(1.0f);
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const float v = 0.4f + 0.23f * static_cast<float>(i);
+        Transform* t = chain[i];
+        t->SetLocalPosition({v, -3.0f * v, 1.25f});
+        t->SetLocalRotation(glm::angleAxis(v, glm::normalize(glm::vec3(1, -2, 3))));
+        t->SetLocalScale({i % 2 ? -1.5f : 1.0f + v, 0.5f, 2.0f - v});
+        const glm::vec3 parentPos = glm::vec3(whole * glm::vec4(t->localPosition(), 1.0f));
+        whole = whole * (glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                         glm::scale(glm::mat4(1.0f), t->localScale()));
+        scale = scale * t->localScale();
+        glm::mat4 kept = t->localToWorldMatrix();
+        // The last row is not kept: it is (0, 0, 0, 1), whatever signs of zero the product gave.
+        for (int c = 0; c < 4; ++c) kept[c][3] = whole[c][3];
+        EXPECT_TRUE(same(kept, whole)) << i;
+        EXPECT_TRUE(same(t->position(), i == 0 ? t->localPosition() : parentPos)) << i;
+        EXPECT_TRUE(same(t->lossyScale(), scale)) << i;
+    }
 }
 
 // A chain read piecemeal between changes (only a scale, a rotation, a child's position, a
