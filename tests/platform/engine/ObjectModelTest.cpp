@@ -54,6 +54,12 @@ struct Thrower : Behaviour {
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Bit for bit: poses are compared as the bits they hold, not within a tolerance.
+template <class T>
+bool same(const T& x, const T& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
 }  // namespace
 
 TEST(ObjectModel, HookOrderOverTwoFramesAndDestroy) {
@@ -437,7 +443,6 @@ TEST(ObjectModel, KeptPosesAreTheWholeMatricesProducts) {
     for (int i = 1; i < 5; ++i) chain.push_back(GameObject::Create("C" + std::to_string(i), chain.back())->transform());
     glm::mat4 whole(1.0f);
     glm::vec3 scale(1.0f);
-    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (size_t i = 0; i < chain.size(); ++i) {
         const float v = 0.4f + 0.23f * static_cast<float>(i);
         Transform* t = chain[i];
@@ -479,7 +484,6 @@ TEST(ObjectModel, PartReadsBetweenChangesLeaveNoStalePose) {
         {0, 1, 1, Read::Scale},    {3, 2, 3, Read::Position}, {1, 0, 3, Read::Scale},    {0, 0, 3, Read::Nothing},
         {2, 1, 0, Read::Matrix},   {1, 2, 3, Read::Matrix},   {0, 2, 3, Read::Rotation}, {3, 0, 2, Read::Scale},
     };
-    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (size_t k = 0; k < steps.size(); ++k) {
         const Step& s = steps[k];
         const float v = 0.3f + 0.17f * static_cast<float>(k);
@@ -527,7 +531,6 @@ TEST(ObjectModel, EveryChangeOfLocalValuesShowsInThePoseOfTheTransformAndItsChil
         {"world rotation", [&](Transform* t) { t->SetRotation(turn); }},
         {"new parent, world pose kept", [&](Transform* t) { t->SetParent(scaled, true); }},
     };
-    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (const Case& c : cases) {
         auto* root = GameObject::Create("Root")->transform();
         auto* mid = GameObject::Create("Mid", root)->transform();
