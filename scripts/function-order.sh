@@ -12,7 +12,7 @@ root="$(dirname "$here")"
 build="${1:-$root/build}"
 command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null ||
   { echo "function-order: needs valgrind (apt-get install valgrind)" >&2; exit 1; }
-cmake --build "$build" --target hub_match_bench quillory >/dev/null
+cmake --build "$build" --target hub_match_bench quillory
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/function-order.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
