@@ -46,6 +46,7 @@ private:
     Engine::MainThreadQueue& queue_;
     std::shared_ptr<Shared> shared_;
     int fd_ = -1;
+    int wake_ = -1;  // written by Close to end the worker's wait
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::thread worker_;
