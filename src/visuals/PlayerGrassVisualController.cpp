@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "visuals/ColorsStorage.h"
+#include "visuals/PlayerCommonView.h"
 
 namespace Quillory {
 
@@ -141,6 +142,13 @@ Match::PlayerPresentation* PlayerGrassVisualController::Presentation(Match::Play
     return presentation_.Of(*p.gameObject());
 }
 
+PlayerCommonView* PlayerGrassVisualController::CommonView(Match::PlayerBaseEntity& p) {
+    if (PlayerCommonView* c = commonView_.Get(); c && commonViewOf_.Get() == &p) return c;
+    commonView_ = PlayerCommonView::Of(p);
+    commonViewOf_ = &p;
+    return commonView_.Get();
+}
+
 bool PlayerGrassVisualController::LocalPlayerDead() const {
     Match::PlayerBaseEntity* local = Engine::Services::Of(*world()).Get<Match::ILocalPlayerSource>().LocalPlayer();
     return local && local->IsKilled();
@@ -190,7 +198,10 @@ bool PlayerGrassVisualController::IsUnitVisible(Match::ITargetable* unit) {
     auto* p = unit && unit->Damageable() ? unit->Damageable()->PlayerEntity() : nullptr;
     PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
     if (!g) return true;
-    if (g->IsEnemyGrassTransparent()) return true;
+    if (g->IsEnemyGrassTransparent()) {
+        PlayerCommonView* c = g->CommonView(*p);
+        if (!c || c->MarkerColor().a > 0.5f) return true;
+    }
     return g->GrassGroupNumber() == -1;
 }
 
@@ -212,6 +223,8 @@ void PlayerGrassVisualController::SetPanelAlpha(Match::PlayerCharacterView& v, f
 void PlayerGrassVisualController::ApplyLook(Match::PlayerCharacterView& v, const Render::Color& mesh,
                                             const Render::Color& outline) {
     v.SetMaterialColors({{Match::PlayerCharacterView::kColorId, mesh}, {Match::PlayerCharacterView::kOutlineColorId, outline}});
+    Match::PlayerBaseEntity* p = v.Player();
+    if (PlayerCommonView* c = p ? CommonView(*p) : nullptr) c->SetMarkerAlpha(mesh);
 }
 
 void PlayerGrassVisualController::Update() {

@@ -24,6 +24,8 @@ class PlayerPresentation;
 
 namespace Quillory {
 
+class PlayerCommonView;
+
 // How one player looks to this client while it stands in grass: its own side stays drawn in a
 // see-through colour; an enemy fades out over the fade time, and is drawn visible again when it
 // leaves, when it attacks from the grass (for the reveal time), when its grass turns see-through
@@ -71,8 +73,8 @@ public:
     bool IsVisible() const;
     bool IsEnemyGrassTransparent() const;
     bool IsEnemyGrassTransparentForBot(const std::string& observerId) const;
-    // Auto-targeting's question (the floor marker's alpha is not drawn here: see-through grass
-    // shows the player).
+    // Auto-targeting's question: see-through grass shows the player only while its floor marker is
+    // more than half opaque.
     static bool IsUnitVisible(Match::ITargetable* unit);
     static bool IsVisibleTo(Match::ITargetable* unit, const std::string& observerId);
     static PlayerGrassVisualController* Of(Match::PlayerBaseEntity& player);
@@ -86,10 +88,12 @@ private:
     Match::PlayerBaseEntity* Player() const;
     bool LocalPlayerDead() const;
     Match::PlayerPresentation* Presentation(Match::PlayerBaseEntity& p);
+    PlayerCommonView* CommonView(Match::PlayerBaseEntity& p);
     std::vector<Match::GrassCollider*> Patches() const;
     // The local player's death is read once by the frame's update.
     void UpdateEnemyFade(Match::PlayerCharacterView& v, bool localPlayerDead);
     void SetPanelAlpha(Match::PlayerCharacterView& v, float a);
+    // The floor marker's alpha follows the mesh colour's.
     void ApplyLook(Match::PlayerCharacterView& v, const Render::Color& mesh, const Render::Color& outline);
     void RaiseVisibility();
     void Unbind();
@@ -97,6 +101,9 @@ private:
     Engine::Ref<Match::PlayerBaseEntity> bound_;
     // The fade sets the panel's alpha every frame it runs.
     Engine::FirstComponentCache<Match::PlayerPresentation> presentation_;
+    // The player's floor marker view, found again only once gone or for another player.
+    Engine::Ref<PlayerCommonView> commonView_;
+    Engine::Ref<Match::PlayerBaseEntity> commonViewOf_;
     bool inGrass_ = false;
     bool inGrassGroup_ = false;
     int32_t groupNumber_ = -1;

@@ -51,7 +51,10 @@ TEST(PlayerEffectsRoad, TrainingPlayersCarryMarkersZonePointersAndEffects) {
         auto* common = Quillory::PlayerCommonView::Of(*e);
         ASSERT_NE(common, nullptr) << e->PlayerId();
         EXPECT_TRUE(common->IsInitialised());
-        EXPECT_EQ(common->MarkerColor(), e->IsLocalPlayer() ? common->myMarkerColor : common->enemyMarkerColor);
+        // The side's colour; its alpha is the grass fade's, which fades enemies in after their spawn.
+        Render::Color side = e->IsLocalPlayer() ? common->myMarkerColor : common->enemyMarkerColor;
+        if (!e->IsLocalPlayer()) side.a = common->MarkerColor().a;
+        EXPECT_EQ(common->MarkerColor(), side);
         Engine::GameObject* pointer = common->ZonePointer();
         ASSERT_NE(pointer, nullptr) << e->PlayerId();
         EXPECT_EQ(pointer->name(), "CenterZonePointer");

@@ -24,6 +24,8 @@
 #include "visuals/CanShowPlayerGameObject.h"
 #include "visuals/HandleNeedVisibleParticle.h"
 #include "visuals/PlayerCharacterSkin.h"
+#include "match/world/grass/GrassCollider.h"
+#include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerGrassVisualController.h"
 
 using namespace Quillory::Match;
@@ -55,6 +57,10 @@ protected:
             r->SetSharedMaterial(m);
             view.playerMainRenderers = {r};
             PlayerPresentation::Attach(e, view);
+            auto* common = view.gameObject()->world()->CreateGameObject("Common", e.transform());
+            auto* marker = view.gameObject()->world()->CreateGameObject("Marker", common->transform())->AddComponent<Render::MeshRenderer>();
+            marker->SetSharedMaterial(std::make_shared<Render::Material>("Quillory/Floor Marker"));
+            common->AddComponent<Quillory::PlayerCommonView>()->playerMarkerRenderer = marker;
             auto* g = view.gameObject()->AddComponent<PlayerGrassVisualController>();
             g->ownTransparentColor = kOwnSeeThrough;
             g->defaultColor = kDefault;
@@ -77,6 +83,7 @@ protected:
     static Render::Color Col(PlayerBaseEntity& e, const char* name) { return M(e)->GetColor(std::string_view(name)); }
     static float Float(PlayerBaseEntity& e, const char* name) { return M(e)->GetFloat(std::string_view(name)); }
     static PlayerGrassVisualController& G(PlayerBaseEntity& e) { return *PlayerGrassVisualController::Of(e); }
+    static float MarkerAlpha(PlayerBaseEntity& e) { return Quillory::PlayerCommonView::Of(e)->MarkerColor().a; }
     static bool Shown(PlayerBaseEntity& e) { return e.characterView->Visibility()->IsVisible(); }
     void Seconds(float s) { rig.hub.Step(static_cast<int>(s * 60.0f + 0.5f)); }
 };
@@ -154,9 +161,11 @@ TEST_F(CharacterVisualsTest, AnEnemyInGrassFadesOutForTheOtherSideAndAShotReveal
     EXPECT_GT(mid.a, kEnemySeeThrough.a);
     EXPECT_LT(mid.a, 1.0f);
     EXPECT_GT(G(enemy).PanelAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(MarkerAlpha(enemy), mid.a);
     EXPECT_TRUE(Shown(enemy));
     Seconds(0.25f);
     EXPECT_FLOAT_EQ(Col(enemy, "_Color").a, 0.0f);
+    EXPECT_FLOAT_EQ(MarkerAlpha(enemy), 0.0f);
     EXPECT_EQ(Col(enemy, "_OutlineColor"), kEnemyOutlineSeeThrough);
     EXPECT_FLOAT_EQ(enemy.GetComponent<PlayerPresentation>()->Container()->PanelAlpha(), 0.0f);
     EXPECT_FALSE(Shown(enemy));
@@ -175,6 +184,7 @@ TEST_F(CharacterVisualsTest, AnEnemyInGrassFadesOutForTheOtherSideAndAShotReveal
     EXPECT_EQ(Col(enemy, "_Color"), kDefault);
     EXPECT_EQ(Col(enemy, "_OutlineColor"), kEnemyOutline);
     EXPECT_FLOAT_EQ(G(enemy).PanelAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(MarkerAlpha(enemy), kDefault.a);
     Seconds(2.8f);
     EXPECT_TRUE(G(enemy).IsRevealed());
     Seconds(0.3f);
@@ -200,7 +210,42 @@ TEST_F(CharacterVisualsTest, WhenTheLocalPlayerIsDeadEnemiesInGrassAreDrawnVisib
     rig.hub.Step(2);
     ASSERT_TRUE(P(0, 0).IsKilled());
     EXPECT_EQ(Col(enemy, "_Color"), kDefault);
+    EXPECT_FLOAT_EQ(MarkerAlpha(enemy), kDefault.a);
     EXPECT_TRUE(G(enemy).IsVisible());
+}
+
+TEST_F(CharacterVisualsTest, SeeThroughGrassShowsAnEnemyToAimingOnlyWhileItsMarkerIsMoreThanHalfOpaque) {
+    PlayerBaseEntity& enemy = P(0, 1);
+    Quillory::Match::GrassCollider* patch = nullptr;
+    auto aimable = [&] {
+        bool v = false;
+        rig.On(0, [&] { v = PlayerGrassVisualController::IsUnitVisible(&enemy); });
+        return v;
+    };
+    rig.On(0, [&] {
+        patch = Engine::World::Current().CreateGameObject("Patch")->AddComponent<Quillory::Match::GrassCollider>();
+        patch->OnTriggerEnter(enemy.characterController.Get());
+        G(enemy).ChangeGrassGroup(true, 0.5f, 4);
+    });
+    Seconds(0.5f);
+    ASSERT_FLOAT_EQ(MarkerAlpha(enemy), 0.0f);
+    EXPECT_FALSE(aimable());
+    // The grass turns see-through: the enemy fades back in from the see-through colour, and is aimed
+    // at once its marker is past half.
+    rig.On(0, [&] { patch->SetGrassTransparent(true); });
+    EXPECT_FALSE(aimable()) << "the marker is still clear";
+    Seconds(0.05f);
+    EXPECT_LT(MarkerAlpha(enemy), 0.5f);
+    EXPECT_FALSE(aimable());
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(MarkerAlpha(enemy), kDefault.a);
+    EXPECT_TRUE(aimable());
+    // Out of its group it is aimed at whatever its marker shows.
+    rig.On(0, [&] {
+        Quillory::PlayerCommonView::Of(enemy)->SetMarkerAlpha(Render::Color(0, 0, 0, 0));
+        G(enemy).ChangeGrassGroup(false, 0.5f, 4);
+        EXPECT_TRUE(PlayerGrassVisualController::IsUnitVisible(&enemy));
+    });
 }
 
 TEST_F(CharacterVisualsTest, HandlersFollowTheirOwnersDeathAndGrassAndForgetAFormerOwner) {
