@@ -785,7 +785,7 @@ void BaseBotAIController::ActOnState(float dt, bool resetsAttackAnimation) {
         Engine::Transform* body = e->transform();
         const float bodyYaw = Core::QuilTools::WrapAngle(BotFacing::BodyYaw(body->rotation()));
         const float wanted = Core::QuilTools::WrapAngle(WantedFacing.y);
-        const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier : 20.0f;
+        const float multiplier = e->characterView ? e->characterView->PlayerRotationLerpMultiplier() : 20.0f;
         const float yaw = BotFacing::LerpAngle(bodyYaw, wanted, dt * multiplier);
         // Pitch and roll of a bot's body stay level.
         body->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));

@@ -19,7 +19,9 @@ void RegisterCharacterView(Engine::ComponentRegistry& registry) {
         registry.Register<PlayerCharacterView>("PlayerCharacterView")
             .Field("maxAngleForAttack", &PlayerCharacterView::maxAngleForAttack)
             .Field("targetFindDistance", &PlayerCharacterView::targetFindDistance)
-            .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::PlayerRotationLerpMultiplier)
+            .Field("playerRotationLerpMultiplier", &PlayerCharacterView::playerRotationLerpMultiplier)
+            // The shipped characters spell it with a capital.
+            .Field("PlayerRotationLerpMultiplier", &PlayerCharacterView::playerRotationLerpMultiplier)
             .Field("cameraShakeMultiplier", &PlayerCharacterView::cameraShakeMultiplier)
             .Field("aboveHeadUIOffset", &PlayerCharacterView::aboveHeadUIOffset)
             .Field("bodyDisapearTime", &PlayerCharacterView::bodyDisapearTime)

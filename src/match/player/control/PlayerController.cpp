@@ -295,7 +295,7 @@ void PlayerController::Turn(float dt) {
     Engine::Transform* t = entity->transform();
     const float from = WrapAngle(YawOf(t->rotation()));
     const float to = WrapAngle(targetRotation_.y);
-    const float rate = entity->characterView ? entity->characterView->PlayerRotationLerpMultiplier : 20.0f;
+    const float rate = entity->characterView ? entity->characterView->PlayerRotationLerpMultiplier() : 20.0f;
     float yaw;
     if (constantRateRotation) {
         const float delta = DeltaAngle(from, to);

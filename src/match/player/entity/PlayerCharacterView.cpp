@@ -263,6 +263,11 @@ void PlayerCharacterView::SetMaterialColors(std::initializer_list<std::pair<int3
         if (Render::Renderer* p = r.Get()) apply(*p);
 }
 
+float PlayerCharacterView::PlayerRotationLerpMultiplier() const {
+    const PlayerBaseEntity* p = player_.Get();
+    return playerRotationLerpMultiplier * (p ? p->BuffMultiplier(BuffType::RotationSpeed) : 1.0f);
+}
+
 void PlayerCharacterView::SetMaterialFloats(const std::vector<std::pair<std::string, float>>& values) {
     for (Render::Renderer* r : MainRenderers()) {
         for (const auto& m : r->materials()) {

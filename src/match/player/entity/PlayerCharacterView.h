@@ -47,7 +47,7 @@ class PlayerCharacterView : public Engine::Behaviour {
     Engine::Ref<Engine::Collider> characterCollider;
     float maxAngleForAttack = 15;
     float targetFindDistance = 10;
-    float PlayerRotationLerpMultiplier = 20;
+    float playerRotationLerpMultiplier = 12;
     bool invisible = false;
     // Scales the camera's shot kick for this character.
     float cameraShakeMultiplier = 1;
@@ -109,6 +109,9 @@ class PlayerCharacterView : public Engine::Behaviour {
     void Init(PlayerBaseEntity* player, const std::string& characterId, const std::string& skinName);
     PlayerBaseEntity* Player() const { return player_.Get(); }
     bool IsInvisible() const { return invisible; }
+    // How fast the body turns toward where it faces: the character's base rate, scaled by its
+    // player's rotation-speed buff.
+    float PlayerRotationLerpMultiplier() const;
     void SetInvisible(bool invisible, bool forced);
 
     // The material properties of the colours written below, named once at compile time.

@@ -111,7 +111,7 @@ TEST_F(PlayerControllerTest, AKilledTargetIsReplacedAfterAShorterDelay) {
 }
 
 TEST_F(PlayerControllerTest, AShotWaitsUntilTheBodyFacesTheTarget) {
-    Me().characterView->PlayerRotationLerpMultiplier = 2;
+    Me().characterView->playerRotationLerpMultiplier = 2;
     SpawnBot("behind", {0, 0, -4});
     MoveOnce();
     rig.hub.Step(2);
@@ -186,6 +186,15 @@ TEST_F(PlayerControllerTest, ARespawnRefillsAmmunitionAndPlacesThePlayer) {
         [](const std::string&, BuffType t) { return t == BuffType::ReloadSpeed ? 2.0f : 1.0f; };
     c->local->OnBuffChanged("me", BuffType::ReloadSpeed, true);
     EXPECT_FLOAT_EQ(c->ammo->CurrentAmmoCount(), c->ammo->Capacity() - 1);
+}
+
+TEST_F(PlayerControllerTest, TheRotationSpeedBuffScalesHowFastTheBodyTurns) {
+    Me().characterView->playerRotationLerpMultiplier = 12;
+    rig.On(0, [&] { Me().characterView->Init(&Me(), {}, {}); });  // what the presentation does for its player
+    rig.On(0, [&] { EXPECT_FLOAT_EQ(Me().characterView->PlayerRotationLerpMultiplier(), 12.0f); });
+    Testing::BindFake<IPlayerBuffs>(rig.hub.World(0).world(), std::make_shared<Testing::ChosenBuffs>())->multiplier =
+        [](const std::string&, BuffType t) { return t == BuffType::RotationSpeed ? 1.5f : 1.0f; };
+    rig.On(0, [&] { EXPECT_FLOAT_EQ(Me().characterView->PlayerRotationLerpMultiplier(), 18.0f); });
 }
 
 TEST_F(PlayerControllerTest, APreShootMomentOutsideShootingOrDuringAnAttackDoesNothing) {
