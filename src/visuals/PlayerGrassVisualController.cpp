@@ -1,11 +1,13 @@
 #include "visuals/PlayerGrassVisualController.h"
 
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/player/control/PlayerController.h"
 #include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/player/presentation/PlayerPresentation.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/weapons/BaseWeapon.h"
 #include "match/world/grass/GrassCollider.h"
 #include "matchbase/ITargetable.h"
@@ -210,6 +212,13 @@ bool PlayerGrassVisualController::IsVisibleTo(Match::ITargetable* unit, const st
     PlayerGrassVisualController* g = p ? Of(*p) : nullptr;
     if (!g) return true;
     return g->IsEnemyGrassTransparentForBot(observerId) || g->GrassGroupNumber() == -1;
+}
+
+void PlayerGrassVisualController::RecheckTarget(Match::PlayerController& controller, Match::ITargetable* unit) {
+    Match::PlayerBaseEntity* e = controller.entity.Get();
+    if (!e || !unit || e->CurrentTarget() != unit) return;
+    Match::PlayerTargetFindController* finder = controller.targetFinder.Get();
+    if (finder && !finder->IsValidTarget(unit)) controller.RequestTargetRefresh();
 }
 
 void PlayerGrassVisualController::SetPanelAlpha(Match::PlayerCharacterView& v, float a) {

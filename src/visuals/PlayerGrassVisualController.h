@@ -78,6 +78,9 @@ public:
     static bool IsUnitVisible(Match::ITargetable* unit);
     static bool IsVisibleTo(Match::ITargetable* unit, const std::string& observerId);
     static PlayerGrassVisualController* Of(Match::PlayerBaseEntity& player);
+    // A unit went into or out of grass: the controller picks again when that unit is its player's
+    // target and its finder no longer takes it.
+    static void RecheckTarget(Match::PlayerController& controller, Match::ITargetable* unit);
 
     // The above-head panel's alpha as the fade sets it.
     float PanelAlpha() const { return panelAlpha_; }

@@ -3,6 +3,7 @@
 #include "visuals/PartyMembership.h"
 #include "match/player/animation/PlayerAnimationController.h"
 #include "match/player/control/PlayerController.h"
+#include "match/player/entity/ILocalPlayerSource.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/scene/GameController.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -393,6 +394,13 @@ void WireCharacterVisuals() {
     Quillory::Match::GrassCollider::S().defaults.isRevealed = [](PlayerBaseEntity& p) {
         PlayerGrassVisualController* g = PlayerGrassVisualController::Of(p);
         return g && g->IsRevealed();
+    };
+    // What the local player may aim at changes as units go into and out of grass.
+    Quillory::Match::GrassCollider::S().defaults.recheckTarget = [](PlayerBaseEntity& p) {
+        auto& source = Engine::Services::Of(*p.world()).Get<Quillory::Match::ILocalPlayerSource>();
+        PlayerBaseEntity* local = source.LocalPlayer();
+        auto* controller = local ? local->GetComponent<Quillory::Match::PlayerController>() : nullptr;
+        if (controller) PlayerGrassVisualController::RecheckTarget(*controller, &p);
     };
 }
 

@@ -26,6 +26,7 @@
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
+#include "match/world/grass/GrassCollider.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "core/pools/PoolManager.h"
@@ -518,6 +519,9 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     ASSERT_TRUE(frames.StepUntil([] { return Quillory::Match::BattleRoyaleZone::Instance() != nullptr; }, 60 * 20)) << "zone";
     ASSERT_TRUE(frames.StepUntil([] { return BotAI::InGameBotsManager::Instance() != nullptr; }, 60 * 20)) << "bots manager";
     EXPECT_TRUE(static_cast<bool>(BotAI::BaseBotAIController::S().defaults.createBrain)) << "the bots' brains";
+    auto* grass = world.FindObjectOfType<Quillory::Match::GrassCollider>();
+    ASSERT_NE(grass, nullptr) << "the map's grass";
+    EXPECT_TRUE(static_cast<bool>(grass->links.recheckTarget)) << "grass has the local player's aim checked again";
     ASSERT_NE(Core::PoolManager::Instance(), nullptr) << "pools";
     // The round-start camera flight runs between the map's points: 30 units at the screen's speed.
     Quillory::Hud::BattleRoyaleRoundStartUI* roundStart = nullptr;

@@ -535,3 +535,48 @@ TEST_F(HeadTurnTest, UndrawnFramesLeaveTheBonesAndTheNextDrawnFrameCatchesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit going into or out of grass makes the local player's controller pick again only when that
+// unit is its target and the finder no longer takes it.
+TEST(GrassTargetRecheck, OnlyTheTargetThatTheFinderNoLongerTakesAsksForANewPick) {
+    PlayerRig rig{1};
+    rig.localParts = true;
+    ASSERT_TRUE(rig.Join(0, 1, "me"));
+    rig.Spawn(0, {0, 0, 0});
+    rig.Spawn(0, {0, 0, 3}, {true, std::string("near"), int32_t(2), std::string("near")});
+    rig.Spawn(0, {0, 0, 6}, {true, std::string("far"), int32_t(2), std::string("far")});
+    rig.hub.Step(3);
+    auto& c = rig.ClientState(0);
+    PlayerBaseEntity& me = rig.Of(0, 1);
+    c.stick.value = {0, 1};
+    rig.hub.Step(1);
+    c.stick.value = {0, 0};
+    rig.hub.Step(2);
+    ASSERT_EQ(me.CurrentTargetId(), "near");
+    PlayerBaseEntity& nearBot = rig.Bot(0, "near");
+    PlayerBaseEntity& farBot = rig.Bot(0, "far");
+    bool nearHidden = false;
+    c.finder->links.isUnitVisible = [&](Quillory::Match::ITargetable* t) {
+        return !(nearHidden && t == static_cast<Quillory::Match::ITargetable*>(&nearBot));
+    };
+    struct Case {
+        const char* what;
+        PlayerBaseEntity* unit;
+        bool hidden;
+        bool asks;
+    };
+    const Case cases[] = {{"the target, still aimable", &nearBot, false, false},
+                          {"another unit", &farBot, true, false},
+                          {"the target, hidden now", &nearBot, true, true}};
+    for (const Case& k : cases) {
+        rig.On(0, [&] {
+            nearHidden = k.hidden;
+            PlayerGrassVisualController::RecheckTarget(*c.controller, k.unit);
+            EXPECT_EQ(c.controller->TargetRefreshRequested(), k.asks) << k.what;
+        });
+    }
+}
+
+}  // namespace

@@ -74,6 +74,7 @@ class PlayerController : public Engine::Behaviour {
     void SetTargetRotation(glm::quat rotation);
     void SetupAmmo(bool keepFill);
     void RequestTargetRefresh() { refreshRequested_ = true; }
+    bool TargetRefreshRequested() const { return refreshRequested_; }
     void ChangeTarget(ITargetable* target, bool delayed, bool afterKill);
     void RefreshTarget();
     bool CanShoot();
