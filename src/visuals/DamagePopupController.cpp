@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "combat/CombatFields.h"
+#include "combat/CombatUnit.h"
 #include "core/pools/PoolManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "core/tools/CommonUtils.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Label.h"
+#include "visuals/AboveHeadUIController.h"
 #include "visuals/ColorsStorage.h"
 
 namespace Quillory {
@@ -98,7 +100,11 @@ void DamagePopupController::OnDamage(CombatConstructionSystem::IDamageable* dama
     if (!dealer || !damaged) return;
     auto* victim = dynamic_cast<Match::PlayerBaseEntity*>(damaged);
     const bool onMe = victim && victim->IsLocalPlayer();
-    if (!onMe) {
+    // A unit the local player owns on the network counts as the local player's.
+    auto* unit = dynamic_cast<CombatConstructionSystem::CombatUnit*>(damaged);
+    auto* owner = unit ? dynamic_cast<Match::PlayerBaseEntity*>(unit->NetworkOwner()) : nullptr;
+    const bool owned = owner && owner->IsLocalPlayer();
+    if (!onMe && !owned) {
         auto* by = dynamic_cast<Match::PlayerBaseEntity*>(dealer);
         if (!by || !by->IsLocalPlayer()) return;
     }
@@ -107,7 +113,7 @@ void DamagePopupController::OnDamage(CombatConstructionSystem::IDamageable* dama
     Engine::Component* targetObject = AsComponent(damaged, false);
     if (!dealerObject || !targetObject) return;
     PopupDotKind dot = PopupDotKind::None;
-    Gui::Color colour = onMe ? onMeColor : notMyDamageColor;
+    Gui::Color colour = onMe || owned ? onMeColor : notMyDamageColor;
     if (parameters && parameters->dotType == CombatConstructionSystem::DotType::Poison) {
         dot = PopupDotKind::DotPoison;
         colour = poisonColor;
@@ -169,6 +175,9 @@ void DamagePopupController::ShowPopup(Entry& entry) {
         container = presentation ? presentation->Container() : nullptr;
         // Hidden in grass (its panel faded out): the number is dropped.
         if (container && !container->IsShown()) return;
+    } else if (auto* registry = AboveHeadUIController::Instance(); registry && targetObject) {
+        // A mob shows its numbers at its head bar's point when it has one.
+        container = registry->ContainerOf(targetObject->transform());
     }
     const bool critical = record.isCritical;
     if (critical) record.colour = criticalColor;

@@ -47,6 +47,7 @@
 #include "support/ScriptedPlugin.h"
 #include "support/TestHub.h"
 #include "visuals/AboveHeadUIController.h"
+#include "visuals/DamagePopup.h"
 #include "visuals/DamagePopupController.h"
 
 using namespace Quillory::Mobs;
@@ -764,6 +765,10 @@ TEST_F(MobsTest, EveryMobCarriesAPooledHeadBarAndTheLocalPlayersHitsOnItFloat) {
     ASSERT_NE(popups, nullptr);
     ASSERT_FALSE(popups->ShownLog().empty());
     EXPECT_EQ(popups->ShownLog().back().text, "5");
+    // It floats at the mob's own head bar.
+    auto* shown = W(0).FindObjectOfType<Quillory::DamagePopup>();
+    ASSERT_NE(shown, nullptr) << "the number is up";
+    EXPECT_EQ(shown->Anchor(), registry->ContainerOf(melee->transform())->damagePopupPoint.Get());
 
     Engine::GameObject* rangedBar = registry->ContainerOf(ranged->transform())->gameObject();
     ranged->ApplyDamage(1000, human, nullptr);
