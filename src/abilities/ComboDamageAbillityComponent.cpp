@@ -20,7 +20,8 @@ void ComboDamageAbillityComponent::Register(Engine::ComponentRegistry& registry)
 
 void ComboDamageAbillityComponent::Activate() {
     if (subscribed_) return;
-    CombatConstructionSystem::CombatBulletEvents::BulletHit().Add(
+    // Every hit of the owner's bullets counts, walls and floors too.
+    CombatConstructionSystem::CombatBulletEvents::AnyBulletHit().Add(
         Engine::EventKey::Of(this), [this](const CombatConstructionSystem::CombatBulletHitInfo& h) { OnBulletHit(h); }).Detach();
     subscribed_ = true;
     Engine::Component* weapon = OwnerZoneWeapon(Ability());
@@ -33,7 +34,7 @@ void ComboDamageAbillityComponent::Activate() {
 }
 
 void ComboDamageAbillityComponent::Unsubscribe() {
-    if (subscribed_) CombatConstructionSystem::CombatBulletEvents::BulletHit().Remove(Engine::EventKey::Of(this));
+    if (subscribed_) CombatConstructionSystem::CombatBulletEvents::AnyBulletHit().Remove(Engine::EventKey::Of(this));
     subscribed_ = false;
     if (auto* hits = dynamic_cast<CombatConstructionSystem::ICombatZoneWeaponHits*>(zoneWeapon_.Get()))
         hits->RemoveHit(Engine::EventKey::Of(this));

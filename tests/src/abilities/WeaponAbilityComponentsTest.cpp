@@ -122,11 +122,13 @@ class WeaponAbilityComponentsTest : public ::testing::Test {
         auto* c = go->AddComponent<T>();
         return c;
     }
+    // As a bullet raises them: every hit, and then the hit on a damageable.
     void Hit(IDamageDealer* from, IDamageable* target) {
         CombatBulletHitInfo h;
         h.owner = from;
         h.damageable = target;
-        CombatBulletEvents::BulletHit().Raise(h);
+        CombatBulletEvents::AnyBulletHit().Raise(h);
+        if (target) CombatBulletEvents::BulletHit().Raise(h);
     }
     float Multiplier(const std::string& id, BuffType type) { return BuffsManager::Of(tw.world()).GetMultiplier(id, type); }
 
@@ -188,6 +190,8 @@ TEST_F(WeaponAbilityComponentsTest, TheComboCountsTheOwnersBulletAndZoneHitsOnly
     weapon->hits.Raise(target);
     EXPECT_EQ(combo->ComboBuffIds.size(), 2u);
     EXPECT_NEAR(Multiplier("p1", BuffType::Damage), 1.5f * 1.5f, 1e-5);
+    Hit(owner, nullptr);
+    EXPECT_EQ(combo->ComboBuffIds.size(), 3u) << "a shot into a wall counts too";
 
     combo->Deactivate();
     EXPECT_TRUE(combo->ComboBuffIds.empty());
