@@ -23,6 +23,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Defaults.h"
 #include "platform/engine/GameObject.h"
+#include "matchbase/IMobThreats.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -184,8 +185,11 @@ void BattleRoyaleBotAIController::OnPickableTaken(Engine::Component* item, Playe
 
 void BattleRoyaleBotAIController::OnMobDied(glm::vec3 position, IDamageDealer*, bool, Engine::Component* mob) {
     if (!Parameters() || !Parameters()->IsInReach(position)) return;
-    if (Registry()) Registry()->RemoveMobSpawnPoint(mob);
-    RaiseMobSpawnPointCleared(mob);
+    // The bots keep the mob's spawn point, not the mob.
+    Engine::Component* point = Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().SpawnPointOf(mob);
+    if (!point) return;
+    if (Registry()) Registry()->RemoveMobSpawnPoint(point);
+    RaiseMobSpawnPointCleared(point);
 }
 
 // Abilities ----------------------------------------------------------------------------------------

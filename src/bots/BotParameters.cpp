@@ -6,9 +6,11 @@
 #include "bots/planner/BotRandom.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/IDamageable.h"
+#include "matchbase/IMobThreats.h"
 #include "matchbase/IRegisteredUnits.h"
 #include "matchbase/ITargetable.h"
 #include "matchbase/InGameTargets.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -164,6 +166,8 @@ BotParameters::UnitFacts BotParameters::Facts(ITargetable* unit, CostlyFacts wan
         if (const auto* targets = Quillory::Match::InGameTargets::Instance()) {
             for (auto* m : targets->Mobs()) f.isMob = f.isMob || (m && m->Damageable() == d);
         }
+        const BaseBotAIController* c = controller_.Get();
+        if (f.isMob && c) f.mobDamage = Engine::Services::Of(*c->world()).Get<Quillory::Match::IMobThreats>().MobDamage(unit);
     }
     return f;
 }
@@ -258,7 +262,7 @@ bool BotParameters::EngageAnswer(ITargetable* player, bool battleRoyale) {
 
 bool BotParameters::SwitchTargetAnswer(ITargetable* player, bool battleRoyale) {
     const BaseBotAIController* c = controller_.Get();
-    ITargetable* secondary = links.secondaryTarget ? links.secondaryTarget() : nullptr;
+    ITargetable* secondary = links.secondaryTarget ? links.secondaryTarget() : c ? c->SecondaryTarget() : nullptr;
     if (player && player == secondary) return EngageAnswer(player, battleRoyale);
     const UnitFacts me = Me(CostlyFacts::None);
     const UnitFacts target = Facts(c ? c->Target() : nullptr, CostlyFacts::None);

@@ -61,6 +61,7 @@ class BotParameters {
         std::function<bool(PickableType)> anyPickableOf;
         // Unset: read from the object (a player entity, or a registered mob's damageable).
         std::function<UnitFacts(ITargetable*)> factsOf;
+        // Unset: the controller's own.
         std::function<ITargetable*()> secondaryTarget;
         // Gem grab: the game state, a player's carried gems and the two sides' counts as shown.
         std::function<bool()> isEndRoundTimer;

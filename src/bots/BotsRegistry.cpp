@@ -9,9 +9,11 @@
 #include "bots/BotPropsNavigationController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
+#include "matchbase/IMobThreats.h"
 #include "matchbase/InGameTargets.h"
 #include "matchbase/PropEntity.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 
 namespace BotAI {
@@ -26,13 +28,16 @@ BotsRegistry::~BotsRegistry() = default;
 
 void BotsRegistry::Init(BaseBotAIController* controller) {
     controller_ = controller;
+    // The mob spawn points of the current group, as the mobs see them unless told otherwise.
+    std::vector<Engine::Component*> points;
     if (links.mobSpawnPoints) {
-        for (Engine::Component* p : links.mobSpawnPoints()) {
-            if (p && std::none_of(mobSpawnPoints_.begin(), mobSpawnPoints_.end(),
-                                  [p](const auto& r) { return r.Get() == p; })) {
-                mobSpawnPoints_.emplace_back(p);
-            }
-        }
+        points = links.mobSpawnPoints();
+    } else if (controller) {
+        points = Engine::Services::Of(*controller->world()).Get<Quillory::Match::IMobThreats>().MobSpawnPoints(*controller->world());
+    }
+    for (Engine::Component* p : points) {
+        if (p && std::none_of(mobSpawnPoints_.begin(), mobSpawnPoints_.end(), [p](const auto& r) { return r.Get() == p; }))
+            mobSpawnPoints_.emplace_back(p);
     }
     abilityActive_.clear();
     playAgainstLogics_.clear();

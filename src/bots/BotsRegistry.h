@@ -51,7 +51,7 @@ class BotsRegistry {
 
     // What the registry asks of the subsystems around it; unset links answer nothing.
     struct Links {
-        // The mobs spawn controller's points; unset: there is no such controller.
+        // The mobs spawn controller's points; unset: what the mobs service lists.
         std::function<std::vector<Engine::Component*>()> mobSpawnPoints;
         // The entity's ability names (the abilities controller).
         std::function<std::vector<std::string>(PlayerBaseEntity&)> abilityNames;

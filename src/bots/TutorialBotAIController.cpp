@@ -16,6 +16,8 @@
 #include "match/world/pickables/PickableItem.h"
 #include "matchbase/IDamageable.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "matchbase/IMobThreats.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -112,8 +114,11 @@ std::vector<Quillory::Match::PickableItem*> TutorialBotAIController::HealthPacks
 
 void TutorialBotAIController::OnMobDied(glm::vec3 position, IDamageDealer*, bool, Engine::Component* mob) {
     if (!Parameters() || !Parameters()->IsInReach(position)) return;
-    if (Registry()) Registry()->RemoveMobSpawnPoint(mob);
-    RaiseMobSpawnPointCleared(mob);
+    // The bots keep the mob's spawn point, not the mob.
+    Engine::Component* point = Engine::Services::Of(*world()).Get<Quillory::Match::IMobThreats>().SpawnPointOf(mob);
+    if (!point) return;
+    if (Registry()) Registry()->RemoveMobSpawnPoint(point);
+    RaiseMobSpawnPointCleared(point);
 }
 
 // Frame loop ---------------------------------------------------------------------------------------

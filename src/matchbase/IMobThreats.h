@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,13 @@ class IMobThreats : public Engine::Service {
     virtual int32_t LivingMobAttackTypeAt(Engine::Component* /*spawnPoint*/) { return kNotAMob; }
     // The dealer is a mob, living or dead.
     virtual bool IsMob(CombatConstructionSystem::IDamageDealer* /*dealer*/) { return false; }
+    // The damage of one of the mob's hits (0 for anything else).
+    virtual float MobDamage(ITargetable* /*threat*/) { return 0; }
+    // The spawn points of the world's current mob group, and the point a mob stands on.
+    virtual std::vector<Engine::Component*> MobSpawnPoints(Engine::World& /*world*/) { return {}; }
+    virtual Engine::Component* SpawnPointOf(Engine::Component* /*mob*/) { return nullptr; }
+    // The living mob on a mob spawn point, none when none stands there.
+    virtual ITargetable* MobAt(Engine::Component* /*spawnPoint*/) { return nullptr; }
     // Relays every mob death of the world to the handler for as long as the connection is kept.
     virtual Engine::Connection OnMobDied(Engine::World& /*world*/, MobDiedHandler /*handler*/) { return {}; }
 };

@@ -10,6 +10,10 @@ class MobThreats : public Match::IMobThreats {
     int32_t MobAttackType(Match::ITargetable* threat) override;
     int32_t LivingMobAttackTypeAt(Engine::Component* spawnPoint) override;
     bool IsMob(CombatConstructionSystem::IDamageDealer* dealer) override;
+    float MobDamage(Match::ITargetable* threat) override;
+    std::vector<Engine::Component*> MobSpawnPoints(Engine::World& world) override;
+    Engine::Component* SpawnPointOf(Engine::Component* mob) override;
+    Match::ITargetable* MobAt(Engine::Component* spawnPoint) override;
     Engine::Connection OnMobDied(Engine::World& world, MobDiedHandler handler) override;
 };
 

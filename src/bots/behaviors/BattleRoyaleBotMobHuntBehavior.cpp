@@ -12,7 +12,9 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/targeting/BotTargetFinder.h"
 #include "matchbase/BattleRoyaleZone.h"
+#include "matchbase/IMobThreats.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -108,7 +110,8 @@ void BattleRoyaleBotMobHuntBehavior::ChooseTarget() {
         if (static_cast<int32_t>(endZoneMobList_.size()) >= endZoneQuota_) {
             std::vector<Engine::Component*> living;
             for (const auto& p : endZoneMobList_) {
-                if (links.mobOf && links.mobOf(p.Get()) && !IsKilled(links.mobOf(p.Get()))) living.push_back(p.Get());
+                ITargetable* mob = MobOf(p.Get());
+                if (mob && !IsKilled(mob)) living.push_back(p.Get());
             }
             if (Engine::Component* best = BestOf(living)) {
                 targetSpawnPoint_ = best;
@@ -127,6 +130,12 @@ void BattleRoyaleBotMobHuntBehavior::ChooseTarget() {
     } else {
         GiveUpFarming();
     }
+}
+
+BattleRoyaleBotMobHuntBehavior::ITargetable* BattleRoyaleBotMobHuntBehavior::MobOf(Engine::Component* point) const {
+    if (links.mobOf) return links.mobOf(point);
+    BattleRoyaleBotAIController* c = Controller();
+    return c && point ? Engine::Services::Of(*c->world()).Get<Quillory::Match::IMobThreats>().MobAt(point) : nullptr;
 }
 
 void BattleRoyaleBotMobHuntBehavior::Activate() {
@@ -167,7 +176,7 @@ void BattleRoyaleBotMobHuntBehavior::Tick() {
     // Decide again roughly when the bot should have arrived.
     owner_->MoveTowardsFor(at, speed > 0.0f ? std::sqrt(d) / speed : 0.0f, true);
     if (d >= fightSqrDistance) return;
-    ITargetable* mob = links.mobOf ? links.mobOf(point) : nullptr;
+    ITargetable* mob = MobOf(point);
     if (!mob || IsKilled(mob)) {
         DropTarget();
         owner_->StopMoving();

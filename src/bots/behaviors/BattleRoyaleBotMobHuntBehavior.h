@@ -19,9 +19,9 @@ class BattleRoyaleBotMobHuntBehavior : public BattleRoyaleAIBotSubBehavior {
   public:
     static constexpr float kTeammateFarSqr = 150.0f;
 
-    // What the hunt reads of the mobs subsystem; unset: no mob stands on any point.
+    // What the hunt reads of the mobs subsystem and the mode; unset end-zone links: no end-zone group.
     struct Links {
-        // The living mob on a spawn point, none when it is gone.
+        // The living mob on a spawn point, none when it is gone; unset: the mobs service's answer.
         std::function<ITargetable*(Engine::Component* spawnPoint)> mobOf;
         // A spawn point's end-zone connection value, and the zone's current one.
         std::function<int32_t(Engine::Component* spawnPoint)> endZoneConnectionOf;
@@ -54,6 +54,7 @@ class BattleRoyaleBotMobHuntBehavior : public BattleRoyaleAIBotSubBehavior {
 
   private:
     void ChooseTarget();
+    ITargetable* MobOf(Engine::Component* point) const;
     Engine::Component* BestOf(const std::vector<Engine::Component*>& points) const;
     bool InBotSet(const Engine::Component* point) const;
     void DropTarget();

@@ -5,6 +5,7 @@
 
 #include "bots/BattleRoyaleBotAIController.h"
 #include "bots/behaviors/BattleRoyaleBotDeadBehavior.h"
+#include "bots/behaviors/BattleRoyaleBotMobHuntBehavior.h"
 #include "bots/behaviors/BattleRoyaleBotRoamBehavior.h"
 #include "bots/behaviors/BotSubBehaviorCatalog.h"
 #include "bots/brains/IBotSubBehaviors.h"
@@ -30,6 +31,11 @@ void BotsBehaviorsModule::Wire(Engine::World& world) {
     };
     dead.respawnOnTestMap = [](PlayerBaseEntity& e) {
         if (auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance()) mode->RequestRespawn(&e);
+    };
+    // A farming bot gives up once it carries enough gems.
+    BattleRoyaleBotMobHuntBehavior::S().defaults.currentGems = [](PlayerBaseEntity& e) {
+        auto* mode = Quillory::Modes::BattleRoyaleGameModeController::BrInstance();
+        return mode ? mode->GetScore(e.PlayerId(), Quillory::Modes::ScoreType::CurrentGems) : 0;
     };
     // The ambush point: the centre of the grass group the bot has entered.
     BattleRoyaleBotRoamBehavior::S().defaults.grassCentre =

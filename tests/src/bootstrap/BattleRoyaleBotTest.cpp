@@ -27,7 +27,9 @@
 #include "matchbase/ClosedSceneDoors.h"
 #include "matchbase/IMatchZone.h"
 #include "matchbase/InGameTargets.h"
+#include "bots/FightingBotParameters.h"
 #include "mobs/MobBaseController.h"
+#include "mobs/SpawnPointMob.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -193,6 +195,28 @@ TEST_F(BattleRoyaleBotTest, TheWiredBrainWalksOnceToADestinationAndNoticesOnlyCl
     EXPECT_FALSE(brain.HasEnemyWithActiveAbility(*enemy.Entity()));
     bot.OnAbilityActivated(mate.Entity(), "a");
     EXPECT_FALSE(brain.HasEnemyWithActiveAbility(*mate.Entity()));
+}
+
+// The fight answers read the controller's own secondary target and a mob's hit damage.
+TEST_F(BattleRoyaleBotTest, TheFightAnswersReadTheSecondaryTargetAndAMobsHitDamage) {
+    BattleRoyaleBotAIController& bot = Spawn("bot1", 2, {0, 0, 0});
+    BattleRoyaleBotAIController& hurt = Spawn("bot2", 3, {5, 0, 0});
+    BattleRoyaleBotAIController& fresh = Spawn("bot3", 4, {-5, 0, 0});
+    Engine::World::Scope s(W());
+    auto* params = dynamic_cast<BotAI::FightingBotParameters*>(bot.Parameters());
+    ASSERT_NE(params, nullptr);
+    hurt.Entity()->ApplyDamage(hurt.Entity()->MaxHealth() / 2, nullptr, nullptr);
+    ASSERT_LT(hurt.Entity()->CurrentHealth(), hurt.Entity()->MaxHealth());
+    bot.SetSecondaryTarget(hurt.Entity());
+    EXPECT_FALSE(params->ShouldSwitchTarget(fresh.Entity())) << "a healthier player than the one fought";
+
+    auto* mob = W().CreateGameObject("Mob")->AddComponent<Quillory::Mobs::MobBaseController>();
+    mob->damage = 50;
+    Engine::Component& spawn = Item("MobSpawn", {-4, 0, 0});
+    InGameTargets::Of(W())->RegisterMob(*mob, spawn.gameObject(), -1);
+    EXPECT_FALSE(params->ShouldKeepChasing(mob, 40, 10000)) << "one bite would kill the bot";
+    EXPECT_TRUE(params->ShouldKeepChasing(mob, 60, 10000));
+    InGameTargets::Of(W())->UnregisterMob(*mob, spawn.gameObject(), -1);
 }
 
 TEST_F(BattleRoyaleBotTest, APlayerSecondaryTargetStaysUntilItDiesAndItsDeathIsRelayed) {
@@ -776,10 +800,14 @@ TEST_F(BattleRoyaleBotTest, AMobIsDodgedByItsAttackTypeAndASpawnPointAnswersItsL
     // Gone from the registry, the mob still counts as a mob, and its death in reach reaches the bot.
     EXPECT_TRUE(threats.IsMob(mob));
     EXPECT_FALSE(threats.IsMob(bot.Entity()));
+    // The bot hears of the point the mob stood on, and forgets that point.
+    auto* point = W().CreateGameObject("MobPoint")->AddComponent<Quillory::Mobs::SpawnPointMob>();
+    point->transform()->SetPosition({-4, 0, 0});
+    mob->Setup({-4, 0, 0}, point, true);
     std::vector<Engine::Component*> cleared;
     bot.MobSpawnPointCleared.Add([&](Engine::Component* p) { cleared.push_back(p); }).Detach();
     Quillory::Mobs::MobBaseController::S(W()).MobDied.Raise({-4, 0, 0}, nullptr, false, mob);
-    EXPECT_EQ(cleared, std::vector<Engine::Component*>{mob});
+    EXPECT_EQ(cleared, std::vector<Engine::Component*>{point});
 }
 
 TEST_F(BattleRoyaleBotTest, ABrainDroppedWhileASwitchWaitsTakesTheWaitingSwitchWithIt) {

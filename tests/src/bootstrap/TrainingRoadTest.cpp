@@ -27,6 +27,7 @@
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/plugin/BattleRoyalePluginGameModeController.h"
 #include "match/world/grass/GrassCollider.h"
+#include "mobs/MobsSpawnController.h"
 #include "match/world/SpawnSystemController.h"
 #include "matchbase/BattleRoyaleZone.h"
 #include "core/pools/PoolManager.h"
@@ -519,6 +520,16 @@ TEST(TrainingRoad, TheTrainingMatchIsWiredByTheCompositionRootAndTheShippedConte
     ASSERT_TRUE(frames.StepUntil([] { return Quillory::Match::BattleRoyaleZone::Instance() != nullptr; }, 60 * 20)) << "zone";
     ASSERT_TRUE(frames.StepUntil([] { return BotAI::InGameBotsManager::Instance() != nullptr; }, 60 * 20)) << "bots manager";
     EXPECT_TRUE(static_cast<bool>(BotAI::BaseBotAIController::S().defaults.createBrain)) << "the bots' brains";
+    // The bots know the spawn points of the map's current mob group, which they farm.
+    ASSERT_TRUE(frames.StepUntil([] {
+        auto* m = BotAI::InGameBotsManager::Instance();
+        return m && !m->Bots().empty() && m->Bots().begin()->second && m->Bots().begin()->second->Registry();
+    }, 60 * 20)) << "a bot";
+    auto* spawner = Quillory::Mobs::MobsSpawnController::Instance();
+    ASSERT_NE(spawner, nullptr) << "mob spawner";
+    EXPECT_FALSE(spawner->CurrentGroupPoints().empty());
+    EXPECT_EQ(BotAI::InGameBotsManager::Instance()->Bots().begin()->second->Registry()->MobSpawnPoints().size(),
+              spawner->CurrentGroupPoints().size());
     auto* grass = world.FindObjectOfType<Quillory::Match::GrassCollider>();
     ASSERT_NE(grass, nullptr) << "the map's grass";
     EXPECT_TRUE(static_cast<bool>(grass->links.recheckTarget)) << "grass has the local player's aim checked again";
