@@ -5,9 +5,13 @@
 
 #include "combat/IAboveHeadProgressBar.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class ComponentRegistry;
+}
+namespace Gui {
+class Sprite;
 }
 
 namespace Quillory::Match {
@@ -20,11 +24,14 @@ class AboveHeadProgressBarUI : public Engine::Behaviour,
     static void Register(Engine::ComponentRegistry& registry);
 
     std::string barId = "DamageableBar";
+    // Filled sprites; a bar without them still keeps its fills.
+    Engine::Ref<Gui::Sprite> foregroundBar;
+    Engine::Ref<Gui::Sprite> backgroundBar;
     float backgroundLerpSpeed = 0.5f;
 
     bool IsVisible() const override;
     void SetVisible(bool visible) override;
-    void SetColor(const glm::vec4& foreground) override { color_ = foreground; }
+    void SetColor(const glm::vec4& foreground) override;
     void SetValues(float value, float maximum) override;
     void Update() override;
 

@@ -115,4 +115,40 @@ TEST_F(AboveHeadBarsTest, TheBackgroundFollowsAFallingBarAtItsSpeed) {
     EXPECT_FALSE(killShot->IsShown());
 }
 
+// The bar's sprites show its fills: a maximum of 0 leaves them alone, a full bar snaps its
+// background at once, and the colour goes to the foreground.
+TEST_F(AboveHeadBarsTest, TheBarsSpritesShowItsFills) {
+    auto* bar = w().CreateGameObject("Bar")->AddComponent<AboveHeadProgressBarUI>();
+    auto* fg = w().CreateGameObject("Fg", bar->transform())->AddComponent<Gui::Sprite>();
+    auto* bg = w().CreateGameObject("Bg", bar->transform())->AddComponent<Gui::Sprite>();
+    bar->foregroundBar = fg;
+    bar->backgroundBar = bg;
+    fg->SetFillAmount(0.6f);
+    bar->SetValues(1, 0);
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(fg->fillAmount(), 0.6f);
+
+    bar->SetValues(1, 4);
+    tw.Step(1);
+    const float dt = Engine::Time::deltaTime();
+    EXPECT_FLOAT_EQ(fg->fillAmount(), 0.25f);
+    EXPECT_NEAR(bg->fillAmount(), 1.0f - 0.5f * dt, 1e-5f);
+    tw.Step(10);
+    EXPECT_NEAR(bg->fillAmount(), 1.0f - 0.5f * 11 * dt, 1e-4f);
+    bar->SetValues(4, 4);
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(fg->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bg->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->BackgroundFill(), 1.0f);
+    // An inactive bar is not drawn and not updated.
+    bar->SetVisible(false);
+    bar->SetValues(2, 4);
+    tw.Step(1);
+    EXPECT_FLOAT_EQ(fg->fillAmount(), 1.0f);
+
+    bar->SetColor({0, 1, 0, 0.5f});
+    EXPECT_EQ(fg->color(), Gui::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(bg->color(), Gui::Color::White());
+}
+
 }  // namespace
