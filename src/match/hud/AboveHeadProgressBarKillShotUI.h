@@ -1,10 +1,12 @@
 #pragma once
 #include "combat/IAboveHeadKillShotBar.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class ComponentRegistry;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Quillory::Match {
 
@@ -14,17 +16,23 @@ class AboveHeadProgressBarKillShotUI : public Engine::Behaviour,
   public:
     static void Register(Engine::ComponentRegistry& registry);
 
+    Engine::Ref<Engine::Transform> carret;
+    Engine::Ref<Engine::Transform> startPos;
+    Engine::Ref<Engine::Transform> endPos;
+
     void Show() override;
     void Hide() override;
     // Showing the caret puts it at the start.
     void SetCaretVisible(bool visible) override;
-    void SetProgress(float fraction) override { caret_ = fraction; }
+    // The caret stands between the ends by the fraction, held to [0, 1].
+    void SetProgress(float fraction) override;
 
     bool IsShown() const;
     bool IsCaretVisible() const { return caretVisible_; }
     float CaretFraction() const { return caret_; }
 
   private:
+    void PlaceCaret();
     bool caretVisible_ = false;
     float caret_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
@@ -149,6 +150,43 @@ TEST_F(AboveHeadBarsTest, TheBarsSpritesShowItsFills) {
     bar->SetColor({0, 1, 0, 0.5f});
     EXPECT_EQ(fg->color(), Gui::Color(0, 1, 0, 0.5f));
     EXPECT_EQ(bg->color(), Gui::Color::White());
+}
+
+// The caret stands on the line between its ends by the fraction held to [0, 1]; showing it puts it
+// at the start.
+TEST_F(AboveHeadBarsTest, TheKillShotCaretRunsBetweenItsEnds) {
+    auto* bar = w().CreateGameObject("KillShot")->AddComponent<AboveHeadProgressBarKillShotUI>();
+    auto* caret = w().CreateGameObject("Caret", bar->transform())->transform();
+    bar->carret = caret;
+    bar->startPos = w().CreateGameObject("Start", bar->transform())->transform();
+    bar->endPos = w().CreateGameObject("End", bar->transform())->transform();
+    bar->startPos->SetPosition({-40, 10, 0});
+    bar->endPos->SetPosition({60, 30, 0});
+
+    caret->gameObject()->SetActive(false);
+    bar->SetCaretVisible(true);
+    EXPECT_TRUE(caret->gameObject()->activeSelf());
+    EXPECT_EQ(caret->position(), glm::vec3(-40, 10, 0));
+    const struct {
+        float fraction;
+        glm::vec3 at;
+    } cases[] = {{0.25f, {-15, 15, 0}}, {1.7f, {60, 30, 0}}, {-0.5f, {-40, 10, 0}}, {1.0f, {60, 30, 0}}};
+    for (const auto& c : cases) {
+        bar->SetProgress(c.fraction);
+        const glm::vec3 p = caret->position();
+        EXPECT_NEAR(p.x, c.at.x, 1e-4f) << c.fraction;
+        EXPECT_NEAR(p.y, c.at.y, 1e-4f) << c.fraction;
+    }
+    bar->SetCaretVisible(false);
+    EXPECT_FALSE(caret->gameObject()->activeSelf());
+    EXPECT_EQ(caret->position(), glm::vec3(60, 30, 0)) << "hiding leaves the caret where it was";
+
+    // Without its ends the caret keeps only its fraction.
+    bar->startPos = nullptr;
+    bar->SetCaretVisible(true);
+    bar->SetProgress(0.5f);
+    EXPECT_FLOAT_EQ(bar->CaretFraction(), 0.5f);
+    EXPECT_EQ(caret->position(), glm::vec3(60, 30, 0));
 }
 
 }  // namespace
