@@ -76,11 +76,20 @@ CombatConstructionSystem::IDamageable* AboveHeadUIContainer::Damageable() const 
 
 CombatConstructionSystem::IAboveHeadProgressBar* AboveHeadUIContainer::GetProgressBar(
     const std::string& barId) {
-    for (const auto& ref : bars) {
-        AboveHeadProgressBarUI* bar = ref.Get();
-        if (bar && bar->barId == barId) return bar;
-    }
-    return nullptr;
+    auto it = barsById_.find(barId);
+    return it == barsById_.end() ? nullptr : it->second.Get();
+}
+
+void AboveHeadUIContainer::IndexBar(AboveHeadProgressBarUI* bar) {
+    if (!bar) return;
+    barsById_[bar->barId] = bar;
+    bar->SetVisible(false);
+}
+
+void AboveHeadUIContainer::AddProgressBar(AboveHeadProgressBarUI* bar) {
+    if (!bar) return;
+    bars.emplace_back(bar);
+    IndexBar(bar);
 }
 
 CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotBar() {
@@ -89,6 +98,7 @@ CombatConstructionSystem::IAboveHeadKillShotBar* AboveHeadUIContainer::KillShotB
 
 void AboveHeadUIContainer::Awake() {
     panel_ = GetComponent<Gui::Panel>();
+    for (const auto& ref : bars) IndexBar(ref.Get());
     checkClipping_ = static_cast<bool>(widgetForCheckClipping);
     if (Tweening::UITweener* hide = startGameArrowHideTweener.Get()) {
         Engine::Ref<AboveHeadUIContainer> self(this);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/IAboveHeadContainer.h"
@@ -46,6 +47,7 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     Engine::Ref<HpBarUI> healthBar;
     Engine::Ref<ReloadBarUI> reloadBar;
     Engine::Ref<AboveHeadProgressBarKillShotUI> combatKillShotBar;
+    // The named bars, found by their ids from Awake on.
     std::vector<Engine::Ref<AboveHeadProgressBarUI>> bars;
     Engine::Ref<Engine::GameObject> startGameArrowObj;
     Engine::Ref<Tweening::UITweener> startGameArrowShowTweener;
@@ -62,6 +64,8 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     void Init(CombatConstructionSystem::CombatUnit* unit, CombatConstructionSystem::IDamageable* damageable,
               bool showReloadBar);
     bool IsInitialized() const { return initialized_; }
+    // A named bar added after Awake (a container built in code): listed, found by its id, hidden.
+    void AddProgressBar(AboveHeadProgressBarUI* bar);
     IGemCounter* GemCounter() const;
     // Shows the badge's count again when the container becomes visible.
     void RefreshGemCounter();
@@ -118,6 +122,9 @@ class AboveHeadUIContainer : public Engine::Behaviour, public CombatConstruction
     bool initialized_ = false;
     std::string startArrowTween_;
     Engine::Ref<Gui::Panel> panel_;
+    // A later bar with the same id replaces an earlier one.
+    void IndexBar(AboveHeadProgressBarUI* bar);
+    std::unordered_map<std::string, Engine::Ref<AboveHeadProgressBarUI>> barsById_;
     bool checkClipping_ = false;
     float panelAlpha_ = 1;
     bool gemsCounterShown_ = false;

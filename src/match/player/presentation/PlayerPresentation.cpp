@@ -34,9 +34,7 @@ AboveHeadUIContainer* BuildContainer(PlayerBaseEntity& entity) {
     Engine::Transform* root = container->transform();
     container->hpBar = Child<AboveHeadProgressBarUI>(root, "hpBar");
     container->hpBar->barId = "hpBar";
-    auto* bar = Child<AboveHeadProgressBarUI>(root, "DamageableBar");
-    bar->gameObject()->SetActive(false);
-    container->bars.push_back(bar);
+    container->AddProgressBar(Child<AboveHeadProgressBarUI>(root, "DamageableBar"));
     container->combatKillShotBar = Child<AboveHeadProgressBarKillShotUI>(root, "KillShotBar");
     container->combatKillShotBar->Hide();
     container->reloadBar = Child<ReloadBarUI>(root, "ReloadBar");

@@ -2,13 +2,16 @@
 
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
+#include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/AmmoSlotUI.h"
 #include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
@@ -187,6 +190,44 @@ TEST_F(AboveHeadBarsTest, TheKillShotCaretRunsBetweenItsEnds) {
     bar->SetProgress(0.5f);
     EXPECT_FLOAT_EQ(bar->CaretFraction(), 0.5f);
     EXPECT_EQ(caret->position(), glm::vec3(60, 30, 0));
+}
+
+// A container read from its template finds its named bars by id, the later of two with one id,
+// and hides them; the bars' sprites and the caret's ends load from the template.
+TEST_F(AboveHeadBarsTest, AContainerFromItsTemplateFindsItsNamedBarsById) {
+    const auto tree = Engine::Json::parse(R"({
+      "name": "Container",
+      "components": [{"type": "AboveHeadUIContainer", "progressBars": ["First", "Second", "Other"],
+                      "combatKillShotBar": "KillShot"}],
+      "children": [
+        {"name": "First", "components": [{"type": "AboveHeadProgressBarUI", "barID": "Charge"}]},
+        {"name": "Second",
+         "components": [{"type": "AboveHeadProgressBarUI", "barID": "Charge", "foregroundBar": "Second/Fg",
+                         "backgroundBar": "Second/Bg"}],
+         "children": [{"name": "Fg", "components": [{"type": "UISprite"}]},
+                      {"name": "Bg", "components": [{"type": "UISprite"}]}]},
+        {"name": "Other", "components": [{"type": "AboveHeadProgressBarUI", "barID": "Shield"}]},
+        {"name": "KillShot", "active": false,
+         "components": [{"type": "AboveHeadProgressBarKillShotUI", "carret": "KillShot/Caret",
+                         "startPos": "KillShot/Start", "endPos": "KillShot/End"}],
+         "children": [{"name": "Caret"}, {"name": "Start"}, {"name": "End"}]}
+      ]})");
+    Engine::GameObject* go = w().resources().Instantiate(tree, nullptr, "Container");
+    ASSERT_NE(go, nullptr);
+    auto* c = go->GetComponent<AboveHeadUIContainer>();
+    ASSERT_NE(c, nullptr);
+    auto bar = [&](const char* name) {
+        return go->transform()->Find(name)->gameObject()->GetComponent<AboveHeadProgressBarUI>();
+    };
+    EXPECT_EQ(c->GetProgressBar("Charge"), bar("Second"));
+    EXPECT_EQ(c->GetProgressBar("Shield"), bar("Other"));
+    EXPECT_EQ(c->GetProgressBar("Missing"), nullptr);
+    for (const char* name : {"First", "Second", "Other"}) EXPECT_FALSE(bar(name)->IsVisible()) << name;
+    EXPECT_TRUE(bar("Second")->foregroundBar && bar("Second")->backgroundBar);
+    auto* killShot = c->combatKillShotBar.Get();
+    ASSERT_NE(killShot, nullptr);
+    EXPECT_TRUE(killShot->carret && killShot->startPos && killShot->endPos);
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
 }
 
 }  // namespace
