@@ -173,7 +173,11 @@ void AboveHeadUIContainer::UpdateGemsCounterVisibility() {
     const bool state = gemsCounterState();
     if (state == gemsCounterShown_) return;
     gemsCounterShown_ = state;
-    if (gemsCounter) gemsCounter->SetActive(state);
+    if (Engine::GameObject* counter = gemsCounter.Get()) {
+        counter->SetActive(state);
+        // Shown again: the count effects start over from the current count.
+        if (state) RefreshGemCounter();
+    }
     GemsCounterVisibilityChanged.Raise(state);
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "match/hud/AboveHeadProgressBarKillShotUI.h"
 #include "match/hud/AboveHeadProgressBarUI.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/AmmoSlotUI.h"
+#include "match/hud/IGemCounter.h"
 #include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/weapons/AmmoController.h"
@@ -19,6 +22,14 @@
 using namespace Quillory::Match;
 
 namespace {
+
+// Counts the refreshes a container asks of its gems counter.
+class CountingGemCounter : public Engine::Behaviour, public IGemCounter {
+  public:
+    void Init(const std::string&) override {}
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
 
 class AboveHeadBarsTest : public ::testing::Test {
   protected:
@@ -228,6 +239,28 @@ TEST_F(AboveHeadBarsTest, AContainerFromItsTemplateFindsItsNamedBarsById) {
     ASSERT_NE(killShot, nullptr);
     EXPECT_TRUE(killShot->carret && killShot->startPos && killShot->endPos);
     EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty()) << tw.Lines(Engine::LogType::Error).front();
+}
+
+// The gems counter follows its state only on a change; shown again, it redraws its count.
+TEST_F(AboveHeadBarsTest, TheGemsCounterShownAgainRedrawsItsCount) {
+    auto* c = w().CreateGameObject("Container")->AddComponent<AboveHeadUIContainer>();
+    Engine::GameObject* counter = w().CreateGameObject("GemsCounter", c->transform());
+    auto* gems = counter->AddComponent<CountingGemCounter>();
+    c->gemsCounter = counter;
+    c->gemCounter = gems;
+    bool state = false;
+    c->gemsCounterState = [&state] { return state; };
+    const struct {
+        bool state;
+        bool active;
+        int refreshes;
+    } steps[] = {{true, true, 1}, {true, true, 1}, {false, false, 1}, {true, true, 2}};
+    for (const auto& step : steps) {
+        state = step.state;
+        c->UpdateGemsCounterVisibility();
+        EXPECT_EQ(counter->activeSelf(), step.active) << step.state;
+        EXPECT_EQ(gems->refreshes, step.refreshes) << step.state;
+    }
 }
 
 }  // namespace
