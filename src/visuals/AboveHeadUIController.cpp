@@ -2,6 +2,7 @@
 
 #include "core/pools/PoolManager.h"
 #include "match/hud/AboveHeadUIContainer.h"
+#include "match/interface/UIPointerBase.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 
 namespace Quillory {
 
@@ -179,7 +181,10 @@ void AboveHeadUIController::Remove(Match::AboveHeadUIContainer* container) {
     Return(*container, container->recordName);
 }
 
+// The match camera and the interface's screen-to-world are the screen pointers' own.
 void AboveHeadUIController::LateUpdate() {
+    const auto& cameras = world()->Statics<Match::UIPointerBase>();
+    Render::Camera* camera = cameras.matchCamera ? cameras.matchCamera() : nullptr;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Engine::Transform* anchor = it->anchor.Get();
         Match::AboveHeadUIContainer* c = it->container.Get();
@@ -188,9 +193,10 @@ void AboveHeadUIController::LateUpdate() {
             it = entries_.erase(it);
             continue;
         }
-        if (anchor && c->following)
-            c->transform()->SetPosition(anchor->position() + glm::vec3(0, c->heightOffset, 0));
         ++it;
+        if (!anchor || !c->following || !camera || !cameras.uiScreenToWorld) continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(anchor->position() + glm::vec3(0, c->heightOffset, 0));
+        if (const auto at = cameras.uiScreenToWorld(glm::vec3(screen.x, screen.y, 0.0f))) c->transform()->SetPosition(*at);
     }
 }
 

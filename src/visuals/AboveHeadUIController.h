@@ -60,7 +60,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Following containers stand over their anchors, raised by their offsets.
+    // Following containers stand on the interface where the match camera shows their anchors,
+    // raised by their offsets; without the cameras they stay where they are.
     void LateUpdate() override;
 
 private:

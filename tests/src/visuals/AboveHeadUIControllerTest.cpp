@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "../match/player/entity/PlayerRig.h"
@@ -9,9 +11,13 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/MatchHudModule.h"
 #include "match/hud/ReloadBarUI.h"
+#include "match/interface/UIPointerBase.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/weapons/AmmoController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 #include "visuals/AboveHeadUIController.h"
 
 using namespace Quillory::Match;
@@ -148,6 +154,62 @@ TEST_F(AboveHeadUIControllerTest, AReusedContainerShowsOnlyItsNewOwnersValues) {
         Enemy().Killed.Raise("p1");
         EXPECT_TRUE(again->gameObject()->activeSelf());
     });
+}
+
+// A following container stands where the match camera shows its raised anchor, brought back
+// through the interface's screen-to-world; without either camera, or not following, it stays.
+TEST_F(AboveHeadUIControllerTest, AFollowingContainerStandsWhereTheMatchCameraShowsItsAnchor) {
+    const glm::vec3 parked(-300, -300, 0);
+    Engine::Ref<Render::Camera> camera;
+    AboveHeadUIContainer *mine = nullptr, *theirs = nullptr;
+    rig.On(0, [&] {
+        auto& w = Engine::World::Current();
+        camera = w.CreateGameObject("MatchCamera")->AddComponent<Render::Camera>();
+        camera->transform()->SetPosition({2, 3, -20});
+        auto& cameras = w.Statics<UIPointerBase>();
+        cameras.matchCamera = [camera] { return camera.Get(); };
+        // Half a unit per pixel; the depth passes through, so a depth other than 0 shows.
+        cameras.uiScreenToWorld = [](glm::vec3 s) -> std::optional<glm::vec3> { return s * 0.5f; };
+        mine = ForPlayer(Me(), 4);
+        theirs = ForPlayer(Enemy(), 2);
+        ASSERT_TRUE(mine && theirs);
+        mine->following = true;
+        mine->transform()->SetPosition(parked);
+        theirs->transform()->SetPosition(parked);
+    });
+    rig.hub.Step(1);
+    rig.On(0, [&] {
+        const glm::vec3 screen =
+            camera->WorldToScreenPoint(Me().characterView->transform()->position() + glm::vec3(0, 4, 0));
+        const glm::vec3 at = mine->transform()->position();
+        EXPECT_NEAR(at.x, screen.x * 0.5f, 1e-3f);
+        EXPECT_NEAR(at.y, screen.y * 0.5f, 1e-3f);
+        EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+        EXPECT_EQ(theirs->transform()->position(), parked) << "not following";
+    });
+    using MatchCamera = std::function<Render::Camera*()>;
+    using ScreenToWorld = std::function<std::optional<glm::vec3>(glm::vec3)>;
+    const MatchCamera seen = [camera] { return camera.Get(); };
+    const ScreenToWorld half = [](glm::vec3 s) -> std::optional<glm::vec3> { return s * 0.5f; };
+    const struct {
+        const char* what;
+        MatchCamera matchCamera;
+        ScreenToWorld uiScreenToWorld;
+    } cases[] = {
+        {"no match camera", [] { return nullptr; }, half},
+        {"no interface camera", seen, [](glm::vec3) { return std::optional<glm::vec3>(); }},
+        {"nothing wired", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        rig.On(0, [&] {
+            auto& cameras = Engine::World::Current().Statics<UIPointerBase>();
+            cameras.matchCamera = c.matchCamera;
+            cameras.uiScreenToWorld = c.uiScreenToWorld;
+            mine->transform()->SetPosition(parked);
+        });
+        rig.hub.Step(1);
+        rig.On(0, [&] { EXPECT_EQ(mine->transform()->position(), parked) << c.what; });
+    }
 }
 
 }  // namespace
