@@ -1,6 +1,7 @@
 #include "visuals/AboveHeadUIController.h"
 
 #include "core/pools/PoolManager.h"
+#include "core/settings/Defs.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/interface/UIPointerBase.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -163,7 +164,7 @@ void AboveHeadUIController::RemoveByAnchor(Engine::Transform* anchor, bool) {
         Unbind(*it);
         Engine::Ref<Match::AboveHeadUIContainer> c = it->container;
         entries_.erase(it);
-        if (c) Return(*c, c->recordName);
+        if (c) Return(*c, c->gameObject()->name());
         return;
     }
 }
@@ -177,7 +178,7 @@ void AboveHeadUIController::Remove(Match::AboveHeadUIContainer* container) {
         Return(*container, container->recordName);
         return;
     }
-    Engine::Debug::LogError("trToDelete == null!!! Fix me!");
+    if (Core::Defs::IsVerboseLogging) Engine::Debug::LogError("trToDelete == null!!! Fix me!");
     Return(*container, container->recordName);
 }
 
