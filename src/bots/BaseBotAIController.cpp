@@ -554,6 +554,18 @@ bool BaseBotAIController::AttackCheck(ITargetable* target, bool castRays) {
     return false;
 }
 
+// A path still being computed is not stuck: the agent reads "invalid" until its first path.
+void BaseBotAIController::ClearStuckPath() {
+    PlayerBaseEntity* e = Entity();
+    NavMeshAgentController* nav = NavigationAgent();
+    Engine::AI::NavMeshAgent* agent = nav ? nav->Agent() : nullptr;
+    if (e && e->IsMoving() && agent && !agent->hasPath() && !agent->pathPending() &&
+        agent->pathStatus() == Engine::AI::NavMeshPathStatus::PathInvalid) {
+        nav->DisableAgent();
+        nav->EnableAgent();
+    }
+}
+
 bool BaseBotAIController::CanShoot() {
     if (!Target() || !entity_) return false;
     Quillory::Match::AmmoController* ammo = botLocalPlayer_ ? botLocalPlayer_->ammo.Get() : nullptr;

@@ -240,6 +240,8 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void LateUpdate() override;
 
   protected:
+    // A stuck path is cleared by switching the agent off and on.
+    void ClearStuckPath();
     void RaiseAreaStrikeWarning(glm::vec3 point, float sqrRadius, float distance) {
         AreaStrikeWarning.Raise(point, sqrRadius, distance);
     }

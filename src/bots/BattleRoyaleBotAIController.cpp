@@ -281,13 +281,7 @@ void BattleRoyaleBotAIController::UpdateFrame() {
         }
     }
     if (thinking) ActOnState(dt, true);
-    // A stuck path is cleared by switching the agent off and on (a path still being computed is
-    // not stuck: the agent here reads "invalid" until its first path).
-    if (e->IsMoving() && agent && !agent->hasPath() && !agent->pathPending() &&
-        agent->pathStatus() == Engine::AI::NavMeshPathStatus::PathInvalid) {
-        nav->DisableAgent();
-        nav->EnableAgent();
-    }
+    ClearStuckPath();
 }
 
 void BattleRoyaleBotAIController::Register(Engine::ComponentRegistry& registry) {

@@ -145,17 +145,21 @@ void TutorialBotAIController::UpdateFrame() {
     }
     Engine::AI::NavMeshAgent* agent = nav->Agent();
     const float dt = Engine::Time::deltaTime();
+    bool thinking = true;
     if (PauseTimer > 0.0f) {
         PauseTimer -= dt;
-        return;
+        thinking = false;
     }
-    if (BotBrain* brain = Brain()) brain->Tick();
-    if (e->IsKilled()) {
-        if (agent) agent->SetVelocity(glm::vec3(0.0f));
-        e->SetMoving(false);
-        return;
+    if (thinking) {
+        if (BotBrain* brain = Brain()) brain->Tick();
+        if (e->IsKilled()) {
+            if (agent) agent->SetVelocity(glm::vec3(0.0f));
+            e->SetMoving(false);
+            thinking = false;
+        }
     }
-    ActOnState(dt, false);
+    if (thinking) ActOnState(dt, false);
+    ClearStuckPath();
 }
 
 void TutorialBotAIController::Register(Engine::ComponentRegistry& registry) {
