@@ -7,6 +7,7 @@
 #include "match/world/grass/GrassGroup.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "ui/RefList.h"
 
@@ -31,6 +32,13 @@ PlayerBaseEntity* NearGrassCollider::EntityOf(Engine::Collider* other) const {
     auto* targets = InGameTargets::Of(*world());
     if (!targets || !other) return nullptr;
     return dynamic_cast<PlayerBaseEntity*>(targets->GetDamageableByCollider(other));
+}
+
+const GrassCollider::Links& NearGrassCollider::VisualLinks() const {
+    for (const auto& g : listNearbyGrass) {
+        if (const GrassCollider* c = g.Get()) return c->links;
+    }
+    return world()->Statics<GrassCollider>().defaults;
 }
 
 void NearGrassCollider::OpenAll() {
@@ -71,9 +79,8 @@ void NearGrassCollider::RemoveOccupant(PlayerBaseEntity* p) {
     }
     if (GrassGroup* g = grassGroup.Get()) g->SetOccupancy(false, *p);
     UpdateNear();
-    if (GrassCollider* any = listNearbyGrass.empty() ? nullptr : listNearbyGrass.front().Get()) {
-        if (any->links.recheckTarget) any->links.recheckTarget(*p);
-    }
+    // The local player looks again at whoever left, also beside a trigger with no live patch.
+    if (const auto& recheck = VisualLinks().recheckTarget) recheck(*p);
 }
 
 void NearGrassCollider::UpdateNear() {
@@ -85,8 +92,8 @@ void NearGrassCollider::UpdateNear() {
         if (p && p->IsKilled()) RemoveOccupant(p);
     }
     for (PlayerBaseEntity* p : Occupants()) {
-        const bool revealed = !listNearbyGrass.empty() && listNearbyGrass.front() &&
-                              listNearbyGrass.front()->links.isRevealed && listNearbyGrass.front()->links.isRevealed(*p);
+        const auto& isRevealed = VisualLinks().isRevealed;
+        const bool revealed = isRevealed && isRevealed(*p);
         if (p->IsLocalPlayer() || p->IsLocalTeam() || revealed) {
             OpenAll();
         } else if (p->IsBot()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "match/world/grass/GrassCollider.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/ITriggerReceiver.h"
@@ -12,7 +13,6 @@ class ComponentRegistry;
 
 namespace Quillory::Match {
 
-class GrassCollider;
 class GrassGroup;
 class PlayerBaseEntity;
 
@@ -36,6 +36,8 @@ public:
 private:
     PlayerBaseEntity* EntityOf(Engine::Collider* other) const;
     void OpenAll();
+    // The grass visuals as the patches reach them: the first live patch's links, else the world's.
+    const GrassCollider::Links& VisualLinks() const;
 
     std::vector<Engine::Ref<PlayerBaseEntity>> occupants_;
     Engine::Ref<PlayerBaseEntity> local_;

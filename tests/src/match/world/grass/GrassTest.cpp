@@ -194,6 +194,24 @@ TEST_F(GrassTest, ANearTriggerOpensItsPatchesForTheLocalTeamAndTakesBotsIntoThei
     EXPECT_EQ(group->OccupiedCount(), 0);
 }
 
+// Without a live patch beside it a near trigger still has the local player look again at whoever
+// leaves, through the world's grass visuals.
+TEST_F(GrassTest, ANearTriggerWithoutLivePatchesStillRechecksWhoeverLeaves) {
+    std::vector<std::string> rechecked;
+    NearGrassCollider* near = nullptr;
+    rig.On(0, [&] {
+        Engine::World::Current().Statics<GrassCollider>().defaults.recheckTarget = [&](PlayerBaseEntity& p) {
+            rechecked.push_back(p.PlayerId());
+        };
+        near = group->gameObject()->AddComponent<NearGrassCollider>();
+        near->grassGroup = group;
+        near->OnTriggerEnter(Bot("enemy").characterController.Get());
+        near->OnTriggerExit(Bot("enemy").characterController.Get());
+    });
+    EXPECT_EQ(rechecked, std::vector<std::string>{"enemy"});
+    EXPECT_EQ(group->OccupiedCount(), 0);
+}
+
 }  // namespace
 
 // The active patches come from the patches that woke, not from a walk over the scene: a patch on
