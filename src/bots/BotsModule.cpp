@@ -1,6 +1,7 @@
 #include "bots/BotsModule.h"
 
 #include <memory>
+#include <optional>
 
 #include <algorithm>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "match/world/pickables/PickableManager.h"
 #include "match/world/traps/ActivateTrapButton.h"
 #include "match/world/traps/BaseSceneTrap.h"
+#include "match/world/WorldController.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Cast.h"
@@ -83,7 +85,7 @@ BaseBotAIController* AddController(BotControllerKind kind, Engine::GameObject& g
 }
 
 // The character bands, the registry's ability names, the planner's match state, the points of
-// interest's mode and the navigation mesh of a map that bots walk.
+// interest's mode and depth scale and the navigation mesh of a map that bots walk.
 void WireFoundations() {
     // Only the first band is consulted (veterans get the developer-enabled characters through the
     // manager's fallback).
@@ -104,6 +106,12 @@ void WireFoundations() {
     // The match controller's mode, read when asked (its answer is wired by the match's own module).
     BotPointsOfInterestController::S().currentMode = [] {
         return Engine::Services::Of(Engine::World::Current()).Get<Quillory::Match::IMatchSession>().CurrentMode();
+    };
+
+    // Points are placed unstretched; the match world stretches its depth for the camera slope.
+    BotPointsOfInterestController::S().depthScale = []() -> std::optional<float> {
+        const auto* world = Quillory::Match::WorldController::Instance();
+        return world ? std::optional<float>(world->DepthScale()) : std::nullopt;
     };
 
     // A map with bot points of interest is walked by bots: its mesh is built from its geometry.

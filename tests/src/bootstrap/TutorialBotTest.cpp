@@ -20,13 +20,16 @@
 #include "bots/brains/TutorialBotBrain.h"
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/scene/GameController.h"
+#include "match/world/WorldController.h"
 #include "match/world/pickables/HealBonus.h"
 #include "match/world/pickables/PickableItem.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "support/TestHub.h"
 
 using namespace Quillory::Match;
@@ -295,6 +298,33 @@ TEST_F(TutorialBotTest, TheFirstStepsBotWaitsASecondShootsFromTheFirstPointAndRe
     Seconds(1);
     EXPECT_EQ(Wants("Skirmish"), 1);
     EXPECT_EQ(brain.CurrentState(), TState::Skirmish);
+}
+
+TEST_F(TutorialBotTest, TheFirstStepsBotWalksToItsPointWhereTheStretchedMatchWorldPutsIt) {
+    float scale = 1.0f;
+    {
+        Engine::World::Scope s(W());
+        auto* world = W().CreateGameObject("World")->AddComponent<WorldController>();
+        auto* go = W().CreateGameObject("PlayerCamera");
+        go->SetActive(false);
+        go->AddComponent<Render::Camera>();
+        go->AddComponent<PlayerCameraController>()->links.useOrthographicCam = [] { return true; };
+        go->SetActive(true);
+        world->UpdateWorldScale();
+        scale = world->DepthScale();
+    }
+    ASSERT_GT(scale, 1.01f) << "an orthographic camera with a slope stretches the world";
+    DefencePoints({{3, 0, 3}, {-3, 0, 5}});
+    TutorialBotAIController& bot = Tutor();
+    Release(bot);
+    {
+        Engine::World::Scope s(W());
+        Brain(bot).ApplyState(TState::FirstSteps);
+    }
+    Seconds(1.1f);
+    const glm::vec3 to = bot.MovePointDestination();
+    EXPECT_FLOAT_EQ(to.x, 3.0f);
+    EXPECT_FLOAT_EQ(to.z, 3.0f * scale);
 }
 
 TEST_F(TutorialBotTest, ALevelWithFewerThanTwoDefencePointsSendsTheFirstStepsBotToSkirmish) {
