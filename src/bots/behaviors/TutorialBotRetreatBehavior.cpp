@@ -5,6 +5,7 @@
 
 #include "bots/BotFacing.h"
 #include "bots/BotLocalPlayerEntity.h"
+#include "bots/BotMoveToPoint.h"
 #include "bots/BotPointsOfInterestController.h"
 #include "bots/BotsRegistry.h"
 #include "bots/TutorialBotAIController.h"
@@ -37,8 +38,15 @@ void TutorialBotRetreatBehavior::Activate() {
     TutorialBotSubBehavior::Activate();
     dodge_.active = goalChosen_ = false;
     if (!controller_) return;
+    // A fleeing bot heads straight for its cover.
+    if (BotMoveToPoint* point = controller_->MovePoint()) point->SetFlag(false);
     controller_->SetState(CState::Walking, 0.0f);
     ChooseGoal();
+}
+
+void TutorialBotRetreatBehavior::Deactivate() {
+    TutorialBotSubBehavior::Deactivate();
+    if (BotMoveToPoint* point = controller_ ? controller_->MovePoint() : nullptr) point->SetFlag(true);
 }
 
 void TutorialBotRetreatBehavior::ChooseGoal() {

@@ -9,7 +9,8 @@ namespace BotAI {
 
 // The tutorial bot's Retreat state: one hiding goal (a near health pack, the hiding point of the
 // nearest props cluster, a grass point toward the zone, or a random point), walked to while
-// dodging shots; the state ends once no enemy threatens the bot. Each choice is logged.
+// dodging shots on a straight heading; the state ends once no enemy threatens the bot. Each
+// choice is logged.
 class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
   public:
     static constexpr float kZoneMargin = 8.0f;
@@ -22,6 +23,7 @@ class TutorialBotRetreatBehavior : public TutorialBotSubBehavior {
     float zoneEdgeDistance = 25.0f;
 
     void Activate() override;
+    void Deactivate() override;
     void Tick() override;
     void OnShotAt(IDamageDealer* shooter) override { Dodge(shooter, false); }
     void OnAboutToBeShot(IDamageDealer* shooter) override { Dodge(shooter, true); }

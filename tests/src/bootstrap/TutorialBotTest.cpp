@@ -415,6 +415,8 @@ TEST_F(TutorialBotTest, TheRetreatLogsEachGoalItChooses) {
     auto* retreat = dynamic_cast<TutorialBotRetreatBehavior*>(brain.CurrentSubBehavior());
     ASSERT_NE(retreat, nullptr);
     EXPECT_TRUE(retreat->GoalChosen());
+    ASSERT_NE(bot.MovePoint(), nullptr);
+    EXPECT_FALSE(bot.MovePoint()->UseRandomAngles) << "the retreat walks without the heading wobble";
 
     // A hurt bot goes for a near health pack.
     Engine::World::Scope s(W());
@@ -428,6 +430,8 @@ TEST_F(TutorialBotTest, TheRetreatLogsEachGoalItChooses) {
     retreat->ChooseGoal();
     EXPECT_EQ(hub.World(0).CountContaining(Engine::LogType::Error, "Rocat RETREAT TO HEALTH PATCK"), 1);
     EXPECT_EQ(retreat->Goal(), glm::vec3(4, 0, 4));
+    brain.ApplyState(TState::Exploring);
+    EXPECT_TRUE(bot.MovePoint()->UseRandomAngles) << "and gives it back when it ends";
 }
 
 TEST_F(TutorialBotTest, PickablesAreSortedByReachAndWishAndTakenOnesAreKept) {
