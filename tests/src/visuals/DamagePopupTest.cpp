@@ -7,6 +7,7 @@
 #include "match/player/presentation/PlayerPresentation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
 #include "visuals/DamagePopup.h"
 #include "visuals/DamagePopupController.h"
@@ -34,6 +35,20 @@ TEST(DamagePopupSegmentsTest, ThreeEqualBandsAcrossTheSpreadAndNoneWithoutOne) {
     EXPECT_EQ(DamagePopupController::Text(23, false), "23");
     EXPECT_EQ(DamagePopupController::Text(10.2f, true), "11!");
     EXPECT_EQ(DamagePopupController::Text(-1, false), "");
+}
+
+TEST(DamagePopupBareTest, APopupWithoutTweensOrIconsStillShowsItsNumberAndEnds) {
+    Testing::TestWorld tw;
+    auto* go = tw.world().CreateGameObject("Bare");
+    auto* label = go->AddComponent<Gui::Label>();
+    auto* popup = go->AddComponent<Quillory::DamagePopup>();
+    popup->Show(nullptr, 7, true, PopupDotKind::DotBurn, std::nullopt);  // a band it does not have
+    EXPECT_EQ(label->fontSize(), Quillory::DamagePopup::kCriticalFontSize);
+    EXPECT_GE(popup->RiseX(), -popup->randomX);
+    EXPECT_LE(popup->RiseX(), popup->randomX);
+    tw.Step(static_cast<int>((popup->Lifetime() + 0.5f) * 60));
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty());
 }
 
 // One client: its player, a teammate bot and an enemy bot, each with its presentation.
