@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "../match/player/entity/PlayerRig.h"
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/player/presentation/PlayerPresentation.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/tween/TweenAlpha.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/tween/TweenPosition.h"
+#include "platform/tween/TweenScale.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
 #include "visuals/DamagePopup.h"
 #include "visuals/DamagePopupController.h"
@@ -35,6 +44,72 @@ TEST(DamagePopupSegmentsTest, ThreeEqualBandsAcrossTheSpreadAndNoneWithoutOne) {
     EXPECT_EQ(DamagePopupController::Text(23, false), "23");
     EXPECT_EQ(DamagePopupController::Text(10.2f, true), "11!");
     EXPECT_EQ(DamagePopupController::Text(-1, false), "");
+}
+
+// The shipped popup template, built by the real readers.
+class DamagePopupShowTest : public ::testing::Test {
+protected:
+    Testing::TestWorld tw;
+    Quillory::DamagePopup* popup = nullptr;
+    Engine::Transform* anchor = nullptr;
+    void SetUp() override {
+        auto& reg = tw.world().Registry();
+        Gui::RegisterToolkitComponents(reg);
+        Tweening::RegisterTweenComponents(reg);
+        Quillory::DamagePopup::Register(reg);
+        tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+        auto& res = Engine::Resources::Current();
+        auto* go = res.Instantiate(*res.LoadTemplate("UI/DamageNumber"), nullptr);
+        ASSERT_NE(go, nullptr);
+        popup = go->GetComponent<Quillory::DamagePopup>();
+        ASSERT_NE(popup, nullptr);
+        anchor = Engine::GameObject::Create("Anchor")->transform();
+    }
+    Gui::Label& Label() { return *popup->label; }
+    glm::vec3 At() { return Label().transform()->localPosition(); }
+    void Seconds(float s) { tw.Step(static_cast<int>(std::lround(s * 60))); }
+};
+
+TEST_F(DamagePopupShowTest, ACriticalNumberRisesInItsBandThenFallsAndFades) {
+    ASSERT_TRUE(popup->label && popup->startAlphaTween && popup->startPositionTween && popup->startScaleTween &&
+                popup->endAlphaTween && popup->endPositionTween && popup->endScaleTween);
+    EXPECT_NE(popup->startAlphaTween.Get(), popup->endAlphaTween.Get());
+    EXPECT_NE(popup->startPositionTween.Get(), popup->endPositionTween.Get());
+    EXPECT_NE(popup->startScaleTween.Get(), popup->endScaleTween.Get());
+    const Gui::Color colour(0.2f, 0.9f, 0.3f, 1);
+    popup->Show(anchor, 1, true, PopupDotKind::None, colour);
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_EQ(At(), glm::vec3(0));  // the rise starts from the anchor
+    EXPECT_EQ(Label().fontSize(), Quillory::DamagePopup::kCriticalFontSize);
+    const float x = popup->RiseX();
+    EXPECT_GE(x, -15.0f);
+    EXPECT_LE(x, 15.0f);
+    EXPECT_NEAR(popup->RiseY(), popup->defaultPosYMax + 1 - std::fabs(x * 0.333f), 1e-4f);
+
+    Seconds(popup->firstDelay - 0.5f);
+    EXPECT_NEAR(At().x, x, 1e-3f);
+    EXPECT_NEAR(At().y, popup->RiseY(), 1e-3f);
+    EXPECT_FLOAT_EQ(Label().alpha(), 1.0f);
+    EXPECT_EQ(Label().color().r, colour.r);
+
+    Seconds(0.5f + popup->secondDelay + 0.1f);
+    EXPECT_NEAR(At().x, x, 1e-3f);
+    EXPECT_NEAR(At().y, popup->RiseY() - popup->endPosDelta, 1e-3f);
+    EXPECT_FLOAT_EQ(Label().alpha(), 0.0f);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_TRUE(tw.Lines(Engine::LogType::Error).empty());
+}
+
+TEST_F(DamagePopupShowTest, ShowingAgainRestartsTheRiseInsteadOfKeepingTheOldFall) {
+    popup->Show(anchor, -1, false, PopupDotKind::None, std::nullopt);
+    EXPECT_EQ(Label().fontSize(), Quillory::DamagePopup::kFontSize);
+    Seconds(popup->firstDelay - 1);
+    popup->Show(anchor, 0, false, PopupDotKind::None, std::nullopt);
+    EXPECT_GE(popup->RiseX(), -45.0f);
+    EXPECT_LE(popup->RiseX(), -15.0f);
+    Seconds(2);  // past the first show's rise, inside the second's
+    EXPECT_FLOAT_EQ(Label().alpha(), 1.0f);
+    EXPECT_NEAR(At().y, popup->RiseY(), 1e-3f);
 }
 
 TEST(DamagePopupBareTest, APopupWithoutTweensOrIconsStillShowsItsNumberAndEnds) {
