@@ -126,7 +126,7 @@ TEST(TrainingMatchPlay, EverySeedEndsWithAResultAPlaceForEveryoneAndNoErrors) {
 // (a state machine, a target handler and the ray-cast beam) all run, and nothing logs an error.
 TEST(TrainingMatchPlay, TheCharactersKitAbilitiesRunInTheMatch) {
     std::set<std::string> ran;
-    for (uint32_t seed : {1u, 2u, 7u}) {
+    for (uint32_t seed : {1u, 2u, 8u}) {
         const Played played = PlayTrainingMatch(seed, true);
         ASSERT_TRUE(played.result.has_value()) << "seed " << seed;
         for (const std::string& e : played.errors) {
