@@ -554,6 +554,28 @@ bool BaseBotAIController::AttackCheck(ITargetable* target, bool castRays) {
     return false;
 }
 
+void BaseBotAIController::ThinkAndAct(bool resetsAttackAnimation) {
+    PlayerBaseEntity* e = Entity();
+    NavMeshAgentController* nav = NavigationAgent();
+    Engine::AI::NavMeshAgent* agent = nav ? nav->Agent() : nullptr;
+    const float dt = Engine::Time::deltaTime();
+    bool thinking = true;
+    if (PauseTimer > 0.0f) {
+        PauseTimer -= dt;
+        thinking = false;
+    }
+    if (thinking) {
+        if (BotBrain* brain = Brain()) brain->Tick();
+        if (e && e->IsKilled()) {
+            if (agent) agent->SetVelocity(glm::vec3(0.0f));
+            e->SetMoving(false);
+            thinking = false;
+        }
+    }
+    if (thinking && e) ActOnState(dt, resetsAttackAnimation);
+    ClearStuckPath();
+}
+
 // A path still being computed is not stuck: the agent reads "invalid" until its first path.
 void BaseBotAIController::ClearStuckPath() {
     PlayerBaseEntity* e = Entity();

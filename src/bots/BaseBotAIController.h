@@ -240,6 +240,9 @@ class BaseBotAIController : public Engine::Behaviour, public Quillory::Match::IR
     void LateUpdate() override;
 
   protected:
+    // The frame after the start checks: the brain thinks and the state acts unless the bot waits
+    // or lies dead; a stuck path is cleared in any case.
+    void ThinkAndAct(bool resetsAttackAnimation);
     // A stuck path is cleared by switching the agent off and on.
     void ClearStuckPath();
     void RaiseAreaStrikeWarning(glm::vec3 point, float sqrRadius, float distance) {

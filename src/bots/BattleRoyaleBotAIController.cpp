@@ -266,22 +266,7 @@ void BattleRoyaleBotAIController::UpdateFrame() {
         e->SetMoving(false);
         return;
     }
-    const float dt = Engine::Time::deltaTime();
-    bool thinking = true;
-    if (PauseTimer > 0.0f) {
-        PauseTimer -= dt;
-        thinking = false;
-    }
-    if (thinking) {
-        if (BotBrain* brain = Brain()) brain->Tick();
-        if (e->IsKilled()) {
-            if (agent) agent->SetVelocity(glm::vec3(0.0f));
-            e->SetMoving(false);
-            thinking = false;
-        }
-    }
-    if (thinking) ActOnState(dt, true);
-    ClearStuckPath();
+    ThinkAndAct(true);
 }
 
 void BattleRoyaleBotAIController::Register(Engine::ComponentRegistry& registry) {

@@ -143,23 +143,7 @@ void TutorialBotAIController::UpdateFrame() {
         HoldStill();
         return;
     }
-    Engine::AI::NavMeshAgent* agent = nav->Agent();
-    const float dt = Engine::Time::deltaTime();
-    bool thinking = true;
-    if (PauseTimer > 0.0f) {
-        PauseTimer -= dt;
-        thinking = false;
-    }
-    if (thinking) {
-        if (BotBrain* brain = Brain()) brain->Tick();
-        if (e->IsKilled()) {
-            if (agent) agent->SetVelocity(glm::vec3(0.0f));
-            e->SetMoving(false);
-            thinking = false;
-        }
-    }
-    if (thinking) ActOnState(dt, false);
-    ClearStuckPath();
+    ThinkAndAct(false);
 }
 
 void TutorialBotAIController::Register(Engine::ComponentRegistry& registry) {
