@@ -98,10 +98,8 @@ void DamagePopup::Show(Engine::Transform* anchor, int32_t segment, bool critical
     anchor_ = anchor;
     if (routine_.IsRunning()) StopCoroutine(routine_);
     routine_ = {};
-    if (fireIcon) fireIcon->SetActive(false);
-    if (poisonIcon) poisonIcon->SetActive(false);
-    if (dot == PopupDotKind::DotPoison && poisonIcon) poisonIcon->SetActive(true);
-    if (dot == PopupDotKind::DotBurn && fireIcon) fireIcon->SetActive(true);
+    if (fireIcon) fireIcon->SetActive(dot == PopupDotKind::DotBurn);
+    if (poisonIcon) poisonIcon->SetActive(dot == PopupDotKind::DotPoison);
     // A popup that is not up cannot run its routine; the caller activates it first.
     if (!gameObject()->activeInHierarchy()) return;
     routine_ = StartCoroutine(ShowRoutine(segment, critical, colour));
