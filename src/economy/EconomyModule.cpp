@@ -10,6 +10,7 @@
 #include "net/AuthorizationManager.h"
 #include "net/WebSocketManager.h"
 #include "platform/engine/Json.h"
+#include "platform/localisation/Localization.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "ui/input/SlidesBlockWindow.h"
 #include "ui/player/DistributeCardsWindow.h"
@@ -89,6 +90,17 @@ void WireLobby() {
     header.chosenSlotIndex = []() -> std::optional<int32_t> {
         const int32_t index = Quillory::Modes::GlobalGameModeInfo::ContainerIndex();
         return index >= 0 ? std::optional<int32_t>(index) : std::nullopt;
+    };
+    // The game-mode button names the current selection and its team format.
+    header.modeSelectionDescription = []() -> std::optional<std::string> {
+        const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+        if (!selection) return std::nullopt;
+        const std::string& key = selection->DescriptionKey;
+        return key.empty() ? std::string() : Localisation::Localization::Get(key);
+    };
+    header.modeSelectionTeamSize = []() -> std::optional<int32_t> {
+        const auto selection = Quillory::Modes::GlobalGameModeInfo::Selection();
+        return selection ? std::optional<int32_t>(selection->TeamSize) : std::nullopt;
     };
     header.addRewardsChanged = [](Quillory::Lobby::LobbyLinks::Handler h) {
         return Quillory::RewardsManager::OnRewardsChanged([h = std::move(h)](const Quillory::RewardsChangedEventArgs&) { h(); });

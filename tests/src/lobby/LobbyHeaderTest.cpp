@@ -11,6 +11,9 @@
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/PlayerIdSViewer.h"
+#include "lobby/ShowGameModesUIButton.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "platform/localisation/Localization.h"
 #include "lobby/PlayerNameInput.h"
 #include "lobby/PlayerNameViewer.h"
 #include "lobby/lobbyAvailableTokensView.h"
@@ -147,4 +150,25 @@ TEST_F(LobbyHeaderScene, NicknameInputStoresTheCleanedNameOrShowsTheStoredOne) {
     field->Unselect();
     EXPECT_EQ(Quillory::Player::MyPlayerInfo::Nickname(), "ab");
     EXPECT_EQ(field->value(), "ab");
+}
+
+TEST_F(LobbyHeaderScene, GameModesButtonNamesTheCurrentSelectionAndItsFormat) {
+    auto* button = Find<ShowGameModesUIButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->choosedGameMapLabel && button->squadModeLabel);
+    Quillory::Modes::GlobalGameModeInfo::SetCommonSelection(nullptr);
+    Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(nullptr);
+    tw.Step();
+    EXPECT_EQ(button->choosedGameMapLabel->text(), "");
+
+    auto duo = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+    duo->GameMode = Quillory::Match::GameMode::BattleRoyale;
+    duo->DescriptionKey = "key_0333";
+    duo->TeamSize = 2;
+    Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(duo);
+    tw.Step();
+    using Localisation::Localization;
+    EXPECT_EQ(button->choosedGameMapLabel->text(), Localization::Get("key_0333"));
+    EXPECT_EQ(button->choosedGameMapLabelShadow->text(), Localization::Get("key_0333"));
+    EXPECT_EQ(button->squadModeLabel->text(), Localization::Get("key_0346"));
 }
