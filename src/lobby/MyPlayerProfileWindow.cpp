@@ -84,6 +84,7 @@ void MyPlayerProfileWindow::Fill() {
     if (auto* go = playerNotInClan.Get()) go->SetActive(!clan);
     if (auto* go = playerInClan.Get()) go->SetActive(clan.has_value());
     if (clan) {
+        if (auto* logo = playerClanTexture.Get(); logo && clan->logo) logo->SetMainTexture(clan->logo);
         SetText(playerClanNameLabel, NicknameText::StripMarkup(clan->name));
         SetText(playerClanRoleLabel, clan->role);
         SetText(playerClanTrophiesAmountLabel, std::to_string(clan->trophies));

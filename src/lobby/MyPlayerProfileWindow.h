@@ -32,6 +32,7 @@ public:
         std::string name;
         std::string role;
         int64_t trophies = 0;
+        Gui::TexturePtr logo;
     };
     struct Links {
         std::function<std::optional<Clan>()> currentClan;

@@ -113,7 +113,7 @@ void LinkScreens() {
     Lobby::MyPlayerProfileWindow::GetLinks().currentClan = []() -> std::optional<Lobby::MyPlayerProfileWindow::Clan> {
         const auto clan = ClansController::CurrentClan();
         if (!clan) return std::nullopt;
-        return Lobby::MyPlayerProfileWindow::Clan{clan->Name(), OwnRoleLabel(*clan), clan->Trophies()};
+        return Lobby::MyPlayerProfileWindow::Clan{clan->Name(), OwnRoleLabel(*clan), clan->Trophies(), clan->Logo()};
     };
     auto& other = PlayerProfile::OtherPlayerProfileWindow::GetLinks();
     other.knownClan = [](const std::string& clanId,

@@ -10,6 +10,7 @@
 #include "lobby/ExperienceProgressViewer.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLinks.h"
+#include "lobby/MyPlayerProfileWindow.h"
 #include "lobby/PlayerIdSViewer.h"
 #include "lobby/ShowGameModesUIButton.h"
 #include "modes/GlobalGameModeInfo.h"
@@ -171,4 +172,21 @@ TEST_F(LobbyHeaderScene, GameModesButtonNamesTheCurrentSelectionAndItsFormat) {
     EXPECT_EQ(button->choosedGameMapLabel->text(), Localization::Get("key_0333"));
     EXPECT_EQ(button->choosedGameMapLabelShadow->text(), Localization::Get("key_0333"));
     EXPECT_EQ(button->squadModeLabel->text(), Localization::Get("key_0346"));
+}
+
+TEST_F(LobbyHeaderScene, TheOwnProfileShowsTheClansLogoNameRoleAndTrophies) {
+    const auto logo = std::make_shared<const Gui::Texture>(Gui::Texture{"clan_logo_3", 0, 0});
+    MyPlayerProfileWindow::GetLinks().currentClan = [&]() -> std::optional<MyPlayerProfileWindow::Clan> {
+        return MyPlayerProfileWindow::Clan{"Whiskers", "Member", 1200, logo};
+    };
+    MyPlayerProfileWindow::Show();
+    auto* window = MyPlayerProfileWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->playerInClan && window->playerClanTexture);
+    EXPECT_TRUE(window->playerInClan->activeSelf());
+    EXPECT_FALSE(window->playerNotInClan->activeSelf());
+    EXPECT_EQ(window->playerClanTexture->mainTexture(), logo);
+    EXPECT_EQ(window->playerClanNameLabel->text(), "Whiskers");
+    EXPECT_EQ(window->playerClanRoleLabel->text(), "Member");
+    EXPECT_EQ(window->playerClanTrophiesAmountLabel->text(), "1200");
 }

@@ -125,6 +125,7 @@ TEST(ClansRoad, CreateAskAcceptChatPromoteLeave) {
         ASSERT_TRUE(block);
         EXPECT_EQ(block->name, "Whiskers");
         EXPECT_EQ(block->role, ClanMember::RoleLabel(ClanMember::Role::Member));
+        EXPECT_EQ(block->logo, ClansController::CurrentClan()->Logo());
         ASSERT_TRUE(Quillory::Chat::ClanChatMessages::Instance().Compose("hello cats", true));
     }
     ASSERT_TRUE(b.client.Until([&] {
