@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
-#include "bootstrap/Bootstrap.h"
+#include "economy/shop/InAppBlocker.h"
 #include "economy/shop/InAppController.h"
 #include "economy/shop/InAppProductCatalog.h"
 #include "economy/shop/ResourcesOffersController.h"
 #include "economy/shop/ShopOffersManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Label.h"
 #include "platform/services/StorePurchase.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -33,6 +35,24 @@ TEST(ShopWiring, TheStartUpStartsTheStoreAndTheOffers) {
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0]->offer->Price()->ToSaveString(), "8001:119");
     EXPECT_EQ(Quillory::ShopOffersManager::ResourceOffers("coins").size(), 1u);
+}
+
+// The first scene's transaction cover stays across the scene loads and covers the screen while a
+// store transaction runs.
+TEST(ShopWiring, TheTransactionCoverLivesFromTheFirstSceneOn) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate(Bootstrap::FirstSceneName(tw.world())));
+    ASSERT_TRUE(tw.StepUntil([&] { return tw.world().Scenes().GetActiveScene().name == "AuthorizationScene"; }, 240));
+    auto* blocker = Quillory::InAppBlocker::Instance();
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_TRUE(blocker->container && blocker->transactionLabel);
+    EXPECT_FALSE(blocker->container->activeSelf());
+    Quillory::InAppController::S().OnPurchaseProcessStateChangedUI.Raise(true);
+    EXPECT_TRUE(blocker->container->activeInHierarchy());
+    EXPECT_FALSE(blocker->transactionLabel->text().empty());
+    Quillory::InAppController::S().OnPurchaseProcessStateChangedUI.Raise(false);
+    EXPECT_FALSE(blocker->container->activeSelf());
 }
 
 TEST(ShopWiring, StoreSettings) {
