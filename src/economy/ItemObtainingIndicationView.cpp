@@ -58,11 +58,12 @@ void ItemObtainingIndicationView::Launch(Engine::Transform* start, const glm::ve
     launched_ = true;
     firstLeg_ = true;
     transform()->SetLocalPosition(start_);
+    Gui::UITexture* texture = itemTexture.Get();
     if (!textureSet_ && setItemTexture && item_) {
         if (auto item = item_->Item()) iconName_ = item->Icon();
+        if (texture && !iconName_.empty()) texture->SetMainTexture(std::make_shared<const Gui::Texture>(Gui::Texture{iconName_, 0, 0}));
         textureSet_ = true;
     }
-    Gui::UITexture* texture = itemTexture.Get();
     if (texture && baseWidth_ < 0) {
         baseWidth_ = texture->width();
         aspect_ = texture->height() > 0 ? static_cast<float>(texture->width()) / static_cast<float>(texture->height()) : 1.0f;

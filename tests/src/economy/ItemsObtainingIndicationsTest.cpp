@@ -93,6 +93,14 @@ TEST_F(IndicationsScene, IconsAreThrownApartAndTheCounterCatchesUpAsTheyLand) {
     controller->Show(nullptr, {ItemParams::Create(1001, 100)}, Start());
     EXPECT_EQ(controller->FlyingCount(), 20);
     EXPECT_EQ(Launched(), 1);  // the first at once, the others 0.1 s apart
+    // A flying icon shows the item's picture.
+    const std::string coinIcon = InventoryManager::Instance().CreateItem(*ItemParams::Create(1001))->Icon();
+    ASSERT_FALSE(coinIcon.empty());
+    for (auto* v : Lobby::LobbyController::Instance()->gameObject()->GetComponentsInChildren<ItemObtainingIndicationView>(true)) {
+        if (!v->IsLaunched()) continue;
+        ASSERT_TRUE(v->itemTexture && v->itemTexture->mainTexture());
+        EXPECT_EQ(v->itemTexture->mainTexture()->name, coinIcon);
+    }
     tw.Step(7);
     EXPECT_GE(Launched(), 2);
     EXPECT_LT(Launched(), 20);
