@@ -8,6 +8,7 @@
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "economy/TokensManager.h"
+#include "economy/rewards/IMatchTaskList.h"
 #include "lobby/players/PlayersInfoService.h"
 #include "platform/localisation/Localization.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -20,6 +21,7 @@
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -491,12 +493,14 @@ Engine::Routine BattleRewardUI::Reveal(int32_t p, int32_t u, int32_t d, int32_t 
 
 void BattleRewardUI::ShowTasks(int32_t tokens) {
     if (!_gameTasksWindow.Get() || !Modes::BaseGameModeController::Instance()) return;
-    const auto& links = S().links;
-    if (Player::MyPlayerInfo::Trophies() - tokens < 80 || !(links.tasksActive && links.tasksActive())) {
+    auto& tasks = Engine::Services::Of(*world()).Get<IMatchTaskList>();
+    if (Player::MyPlayerInfo::Trophies() - tokens < 80 || !tasks.IsActive()) {
         SetActive(_gameTaskLockedView, true);
+        SetActive(_gameTasksWindow, false);
     } else {
         SetActive(_gameTaskLockedView, false);
-        SetActive(_gameTasksWindow, false);  // the match's task list is not built: nothing to show
+        SetActive(_gameTasksWindow, true);
+        tasks.Show(*_gameTasksWindow);
     }
     PlayFromStart(tasksScaler);
     PlayFromStart(tasksAlpha);

@@ -58,7 +58,6 @@ public:
         std::function<void()> sendNoModeParams;
         std::function<uint64_t(std::function<void()>)> addSquadUpdated;
         std::function<void(uint64_t)> removeSquadUpdated;
-        std::function<bool()> tasksActive;
         std::function<void()> disconnectRealtime;
         std::function<void()> muteGameSounds;
         std::function<void(Match::MatchResult)> playResultMusic;

@@ -1,5 +1,8 @@
 #include "progression/tasks/ui/TasksUiModule.h"
 
+#include <memory>
+
+#include "platform/engine/Services.h"
 #include "progression/tasks/ui/BattlePassTaskWindow.h"
 #include "progression/tasks/ui/DailyGiftsItemView.h"
 #include "progression/tasks/ui/DailyGiftsWindow.h"
@@ -12,6 +15,7 @@
 #include "progression/tasks/ui/GameTasksButton.h"
 #include "progression/tasks/ui/GameTasksDot.h"
 #include "progression/tasks/ui/GameTasksManagerUi.h"
+#include "progression/tasks/ui/MatchTaskListService.h"
 
 namespace Quillory {
 
@@ -30,7 +34,10 @@ void TasksUiModule::RegisterTypes(Engine::ComponentRegistry& registry) {
     DailyGiftsWindow::Register(registry);
 }
 
-// The screen fills the task lists' open link while it exists (see GameTasksManagerUi::Awake).
-void TasksUiModule::Wire(Engine::World&) {}
+// The screen fills the task lists' open link while it exists (see GameTasksManagerUi::Awake); the
+// match result screen lists the match's tasks through the service.
+void TasksUiModule::Wire(Engine::World& world) {
+    Engine::Services::Of(world).Bind<IMatchTaskList>(std::make_shared<MatchTaskListService>());
+}
 
 }  // namespace Quillory

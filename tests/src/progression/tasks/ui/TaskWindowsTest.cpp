@@ -1,6 +1,11 @@
 #include "../TaskManagerFixture.h"
 
+#include "bootstrap/Bootstrap.h"
+#include "economy/rewards/BattleRewardUI.h"
+#include "economy/rewards/IMatchTaskList.h"
+#include "modes/BaseGameModeController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "progression/tasks/DailyTasksController.h"
 #include "progression/tasks/GameTask.h"
@@ -196,6 +201,41 @@ public:
     std::vector<int32_t> takeAtRewardDone;
     int unlockDone = 0;
 };
+
+// The result screen's task window lists the tasks the match moved, behind the task gate.
+TEST_F(TaskWindowsTest, TheResultScreensTaskWindowListsTheTasksTheMatchMoved) {
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    TasksUiModule::Wire(tw.world());
+    auto& list = Engine::Services::Of(tw.world()).Get<IMatchTaskList>();
+    EXPECT_FALSE(list.IsActive()) << "no task manager yet";
+    Deliver(Doc());
+    EXPECT_TRUE(list.IsActive());
+
+    auto& res = tw.world().resources();
+    const auto tpl = res.LoadTemplate(BattleRewardUI::kTemplate);
+    ASSERT_NE(tpl, nullptr);
+    Engine::GameObject* screen = res.Instantiate(*tpl);
+    ASSERT_NE(screen, nullptr);
+    auto* ui = screen->GetComponent<BattleRewardUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->_gameTasksWindow.Get(), nullptr);
+    Engine::GameObject& window = *ui->_gameTasksWindow;
+    window.SetActive(true);
+    auto* tasks = window.GetComponentInChildren<GameTasksWindow>(true);
+    ASSERT_NE(tasks, nullptr) << "the result screen carries a task window";
+
+    Modes::BaseGameModeController::S().AnyMatchStarted.Raise();
+    EXPECT_FALSE(list.Show(window)) << "nothing moved yet";
+    const auto daily = Manager().DailyTasks();
+    daily[1]->Action()->AddProgress(1);
+    ASSERT_TRUE(list.Show(window));
+    EXPECT_TRUE(tasks->IsShown());
+    ASSERT_EQ(ActiveRows(*tasks), 1u);
+    EXPECT_EQ(tasks->Rows()[0]->TaskKey(), daily[1]->Key());
+
+    SetTrophies(79);
+    EXPECT_FALSE(list.IsActive());
+}
 
 TEST_F(TaskWindowsTest, RowsShowTheOwnedCatIconAndPlayTheirIndicationsToTheWindow) {
     Json doc = Doc();
