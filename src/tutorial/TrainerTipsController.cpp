@@ -73,6 +73,8 @@ void TrainerTipsController::Hide(bool immediately) {
         if (auto* container = tipContainer.Get()) container->SetActive(false);
         if (showRoutine_) StopCoroutine(showRoutine_);
         showRoutine_ = {};
+        if (hideRoutine_) StopCoroutine(hideRoutine_);
+        hideRoutine_ = {};
     }
     if (!shown_) return;
     if (showRoutine_) StopCoroutine(showRoutine_);
@@ -80,6 +82,17 @@ void TrainerTipsController::Hide(bool immediately) {
     shown_ = false;
     lastHideTime_ = Engine::Time::time();
     if (auto* animator = effectAnimator.Get()) animator->SetTrigger("hide");
+    if (hideRoutine_) StopCoroutine(hideRoutine_);
+    hideRoutine_ = StartCoroutine(FinishHideRoutine());
+}
+
+// Our clips carry no property curves, so the banner leaves the screen when its hide animation
+// would have ended, unless a new tip has shown in the meantime.
+Engine::Routine TrainerTipsController::FinishHideRoutine() {
+    co_await Engine::WaitForSeconds(animationDuration_);
+    if (!shown_) {
+        if (auto* container = tipContainer.Get()) container->SetActive(false);
+    }
 }
 
 }  // namespace Quillory

@@ -51,12 +51,14 @@ public:
 
 private:
     Engine::Routine ShowRoutine();
+    Engine::Routine FinishHideRoutine();
 
     float animationDuration_ = 0.7f;
     float lastHideTime_ = 0.0f;
     bool shown_ = false;
     std::string pendingText_;
     Engine::RoutineHandle showRoutine_;
+    Engine::RoutineHandle hideRoutine_;
 };
 
 }  // namespace Quillory

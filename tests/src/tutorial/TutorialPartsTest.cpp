@@ -251,6 +251,27 @@ TEST_F(TutorialPartsTest, TrainerTipsWaitForTheHideAnimationOnTheManualClock) {
     EXPECT_FALSE(tips->IsShown());
 }
 
+// An animated hide takes the banner off the screen once the hide animation is over.
+TEST_F(TutorialPartsTest, AnAnimatedHideTakesTheBannerAwayWhenItsAnimationEnds) {
+    auto* go = tw.world().CreateGameObject("TrainerTipsUI");
+    auto* container = tw.world().CreateGameObject("Container", go->transform());
+    auto* tips = go->AddComponent<Quillory::TrainerTipsController>();
+    tips->tipContainer = container;
+    tw.Step(120);
+    tips->ShowTip("first");
+    ASSERT_TRUE(tips->IsShown());
+    tips->ShowTip("second");  // replaces the first: hidden, then shown after the animation and the delay
+    tw.Step(static_cast<int>(0.8f * 60));
+    EXPECT_FALSE(container->activeSelf()) << "between the two tips";
+    ASSERT_TRUE(tw.StepUntil([&] { return tips->IsShown(); }, 60));
+    EXPECT_TRUE(container->activeSelf());
+    tips->Hide(false);
+    tw.Step(static_cast<int>(0.5f * 60));
+    EXPECT_TRUE(container->activeSelf()) << "still animating out";
+    tw.Step(static_cast<int>(0.3f * 60));
+    EXPECT_FALSE(container->activeSelf());
+}
+
 TEST(TutorialsSlotTest, StoredIdsLoadInOrderLeavingOutTheBadOnes) {
     Testing::TestWorld tw;
     struct Case {
