@@ -5,8 +5,8 @@ namespace Quillory {
 
 class WrongEnemyTapChecker;
 
-// The joystick's taps to the wrong-target checker on the joystick's object, added there on the
-// first report of a match.
+// The joystick's taps to the wrong-target checker of the in-match interface's joystick area, or,
+// without one, to a checker added to the joystick's object on the first report of a match.
 class JoystickTapHintService : public Match::IJoystickTapHint {
 public:
     bool RegisterMobTap(glm::vec2 screenPx) override;

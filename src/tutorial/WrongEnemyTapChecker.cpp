@@ -28,6 +28,7 @@
 #include "tutorial/FirstStepsTutorialUI.h"
 #include "tutorial/TutorialHintReport.h"
 #include "tutorial/TutorialSpamBannerUI.h"
+#include "ui/touchzones/UITouchManager.h"
 
 namespace Quillory {
 
@@ -184,8 +185,21 @@ void WrongEnemyTapChecker::ShowMessage() {
     if (auto* object = wrongTapMessageObject.Get()) object->SetActive(true);
     messageKey_ = abilityFlag_ ? kAbilityKey : EmptyGroundTap ? kEmptyGroundKey : abilityStepMessage ? kAbilityStepKey : kDefaultKey;
     if (auto* label = wrongTapMessageLabel.Get()) label->SetText(Localisation::Localization::Get(messageKey_));
+    PlaceMessage();
     TutorialHintReport::CountShown(kShownCountKey, 1);
     ResetTaps();
+}
+
+// Two label heights above the middle of the screen, through the interface camera.
+void WrongEnemyTapChecker::PlaceMessage() {
+    auto* object = wrongTapMessageObject.Get();
+    const UI::UITouchManager* touch = UI::UITouchManager::Instance();
+    const Gui::UICamera* camera = touch ? touch->uiCamera.Get() : nullptr;
+    if (!object || !camera) return;
+    const int32_t labelHeight = wrongTapMessageLabel ? wrongTapMessageLabel->height() : 0;
+    const glm::vec2 at(static_cast<float>(Engine::Screen::width() / 2),
+                       static_cast<float>(2 * labelHeight + Engine::Screen::height() / 2));
+    object->transform()->SetPosition(camera->ScreenToWorld(at));
 }
 
 void WrongEnemyTapChecker::HideMessage() {

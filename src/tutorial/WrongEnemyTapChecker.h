@@ -94,6 +94,7 @@ private:
     bool Collecting(const Situation& s) const { return s.hasTarget || EmptyGroundTap; }
     void React(const Situation& s);
     void ShowMessage();
+    void PlaceMessage();
     void HideMessage();
 
     std::vector<float> ages_;

@@ -2,9 +2,14 @@
 #include <vector>
 
 #include "TutorialFixture.h"
+#include "bootstrap/Bootstrap.h"
 #include "match/controls/joystick/IJoystickTapHint.h"
 #include "match/controls/joystick/JoystickInput.h"
+#include "modes/hud/InGameUI.h"
+#include "platform/engine/Resources.h"
+#include "platform/localisation/Localization.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Label.h"
 #include "tutorial/JoystickTapHintService.h"
 #include "tutorial/WrongEnemyTapChecker.h"
 
@@ -164,4 +169,28 @@ TEST_F(WrongEnemyTapCheckerTest, TheJoysticksReportsReachACheckerOnTheJoystick) 
     EXPECT_GT(checker->maxSumDistance, 0.0f);
     // Without a match there is no local player: no tap is taken as one on a target.
     EXPECT_FALSE(Quillory::Match::IJoystickTapHint::Current().RegisterMobTap({10.0f, 10.0f}));
+}
+
+// In a match the in-match interface's checker takes the reports and its message shows its text.
+TEST_F(WrongEnemyTapCheckerTest, TheInMatchInterfaceCarriesTheCheckerWhoseMessageShowsItsText) {
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    auto& res = tw.world().resources();
+    const auto tpl = res.LoadTemplate(Quillory::Hud::InGameUI::kTemplate);
+    ASSERT_NE(tpl, nullptr);
+    ASSERT_NE(res.Instantiate(*tpl), nullptr);
+    Quillory::Match::JoystickInput* joystick = Quillory::Match::JoystickInput::EnsureInstance();
+    tw.Step();
+    WrongEnemyTapChecker* c = Quillory::JoystickTapHintService::Checker();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(joystick->gameObject()->GetComponent<WrongEnemyTapChecker>(), nullptr) << "no second checker";
+    Engine::GameObject* message = c->wrongTapMessageObject.Get();
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(c->wrongTapMessageLabel.Get(), nullptr);
+    EXPECT_FALSE(message->activeInHierarchy());
+
+    EXPECT_TRUE(c->RegisterMobTap({5.0f, 5.0f}, true, kNewPlayerAiming));
+    EXPECT_TRUE(message->activeInHierarchy());
+    EXPECT_EQ(c->wrongTapMessageLabel->text(), Localisation::Localization::Get(WrongEnemyTapChecker::kDefaultKey));
+    c->Tick(c->showLabelTime + 0.1f, kNewPlayerAiming);
+    EXPECT_FALSE(message->activeInHierarchy());
 }
