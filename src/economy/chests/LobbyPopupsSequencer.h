@@ -13,7 +13,7 @@ namespace Quillory {
 class LobbyPopupsSequencer {
 public:
     struct Links {
-        // The trophy-road season views hold the sequence back while shown (none yet).
+        // The trophy-road season views hold the sequence back while shown.
         std::function<bool()> trophyRoadViewsShown;
     };
     struct Statics {

@@ -1,6 +1,7 @@
 #include "progression/trophyroad/TrophyRoadModule.h"
 
 #include "core/scene/Loader.h"
+#include "economy/chests/LobbyPopupsSequencer.h"
 #include "lobby/LobbyController.h"
 #include "net/config/RemoteConfigs.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -38,6 +39,11 @@ void TrophyRoadModule::Wire(Engine::World&) {
     Lobby::LobbyController::GetLinks().restartTrophyRoadWatcher = &TrophyRoadModel::StartSeasonWatch;
     Analytics::AnalyticsEvents::GetHooks().trophyRoadSeasonDays = &TrophyRoadModel::SeasonDays;
     GameTaskSources::S().trophyRoadRewardClaimed = [] { return &TrophyRoadModel::RewardClaimed(); };
+    // The lobby's pop-ups wait while a season's end or its rewards are on screen.
+    LobbyPopupsSequencer::GetLinks().trophyRoadViewsShown = [] {
+        using namespace Sources::Scripts::TrophyRoad;
+        return TrophyRoadEndSeasonView::View::IsShown() || TrophyRoadClaimSeasonRewardView::View::IsShown();
+    };
 }
 
 }  // namespace Quillory

@@ -6,6 +6,8 @@
 
 #include "TrophyRoadFixture.h"
 #include "bootstrap/Bootstrap.h"
+#include "economy/chests/ChestsManager.h"
+#include "economy/chests/LobbyPopupsSequencer.h"
 #include "progression/trophyroad/TrophyRoadClaimSeasonRewardView.h"
 #include "progression/trophyroad/TrophyRoadElementView.h"
 #include "progression/trophyroad/TrophyRoadEndSeasonView.h"
@@ -157,6 +159,26 @@ TEST_F(TrophyRoadScreensTest, TheSeasonWindowsShowTheirDataAndRunTheirActionOnce
     EXPECT_EQ(rewardsView->Rows()[1]->Item->Id(), 2001);
     rewardsView->HideInternal();
     EXPECT_EQ(closed, 2);
+}
+
+// The lobby's pop-ups (chests, level-up, cards) wait while either season window is on screen.
+TEST_F(TrophyRoadScreensTest, TheSeasonWindowsHoldTheLobbyPopupsBack) {
+    WithSeasons(kOneSeason);
+    tw.world().CreateGameObject("Chests")->AddComponent<ChestsManager>();
+    ASSERT_TRUE(LobbyPopupsSequencer::CanShowPopups());
+    TrophyRoadEndSeasonView::View::Show(TrophyRoadEndSeasonData{});
+    ASSERT_TRUE(TrophyRoadEndSeasonView::View::IsShown());
+    EXPECT_FALSE(LobbyPopupsSequencer::CanShowPopups());
+    TrophyRoadEndSeasonView::View::Hide();
+    EXPECT_TRUE(LobbyPopupsSequencer::CanShowPopups());
+
+    TrophyRoadClaimSeasonRewardData given;
+    given.Rewards = {std::make_shared<TrophyRoadReward>(20, ItemParams::Create(1001, 50), 0)};
+    TrophyRoadClaimSeasonRewardView::View::Show(given);
+    ASSERT_TRUE(TrophyRoadClaimSeasonRewardView::View::IsShown());
+    EXPECT_FALSE(LobbyPopupsSequencer::CanShowPopups());
+    TrophyRoadClaimSeasonRewardView::View::Hide();
+    EXPECT_TRUE(LobbyPopupsSequencer::CanShowPopups());
 }
 
 // The lobby button: trophies, league and which reward it shows follow the ladder.
