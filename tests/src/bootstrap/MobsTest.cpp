@@ -43,6 +43,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/realtime/RealtimeView.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/UITweener.h"
 #include "support/ScriptedPlugin.h"
 #include "support/TestHub.h"
@@ -683,6 +684,41 @@ TEST_F(MobsTest, DamageIsMirroredToTheCopiesButAForgedCallOrOwnerOnlyDamageIsNot
     hub.Step(4);
     EXPECT_FLOAT_EQ(mob[1]->Health(), full - 15);
     EXPECT_TRUE(hub.World(1).HasLineContaining("not from the dealer's controlling client"));
+}
+
+// Both shipped mobs flash their body on a hit and leave no standing body behind at death: on the
+// killing client and on the copy that only hears the death.
+TEST_F(MobsTest, AHitFlashesTheMobsBodyAndItsDeathTakesTheBodyAway) {
+    Start(2);
+    StartMobs();
+    PlayerBaseEntity* human = Human(1, {0, 0, 20});
+    ASSERT_NE(human, nullptr);
+    for (const char* point : {"Melee", "Range"}) {
+        SCOPED_TRACE(point);
+        MobBaseController* mob[2] = {MobAt(W(0), point), MobAt(W(1), point)};
+        ASSERT_TRUE(mob[0] && mob[1]);
+        for (size_t i = 0; i < 2; ++i) {
+            Render::Renderer* body = mob[i]->_skinnedMeshRenderer.Get();
+            ASSERT_NE(body, nullptr) << i;
+            EXPECT_TRUE(body->enabled()) << i;
+        }
+        {
+            Engine::World::Scope s(W(1));
+            mob[1]->ApplyDamage(1, human, nullptr);
+        }
+        hub.Step(3);
+        EXPECT_GT(mob[1]->FlashOpacity(), MobBaseController::kLowestFlash) << "the hit body flashes";
+        {
+            Engine::World::Scope s(W(1));
+            mob[1]->ApplyDamage(1000, human, nullptr);
+        }
+        hub.Step(4);
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(mob[i]->IsKilled()) << i;
+            EXPECT_FALSE(mob[i]->_skinnedMeshRenderer->enabled()) << i << ": a dead mob's body goes out";
+            EXPECT_FALSE(mob[i]->shadow->activeSelf()) << i;
+        }
+    }
 }
 
 TEST_F(MobsTest, DeathsReachThePluginOnceAndRevivalAndRemovalFollowTheirTimings) {
