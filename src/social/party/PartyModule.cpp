@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <string>
+#include "economy/TokensManager.h"
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 
@@ -359,6 +360,8 @@ void WireModeScreens() {
         tags.Add("provider.gameslots");
         return Quillory::RewardsManager::Instance().HasRewardFor(&tags, "provider.gameslots");
     };
+    // The tokens of a slot's first opening come on top of what matches may still pay out.
+    l.setTokensCountAgainstLimit = &Quillory::TokensManager::SetCountObtainedTokens;
     l.sendSquadParams = [](const Quillory::Modes::GameModeSlotInfo& mode) {
         SquadController::SendSquadParams(-1, mode, Quillory::MyPlayerInfo::PlayerId(), std::nullopt, -1);
     };

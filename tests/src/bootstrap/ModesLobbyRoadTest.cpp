@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "economy/TokensManager.h"
 #include "modes/rotation/GameModeSlotsController.h"
+#include "modes/screens/GameModeCellUI.h"
+#include "modes/screens/GameModesUI.h"
 #include "progress/catalog/ItemObtainSource.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/sync/ProgressOperation.h"
@@ -64,6 +67,25 @@ TEST(ModesLobbyRoad, TheLobbyStoresTheSlotRotationAndOffersTheFirstMatchSlot) {
     EXPECT_EQ(gems.PlayersCount, 4);
     EXPECT_EQ(gems.Map, "GemsGrab_crystal_yard");
     for (const auto& slot : controller.CurrentSlots()) EXPECT_TRUE(slot.Info().IsAvailable) << slot.Info().Name;
+
+    // The first opening of a new slot pays its 5 tokens on top: the stock of tokens that matches
+    // can still pay out stays as it was.
+    using Quillory::GameModesSelection::GameModesUI;
+    ASSERT_TRUE(client.Until([] {
+        const auto* window = GameModesUI::Instance();
+        return window && window->IsBuilt() && window->Cells().size() == 3u;
+    }));
+    auto* cell = GameModesUI::Instance()->Cells()[1].Get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->IsNew());
+    auto tokens = [] { return Quillory::InventoryManager::Instance().GetCount(*Quillory::ItemParams::Create(3001)); };
+    const int32_t owned = tokens();
+    const int32_t stock = Quillory::TokensManager::Count();
+    ASSERT_GT(stock, 0);
+    cell->OnClick();
+    EXPECT_EQ(tokens(), owned + 5);
+    EXPECT_EQ(Quillory::TokensManager::Count(), stock) << "the opening's tokens are not taken from the match stock";
+    EXPECT_TRUE(Quillory::TokensManager::CountObtainedTokens()) << "later match tokens count again";
 }
 
 }  // namespace
