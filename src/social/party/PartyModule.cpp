@@ -324,6 +324,8 @@ void WireMatchmaking() {
         if (auto* cm = CM::Instance()) cm->Disconnect();
     };
     w.connectionFailed = []() -> Engine::Event<>* { return &CM::S().connectionLost; };
+    // Messages held back while a match scene loaded flow again once the lobby's window is up.
+    w.resumeMessageQueue = [] { Realtime::RealtimeClient::Instance().SetIncomingPaused(false); };
     w.hideMapName = [] {
         if (auto* sl = Core::SceneLoader::Instance()) sl->HideMapNamePanel();
     };

@@ -14,6 +14,8 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/party/SquadController.h"
 #include "support/TestWorld.h"
@@ -66,6 +68,20 @@ TEST(ModesWiringTest, TheModesReadTheShippedDocumentAndReachTheirNeighbours) {
     ASSERT_TRUE(n.Selection().has_value());
     EXPECT_EQ(n.Selection()->Map, "Tutorial_battle");
     EXPECT_EQ(Quillory::Modes::GlobalGameModeInfo::ContainerIndex(), 2);
+}
+
+// Realtime messages held back while a match scene was loading flow again once the lobby's
+// matchmaking window comes up, and after a search the player cancels.
+TEST(ModesWiringTest, TheMatchmakingWindowLetsHeldRealtimeMessagesThroughAgain) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    auto& client = Realtime::RealtimeClient::Of(tw.world());
+    client.SetIncomingPaused(true);
+    auto* window = tw.world().CreateGameObject("Matchmaking")->AddComponent<Quillory::GameConnectionController>();
+    EXPECT_FALSE(client.IsIncomingPaused()) << "on the window's creation";
+    client.SetIncomingPaused(true);
+    window->CancelStartGame();
+    EXPECT_FALSE(client.IsIncomingPaused()) << "on a cancel";
 }
 
 }  // namespace
