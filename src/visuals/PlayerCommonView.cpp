@@ -172,6 +172,13 @@ void PlayerCommonView::SetMarkerColor(Render::Color color) {
     SetMarkerAlpha(color);
 }
 
+void PlayerCommonView::SetTeamColour(Render::Color color) {
+    Render::Material* m = MarkerMaterial();
+    if (!m) return;
+    baseColor_ = color;
+    if (!blinking_) m->SetColor(color);
+}
+
 void PlayerCommonView::StopBlink() {
     if (blink_) StopCoroutine(blink_);
     blink_ = Engine::RoutineHandle();

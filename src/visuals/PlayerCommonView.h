@@ -58,6 +58,8 @@ public:
     void SetMarkerShown(bool shown);
     void SetMarkerAlpha(Render::Color color);
     void SetMarkerColor(Render::Color color);
+    // The marker's own colour from now on, as blinks return to it: the player's team's colour.
+    void SetTeamColour(Render::Color color);
     void BlinkMarker(Render::Color color, float blinkTime, float stayTime);
 
     bool IsInitialised() const { return initialised_; }

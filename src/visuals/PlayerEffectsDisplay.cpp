@@ -33,4 +33,8 @@ void PlayerEffectsDisplay::ShowTargetMark(Match::PlayerBaseEntity& entity, bool 
     if (PlayerCommonView* common = UnderView<PlayerCommonView>(entity)) common->ShowTargetMark(on);
 }
 
+void PlayerEffectsDisplay::SetTeamColour(Match::PlayerBaseEntity& entity, Render::Color colour) {
+    if (PlayerCommonView* common = UnderView<PlayerCommonView>(entity)) common->SetTeamColour(colour);
+}
+
 }  // namespace Quillory

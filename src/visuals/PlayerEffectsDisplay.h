@@ -9,6 +9,7 @@ class PlayerEffectsDisplay : public Match::IPlayerEffectsDisplay {
   public:
     void ShowEffect(Match::PlayerBaseEntity& entity, Match::PlayerEffectType type, bool on, float duration) override;
     void ShowTargetMark(Match::PlayerBaseEntity& entity, bool on) override;
+    void SetTeamColour(Match::PlayerBaseEntity& entity, Render::Color colour) override;
 };
 
 }  // namespace Quillory

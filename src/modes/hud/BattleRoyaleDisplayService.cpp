@@ -2,8 +2,10 @@
 
 #include "abilities/BattleRoyaleInGameAbilitiesUI.h"
 #include "abilities/PlayerAbilitiesController.h"
+#include "combat/visuals/ColorStoragerCombatSystem.h"
 #include "match/interface/ShieldBarUI.h"
 #include "match/interface/UIPointersController.h"
+#include "match/player/entity/IPlayerEffectsDisplay.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/scene/GameController.h"
 #include "modes/BattleRoyaleGameModeController.h"
@@ -12,6 +14,7 @@
 #include "modes/hud/InGameUI.h"
 #include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"
 
 namespace Quillory::Hud {
@@ -89,7 +92,11 @@ void BattleRoyaleDisplayService::AddTeammatePointer(Match::PlayerBaseEntity& pla
     if (auto* controller = Match::UIPointersController::Instance()) controller->AddTeammatePointer(&player);
 }
 
-void BattleRoyaleDisplayService::ColourPlayer(Match::PlayerBaseEntity&, int32_t) {}
+void BattleRoyaleDisplayService::ColourPlayer(Match::PlayerBaseEntity& player, int32_t teamRank) {
+    const Render::Color colour =
+        CombatConstructionSystem::ColorStoragerCombatSystem::Instance().Get("Team" + std::to_string(teamRank));
+    Engine::Services::Of(*player.world()).Get<Match::IPlayerEffectsDisplay>().SetTeamColour(player, colour);
+}
 
 void BattleRoyaleDisplayService::ShowAbilityPickUp(int32_t abilityRarity) {
     if (auto* ui = Abilities::BattleRoyaleInGameAbilitiesUI::Instance()) ui->ShowPickUp(abilityRarity);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchClients.h"
+#include "combat/visuals/ColorStoragerCombatSystem.h"
 #include "match/controls/JoyctickBlockWindow.h"
 #include "match/interface/InGameKillNotificationsController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "support/TestWorld.h"
+#include "visuals/PlayerCommonView.h"
 
 using namespace Quillory::Match;
 
@@ -122,6 +124,23 @@ TEST(DuoBattleRoyaleRoad, TwoTeamsOfTwoChooseTheirZonesAndTheLastTeamWins) {
             return mode && mode->IsMatchRunning();
         });
     }, std::chrono::seconds(30)));
+
+    // Every client marks each enemy team in its own colour, by the team's rank among the teams:
+    // team 1 wears "Team0" and team 2 "Team1"; a client's own team keeps its teammate colours.
+    match.Every([&](size_t i) {
+        const auto& colours = CombatConstructionSystem::ColorStoragerCombatSystem::Instance();
+        for (size_t k = 0; k < 4; ++k) {
+            if (TeamOf(k) == TeamOf(i)) continue;
+            PlayerBaseEntity* enemy = match.Player(i, kUsers[k]);
+            auto* view = enemy ? Quillory::PlayerCommonView::Of(*enemy) : nullptr;
+            EXPECT_NE(view, nullptr) << "client " << i << ", " << kUsers[k];
+            if (!view) continue;
+            const Render::Color team = colours.Get("Team" + std::to_string(TeamOf(k) - 1));
+            EXPECT_EQ(view->MarkerBaseColor(), team) << "client " << i << ", " << kUsers[k];
+            EXPECT_EQ(view->MarkerColor(), team) << "client " << i << ", " << kUsers[k];
+        }
+        return true;
+    });
 
     // The second team falls: the first wins. Every client's kill feed names the fallen.
     for (size_t i : {2u, 3u}) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "combat/visuals/ColorStoragerCombatSystem.h"
 #include "bootstrap/Bootstrap.h"
 #include "match/player/entity/IPlayerBalance.h"
 #include "match/player/entity/IPlayerRules.h"
@@ -167,7 +168,11 @@ TEST_F(PlayerContentTest, CombatConfigurationAssetsReadThroughTheirReaders) {
     }
     auto colors = res.LoadJson("ColorStoragerCombatSystem");
     ASSERT_TRUE(colors && colors->contains("colors"));
-    for (const auto& c : colors->at("colors")) EXPECT_EQ(c.at("color").size(), 4u) << c.dump();
+    const auto& table = CombatConstructionSystem::ColorStoragerCombatSystem::Instance();
+    for (const auto& c : colors->at("colors")) {
+        EXPECT_EQ(c.at("colorEntries").size(), 4u) << c.dump();
+        EXPECT_TRUE(table.Contains(c.at("name").get<std::string>())) << c.dump();
+    }
     ExpectNoErrors();
 }
 

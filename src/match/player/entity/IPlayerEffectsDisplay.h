@@ -1,6 +1,7 @@
 #pragma once
 #include "match/player/entity/PlayerEffectType.h"
 #include "platform/engine/Service.h"
+#include "platform/render/Color.h"
 
 namespace Quillory::Match {
 
@@ -15,6 +16,8 @@ class IPlayerEffectsDisplay : public Engine::Service {
     // time, a negative one keeps it until it is hidden.
     virtual void ShowEffect(PlayerBaseEntity& /*entity*/, PlayerEffectType /*type*/, bool /*on*/, float /*duration*/) {}
     virtual void ShowTargetMark(PlayerBaseEntity& /*entity*/, bool /*on*/) {}
+    // Colours the player's team marks (its floor marker) in its team's colour.
+    virtual void SetTeamColour(PlayerBaseEntity& /*entity*/, Render::Color /*colour*/) {}
 };
 
 }  // namespace Quillory::Match

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "TeamPlayer.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatTransformPointGetter.h"
@@ -157,8 +159,17 @@ TEST_F(TeamVisualsTest, ColourTableLaterEntryWinsUnknownIsMagenta) {
     EXPECT_EQ(table.Get("Neutral"), Render::Color::Magenta());
 
     // Without the asset the table is empty: everything is magenta.
+    const auto shipped = tw.world().resources().dataRoot();
+    tw.world().resources().SetDataRoot(std::filesystem::temp_directory_path() / "no-such-assets");
     EXPECT_EQ(ColorStoragerCombatSystem::Instance().Get("Ally"), Render::Color::Magenta());
     EXPECT_EQ(&ColorStoragerCombatSystem::Instance(), &ColorStoragerCombatSystem::Instance());
+
+    // The shipped table reads: the sides' colours and the team colours by rank.
+    tw.world().Statics<ColorStoragerCombatSystem>().loaded.reset();
+    tw.world().resources().SetDataRoot(shipped);
+    const auto& loaded = ColorStoragerCombatSystem::Instance();
+    for (const char* name : {"Ally", "Enemy", "Self", "Team0", "Team1", "Team9"}) EXPECT_TRUE(loaded.Contains(name)) << name;
+    EXPECT_NE(loaded.Get("Team0"), loaded.Get("Team1"));
 }
 
 TEST_F(TeamVisualsTest, DrawLineSetsTwoPointsOnceAndHidesOnReset) {
