@@ -16,6 +16,21 @@ enum class GameMode : int32_t {
     BattleRoyaleTraining = 7,
 };
 
+// The mode's name as analytics and logs write it; empty for a value outside the enumeration.
+constexpr const char* GameModeName(GameMode m) {
+    switch (m) {
+        case GameMode::None: return "None";
+        case GameMode::TeamDeathmatch: return "TeamDeathmatch";
+        case GameMode::Deathmatch: return "Deathmatch";
+        case GameMode::GemsGrab: return "GemsGrab";
+        case GameMode::BattleRoyale: return "BattleRoyale";
+        case GameMode::BattleRoyaleTest: return "BattleRoyaleTest";
+        case GameMode::FirstStepsTutorial: return "FirstStepsTutorial";
+        case GameMode::BattleRoyaleTraining: return "BattleRoyaleTraining";
+    }
+    return "";
+}
+
 constexpr bool IsBattleRoyaleFamily(GameMode m) {
     return m == GameMode::BattleRoyale || m == GameMode::BattleRoyaleTraining;
 }

@@ -205,11 +205,7 @@ namespace {
 // The analytics' mode name and map of the current selection.
 std::pair<std::string, std::string> ModeSelection() {
     const auto s = GlobalGameModeInfo::Selection();
-    static constexpr const char* kNames[] = {"None",     "TeamDeathmatch",     "Deathmatch",         "GemsGrab",
-                                             "BattleRoyale", "BattleRoyaleTest", "FirstStepsTutorial", "BattleRoyaleTraining"};
-    const auto i = s ? static_cast<size_t>(s->GameMode) : 0;
-    const std::string name = s && i < std::size(kNames) ? kNames[i] : std::string();
-    return {name, s ? s->Map : std::string()};
+    return {s ? Quillory::Match::GameModeName(s->GameMode) : std::string(), s ? s->Map : std::string()};
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void GameModeCellUI::GrantFirstOpen() {
         std::vector<std::string> modes;
         if (const auto* config = GameModeSlotsController::Instance().GetSlotConfig(slot_->Index())) {
             for (const auto& m : config->Modes) {
-                if (m) modes.push_back(std::to_string(static_cast<int32_t>(m->GameMode)));
+                if (m) modes.push_back(Match::GameModeName(m->GameMode));
             }
         }
         links.sendGameModeOpened(slot_->Index(), slot_->Info().Name, modes);

@@ -28,6 +28,8 @@
 #include <functional>
 #include <string>
 #include "economy/TokensManager.h"
+#include "progress/analytics/AnalyticsEvents.h"
+#include "progress/analytics/InhouseAnalytics.h"
 #include "economy/rewards/BattleReward.h"
 #include "economy/rewards/BattleRewardUI.h"
 
@@ -299,7 +301,15 @@ void WireMatchmaking() {
     l.timeoutConfig = &MatchmakingTimeout;
     l.configHash = [](Quillory::ConfigId id) { return Quillory::ConfigSystem::GetRequestHash(id); };
     l.gameClock = [] { return Engine::Time::time(); };
-    // The analytics events 10 and 33 wait for the analytics catalogue.
+    // The search's funnel step (event 10) and the stopped search's duration (event 33).
+    l.sendEvent10 = [](int32_t number, const std::string& text1, const std::string& text2) {
+        Quillory::Analytics::AnalyticsEvents::SendEvent10(Quillory::Analytics::InhouseAnalytics::Instance(), number,
+                                                          text1, text2);
+    };
+    l.sendEvent33 = [](int32_t seconds) {
+        Quillory::Analytics::AnalyticsEvents::SendMatchSearchStopped(Quillory::Analytics::InhouseAnalytics::Instance(),
+                                                                     seconds);
+    };
     l.setMatchmakingInfo = [](int32_t rn, const std::vector<std::string>& players, int32_t pc) {
         CM::SetMatchmakingInfo(rn, players, pc);
     };
@@ -361,6 +371,10 @@ void WireModeScreens() {
         tags.Add(tag);
         tags.Add("provider.gameslots");
         return Quillory::RewardsManager::Instance().HasRewardFor(&tags, "provider.gameslots");
+    };
+    l.sendGameModeOpened = [](int32_t position, const std::string& name, const std::vector<std::string>& modes) {
+        Quillory::Analytics::AnalyticsEvents::SendModeChosen(Quillory::Analytics::InhouseAnalytics::Instance(), position,
+                                                             name, modes);
     };
     // The tokens of a slot's first opening come on top of what matches may still pay out.
     l.setTokensCountAgainstLimit = &Quillory::TokensManager::SetCountObtainedTokens;

@@ -9,6 +9,9 @@
 #include "devtools/FPSCounter.h"
 #include "match/scene/GameController.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/GlobalGameModeInfo.h"
+#include "modes/matchmaking/MatchmakingController.h"
+#include "modes/screens/GameModesUI.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "net/AuthorizationSettings.h"
 #include "net/SignInNeighbours.h"
@@ -86,6 +89,55 @@ TEST(AnalyticsWiring, AMatchStartBringsTheFrameRateOverlayAndTheMatchAveragesNee
     const auto& counters = Quillory::Analytics::AnalyticsEvents::GetHooks().matchCounters;
     ASSERT_TRUE(counters);
     EXPECT_FALSE(counters());  // no mode controller: the events send -1
+}
+
+// The matchmaking's funnel step and stopped search, and the first opening of a mode slot, reach the
+// in-house analytics as their catalogue events.
+TEST(AnalyticsWiring, TheSearchAndTheModeWindowSendTheirEvents) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    ASSERT_TRUE(Quillory::Storager::TryInitialize(Quillory::Storing::StorageKeyDerivation::FromInstallTime(7)));
+    ASSERT_TRUE(InhouseAnalytics::Instance().IsEnabled());
+    Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
+    auto mode = std::make_shared<Quillory::Modes::GameModeSlotInfo>();
+    mode->GameMode = Quillory::Match::GameMode::BattleRoyale;
+    mode->Map = "BattleRoyale_aership2_final2";
+    mode->TeamSize = 1;
+    mode->PlayersCount = 10;
+    Quillory::Modes::GlobalGameModeInfo::SetGemsGrabSelection(mode);
+    auto sent = [] {
+        std::vector<Engine::Json> events;
+        // Each batch's analytics commands carry their event under "p".
+        for (const auto& pending : Quillory::ProgressSyncManager::Instance().PendingCommands()) {
+            if (!pending.message) continue;
+            for (const auto& c : pending.message->value("p", Engine::Json::object()).value("c", Engine::Json::array())) {
+                if (c.value("p", Engine::Json::object()).contains("eid")) events.push_back(c["p"]);
+            }
+        }
+        return events;
+    };
+
+    Quillory::MatchmakingController::StartSearch();
+    ASSERT_TRUE(Quillory::MatchmakingController::IsSearching());
+    auto events = sent();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["eid"], 10);
+    EXPECT_EQ(events.back()["params"]["sp1"], "StartFinding_1");
+    Quillory::MatchmakingController::Stop();
+    events = sent();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["eid"], 33);
+
+    const auto& opened = Quillory::GameModesSelection::GameModesUI::GetLinks().sendGameModeOpened;
+    ASSERT_TRUE(opened);
+    // As the cell's first opening sends it: inside its batch.
+    Quillory::ProgressSyncManager::Instance().BeginChanges(Quillory::ProgressOperation::GameModeOpened);
+    opened(1, "BattleRoyaleDuo", {"BattleRoyale", "GemsGrab"});
+    Quillory::ProgressSyncManager::Instance().EndChanges();
+    events = sent();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["eid"], 38);
+    EXPECT_NE(events.back().dump().find("BattleRoyaleDuo"), std::string::npos) << events.back().dump();
 }
 
 }  // namespace

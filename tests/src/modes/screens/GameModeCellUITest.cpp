@@ -81,8 +81,13 @@ TEST_F(GameModeCellUITest, FirstOpenOfANewSlotGrantsTokensOnceThenTheClickChoose
     EXPECT_TRUE(cell->newModeUI->activeSelf());
     EXPECT_FALSE(cell->duoPanel->activeSelf());  // a new cell shows no team badge
     const int32_t before = Tokens();
+    std::vector<std::string> reported;  // the opened slot's modes, as analytics names them
+    GameModesUI::GetLinks().sendGameModeOpened = [&](int32_t, const std::string&, const std::vector<std::string>& modes) {
+        reported = modes;
+    };
     cell->OnClick();
     EXPECT_EQ(Tokens(), before + 5);
+    EXPECT_EQ(reported, std::vector<std::string>{"BattleRoyale"});
     EXPECT_GE(CommandsOfOpenedBatches(), 1);
     EXPECT_FALSE(cell->IsNew());
     EXPECT_FALSE(ModeSlotMarkers::HasNewMark(&duo));
