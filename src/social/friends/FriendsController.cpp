@@ -13,7 +13,9 @@
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "social/clans/ClansMainWindow.h"
 #include "social/friends/FriendsList.h"
+#include "social/friends/FriendsWindowController.h"
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 
@@ -66,7 +68,12 @@ void FriendsController::SendInvite(const std::string& id, SuggestionOrigin origi
     Analytics::AnalyticsEvents::SendEvent31(Analytics::InhouseAnalytics::Instance(), id, "send invite");
     OutgoingFriendInvites::Instance().SendInvite(id, origin, std::move(callback));
     sync.EndChanges();
-    if (S().showInfo) S().showInfo(key);
+    ShowFeedback(key);
+}
+
+void FriendsController::ShowFeedback(const std::string& key) {
+    if (Clans::ClansMainWindow::IsOpen()) Clans::ClansMainWindow::ShowInfo(key);
+    else FriendsWindowController::ShowInfo(key);
 }
 
 void FriendsController::SaveSentInvites() {

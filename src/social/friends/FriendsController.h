@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -29,8 +28,6 @@ public:
         Engine::Ref<FriendsController> instance;
         bool refreshAllInfos = false;
         Engine::Event<> OnFriendsChanged;
-        // Where the invitation feedback is shown (the clans or friends window's bubble), when one is open.
-        std::function<void(const std::string& key)> showInfo;
     };
     static void Register(Engine::ComponentRegistry& registry);
     static FriendsController& EnsureInstance();
@@ -41,6 +38,8 @@ public:
     static void SendInvite(const std::string& id, SuggestionOrigin origin, InviteCallback callback);
     // The key of the feedback an invitation to this player shows.
     static const char* InviteFeedbackKey(const std::string& id);
+    // The feedback goes to the clans window's bubble while it is open, else to the friends window's.
+    static void ShowFeedback(const std::string& key);
     static void SaveSentInvites();
     static bool& RefreshAllInfos() { return S().refreshAllInfos; }
     static Engine::Event<>& OnFriendsChanged() { return S().OnFriendsChanged; }

@@ -20,6 +20,7 @@
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/SuggestedFriends.h"
+#include "ui/contextpanel/InfoBubble.h"
 #include "ui/windows/RowList.h"
 
 namespace Quillory::Friends {
@@ -130,6 +131,13 @@ void FriendsWindowController::Show() {
 
 void FriendsWindowController::CloseClick() {
     if (auto* window = Instance(); window && window->holder) window->holder->SetActive(false);
+}
+
+void FriendsWindowController::ShowInfo(const std::string& key) {
+    auto* window = Instance();
+    if (!window) return;
+    window->lastInfo_ = Localization::Get(key);
+    if (auto* bubble = window->infoBubble.Get()) bubble->Show(window->lastInfo_);
 }
 
 bool FriendsWindowController::IsShown() {
@@ -326,7 +334,8 @@ void FriendsWindowController::Register(Engine::ComponentRegistry& registry) {
         .Reference("invites", &W::invites)
         .Reference("noSuggestedObj", &W::noSuggestedObj)
         .Reference("leaderboard", &W::leaderboard)
-        .Reference("noFriendsLabel", &W::noFriendsLabel);
+        .Reference("noFriendsLabel", &W::noFriendsLabel)
+        .Reference("infoBubble", &W::infoBubble);
 }
 
 }  // namespace Quillory::Friends

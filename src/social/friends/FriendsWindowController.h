@@ -14,6 +14,9 @@
 namespace Engine {
 class ComponentRegistry;
 }
+namespace Sources::Scripts::Infrastructure {
+class InfoBubble;
+}
 
 namespace Quillory::Friends {
 
@@ -37,11 +40,16 @@ public:
     Engine::Ref<Engine::GameObject> noSuggestedObj;
     Engine::Ref<Engine::GameObject> leaderboard;
     Engine::Ref<Engine::GameObject> noFriendsLabel;
+    Engine::Ref<Sources::Scripts::Infrastructure::InfoBubble> infoBubble;
 
     static FriendsWindowController* Instance();
     static void Show();
     static void CloseClick();
     static bool IsShown();
+    // The key's text in the window's bubble, when a window exists.
+    static void ShowInfo(const std::string& key);
+    // The last text the bubble was given.
+    const std::string& LastInfo() const { return lastInfo_; }
     // By online status, highest first, then by trophies, highest first; ties keep their order.
     static void SortPlayers(std::vector<FriendRowInfo>& rows);
 
@@ -68,6 +76,7 @@ private:
 
     Tab selected_ = Tab::Friends;
     std::vector<Engine::Connection> connections_;
+    std::string lastInfo_;
 };
 
 }  // namespace Quillory::Friends

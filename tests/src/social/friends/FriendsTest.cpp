@@ -258,27 +258,11 @@ TEST_F(Friends, IncomingInvitationsAndTheIgnoreSetting) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(Friends, ControllerCapacityAndFeedback) {
+TEST_F(Friends, ControllerCapacity) {
     for (int i = 0; i < 99; ++i) Ids().insert("f" + std::to_string(i));
     EXPECT_FALSE(FriendsController::IsFriendsListFull());
     Ids().insert("f99");
     EXPECT_TRUE(FriendsController::IsFriendsListFull());
-
-    SentTable()["f1"] = SentInvite{SentStatus::Sent, 1};
-    struct Case {
-        const char* id;
-        const char* key;
-    };
-    const Case cases[] = {{"f1", "key_0113"}, {"me", "key_0653"}, {"f2", "key_0719"}, {"stranger", "key_0112"}};
-    std::vector<std::string> shown;
-    FriendsController::S().showInfo = [&](const std::string& key) { shown.push_back(key); };
-    for (const auto& c : cases) {
-        const size_t before = sent->list.size();
-        FriendsController::SendInvite(c.id, SuggestionOrigin::None, nullptr);
-        EXPECT_EQ(sent->list.size(), before + 1) << c.id << ": the request is sent whatever the feedback";
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back(), c.key) << c.id;
-    }
 }
 
 TEST_F(Friends, RemovalForgetsTheFriendAndItsInvitation) {

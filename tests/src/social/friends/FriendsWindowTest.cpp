@@ -13,7 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "progress/slots/base/MyPlayerInfo.h"
+#include "social/friends/FriendsController.h"
 #include "social/friends/FriendsList.h"
+#include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/FriendsTransport.h"
 #include "social/friends/FriendWrapGridItem.h"
 #include "social/friends/FriendsWindowController.h"
@@ -22,6 +24,7 @@
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/SuggestedFriends.h"
 #include "support/TestWorld.h"
+#include "ui/contextpanel/InfoBubble.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 #include "ui/UIGroupLabel.h"
 
@@ -151,6 +154,29 @@ TEST_F(FriendsWindow, SortPlayersOrdersByStatusThenTrophiesAndSuggestionsKeepThe
     const auto suggested = FriendsWindowController::SuggestedRows();
     ASSERT_EQ(suggested.size(), FriendsWindowController::kShownSuggestions);
     EXPECT_EQ(*suggested.front().Id, "s2");  // the two oldest entries are dropped
+}
+
+// An invitation's feedback shows in the friends window's bubble; the request goes out whatever it says.
+TEST_F(FriendsWindow, InvitationFeedbackShowsInTheWindowsBubble) {
+    for (int i = 0; i < 3; ++i) FriendsList::Instance().FriendIds.insert("f" + std::to_string(i));
+    OutgoingFriendInvites::Instance().SentInvites["f1"] = SentInvite{SentStatus::Sent, 1};
+    FriendsWindowController::Show();
+    auto* window = FriendsWindowController::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->infoBubble.Get(), nullptr);
+    struct Case {
+        const char* id;
+        const char* text;
+    };
+    const Case cases[] = {{"f1", "Request already sent"}, {"me", "That's you!"}, {"f2", "Already your friend"},
+                          {"stranger", "Friend request sent"}};
+    for (const auto& c : cases) {
+        sent.clear();
+        FriendsController::SendInvite(c.id, SuggestionOrigin::None, nullptr);
+        EXPECT_EQ(sent, std::vector<std::string>{"friend_request"}) << c.id;
+        EXPECT_EQ(window->LastInfo(), c.text) << c.id;
+        EXPECT_EQ(window->infoBubble->labels.at(0)->text(), c.text) << c.id;
+    }
 }
 
 // The invitations tab shows the own id and asks the player whose id was typed, trimmed; an empty field
